@@ -1,0 +1,18 @@
+find_sources(sources tests)
+add_executable(tovrenna-tests ${sources})
+target_precompile_headers(tovrenna-tests PRIVATE <engine/precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(tovrenna-tests PRIVATE game engine GTest::gmock)
+
+# Optimising the tests' own code would cost more time than it saves.
+target_compile_options(tovrenna-tests PRIVATE -O0)
+
+include(GoogleTest)
+gtest_discover_tests(tovrenna-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+
+# Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)
+foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME Play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run ${PROJECT_BINARY_DIR} ${script})
+    set_tests_properties(Play.${name} PROPERTIES TIMEOUT 600)
+endforeach()

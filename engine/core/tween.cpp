@@ -1,0 +1,65 @@
+#include "engine/core/tween.h"
+
+#include "engine/core/clock.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+// Four parabolas, each landing on 1.
+float Bounce(float t)
+{
+    const auto arc = [t](float peak, float height) { return 7.5625f * (t - peak) * (t - peak) + height; };
+    if (t < 1 / 2.75f)
+        return arc(0, 0);
+    if (t < 2 / 2.75f)
+        return arc(1.5f / 2.75f, 0.75f);
+    return t < 2.5f / 2.75f ? arc(2.25f / 2.75f, 0.9375f) : arc(2.625f / 2.75f, 0.984375f);
+}
+
+} // namespace
+
+float Eased(Ease ease, float t)
+{
+    constexpr float Overshoot = 1.70158f;
+    const float left = 1 - t;
+    switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - left * left;
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
+    case Ease::OutCubic: return 1 - left * left * left;
+    case Ease::InOutSine: return (1 - std::cos(Pi * t)) / 2;
+    case Ease::InBack: return t * t * ((Overshoot + 1) * t - Overshoot);
+    case Ease::OutBack: return 1 - Eased(Ease::InBack, left);
+    case Ease::OutBounce: return Bounce(t);
+    case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 20 * Pi / 3);
+    }
+    return t;
+}
+
+Routine Tween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
+{
+    const double start = Clock::Time();
+    for (float elapsed = 0; elapsed < seconds - 1e-6f; elapsed = static_cast<float>(Clock::Time() - start)) {
+        apply(from + (to - from) * Eased(ease, elapsed / seconds));
+        co_await NextFrame();
+    }
+    apply(to);
+    if (done)
+        done();
+}
+
+Routine Shake(float strength, float seconds, std::function<void(float, float)> apply)
+{
+    return Tween(1, 0, seconds, Ease::Linear, [=](float left) {
+        const float time = left * seconds;
+        apply(strength * left * std::sin(time * 71), strength * left * std::sin(time * 53 + 1));
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+namespace engine {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+
+// Bends a progress from 0 to 1.
+float Eased(Ease ease, float progress);
+
+// Hands `apply` a value that runs from one end to the other, at once and then every frame; the last is exactly `to`.
+// Start it like any routine. A sequence is a routine that awaits one tween after another.
+Routine Tween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done = {});
+
+// Hands `apply` a jitter that dies away from the given strength to exactly zero.
+Routine Shake(float strength, float seconds, std::function<void(float x, float y)> apply);
+
+} // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/scene/world.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/world_state.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct SceneTable {
+    std::map<std::string, Action, std::less<>> builders;
+};
+
+template <class Test>
+void CollectActive(const Object& holder, Test wanted, std::vector<Object*>& found)
+{
+    for (Object* child : holder.Children()) {
+        if (!child->IsActive())
+            continue;
+        if (wanted(*child))
+            found.push_back(child);
+        CollectActive(*child, wanted, found);
+    }
+}
+
+int CountBelow(const Object& holder)
+{
+    int count = 0;
+    for (const Object* child : holder.Children())
+        count += 1 + CountBelow(*child);
+    return count;
+}
+
+} // namespace
+
+void World::Step(float realSeconds)
+{
+    constexpr float LongestPhysicsCatchUp = 0.34f;
+    WorldState& world = WorldState::Get();
+    Clock::Advance(realSeconds);
+    if (IsLoadingScene())
+        SwitchScene();
+
+    world.unsteppedPhysicsTime += std::min(Clock::DeltaTime(), LongestPhysicsCatchUp);
+    for (; world.unsteppedPhysicsTime >= FixedDeltaTime; world.unsteppedPhysicsTime -= FixedDeltaTime) {
+        RunPhase(&Component::FixedUpdate);
+        Guarded("the physics step", [] { PhysicsStepped.Raise(); });
+    }
+    RunPhase(&Component::Update);
+    ResumeRoutines();
+    RunPhase(&Component::LateUpdate);
+    ResumeEndOfFrameRoutines();
+    DestroyDoomed();
+    Guarded("the end of the frame", [] { FrameEnded.Raise(); });
+}
+
+void World::Shutdown()
+{
+    while (!Root().children.empty()) {
+        for (Object* object : Root().Children())
+            object->Destroy();
+        DestroyDoomed();
+    }
+    ResetRunWideState();
+}
+
+void World::RegisterScene(std::string name, Action build)
+{
+    RunWide<SceneTable>().builders[std::move(name)] = std::move(build);
+}
+
+bool World::HasScene(std::string_view name)
+{
+    return RunWide<SceneTable>().builders.contains(name);
+}
+
+const std::string& World::SceneName()
+{
+    return WorldState::Get().sceneName;
+}
+
+void World::LoadScene(std::string name)
+{
+    if (HasScene(name))
+        WorldState::Get().nextSceneName = std::move(name);
+    else
+        ReportFault(Fault::MissingResource, "the scene " + name);
+}
+
+bool World::IsLoadingScene()
+{
+    return !WorldState::Get().nextSceneName.empty();
+}
+
+Object* World::FindByName(std::string_view name)
+{
+    std::vector<Object*> found;
+    CollectActive(
+        Root(), [&](const Object& object) { return object.Name() == name; }, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+Object* World::FindByTag(std::string_view tag)
+{
+    const std::vector<Object*> found = FindAllByTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Object*> World::FindAllByTag(std::string_view tag)
+{
+    std::vector<Object*> found;
+    CollectActive(
+        Root(), [&](const Object& object) { return object.Tag() == tag; }, found);
+    return found;
+}
+
+Object& World::Root()
+{
+    return WorldState::Get().root;
+}
+
+int World::ObjectCount()
+{
+    return CountBelow(Root());
+}
+
+Component* World::FindActive(bool (*wanted)(Component&))
+{
+    return Root().Search(Object::Scope::Below, [wanted](Component& component) {
+        return wanted(component) && component.Owner().IsActiveInScene();
+    });
+}
+
+void World::SwitchScene()
+{
+    WorldState& world = WorldState::Get();
+    const std::string name = std::exchange(world.nextSceneName, {});
+    for (Object* object : Root().Children())
+        if (!object->kept)
+            object->Destroy();
+    DestroyDoomed();
+
+    world.sceneName = name;
+    Guarded(name, [&] {
+        RunWide<SceneTable>().builders.at(name)();
+        SceneLoaded.Raise(name);
+    });
+}
+
+// A start may wake further components; those start in the same round.
+void World::StartComponents()
+{
+    WorldState& world = WorldState::Get();
+    do {
+        if (!world.waking.empty()) {
+            world.running.insert(world.running.end(), world.waking.begin(), world.waking.end());
+            world.waking.clear();
+            std::erase(world.running, Handle<Component>());
+            std::ranges::stable_sort(world.running, {}, [](const auto& each) { return each->ExecutionOrder(); });
+        }
+        for (const Handle<Component>& handle : world.running)
+            if (Component* component = handle.Get(); component && component->live && !component->started) {
+                component->started = true;
+                component->Run(&Component::Start);
+            }
+    } while (!world.waking.empty());
+}
+
+void World::RunPhase(void (Component::*phase)())
+{
+    StartComponents();
+    for (const Handle<Component>& handle : WorldState::Get().running)
+        if (Component* component = handle.Get(); component && component->live && component->started)
+            component->Run(phase);
+}
+
+void World::DestroyDoomed()
+{
+    WorldState& world = WorldState::Get();
+    while (!world.doomedObjects.empty() || !world.doomedComponents.empty()) {
+        for (const Handle<Component>& handle : std::exchange(world.doomedComponents, {}))
+            if (Component* component = handle.Get()) {
+                component->Finish();
+                auto& siblings = component->owner->components;
+                const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
+                const auto removed = std::move(*place);
+                siblings.erase(place);
+            }
+        for (const Handle<Object>& handle : std::exchange(world.doomedObjects, {}))
+            if (Object* object = handle.Get()) {
+                object->Finish();
+                object->Detach();
+            }
+    }
+}
+
+PreparedScene::PreparedScene(std::string name) : name(std::move(name)), askedInFrame(Clock::FrameCount()) {}
+
+bool PreparedScene::IsReady() const
+{
+    return Clock::FrameCount() > askedInFrame;
+}
+
+} // namespace engine
