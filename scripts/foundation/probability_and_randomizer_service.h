@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/random.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The one source of the game's chances, and the draws that many features share.
+class ProbabilityAndRandomizerService {
+public:
+    static engine::Random& RandomizerRandom();
+
+    // A starting stat, a whole number: 50 to 100 when it must be high, else 0 to 100 leaning to the top; or evenly.
+    static double GetRandomizedStat(bool isNeededToBeHigh);
+    static double GetRandomizedStat0_100();
+
+    // From min up to, but without, max.
+    static int64_t GetRandomLong(int64_t min, int64_t max);
+    static float GetRandomizedFloatBetweenTwoFloats(float min, float max);
+
+    // Chances. A high stat favours the first of the two stat chances, a low stat the second.
+    static bool GetRandom5050Chance();
+    static bool GetRandomChanceBoolOutOf100TargetHigh(double statValue);
+    static bool GetRandomChanceBoolOutOf100TargetLow(double statValue);
+    static bool RollPercentage(float percentageChance);
+
+    // Draws nothing when the outcome is certain.
+    static bool RollChance(int percentChance);
+
+    // Arithmetic without a draw.
+    static std::pair<int, int> GetRandomRangeFromNumberAndGap(int number, int gap);
+    static double CalculatePercentage(double value, double percentageVal);
+};
+
+// The shared source for short: `SharedRandom().Next(1, 3)`, `SharedRandom().Pick(texts)`.
+inline engine::Random& SharedRandom()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
