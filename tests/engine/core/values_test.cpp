@@ -1,0 +1,131 @@
+#include "engine/core/date_time.h"
+#include "engine/core/decimal.h"
+#include "engine/core/geometry.h"
+#include "engine/core/named_enum.h"
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+NAMED_ENUM(Weather, Sun, Rain = 5, Snow, Unknown = -1, );
+
+TEST(NamedEnum, KnowsItsNamesInBothDirections)
+{
+    EXPECT_EQ(NameOf(Weather::Snow), "Snow");
+    EXPECT_EQ(NameOf(static_cast<Weather>(1)), "");
+    EXPECT_EQ(ParseEnum<Weather>("Unknown"), Weather::Unknown);
+    EXPECT_EQ(ParseEnum<Weather>("rain"), std::nullopt);
+    EXPECT_EQ(EnumValues<Weather>().size(), 4u);
+}
+
+TEST(Ref, ThrowsWhenEmptyAndFreesALongChainWithoutRecursion)
+{
+    struct Link : Counted {
+        Ref<Link> next;
+    };
+    Ref<Link> head;
+    EXPECT_THROW(head->next = nullptr, std::logic_error);
+
+    const Ref<Link> tail = head = New<Link>();
+    for (int i = 0; i < 500'000; ++i) {
+        const auto link = New<Link>();
+        link->next = head;
+        head = link;
+    }
+    head = head->next;
+    head = nullptr;
+    EXPECT_EQ(tail->ReferenceCount(), 1);
+}
+
+TEST(Text, FormatsNumbers)
+{
+    EXPECT_EQ(FormatGrouped(999), "999");
+    EXPECT_EQ(FormatGrouped(-100'000), "-100,000");
+    EXPECT_EQ(FormatMoney("€", 3'000'000'000), "€3,000,000,000");
+    EXPECT_EQ(FormatGrouped(1234.5, 0), "1,235");
+    EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
+    EXPECT_EQ(FormatNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(ParseInteger("12x"), std::nullopt);
+}
+
+TEST(Text, CountsCutsAndCasesCodePoints)
+{
+    EXPECT_EQ(Utf8Length("Zoë🙂"), 4);
+    EXPECT_EQ(Utf8Length("\xF0\x9F"), 2);
+    EXPECT_EQ(Utf8Left("🙂🙂🙂", 2), "🙂🙂");
+    EXPECT_EQ(ToUpper("łódź жук🙂"), "ŁÓDŹ ЖУК🙂");
+    EXPECT_EQ(Capitalize("élodie"), "Élodie");
+    EXPECT_TRUE(IsBlank(" \u00A0\u200B"));
+}
+
+TEST(Text, NeverReadsAnInsertedValueAsAPattern)
+{
+    EXPECT_EQ(FillIn("{0} and {1} {2}", {"{1}", "b"}), "{1} and b {2}");
+    EXPECT_EQ(Replace("a-a", "a", "aa"), "aa-aa");
+}
+
+TEST(Numbers, RoundToEvenAndSaturate)
+{
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(ToInt(-1e30), INT32_MIN);
+    EXPECT_EQ(ToInt64(1e30), INT64_MAX);
+    EXPECT_EQ(ToInt(std::nan("")), 0);
+    EXPECT_EQ(SaturatingAdd(INT64_MAX, 1), INT64_MAX);
+}
+
+TEST(Decimal, IsExactAndKeepsItsScale)
+{
+    EXPECT_EQ((Decimal(150, 2) * 2).ToString(), "3.00");
+    EXPECT_EQ(Decimal::FromDouble(0.1) + Decimal::FromDouble(0.2), Decimal(3, 1));
+    EXPECT_EQ((Decimal(-1) / 8).ToString(), "-0.125");
+    EXPECT_EQ((Decimal(2) / 3).ToString(), "0.66666666666667");
+    EXPECT_EQ((Decimal(5) / Decimal(25, 2)).ToString(), "20");
+    EXPECT_EQ(Decimal(-25, 1).Round().ToInt64(), -2);
+    EXPECT_EQ((Decimal(INT64_MAX) / 3 * (Decimal(1) / 3)).ToInt64() / 1'000'000, INT64_MAX / 9 / 1'000'000);
+    EXPECT_THROW(Decimal(1) / 0, std::domain_error);
+}
+
+TEST(DateTime, ReadsWhatItWritesAndComparesAcrossZones)
+{
+    for (const char* text : {"2024-05-01T00:00:00.0000000+02:00", "2024-02-29T23:59:59.1234567Z",
+                             "0001-01-01T00:00:00.0000000", "1999-12-31T10:00:00.0000000-03:30"})
+        EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+    EXPECT_EQ(DateTime::Parse("2024-05-01T02:00:00+02:00"), DateTime::Parse("2024-05-01T00:00:00Z"));
+    EXPECT_EQ(DateTime::Parse("2023-02-29T00:00:00"), std::nullopt);
+    EXPECT_EQ(DateTime::FromCalendar(2024, 2, 28).AddDays(2).Month(), 3);
+}
+
+TEST(Random, KeepsItsBoundsAndRepeatsWithASeed)
+{
+    Random random;
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(random.Next(-1, 2));
+    EXPECT_EQ(drawn, (std::set{-1, 0, 1}));
+    EXPECT_EQ(random.Next(4, 4), 4);
+    EXPECT_THROW(random.Next(4, 3), std::invalid_argument);
+
+    SeedAllRandomSources(7);
+    const std::string first = NewGuid();
+    ResetRunWideState();
+    EXPECT_NE(NewGuid(), first);
+    SeedAllRandomSources(7);
+    EXPECT_EQ(NewGuid(), first);
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST(Geometry, PositiveYawTurnsRightAndPositivePitchLooksDown)
+{
+    EXPECT_NEAR((Euler(0, 90, 0) * Axis::Forward).x, 1, 1e-5);
+    EXPECT_NEAR((Euler(90, 0, 0) * Axis::Forward).y, -1, 1e-5);
+    EXPECT_NEAR(YawOf(LookRotation({-1, 0, 0})), -90, 1e-3);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+// Writes down each phase that it goes through.
+class Diarist : public Component {
+public:
+    Diarist(std::shared_ptr<std::string> diary, std::string name = "", int order = 0)
+        : diary(std::move(diary)), name(std::move(name)), order(order)
+    {}
+
+private:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    int ExecutionOrder() const override { return order; }
+    void Note(std::string_view phase) { diary->append(name).append(phase).append(" "); }
+
+    std::shared_ptr<std::string> diary;
+    std::string name;
+    int order;
+};
+
+TEST(World, RunsThePhasesInOrderAndDestroysAtTheEndOfTheFrame)
+{
+    const auto diary = std::make_shared<std::string>();
+    Object& parent = Object::Create("Parent");
+    const Handle<Diarist> diarist = Object::Create("Child", &parent).Add<Diarist>(diary);
+    EXPECT_EQ(*diary, "awake enable ");
+
+    parent.Destroy();
+    EXPECT_TRUE(diarist);
+    test::StepFrames();
+    EXPECT_EQ(*diary, "awake enable start update late disable destroy ");
+    EXPECT_FALSE(diarist);
+    EXPECT_THROW(diarist->IsLive(), std::logic_error);
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST(World, StartsALowerOrderFirstAndWakesNothingInactive)
+{
+    const auto diary = std::make_shared<std::string>();
+    Object& object = Object::Create("Object");
+    object.SetActive(false);
+    object.Add<Diarist>(diary, "a.");
+    object.Add<Diarist>(diary, "b.", -1);
+    test::StepFrames();
+    EXPECT_EQ(*diary, "");
+    EXPECT_EQ(World::Find<Diarist>(), nullptr);
+
+    object.SetActive(true);
+    test::StepFrames();
+    EXPECT_THAT(*diary, testing::HasSubstr("b.enable b.start a.start b.update a.update"));
+}
+
+TEST(World, LoadsASceneAtTheNextFrameAndKeepsWhatAsksToBeKept)
+{
+    World::RegisterScene("Beach", [] { Object::Create("Sand").SetTag("Ground"); });
+    const Handle<Object> old = Object::Create("Old");
+    Object::Create("Music").KeepAcrossScenes();
+
+    World::LoadScene("Beach");
+    EXPECT_TRUE(old);
+    test::StepFrames();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(World::SceneName(), "Beach");
+    EXPECT_NE(World::FindByTag("Ground"), nullptr);
+    EXPECT_NE(World::FindByName("Music"), nullptr);
+}
+
+TEST(World, GoesOnAfterAHandlerThrows)
+{
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("expected by this test"); }
+    };
+    const auto diary = std::make_shared<std::string>();
+    Object& object = Object::Create("Object");
+    object.Add<Thrower>();
+    object.Add<Diarist>(diary).After(0, [] { throw std::runtime_error("expected by this test"); });
+
+    test::StepFrames();
+    EXPECT_THAT(*diary, testing::EndsWith("update late "));
+    EXPECT_EQ(FaultCount(Fault::Error), 2);
+    ClearFaults();
+}
+
+TEST(Object, KeepsItsWorldPlaceWhenAsked)
+{
+    Object& parent = Object::Create("Parent");
+    parent.SetLocalPosition({1, 0, 0});
+    parent.SetLocalRotation(Euler(0, 90, 0));
+    parent.SetLocalScale(Vec3(2));
+    Object& child = Object::Create("Child");
+    child.SetPosition({5, 0, 0});
+
+    child.SetParent(&parent, true);
+    EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 2}), 1e-4);
+    EXPECT_LT(glm::distance(Vec3(child.WorldMatrix()[3]), {5, 0, 0}), 1e-4);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST(Event, SurvivesListenersThatComeAndGoWhileItIsRaised)
+{
+    Event<int> event;
+    Lifetime first, leaving;
+    auto dying = std::make_unique<Lifetime>();
+    std::string heard;
+    event.Subscribe(first, [&](int) {
+        heard += "a";
+        event.Unsubscribe(first);
+        event.Unsubscribe(leaving);
+        dying.reset();
+        event.Subscribe(WholeRun(), [&](int number) { heard += std::to_string(number); });
+    });
+    event.Subscribe(leaving, [&](int) { heard += "b"; });
+    event.Subscribe(*dying, [&](int) { heard += "c"; });
+
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(heard, "a2");
+}
+
+Routine RiseThenCount(float* height, int* count)
+{
+    co_await Tween(0, 10, 1, Ease::OutBack, [=](float value) { *height = value; });
+    for (;; ++*count)
+        co_await Seconds(1);
+}
+
+TEST(Routine, AwaitsOthersFollowsTheTimeScaleAndDiesWithItsOwner)
+{
+    float height = -1;
+    int count = 0;
+    Object& object = Object::Create("Object");
+    const Task task = object.Add<Component>().StartRoutine(RiseThenCount(&height, &count));
+    EXPECT_NEAR(height, 0, 1e-5);
+
+    test::StepSeconds(2.1f);
+    EXPECT_EQ(height, 10);
+    EXPECT_EQ(count, 1);
+
+    Clock::SetTimeScale(0);
+    test::StepSeconds(3);
+    Clock::SetTimeScale(1);
+    object.SetActive(false);
+    test::StepSeconds(3);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST(Routine, MayStopItself)
+{
+    Task task;
+    int runs = 0;
+    task = After(WholeRun(), 0.1f, [&] {
+        task.Stop();
+        ++runs;
+    });
+    test::StepSeconds(1);
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
+} // namespace engine
