@@ -1,0 +1,284 @@
+#include "scripts/content/general_texts_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+engine::TextTable GeneralTextsData::Data::BusinessWarnings(std::string_view currencySymbol)
+{
+    return {
+        "Warning: If nothing is changed your business will go bankrupt next year. (Try cutting costs and increasing sales)",
+        "Warning: If your business bank account will go below " + std::string(currencySymbol) +
+            "50,000, it will get bankrupt next year. (Try find better supplier for your product)",
+    };
+}
+
+const engine::TextTable GeneralTextsData::Data::BusinessAdvices = {
+    "Always do the market research before creating a product.",
+    "An efficient employee gets more done before lunch than a cheap one does all day.",
+    "Quality is the only advertisement that customers hand out for free.",
+    "Price a little below the competition and let their customers do the math.",
+    "Check a building's traffic index before you move in, because nobody buys from a shop they never pass.",
+    "High demand and low competition is the sweetest corner of any market.",
+    "Buy ingredient stock before you open, since an empty shelf has never made a sale.",
+    "A crowded market forgives nothing, so be better or be cheaper.",
+    "Tired employees make slow work and long queues.",
+    "If nobody wants the product, a lower price only makes it a cheaper thing nobody wants.",
+    "Better ingredients cost more once and pay you back with every review.",
+    "A high rent is worth it only when the street outside is full of people.",
+    "Keep improving your products, because your rivals are improving theirs.",
+};
+
+const engine::TextTable GeneralTextsData::Data::AfterSexTitles = {
+    "Well, Hello",         "Worth the Wait", "Not Bad at All", "Oh My",
+    "Same Time Tomorrow?", "That Was New",   "Ten out of Ten", "Room for Improvement",
+};
+
+const engine::TextTable GeneralTextsData::Data::PredicateAfterSexTexts = {
+    "spent the night with",
+    "made love to",
+    "slept with",
+    "went to bed with",
+    "had an early night with",
+    "turned the lights down with",
+    "missed the end of the movie with",
+    "let dinner go cold with",
+    "slipped upstairs with",
+    "rumpled the sheets with",
+    "lost an afternoon with",
+    "stayed in bed until noon with",
+    "skipped dessert with",
+    "got very close to",
+    "drew the curtains with",
+    "ignored the doorbell with",
+    "shared one pillow with",
+    "saw the sunrise with",
+    "left the party early with",
+    "hung out the Do Not Disturb sign with",
+    "paid undivided attention to",
+    "canceled all plans to be alone with",
+    "seduced",
+    "romanced",
+    "charmed",
+};
+
+const std::vector<std::pair<std::string, std::string>> GeneralTextsData::Data::AfterSexTexts = {
+    {"you were worth missing the last train for", "I was worth missing the last train for"},
+    {"you have the coldest feet in the country", "I have the coldest feet in the country"},
+    {"you should come with a warning label", "I should come with a warning label"},
+    {"you stole the blanket and his/her heart, in that order", "I stole the blanket and his/her heart, in that order"},
+    {"you make him/her forget what day it is", "I make him/her forget what day it is"},
+    {"you did not need to bow afterwards", "I did not need to bow afterwards"},
+    {"you could have taken your socks off", "I could have taken my socks off"},
+    {"you are full of surprises", "I am full of surprises"},
+    {"you owe him/her a new lamp", "I owe him/her a new lamp"},
+    {"you have clearly been reading something", "I have clearly been reading something"},
+    {"you look lovely with your hair in that state", "I look lovely with my hair in that state"},
+    {"you are in charge of breakfast", "I am in charge of breakfast"},
+    {"you talk more than a sports commentator", "I talk more than a sports commentator"},
+    {"you get full marks for enthusiasm", "I get full marks for enthusiasm"},
+    {"you are his/her favorite way to be late", "I am his/her favorite way to be late"},
+    {"you fell asleep in the middle of his/her compliment", "I fell asleep in the middle of his/her compliment"},
+    {"you have very sharp elbows", "I have very sharp elbows"},
+    {"you should never do that accent again", "I should never do that accent again"},
+    {"you make a wonderful pillow", "I make a wonderful pillow"},
+    {"you were better than the book he/she was reading", "I was better than the book he/she was reading"},
+    {"you can have a drawer, if you want one", "I can have a drawer, if I want one"},
+    {"you ought to stretch first next time", "I ought to stretch first next time"},
+    {"you really must stop asking for a score", "I really must stop asking for a score"},
+    {"you made him/her laugh at exactly the right moment", "I made him/her laugh at exactly the right moment"},
+    {"you smell like home", "I smell like home"},
+    {"your playlist was a brave choice", "my playlist was a brave choice"},
+    {"your high five rather spoiled the mood", "my high five rather spoiled the mood"},
+    {"you will be appearing in his/her diary", "I will be appearing in his/her diary"},
+    {"you are lying on his/her arm", "I am lying on his/her arm"},
+    {"you have ruined him/her for ordinary Tuesdays", "I have ruined him/her for ordinary Tuesdays"},
+    {"you deserve a small trophy", "I deserve a small trophy"},
+    {"you are even nicer up close", "I am even nicer up close"},
+    {"he/she could really go for a sandwich", "he/she could really go for a sandwich"},
+    {"he/she may never get up again", "he/she may never get up again"},
+    {"the neighbors deserve a fruit basket", "the neighbors deserve a fruit basket"},
+    {"he/she has had worse weekends", "he/she has had worse weekends"},
+    {"his/her horoscope had been right for once", "his/her horoscope had been right for once"},
+    {"he/she had left the oven on the whole time", "he/she had left the oven on the whole time"},
+    {"the candles were a fire hazard but worth it", "the candles were a fire hazard but worth it"},
+    {"he/she would be smiling all through tomorrow's meetings",
+     "he/she would be smiling all through tomorrow's meetings"},
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskForMoney_SuccessChat_MainChar_2 = {
+    "Wow thanks!",        "For me? Really?",  "You shouldn't have!",   "I need to sit down!",
+    "Pinch me!",          "No take-backs!",   "I only got you socks!", "Best day ever!",
+    "I owe you forever!", "Is this a prank?", "You absolute legend!",  "I'm telling everyone!",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskForMoney_SuccessTitles = {
+    "Here you go",
+    "Don't spend it all at once",
+    "Anything for you",
+    "This is the last time",
+    "I'm writing this down",
+    "Take it before I think",
+    "Call it an early birthday",
+    "There goes my weekend",
+    "You only had to ask",
+    "Don't tell the others",
+    "I want change from that",
+    "Fine. Fine!",
+    "Buy something with vitamins",
+    "Pay me back when you're famous",
+    "Mind the moths",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskForMoney_FailTitles = {
+    "Do I look like a bank?",
+    "Nice try",
+    "Not a penny",
+    "Have you tried working?",
+    "I was about to ask you",
+    "Ha! No.",
+    "What happened to the last lot?",
+    "My wallet is resting",
+    "Ask me next century",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskForMoney_SuccessTexts = {
+    "I asked for money, and relationship gave me",
+    "I asked for money, and after one very long sigh relationship counted out",
+    "I asked for money, and relationship reached into a cookie tin and produced",
+    "I asked for money, and a short lecture later relationship parted with",
+    "I asked for money and my relationship coughed up",
+    "I asked for money so politely that my relationship slipped me",
+    "I asked for money until my relationship bought some peace and quiet for",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskForMoney_FailTexts = {
+    "I asked for money, but relationship laughed until it turned into a cough.",
+    "I asked for money, but relationship suddenly went deaf in that ear.",
+    "I asked for money, and relationship offered a book on budgeting instead.",
+    "I asked for money, but relationship held an empty wallet upside down and shook it.",
+    "I asked for money and my relationship asked me for some right back!",
+    "I asked for money and got the story of how my relationship once lived on turnips.",
+    "I asked for money just as my relationship remembered an urgent errand.",
+    "I asked for money and my relationship pretended to be going through a tunnel, in person.",
+    "I asked for money and my relationship handed me a coupon. It had expired!",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_GiveMoney::GiveMoneyAcceptedTitles = {
+    "A Helping Hand",
+    "Cash and Thanks",
+    "No Strings Attached",
+    "Just in Time",
+    "The Fat Envelope",
+    "Money Well Given",
+    "A Little Something",
+    "Pockets Refilled",
+    "Rainy Day Rescued",
+    "Good as Gold",
+    "Small Fortune, Big Smile",
+    "Spreading It Around",
+    "Kindness in Cash",
+    "Breathing Room",
+    "On the House",
+    "Lighter Wallet, Lighter Heart",
+    "An Unexpected Windfall",
+    "Much Obliged",
+    "The Generous Sort",
+    "Keep the Change",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_GiveMoney::GiveMoneyAcceptedTexts = {
+    "$_He_She thanked $_you_me and promised to make the most of it.",
+    "$_He_She said $_he_she couldn't possibly, while putting it away.",
+    "$_He_She squeezed $_your_my hand and admitted that the timing was perfect.",
+    "$_Your_My reward was a hug that lifted $_you_me off the floor.",
+    "$_You_I pretended not to notice $_NAME counting it twice.",
+    "$_He_She insisted on calling it a loan. $_You_I have already forgotten it.",
+    "$_He_She went straight out and bought $_you_me a pastry with it.",
+    "$_You_I have never seen $_NAME lost for words before. It lasted four seconds.",
+    "$_He_She held it up to the light, grinned, and called $_you_me a saint.",
+    "$_Your_My name now has a little gold star beside it, $_he_she tells $_you_me.",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_GiveMoney::GiveMoneyTooMuchTexts = {
+    "$_He_She counted the zeros with one finger, then started again.",
+    "$_He_She sat down where there was no chair.",
+    "$_He_She asked, very quietly, whether $_you_I had robbed anyone.",
+    "It took a paper bag and ten minutes to get $_NAME breathing normally.",
+    "$_He_She cried so hard that $_your_my shoulder had to be wrung out.",
+    "$_He_She called the bank to report a mistake, and had to be told twice that there was none.",
+    "$_He_She has offered to name a child, a boat or a star in $_your_my honor.",
+    "$_He_She asked whether $_you_I had been to the doctor lately and had something to share.",
+    "For a full minute, the only sound from $_NAME was a kind of kettle noise.",
+    "$_He_She walked outside, screamed at the sky, and came back in to say thanks.",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTitles = {
+    "Mwah", "Butterflies!", "Oh, Wow!", "Sweet!", "Fireworks!", "At Last!", "Walking on Air!", "Aww!", "What a Day!",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTitles = {
+    "Ew, No",          "Nope!",         "Um, What?",        "Not Happening", "Yikes",
+    "Back Up, Please", "No, Thank You", "Was That Garlic?", "Let's Not",     "Awkward",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts = {
+    "relationship and I kissed.",
+    "I kissed my relationship and forgot what I had been saying.",
+    "relationship and I bumped noses, laughed, and got it right the second time.",
+    "I gave my relationship a quick kiss and smiled all the way home.",
+    "relationship kissed me on the cheek, and I walked into a door.",
+    "I kissed my relationship just as it started to rain. Neither of us had an umbrella.",
+    "relationship and I shared a kiss and then both said 'thanks'.",
+    "I counted to three and kissed my relationship on two.",
+    "relationship and I kissed, and I have been humming ever since.",
+};
+
+const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTexts = {
+    "I tried to kiss my relationship and received a firm handshake.",
+    "relationship saw my kiss coming and bent down to tie a shoelace.",
+    "I leaned in for a kiss, and my relationship offered me a mint and left.",
+    "I closed my eyes for a kiss. When I opened them, my relationship had caught a bus.",
+    "relationship said no to a kiss, so I studied the ceiling for a while.",
+    "I went to kiss my relationship and got a mouthful of scarf.",
+    "I asked my relationship for a kiss and was given a high five.",
+    "relationship thought I was leaning in to whisper and said 'What?' three times.",
+    "I picked the perfect moment for a kiss, and my relationship picked it for a sneeze.",
+    "relationship turned down my kiss so kindly that I said thank you.",
+};
+
+const engine::TextTable GeneralTextsData::Data::Relationship_Breakup::BreakupReasons = {
+    "doesn't like you anymore.",
+    "has had more exciting evenings waiting for a bus.",
+    "knows that nobody texts their dentist that often.",
+    "has met someone else, who owns a kayak.",
+    "can smell you coming from the stairwell.",
+    "loves the person you were pretending to be on the first date.",
+    "has heard all four of your stories.",
+    "can't spend one more meal listening to you chew.",
+    "made a list of pros and cons and had to buy more paper.",
+};
+
+const engine::TextTable GeneralTextsData::Data::Relationship_Divorce::BreakupReasons = {
+    "doesn't love you anymore, and has checked twice.",
+    "has started looking forward to traffic on the way home.",
+    "found a restaurant receipt for two, and you never order dessert.",
+    "is in love with the marriage counselor.",
+    "promised for better or worse, but nobody mentioned your feet.",
+    "married a sweetheart and woke up next to a critic.",
+    "has been asking you to fix that shelf since the honeymoon.",
+    "went away for a week and forgot to miss you.",
+    "wants to find out what the middle of the bed is like.",
+};
+
+const engine::TextTable GeneralTextsData::Data::Friendship_Unfriend::BreakupReasons = {
+    "only hears from you when something needs carrying.",
+    "once fell asleep during your news, standing up.",
+    "is tired of always having to sit upwind of you.",
+    "doesn't like who you become during board games.",
+    "saw you save a seat for the one person you knew was off limits.",
+    "has not forgotten that you gave away the ending.",
+    "has watched you say you aren't hungry and eat the fries for the last time.",
+    "got a birthday card from you with the wrong name in it.",
+    "told you one secret and heard it back from the bus driver.",
+};
+
+} // namespace TOVRENNA_FILES::Scripts

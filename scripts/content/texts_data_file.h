@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/text_table.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// General lists from which story lines, news and shared messages are put together. None holds a placeholder.
+struct TextsDataFile {
+    struct Data {
+        // What a player sends along with a shared picture.
+        static const engine::TextTable ShareTexts;
+        // Openings of the television line; a show's title follows directly.
+        static const engine::TextTable WatchTV_preffix;
+        // Closings of the television line.
+        static const engine::TextTable WatchTV_suffix;
+        // Shows for the very young.
+        static const engine::TextTable WatchTV_babyShows;
+        // Shows for school children and teenagers.
+        static const engine::TextTable WatchTV_kidShows;
+        // Shows for adults.
+        static const engine::TextTable WatchTV_adultShows;
+        // Shows for the elderly.
+        static const engine::TextTable WatchTV_oldShows;
+        // What follows "My father " when a child grows up without him.
+        static const engine::TextTable ReasonsNoFather;
+        // What follows "My mother " when a child grows up without her.
+        static const engine::TextTable ReasonsNoMother;
+        // Kinds of book with their article; the word "book" follows.
+        static const engine::TextTable TypesOfBooks;
+        // Pastimes for the news; the last 44 are the playing of each instrument.
+        static const engine::TextTable Hobbies;
+        // Instruments, to follow "playing ".
+        static const engine::TextTable MusicInstruments;
+        // The countries of the world, compared by exact spelling.
+        static const engine::TextTable GlobalCountries;
+        // How fate caught up with a wicked relative.
+        static const engine::TextTable DeathReasonsBadKarma;
+        // How a reckless relative died.
+        static const engine::TextTable DeathReasonsHighCraziness;
+        // Causes of a death from ill health.
+        static const engine::TextTable DeathReasonsHealth;
+    };
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,378 @@
+#include "engine/core/text.h"
+#include "scripts/content/city_and_countries_data.h"
+#include "scripts/content/countries_storyline_data.h"
+#include "scripts/content/general_model_data.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/content/pet_names.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/occupation/texts/business_model_data.h"
+#include "scripts/occupation/texts/business_product_reviews_data.h"
+#include "scripts/occupation/texts/company_names_data.h"
+#include "scripts/occupation/texts/occupation_interaction_texts.h"
+#include "scripts/occupation/texts/outlaw_targets_data.h"
+#include "tests/support/engine_test.h"
+
+#include <ranges>
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+using General = GeneralTextsData::Data;
+using Model = GeneralModelData::Data;
+using News = CountriesStorylineData;
+using Texts = InteractionDataTexts;
+using World = TextsDataFile::Data;
+
+// What a table's reader fills in.
+enum Placeholders { Plain = 0, Voice = 1, Person = 2, Item = 4, Relation = 8 };
+
+struct Table {
+    const char* name;
+    engine::TextTable entries;
+    size_t count;
+    int placeholders = Plain;
+    size_t repeats = 0;
+};
+
+template <int Column>
+engine::TextTable ColumnOf(const std::vector<std::pair<std::string, std::string>>& rows)
+{
+    const auto column = std::views::elements<Column>(rows);
+    return {column.begin(), column.end()};
+}
+
+engine::TextTable CountryNames()
+{
+    engine::TextTable names;
+    for (const auto code : engine::EnumValues<CountryCodeType>())
+        if (code != CountryCodeType::None)
+            names.emplace_back(CityAndCountriesData::CountryCodeDictionary(code));
+    return names;
+}
+
+#define TABLE(entries, ...) Table(#entries, entries, __VA_ARGS__)
+
+std::vector<Table> AllTables()
+{
+    return {
+        TABLE(CountryNames(), 90),
+        TABLE(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), 187),
+        TABLE(News::MainStoryEveryYearWorldHappenings(), 183),
+        TABLE(General::BusinessWarnings("€"), 2),
+        TABLE(ColumnOf<0>(General::AfterSexTexts), 40),
+        TABLE(ColumnOf<1>(General::AfterSexTexts), 40),
+        TABLE(Texts::FamousPeopleNames, 142),
+        TABLE(World::ShareTexts, 9),
+        TABLE(World::WatchTV_preffix, 6),
+        TABLE(World::WatchTV_suffix, 6),
+        TABLE(World::WatchTV_babyShows, 126, Plain, 2),
+        TABLE(World::WatchTV_kidShows, 50),
+        TABLE(World::WatchTV_adultShows, 37),
+        TABLE(World::WatchTV_oldShows, 71, Plain, 2),
+        TABLE(World::ReasonsNoFather, 23),
+        TABLE(World::ReasonsNoMother, 22),
+        TABLE(World::TypesOfBooks, 58, Plain, 1),
+        TABLE(World::Hobbies, 139, Plain, 1),
+        TABLE(World::MusicInstruments, 44),
+        TABLE(World::GlobalCountries, 196),
+        TABLE(World::DeathReasonsBadKarma, 10),
+        TABLE(World::DeathReasonsHighCraziness, 10),
+        TABLE(World::DeathReasonsHealth, 53),
+        TABLE(PetNames::CatNamesMale, 9),
+        TABLE(PetNames::CatNamesFemale, 10),
+        TABLE(PetNames::DogNamesMale, 9),
+        TABLE(PetNames::DogNamesFemale, 12),
+        TABLE(Model::SchoolTeachersTypes, 23),
+        TABLE(Model::CollegeProfessorsTypes, 16),
+        TABLE(Model::SchoolTypes, 5),
+        TABLE(Model::CollegeAndUniversityDegrees, 68),
+        TABLE(Model::MainStoryHowWasBornTexts, 31),
+        TABLE(Model::PlayerBornGreetings_Bad, 20),
+        TABLE(Model::PlayerBornGreetings_Normal, 20),
+        TABLE(Model::PlayerBornGreetings_Good, 19),
+        TABLE(CompanyNamesData::CompanyNames, 51),
+        TABLE(OutlawTargetsData::OutlawTargetTitles, 43),
+        TABLE(OccupationInteractionTexts::StudyMoreTitles, 6),
+        TABLE(OccupationInteractionTexts::StudyMoreTexts, 11, Voice),
+        TABLE(OccupationInteractionTexts::WorkMoreTitles, 7),
+        TABLE(OccupationInteractionTexts::WorkMoreTexts, 11, Voice),
+        TABLE(OccupationInteractionTexts::WorkMoreBossTexts, 10, Voice),
+        TABLE(BusinessInteractionTexts::FireEmployeeTitles, 7),
+        TABLE(BusinessInteractionTexts::FireEmployeeTexts, 12),
+        TABLE(BusinessInteractionTexts::AppreciateEmployeeTitles, 5),
+        TABLE(BusinessInteractionTexts::AppreciateEmployeeTexts, 11),
+        TABLE(BusinessInteractionTexts::GiveRaiseEmployeeTitles, 6),
+        TABLE(BusinessInteractionTexts::GiveRaiseEmployeeTexts, 10),
+        TABLE(BusinessInteractionTexts::HireEmployeeTitles, 6),
+        TABLE(BusinessInteractionTexts::HireEmployeeTexts, 11),
+        TABLE(BusinessInteractionTexts::SellBusinessTitles, 7),
+        TABLE(BusinessInteractionTexts::SellBusinessTexts, 10),
+        TABLE(BusinessInteractionTexts::EmployeeCandidateBioTexts, 100),
+        TABLE(BusinessInteractionTexts::EmployeeFinishWorkOnFeatureTexts, 22),
+        TABLE(BusinessInteractionTexts::PlayerStartsBusinessTexts, 15),
+        TABLE(BusinessModelData::BusinessSupplierNames, 100),
+        TABLE(BusinessProductReviewsData::Review_Star_1_MockData, 10),
+        TABLE(BusinessProductReviewsData::Review_Star_2_MockData, 10),
+        TABLE(BusinessProductReviewsData::Review_Star_3_MockData, 10),
+        TABLE(BusinessProductReviewsData::Review_Star_4_MockData, 10),
+        TABLE(BusinessProductReviewsData::Review_Star_5_MockData, 10),
+        TABLE(General::BusinessAdvices, 13),
+        TABLE(General::AfterSexTitles, 8),
+        TABLE(General::PredicateAfterSexTexts, 25),
+        TABLE(General::ActInteraction_AskForMoney::AskForMoney_SuccessChat_MainChar_2, 12),
+        TABLE(General::ActInteraction_AskForMoney::AskForMoney_SuccessTitles, 15),
+        TABLE(General::ActInteraction_AskForMoney::AskForMoney_FailTitles, 9),
+        TABLE(General::ActInteraction_AskForMoney::AskForMoney_SuccessTexts, 7, Relation),
+        TABLE(General::ActInteraction_AskForMoney::AskForMoney_FailTexts, 9, Relation),
+        TABLE(General::ActInteraction_GiveMoney::GiveMoneyAcceptedTitles, 20),
+        TABLE(General::ActInteraction_GiveMoney::GiveMoneyAcceptedTexts, 10, Voice | Person),
+        TABLE(General::ActInteraction_GiveMoney::GiveMoneyTooMuchTexts, 10, Voice | Person),
+        TABLE(General::ActInteraction_Kiss::Kiss_SuccessTitles, 9),
+        TABLE(General::ActInteraction_Kiss::Kiss_FailTitles, 10),
+        TABLE(General::ActInteraction_Kiss::Kiss_SuccessTexts, 9, Relation),
+        TABLE(General::ActInteraction_Kiss::Kiss_FailTexts, 10, Relation),
+        TABLE(General::Relationship_Breakup::BreakupReasons, 9),
+        TABLE(General::Relationship_Divorce::BreakupReasons, 9),
+        TABLE(General::Friendship_Unfriend::BreakupReasons, 9),
+        TABLE(Texts::FightChallengeTexts, 15, Voice | Person),
+        TABLE(Texts::TalkShowHostNames, 20),
+        TABLE(Texts::CompanyNames_BookPublishers, 20),
+        TABLE(Texts::CompanyNames_AwardShows, 20),
+        TABLE(Texts::CompanyNames_BrandCollabs, 20),
+        TABLE(Texts::CompanyNames_CharityEvents, 20),
+        TABLE(Texts::CompanyNames_Commercial, 20),
+        TABLE(Texts::CompanyNames_Merch, 20),
+        TABLE(Texts::CompanyNames_PhotoShoot, 20),
+        TABLE(Texts::CompanyNames_RealityShow, 20),
+        TABLE(Texts::CompanyNames_RedCarpetEvents, 20),
+        TABLE(Texts::CompanyNames_TalkShow, 20),
+        TABLE(Texts::SocialMediaUsernames, 104),
+        TABLE(Texts::TopYouTubers, 159),
+        TABLE(Texts::FamousPeopleMusicians, 50),
+        TABLE(Texts::InteractionBar::BarFeatureTitles, 10),
+        TABLE(Texts::InteractionBar::BarFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionNightclub::NightclubFeatureTitles, 10),
+        TABLE(Texts::InteractionNightclub::NightclubFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionCoffeeShop::CoffeeShopFeatureTitles, 10),
+        TABLE(Texts::InteractionCoffeeShop::CoffeeShopFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionRestaurant::RestaurantFeatureTitles, 10),
+        TABLE(Texts::InteractionRestaurant::RestaurantFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionCinema::CinemaFeatureTitles, 10),
+        TABLE(Texts::InteractionCinema::CinemaFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionTheater::TheaterFeatureTitles, 10),
+        TABLE(Texts::InteractionTheater::TheaterFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionFastFood::FastFoodFeatureTitles, 10),
+        TABLE(Texts::InteractionFastFood::FastFoodFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionGym::GymFeatureTitles, 10),
+        TABLE(Texts::InteractionGym::GymFeatureTexts, 10, Voice),
+        TABLE(Texts::InteractionActingLessons::ActingLessonsTitles, 20),
+        TABLE(Texts::InteractionActingLessons::ActingLessonsTexts, 20, Voice),
+        TABLE(Texts::InteractionMusicLessons::Titles, 10),
+        TABLE(Texts::InteractionMusicLessons::VocalTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::DJingTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::GuitarTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::DrumsTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::PianoTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::CelloTexts, 10, Voice),
+        TABLE(Texts::InteractionMusicLessons::SaxophoneTexts, 10, Voice),
+        TABLE(Texts::InteractionReadBook::ReadBookTitles, 10),
+        TABLE(Texts::InteractionReadBook::ReadBookTexts, 10, Voice),
+        TABLE(Texts::InteractionMeditation::MeditationTitles, 10),
+        TABLE(Texts::InteractionMeditation::MeditationTexts, 10, Voice),
+        TABLE(Texts::InteractionExerciseRun::ExerciseRunTitles, 10),
+        TABLE(Texts::InteractionExerciseRun::ExerciseRunTexts, 10, Voice),
+        TABLE(Texts::InteractionDance::DanceTitles, 10),
+        TABLE(Texts::InteractionDance::DanceTexts, 10, Voice),
+        TABLE(Texts::InteractionDrawArt::DrawArtTitles, 10),
+        TABLE(Texts::InteractionDrawArt::DrawArtTexts, 10, Voice),
+        TABLE(Texts::InteractionSing::SingTitles, 10),
+        TABLE(Texts::InteractionSing::SingTexts, 10, Voice),
+        TABLE(Texts::InteractionCamping::CampingTitles, 10),
+        TABLE(Texts::InteractionCamping::CampingTexts, 10, Voice),
+        TABLE(Texts::InteractionSaunaAndSpa::SaunaSpaTitles, 10),
+        TABLE(Texts::InteractionSaunaAndSpa::SaunaSpaTexts, 10, Voice),
+        TABLE(Texts::InteractionSwimmingPool::SwimmingPoolTitles, 10),
+        TABLE(Texts::InteractionSwimmingPool::SwimmingPoolTexts, 10, Voice),
+        TABLE(Texts::InteractionMassage::MassageTitles, 10),
+        TABLE(Texts::InteractionMassage::MassageTexts, 10, Voice),
+        TABLE(Texts::InteractionTanningSalon::TanningSalonTitles, 10),
+        TABLE(Texts::InteractionTanningSalon::TanningSalonTexts, 10, Voice),
+        TABLE(Texts::InteractionAircraftFly::FlyTitles, 20),
+        TABLE(Texts::InteractionAircraftFly::FlyTexts, 20, Voice),
+        TABLE(Texts::InteractionBoatSail::SailTitles, 20),
+        TABLE(Texts::InteractionBoatSail::SailTexts, 20, Voice),
+        TABLE(Texts::InteractionChat::ChatFeatureTitles, 10),
+        TABLE(Texts::InteractionChat::ChatDeclinedTexts, 13, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatLifeTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFamilyTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFinanceTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFriendsTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatPoliticsTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatAdviceTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFeatureTitlesForYoungerNPCs, 10),
+        TABLE(Texts::InteractionChat::ChatLifeTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFamilyTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatDreamsTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatFriendsTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatSchoolTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionChat::ChatHobbiesTextsForYoungerNPCs, 10, Voice | Person),
+        TABLE(Texts::InteractionPresent::GiftAcceptedTitles, 20),
+        TABLE(Texts::InteractionPresent::GiftDeniedTitles, 10),
+        TABLE(Texts::InteractionPresent::GivePresentLikedTexts, 10, Voice | Person | Item),
+        TABLE(Texts::InteractionPresent::GivePresentDislikedTexts, 10, Voice | Person | Item),
+        TABLE(Texts::InteractionSpendTime::SpendTimeSuccessTitles, 20),
+        TABLE(Texts::InteractionSpendTime::SpendTimeFailTitles, 20),
+        TABLE(Texts::InteractionSpendTime::SpendTimeSuccessTexts, 10, Voice | Person | Item),
+        TABLE(Texts::InteractionSpendTime::SpendTimeFailTexts, 10, Voice | Person | Item),
+        TABLE(Texts::InteractionSpendTime::SpendTimeDeclinedTitles, 10),
+        TABLE(Texts::InteractionSpendTime::SpendTimeDeclinedTexts, 11, Voice | Person),
+        TABLE(Texts::InteractionBeAggressive::BeAggressiveSuccessTitles, 10),
+        TABLE(Texts::InteractionBeAggressive::BeAggressiveFailTitles, 10),
+        TABLE(Texts::InteractionBeAggressive::BeAggressiveSuccessTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionBeAggressive::BeAggressiveFailTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionCall::InteractionCallSuccessTitles, 10),
+        TABLE(Texts::InteractionCall::InteractionCallSuccessTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionCall::InteractionCallFailTitles, 10),
+        TABLE(Texts::InteractionCall::InteractionCallFailTexts, 10, Voice | Person),
+        TABLE(Texts::InteractionCompliment::ComplimentFeatureTitles, 10),
+        TABLE(Texts::InteractionCompliment::ComplimentTexts, 35, Voice | Person),
+        TABLE(Texts::InteractionInsult::InsultFeatureTitles, 30),
+        TABLE(Texts::InteractionInsult::InsultTexts, 50, Voice | Person),
+        TABLE(Texts::InteractionHug::HugFeatureTitles, 10),
+        TABLE(Texts::InteractionHug::HugTexts, 18, Voice | Person),
+        TABLE(Texts::InteractionDate::DateDeclinedTexts, 2, Voice | Person),
+        TABLE(Texts::InteractionGetMarried::GetMarriedDeclinedTexts, 2, Voice | Person),
+        TABLE(Texts::InteractionHaveSex::HaveSexDeclinedTexts, 2, Voice | Person),
+        TABLE(Texts::InteractionKiss::KissDeclinedTexts, 2, Voice | Person),
+    };
+}
+
+// The entry as the player reads it, with only those placeholders filled that the table's reader fills.
+std::string Tell(std::string text, int placeholders, bool isForStoryline)
+{
+    struct Word {
+        Placeholders kind;
+        const char *token, *story, *popup;
+    };
+    static const Word words[] = {
+        {Item, "$_item", "Guitar", "Guitar"}, {Person, "$_NAME", "Ana", "Ana"},
+        {Person, "$_he_she", "she", "she"},   {Person, "$_He_She", "She", "She"},
+        {Person, "$_him_her", "her", "her"},  {Person, "$_his_her", "her", "her"},
+        {Voice, "$_You_I", "I", "You"},       {Voice, "$_you_I", "I", "you"},
+        {Voice, "$_Your_My", "My", "Your"},   {Voice, "$_your_my", "my", "your"},
+        {Voice, "$_you_me", "me", "you"},     {Voice, "$_are_am", "am", "are"},
+        {Voice, "$_were_was", "was", "were"}, {Voice, "$_yourself_myself", "myself", "yourself"},
+    };
+    for (const auto& word : words)
+        if (placeholders & word.kind)
+            text = engine::Replace(text, word.token, isForStoryline ? word.story : word.popup);
+    return text;
+}
+
+// Quoted remarks keep their own speaker, so a text is only judged up to the first of them.
+std::string Narration(const std::string& text)
+{
+    return " " + text.substr(0, text.find(" '")) + " ";
+}
+
+TEST(TextTables, AreCompleteAndWithoutRepeats)
+{
+    for (const auto& table : AllTables()) {
+        SCOPED_TRACE(table.name);
+        EXPECT_EQ(table.entries.size(), table.count);
+        EXPECT_EQ(std::set(table.entries.begin(), table.entries.end()).size(), table.count - table.repeats);
+        EXPECT_TRUE(std::ranges::none_of(table.entries, engine::IsBlank));
+    }
+}
+
+TEST(TextTables, ReadWellInBothVoices)
+{
+    for (const auto& table : AllTables()) {
+        SCOPED_TRACE(table.name);
+        for (const auto& entry : table.entries) {
+            const auto story = Tell(entry, table.placeholders, true);
+            const auto popup = Tell(entry, table.placeholders, false);
+            EXPECT_EQ((story + popup).find_first_of("$_{}"), std::string::npos) << story;
+            if (table.placeholders & Relation) {
+                EXPECT_THAT(entry, HasSubstr("relationship"));
+            }
+            if (table.placeholders & Voice) {
+                EXPECT_THAT(Narration(story), Not(ContainsRegex(" I (are|were) | [Yy]ou(r|rself)?[ .,!]")));
+                EXPECT_THAT(Narration(popup), Not(ContainsRegex("[Yy]ou (am|was) | (I|me|[Mm]y|myself)[ .,!]")));
+                EXPECT_THAT(popup, Not(ContainsRegex("(^|[.!?] )you|[a-z,] You")));
+            }
+        }
+    }
+}
+
+TEST(TextTables, CityNewsNamesTheCityItIsToldIn)
+{
+    EXPECT_THAT(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), Each(HasSubstr("Oslo")));
+    const auto afterMoving = News::MainStoryEveryYearCountryAndCityHappenings("Lima");
+    EXPECT_THAT(afterMoving, Each(HasSubstr("Lima")));
+    EXPECT_THAT(afterMoving, Each(Not(HasSubstr("Oslo"))));
+}
+
+TEST(TextTables, WorldNewsKeepsItsCountriesThroughARun)
+{
+    const auto first = News::MainStoryEveryYearWorldHappenings();
+    EXPECT_EQ(News::MainStoryEveryYearWorldHappenings(), first);
+}
+
+TEST(TextTables, BankruptcyWarningFollowsTheCurrency)
+{
+    EXPECT_THAT(General::BusinessWarnings("$").at(1), HasSubstr("below $50,000,"));
+    EXPECT_THAT(General::BusinessWarnings("¥").at(1), HasSubstr("below ¥50,000,"));
+}
+
+TEST(TextTables, NoCountryFallsBackToTheUnitedStates)
+{
+    EXPECT_EQ(CityAndCountriesData::CountryCodeDictionary(CountryCodeType::RU), "Russian Federation");
+    EXPECT_EQ(CityAndCountriesData::CountryCodeDictionary(CountryCodeType::None), "United States of America");
+}
+
+TEST(TextTables, EveryDegreeThatACareerRequiresCanBeStudied)
+{
+    for (const char* degree : {"Computer Science",
+                               "Creative Writing",
+                               "Business & Management",
+                               "Medicine",
+                               "Physics & Astronomy",
+                               "Law",
+                               "Biological Sciences",
+                               "Drama, Dance & Cinematics",
+                               "Art & Design",
+                               "Hospitality, Leisure, Recreation & Tourism",
+                               "Education",
+                               "Linguistics",
+                               "Marketing",
+                               "Accounting & Finance",
+                               "Veterinary Medicine",
+                               "Aeronautical & Manufacturing Engineering",
+                               "General Engineering",
+                               "Sports Science",
+                               "Food Science",
+                               "Forensic Science",
+                               "Electrical & Electronic Engineering",
+                               "Nursing",
+                               "Architecture",
+                               "Geology",
+                               "Optometry, Ophthalmology & Orthoptics",
+                               "Agriculture & Forestry",
+                               "Politics",
+                               "Chemistry",
+                               "Mechanical Engineering"})
+        EXPECT_THAT(Model::CollegeAndUniversityDegrees, Contains(degree));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
