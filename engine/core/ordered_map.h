@@ -43,6 +43,9 @@ public:
     // The entry at a position, in the order of adding.
     const value_type& EntryAt(size_t position) const { return entries.at(position); }
 
+    // The entries themselves, for whoever restores a map whose keys are known to differ.
+    std::vector<value_type>& Entries() { return entries; }
+
     bool erase(const Key& key)
     {
         return std::erase_if(entries, [&](const value_type& entry) { return entry.first == key; }) != 0;

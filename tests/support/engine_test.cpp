@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -15,7 +16,8 @@ class FreshRun : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
         std::filesystem::create_directories(DataFolder());
-        // TODO(wire): store: point the engine's data folder at DataFolder() and skip the sync.
+        engine::DataFolder::SetPath(DataFolder());
+        engine::DataFolder::SetSyncing(false);
         engine::ClearFaults();
         engine::SeedAllRandomSources(1);
         engine::Clock::SetDate(engine::DateTime::FromCalendar(2026, 1, 1, 12));

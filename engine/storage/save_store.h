@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/storage/record.h"
+
+#include <string_view>
+
+namespace engine {
+
+// Keeps values between runs, one file for each key in the data folder. A value is anything that a record's
+// property can be, mostly a Ref to the record from which a whole graph hangs. An empty key throws.
+class SaveStore {
+public:
+    enum class Outcome { Loaded, Missing, Unreadable };
+
+    static bool Exists(std::string_view key);
+
+    // False when the value could not be written. The old file is whole then, and OnSaveFailed has been raised.
+    template <class T>
+    static bool Save(std::string_view key, const T& value)
+    {
+        static_assert(TypeOfValue<T>.canBeSaved);
+        return Write(key, TypeOfValue<T>, &value);
+    }
+    static bool Save(std::string_view key, const char* text) { return Save(key, std::string(text)); }
+
+    // The saved value, or the fallback when the key is missing or unreadable.
+    template <class T>
+    static T Load(std::string_view key, T fallback = T())
+    {
+        TryLoad(key, fallback);
+        return fallback;
+    }
+
+    // Changes the value only when it is loaded. An unreadable file is kept as "<key>.corrupt" when the key is next
+    // saved.
+    template <class T>
+    static Outcome TryLoad(std::string_view key, T& value)
+    {
+        static_assert(TypeOfValue<T>.canBeSaved);
+        T loaded{};
+        const Outcome outcome = Read(key, TypeOfValue<T>, &loaded);
+        if (outcome == Outcome::Loaded)
+            value = std::move(loaded);
+        return outcome;
+    }
+
+    // Renames the key's file to "<key>.corrupt" at once, for a value that its reader cannot use.
+    static void SetAside(std::string_view key);
+
+    // Raised by the first save that fails, and not again until that key has been saved after all.
+    static inline Event<> OnSaveFailed;
+
+private:
+    static bool Write(std::string_view key, const ValueType& type, const void* value);
+    static Outcome Read(std::string_view key, const ValueType& type, void* value);
+};
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "tests/engine/storage/sample_records.h"
+
+namespace engine::samples {
+
+DEFINE_RECORD(Animal, "Samples.Animal");
+DEFINE_RECORD(Dog, "Samples.Dog");
+DEFINE_RECORD(Owner, "Samples.Owner");
+DEFINE_RECORD(Everything, "Samples.Everything");
+
+} // namespace engine::samples
