@@ -145,7 +145,7 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_AskForMoney::AskF
     "I asked for money, and after one very long sigh relationship counted out",
     "I asked for money, and relationship reached into a cookie tin and produced",
     "I asked for money, and a short lecture later relationship parted with",
-    "I asked for money and my relationship coughed up",
+    "I asked for money and relationship coughed up",
     "I asked for money so politely that my relationship slipped me",
     "I asked for money until my relationship bought some peace and quiet for",
 };

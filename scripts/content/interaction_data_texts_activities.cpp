@@ -116,7 +116,7 @@ const engine::TextTable InteractionDataTexts::InteractionTheater::TheaterFeature
     "The costumes were so splendid that $_you_I felt rude for having come in $_your_my own clothes.",
     "$_You_I stood up to find $_your_my coat and accidentally started an ovation.",
     "The villain was so good that $_you_I glared at him at the stage door.",
-    "$_You_I thought it had ended at the interval and was delighted to get more.",
+    "$_You_I thought it had ended at the interval and $_were_was delighted to get more.",
 };
 
 const engine::TextTable InteractionDataTexts::InteractionFastFood::FastFoodFeatureTitles = {
@@ -264,7 +264,7 @@ const engine::TextTable InteractionDataTexts::InteractionMusicLessons::PianoText
     "$_You_I read a whole line of music without muttering the alphabet.",
     "$_You_I discovered the sustain pedal, and now everything $_you_I play happens in a cathedral.",
     "The teacher penciled so many notes on $_your_my music that it is mostly pencil.",
-    "$_You_I played the hard bar perfectly and was so surprised that $_you_I missed the easy one.",
+    "$_You_I played the hard bar perfectly and $_were_was so surprised that $_you_I missed the easy one.",
     "$_Your_My little finger was finally made to do its share.",
     "$_You_I got through a minuet written by a five-year-old and tried not to dwell on that.",
     "$_You_I ventured onto the black keys and came back unharmed.",
@@ -466,7 +466,7 @@ const engine::TextTable InteractionDataTexts::InteractionMassage::MassageTitles 
 
 const engine::TextTable InteractionDataTexts::InteractionMassage::MassageTexts = {
     "The therapist found a knot in $_your_my shoulder old enough to have a name.",
-    "$_You_I dozed off and was woken by $_your_my own snore.",
+    "$_You_I dozed off and $_were_was woken by $_your_my own snore.",
     "Something in $_your_my neck went click, and $_you_I can now look left.",
     "$_You_I said the pressure was fine while seeing several new colors.",
     "$_You_I left smelling of lavender, and a bee walked $_you_me home.",
@@ -522,7 +522,7 @@ const engine::TextTable InteractionDataTexts::InteractionAircraftFly::FlyTexts =
     "$_You_I saw a rainbow from above and can report that it is a circle.",
     "$_You_I landed three times, all on the same approach.",
     "$_Your_My radio voice came out an octave deeper than the one $_you_I use on the ground.",
-    "$_You_I flew around a thundercloud the size of a mountain and was very polite to it.",
+    "$_You_I flew around a thundercloud the size of a mountain and $_were_was very polite to it.",
 };
 
 const engine::TextTable InteractionDataTexts::InteractionBoatSail::SailTitles = {

@@ -307,7 +307,7 @@ TEST(TextTables, ReadWellInBothVoices)
             }
             if (table.placeholders & Voice) {
                 EXPECT_THAT(Narration(story), Not(ContainsRegex(" I (are|were) | [Yy]ou(r|rself)?[ .,!]")));
-                EXPECT_THAT(Narration(popup), Not(ContainsRegex("[Yy]ou (am|was) | (I|me|[Mm]y|myself)[ .,!]")));
+                EXPECT_THAT(Narration(popup), Not(ContainsRegex("([Yy]ou|and) (am|was) | (I|me|[Mm]y|myself)[ .,!]")));
                 EXPECT_THAT(popup, Not(ContainsRegex("(^|[.!?] )you|[a-z,] You")));
             }
         }
