@@ -1,0 +1,58 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/relationships/relationship_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The one place that decides which kinds of relation belong together.
+class ParseCharacterRelationshipTypeService {
+public:
+    // Family. Step relations count, and so do the partners of children; cousins and partners are not "family".
+    static bool IsCharacter_MyParent(RelationshipType type);
+    static bool IsCharacter_MyMother(RelationshipType type);
+    static bool IsCharacter_MyFather(RelationshipType type);
+    static bool IsCharacter_MyChild(RelationshipType type);
+    static bool IsCharacter_MySibling(RelationshipType type);
+    static bool IsCharacter_MyUncleOrAunt(RelationshipType type);
+    static bool IsCharacter_MyNephewOrNiece(RelationshipType type);
+    static bool IsCharacter_MyGrandparent(RelationshipType type);
+    static bool IsCharacter_MyGreatGrandparent(RelationshipType type);
+    static bool IsCharacter_MyGrandchild(RelationshipType type);
+    static bool IsCharacter_MyGreatGrandchild(RelationshipType type);
+    static bool IsCharacter_MyRelativeFamily(RelationshipType type);
+
+    // Love and friendship. A partner is a spouse, a betrothed, a girlfriend or a boyfriend.
+    static bool IsCharacter_MyPartner(RelationshipType type);
+    static bool IsCharacter_MyPartnerHusbandWife(RelationshipType type);
+    static bool IsCharacter_MyPartnerFiance(RelationshipType type);
+    static bool IsCharacter_MyPartnerBoyfriendGirlfriend(RelationshipType type);
+    static bool IsCharacter_MyIntimatePartner(RelationshipType type);
+    static bool IsCharacter_MyExPartnerHusbandWife(RelationshipType type);
+    static bool IsCharacter_MyExBoyfriendGirlfriend(RelationshipType type);
+    static bool IsCharacter_MyFriend(RelationshipType type);
+    static bool IsCharacter_MyExFriend(RelationshipType type);
+
+    // School, work and the street. Head teachers and principals are not among the managers and teachers.
+    static bool IsCharacter_MyClassmateOrCoworker(RelationshipType type);
+    static bool IsCharacter_MyManagerOrTeacher(RelationshipType type);
+    static bool IsCharacter_Boss(RelationshipType type);
+    static bool IsCharacter_Headteacher(RelationshipType type);
+    static bool IsCharacter_Principal(RelationshipType type);
+    static bool IsCharacter_Professor(RelationshipType type);
+    static bool IsCharacter_Employee(RelationshipType type);
+    static bool IsCharacter_Stranger(RelationshipType type);
+
+    // Whether the person already has a close tie, present or past, that a new acquaintance must not duplicate.
+    static bool IsCharacterInRelationshipsListAlreadyDoubleCheck(const Ref<TovrennaCharacter>& character);
+
+    // Whether such a parent or step-parent is among the person's relations, alive and not hidden.
+    static bool DoesCharacter_HaveMother(const Ref<TovrennaCharacter>& character);
+    static bool DoesCharacter_HaveFather(const Ref<TovrennaCharacter>& character);
+};
+
+using Relations = ParseCharacterRelationshipTypeService;
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+#include "scripts/relationships/relationship_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The words that depend on a gender or a count.
+class PronounService {
+public:
+    static std::string GetPronoun_HeOrShe(GenderType gender);
+    static std::string GetPronoun_HimOrHer(GenderType gender);
+    static std::string GetPronoun_HisOrHer(GenderType gender);
+    static std::string GetPronoun_BoyOrGirl(GenderType gender);
+
+    // Settles every "he/she", "him/her" and "his/her" of a text.
+    static std::string GetProperPronounTextBack(GenderType gender, std::string_view text);
+
+    static std::string AdultsKidsSinglePlural(int count, bool isAdults);
+
+    // Empty for anybody who is no sibling.
+    static std::string GetString_BrotherOrSister(RelationshipType type);
+
+    // What goes before the name of a boss or a teacher, such as "Mrs. "; empty for everybody else.
+    static std::string AssignTitleSuffixToName(const Ref<TovrennaCharacter>& character);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scripts/popups/model/popups.h"
+
+#include <deque>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What waits to be shown, first in, first out. Nothing of it is saved, and taking from an empty queue throws.
+class QueuesDispatcher {
+public:
+    // Main and support popups share one queue, so either name gives the front record of whichever kind.
+    static void EnqueueMainPopupQueue(const Ref<MainPopup>& popup);
+    static void EnqueueSupportPopupQueue(const Ref<SupportPopup>& popup);
+    static Ref<BasePopup> DequeueMainPopupQueue();
+    static Ref<BasePopup> DequeueSupportPopupQueue() { return DequeueMainPopupQueue(); }
+    static std::deque<Ref<BasePopup>>& GetMainPopupQueue();
+    static std::deque<Ref<BasePopup>>& GetSupportPopupQueue() { return GetMainPopupQueue(); }
+    static bool IsPopupWaiting(PopupType type);
+
+    // Called when the life in hand changes, so that its popups never reach the next.
+    static void ClearMainPopupQueue();
+
+    static void EnqueueCutscenePopupQueue(const Ref<CutscenePopup>& popup);
+    static Ref<CutscenePopup> DequeueCutscenePopupQueue();
+    static std::deque<Ref<CutscenePopup>>& GetCutscenePopupQueue();
+
+    // The people whose avatar is to be made or aged.
+    static void EnqueueCharactersVisualQueue(const Ref<TovrennaCharacter>& character);
+    static std::deque<Ref<TovrennaCharacter>>& GetCharactersVisualQueue();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

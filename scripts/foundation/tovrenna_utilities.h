@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/ordered_map.h"
+#include "scripts/foundation/common.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/relationships/relationship_type.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The small operations on texts, dates and lists that every feature uses.
+class TovrennaUtilities {
+public:
+    // Content is written once, with placeholders such as "$_You_I". This gives it the story log's first person or a
+    // popup's second, and fills in the name and pronouns of the person it is about.
+    static std::string ConvertRawTextForStorylineOrPopup(bool isForStoryline, std::string_view text,
+                                                         const Ref<TovrennaCharacter>& characterToUse = {});
+
+    // "Half-Sister", "Prison Guard".
+    static std::string GetShowCorrectRelationshipTypeString(RelationshipType type);
+
+    // "parents", or the kind of the main character's only living one.
+    static std::string ReturnCharParentsString();
+
+    // "PrisonGuard" gives "Prison Guard"; "new YORK" gives "New York".
+    static std::string SplitCamelCase(std::string_view input);
+    static std::string CapitalizeFirstLetter(std::string_view input);
+    static std::string RemoveSpacesString(std::string_view input);
+    static bool StartsWithVowel(std::string_view input);
+    static bool CheckIfFirstLetterOfStringIsVowel(std::string_view text) { return StartsWithVowel(text); }
+
+    // "1 year", "2 years".
+    static std::string GetAgeString(int age);
+
+    // The device's date as "dd-MM-yyyy HH:mm".
+    static std::string GetCurrentDate();
+
+    // A birthday such as "March 7", and its sign.
+    static std::pair<std::string, std::string> GenerateRandomBirthDateAndZodiacSign();
+    static std::string GetZodiacSignFromDateString(int month, int day);
+
+    static float NextFloat(float min, float max);
+    static float GetRandomNumber_Float(float minimum, float maximum);
+
+    // From minCount to maxCount entries, in random order.
+    using Prices = engine::OrderedMap<std::string, int>;
+    static Prices GetRandomDictionarySelection(const Prices& items, int minCount, int maxCount);
+
+    // Up to that many items of all the lists together, none taken twice.
+    template <class T, class... More>
+    static std::vector<T> GetRandomItemsFromLists(int count, std::vector<T> items, const More&... more)
+    {
+        (items.insert(items.end(), more.begin(), more.end()), ...);
+        engine::EngineRandom().Shuffle(items);
+        items.erase(items.begin() + std::clamp(count, 0, static_cast<int>(items.size())), items.end());
+        return items;
+    }
+
+    template <engine::NamedEnum E>
+    static std::vector<E> GetEnumsValueList()
+    {
+        return engine::EnumValues<E>();
+    }
+
+    template <engine::NamedEnum E>
+    static E GetRandomEnumValue()
+    {
+        return static_cast<E>(SharedRandom().Pick(engine::InfoOf<E>().Members()).value);
+    }
+
+    // Ignores case, and throws for a text that names no value.
+    template <engine::NamedEnum E>
+    static E ParseEnum(std::string_view name)
+    {
+        return static_cast<E>(ValueIgnoringCase(engine::InfoOf<E>(), name));
+    }
+
+    // RGB, RGBA, RRGGBB or RRGGBBAA, with or without "#". Anything else is white.
+    static engine::Color ColorFromHex(std::string_view hex);
+
+    static Routine DelayActionCoroutine(Action action, float waitTime);
+
+private:
+    static int ValueIgnoringCase(const engine::EnumInfo& info, std::string_view name);
+};
+
+// The two voices for short: "I raised my fists" and "You raised your fists".
+std::string StoryText(std::string_view text, const Ref<TovrennaCharacter>& about = {});
+std::string PopupText(std::string_view text, const Ref<TovrennaCharacter>& about = {});
+
+} // namespace TOVRENNA_FILES::Scripts

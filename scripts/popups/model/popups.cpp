@@ -1,0 +1,87 @@
+#include "scripts/popups/model/popups.h"
+
+#include "scripts/foundation/queues_dispatcher.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace TOVRENNA_FILES::Scripts {
+
+BasePopup::BasePopup(PopupContent content) : content(std::move(content)) {}
+
+BasePopup::~BasePopup() = default;
+
+void BasePopup::Execute(Action callback)
+{
+    if (callback)
+        callback();
+}
+
+MainPopup::MainPopup(PopupContent content) : BasePopup(std::move(content))
+{
+    SetPriorityLevelType(PopupPriorityLevelType::High);
+    SetSupportPopupData(false, {}, {}, {});
+}
+
+Ref<MainPopup> MainPopup::Create(PopupContent content, std::vector<PopupAnswer> answers)
+{
+    const Ref<MainPopup> popup = new MainPopup(std::move(content));
+    popup->SetAnswers(std::move(answers));
+    return popup;
+}
+
+int MainPopup::BtnsNeeded() const
+{
+    return static_cast<int>(std::ranges::count_if(answers, [](const auto& answer) { return !answer.label.empty(); }));
+}
+
+void MainPopup::SetAnswers(std::vector<PopupAnswer> value)
+{
+    if (value.size() > answers.size())
+        throw std::length_error("a popup has room for four answers");
+    value.resize(answers.size());
+    std::ranges::move(value, answers.begin());
+}
+
+void MainPopup::SetSupportPopupData(bool isNeeded, std::vector<std::string> titles, std::vector<std::string> texts,
+                                    std::vector<std::string> icons)
+{
+    isSupportPopupNeeded = isNeeded;
+    supportTitles = std::move(titles);
+    supportTexts = std::move(texts);
+    supportIcons = std::move(icons);
+    for (auto* list : {&supportTitles, &supportTexts, &supportIcons})
+        list->resize(std::max(list->size(), answers.size()));
+}
+
+Ref<SupportPopup> SupportPopup::Create(PopupContent content, std::vector<PopupBar> bars)
+{
+    const Ref<SupportPopup> popup = new SupportPopup(std::move(content));
+    popup->SetProgressBars(std::move(bars));
+    return popup;
+}
+
+Ref<SupportPopup> SupportPopup::Create(PopupType type, std::string icon, std::string title, std::string text)
+{
+    return Create({.type = type, .title = std::move(title), .text = std::move(text), .icon = std::move(icon)});
+}
+
+void SupportPopup::LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath,
+                                               std::vector<PopupLine> lines, std::vector<PopupBar> bars)
+{
+    const auto popup = Create(PopupType::InfoPopup, std::move(iconPath), std::move(title), std::move(text));
+    popup->SetTextLines(std::move(lines));
+    popup->SetProgressBars(std::move(bars));
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+}
+
+Ref<CutscenePopup> CutscenePopup::Create(PopupContent content, Ref<class BaseInteraction> interaction, Action result)
+{
+    const Ref<CutscenePopup> popup = new CutscenePopup(std::move(content));
+    popup->baseInteraction = std::move(interaction);
+    popup->result = std::move(result);
+    return popup;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
