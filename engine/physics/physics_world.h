@@ -1,0 +1,69 @@
+// Private to engine/physics.
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+btVector3 ToBullet(Vec3 vector);
+Vec3 FromBullet(const btVector3& vector);
+
+// The scene as Bullet sees it, twice over: each collider alone, for rays, overlaps and triggers, and each object's
+// solid colliders as one body, for the simulation. Bodies are made only while something can fall.
+class PhysicsWorld : public Lifetime {
+public:
+    static PhysicsWorld& Get();
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+
+    // The object's colliders or its RigidBody have changed, so its body must be made anew.
+    void Invalidate(Object& object);
+
+    // Null unless the object is moved by the simulation.
+    btRigidBody* DynamicBodyOf(const Object& object);
+
+    std::vector<RayHit> Raycast(Vec3 from, Vec3 to, LayerMask layers);
+    std::vector<Handle<Collider>> Overlap(const ColliderShape& shape, Quat rotation, LayerMask layers);
+
+private:
+    struct Probe;
+    struct Body;
+    struct Link;
+
+    void Step();
+    void FollowColliders();
+    void RaiseTriggerEvents();
+    std::vector<Handle<Collider>> Touching(btCollisionObject& probe, LayerMask layers);
+
+    Body* BodyOf(const Object& object) const;
+    void MakeBodies();
+    void MakeBody(Body& body);
+    void MakeConstraint(Link& link);
+    void DropBody(Body& body);
+    void DropConstraint(Link& link);
+    void MoveObjects();
+    void RaiseCollisionEvents();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher probeDispatcher{&configuration};
+    btDbvtBroadphase probeBroadphase;
+    btCollisionWorld probeWorld{&probeDispatcher, &probeBroadphase, &configuration};
+    btCollisionDispatcher bodyDispatcher{&configuration};
+    btDbvtBroadphase bodyBroadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld bodyWorld{&bodyDispatcher, &bodyBroadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<Probe>> probes;
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<std::unique_ptr<Link>> links;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class Navigation : public testing::Test {
+protected:
+    Navigation()
+    {
+        set.Add<Collider>(ColliderShape::Box({30, 1, 30}, {0, -0.5f, 0}));
+        set.Add<NavSurface>();
+    }
+
+    static NavAgent& Walker(Vec3 position)
+    {
+        Object& object = Object::Create("Walker");
+        object.SetPosition(position);
+        return object.Add<NavAgent>();
+    }
+
+    // Walks the agent to the end of its path, and tells how near it came to a point.
+    static float NearestPass(NavAgent& agent, const Object& other)
+    {
+        float nearest = 100;
+        for (int frame = 0; frame < 900 && agent.HasPath(); ++frame) {
+            test::StepFrames();
+            nearest = std::min(nearest, glm::distance(agent.Owner().Position(), other.Position()));
+        }
+        return nearest;
+    }
+
+    Object& set = Object::Create("Set");
+};
+
+TEST_F(Navigation, AnAgentWalksRoundAWallToItsTarget)
+{
+    set.Add<Collider>(ColliderShape::Box({4, 3, 4}, {0, 1.5f, 0}));
+    NavAgent& agent = Walker({0, 0, -6});
+    ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
+    EXPECT_GT(agent.RemainingDistance(), 12.5f);
+
+    EXPECT_GT(NearestPass(agent, set), 2.1f);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_LT(glm::distance(agent.Owner().Position(), {0, 0, 6}), 0.1f);
+    EXPECT_FALSE(NavSurface::SamplePosition(Vec3(0), 1));
+}
+
+TEST_F(Navigation, AnObstacleBendsTheWayOnlyWhileItIsThere)
+{
+    const auto corners = [] { return NavSurface::CalculatePath({-5, 0, -5}, {-5, 0, -12}).size(); };
+    EXPECT_EQ(corners(), 2u);
+    Object& crate = Object::Create("Crate");
+    crate.SetPosition({-5, 0.5f, -8});
+    crate.Add<NavObstacle>(Vec3(2, 1, 1));
+    EXPECT_GT(corners(), 2u);
+
+    crate.SetPosition({8, 0.5f, 8});
+    test::StepFrames();
+    EXPECT_EQ(corners(), 2u);
+}
+
+TEST_F(Navigation, AnAgentAvoidsOneWhoStandsAndLeavesThemWhereTheyAre)
+{
+    const Object& bystander = Walker({3, 0, 0}).Owner();
+    NavAgent& agent = Walker({3.05f, 0, -4});
+    agent.stoppingDistance = 1;
+    agent.SetDestination({3, 0, 5});
+
+    EXPECT_GT(NearestPass(agent, bystander), 0.45f);
+    EXPECT_EQ(bystander.Position(), Vec3(3, 0, 0));
+    EXPECT_NEAR(glm::distance(agent.Owner().Position(), {3, 0, 5}), 1, 0.15f);
+}
+
+TEST_F(Navigation, OffTheMeshThereIsNoWayUntilAWarp)
+{
+    NavAgent& agent = Walker({100, 0, 0});
+    EXPECT_FALSE(agent.SetDestination(Vec3(0)));
+    agent.Warp({2, 0.5f, 2});
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_NEAR(agent.Owner().Position().y, 0, 1e-4f);
+
+    agent.SetDestination(Vec3(0));
+    set.Destroy();
+    test::StepFrames(2);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+Object& Solid(std::string name, Vec3 position, ColliderShape shape, Object* parent = nullptr)
+{
+    Object& object = Object::Create(std::move(name), parent);
+    object.SetPosition(position);
+    object.Add<Collider>(shape);
+    return object;
+}
+
+TEST(Physics, RaysAndOverlapsSeeWhereThingsAreNowAndOnlyOnTheirLayers)
+{
+    Object& near = Solid("Near", {0, 0, 3}, ColliderShape::Box(Vec3(1)));
+    Solid("Far", {0, 0, 6}, ColliderShape::Capsule(0.5f, 2)).SetLayer(3);
+
+    const RayHit hit = Physics::Raycast(Vec3(0), Axis::Forward, 10).value();
+    EXPECT_EQ(&hit.collider->Owner(), &near);
+    EXPECT_NEAR(hit.distance, 2.5f, 0.01f);
+    EXPECT_EQ(Physics::Raycast(Vec3(0), Axis::Forward, 10, MaskOf(3)).value().collider->Owner().Name(), "Far");
+    EXPECT_FALSE(Physics::Raycast(Vec3(0), Axis::Forward, 2));
+
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 4.5f}, 1.2f).size(), 2u);
+    near.SetPosition({9, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 4.5f}, 1.2f).size(), 1u);
+}
+
+TEST(Physics, ABodyFallsThroughATriggerAndComesToRestOnTheFloor)
+{
+    Solid("Floor", {0, -0.5f, 0}, ColliderShape::Box({20, 1, 20}));
+    Collider& hoop = Object::Create("Hoop").Add<Collider>(ColliderShape::Box({2, 0.5f, 2}, {0, 3, 0}), true);
+    Object& crate = Solid("Crate", {0, 5, 0}, ColliderShape::Box(Vec3(1), {0, 0.5f, 0}));
+    RigidBody& body = crate.Add<RigidBody>();
+
+    std::string heard;
+    hoop.TriggerEntered.Subscribe(WholeRun(), [&](const auto& other) { heard += "in:" + other->Owner().Name(); });
+    hoop.TriggerLeft.Subscribe(WholeRun(), [&](const auto&) { heard += " out"; });
+    body.Collided.Subscribe(WholeRun(), [&](const auto& other, Vec3) { heard += " hit:" + other->Name(); });
+    test::StepSeconds(5);
+
+    EXPECT_THAT(heard, testing::StartsWith("in:Crate out hit:Floor"));
+    EXPECT_NEAR(crate.Position().y, 0, 0.02f);
+    EXPECT_TRUE(body.IsAtRest());
+}
+
+TEST(Physics, AKneeBendsBackwardsOnlyAndStaysJoined)
+{
+    for (const float push : {-1.f, 1.f}) {
+        Object& thigh = Solid("Thigh", {push * 5, 2, 0}, ColliderShape::Capsule(0.1f, 0.5f, {0, -0.25f, 0}));
+        Object& shin = Solid("Shin", {push * 5, 1.5f, 0}, ColliderShape::Capsule(0.1f, 0.5f, {0, -0.25f, 0}), &thigh);
+        RigidBody& body = shin.Add<RigidBody>();
+        shin.Add<Joint>(thigh.Add<RigidBody>(1.f, true), JointLimits{.minTwist = -80});
+        body.AddImpulse({0, 0, push * 2});
+        test::StepSeconds(0.25f);
+
+        const float footAhead = shin.ToWorld({0, -0.5f, 0}).z;
+        EXPECT_NEAR(shin.Position().y, 1.5f, 0.02f);
+        if (push < 0)
+            EXPECT_LT(footAhead, -0.2f);
+        else
+            EXPECT_LT(footAhead, 0.05f);
+    }
+}
+
+} // namespace
+} // namespace engine
