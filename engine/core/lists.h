@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 
 // The few list operations that game rules keep asking for.
 namespace engine {
@@ -45,6 +46,15 @@ bool RemoveFirst(List& list, const Value& value)
     if (index >= 0)
         list.erase(list.begin() + index);
     return index >= 0;
+}
+
+// Removes the element at a position; one outside the list throws.
+template <class List>
+void RemoveAt(List& list, int index)
+{
+    if (index < 0 || index >= Count(list))
+        throw std::out_of_range("no such position in the list");
+    list.erase(list.begin() + index);
 }
 
 // The first element that passes the test, or an empty one.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/storage/record.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Something owned: a part of an avatar's wardrobe, known by its index there, or goods with a description.
+class InventoryItemData : public engine::Record {
+    RECORD(InventoryItemData, engine::Record);
+    PROPERTY(std::string, UID);
+    PROPERTY(std::string, Title);
+    PROPERTY(std::string, CategoryItem);
+    PROPERTY(std::string, ImagePath);
+    PROPERTY(std::string, PrefabName);
+    PROPERTY(int, InternalItemIndex);
+    PROPERTY(std::string, Description);
+    PROPERTY(double, Condition);
+
+public:
+    InventoryItemData() = default;
+    InventoryItemData(std::string title, std::string categoryItem, std::string imagePath, std::string prefabName,
+                      int internalItemIndex);
+    InventoryItemData(std::string title, std::string categoryItem, std::string imagePath, std::string prefabName,
+                      std::string description, double condition);
+};
+
+// What a person owns, in the order in which it came, and what they hold in the city.
+class InventoryData : public engine::Record {
+    RECORD(InventoryData, engine::Record);
+    PROPERTY(ItemInHandType, ItemInHand, ItemInHandType::Nothing);
+    PROPERTY(std::vector<Ref<InventoryItemData>>, InventoryItemsData);
+
+public:
+    void AddToInventoryItemsData(const Ref<InventoryItemData>& item);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/storage/record.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A pet. A dead one stays in its owner's list.
+class PetCharacter : public engine::Record {
+    RECORD(PetCharacter, engine::Record);
+    GUARDED_PROPERTY(std::string, IdentityString);
+    PROPERTY(std::string, Name);
+    PROPERTY(std::string, Breed);
+    PROPERTY(std::string, ImageIcon);
+    PROPERTY(std::string, PrefabName);
+    PROPERTY(enum GenderType, GenderType);
+    PROPERTY(int, Age);
+    PROPERTY(enum PetType, PetType, PetType::None);
+    PROPERTY(bool, IsAlive);
+    PROPERTY(int64_t, MonthlyExpense);
+    PROPERTY(double, Happiness);
+    PROPERTY(double, Intellect);
+    PROPERTY(double, Health);
+    PROPERTY(double, RelationshipWithMainCharacterStat);
+    PROPERTY(std::string, Location);
+    PROPERTY(std::string, OwnerUID);
+
+public:
+    PetCharacter();
+    PetCharacter(bool isAlive, std::string name, std::string breed, std::string imageIcon, std::string prefabName,
+                 enum GenderType genderType, int age, enum PetType petType);
+
+    void IncrementAge() { ++Age_; }
+    void IncreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ += amount; }
+    void DecreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ -= amount; }
+
+    // A raise stops at 100 and a drop at 0.
+    void IncreaseHappiness(double amount);
+    void DecreaseHappiness(double amount);
+    void IncreaseIntellect(double amount);
+    void DecreaseIntellect(double amount);
+    void IncreaseHealth(double amount);
+    void DecreaseHealth(double amount);
+    void IncreaseRelationshipWithMainCharacterStat(double amount);
+    void DecreaseRelationshipWithMainCharacterStat(double amount);
+};
+
+// A person's pets, in the order in which they came.
+class PetData : public engine::Record {
+    RECORD(PetData, engine::Record);
+    PROPERTY(std::vector<Ref<PetCharacter>>, PetCharacters);
+
+public:
+    void AddToPetCharacters(const Ref<PetCharacter>& pet);
+    void RemoveFromPetCharacters(const Ref<PetCharacter>& pet);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

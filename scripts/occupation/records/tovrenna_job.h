@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/decimal.h"
+#include "scripts/foundation/common.h"
+#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/progression/skill_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One rung of a career, or a copy of one that is on offer. Never saved: a person keeps only its title, icon, employer
+// and pay.
+class JobPosition : public engine::Counted {
+public:
+    // A rung of the tables. Part-time posts need no degree.
+    JobPosition(std::string title, engine::Decimal salary, int yearsInPositionUntilPromotion,
+                std::vector<SkillType> skillsRequired, EducationType educationLevelRequired,
+                std::string workExperienceRequired, std::string degreeRequired = "None");
+
+    // A post on offer, which also has an icon and an employer.
+    JobPosition(std::string title, std::string iconImg, std::string companyName, engine::Decimal salary,
+                int yearsInPositionUntilPromotion, std::vector<SkillType> skillsRequired,
+                EducationType educationLevelRequired, std::string workExperienceRequired, std::string degreeRequired);
+    Ref<JobPosition> OfferedBy(std::string employer, std::string icon) const;
+
+    const std::string& Title() const { return title; }
+    const std::string& IconImg() const { return iconImg; }
+    const std::string& CompanyName() const { return companyName; }
+    void SetCompanyName(std::string name) { companyName = std::move(name); }
+
+    // The salary is by the year for a full-time post and by the hour for a part-time one.
+    engine::Decimal Salary() const { return salary; }
+    int YearsInPositionUntilPromotion() const { return yearsInPositionUntilPromotion; }
+    int PartTimeHours() const { return partTimeHours; }
+    void SetPartTimeHours(int hoursPerWeek) { partTimeHours = hoursPerWeek; }
+
+    // The degree and the earlier post are named as the player sees them.
+    EducationType EducationLevelRequired() const { return educationLevelRequired; }
+    const std::string& DegreeRequired() const { return degreeRequired; }
+    const std::string& WorkExperienceRequired() const { return workExperienceRequired; }
+    const std::vector<SkillType>& SkillsRequired() const { return skillsRequired; }
+
+private:
+    std::string title;
+    std::string iconImg;
+    std::string companyName;
+    engine::Decimal salary;
+    int yearsInPositionUntilPromotion;
+    int partTimeHours = 1;
+    EducationType educationLevelRequired;
+    std::string degreeRequired;
+    std::string workExperienceRequired;
+    std::vector<SkillType> skillsRequired;
+};
+
+enum class JobAudience { Everyone, AdultsOnly };
+
+// A career: a ladder of positions, the entry rung first. Ask AgeRules::CanTakeJob before offering one.
+class TovrennaJob : public engine::Counted {
+public:
+    TovrennaJob(std::string title, std::string iconImg, std::string companyName, std::string career,
+                std::vector<Ref<JobPosition>> promotions, JobAudience audience = JobAudience::Everyone);
+
+    const std::string& Title() const { return title; }
+    const std::string& IconImg() const { return iconImg; }
+    const std::string& CompanyName() const { return companyName; }
+    const std::string& Career() const { return career; }
+    const std::vector<Ref<JobPosition>>& Promotions() const { return promotions; }
+    int CurrentJobPositionIndex() const { return 0; }
+    bool IsAdultsOnly() const { return audience == JobAudience::AdultsOnly; }
+
+private:
+    std::string title;
+    std::string iconImg;
+    std::string companyName;
+    std::string career;
+    std::vector<Ref<JobPosition>> promotions;
+    JobAudience audience;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/outlaw/crime_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One crime, as charged or served, with the years in prison that it carries.
+class Crime : public engine::Record {
+    RECORD(Crime, engine::Record);
+    GUARDED_PROPERTY(enum CrimeType, CrimeType);
+    GUARDED_PROPERTY(int, YearsArrest);
+    GUARDED_PROPERTY(bool, HasServed);
+
+public:
+    Crime() = default;
+    Crime(enum CrimeType crimeType, int years, bool hasServed);
+};
+
+using CrimeList = std::vector<Ref<Crime>>;
+
+// A criminal's reputation: 0 to 1000 points, which fall into nine levels. Only the points are saved.
+class CharacterNotoriety : public engine::Record {
+    RECORD(CharacterNotoriety, engine::Record);
+    GUARDED_PROPERTY(int, Exp);
+
+public:
+    static constexpr int MaxExp = 1000;
+    static NotorietyLevelType LevelOf(int exp);
+
+    void AddExpToNotorietyLevel(int exp, bool isSaved);
+
+    // The level lags behind the points until it is derived again.
+    NotorietyLevelType Level() const { return level; }
+    void SetNotorietyLevel(NotorietyLevelType newLevel, bool isSaved);
+    void SetNotorietyLevelPerTotalExp(bool isSaved);
+
+private:
+    NotorietyLevelType level = NotorietyLevelType::Noob;
+};
+
+// What the police, the courts and the prison know of a person.
+class CrimeData : public engine::Record {
+    RECORD(CrimeData, engine::Record);
+    PROPERTY(int, CurrentYearsInPrisonTotal);
+    PROPERTY(int, CurrentYearsInPrisonRemaining);
+    PROPERTY(CrimeList, ChargesForCourtCrimes); // of the latest arrest
+    PROPERTY(CrimeList, CurrentCrimes);         // of this term
+    PROPERTY(CrimeList, HistoryCrimes);         // of the last finished term
+    PROPERTY(int, PrisonCellNum, NoCell);
+    PROPERTY(bool, HasFinishedPrisonOnboarding);
+    PROPERTY(bool, IsInPrison);
+    PROPERTY(bool, WasInPrison);
+    PROPERTY(bool, IsOnTheRun);
+    PROPERTY(CharacterList, PrisonCellmates);
+    PROPERTY(CharacterList, PrisonGuards);
+    GUARDED_PROPERTY(Ref<class CharacterNotoriety>, CharacterNotoriety);
+
+public:
+    static constexpr int NoCell = -1;
+
+    CrimeData();
+
+    void IncrementCurrentYearsInPrisonRemaining() { ++CurrentYearsInPrisonRemaining_; }
+    void DecrementCurrentYearsInPrisonRemaining() { --CurrentYearsInPrisonRemaining_; }
+
+    void AddToChargesForCourtCrimes(const Ref<Crime>& crime) { ChargesForCourtCrimes_.push_back(crime); }
+    void ClearChargesForCourtCrimes() { ChargesForCourtCrimes_.clear(); }
+    void AddToCurrentCrimes(const Ref<Crime>& crime) { CurrentCrimes_.push_back(crime); }
+    void ClearCurrentCrimes() { CurrentCrimes_.clear(); }
+};
+
+// A person's tally of fist fights.
+class FightData : public engine::Record {
+    RECORD(FightData, engine::Record);
+    PROPERTY(int, FightsTotal);
+    PROPERTY(int, FightsWon);
+    PROPERTY(int, FightsLost);
+};
+
+// The victim of a killing.
+class KilledCharacter : public engine::Record {
+    RECORD(KilledCharacter, engine::Record);
+    PROPERTY(Ref<TovrennaCharacter>, CharacterThatWasKilled);
+    PROPERTY(std::string, CharacterUID);
+    PROPERTY(std::string, WeaponUsed);
+
+public:
+    KilledCharacter();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "scripts/property/records/property_types.h"
+#include "scripts/property/records/vehicles.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The family to whom a house is let.
+class PropertyTenant : public engine::Record {
+    RECORD(PropertyTenant, engine::Record);
+    GUARDED_PROPERTY(std::string, LastName);
+    GUARDED_PROPERTY(std::string, UID);
+    GUARDED_PROPERTY(int, RentPerMonth);
+    GUARDED_PROPERTY(int, AdultsNum);
+    GUARDED_PROPERTY(int, KidsNum);
+
+public:
+    PropertyTenant() = default;
+    PropertyTenant(std::string lastName, std::string uid, int rentPerMonth, int adultsNum, int kidsNum);
+};
+
+// A house or a flat that a person owns, rents or pays off. A new one is where the player lives.
+class HouseData : public engine::Record {
+    RECORD(HouseData, engine::Record);
+    PROPERTY(std::string, UID);
+    PROPERTY(std::string, Title);
+    PROPERTY(std::string, Description);
+    PROPERTY(int, HouseNumber);
+    PROPERTY(std::string, SceneName); // the name of a HouseType
+    PROPERTY(std::string, ImageName);
+    PROPERTY(int, ValuePrice);
+    PROPERTY(int, OriginalPurchasePrice);
+    PROPERTY(int64_t, RentalPaymentPerMonth);
+    PROPERTY(int64_t, MortgagePaymentPerMonth);
+    PROPERTY(int64_t, MortgageValueRemaining);
+    PROPERTY(int, Age);
+    PROPERTY(int, YearsAtProperty);
+    PROPERTY(int, Condition);
+    PROPERTY(int, MaintenanceCost); // a month
+    PROPERTY(bool, DoesCharacterLiveInThisProperty);
+    PROPERTY(bool, IsPropertyBeingRentedOut);
+    PROPERTY(Ref<class PropertyTenant>, PropertyTenant);
+    PROPERTY(PropertyOwnerType, PropertyOwner);
+    PROPERTY(bool, IsTimeToKickOutForNotPaidDues);
+    PROPERTY(bool, HasPaidAllMortgageValue);
+    PROPERTY(std::vector<std::string>, GarageCarsUIDs); // one per place, empty while it is free
+    PROPERTY(std::string, Location);
+
+public:
+    HouseData();
+    HouseData(std::string title, int houseNumber, std::string description, std::string sceneName, std::string imageName,
+              int valuePrice, int age, int condition, int maintenanceCost, PropertyOwnerType propertyOwnerType);
+
+    // Gives a house that is being acquired its UID and its empty garage, both decided by its layout.
+    void AssignIdentityAndGarage();
+
+    void IncrementAge() { ++Age_; }
+    void IncrementYearsAtProperty() { ++YearsAtProperty_; }
+    void IncreaseValuePrice(int amount);
+    void DecreaseMortgageValueRemaining(int64_t amount) { MortgageValueRemaining_ -= amount; }
+
+    // A repair stops at 100 and wear at 0.
+    void IncreaseCondition(int amount) { Condition_ = AtMost100(Condition_ + amount); }
+    void DecreaseCondition(int amount) { Condition_ = AtLeast0(Condition_ - amount); }
+};
+
+// Everything that a person holds, in the order acquired.
+class PropertyData : public engine::Record {
+    RECORD(PropertyData, engine::Record);
+    PROPERTY(bool, HasPurchasedAnyHouse);
+    PROPERTY(int, TotalCarsCapacity);
+    PROPERTY(std::vector<Ref<HouseData>>, HousesDataList);
+    PROPERTY(std::vector<Ref<VehicleCar>>, CarsDataList);
+    PROPERTY(std::vector<Ref<Boat>>, BoatsDataList);
+    PROPERTY(std::vector<Ref<Aircraft>>, AircraftsDataList);
+
+public:
+    void IncreaseTotalCarsCapacity(int places) { TotalCarsCapacity_ += places; }
+    void DecreaseTotalCarsCapacity(int places) { TotalCarsCapacity_ -= places; }
+
+    // Removal takes out that very record, not one that looks the same.
+    void AddToHousesDataList(const Ref<HouseData>& house) { HousesDataList_.push_back(house); }
+    void RemoveFromHousesDataList(const Ref<HouseData>& house);
+    void AddToCarsDataList(const Ref<VehicleCar>& car) { CarsDataList_.push_back(car); }
+    void RemoveFromCarsDataList(const Ref<VehicleCar>& car);
+    void AddToBoatsDataList(const Ref<Boat>& boat) { BoatsDataList_.push_back(boat); }
+    void RemoveFromBoatsDataList(const Ref<Boat>& boat);
+    void AddToAircraftsDataList(const Ref<Aircraft>& aircraft) { AircraftsDataList_.push_back(aircraft); }
+    void RemoveFromAircraftsDataList(const Ref<Aircraft>& aircraft);
+};
+
+} // namespace TOVRENNA_FILES::Scripts
