@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/storage/record.h"
+#include "scripts/business/records/business_enums.h"
+#include "scripts/foundation/common.h"
+
+#include <deque>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One piece of software work.
+class SoftwareComponent : public engine::Record {
+    RECORD(SoftwareComponent, engine::Record);
+    PROPERTY(BusinessSoftwareComponentType, Type, BusinessSoftwareComponentType::None);
+    PROPERTY(std::string, Title);
+    PROPERTY(std::string, IconPath);
+    PROPERTY(float, Progress);
+};
+
+// What a company knows of an employee or a candidate. Efficiency and tiredness run to 100, but nothing here clamps
+// them.
+class BusinessEmployeeData : public engine::Record {
+    RECORD(BusinessEmployeeData, engine::Record);
+    PROPERTY(bool, IsActive);
+    PROPERTY(bool, IsPlaced);
+    PROPERTY(std::string, BiographyText);
+    PROPERTY(int64_t, Salary);
+    PROPERTY(int, Efficiency);
+    PROPERTY(double, Tiredness);
+    PROPERTY(std::vector<BusinessSoftwareComponentType>, SkillComponents);
+    PROPERTY(std::deque<Ref<SoftwareComponent>>, WorkInProgressSoftwareComponentQueue);
+    PROPERTY(BusinessSoftwareComponentType, WorkingOnComponent);
+    PROPERTY(int, WorkStationNumberAssigned, -1);
+    PROPERTY(double, DevelopmentProgress);
+    PROPERTY(int, TasksDoneCount);
+    PROPERTY(int, YearsInCompany);
+    PROPERTY(BusinessEmployeeType, EmployeeType);
+    PROPERTY(BusinessItemType, RequiredBusinessItemType);
+
+public:
+    void IncreaseEfficiency(int amount) { Efficiency_ += amount; }
+    void DecreaseEfficiency(int amount) { Efficiency_ -= amount; }
+    void IncreaseTiredness(double amount) { Tiredness_ += amount; }
+    void DecreaseTiredness(double amount) { Tiredness_ -= amount; }
+    void IncrementTasksDoneCount() { ++TasksDoneCount_; }
+    void IncrementYearsInCompany() { ++YearsInCompany_; }
+
+    // Work is done oldest first. An empty queue gives no component.
+    void EnqueueToWorkInProgressSoftwareComponentQueue(const Ref<SoftwareComponent>& component);
+    Ref<SoftwareComponent> DequeueFromWorkInProgressSoftwareComponentQueue();
+    Ref<SoftwareComponent> PeekFromWorkInProgressSoftwareComponentQueue() const;
+    void ClearWorkInProgressSoftwareComponentQueue() { WorkInProgressSoftwareComponentQueue_.clear(); }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

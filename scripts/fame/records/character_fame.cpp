@@ -1,0 +1,79 @@
+#include "scripts/fame/records/character_fame.h"
+
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+DEFINE_RECORD(FameAchievementTracker, "TOVRENNA_FILES.Scripts.Fame.FameAchievementTracker");
+DEFINE_RECORD(CharacterFame, "TOVRENNA_FILES.Scripts.Fame.CharacterFame");
+
+void FameMilestone::CheckAndUnlock(float currentFame)
+{
+    if (Unlocked || currentFame < RequiredFame)
+        return;
+    Unlocked = true;
+    engine::Log("🏅 Fame Milestone Unlocked: " + Title + " — " + Description);
+    if (OnUnlock)
+        OnUnlock();
+}
+
+FameAchievementTracker::FameAchievementTracker()
+    : milestones{
+          {"10K Fame Club", "You've reached 10,000 total fame!", 10000,
+           [] { engine::Log("✨ Awarded golden influencer badge!"); }},
+          {"Global Icon", "You've become globally recognized.", 5000,
+           [] { engine::Log("🌍 Global event invites unlocked!"); }},
+          // TODO(fame): unlocking this one sets EnableStalkers of the FameNPCSystem
+          {"Celebrity Magnet", "Your fame attracts attention... both good and bad.", 3000, nullptr},
+      }
+{}
+
+void FameAchievementTracker::CheckAll(float currentFame)
+{
+    for (FameMilestone& milestone : milestones)
+        milestone.CheckAndUnlock(currentFame);
+}
+
+void CharacterFame::IncreasePopularity(float amount)
+{
+    Popularity_ = std::clamp(Popularity_ + amount, 0.f, 100.f);
+    AchievementTracker_->CheckAll(Popularity_);
+}
+
+void CharacterFame::DecreasePopularity(float amount)
+{
+    Popularity_ = std::clamp(Popularity_ - amount, 0.f, 100.f);
+}
+
+void CharacterFame::DecayYearly()
+{
+    const float loss = std::clamp(Popularity_ * 0.03f, 1.f, 15.f);
+    Popularity_ = std::max(Popularity_ - loss, 0.f);
+}
+
+int CharacterFame::FameLevel() const
+{
+    return engine::ToInt(Popularity_ / 100);
+}
+
+float CharacterFame::FameMultiplier() const
+{
+    return 1 + static_cast<float>(FameLevel()) * 0.05f;
+}
+
+std::string CharacterFame::FameStatus() const
+{
+    const int level = FameLevel();
+    if (level < 1)
+        return "Unknown";
+    if (level < 3)
+        return "Local Celebrity";
+    if (level < 5)
+        return "Influencer";
+    return level < 8 ? "Famous" : "Global Icon";
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,84 @@
+#include "scripts/fame/records/social_media_data.h"
+
+#include "engine/core/numbers.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+DEFINE_RECORD(SMPost, "TOVRENNA_FILES.Scripts.SocialMedia.SMPost");
+DEFINE_RECORD(SocialMediaSponsorshipOffer, "TOVRENNA_FILES.Scripts.SocialMedia.SocialMediaSponsorshipOffer");
+DEFINE_RECORD(SocialMediaPlatform, "TOVRENNA_FILES.Scripts.SocialMedia.SocialMediaPlatform");
+DEFINE_RECORD(SocialMediaData, "TOVRENNA_FILES.Scripts.SocialMedia.SocialMediaData");
+
+SMPost::SMPost(std::string text, std::string category, std::string platform, int64_t likesOrViews,
+               int64_t followersOrSubscribersChange, std::string plusOrMinus)
+    : Text_(std::move(text)), Category_(std::move(category)), Platform_(std::move(platform)),
+      LikesOrViews_(likesOrViews), FollowersOrSubscribersChange_(followersOrSubscribersChange),
+      PlusOrMinus_(std::move(plusOrMinus))
+{}
+
+SocialMediaSponsorshipOffer::SocialMediaSponsorshipOffer(std::string brandName, std::string requiredHashtag,
+                                                         int minFollowersRequired, float paymentAmount,
+                                                         bool requiresPost)
+    : BrandName_(std::move(brandName)), RequiredHashtag_(std::move(requiredHashtag)),
+      MinFollowersRequired_(minFollowersRequired), PaymentAmount_(paymentAmount), RequiresPost_(requiresPost)
+{}
+
+bool SocialMediaSponsorshipOffer::IsEligible(const SocialMediaPlatform& account) const
+{
+    return account.FollowersCount() >= MinFollowersRequired_ && !account.Banned();
+}
+
+SocialMediaPlatform::SocialMediaPlatform(SocialMediaType platformType, std::string uid, std::string description,
+                                         std::string iconPath)
+    : UID_(std::move(uid)), PlatformType_(platformType), Description_(std::move(description)),
+      IconPath_(std::move(iconPath))
+{
+    // TODO(wire): Username_ is "@" + the first and last name of CharacterService::GET_MainCharacterData()
+}
+
+void SocialMediaPlatform::IncreaseFollowers(int64_t amount)
+{
+    FollowersCount_ = engine::SaturatingAdd(FollowersCount_, amount);
+    UpdateReputationFromGrowth();
+}
+
+void SocialMediaPlatform::DecreaseFollowers(int64_t amount)
+{
+    FollowersCount_ = std::max<int64_t>(FollowersCount_ - amount, 0);
+}
+
+void SocialMediaPlatform::IncreaseVirality(float amount)
+{
+    ViralityScore_ = engine::Clamp01(ViralityScore_ + amount);
+}
+
+void SocialMediaPlatform::IncreaseEngagement(float amount)
+{
+    EngagementRate_ = engine::Clamp01(EngagementRate_ + amount);
+}
+
+void SocialMediaPlatform::UpdateReputationFromGrowth()
+{
+    BrandReputation_ = engine::Clamp01(BrandReputation_ + 0.001f);
+}
+
+void SocialMediaPlatform::DecreaseReputation(float amount)
+{
+    BrandReputation_ = engine::Clamp01(BrandReputation_ - amount);
+}
+
+void SocialMediaPlatform::AcceptSponsorship(const Ref<SocialMediaSponsorshipOffer>& offer) const
+{
+    if (offer->IsEligible(*this))
+        offer->Accept();
+}
+
+void SocialMediaPlatform::CompleteSponsorshipPost(const Ref<SocialMediaSponsorshipOffer>& offer)
+{
+    if (!offer->RequiresPost())
+        return;
+    CurrentTrendingTag_ = offer->RequiredHashtag();
+    offer->Complete();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

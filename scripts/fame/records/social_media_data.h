@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/storage/record.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+NAMED_ENUM(SocialMediaType, Instagram, Facebook, TwitterX, TikTok, YouTube, Twitch, OnlyFans);
+NAMED_ENUM(SocialMediaContentType, ApologyScreenshot, CelebrityCallout, ChallengeVideo, CheatMealBrag, CryingSelfie,
+           DanceVideo, FakeCandid, FamilyPhoto, FoodPhoto, GiveawayAnnouncement, GlowUpComparison, GymMirrorSelfie,
+           Humblebrag, LateNightThoughts, Meme, MirrorPic, MotivationalQuote, NotesAppRant, OutfitOfTheDay, PetPost,
+           PoliticalVideo, Poll, RandomVideo, RepostFamousPerson, RepostFriend, Selfie, SexyPic, ShowerThought,
+           SkitVideo, SocialJustice, Story, ThirstTrap, ThrowbackPost, TravelPhoto, TrendJump, Vlog, WeirdFoodCombo);
+
+class SocialMediaPlatform;
+
+// A post, as the feed shows it.
+class SMPost : public engine::Record {
+    RECORD(SMPost, engine::Record);
+    PROPERTY(std::string, UID, engine::NewGuid());
+    PROPERTY(std::string, Text);
+    PROPERTY(std::string, Category);
+    PROPERTY(std::string, Platform);
+    PROPERTY(std::string, CelebrityReaction);
+    PROPERTY(int64_t, LikesOrViews);
+    PROPERTY(int64_t, FollowersOrSubscribersChange);
+    PROPERTY(std::string, PlusOrMinus);
+
+public:
+    SMPost() = default;
+    SMPost(std::string text, std::string category, std::string platform, int64_t likesOrViews,
+           int64_t followersOrSubscribersChange, std::string plusOrMinus);
+};
+
+// A brand deal.
+class SocialMediaSponsorshipOffer : public engine::Record {
+    RECORD(SocialMediaSponsorshipOffer, engine::Record);
+    PROPERTY(std::string, BrandName);
+    PROPERTY(std::string, RequiredHashtag);
+    PROPERTY(int, MinFollowersRequired);
+    PROPERTY(float, PaymentAmount);
+    PROPERTY(bool, RequiresPost);
+    GUARDED_PROPERTY(bool, Accepted);
+    GUARDED_PROPERTY(bool, Completed);
+
+public:
+    SocialMediaSponsorshipOffer() = default;
+    SocialMediaSponsorshipOffer(std::string brandName, std::string requiredHashtag, int minFollowersRequired,
+                                float paymentAmount, bool requiresPost);
+
+    // A deal is completed only once it has been accepted.
+    bool IsEligible(const SocialMediaPlatform& account) const;
+    void Accept() { Accepted_ = true; }
+    void Complete() { Completed_ = Accepted_; }
+};
+
+// The player's account on one platform.
+class SocialMediaPlatform : public engine::Record {
+    RECORD(SocialMediaPlatform, engine::Record);
+    PROPERTY(std::string, UID);
+    PROPERTY(SocialMediaType, PlatformType);
+    PROPERTY(std::string, Username);
+    PROPERTY(std::string, Description);
+    PROPERTY(std::string, IconPath);
+    PROPERTY(bool, IsActive);
+    PROPERTY(bool, IsVerified);
+    PROPERTY(bool, IsMonetized);
+    PROPERTY(int, YearsActive);
+    PROPERTY(int64_t, FollowersCount);
+    PROPERTY(int64_t, LikesCount);
+    PROPERTY(int64_t, ViewsCount);
+    GUARDED_PROPERTY(float, EngagementRate);
+    GUARDED_PROPERTY(float, ViralityScore);
+    PROPERTY(float, MonetizationLevel);
+    PROPERTY(std::vector<std::string>, AudienceTags);
+    GUARDED_PROPERTY(float, BrandReputation);
+    PROPERTY(float, RevenuePer1000Views);
+    PROPERTY(bool, AdsEnabled);
+    PROPERTY(bool, SubscriptionModel);
+    PROPERTY(int, SponsorshipOffersAvailable);
+    PROPERTY(bool, Shadowbanned);
+    PROPERTY(bool, UnderReview);
+    GUARDED_PROPERTY(bool, Banned);
+    PROPERTY(float, BotFollowersRatio);
+    GUARDED_PROPERTY(std::string, CurrentTrendingTag);
+    PROPERTY(std::vector<Ref<SMPost>>, Posts);
+    PROPERTY(std::vector<Ref<SocialMediaSponsorshipOffer>>, ActiveSponsorships);
+
+public:
+    SocialMediaPlatform() = default;
+
+    // A new account is named after the player.
+    SocialMediaPlatform(SocialMediaType platformType, std::string uid, std::string description, std::string iconPath);
+
+    void Activate() { IsActive_ = true; }
+    void Deactivate() { IsActive_ = false; }
+    void BanAccount() { Banned_ = true; }
+    void UnbanAccount() { Banned_ = false; }
+    void IncrementYearsActive() { ++YearsActive_; }
+    void SetTrendingTag(std::string tag) { CurrentTrendingTag_ = std::move(tag); }
+
+    // Every gain of followers, whatever its size, earns a little reputation. A loss stops at none.
+    void IncreaseFollowers(int64_t amount);
+    void DecreaseFollowers(int64_t amount);
+    void IncreaseLikesCount(int64_t amount) { LikesCount_ += amount; }
+    void IncreaseViewsCount(int64_t amount) { ViewsCount_ += amount; }
+
+    // These three scores stay within 0 and 1.
+    void IncreaseVirality(float amount);
+    void IncreaseEngagement(float amount);
+    void UpdateReputationFromGrowth();
+    void DecreaseReputation(float amount);
+
+    // Brand deals.
+    void IncreaseSponsorshipOffersAvailable() { ++SponsorshipOffersAvailable_; }
+    void AddSponsorshipOffer(const Ref<SocialMediaSponsorshipOffer>& offer) { ActiveSponsorships_.push_back(offer); }
+    void AcceptSponsorship(const Ref<SocialMediaSponsorshipOffer>& offer) const;
+    void CompleteSponsorshipPost(const Ref<SocialMediaSponsorshipOffer>& offer);
+};
+
+// The player's accounts, in the order of signing up.
+class SocialMediaData : public engine::Record {
+    RECORD(SocialMediaData, engine::Record);
+    PROPERTY(std::vector<Ref<SocialMediaPlatform>>, SocialMediaPlatforms);
+};
+
+} // namespace TOVRENNA_FILES::Scripts
