@@ -1,0 +1,46 @@
+#include "scripts/acting/records/actor_profession.h"
+
+#include "engine/core/lists.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+DEFINE_RECORD(ActingProject, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessions.Actor.ActingProject");
+DEFINE_RECORD(ActingAgent, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessions.Actor.ActingAgent");
+DEFINE_RECORD(ActingAward, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessions.Actor.ActingAward");
+DEFINE_RECORD(ActorProfession, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessions.Actor.ActorProfession");
+
+ActingProject::ActingProject(std::string projectTitle, std::string roleName, std::string scenario, int roleCharacterAge,
+                             GenderType roleCharacterGender, ActorRoleType roleType, std::string roleDescription,
+                             ProductionGenreType projectGenre, int64_t budget, int64_t compensation,
+                             double projectPopularity, double fitForRole,
+                             ActorProductionPlatformType productionPlatformPlatformType, std::string iconPath)
+    : ProjectTitle_(std::move(projectTitle)), ProjectGenre_(projectGenre), IconPath_(std::move(iconPath)),
+      RoleName_(std::move(roleName)), RoleDescription_(std::move(roleDescription)), RoleCharacterAge_(roleCharacterAge),
+      RoleCharacterGender_(roleCharacterGender), Compensation_(compensation), FitForRole_(fitForRole), Budget_(budget),
+      Scenario_(std::move(scenario)), RoleType_(roleType),
+      ProductionPlatformPlatformType_(productionPlatformPlatformType), ProjectPopularity_(projectPopularity)
+{}
+
+ActingAgent::ActingAgent(Ref<TovrennaCharacter> character, int commissionPercentage, int experienceYears,
+                         int credibility)
+    : Character_(std::move(character)), CommissionPercentage_(commissionPercentage), ExperienceYears_(experienceYears),
+      Credibility_(credibility)
+{}
+
+ActingAward::ActingAward(ActingAwardType type, Ref<ActingProject> awardForProject, std::string iconPath)
+    : Type_(type), IconPath_(std::move(iconPath)), AwardForProject_(std::move(awardForProject))
+{}
+
+void ActorProfession::AddToCompletedActingProjects(const Ref<ActingProject>& project)
+{
+    if (!engine::Has(CompletedActingProjects_, project))
+        CompletedActingProjects_.push_back(project);
+}
+
+void ActorProfession::AddToAwards(const Ref<ActingAward>& award)
+{
+    if (!engine::Has(Awards_, award))
+        Awards_.push_back(award);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

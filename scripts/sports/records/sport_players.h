@@ -1,0 +1,562 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "engine/storage/record.h"
+#include "scripts/foundation/common.h"
+#include "scripts/sports/records/sport_team.h"
+
+#include <algorithm>
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The player's standing in one sport: mastery and skills from 0 to 100, then the season's figures and the career's.
+class BaseSport : public engine::Record {
+    RECORD(BaseSport, engine::Record);
+    PROPERTY(std::string, LastRoleTypeString);
+};
+
+// The operations on a team sport's skills. The record lists them in SkillSlots, in the order of their enumeration.
+template <class Sport, class SkillType>
+class TeamSportSkills {
+public:
+    engine::OrderedMap<SkillType, int> GetSkillsDic() const
+    {
+        engine::OrderedMap<SkillType, int> skills;
+        int number = 0;
+        for (const int* skill : Slots())
+            skills[static_cast<SkillType>(number++)] = *skill;
+        return skills;
+    }
+
+    // The mean, rounded down.
+    int GetOverallSkill() const
+    {
+        int total = 0;
+        for (const int* skill : Slots())
+            total += *skill;
+        return total / static_cast<int>(Slots().size());
+    }
+
+    void IncreaseSkill(SkillType type, int amount)
+    {
+        const auto skills = Slots();
+        if (const auto number = static_cast<size_t>(type); number < skills.size())
+            *skills[number] = std::clamp(*skills[number] + amount, 0, 100);
+    }
+    void DecreaseSkill(SkillType type, int amount) { IncreaseSkill(type, -amount); }
+
+private:
+    auto Slots() const { return static_cast<const Sport&>(*this).SkillSlots(); }
+};
+
+class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportSoccerSkillType> {
+    RECORD(SportSoccer, BaseSport);
+    PROPERTY(SportspersonSoccerPlayerType, RoleType);
+    PROPERTY(int, MyShirtNumber);
+    PROPERTY(int, PlayersCount);
+    PROPERTY(Ref<SportTeam>, MyTeam);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProEnglishSoccerLeague);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProSpanishSoccerLeague);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, BallHandling);
+    PROPERTY(int, Shooting);
+    PROPERTY(int, Passing);
+    PROPERTY(int, Speed);
+    PROPERTY(int, Stamina);
+    PROPERTY(int, Defense);
+    PROPERTY(int, Leadership);
+    PROPERTY(int, Tricks);
+    PROPERTY(int, Teamwork);
+
+    PROPERTY(int, MatchesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Draws);
+    PROPERTY(int, Losses);
+    PROPERTY(int, Goals);
+    PROPERTY(int, Assists);
+    PROPERTY(int, ShotsOnTarget);
+    PROPERTY(int, Tackles);
+    PROPERTY(int, Interceptions);
+    PROPERTY(int, YellowCards);
+    PROPERTY(int, RedCards);
+    PROPERTY(int, CleanSheets);
+    PROPERTY(int, Injuries);
+    PROPERTY(int, CurrentSeason);
+    PROPERTY(int, TeamId);
+    PROPERTY(bool, IsCaptain);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerMatches);
+    PROPERTY(int, CareerGoals);
+    PROPERTY(int, CareerAssists);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    void IncreaseCareerChampionships() { ++CareerChampionships_; }
+
+private:
+    friend TeamSportSkills;
+    auto SkillSlots() const
+    {
+        return std::array{&BallHandling_, &Shooting_,   &Passing_, &Speed_,   &Stamina_,
+                          &Defense_,      &Leadership_, &Tricks_,  &Teamwork_};
+    }
+};
+
+class SportFootball : public BaseSport, public TeamSportSkills<SportFootball, SportFootballSkillType> {
+    RECORD(SportFootball, BaseSport);
+    PROPERTY(SportspersonFootballPlayerType, RoleType);
+    PROPERTY(Ref<SportTeam>, MyTeam);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanFootballLeague);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, Strength);
+    PROPERTY(int, ThrowingAccuracy);
+    PROPERTY(int, Catching);
+    PROPERTY(int, Speed);
+    PROPERTY(int, Tactics);
+    PROPERTY(int, Defense);
+    PROPERTY(int, TeamCoordination);
+
+    PROPERTY(int, GamesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, PassingYards);
+    PROPERTY(int, PassingTouchdowns);
+    PROPERTY(int, RushingYards);
+    PROPERTY(int, RushingTouchdowns);
+    PROPERTY(int, ReceivingYards);
+    PROPERTY(int, ReceivingTouchdowns);
+    PROPERTY(int, Completions);
+    PROPERTY(int, Attempts);
+    PROPERTY(int, Tackles);
+    PROPERTY(int, Sacks);
+    PROPERTY(int, Interceptions);
+    PROPERTY(int, ForcedFumbles);
+    PROPERTY(int, Recoveries);
+    PROPERTY(int, FumblesLost);
+    PROPERTY(int, Penalties);
+    PROPERTY(int, YardsLostToPenalties);
+    PROPERTY(float, PassCompletionRate);
+    PROPERTY(float, QBPasserRating);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerGames);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerPassingYards);
+    PROPERTY(int, CareerPassingTouchdowns);
+    PROPERTY(int, CareerRushingYards);
+    PROPERTY(int, CareerRushingTouchdowns);
+    PROPERTY(int, CareerReceivingYards);
+    PROPERTY(int, CareerReceivingTouchdowns);
+    PROPERTY(int, CareerTackles);
+    PROPERTY(int, CareerSacks);
+    PROPERTY(int, CareerInterceptions);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    void IncreaseCareerChampionships() { ++CareerChampionships_; }
+
+private:
+    friend TeamSportSkills;
+    auto SkillSlots() const
+    {
+        return std::array{&Strength_, &ThrowingAccuracy_, &Catching_,        &Speed_,
+                          &Tactics_,  &Defense_,          &TeamCoordination_};
+    }
+};
+
+class SportBasketball : public BaseSport, public TeamSportSkills<SportBasketball, SportBasketballSkillType> {
+    RECORD(SportBasketball, BaseSport);
+    PROPERTY(SportspersonBasketballPlayerType, RoleType);
+    PROPERTY(Ref<SportTeam>, MyTeam);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanBasketballAssociation);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, Dribbling);
+    PROPERTY(int, ShootingAccuracy);
+    PROPERTY(int, Passing);
+    PROPERTY(int, Defense);
+    PROPERTY(int, SpeedAndAgility);
+    PROPERTY(int, VerticalLeap);
+    PROPERTY(int, CourtVision);
+
+    PROPERTY(int, GamesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, Points);
+    PROPERTY(int, Assists);
+    PROPERTY(int, Rebounds);
+    PROPERTY(int, Steals);
+    PROPERTY(int, Blocks);
+    PROPERTY(int, Turnovers);
+    PROPERTY(int, Fouls);
+    PROPERTY(int, MinutesPlayed);
+    PROPERTY(float, FieldGoalPercentage);
+    PROPERTY(float, ThreePointPercentage);
+    PROPERTY(float, FreeThrowPercentage);
+    PROPERTY(float, EfficiencyRating);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerGames);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerPoints);
+    PROPERTY(int, CareerAssists);
+    PROPERTY(int, CareerRebounds);
+    PROPERTY(int, CareerSteals);
+    PROPERTY(int, CareerBlocks);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    void IncreaseCareerChampionships() { ++CareerChampionships_; }
+
+private:
+    friend TeamSportSkills;
+    auto SkillSlots() const
+    {
+        return std::array{&Dribbling_,       &ShootingAccuracy_, &Passing_,    &Defense_,
+                          &SpeedAndAgility_, &VerticalLeap_,     &CourtVision_};
+    }
+};
+
+class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, SportBaseballSkillType> {
+    RECORD(SportBaseball, BaseSport);
+    PROPERTY(SportspersonBaseballPlayerType, RoleType);
+    PROPERTY(Ref<SportTeam>, MyTeam);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanBaseballLeague);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, BattingPower);
+    PROPERTY(int, BattingAccuracy);
+    PROPERTY(int, PitchControl);
+    PROPERTY(int, Fielding);
+    PROPERTY(int, Throwing);
+    PROPERTY(int, Speed);
+    PROPERTY(int, Focus);
+
+    PROPERTY(int, GamesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, Runs);
+    PROPERTY(int, Hits);
+    PROPERTY(int, HomeRuns);
+    PROPERTY(int, RBIs);
+    PROPERTY(int, Strikeouts);
+    PROPERTY(int, Walks);
+    PROPERTY(int, Errors);
+    PROPERTY(int, StolenBases);
+    PROPERTY(int, OutsPitched);
+    PROPERTY(int, InningsPitched);
+    PROPERTY(float, BattingAverage);
+    PROPERTY(float, ERA);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerGames);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerRuns);
+    PROPERTY(int, CareerHits);
+    PROPERTY(int, CareerHomeRuns);
+    PROPERTY(int, CareerRBIs);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    void IncreaseCareerChampionships() { ++CareerChampionships_; }
+
+private:
+    friend TeamSportSkills;
+    auto SkillSlots() const
+    {
+        return std::array{&BattingPower_, &BattingAccuracy_, &PitchControl_, &Fielding_, &Throwing_, &Speed_, &Focus_};
+    }
+};
+
+class SportHockey : public BaseSport, public TeamSportSkills<SportHockey, SportHockeySkillType> {
+    RECORD(SportHockey, BaseSport);
+    PROPERTY(SportspersonHockeyPlayerType, RoleType);
+    PROPERTY(Ref<SportTeam>, MyTeam);
+    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanHockeyLeague);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, StickHandling);
+    PROPERTY(int, Shooting);
+    PROPERTY(int, Checking);
+    PROPERTY(int, SkatingSpeed);
+    PROPERTY(int, Defense);
+    PROPERTY(int, Passing);
+    PROPERTY(int, Stamina);
+
+    PROPERTY(int, GamesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, Goals);
+    PROPERTY(int, Assists);
+    PROPERTY(int, Points);
+    PROPERTY(int, PlusMinus);
+    PROPERTY(int, ShotsOnGoal);
+    PROPERTY(int, HitsMade);
+    PROPERTY(int, Blocks);
+    PROPERTY(int, PenaltyMinutes);
+    PROPERTY(int, PowerPlayGoals);
+    PROPERTY(int, PowerPlayPoints);
+    PROPERTY(int, ShortHandedGoals);
+    PROPERTY(int, GameWinningGoals);
+    PROPERTY(int, FaceoffWins);
+    PROPERTY(int, FaceoffsTaken);
+    PROPERTY(int, TimeOnIceMinutes);
+    PROPERTY(float, ShootingPercentage);
+    PROPERTY(float, FaceoffWinRate);
+    PROPERTY(float, AvgTOI);
+
+    PROPERTY(int, GoalieGames);
+    PROPERTY(int, GoalieWins);
+    PROPERTY(int, GoalieLosses);
+    PROPERTY(int, Saves);
+    PROPERTY(int, ShotsAgainst);
+    PROPERTY(int, GoalsAgainst);
+    PROPERTY(int, Shutouts);
+    PROPERTY(int, GoalieTimeOnIceMinutes);
+    PROPERTY(float, SavePercentage);
+    PROPERTY(float, GoalsAgainstAverage);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerGames);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerGoals);
+    PROPERTY(int, CareerAssists);
+    PROPERTY(int, CareerPoints);
+    PROPERTY(int, CareerShotsOnGoal);
+    PROPERTY(int, CareerHits);
+    PROPERTY(int, CareerBlocks);
+    PROPERTY(int, CareerPIM);
+    PROPERTY(int, CareerGoalieGames);
+    PROPERTY(int, CareerGoalieWins);
+    PROPERTY(int, CareerGoalieLosses);
+    PROPERTY(int, CareerSaves);
+    PROPERTY(int, CareerShotsAgainst);
+    PROPERTY(int, CareerGoalsAgainst);
+    PROPERTY(int, CareerShutouts);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    void IncreaseCareerChampionships() { ++CareerChampionships_; }
+
+private:
+    friend TeamSportSkills;
+    auto SkillSlots() const
+    {
+        return std::array{&StickHandling_, &Shooting_, &Checking_, &SkatingSpeed_, &Defense_, &Passing_, &Stamina_};
+    }
+};
+
+class SportGolf : public BaseSport {
+    RECORD(SportGolf, BaseSport);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, SwingPower);
+    PROPERTY(int, ShotAccuracy);
+    PROPERTY(int, PuttingSkill);
+    PROPERTY(int, WindReading);
+    PROPERTY(int, Focus);
+    PROPERTY(int, Composure);
+    PROPERTY(int, CourseStrategy);
+
+    PROPERTY(int, RoundsPlayed);
+    PROPERTY(int, HolesPlayed);
+    PROPERTY(int, TournamentsPlayed);
+    PROPERTY(int, TournamentsWon);
+    PROPERTY(int, CutsMade);
+    PROPERTY(int, Top10Finishes);
+    PROPERTY(int, TotalStrokes);
+    PROPERTY(int, SeasonScoreToPar);
+    PROPERTY(int, Birdies);
+    PROPERTY(int, Eagles);
+    PROPERTY(int, Bogeys);
+    PROPERTY(int, DoubleBogeyOrWorse);
+    PROPERTY(int, FairwaysHit);
+    PROPERTY(int, FairwaysPossible);
+    PROPERTY(int, GreensInRegulation);
+    PROPERTY(int, GIRChances);
+    PROPERTY(int, PuttsMade);
+    PROPERTY(int, SandSavesMade);
+    PROPERTY(int, SandSaveChances);
+    PROPERTY(int, UpAndDownsMade);
+    PROPERTY(int, UpAndDownChances);
+    PROPERTY(float, AvgDrivingDistance);
+    PROPERTY(float, DrivingAccuracyPct);
+    PROPERTY(float, GIRPct);
+    PROPERTY(float, PuttsPerRound);
+    PROPERTY(float, ScoringAverage);
+    PROPERTY(float, StrokesGainedPutting);
+    PROPERTY(float, StrokesGainedApproach);
+    PROPERTY(float, StrokesGainedOffTee);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+    PROPERTY(int64_t, PrizeMoney);
+
+    PROPERTY(int, CareerRounds);
+    PROPERTY(int, CareerHoles);
+    PROPERTY(int, CareerTournaments);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerCutsMade);
+    PROPERTY(int, CareerTop10s);
+    PROPERTY(int64_t, CareerEarnings);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+};
+
+class SportTennis : public engine::Record {
+    RECORD(SportTennis, engine::Record);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, ServePower);
+    PROPERTY(int, ReturnAccuracy);
+    PROPERTY(int, Stamina);
+    PROPERTY(int, Footwork);
+    PROPERTY(int, Focus);
+    PROPERTY(int, SpinAndControl);
+    PROPERTY(int, MentalResilience);
+
+    PROPERTY(int, MatchesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, TournamentsPlayed);
+    PROPERTY(int, TournamentsWon);
+    PROPERTY(int, FinalsReached);
+    PROPERTY(int, SemiFinalsReached);
+    PROPERTY(int, SetsWon);
+    PROPERTY(int, SetsLost);
+    PROPERTY(int, GamesWon);
+    PROPERTY(int, GamesLost);
+    PROPERTY(int, Aces);
+    PROPERTY(int, DoubleFaults);
+    PROPERTY(int, Winners);
+    PROPERTY(int, UnforcedErrors);
+    PROPERTY(int, BreakPointsConverted);
+    PROPERTY(int, BreakPointsOpportunities);
+    PROPERTY(int, FirstServesIn);
+    PROPERTY(int, FirstServeAttempts);
+    PROPERTY(int, FirstServePointsWon);
+    PROPERTY(int, SecondServePointsWon);
+    PROPERTY(int, NetPointsWon);
+    PROPERTY(int, NetPointsPlayed);
+    PROPERTY(float, FirstServePercentage);
+    PROPERTY(float, BreakPointConversionRate);
+    PROPERTY(float, NetPointsWinRate);
+    PROPERTY(float, WinRate);
+    PROPERTY(float, AverageSetsPerMatch);
+    PROPERTY(float, AverageGamesPerSet);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+    PROPERTY(int64_t, PrizeMoney);
+
+    PROPERTY(int, CareerMatches);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerTournaments);
+    PROPERTY(int, CareerTitles);
+    PROPERTY(int64_t, CareerEarnings);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+};
+
+class SportVolleyball : public BaseSport {
+    RECORD(SportVolleyball, BaseSport);
+    PROPERTY(SportspersonVolleyballPlayerType, RoleType);
+    PROPERTY(std::vector<Ref<SportTeam>>, Teams);
+    PROPERTY(int, Mastery);
+    PROPERTY(int, SpikingPower);
+    PROPERTY(int, Blocking);
+    PROPERTY(int, ServingAccuracy);
+    PROPERTY(int, Reception);
+    PROPERTY(int, Agility);
+    PROPERTY(int, TeamCoordination);
+    PROPERTY(int, Stamina);
+
+    PROPERTY(int, MatchesPlayed);
+    PROPERTY(int, Wins);
+    PROPERTY(int, Losses);
+    PROPERTY(int, SetsWon);
+    PROPERTY(int, SetsLost);
+    PROPERTY(int, PointsWonOnCourt);
+    PROPERTY(int, Attacks);
+    PROPERTY(int, Kills);
+    PROPERTY(int, AttackErrors);
+    PROPERTY(int, Assists);
+    PROPERTY(int, Digs);
+    PROPERTY(int, BlocksSolo);
+    PROPERTY(int, BlocksAssist);
+    PROPERTY(int, BlockErrors);
+    PROPERTY(int, Aces);
+    PROPERTY(int, ServiceErrors);
+    PROPERTY(int, ServesAttempted);
+    PROPERTY(int, ReceptionsAttempted);
+    PROPERTY(int, ReceptionErrors);
+    PROPERTY(int, RotationsPlayed);
+    PROPERTY(int, MinutesPlayed);
+    PROPERTY(float, AttackEfficiency);
+    PROPERTY(float, KillPercentage);
+    PROPERTY(float, ReceptionSuccessRate);
+    PROPERTY(float, ServeAceRate);
+    PROPERTY(float, ServeErrorRate);
+    PROPERTY(float, BlocksPerSet);
+    PROPERTY(float, DigsPerSet);
+    PROPERTY(float, AssistsPerSet);
+
+    PROPERTY(float, FormRating);
+    PROPERTY(float, Morale);
+    PROPERTY(float, Fitness);
+
+    PROPERTY(int, CareerMatches);
+    PROPERTY(int, CareerWins);
+    PROPERTY(int, CareerLosses);
+    PROPERTY(int, CareerKills);
+    PROPERTY(int, CareerAssists);
+    PROPERTY(int, CareerDigs);
+    PROPERTY(int, CareerBlocksSolo);
+    PROPERTY(int, CareerBlocksAssist);
+    PROPERTY(int, CareerAces);
+    PROPERTY(int, CareerChampionships);
+
+public:
+    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
+    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+};
+
+// TODO(sports): each record's RecordGame, RecordMatch, RecordRound, RecordTournament and ResetSeasonTallies
+
+} // namespace TOVRENNA_FILES::Scripts
