@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world_state.h"
+#include "engine/storage/record_graph.h"
 
 #include <algorithm>
 #include <map>
@@ -55,6 +56,7 @@ void World::Step(float realSeconds)
     ResumeEndOfFrameRoutines();
     DestroyDoomed();
     Guarded("the end of the frame", [] { FrameEnded.Raise(); });
+    CycleCollector::CollectIfDue();
 }
 
 void World::Shutdown()
@@ -65,6 +67,7 @@ void World::Shutdown()
         DestroyDoomed();
     }
     ResetRunWideState();
+    CycleCollector::Collect();
 }
 
 void World::RegisterScene(std::string name, Action build)

@@ -48,7 +48,7 @@ public:
     // Renames the key's file to "<key>.corrupt" at once, for a value that its reader cannot use.
     static void SetAside(std::string_view key);
 
-    // Raised by the first save that fails, and not again until that key has been saved after all.
+    // Raised once in a run, by the first save that fails, so that the game can tell the player.
     static inline Event<> OnSaveFailed;
 
 private:

@@ -1,0 +1,106 @@
+#include "engine/storage/record_graph.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Visitor = std::function<void(AnyRef&)>;
+
+// Like the records themselves, this belongs to the process rather than to one run of the game.
+size_t fewestSinceCollection = 0;
+
+// Recurses only as deep as the type of one property nests.
+void VisitValue(const ValueType& type, void* value, const Visitor& visit)
+{
+    if (!type.holdsReferences)
+        return;
+    if (type.kind == ValueKind::Reference) {
+        auto& reference = *static_cast<AnyRef*>(value);
+        if (reference.Target() && (*type.record || dynamic_cast<Record*>(reference.Target())))
+            visit(reference);
+        return;
+    }
+    const ContainerAccess& access = *type.container;
+    for (size_t index = 0, count = access.size(value); index < count; ++index) {
+        void* item = access.item(value, index);
+        if (type.kind == ValueKind::Map)
+            VisitValue(*type.key, access.key(item), visit);
+        VisitValue(*type.element, type.kind == ValueKind::Map ? access.value(item) : item, visit);
+    }
+}
+
+uint32_t PlaceOf(const AnyRef& reference)
+{
+    return static_cast<Record*>(reference.Target())->PlaceAmongRecords();
+}
+
+// A record with more references than records account for is held from outside. So is one with none at all,
+// which lives on the stack or inside another object.
+std::vector<uint32_t> HeldFromOutside(const std::vector<Record*>& records)
+{
+    std::vector<int> fromRecords(records.size());
+    const Visitor count = [&](AnyRef& reference) { ++fromRecords[PlaceOf(reference)]; };
+    for (Record* record : records)
+        ForEachReference(*record, count);
+
+    std::vector<uint32_t> held;
+    for (uint32_t place = 0; place < records.size(); ++place)
+        if (const int references = records[place]->ReferenceCount(); references == 0 || references > fromRecords[place])
+            held.push_back(place);
+    return held;
+}
+
+std::vector<Ref<Record>> Unreachable(const std::vector<Record*>& records)
+{
+    std::vector<uint32_t> pending = HeldFromOutside(records);
+    std::vector<bool> reached(records.size());
+    const Visitor follow = [&](AnyRef& reference) { pending.push_back(PlaceOf(reference)); };
+    while (!pending.empty()) {
+        const uint32_t place = pending.back();
+        pending.pop_back();
+        if (!reached[place]) {
+            reached[place] = true;
+            ForEachReference(*records[place], follow);
+        }
+    }
+
+    std::vector<Ref<Record>> unreachable;
+    for (size_t place = 0; place < records.size(); ++place)
+        if (!reached[place])
+            unreachable.emplace_back(records[place]);
+    return unreachable;
+}
+
+} // namespace
+
+void ForEachReference(Record& record, const Visitor& visit)
+{
+    for (const RecordType::Property& property : record.DynamicRecordType().traced)
+        VisitValue(*property.type, property.In(record), visit);
+}
+
+size_t CycleCollector::Collect()
+{
+    // Holding them all while their links are cut lets each be freed by itself.
+    std::vector<Ref<Record>> garbage = Unreachable(Record::AllRecords());
+    const Visitor cut = [](AnyRef& reference) { reference = AnyRef(); };
+    for (const Ref<Record>& record : garbage)
+        ForEachReference(*record, cut);
+
+    const size_t freed = garbage.size();
+    garbage.clear();
+    fewestSinceCollection = Record::AllRecords().size();
+    return freed;
+}
+
+void CycleCollector::CollectIfDue()
+{
+    constexpr size_t NotWorthAPass = 2'000;
+    const size_t living = Record::AllRecords().size();
+    fewestSinceCollection = std::min(fewestSinceCollection, living);
+    if (living > 2 * fewestSinceCollection + NotWorthAPass)
+        Collect();
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/storage/save_store.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_form.h"
+
+#include <fmt/core.h>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct KeyHistory {
+    bool wasUnreadable = false;
+    size_t lastSize = 0;
+};
+
+struct StoreState {
+    std::map<std::string, KeyHistory, std::less<>> keys;
+    bool hasFailed = false;
+};
+
+KeyHistory& HistoryOf(std::string_view key)
+{
+    if (key.empty())
+        throw std::invalid_argument("a save key must not be empty");
+    return RunWide<StoreState>().keys[std::string(key)];
+}
+
+bool Replace(std::string_view key, std::string_view file)
+{
+    KeyHistory& history = HistoryOf(key);
+    if (history.wasUnreadable && !DataFolder::SetAside(key))
+        return false;
+    history = {.lastSize = file.size()};
+    return DataFolder::Write(key, file);
+}
+
+} // namespace
+
+bool SaveStore::Exists(std::string_view key)
+{
+    return DataFolder::Exists(key);
+}
+
+void SaveStore::SetAside(std::string_view key)
+{
+    HistoryOf(key).wasUnreadable = !DataFolder::SetAside(key);
+}
+
+bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value)
+{
+    const size_t lastSize = HistoryOf(key).lastSize;
+    std::string file;
+    const auto compose = [&] { file = WriteSaveForm(type, value, lastSize + lastSize / 16 + 256); };
+    if (Guarded("saving", compose) && Replace(key, file))
+        return true;
+    if (!std::exchange(RunWide<StoreState>().hasFailed, true))
+        OnSaveFailed.Raise();
+    return false;
+}
+
+SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, void* value)
+{
+    if (!Exists(key)) {
+        Log(fmt::format("nothing is saved under \"{}\" at {}", key, DataFolder::PathOf(key).string()));
+        return Outcome::Missing;
+    }
+    try {
+        auto file = DataFolder::Read(key);
+        if (!file)
+            throw std::runtime_error("the file cannot be opened");
+        const size_t size = file->size();
+        ReadSaveForm(std::move(*file), type, value);
+        HistoryOf(key) = {.lastSize = size};
+        return Outcome::Loaded;
+    } catch (const std::exception& error) {
+        Log(fmt::format("what is saved under \"{}\" is unreadable: {}", key, error.what()));
+        HistoryOf(key).wasUnreadable = true;
+        return Outcome::Unreadable;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/storage/save_text.h"
+
+#include "engine/core/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr size_t LongestNumber = 40;
+constexpr size_t LongestEscape = 6;
+
+// The letter that follows the backslash for each byte, or 0 for a byte that stands for itself.
+constexpr auto Escapes = [] {
+    std::array<char, 256> escapes{};
+    std::fill(escapes.begin() + 128, escapes.end(), 'u');
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    escapes['\0'] = '0';
+    escapes['\a'] = 'a';
+    escapes['\b'] = 'b';
+    escapes['\f'] = 'f';
+    escapes['\n'] = 'n';
+    escapes['\r'] = 'r';
+    escapes['\t'] = 't';
+    return escapes;
+}();
+
+char EscapeOf(char byte)
+{
+    return Escapes[static_cast<unsigned char>(byte)];
+}
+
+} // namespace
+
+SaveText::SaveText(size_t expectedSize)
+    : buffer(expectedSize, '\0'), cursor(buffer.data()), limit(cursor + expectedSize)
+{}
+
+std::string SaveText::Take()
+{
+    buffer.resize(Size());
+    return std::move(buffer);
+}
+
+void SaveText::Grow(size_t size)
+{
+    const size_t used = Size();
+    buffer.resize(2 * buffer.size() + size);
+    cursor = buffer.data() + used;
+    limit = buffer.data() + buffer.size();
+}
+
+void SaveText::PutString(std::string_view text)
+{
+    MakeRoom(text.size() * LongestEscape + 2);
+    *cursor++ = '"';
+    for (const char *next = text.data(), *end = next + text.size(); next != end;) {
+        const char escape = EscapeOf(*next);
+        const char* run = next++;
+        if (escape == 0 || escape == 'u')
+            while (next != end && EscapeOf(*next) == escape)
+                ++next;
+
+        if (escape == 0) {
+            Copy({run, next});
+        } else if (escape == 'u') {
+            PutBeyondAscii({run, next});
+        } else {
+            *cursor++ = '\\';
+            *cursor++ = escape;
+        }
+    }
+    *cursor++ = '"';
+}
+
+void SaveText::PutBeyondAscii(std::string_view text)
+{
+    for (const char32_t point : DecodeUtf8(text)) {
+        if (point > 0xFFFF) {
+            PutCodeUnit(0xD800 + ((point - 0x10000) >> 10));
+            PutCodeUnit(0xDC00 + (point & 0x3FF));
+        } else {
+            PutCodeUnit(point);
+        }
+    }
+}
+
+void SaveText::PutCodeUnit(char32_t unit)
+{
+    Copy("\\u");
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *cursor++ = "0123456789abcdef"[unit >> shift & 15];
+}
+
+void SaveText::PutInteger(int64_t value)
+{
+    MakeRoom(LongestNumber);
+    cursor = std::to_chars(cursor, limit, value).ptr;
+}
+
+void SaveText::PutUnsigned(uint64_t value)
+{
+    MakeRoom(LongestNumber);
+    cursor = std::to_chars(cursor, limit, value).ptr;
+}
+
+// The fewest digits that read back as the same value, with an exponent only outside 0.0001 to 10^15.
+void SaveText::PutDouble(double value)
+{
+    MakeRoom(LongestNumber);
+    const double size = std::abs(value);
+    if (!std::isfinite(value)) {
+        Copy(std::isnan(value) ? "NaN.0" : value > 0 ? "Infinity.0" : "-Infinity.0");
+    } else if (size < 1e15 && value == static_cast<double>(static_cast<int64_t>(value))) {
+        PutInteger(static_cast<int64_t>(value));
+        Copy(".0");
+    } else if (size < 1e15 && size >= 1e-4) {
+        cursor = std::to_chars(cursor, limit, value, std::chars_format::fixed).ptr;
+    } else {
+        char* start = cursor;
+        cursor = std::to_chars(cursor, limit, value, std::chars_format::scientific).ptr;
+        std::replace(start, cursor, 'e', 'E');
+    }
+}
+
+// Seven significant digits, so that 0.1f is written as 0.1.
+void SaveText::PutFloat(float value)
+{
+    double rounded = value;
+    if (value != 0 && std::abs(value) < std::numeric_limits<float>::max()) {
+        char digits[LongestNumber];
+        const char* end = std::to_chars(digits, std::end(digits), rounded, std::chars_format::scientific, 6).ptr;
+        std::from_chars(digits, end, rounded);
+    }
+    PutDouble(rounded);
+}
+
+} // namespace engine

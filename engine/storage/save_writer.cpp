@@ -1,0 +1,322 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/storage/record.h"
+#include "engine/storage/save_form.h"
+#include "engine/storage/save_text.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+template <class T>
+const T& As(const void* value)
+{
+    return *static_cast<const T*>(value);
+}
+
+template <class T>
+T Copied(const void* value)
+{
+    T copy;
+    std::memcpy(&copy, value, sizeof copy);
+    return copy;
+}
+
+// Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
+// so their "$id" is spliced in afterwards.
+class Writer {
+public:
+    explicit Writer(size_t expectedSize) : text(expectedSize), metAs(Record::AllRecords().size()) {}
+
+    std::string Write(const ValueType& type, const void* value)
+    {
+        text.Put(ByteOrderMark);
+        PutValue(type, value);
+        while (!open.empty())
+            Continue(open.back());
+        return WithIds();
+    }
+
+private:
+    // A record's full copy in the text.
+    struct Copy {
+        int number;
+        size_t begin;
+        size_t end = 0;
+        bool isList;
+        bool isMetAgain = false;
+    };
+
+    // A record or collection that is partly written.
+    struct Open {
+        enum class Shape { Members, Items, NamedEntries, PairedEntries };
+
+        Shape shape;
+        void* value;
+        size_t count;
+        const ValueType* container = nullptr;
+        const RecordType* record = nullptr;
+        bool namesItsType = false;
+        int copy = -1;
+        size_t next = 0;
+    };
+    using enum Open::Shape;
+
+    // Writes a plain value whole. A record or collection is only opened, and then the answer is true.
+    bool PutValue(const ValueType& type, const void* value)
+    {
+        switch (type.kind) {
+        case ValueKind::Reference: return PutReference(type, As<AnyRef>(value));
+        case ValueKind::Optional:
+            if (void* optional = const_cast<void*>(value); type.container->size(optional))
+                return PutValue(*type.element, type.container->item(optional, 0));
+            text.Put("null");
+            return false;
+        case ValueKind::Sequence:
+        case ValueKind::Map:
+            ++numbered;
+            OpenCollection(type, const_cast<void*>(value), -1);
+            return true;
+        default: PutPlain(type, value); return false;
+        }
+    }
+
+    void PutPlain(const ValueType& type, const void* value)
+    {
+        switch (type.kind) {
+        case ValueKind::Bool: return As<bool>(value) ? text.Put("true") : text.Put("false");
+        case ValueKind::Integer: return PutInteger(type, value);
+        case ValueKind::Float: return text.PutFloat(As<float>(value));
+        case ValueKind::Double: return text.PutDouble(As<double>(value));
+        case ValueKind::Decimal: return text.PutDouble(ParseDouble(As<Decimal>(value).ToString()).value());
+        case ValueKind::String: return text.PutString(As<std::string>(value));
+        case ValueKind::Enum: return PutEnum(type.names(), Copied<int>(value));
+        case ValueKind::Flags: return PutFlags(type.names(), Copied<int>(value));
+        case ValueKind::Date: return text.PutString(As<DateTime>(value).ToString());
+        case ValueKind::Color:
+            return PutFields("rgba", {As<Color>(value).r, As<Color>(value).g, As<Color>(value).b, As<Color>(value).a});
+        case ValueKind::Vector: return PutFields("xyz", {As<Vec3>(value).x, As<Vec3>(value).y, As<Vec3>(value).z});
+        case ValueKind::Rotation:
+            return PutFields("xyzw", {As<Quat>(value).x, As<Quat>(value).y, As<Quat>(value).z, As<Quat>(value).w});
+        default: throw std::logic_error("a value of this type cannot be saved");
+        }
+    }
+
+    void PutInteger(const ValueType& type, const void* value)
+    {
+        const uint64_t bits = type.bytes == 4   ? Copied<uint32_t>(value)
+                              : type.bytes == 8 ? Copied<uint64_t>(value)
+                              : type.bytes == 2 ? Copied<uint16_t>(value)
+                                                : Copied<uint8_t>(value);
+        const int unused = 64 - 8 * type.bytes;
+        type.isSigned ? text.PutInteger(static_cast<int64_t>(bits << unused) >> unused) : text.PutUnsigned(bits);
+    }
+
+    // A value without a name costs that one property, not the whole save.
+    void PutEnum(const EnumInfo& info, int value)
+    {
+        const std::string_view name = info.NameOf(value);
+        if (name.empty())
+            ReportFault(Fault::Error, fmt::format("{} has no name beside {}", value, info.Members().front().name));
+        text.PutName(name.empty() ? "?" : name);
+    }
+
+    void PutFlags(const EnumInfo& info, int bits)
+    {
+        std::vector<EnumInfo::Member> members(info.Members().begin(), info.Members().end());
+        std::ranges::stable_sort(members, {}, &EnumInfo::Member::value);
+        std::vector<std::string> names;
+        for (const auto& member : members)
+            if (member.value != 0 && (bits & member.value) == member.value)
+                names.emplace_back(member.name);
+        text.PutName(Join(names, ","));
+    }
+
+    void PutFields(std::string_view letters, std::initializer_list<float> values)
+    {
+        for (size_t index = 0; const float value : values) {
+            text.Put(index ? ',' : '{');
+            PutKey(letters.substr(index++, 1));
+            text.PutFloat(value);
+        }
+        text.Put('}');
+    }
+
+    void PutKey(std::string_view name)
+    {
+        text.PutName(name);
+        text.Put(':');
+    }
+
+    bool PutReference(const ValueType& type, const AnyRef& reference)
+    {
+        if (!reference.Target()) {
+            text.Put("null");
+            return false;
+        }
+        if (!*type.record)
+            throw std::logic_error(TypeName(typeid(*reference.Target())) + " is no record");
+
+        auto& record = *static_cast<Record*>(reference.Target());
+        uint32_t& met = metAs[record.PlaceAmongRecords()];
+        if (met == 0) {
+            met = static_cast<uint32_t>(copies.size() + 1);
+            OpenRecord(record, (*type.record)());
+            return true;
+        }
+        copies[met - 1].isMetAgain = true;
+        text.Put("{\"$ref\":\"");
+        text.PutInteger(copies[met - 1].number);
+        text.Put("\"}");
+        return false;
+    }
+
+    void OpenRecord(Record& record, const RecordType& declared)
+    {
+        const RecordType& type = record.DynamicRecordType();
+        const bool isSubclass = &type != &declared;
+        if (!type.create || (isSubclass && type.name.empty()))
+            throw std::logic_error(TypeName(typeid(record)) + " could not be loaded again");
+
+        const int copy = static_cast<int>(copies.size());
+        copies.push_back({.number = numbered++, .begin = text.Size(), .isList = type.isList});
+        if (type.isList)
+            return OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
+        text.Put('{');
+        Push({Members, &record, type.saved.size(), nullptr, &type, isSubclass, copy});
+    }
+
+    void OpenCollection(const ValueType& type, void* value, int copy)
+    {
+        const size_t count = type.container->size(value);
+        const auto shape = type.kind == ValueKind::Sequence ? Items
+                           : !count || type.key->kind == ValueKind::String || type.key->kind == ValueKind::Enum
+                               ? NamedEntries
+                               : PairedEntries;
+        text.Put(shape == NamedEntries ? '{' : '[');
+        Push({.shape = shape,
+              .value = value,
+              .count = shape == PairedEntries ? 2 * count : count,
+              .container = &type,
+              .copy = copy});
+    }
+
+    void Push(const Open& opened)
+    {
+        if (open.size() == DeepestGraph)
+            throw std::runtime_error("the graph nests too deeply");
+        open.push_back(opened);
+    }
+
+    // Goes on until something within is opened, after which `top` is no longer valid, or to the end.
+    void Continue(Open& top)
+    {
+        while (top.next < top.count)
+            if (PutPart(top, top.next++))
+                return;
+        Close(top);
+        open.pop_back();
+    }
+
+    bool PutPart(const Open& top, size_t index)
+    {
+        if (top.shape == PairedEntries)
+            return PutHalfOfPair(*top.container, top.value, index);
+        if (index)
+            text.Put(',');
+        if (top.shape == Members) {
+            const RecordType::Property& property = top.record->saved[index];
+            PutKey(property.name);
+            return PutValue(*property.type, property.In(*static_cast<Record*>(top.value)));
+        }
+        const ValueType& type = *top.container;
+        void* item = type.container->item(top.value, index);
+        if (top.shape == Items)
+            return PutValue(*type.element, item);
+        PutPlain(*type.key, type.container->key(item));
+        text.Put(':');
+        return PutValue(*type.element, type.container->value(item));
+    }
+
+    bool PutHalfOfPair(const ValueType& type, void* map, size_t index)
+    {
+        void* entry = type.container->item(map, index / 2);
+        if (index % 2) {
+            text.Put(",\"Value\":");
+            return PutValue(*type.element, type.container->value(entry));
+        }
+        text.Put(index ? "},{\"Key\":" : "{\"Key\":");
+        return PutValue(*type.key, type.container->key(entry));
+    }
+
+    void Close(const Open& top)
+    {
+        if (top.namesItsType) {
+            text.Put(top.count ? ",\"$type\":" : "\"$type\":");
+            text.PutName(top.record->name);
+        }
+        if (top.shape == PairedEntries)
+            text.Put('}');
+        text.Put(top.shape == Members || top.shape == NamedEntries ? '}' : ']');
+        if (top.copy >= 0)
+            copies[top.copy].end = text.Size();
+    }
+
+    std::string WithIds()
+    {
+        struct Splice {
+            size_t at;
+            std::string piece;
+        };
+
+        // Later copies lie within earlier ones, and come first where both end in the same place.
+        std::vector<Splice> splices;
+        size_t size = text.Size();
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            if (!copy->isMetAgain)
+                continue;
+            const std::string id = "\"$id\":\"" + std::to_string(copy->number) + '"';
+            if (copy->isList) {
+                splices.push_back({copy->begin, "{\"$content\":"});
+                splices.push_back({copy->end, ',' + id + '}'});
+            } else {
+                splices.push_back({copy->end - 1, copy->end - copy->begin == 2 ? id : ',' + id});
+            }
+        }
+        std::ranges::stable_sort(splices, {}, &Splice::at);
+        for (const Splice& splice : splices)
+            size += splice.piece.size();
+
+        // From the back, so that each byte moves once and within the same buffer.
+        size_t unmoved = text.Size();
+        std::string file = text.Take();
+        file.resize(size);
+        char* filled = file.data() + size;
+        for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
+            filled = std::copy_backward(file.data() + splice->at, file.data() + unmoved, filled);
+            filled = std::copy_backward(splice->piece.begin(), splice->piece.end(), filled);
+            unmoved = splice->at;
+        }
+        return file;
+    }
+
+    SaveText text;
+    std::vector<Open> open;
+    std::vector<Copy> copies;
+
+    // For each living record, one more than the index of its copy, or 0 when it has not been met.
+    std::vector<uint32_t> metAs;
+    int numbered = 0;
+};
+
+} // namespace
+
+std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize)
+{
+    return Writer(expectedSize).Write(type, value);
+}
+
+} // namespace engine

@@ -1,0 +1,280 @@
+#include "engine/storage/save_store.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/record_graph.h"
+#include "tests/engine/storage/sample_records.h"
+#include "tests/support/engine_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace engine::samples {
+namespace {
+
+using Outcome = SaveStore::Outcome;
+
+template <class T>
+std::string Saved(const T& value)
+{
+    EXPECT_TRUE(SaveStore::Save("key", value));
+    const std::string file = DataFolder::Read("key").value();
+    EXPECT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
+    return file.substr(3);
+}
+
+template <class T>
+T Loaded(std::string_view text)
+{
+    DataFolder::Write("key", text);
+    return SaveStore::Load<T>("key");
+}
+
+Ref<Owner> Household()
+{
+    const auto owner = New<Owner>();
+    const auto dog = New<Dog>();
+    dog->SetName("Rex");
+    dog->SetOwner(owner);
+    owner->SetPets({dog, nullptr});
+    owner->SetNumbers(New<List<int>>(std::vector{1, 2}));
+    owner->SetFriend(New<Owner>());
+    owner->Friend()->SetPets({dog});
+    owner->Friend()->SetNumbers(owner->Numbers());
+    owner->SetVisitor(New<Owner>());
+    return owner;
+}
+
+Ref<Owner> ChainOfFriends(int length)
+{
+    const auto first = New<Owner>();
+    Ref<Owner> last = first;
+    while (--length > 0) {
+        last->SetFriend(New<Owner>());
+        last = last->Friend();
+    }
+    last->SetFriend(first);
+    return first;
+}
+
+TEST(SaveStore, WritesCyclesSharedListsAndSubclassesAndRestoresTheirSharing)
+{
+    const std::string file = Saved(Household());
+    EXPECT_EQ(file, R"({"Pets":[{"Tricks":3,"Name":"Rex","Owner":{"$ref":"0"},"$type":"Samples.Dog","$id":"2"},null],)"
+                    R"("Numbers":{"$content":[1,2],"$id":"3"},)"
+                    R"("Friend":{"Pets":[{"$ref":"2"}],"Numbers":{"$ref":"3"},"Friend":null},"$id":"0"})");
+
+    const auto owner = SaveStore::Load<Ref<Owner>>("key");
+    EXPECT_TRUE(owner->Pets().at(0).As<Dog>());
+    EXPECT_EQ(owner->Pets().at(0)->Owner(), owner);
+    EXPECT_EQ(owner->Pets().at(0), owner->Friend()->Pets().at(0));
+    EXPECT_EQ(owner->Numbers(), owner->Friend()->Numbers());
+    EXPECT_FALSE(owner->Visitor());
+    EXPECT_EQ(Saved(owner), file);
+}
+
+TEST(SaveStore, WritesAndReadsEveryKindOfValue)
+{
+    const auto all = New<Everything>();
+    all->SetFlag(true);
+    all->SetSmall(-4);
+    all->SetLarge(3'000'000'000);
+    all->SetSingle(0.1f);
+    all->SetDouble(100);
+    all->SetExact(Decimal(1250, 2));
+    all->SetNickname("");
+    all->SetMood(Mood::Merry);
+    all->SetHabits({Habit::Naps, Habit::Sings});
+    all->SetBorn(DateTime::Parse("2024-05-01T00:00:00+02:00").value());
+    all->SetTint({1, 0.5f, 0});
+    all->SetPlace({1, 2, 3});
+    all->SetQueue({5, 6});
+    all->SetByMood({{Mood::Merry, 1}, {Mood::Calm, 2}});
+    all->SetByYear({{9, {"a"}}, {3, {}}});
+    all->SetMascot(nullptr);
+
+    const std::string file = Saved(all);
+    EXPECT_EQ(file, R"({"Flag":true,"Small":-4,"Large":3000000000,"Single":0.1,"Double":100.0,"Exact":12.5,)"
+                    R"("Nickname":"","Mood":"Merry","Habits":"Sings,Naps","Born":"2024-05-01T00:00:00.0000000+02:00",)"
+                    R"("Tint":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},"Place":{"x":1.0,"y":2.0,"z":3.0},)"
+                    R"("Turn":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"Queue":[5,6],"ByMood":{"Merry":1,"Calm":2},)"
+                    R"("ByYear":[{"Key":9,"Value":["a"]},{"Key":3,"Value":[]}],"Mascot":null})");
+    EXPECT_EQ(Saved(SaveStore::Load<Ref<Everything>>("key")), file);
+    EXPECT_THAT(Saved(New<Everything>()), testing::HasSubstr(R"("ByMood":{},"ByYear":{})"));
+}
+
+TEST(SaveStore, SpellsNumbersAndStrings)
+{
+    const std::pair<double, std::string> numbers[] = {{0.5, "0.5"},
+                                                      {-50, "-50.0"},
+                                                      {0.0001, "0.0001"},
+                                                      {0.00001, "1E-05"},
+                                                      {1e14, "100000000000000.0"},
+                                                      {1e15, "1E+15"},
+                                                      {-1.5e20, "-1.5E+20"},
+                                                      {0.1 + 0.2, "0.30000000000000004"},
+                                                      {-INFINITY, "-Infinity.0"}};
+    for (const auto& [number, text] : numbers) {
+        EXPECT_EQ(Saved(number), text);
+        EXPECT_EQ(SaveStore::Load<double>("key"), number);
+    }
+    EXPECT_EQ(Saved(1234.56789f), "1234.568");
+
+    using namespace std::literals;
+    const std::string text = "\"\\/\a\b\f\n\r\t\0\x01 Zoë €😀"s;
+    EXPECT_EQ(Saved(text), "\"\\\"\\\\/\\a\\b\\f\\n\\r\\t\\0\x01 Zo\\u00eb \\u20ac\\ud83d\\ude00\"");
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), text);
+}
+
+TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)
+{
+    const auto all = Loaded<Ref<Everything>>(R"({ "Gone": {"a": [1]}, "Mood": "Smug", "Large": 2.0E+1, "Small": "x",
+        "Double": 3, "Queue": 4, "ByMood": {"Smug": 1, "Calm": 2}, "Mascot": {"Name": "Tib"} })");
+    EXPECT_EQ(all->Mood(), Mood::Cross);
+    EXPECT_EQ(all->Large(), 20);
+    EXPECT_EQ(all->Small(), 7);
+    EXPECT_EQ(all->Double(), 3);
+    EXPECT_THAT(all->Queue(), testing::ElementsAre(9));
+    EXPECT_THAT(all->ByMood().Entries(), testing::ElementsAre(std::pair(Mood::Calm, 2)));
+    EXPECT_EQ(all->Mascot()->Name(), "Tib");
+}
+
+TEST(SaveStore, KeepsAnUnreadableFileAsideBeforeWritingItsKeyAgain)
+{
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += R"({"Friend":)";
+    const std::string files[] = {"",
+                                 "null",
+                                 "[]",
+                                 R"({"Pets":[{"Name":"Re)",
+                                 std::string("\0\xFF\x01{", 4),
+                                 "{}{}",
+                                 deep + "null" + std::string(100'000, '}'),
+                                 R"({"Friend":{"$ref":"7"}})",
+                                 R"({"Pets":[{"$ref":"0"}],"$id":"0"})",
+                                 R"({"Pets":[{"$type":"Samples.Owner"}]})",
+                                 R"({"Pets":[{"$type":"System.Shell"}]})"};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.substr(0, 40));
+        DataFolder::Write("key", file);
+        Ref<Owner> owner;
+        EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
+        EXPECT_FALSE(owner);
+        EXPECT_TRUE(DataFolder::Read("key") == file);
+
+        SaveStore::Save("key", New<Owner>());
+        EXPECT_TRUE(DataFolder::Read("key.corrupt") == file);
+        EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Loaded);
+    }
+    int number = 0;
+    EXPECT_EQ(SaveStore::TryLoad("other", number), Outcome::Missing);
+}
+
+TEST(SaveStore, SurvivesRandomDamage)
+{
+    const auto all = New<Everything>();
+    all->SetByYear({{9, {"é😀"}}});
+    all->Mascot()->SetOwner(Household());
+    const std::string whole = Saved(all);
+    Random random(1);
+    int loaded = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string file = whole;
+        const int from = random.Next(std::ssize(file));
+        file.replace(random.Next(std::ssize(file)), random.Next(4), whole, from, random.Next(4));
+        if (const auto damaged = Loaded<Ref<Everything>>(file))
+            loaded += SaveStore::Save("copy", damaged);
+    }
+    EXPECT_GT(loaded, 100);
+}
+
+TEST(SaveStore, HandlesAGraphThatNestsDeeply)
+{
+    const std::string file = Saved(ChainOfFriends(30'000));
+    EXPECT_TRUE(Saved(SaveStore::Load<Ref<Owner>>("key")) == file);
+}
+
+TEST(SaveStore, AFullDiskLeavesTheOldFileAndIsToldOnce)
+{
+    int told = 0;
+    SaveStore::OnSaveFailed.Subscribe(WholeRun(), [&] { ++told; });
+    SaveStore::Save("key", "old");
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = SaveStore::Save("key", Household()) || SaveStore::Save("other", Household());
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), "old");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), 1);
+}
+
+TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)
+{
+    const std::string keys[] = {
+        "../out", "/tmp/out", "..", ".", "a/b", "a%2Fb", std::string(300, 'x'), std::string(301, 'x')};
+    for (const std::string& key : keys)
+        EXPECT_TRUE(SaveStore::Save(key, key));
+    for (const std::string& key : keys)
+        EXPECT_EQ(SaveStore::Load<std::string>(key), key);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), std::ssize(keys));
+    EXPECT_EQ(DataFolder::PathOf("Live to 100!"), DataFolder::Path() / "Live to 100!");
+    EXPECT_THROW(SaveStore::Save("", true), std::invalid_argument);
+}
+
+TEST(Preferences, OutlastTheRunAndADamagedFileIsKeptAside)
+{
+    Preferences::SetInt("sound", 1);
+    Preferences::SetInt("theme", 2);
+    Preferences::SetString("theme", "PINK");
+    test::Restart();
+    EXPECT_EQ(Preferences::GetInt("sound"), 1);
+    EXPECT_EQ(Preferences::GetInt("theme", -1), -1);
+    EXPECT_EQ(Preferences::GetString("theme"), "PINK");
+
+    DataFolder::Write("preferences", "{\"Integ");
+    test::Restart();
+    EXPECT_FALSE(Preferences::HasKey("sound"));
+    Preferences::SetInt("sound", 0);
+    EXPECT_EQ(DataFolder::Read("preferences.corrupt"), "{\"Integ");
+}
+
+TEST(CycleCollector, FreesWhatOnlyHoldsItselfAndKeepsWhatIsHeld)
+{
+    CycleCollector::Collect();
+    const size_t before = Record::AllRecords().size();
+    {
+        const Ref<Animal> dog = Household()->Pets().at(0);
+        Owner onTheStack;
+        onTheStack.SetFriend(ChainOfFriends(3));
+        EXPECT_EQ(CycleCollector::Collect(), 0u);
+        EXPECT_EQ(dog->Owner()->Friend()->Numbers()->size(), 2u);
+
+        const auto host = New<Owner>();
+        host->SetVisitor(host);
+        ChainOfFriends(200'000);
+    }
+    CycleCollector::Collect();
+    EXPECT_EQ(Record::AllRecords().size(), before);
+}
+
+TEST(CycleCollector, KeepsMemoryFlatBetweenFrames)
+{
+    SaveStore::Save("key", ChainOfFriends(100));
+    for (int frame = 0; frame < 300; ++frame) {
+        SaveStore::Load<Ref<Owner>>("key");
+        test::StepFrames();
+        ASSERT_LT(Record::AllRecords().size(), 3000u);
+    }
+}
+
+} // namespace
+} // namespace engine::samples
