@@ -1,0 +1,114 @@
+#include "engine/figure/anatomy.h"
+
+#include "engine/figure/figure.h"
+#include "engine/figure/wardrobe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::figure {
+namespace {
+
+constexpr float ArmAngle = glm::radians(12.f);
+
+void Limit(float& value, GeneratorSettings::Range range)
+{
+    value = std::isfinite(value) ? std::clamp(value, range.min, range.max) : 0;
+}
+
+FigureSetup WithinLimits(FigureSetup setup, BodyType body)
+{
+    for (float* value : {&setup.fat, &setup.muscles, &setup.slimness, &setup.thin, &setup.breastSize, &setup.smile,
+                         &setup.sadness, &setup.surprise, &setup.thoughtful, &setup.angry})
+        Limit(*value, FigureLimits::BodyShape);
+    for (int shape = 0; shape < FaceShapeCount; ++shape)
+        Limit(setup.face[shape], FigureLimits::Of(static_cast<FaceShape>(shape)));
+    Limit(setup.height, FigureLimits::Height);
+    Limit(setup.headSize, FigureLimits::HeadSize);
+    Limit(setup.headOffset, FigureLimits::HeadOffset);
+
+    using enum ItemKind;
+    for (const auto& [item, kind] : {std::pair{&setup.hair, Hair},
+                                     {&setup.beard, Beard},
+                                     {&setup.hat, Hat},
+                                     {&setup.shirt, Shirt},
+                                     {&setup.pants, Pants},
+                                     {&setup.shoes, Shoes},
+                                     {&setup.accessory, Accessory}})
+        if (*item < 0 || *item >= ItemCount(body, kind))
+            *item = FigureSetup::NoItem;
+    return setup;
+}
+
+void ApplyAgeRule(FigureSetup& setup, BodyType body)
+{
+    const FigureSetup plain = FigureSetup::Default(body);
+    setup.breastSize = 0;
+    if (setup.shirt == FigureSetup::NoItem)
+        setup.shirt = plain.shirt;
+    if (setup.pants == FigureSetup::NoItem && !IsDress(body, setup.shirt))
+        setup.pants = plain.pants;
+}
+
+} // namespace
+
+Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
+    : setup(WithinLimits(look, body)), body(body), female(body == BodyType::Female), minor(age < Figure::AdultAge)
+{
+    if (minor)
+        ApplyAgeRule(setup, body);
+    youth = std::clamp((18 - age) / 14.f, 0.f, 1.f);
+    oldness = std::clamp((age - 35) / 45.f, 0.f, 1.f);
+    manly = female ? 0 : minor ? 0.5f * (1 - youth) : 1;
+    womanly = female && !minor ? 1 : 0;
+
+    const float fat = setup.fat / 100 * (1 - 0.4f * youth);
+    const float muscles = setup.muscles / 100 * (minor ? 0.3f : female ? 0.6f : 1);
+    const float thin = setup.thin / 100 * (1 - 0.5f * youth);
+    const float slim = setup.slimness / 100 * (minor ? 0.3f : 1);
+    scale = 1 - 0.34f * youth;
+
+    const float girth = (1 - 0.28f * youth) * (1 - 0.12f * thin);
+    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.045f * fat - 0.008f * slim, 0.108f + 0.04f * fat);
+    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.065f * fat - 0.018f * slim, 0.104f + 0.05f * fat - 0.01f * slim);
+    chest = girth * Vec2(0.146f + 0.018f * manly + 0.04f * fat + 0.028f * muscles,
+                         0.104f + 0.008f * manly + 0.034f * fat + 0.018f * muscles);
+    belly = girth * 0.04f * fat;
+    bust = female ? 0.055f * setup.breastSize / 100 : 0;
+    arm = girth * (0.045f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.004f * slim);
+    leg = hips.x * 0.5f;
+    neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.012f * Face(FaceShape::Neck_Width));
+    shoulders = chest.x + 0.35f * arm;
+
+    const float tall = (1 + 0.3f * setup.height) * (female ? 0.965f + 0.035f * youth : 1);
+    const float pelvis = AveragePelvisHeight * tall * (1 - 0.43f * youth);
+    const float trunk = 0.52f * tall * (1 - 0.3f * youth);
+    const float ankle = 0.085f * scale;
+    headRadius = 0.195f * (1 + 0.45f * setup.headSize) * (1 - 0.1f * youth) * (female ? 0.98f : 1);
+
+    const auto place = [this](Bone bone, Vec3 position) { joints[static_cast<size_t>(bone)] = position; };
+    place(Bone::Root, {0, pelvis, 0});
+    place(Bone::Spine1, {0, pelvis + 0.22f * trunk, 0});
+    place(Bone::Chest, {0, pelvis + 0.55f * trunk, 0});
+    place(Bone::Neck, {0, pelvis + trunk, 0});
+    place(Bone::Head, {0, pelvis + trunk + (0.055f + 0.09f * setup.headOffset) * scale, 0});
+    headCenter = Joint(Bone::Head) + headRadius * Vec3(0, 0.82f, 0.08f);
+
+    // A wide body holds its arms further out.
+    const float spread = ArmAngle + std::max(0.f, hips.x - chest.x) * 2;
+    for (const float side : {-1.f, 1.f}) {
+        const bool left = side < 0;
+        const Vec3 shoulder(side * shoulders, pelvis + 0.83f * trunk, 0);
+        const Vec3 down(side * std::sin(spread), -std::cos(spread), 0);
+        place(left ? Bone::ShoulderL : Bone::ShoulderR, shoulder);
+        place(left ? Bone::ForearmL : Bone::ForearmR, shoulder + down * 0.46f * trunk);
+        place(left ? Bone::HandL : Bone::HandR, shoulder + down * 0.87f * trunk);
+
+        const float x = side * hips.x * 0.52f;
+        place(left ? Bone::ThighL : Bone::ThighR, {x, pelvis - 0.06f * trunk, 0});
+        place(left ? Bone::ShinL : Bone::ShinR, {x * 1.06f, glm::mix(ankle, pelvis, 0.48f), 0});
+        place(left ? Bone::FootL : Bone::FootR, {x * 1.1f, ankle, 0});
+    }
+}
+
+} // namespace engine::figure

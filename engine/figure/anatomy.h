@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/figure/figure_setup.h"
+#include "engine/figure/skeleton.h"
+
+namespace engine::figure {
+
+// One person's measurements in metres, in the rest pose: what the skeleton and every mesh are built from.
+struct Anatomy {
+    static constexpr float AveragePelvisHeight = 0.80f;
+
+    // Brings the set-up into its limits and applies the age rule.
+    Anatomy(const FigureSetup& look, BodyType body, int age);
+
+    Vec3 Joint(Bone bone) const { return joints[static_cast<size_t>(bone)]; }
+    float Face(FaceShape shape) const { return setup[shape] / 100; }
+
+    FigureSetup setup;
+    BodyType body;
+    bool female;
+    bool minor;
+
+    // From 0 to 1: a child of four, a person of eighty, and how far the body has grown into a man's or a woman's.
+    float youth, oldness, manly, womanly;
+
+    // Half widths and half depths of the trunk, and radii of the limbs.
+    Vec2 hips, waist, chest;
+    float shoulders, belly, bust, neck, arm, leg;
+
+    // The size of hands, feet and a garment's details, 1 on an adult.
+    float scale;
+
+    std::array<Vec3, BoneCount> joints;
+    Vec3 headCenter;
+    float headRadius;
+};
+
+} // namespace engine::figure

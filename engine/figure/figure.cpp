@@ -1,0 +1,174 @@
+#include "engine/figure/figure.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/figure/anatomy.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float EmotionFade = 0.25f;
+constexpr float BlinkInterval = 3.7f;
+constexpr float BlinkDuration = 0.14f;
+
+// Fades move in this many steps, so that a face is not rebuilt for a change that nobody sees.
+constexpr float FadeSteps = 5;
+
+} // namespace
+
+Figure::Figure(BodyType body) : body(body), setup(FigureSetup::Default(body)) {}
+
+FigureSetup& Figure::Edit()
+{
+    skeletonStale = meshStale = true;
+    return setup;
+}
+
+void Figure::SetAge(int years)
+{
+    if (std::exchange(age, years) != years)
+        skeletonStale = meshStale = true;
+}
+
+void Figure::ForceDetailLevel(int level)
+{
+    detailLevel = std::clamp(level, 0, DetailLevels - 1);
+    meshStale = true;
+}
+
+void Figure::Awake()
+{
+    // A crowd must not blink in step.
+    blinkClock = Random().Range(0, BlinkInterval - 1);
+    FitSkeleton();
+}
+
+void Figure::LateUpdate()
+{
+    blinkClock = std::fmod(blinkClock + Clock::DeltaTime(), BlinkInterval);
+    if (playing && (playing->elapsed += Clock::DeltaTime()) >= playing->duration + EmotionFade)
+        playing.reset();
+    Bake();
+}
+
+void Figure::BuildSkeleton()
+{
+    model = &Object::Create("BakedModel", &Owner());
+    armature = &Object::Create("Armature", &*model);
+    for (int bone = 0; bone < BoneCount; ++bone) {
+        Object& parent = bone == 0 ? *armature : *bones[static_cast<size_t>(Skeleton[bone].parent)];
+        bones[bone] = &Object::Create(std::string(Skeleton[bone].name), &parent);
+    }
+    const auto node = [this](const char* name, Bone bone) {
+        return &Object::Create(name, &*bones[static_cast<size_t>(bone)]);
+    };
+    face = node(body == BodyType::Male ? "male_head" : "female_head", Bone::Head);
+    leftGrip = node("LeftHandHolder", Bone::HandL);
+    rightGrip = node("RightHandHolder", Bone::HandR);
+}
+
+void Figure::FitSkeleton()
+{
+    if (!model)
+        BuildSkeleton();
+    if (!std::exchange(skeletonStale, false))
+        return;
+
+    const figure::Anatomy anatomy(setup, body, age);
+    for (int bone = 0; bone < BoneCount; ++bone) {
+        const Vec3 rest = anatomy.joints[bone] - (bone == 0 ? Vec3(0) : anatomy.Joint(Skeleton[bone].parent));
+        if (std::exchange(restPositions[bone], rest) != rest)
+            bones[bone]->SetLocalPosition(rest);
+    }
+    face->SetLocalPosition(anatomy.headCenter - anatomy.Joint(Bone::Head));
+    leftGrip->SetLocalPosition(anatomy.scale * Vec3(0.01f, -0.07f, 0));
+    rightGrip->SetLocalPosition(anatomy.scale * Vec3(-0.01f, -0.07f, 0));
+    headHeight = 2 * anatomy.headRadius;
+}
+
+void Figure::Bake()
+{
+    FitSkeleton();
+}
+
+Object& Figure::Armature()
+{
+    FitSkeleton();
+    return *armature;
+}
+
+Object& Figure::BoneObject(Bone bone)
+{
+    FitSkeleton();
+    return *bones[static_cast<size_t>(bone)];
+}
+
+Vec3 Figure::RestPosition(Bone bone)
+{
+    FitSkeleton();
+    return restPositions[static_cast<size_t>(bone)];
+}
+
+float Figure::Stature()
+{
+    return RestPosition(Bone::Root).y / figure::Anatomy::AveragePelvisHeight;
+}
+
+Vec3 Figure::HeadCenter()
+{
+    FitSkeleton();
+    return face->Position();
+}
+
+float Figure::HeadHeight()
+{
+    FitSkeleton();
+    return headHeight * face->Scale().y;
+}
+
+void Figure::PlayEmotion(Emotion emotion, float seconds, float weight)
+{
+    playing = Playing{emotion, weight, seconds};
+}
+
+void Figure::StopEmotion()
+{
+    playing.reset();
+}
+
+std::optional<Emotion> Figure::PlayingEmotion() const
+{
+    return playing ? std::optional(playing->emotion) : std::nullopt;
+}
+
+Expression Figure::CurrentExpression() const
+{
+    Expression expression;
+    if (playing) {
+        const float remaining = playing->duration + EmotionFade - playing->elapsed;
+        const float fade = std::min({playing->elapsed, remaining, EmotionFade}) / EmotionFade;
+        const float weight = playing->weight * std::round(fade * FadeSteps) / FadeSteps;
+        expression = Expression::Of(playing->emotion, weight, std::floor(playing->elapsed * 15) / 15);
+    }
+    if (blinking && blinkClock > BlinkInterval - BlinkDuration)
+        expression.eyesClosed = 1;
+    return expression;
+}
+
+void Figure::SetOutlined(bool value)
+{
+    outlined = value;
+    ShowOutline();
+}
+
+void Figure::SetOutlineColor(Color color)
+{
+    outlineColor = color;
+    ShowOutline();
+}
+
+void Figure::ShowOutline() {}
+
+} // namespace engine
