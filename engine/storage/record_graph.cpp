@@ -51,9 +51,10 @@ std::vector<uint32_t> HeldFromOutside(const std::vector<Record*>& records)
     return held;
 }
 
-std::vector<Ref<Record>> Unreachable(const std::vector<Record*>& records)
+// The living records that are, or are not, reached from those at the given places.
+std::vector<Record*> RecordsByReach(std::vector<uint32_t> pending, bool wanted)
 {
-    std::vector<uint32_t> pending = HeldFromOutside(records);
+    const std::vector<Record*>& records = Record::AllRecords();
     std::vector<bool> reached(records.size());
     const Visitor follow = [&](AnyRef& reference) { pending.push_back(PlaceOf(reference)); };
     while (!pending.empty()) {
@@ -65,11 +66,11 @@ std::vector<Ref<Record>> Unreachable(const std::vector<Record*>& records)
         }
     }
 
-    std::vector<Ref<Record>> unreachable;
+    std::vector<Record*> found;
     for (size_t place = 0; place < records.size(); ++place)
-        if (!reached[place])
-            unreachable.emplace_back(records[place]);
-    return unreachable;
+        if (reached[place] == wanted)
+            found.push_back(records[place]);
+    return found;
 }
 
 } // namespace
@@ -80,10 +81,17 @@ void ForEachReference(Record& record, const Visitor& visit)
         VisitValue(*property.type, property.In(record), visit);
 }
 
+std::vector<Record*> RecordsReachedFrom(Record& root)
+{
+    return RecordsByReach({root.PlaceAmongRecords()}, true);
+}
+
 size_t CycleCollector::Collect()
 {
+    const std::vector<Record*> unreached = RecordsByReach(HeldFromOutside(Record::AllRecords()), false);
+
     // Holding them all while their links are cut lets each be freed by itself.
-    std::vector<Ref<Record>> garbage = Unreachable(Record::AllRecords());
+    std::vector<Ref<Record>> garbage(unreached.begin(), unreached.end());
     const Visitor cut = [](AnyRef& reference) { reference = AnyRef(); };
     for (const Ref<Record>& record : garbage)
         ForEachReference(*record, cut);

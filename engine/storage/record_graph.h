@@ -9,6 +9,9 @@ namespace engine {
 // Calls back with every Ref in a record's properties that leads to a record.
 void ForEachReference(Record& record, const std::function<void(AnyRef&)>& visit);
 
+// A record and all that it leads to, each once.
+std::vector<Record*> RecordsReachedFrom(Record& root);
+
 // Frees the records that only hold one another. Any Ref that is not in a record's property keeps all that it reaches,
 // but a plain pointer or C++ reference keeps nothing: so collect only between frames.
 class CycleCollector {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scripts/character/records/main_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Holds the life that is being played, and keeps it, its year before and the list of lives in the save store.
+class CharacterService {
+public:
+    // A nameless placeholder until a life is loaded, created or chosen. Setting saves nothing.
+    static Ref<MainCharacter> GET_MainCharacterData();
+    static void SET_MainCharacterData(const Ref<MainCharacter>& life);
+
+    // Only the first-time save creates the file. The other two never write a placeholder over a real life.
+    static bool HasSavedLife();
+    static void SaveMainCharacterDataToFileFirstTime();
+    static void SaveMainCharacterDataToFile();
+    static void SaveMainCharacterDataPreviousYear();
+
+    // False when there is no life to load, or none that can be played: then a placeholder is current, the file is kept
+    // aside, and OnSaveDamaged is raised.
+    static bool LoadMainCharacterDataFromFile(bool isInitialLaunch);
+
+    // False, with the current life untouched, when there is no year to go back to. Saves nothing.
+    static bool LoadMainCharacterDataFromPreviousYear();
+
+    // The lives in progress, read anew at each call; never absent.
+    static Ref<AllMainCharacters> FetchUsers();
+    static void SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives);
+
+    static inline Event<> OnSaveDamaged;
+
+    // What a year does to anyone.
+    static void AgeUpCharacter(const Ref<TovrennaCharacter>& character);
+    static void DropFertilityStatForFemaleCharacterGradually(const Ref<TovrennaCharacter>& character);
+    static void DropHealthGradually(const Ref<TovrennaCharacter>& character);
+
+    static bool IsCharacter_AliveAndActive(const Ref<CharacterPersonalData>& person);
+};
+
+} // namespace TOVRENNA_FILES::Scripts
