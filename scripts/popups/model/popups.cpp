@@ -1,5 +1,6 @@
 #include "scripts/popups/model/popups.h"
 
+#include "scripts/character/person.h"
 #include "scripts/foundation/queues_dispatcher.h"
 
 #include <algorithm>
@@ -10,6 +11,21 @@ namespace TOVRENNA_FILES::Scripts {
 BasePopup::BasePopup(PopupContent content) : content(std::move(content)) {}
 
 BasePopup::~BasePopup() = default;
+
+// A whole person is costly and most popups never ask for theirs, so the blank ones are made on demand.
+const Ref<TovrennaCharacter>& BasePopup::CharacterForPopup() const
+{
+    if (!content.character)
+        content.character = New<TovrennaCharacter>();
+    return *content.character;
+}
+
+const Ref<PetCharacter>& BasePopup::PetCharacterForPopup() const
+{
+    if (!content.pet)
+        content.pet = New<PetCharacter>();
+    return *content.pet;
+}
 
 void BasePopup::Execute(Action callback)
 {
@@ -41,6 +57,13 @@ void MainPopup::SetAnswers(std::vector<PopupAnswer> value)
         throw std::length_error("a popup has room for four answers");
     value.resize(answers.size());
     std::ranges::move(value, answers.begin());
+}
+
+const Ref<Money>& MainPopup::MoneyValue() const
+{
+    if (!money)
+        money = New<Money>();
+    return money;
 }
 
 void MainPopup::SetSupportPopupData(bool isNeeded, std::vector<std::string> titles, std::vector<std::string> texts,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class AudioClip;
+struct Voice;
+
+// The speaker. Until a device is opened, or when there is none, everything plays silently and nothing is rendered.
+class Audio {
+public:
+    // Call it once the window is open. False when the machine has no output.
+    static bool OpenDevice();
+
+    // From 0 to 1.
+    static float MasterVolume();
+    static void SetMasterVolume(float volume);
+
+    // Plays a clip to its end, whatever becomes of the scene.
+    static void PlayOneShot(const AudioClip& clip, float volume = 1);
+    static void Play(Ref<Voice> voice);
+};
+
+} // namespace engine

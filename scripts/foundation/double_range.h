@@ -1,0 +1,48 @@
+#pragma once
+
+#include <iterator>
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A closed interval. Nothing checks that its bounds are in order.
+class DoubleRange {
+public:
+    // The values from the lower bound up to the upper, made one by one as they are walked.
+    struct Steps {
+        double value, last, step;
+
+        Steps begin() const;
+        std::default_sentinel_t end() const { return {}; }
+        double operator*() const { return value; }
+        void operator++() { value += step; }
+        bool operator==(std::default_sentinel_t) const { return !(value <= last); }
+    };
+
+    DoubleRange(double lower, double upper) : lower(lower), upper(upper) {}
+    static DoubleRange FromEndpoints(double lower, double upper) { return {lower, upper}; }
+
+    double Lower() const { return lower; }
+    double Upper() const { return upper; }
+    double Length() const { return upper - lower; }
+    bool Contains(double number) const { return lower <= number && number <= upper; }
+
+    // One range begins strictly inside the other; one lies wholly within the other; one ends where the other begins.
+    bool IntersectsExclusive(DoubleRange other) const;
+    bool IntersectsInclusive(DoubleRange other) const;
+    bool Touches(DoubleRange other) const { return upper == other.lower || lower == other.upper; }
+
+    // Throws unless the two intersect exclusively or touch.
+    DoubleRange JoinWith(DoubleRange other) const;
+
+    // A step that is not positive throws when the walk begins.
+    Steps GetValues(double step) const { return {lower, upper, step}; }
+    Steps Values() const { return GetValues(1); }
+
+    std::string ToString() const;
+
+private:
+    double lower, upper;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

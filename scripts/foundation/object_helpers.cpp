@@ -1,0 +1,32 @@
+#include "scripts/foundation/object_helpers.h"
+
+#include "engine/core/lists.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+Object* ObjectHelperService::GetChildWithName(const Object& parent, std::string_view name)
+{
+    return engine::FindFirst(parent.Children(), [&](const Object* child) { return child->Name() == name; });
+}
+
+Object* ObjectHelperService::FindChildRecursive(Object* root, std::string_view name)
+{
+    if (!root || !root->IsActiveInScene())
+        return nullptr;
+    if (root->Name() == name)
+        return root;
+    for (Object* child : root->Children())
+        if (Object* found = FindChildRecursive(child, name))
+            return found;
+    return nullptr;
+}
+
+engine::Vec3 ObjectHelperService::GetHeadPositionOfCharacter(Object& character, GenderType gender)
+{
+    const Object* head = FindChildRecursive(&character, gender == GenderType::Male ? "male_head" : "female_head");
+    return head ? head->Position() : engine::Vec3(0);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

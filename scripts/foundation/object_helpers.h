@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/character/records/person_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Searches of the scene's tree. Each gives null when nothing matches.
+class ObjectHelperService {
+public:
+    static engine::Object* GetChildWithName(const engine::Object& parent, std::string_view name);
+
+    // Depth first, from the object itself, and never into an inactive one.
+    static engine::Object* FindChildRecursive(engine::Object* root, std::string_view name);
+
+    // Zero for a model without a head.
+    static engine::Vec3 GetHeadPositionOfCharacter(engine::Object& character, GenderType gender);
+};
+
+struct HelperFindComponent {
+    // Only the first direct child with the tag is asked.
+    template <class T>
+    static T* FindComponentInChildWithTag(const engine::Object& parent, std::string_view tag)
+    {
+        for (const engine::Object* child : parent.Children())
+            if (child->Tag() == tag)
+                return child->Get<T>();
+        return nullptr;
+    }
+};
+
+// Copies the settings of a component, which names them in its CopySettingsFrom. Null when the two types differ.
+struct RuntimeComponentCopier {
+    template <class T>
+    static T* GetCopyOf(T& component, const engine::Component& other)
+    {
+        if (typeid(component) != typeid(other))
+            return nullptr;
+        component.CopySettingsFrom(static_cast<const T&>(other));
+        return &component;
+    }
+
+    template <class T>
+    static T* AddComponent(engine::Object& object, const T& toAdd)
+    {
+        return typeid(toAdd) == typeid(T) ? GetCopyOf(object.Add<T>(), toAdd) : nullptr;
+    }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,122 @@
+#include "scripts/foundation/settings_data_service.h"
+
+#include "engine/audio/audio.h"
+#include "engine/storage/preferences.h"
+#include "scripts/foundation/shared_constants.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace SharedConstants::PreferenceKeys;
+using engine::Preferences;
+
+namespace {
+
+bool IsOn(std::string_view key, bool whenMissing = false)
+{
+    return Preferences::GetInt(key, whenMissing) == 1;
+}
+
+std::string KeyOf(IAPType type)
+{
+    return "IAP_" + std::string(engine::NameOf(type)) + "_USING";
+}
+
+} // namespace
+
+bool SettingsDataService::GetStatus_Haptics()
+{
+    return IsOn(SettingsHaptics);
+}
+
+bool SettingsDataService::GetStatus_Sounds()
+{
+    return IsOn(SettingsSounds, true);
+}
+
+bool SettingsDataService::GetStatus_Shadows()
+{
+    return IsOn(SettingsShadows);
+}
+
+bool SettingsDataService::GetStatus_CustomActionsPanel()
+{
+    return IsOn(SettingsCustomActionsPanel);
+}
+
+bool SettingsDataService::GetStatus_DarkMode()
+{
+    return IsOn(SettingsDarkMode);
+}
+
+bool SettingsDataService::GetStatus_CutsceneAnimations()
+{
+    return IsOn(SettingsCutsceneAnimations);
+}
+
+bool SettingsDataService::GetStatus_JoystickMode()
+{
+    return IsOn(SettingsJoystickMode);
+}
+
+void SettingsDataService::ToggleHaptics(bool on)
+{
+    Preferences::SetInt(SettingsHaptics, on);
+}
+
+void SettingsDataService::ToggleMuteSounds(bool on)
+{
+    Preferences::SetInt(SettingsSounds, on);
+    ApplyMasterVolume();
+}
+
+void SettingsDataService::ToggleShadowsInWholeProject(bool on)
+{
+    Preferences::SetInt(SettingsShadows, on);
+    // TODO(wire): switch the shadows of engine/render to `on`.
+}
+
+void SettingsDataService::ToggleCustomActionsPanel(bool on)
+{
+    Preferences::SetInt(SettingsCustomActionsPanel, on);
+    OnCustomActionsPanelToggled.Raise(on);
+}
+
+void SettingsDataService::ToggleDarkMode(bool on)
+{
+    Preferences::SetInt(SettingsDarkMode, on);
+}
+
+void SettingsDataService::ToggleCutsceneAnimations(bool on)
+{
+    Preferences::SetInt(SettingsCutsceneAnimations, on);
+}
+
+void SettingsDataService::ToggleJoystickMode(bool on)
+{
+    Preferences::SetInt(SettingsJoystickMode, on);
+}
+
+void SettingsDataService::WriteFirstLaunchDefaults()
+{
+    for (const char* key : {SettingsHaptics, SettingsSounds, SettingsCutsceneAnimations, SettingsCustomActionsPanel})
+        Preferences::SetInt(key, 1);
+    Preferences::SetInt(SettingsShadows, 0);
+}
+
+void SettingsDataService::ApplyMasterVolume()
+{
+    engine::Audio::SetMasterVolume(GetStatus_Sounds() ? 1 : 0);
+}
+
+bool IAPService::CheckIfUsingIAP(IAPType type)
+{
+    return IsOn(KeyOf(type));
+}
+
+void IAPService::ToggleSetIAPUsingKey(IAPType type, bool isEnabled)
+{
+    Preferences::SetInt(KeyOf(type), isEnabled);
+    // TODO(wire): if (type == IAPType::LoveMagnet && isEnabled) RelationshipService::MakeEveryoneLoveMainCharacter();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

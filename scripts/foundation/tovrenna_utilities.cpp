@@ -1,0 +1,242 @@
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+struct Perspective {
+    std::string_view placeholder, story, popup;
+};
+
+constexpr Perspective Perspectives[] = {
+    {"$_You_I", "I", "You"},       {"$_you_I", "I", "you"},   {"$_Your_My", "My", "Your"},
+    {"$_your_my", "my", "your"},   {"$_are_am", "am", "are"}, {"$_yourself_myself", "myself", "yourself"},
+    {"$_you_me", "me", "you"},     {"$_you_we", "we", "you"}, {"$_You_We", "We", "You"},
+    {"$_were_was", "was", "were"},
+};
+
+// A stranger goes by name alone, anybody else as "my sister, Mia".
+std::string FillName(std::string_view text, const TovrennaCharacter& character)
+{
+    const RelationshipType type = character.RelationType();
+    if (type != RelationshipType::Stranger) {
+        const std::string owner = text.starts_with("$_NAME") ? "$_Your_My " : "$_your_my ";
+        const std::string kind = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(type));
+        return engine::Replace(text, "$_NAME", owner + kind + ", " + character.FirstName());
+    }
+    if (engine::Contains(text, "$_NAME"))
+        return engine::Replace(text, "$_NAME", character.FirstName());
+    return engine::Replace(text, "$_FULLNAME", character.FullName());
+}
+
+std::string FillPronouns(std::string text, GenderType gender)
+{
+    text = engine::Replace(text, "$_him_her", PronounService::GetPronoun_HimOrHer(gender));
+    text = engine::Replace(text, "$_his_her", PronounService::GetPronoun_HisOrHer(gender));
+    text = engine::Replace(text, "$_he_she", PronounService::GetPronoun_HeOrShe(gender));
+    return engine::Replace(text, "$_He_She", engine::Capitalize(PronounService::GetPronoun_HeOrShe(gender)));
+}
+
+std::optional<int> HexDigit(char digit)
+{
+    int value = 0;
+    return std::from_chars(&digit, &digit + 1, value, 16).ec == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+std::string TovrennaUtilities::ConvertRawTextForStorylineOrPopup(bool isForStoryline, std::string_view text,
+                                                                 const Ref<TovrennaCharacter>& characterToUse)
+{
+    std::string result(text);
+    if (characterToUse)
+        result = FillPronouns(FillName(text, *characterToUse), characterToUse->Gender());
+    for (const auto& [placeholder, story, popup] : Perspectives)
+        result = engine::Replace(result, placeholder, isForStoryline ? story : popup);
+    return result;
+}
+
+std::string StoryText(std::string_view text, const Ref<TovrennaCharacter>& about)
+{
+    return TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, text, about);
+}
+
+std::string PopupText(std::string_view text, const Ref<TovrennaCharacter>& about)
+{
+    return TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, text, about);
+}
+
+std::string TovrennaUtilities::GetShowCorrectRelationshipTypeString(RelationshipType type)
+{
+    using enum RelationshipType;
+    static const engine::OrderedMap<RelationshipType, const char*> irregular = {
+        {GreatAunt, "Grandaunt"},
+        {GreatUncle, "Granduncle"},
+        {HalfSister, "Half-Sister"},
+        {HalfBrother, "Half-Brother"},
+        {NieceInLaw, "Niece-In-Law"},
+        {NephewInLaw, "Nephew-In-Law"},
+        {GreatGreatNiece, "Great-Grandniece"},
+        {GreatGreatNephew, "Great-Grandnephew"},
+        {GreatGranddaughter, "Great-Granddaughter"},
+        {GreatGranddaughterInLaw, "Great-Granddaughter-In-Law"},
+        {GreatGrandmother, "Great-Grandmother"},
+        {GreatGrandfather, "Great-Grandfather"},
+        {DaughterInLaw, "Daughter-In-Law"},
+        {BrotherInLaw, "Brother-In-Law"},
+        {SisterInLaw, "Sister-In-Law"},
+        {SonInLaw, "Son-In-Law"},
+        {GreatGrandson, "Great-Grandson"},
+        {GreatGrandsonInLaw, "Great-Grandson-In-Law"},
+        {GirlfriendOfBrother, "Girlfriend of Brother"},
+        {BoyfriendOfSister, "Boyfriend of Sister"},
+        {ExGirlfriend, "Ex-Girlfriend"},
+        {ExBoyfriend, "Ex-Boyfriend"},
+        {ExFiance, "Ex-Fiance"},
+        {ExFiancee, "Ex-Fiancee"},
+        {ExWife, "Ex-Wife"},
+        {ExHusband, "Ex-Husband"},
+        {ExFriend, "Ex-Friend"},
+        {ActorProductionTeam, "Crew Member"},
+        {ActorDirector, "Director"},
+        {ActorAgentManager, "Acting Agent"},
+        {MusicianBandMember, "Band Member"},
+    };
+    const auto* text = irregular.Find(type);
+    return text ? *text : SplitCamelCase(engine::NameOf(type));
+}
+
+std::string TovrennaUtilities::SplitCamelCase(std::string_view input)
+{
+    std::string words;
+    char previous = 0;
+    for (const char letter : input) {
+        if (previous >= 'a' && previous <= 'z' && letter >= 'A' && letter <= 'Z')
+            words += ' ';
+        words += previous = letter;
+    }
+    return engine::Trim(words);
+}
+
+std::string TovrennaUtilities::CapitalizeFirstLetter(std::string_view input)
+{
+    std::vector<std::string> words = engine::Split(engine::ToLower(input), " ");
+    for (std::string& word : words)
+        word = engine::Capitalize(word);
+    return engine::Join(words, " ");
+}
+
+std::string TovrennaUtilities::RemoveSpacesString(std::string_view input)
+{
+    return engine::Replace(input, " ", "");
+}
+
+bool TovrennaUtilities::StartsWithVowel(std::string_view input)
+{
+    return !input.empty() && engine::Contains("aeiouAEIOU", input.substr(0, 1));
+}
+
+std::string TovrennaUtilities::GetAgeString(int age)
+{
+    return std::to_string(age) + (age == 1 ? " year" : " years");
+}
+
+std::string TovrennaUtilities::GetCurrentDate()
+{
+    const engine::DateTime now = engine::Clock::Now();
+    return fmt::format("{:02}-{:02}-{:04} {:02}:{:02}", now.Day(), now.Month(), now.Year(), now.Hour(), now.Minute());
+}
+
+std::pair<std::string, std::string> TovrennaUtilities::GenerateRandomBirthDateAndZodiacSign()
+{
+    static constexpr const char* Months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                             "July",    "August",   "September", "October", "November", "December"};
+    const int day = SharedRandom().Next(1, 30);
+    const int month = SharedRandom().Next(1, 13);
+    return {fmt::format("{} {}", Months[month - 1], day), GetZodiacSignFromDateString(month, day)};
+}
+
+std::string TovrennaUtilities::GetZodiacSignFromDateString(int month, int day)
+{
+    // The sign that ends in each month, and its last day.
+    static constexpr std::pair<const char*, int> Signs[] = {
+        {"Capricorn", 20}, {"Aquarius", 19}, {"Pisces", 20}, {"Aries", 20}, {"Taurus", 21},  {"Gemini", 22},
+        {"Cancer", 22},    {"Leo", 23},      {"Virgo", 23},  {"Libra", 23}, {"Scorpio", 22}, {"Sagittarius", 21}};
+    if (month < 1 || month > 12)
+        return "Capricorn";
+    const auto& [sign, lastDay] = Signs[month - 1];
+    return day <= lastDay ? sign : Signs[month % 12].first;
+}
+
+float TovrennaUtilities::NextFloat(float min, float max)
+{
+    return ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(min, max);
+}
+
+float TovrennaUtilities::GetRandomNumber_Float(float minimum, float maximum)
+{
+    return minimum + (maximum - minimum) * static_cast<float>(SharedRandom().NextDouble());
+}
+
+TovrennaUtilities::Prices TovrennaUtilities::GetRandomDictionarySelection(const Prices& items, int minCount,
+                                                                          int maxCount)
+{
+    const int count = SharedRandom().Next(minCount, std::min(maxCount, engine::Count(items)) + 1);
+    std::vector entries(items.begin(), items.end());
+    SharedRandom().Shuffle(entries);
+
+    Prices selection;
+    for (int index = 0; index < std::min(count, engine::Count(entries)); ++index)
+        selection[entries[index].first] = entries[index].second;
+    return selection;
+}
+
+int TovrennaUtilities::ValueIgnoringCase(const engine::EnumInfo& info, std::string_view name)
+{
+    if (const auto exact = info.ValueOf(name))
+        return *exact;
+    const std::string wanted = engine::ToLower(engine::TrimView(name));
+    for (const auto& member : info.Members())
+        if (engine::ToLower(member.name) == wanted)
+            return member.value;
+    throw std::invalid_argument(fmt::format("no value is named \"{}\"", name));
+}
+
+engine::Color TovrennaUtilities::ColorFromHex(std::string_view hex)
+{
+    constexpr engine::Color White{1, 1, 1};
+    if (hex.starts_with('#'))
+        hex.remove_prefix(1);
+    if (!engine::IsOneOf(engine::Count(hex), {3, 4, 6, 8}))
+        return White;
+
+    const size_t width = hex.size() > 4 ? 2 : 1;
+    float channels[] = {1, 1, 1, 1};
+    for (size_t at = 0; at < hex.size(); at += width) {
+        const auto high = HexDigit(hex[at]);
+        const auto low = HexDigit(hex[at + width - 1]);
+        if (!high || !low)
+            return White;
+        channels[at / width] = (*high * 16 + *low) / 255.f;
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Routine TovrennaUtilities::DelayActionCoroutine(Action action, float waitTime)
+{
+    co_await engine::Seconds(waitTime);
+    if (action)
+        action();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

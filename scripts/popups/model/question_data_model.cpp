@@ -1,0 +1,81 @@
+#include "scripts/popups/model/question_data_model.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/pronoun_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+DEFINE_RECORD(QuestionDataModel, "TOVRENNA_FILES.Scripts.Popups.Model.QuestionDataModel");
+
+namespace {
+
+std::string FillPerson(std::string text, const TovrennaCharacter& character)
+{
+    text = engine::Replace(text, "$_HIMORHER", PronounService::GetPronoun_HimOrHer(character.Gender()));
+    text = engine::Replace(text, "$_HISORHER", PronounService::GetPronoun_HisOrHer(character.Gender()));
+    text = engine::Replace(text, "$_HEORSHE", PronounService::GetPronoun_HeOrShe(character.Gender()));
+    text = engine::Replace(text, "$_BOYORGIRL", PronounService::GetPronoun_BoyOrGirl(character.Gender()));
+    return engine::Replace(text, "$_NAME", character.FirstName());
+}
+
+std::string FillTemplate(const std::string& text, int index, const std::vector<std::string>& choices)
+{
+    if (choices.empty())
+        return text;
+    return engine::Replace(text, "$_TEMPLATE_0" + std::to_string(index + 1), SharedRandom().Pick(choices));
+}
+
+} // namespace
+
+Ref<MainPopup> QuestionDataModel::ToPopup() const
+{
+    return Build(Content(), Answers());
+}
+
+Ref<MainPopup> QuestionDataModel::ToPopupAbout(const Ref<TovrennaCharacter>& character) const
+{
+    PopupContent content = Content();
+    content.type = PopupType::WithOtherCharacter;
+    content.character = character;
+    content.text = FillPerson(content.text, *character);
+
+    const std::array templates = {&textTemplates_01_, &textTemplates_02_, &textTemplates_03_, &textTemplates_04_};
+    std::vector<PopupAnswer> answers = Answers();
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index) {
+        PopupAnswer& answer = answers[index];
+        content.text = FillTemplate(content.text, index, *templates[index]);
+        answer.label = FillPerson(answer.label, *character);
+        answer.consequence = FillTemplate(FillPerson(answer.consequence, *character), index, *templates[index]);
+    }
+    return Build(std::move(content), std::move(answers));
+}
+
+PopupContent QuestionDataModel::Content() const
+{
+    return {
+        .theme = topicTitle_, .title = title_, .text = question_, .question = supportQuestion_, .icon = supportImage_};
+}
+
+std::vector<PopupAnswer> QuestionDataModel::Answers() const
+{
+    return {{answer_01_, consequence_01_, changeInStats_01_, nextActivity_01Types_},
+            {answer_02_, consequence_02_, changeInStats_02_, nextActivity_02Types_},
+            {answer_03_, consequence_03_, changeInStats_03_, nextActivity_03Types_},
+            {answer_04_, consequence_04_, changeInStats_04_, nextActivity_04Types_}};
+}
+
+Ref<MainPopup> QuestionDataModel::Build(PopupContent content, std::vector<PopupAnswer> answers) const
+{
+    const auto popup = MainPopup::Create(std::move(content), std::move(answers));
+    popup->SetHappenedActivities(happenedActivitiesTypes_);
+    popup->SetQKey(qKey_);
+    popup->SetNameGeneratedForQuestion(nameGenerated_);
+    popup->SetPreconditionsRequired(preconditionsRequiredTypes_);
+    popup->SetSupportPopupData(engine::ToLower(isSupportingPopupNeeded_) == "true", supportingPopupTitlesArray_,
+                               supportingPopupTextsArray_, supportingPopupImagesArray_);
+    return popup;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
