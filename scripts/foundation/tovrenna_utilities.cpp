@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -114,6 +115,17 @@ std::string TovrennaUtilities::GetShowCorrectRelationshipTypeString(Relationship
     };
     const auto* text = irregular.Find(type);
     return text ? *text : SplitCamelCase(engine::NameOf(type));
+}
+
+std::string TovrennaUtilities::ReturnCharParentsString()
+{
+    std::vector<RelationshipType> parents;
+    for (const auto& other : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
+        const RelationshipType type = other->RelationType();
+        if (Relations::IsCharacter_MyParent(type) && other->IsAlive())
+            parents.push_back(type);
+    }
+    return parents.empty() || parents.size() == 2 ? "parents" : engine::ToLower(engine::NameOf(parents.front()));
 }
 
 std::string TovrennaUtilities::SplitCamelCase(std::string_view input)

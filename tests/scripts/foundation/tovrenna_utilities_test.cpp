@@ -1,0 +1,138 @@
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/popups/model/question_data_model.h"
+#include "tests/support/engine_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum RelationshipType;
+
+Ref<TovrennaCharacter> Ana(RelationshipType type)
+{
+    const auto person = New<TovrennaCharacter>();
+    person->CharacterPersonalData()->SetFirstName("Ana");
+    person->CharacterPersonalData()->SetLastName("Silva");
+    person->CharacterPersonalData()->SetGender(GenderType::Female);
+    person->CharacterRelationshipsData()->SetRelationType(type);
+    return person;
+}
+
+TEST(Placeholders, SpeakInTwoVoices)
+{
+    const struct {
+        RelationshipType type;
+        const char *raw, *popup, *story;
+    } cases[] = {
+        {Friend, "$_You_I hit $_NAME.", "You hit your friend, Ana.", "I hit my friend, Ana."},
+        {HalfSister, "$_NAME saw $_you_me", "Your half-sister, Ana saw you", "My half-sister, Ana saw me"},
+        {Stranger, "$_FULLNAME $_were_was", "Ana Silva were", "Ana Silva was"},
+        {Stranger, "$_NAME $_FULLNAME", "Ana $_FULLNAME", "Ana $_FULLNAME"},
+        {PetDog, "$_He_She, $_your_myself, $_NAME", "She, yourself, your pet dog, Ana", "She, myself, my pet dog, Ana"},
+    };
+    for (const auto& [type, raw, popup, story] : cases) {
+        EXPECT_EQ(PopupText(raw, Ana(type)), popup);
+        EXPECT_EQ(StoryText(raw, Ana(type)), story);
+    }
+    EXPECT_EQ(StoryText("$_You_We met $_NAME"), "We met $_NAME");
+}
+
+TEST(Placeholders, AQuestionAboutAPersonFillsOnlyEachAnswersOwnTemplate)
+{
+    const auto question = New<QuestionDataModel>();
+    question->Setquestion("$_NAME lost $_HISORHER $_TEMPLATE_02.");
+    question->Setanswer_01("Help $_HIMORHER");
+    question->Setconsequence_01("$_TEMPLATE_02");
+    question->Setconsequence_02("I hid the $_TEMPLATE_02.");
+    question->SettextTemplates_02({"hat"});
+    question->SetisSupportingPopupNeeded("True");
+
+    const auto popup = question->ToPopupAbout(Ana(Friend));
+    EXPECT_EQ(popup->Type(), PopupType::WithOtherCharacter);
+    EXPECT_EQ(popup->MainText(), "Ana lost her hat.");
+    EXPECT_EQ(popup->Answer(0).label, "Help her");
+    EXPECT_EQ(popup->Answer(0).consequence, "$_TEMPLATE_02");
+    EXPECT_EQ(popup->Answer(1).consequence, "I hid the hat.");
+    EXPECT_TRUE(popup->IsSupportPopupNeeded());
+    EXPECT_EQ(popup->SupportPopupMainTitles().size(), 4u);
+}
+
+TEST(Relations, FamilyLeavesOutCousinsPartnersAndFriends)
+{
+    for (const auto type : {Mother, GreatGrandsonInLaw, Stepson})
+        EXPECT_TRUE(Relations::IsCharacter_MyRelativeFamily(type));
+    for (const auto type : {Cousin, Husband, Friend, Cellmate, Boss})
+        EXPECT_FALSE(Relations::IsCharacter_MyRelativeFamily(type));
+}
+
+TEST(Relations, OnlyLivingParentsCountAndAHiddenMotherIsAbsent)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto mother = Ana(Stepmother), father = Ana(Father);
+    life->RelationshipsList() = {father, mother};
+    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(), "parents");
+
+    father->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(), "stepmother");
+    EXPECT_FALSE(Relations::DoesCharacter_HaveFather(life));
+    EXPECT_TRUE(Relations::DoesCharacter_HaveMother(life));
+
+    mother->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    EXPECT_FALSE(Relations::DoesCharacter_HaveMother(life));
+}
+
+TEST(Relations, OnlySuperiorsHaveATitle)
+{
+    const auto boss = Ana(Boss);
+    EXPECT_EQ(PronounService::AssignTitleSuffixToName(boss), "Miss. ");
+    boss->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Married);
+    EXPECT_EQ(PronounService::AssignTitleSuffixToName(boss), "Mrs. ");
+    EXPECT_EQ(PronounService::AssignTitleSuffixToName(Ana(Classmate)), "");
+}
+
+TEST(Utilities, ShapeWords)
+{
+    EXPECT_EQ(TovrennaUtilities::SplitCamelCase("BecomeCEO2Now"), "Become CEO2Now");
+    EXPECT_EQ(TovrennaUtilities::CapitalizeFirstLetter(" new  YORK"), " New  York");
+    EXPECT_EQ(TovrennaUtilities::ParseEnum<RelationshipType>("halfsister"), HalfSister);
+    EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>("Nobody"), std::invalid_argument);
+}
+
+TEST(Utilities, SignsChangeAfterTheirLastDay)
+{
+    EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(2, 19), "Aquarius");
+    EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(2, 20), "Pisces");
+    EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(12, 22), "Capricorn");
+    EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(13, 1), "Capricorn");
+}
+
+TEST(Utilities, UnreadableColoursAreWhite)
+{
+    for (const char* red : {"ff0000", "#F00", "#ff0000FF"})
+        EXPECT_EQ(TovrennaUtilities::ColorFromHex(red), (engine::Color{1, 0, 0}));
+    for (const char* bad : {"", "red", "#12345", "#-10"})
+        EXPECT_EQ(TovrennaUtilities::ColorFromHex(bad), (engine::Color{1, 1, 1}));
+    EXPECT_EQ(TovrennaUtilities::ColorFromHex("0000").a, 0);
+}
+
+TEST(Utilities, SelectionsNeverTakeMoreThanThereIs)
+{
+    const std::vector<int> first = {1, 2}, second = {2, 3};
+    EXPECT_THAT(TovrennaUtilities::GetRandomItemsFromLists(9, first, second),
+                testing::UnorderedElementsAre(1, 2, 2, 3));
+    EXPECT_TRUE(TovrennaUtilities::GetRandomItemsFromLists(-1, first).empty());
+
+    const auto gifts = TovrennaUtilities::GetRandomDictionarySelection({{"Rose", 5}, {"Ring", 900}}, 3, 9);
+    EXPECT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts.at("Ring"), 900);
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
