@@ -1,6 +1,7 @@
 #include "scripts/fame/records/social_media_data.h"
 
 #include "engine/core/numbers.h"
+#include "scripts/character/character_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -33,7 +34,8 @@ SocialMediaPlatform::SocialMediaPlatform(SocialMediaType platformType, std::stri
     : UID_(std::move(uid)), PlatformType_(platformType), Description_(std::move(description)),
       IconPath_(std::move(iconPath))
 {
-    // TODO(wire): Username_ is "@" + the first and last name of CharacterService::GET_MainCharacterData()
+    const auto player = CharacterService::GET_MainCharacterData();
+    Username_ = "@" + player->FirstName() + player->LastName();
 }
 
 void SocialMediaPlatform::IncreaseFollowers(int64_t amount)

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/core/decimal.h"
+#include "engine/core/random.h"
+#include "engine/storage/record.h"
+#include "scripts/foundation/common.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+#include "scripts/warlord/records/pmc_forces.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PrivateMilitaryCompany;
+
+// An entry of a company's books.
+class TransactionRecord : public engine::Record {
+    RECORD(TransactionRecord, engine::Record);
+    PROPERTY(engine::Decimal, Amount);
+    PROPERTY(std::string, Category);
+    PROPERTY(std::string, Type);
+    PROPERTY(engine::DateTime, Timestamp);
+
+public:
+    TransactionRecord() = default;
+    TransactionRecord(engine::Decimal amount, std::string category, std::string type, engine::DateTime timestamp);
+};
+
+// A company's account, which is apart from its owner's money and may go below zero.
+class PMCFinances : public engine::Record {
+    RECORD(PMCFinances, engine::Record);
+    PROPERTY(int64_t, BankAccountBusiness);
+    PROPERTY(int64_t, InvestmentTotal);
+    PROPERTY(int64_t, PlayerYearlySalary);
+    PROPERTY(engine::Decimal, TotalIncome);
+    PROPERTY(engine::Decimal, ContractEarnings);
+    PROPERTY(engine::Decimal, OtherIncome);
+    PROPERTY(engine::Decimal, Salaries);
+    PROPERTY(engine::Decimal, MaintenanceCosts);
+    PROPERTY(engine::Decimal, AmmoAndSupplies);
+    PROPERTY(engine::Decimal, InfrastructureCosts);
+    PROPERTY(int64_t, FacilitiesValue);
+    PROPERTY(int64_t, EquipmentValue);
+    PROPERTY(int64_t, NetWorth);
+    PROPERTY(std::vector<Ref<TransactionRecord>>, TransactionHistory);
+
+public:
+    void IncreaseBankAccountBusiness(int64_t amount) { BankAccountBusiness_ += amount; }
+    void DecreaseBankAccountBusiness(int64_t amount) { BankAccountBusiness_ -= amount; }
+    void IncreaseInvestmentTotal(int64_t amount) { InvestmentTotal_ += amount; }
+    void IncreaseTotalIncome(engine::Decimal amount) { TotalIncome_ += amount; }
+    void DecreaseTotalIncome(engine::Decimal amount) { TotalIncome_ -= amount; }
+
+    // Pays into the account and books it. The source "Contract" has a total of its own.
+    void AddIncome(int64_t amount, const std::string& source);
+    void RecordTransaction(engine::Decimal amount, std::string category, std::string type);
+
+    // The facilities, the living members' salaries, the unbroken equipment and the account.
+    static int64_t GetNetWorth(const Ref<PrivateMilitaryCompany>& company);
+};
+
+// How well a company is regarded, and how hard it can fight, each from 0 to 100.
+class PMCReputation : public engine::Record {
+    RECORD(PMCReputation, engine::Record);
+    PROPERTY(int, ReputationValue);
+    PROPERTY(int, StrengthValue);
+
+public:
+    void IncreaseReputationValue(int amount) { ReputationValue_ = std::min(ReputationValue_ + amount, 100); }
+    void DecreaseReputationValue(int amount) { ReputationValue_ = std::max(ReputationValue_ - amount, 0); }
+    void IncreaseStrengthValue(int amount) { StrengthValue_ = std::min(StrengthValue_ + amount, 100); }
+    void DecreaseStrengthValue(int amount) { StrengthValue_ = std::max(StrengthValue_ - amount, 0); }
+
+    std::string Rank() const { return GetPMCRank(ReputationValue_); }
+    static std::string GetPMCRank(int reputation);
+
+    // What a member, an item or a facility adds to the company's strength, and to everyone's morale when it arrives.
+    static int GetStrengthChangeValue(PersonnelType role);
+    static int GetStrengthChangeValue(EquipmentType type);
+    static int GetStrengthChangeValue(FacilityType type);
+    static int GetMoraleIncrease(PersonnelType role);
+    static int GetMoraleIncrease(EquipmentType type);
+    static int GetMoraleIncrease(FacilityType type);
+};
+
+NAMED_ENUM(RivalStatus, Active, Eliminated);
+
+// A company that competes with the player's. One that is eliminated stays on the list.
+class PMCRivalCompany : public engine::Record {
+    RECORD(PMCRivalCompany, engine::Record);
+    PROPERTY(std::string, UID, engine::NewGuid());
+    PROPERTY(std::string, Name);
+    PROPERTY(std::string, Description);
+    PROPERTY(std::string, MottoSlogan);
+    PROPERTY(int, YearsActive);
+    PROPERTY(int, FinishedContractsNum);
+    PROPERTY(std::string, LogoImagePath);
+    PROPERTY(bool, IsAggressive);
+    PROPERTY(bool, IsAllied);
+    PROPERTY(bool, HasIntelBeenRevealed);
+    PROPERTY(RivalStatus, Status);
+    PROPERTY(std::string, EliminationReason);
+    GUARDED_PROPERTY(Ref<PMCBase>, Base, New<PMCBase>());
+    GUARDED_PROPERTY(Ref<PMCFinances>, Finances, New<PMCFinances>());
+    PROPERTY(std::vector<Ref<PMCPersonnel>>, Personnel);
+    PROPERTY(std::vector<Ref<PMCEquipment>>, Equipments);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, AllAvailableMissionsAndContracts);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, FinishedContracts);
+    PROPERTY(std::vector<Ref<PMCClient>>, Clients);
+    PROPERTY(std::vector<Ref<PMCCompetition>>, Competitions);
+    GUARDED_PROPERTY(Ref<PMCReputation>, Reputation, New<PMCReputation>());
+
+public:
+    PMCRivalCompany() = default;
+    PMCRivalCompany(std::string name, std::string motto, std::string logoPath, bool isAggressive);
+
+    void IncrementYearsActive() { ++YearsActive_; }
+    void IncreaseFinishedContractsNum(int amount) { FinishedContractsNum_ += amount; }
+
+    // A rival's morale is the mean over all its members, living or not.
+    std::vector<Ref<PMCPersonnel>> AlivePersonnel() const;
+    double OverallMorale() const;
+};
+
+// The warlord's company, or one that is for sale, in which case Misc says why.
+class PrivateMilitaryCompany : public engine::Record {
+    RECORD(PrivateMilitaryCompany, engine::Record);
+    PROPERTY(std::string, UID, engine::NewGuid());
+    PROPERTY(std::string, Name);
+    PROPERTY(std::string, MottoSlogan);
+    PROPERTY(std::string, LogoImagePath);
+    PROPERTY(int, YearsActive);
+    GUARDED_PROPERTY(Ref<PMCBase>, Base, New<PMCBase>());
+    GUARDED_PROPERTY(Ref<PMCFinances>, Finances, New<PMCFinances>());
+    PROPERTY(std::vector<Ref<PMCPersonnel>>, Personnel);
+    PROPERTY(std::vector<Ref<PMCEquipment>>, Equipments);
+    PROPERTY(std::vector<Ref<PMCEquipment>>, EquipmentsForSaleOnMarket);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, AllAvailableMissionsAndContracts);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, ActiveMissionsAvailable);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, PassiveContractsAvailable);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, LeaseContractsAvailable);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, LeaseContractsInProgress);
+    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, FinishedContracts);
+    PROPERTY(std::vector<Ref<PMCClient>>, Clients);
+    PROPERTY(std::vector<Ref<PMCRivalCompany>>, RivalCompanies);
+    GUARDED_PROPERTY(Ref<PMCReputation>, Reputation, New<PMCReputation>());
+    PROPERTY(bool, HasWarningAboutBankruptcyShown);
+    PROPERTY(std::string, Misc);
+
+public:
+    PrivateMilitaryCompany() = default;
+    PrivateMilitaryCompany(std::string name, std::string motto, std::string logoPath, int64_t funds,
+                           int64_t playerYearlySalary);
+
+    void IncrementYearsActivePMC() { ++YearsActive_; }
+
+    // The living members, their mean morale (0 without any), and the items that are not broken.
+    std::vector<Ref<PMCPersonnel>> AlivePersonnel() const;
+    double OverallMorale() const;
+    std::vector<Ref<PMCEquipment>> OperatingEquipments() const;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
