@@ -1,5 +1,7 @@
 #include "scripts/outlaw/crime_data.h"
 
+#include "scripts/character/character_service.h"
+
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -24,13 +26,15 @@ NotorietyLevelType CharacterNotoriety::LevelOf(int exp)
 void CharacterNotoriety::AddExpToNotorietyLevel(int exp, bool isSaved)
 {
     Exp_ = static_cast<int>(std::clamp<int64_t>(int64_t{Exp_} + exp, 0, MaxExp));
-    (void)isSaved; // TODO(wire): save
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
 }
 
 void CharacterNotoriety::SetNotorietyLevel(NotorietyLevelType newLevel, bool isSaved)
 {
     level = newLevel;
-    (void)isSaved; // TODO(wire): save
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
 }
 
 void CharacterNotoriety::SetNotorietyLevelPerTotalExp(bool isSaved)

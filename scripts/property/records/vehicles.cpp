@@ -1,6 +1,9 @@
 #include "scripts/property/records/vehicles.h"
 
 #include "engine/core/numbers.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,7 +14,7 @@ DEFINE_RECORD(VehicleCar, "TOVRENNA_FILES.Scripts.Property.Vehicles.VehicleCar")
 
 std::string PlayerLocation()
 {
-    return ""; // TODO(wire): CharacterService::GET_MainCharacterData()->CharacterCountryData()->CityAndCountry();
+    return CharacterService::GET_MainCharacterData()->CharacterCountryData()->CityAndCountry();
 }
 
 TransportAsset::TransportAsset(std::string title, std::string description, std::string make, std::string model,

@@ -1,0 +1,121 @@
+#include "scripts/character/services/character_love_data_service.h"
+
+#include "engine/core/lists.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Chance = ProbabilityAndRandomizerService;
+
+int DrawJoyOfNewLove()
+{
+    return SharedRandom().Next(10, 15);
+}
+
+void BecomePlayersSweetheart(const TovrennaCharacter& person)
+{
+    auto& relation = *person.CharacterRelationshipsData();
+    relation.SetPreviousRelationType(relation.RelationType());
+    relation.SetRelationType(person.IsFemale() ? RelationshipType::Girlfriend : RelationshipType::Boyfriend);
+    relation.SetRelationshipSectionType(RelationshipSectionType::Love);
+    relation.IncreaseRelationshipWithMainCharacter(DrawJoyOfNewLove());
+}
+
+void FallInLove(const Ref<TovrennaCharacter>& person, const Ref<TovrennaCharacter>& partner)
+{
+    person->CharacterStatsData()->IncreaseHappiness(DrawJoyOfNewLove());
+    auto& love = *person->CharacterLoveData();
+    love.SetYearsTogether(0);
+    love.SetMaritalStatus(MaritalStatusType::InRelationship);
+    love.SetPartnerCharacter(partner);
+    person->CharacterRelationshipsData()->AddToRelationshipsList(partner);
+    CharacterPreconditionService::AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner, false);
+}
+
+void BecomeSingle(const Ref<TovrennaCharacter>& person)
+{
+    auto& love = *person->CharacterLoveData();
+    love.SetPartnerCharacter(nullptr);
+    love.SetYearsTogether(0);
+    love.SetMaritalStatus(MaritalStatusType::Single);
+    CharacterPreconditionService::RemovePreconditionOfCharacter(person, PreconditionRequiredType::Cond_havePartner,
+                                                                false);
+}
+
+} // namespace
+
+// Here and in a break-up the people come by value: callers pass the very links and list entries that change.
+bool CharacterLoveDataService::Character_StartDating(Ref<TovrennaCharacter> originator, Ref<TovrennaCharacter> other,
+                                                     bool isSaved)
+{
+    if (!AgeRules::CanDate(originator, other))
+        return false;
+    if (originator->IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString())
+        BecomePlayersSweetheart(*other);
+    FallInLove(originator, other);
+    FallInLove(other, originator);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+    return true;
+}
+
+void CharacterLoveDataService::MakeCharacter_BreakUp(Ref<TovrennaCharacter> person, Ref<TovrennaCharacter> other,
+                                                     bool isSaved)
+{
+    BecomeSingle(person);
+    BecomeSingle(other);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+Ref<TovrennaCharacter> CharacterLoveDataService::FindPartner(const Ref<TovrennaCharacter>& person,
+                                                             const Ref<TovrennaCharacter>& passedOver)
+{
+    return engine::FindFirst(person->RelationshipsList(), [&](const Ref<TovrennaCharacter>& known) {
+        const bool isPassedOver = passedOver && known->IdentityString() == passedOver->IdentityString();
+        return Relations::IsCharacter_MyPartner(known->RelationType()) && known->IsAliveAndActive() && !isPassedOver;
+    });
+}
+
+bool CharacterLoveDataService::CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person)
+{
+    return FindPartner(person) != nullptr;
+}
+
+void CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner)
+{
+    const auto betrayed = FindPartner(CharacterService::GET_MainCharacterData(), newPartner);
+    if (!betrayed)
+        return;
+    // TODO(wire): RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(betrayed);
+}
+
+Ref<TovrennaCharacter> CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto partner = FindPartner(player);
+    if (!AgeRules::AreBothAdults(player, partner))
+        return nullptr;
+    const bool isEager = Chance::GetRandomChanceBoolOutOf100TargetHigh(partner->CharacterStatsData()->Fertility());
+    return SharedRandom().Next(isEager ? 10 : 30) == 1 ? partner : nullptr;
+}
+
+bool CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto& stats = *player->CharacterStatsData();
+    const double closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+    return AgeRules::CanDate(player, person) && Chance::GetRandomChanceBoolOutOf100TargetHigh(closeness) &&
+           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Looks()) &&
+           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Athleticism());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

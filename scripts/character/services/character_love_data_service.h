@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The rules of love that the player and the relatives share.
+class CharacterLoveDataService {
+public:
+    // Makes two people a couple, leaving any earlier partner as they are. False, with nothing changed, when their ages
+    // forbid it.
+    static bool Character_StartDating(Ref<TovrennaCharacter> originator, Ref<TovrennaCharacter> other, bool isSaved);
+
+    // Both become single. What they are to the player from now on is left to the caller.
+    static void MakeCharacter_BreakUp(Ref<TovrennaCharacter> person, Ref<TovrennaCharacter> other, bool isSaved);
+
+    // The first living, present partner in a person's list, other than the one passed over; empty when there is none.
+    static Ref<TovrennaCharacter> FindPartner(const Ref<TovrennaCharacter>& person,
+                                              const Ref<TovrennaCharacter>& passedOver = {});
+
+    // A partner who learns of the player's new love leaves.
+    static bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
+    static void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
+
+    // The partner, when both are adults and the mood strikes; otherwise empty.
+    static Ref<TovrennaCharacter> CheckIfPartnerWantsToHaveSexWithYou();
+
+    static bool CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,55 @@
+#include "scripts/character/services/character_precondition_service.h"
+
+#include "engine/core/lists.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int FirstAgeOfAdultQuestions = 19;
+
+} // namespace
+
+void CharacterPreconditionService::AddPreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+                                                              PreconditionRequiredType precondition, bool isSaved)
+{
+    if (!CheckIfHasPrecondition(character, precondition))
+        character->CharacterPersonalData()->AddToMyPreconditionsTypeList(precondition);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+void CharacterPreconditionService::RemovePreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+                                                                 PreconditionRequiredType precondition, bool isSaved)
+{
+    engine::RemoveFirst(character->CharacterPersonalData()->MyPreconditionsTypeList(), precondition);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+bool CharacterPreconditionService::CheckIfHasPrecondition(const Ref<TovrennaCharacter>& character,
+                                                          PreconditionRequiredType precondition)
+{
+    return engine::Has(character->CharacterPersonalData()->MyPreconditionsTypeList(), precondition);
+}
+
+bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(
+    const std::vector<PreconditionRequiredType>& required)
+{
+    return std::ranges::all_of(required, [](PreconditionRequiredType precondition) {
+        return CheckIfHasPrecondition(CharacterService::GET_MainCharacterData(), precondition);
+    });
+}
+
+// An heir may be taken over at any age, so the step does not wait for one birthday.
+void CharacterPreconditionService::AssignPreconditionPerAge()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (player->Age() >= FirstAgeOfAdultQuestions)
+        AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beAdult, false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/popups/model/precondition_required_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The conditions that a person carries, and that questions and happenings require of the player.
+class CharacterPreconditionService {
+public:
+    // A condition is held at most once. Saving saves the current life, whoever was changed.
+    static void AddPreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+                                           PreconditionRequiredType precondition, bool isSaved);
+    static void RemovePreconditionOfCharacter(const Ref<TovrennaCharacter>& character,
+                                              PreconditionRequiredType precondition, bool isSaved);
+    static bool CheckIfHasPrecondition(const Ref<TovrennaCharacter>& character, PreconditionRequiredType precondition);
+
+    // Whether the player holds every one of them. Questions and happenings know the same test by different names.
+    static bool CheckMainCharacterPreconditionsRequired(const std::vector<PreconditionRequiredType>& required);
+    static bool
+    CheckMainCharacterPreconditionsRequired_Configured(const std::vector<PreconditionRequiredType>& required)
+    {
+        return CheckMainCharacterPreconditionsRequired(required);
+    }
+
+    // The yearly step that gives the player what comes with age.
+    static void AssignPreconditionPerAge();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

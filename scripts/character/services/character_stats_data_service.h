@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PetCharacter;
+class TovrennaCharacter;
+
+// The rules about stats that several features share.
+class CharacterStatsDataService {
+public:
+    // Signed changes to the four stats of the main screen. They do not travel in a stats record, which would clamp a
+    // loss to nothing.
+    struct Changes {
+        double happiness = 0;
+        double health = 0;
+        double intellect = 0;
+        double looks = 0;
+    };
+    static void UpdateStatsData(const Ref<TovrennaCharacter>& character, const Changes& changes);
+    static void CheckIfStatsWithinRange(const Ref<TovrennaCharacter>& character);
+
+    // The small drift of every year. A relation fades faster with someone who lives elsewhere.
+    static void RandomizeCharacterStatsLittleChange(const Ref<TovrennaCharacter>& character);
+    static void
+    RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(const Ref<TovrennaCharacter>& character);
+    static void RandomizePetCharacterStatsLittleChange(const Ref<PetCharacter>& pet);
+    static void RandomizeChangePetCharacterRelationshipStat(const Ref<PetCharacter>& pet);
+
+    // A mean act tends to please the unkind and sadden the kind; true when it pleased. Only happiness is affected.
+    static bool ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(const Ref<TovrennaCharacter>& character,
+                                                                              CharacterStatsDataType stat,
+                                                                              double change);
+
+    static bool CheckIfShouldGetJobEasily(const Ref<TovrennaCharacter>& character);
+    static int CheckHowHardShouldHitInFight(const Ref<TovrennaCharacter>& character);
+
+    // The icon of the stat that a bar's label names, or none for a value off the scale. A path of the caller's own
+    // wins over it, and "clear" hides the image.
+    static std::string StatIconPath(double value, std::string_view label);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class InventoryItemData;
+class TovrennaCharacter;
+
+// Hands people what they buy or are given.
+class InventoryDataService {
+public:
+    static void AddItemToInventory(const Ref<TovrennaCharacter>& character,
+                                   const Ref<InventoryItemData>& inventoryItemData, bool isSaved);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

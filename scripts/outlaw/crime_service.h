@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "scripts/foundation/common.h"
+#include "scripts/outlaw/crime_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The years in prison that each crime carries, both ends included. Every country sentences by this one table.
+namespace CrimePenaltiesAndChargesData::CountryUK {
+
+struct Penalty {
+    int minimumYears;
+    int maximumYears;
+};
+
+extern const engine::OrderedMap<CrimeType, Penalty> CrimeCharges;
+
+} // namespace CrimePenaltiesAndChargesData::CountryUK
+
+// Notoriety and court charges. A person without a crime record is left alone.
+class CrimeService {
+public:
+    static void AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
+    static void SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, bool isSaved);
+
+    // Replaces the charges of any earlier arrest with all the crimes of this one, so call it once per arrest.
+    static void SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(const Ref<TovrennaCharacter>& character,
+                                                                           const std::vector<CrimeType>& crimes);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,123 @@
+#include "scripts/outlaw/prison_logic_service.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/crime_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int CellCount = 25;
+constexpr int PlayersCell = 6;
+
+// Old lives may have been saved without a crime record.
+CrimeData& CrimeRecordOf(const Ref<TovrennaCharacter>& character)
+{
+    if (!character->CharacterCrimeData())
+        character->SetCharacterCrimeData(New<CrimeData>());
+    return *character->CharacterCrimeData();
+}
+
+void SetTerm(CrimeData& record, int years)
+{
+    record.SetCurrentYearsInPrisonTotal(years);
+    record.SetCurrentYearsInPrisonRemaining(years);
+}
+
+// Only the look of the occupation changes: a job stays on record until the release.
+void BecomeConvict(CurrentOccupationData& occupation)
+{
+    // TODO(business): while IsBusinessActive and the player owns one,
+    // InteractionBusinessService::SellBusinessBecauseWentToPrison
+    occupation.SetOccupationTitle("Convict");
+    occupation.SetIconImgPath("Icons/OutlawIcons/occupationIcon_prisoner");
+    occupation.SetSubIconImgPath("");
+}
+
+} // namespace
+
+bool PrisonLogicService::CheckIfCharacterIsInPrison(const Ref<TovrennaCharacter>& character)
+{
+    return CrimeRecordOf(character).IsInPrison();
+}
+
+void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& character, CrimeList crimes, bool isSaved)
+{
+    if (crimes.empty())
+        return;
+    int years = 0;
+    for (const auto& crime : crimes)
+        years += crime->YearsArrest();
+
+    CrimeData& record = CrimeRecordOf(character);
+    SetTerm(record, years);
+    record.SetCurrentCrimes(std::move(crimes));
+    record.ClearChargesForCourtCrimes();
+    record.SetPrisonCellNum(PlayersCell);
+    record.SetIsInPrison(true);
+    record.SetWasInPrison(true);
+
+    BecomeConvict(*character->CharacterOccupationData());
+    CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
+                                                             false);
+    // TODO(wire): when the object "MainView" exists, CharacterVisualManager::DressMainCharacterAs(PrisonOutfit);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+void PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(const Ref<TovrennaCharacter>& character)
+{
+    const auto record = character->CharacterCrimeData();
+    if (!record || !record->IsInPrison())
+        return;
+    if (record->CurrentYearsInPrisonRemaining() > 0) {
+        record->DecrementCurrentYearsInPrisonRemaining();
+        return;
+    }
+    ReleaseCharacterFromPrison(character, true);
+    EnqueuePopupData_ReleaseFromPrison();
+}
+
+void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>& character, bool isSaved)
+{
+    CrimeData& record = CrimeRecordOf(character);
+    SetTerm(record, 0);
+    record.SetHistoryCrimes(record.CurrentCrimes());
+    record.ClearCurrentCrimes();
+    record.SetPrisonCellNum(CrimeData::NoCell);
+    record.SetIsInPrison(false);
+    record.SetWasInPrison(true);
+
+    // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+    CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
+                                             false);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+    OnChangeThemeColorToNormalAfterPrisonRelease.Raise();
+}
+
+void PrisonLogicService::EnqueuePopupData_ReleaseFromPrison()
+{
+    const auto popup = MainPopup::Create(
+        {.theme = "Prison",
+         .title = "You're Released!",
+         .text = "You are now officially out of prison after serving your sentence time! \nLive lawfully.",
+         .icon = "Icons/QuestionIcons/045-courthouse"},
+        {{.label = "Ok",
+          .consequence = "I was released from prison after serving my sentence time.",
+          .stats = {25, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+}
+
+int PrisonLogicService::GeneratePrisonCellNumber()
+{
+    return SharedRandom().Next(1, CellCount + 1);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,130 @@
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/character/services/health_data_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Love = CharacterLoveDataService;
+using Health = HealthDataService;
+
+TEST(Love, DatingAndBreakingUpChangeBothPeople)
+{
+    const auto player = PlayerAged(25);
+    const auto colleague = RelationAged(24, RelationshipType::Coworker);
+    ASSERT_TRUE(Love::Character_StartDating(player, colleague, false));
+    EXPECT_EQ(colleague->RelationType(), RelationshipType::Girlfriend);
+    EXPECT_EQ(colleague->CharacterRelationshipsData()->PreviousRelationType(), RelationshipType::Coworker);
+    EXPECT_TRUE(colleague->CharacterLoveData()->PartnerCharacter() == player);
+    EXPECT_EQ(player->RelationshipsList().size(), 1u);
+
+    Love::MakeCharacter_BreakUp(player, player->CharacterLoveData()->PartnerCharacter(), false);
+    for (const Ref<TovrennaCharacter>& person : CharacterList{player, colleague}) {
+        EXPECT_FALSE(person->CharacterLoveData()->PartnerCharacter());
+        EXPECT_EQ(person->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
+        EXPECT_TRUE(person->CharacterPersonalData()->MyPreconditionsTypeList().empty());
+    }
+}
+
+TEST(Love, AnAdultNeverDatesAMinor)
+{
+    const auto player = PlayerAged(18);
+    const auto classmate = RelationAged(17, RelationshipType::Classmate);
+    EXPECT_FALSE(Love::Character_StartDating(player, classmate, false));
+    EXPECT_EQ(classmate->RelationType(), RelationshipType::Classmate);
+    EXPECT_FALSE(player->CharacterLoveData()->PartnerCharacter());
+}
+
+TEST(Love, NeitherALateSpouseNorTheNewLoveHidesTheBetrayedPartner)
+{
+    const auto player = PlayerAged(40);
+    RelationAged(40, RelationshipType::Wife)->CharacterPersonalData()->SetIsAlive(false);
+    const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
+    EXPECT_FALSE(Love::FindPartner(player, newLove));
+    const auto fiancee = RelationAged(41, RelationshipType::Fiancee);
+    EXPECT_TRUE(Love::FindPartner(player, newLove) == fiancee);
+}
+
+TEST(Love, APartnersWishNeedsTwoAdults)
+{
+    for (auto [age, partnerAge] : {std::pair{17, 17}, {18, 17}, {17, 18}, {18, 18}}) {
+        PlayerAged(age);
+        RelationAged(partnerAge, RelationshipType::Girlfriend);
+        bool hasWished = false;
+        for (int i = 0; i < 500; ++i)
+            hasWished |= Love::CheckIfPartnerWantsToHaveSexWithYou() != nullptr;
+        EXPECT_EQ(hasWished, age >= 18 && partnerAge >= 18);
+    }
+}
+
+TEST(Health, ATwoYearIllnessTakesItsTollOnceAndEnds)
+{
+    const auto player = PlayerAged(30);
+    player->CharacterStatsData()->SetHealth(100);
+    player->CharacterMedicalData()->AddToIllnessesList(
+        New<CharacterIllness>(CharacterIllnessType::Asthma, CharacterIllnessSubType::Illness, 2));
+    const engine::Lifetime listener;
+    std::vector<bool> reports;
+    Health::DiseaseStatusChanged.Subscribe(listener, [&](bool isIll) { reports.push_back(isIll); });
+
+    Health::CheckActiveIllnessesAndAddictionsEffects();
+    Health::CheckActiveIllnessesAndAddictionsEffects();
+
+    EXPECT_EQ(reports, (std::vector{true, false}));
+    EXPECT_THAT(player->CharacterStatsData()->Health(), testing::AllOf(testing::Ge(66), testing::Le(75)));
+    EXPECT_TRUE(player->CharacterMedicalData()->IllnessesList().empty());
+}
+
+TEST(Health, MendingInjuriesLeavesIllnesses)
+{
+    const auto player = PlayerAged(30);
+    Health::InfectWithIllness(player, CharacterIllnessType::BrokenArm, CharacterIllnessSubType::Injury);
+    Health::InfectWithIllness(player, CharacterIllnessType::CommonCold, CharacterIllnessSubType::Illness);
+    Health::CureAllInjuries();
+    const auto& illnesses = player->CharacterMedicalData()->IllnessesList();
+    ASSERT_EQ(illnesses.size(), 1u);
+    EXPECT_EQ(illnesses[0]->Type(), CharacterIllnessType::CommonCold);
+}
+
+TEST(Health, OneAddictionIsForAdultsOnly)
+{
+    for (int age : {17, 18}) {
+        const auto player = PlayerAged(age);
+        Health::DevelopAddiction(player, CharacterAddictionType::Sex);
+        EXPECT_EQ(player->CharacterMedicalData()->AddictionsList().empty(), age < 18);
+    }
+}
+
+TEST(Babies, AFathersBabyWaitsInHisQueueUnderHisName)
+{
+    const auto player = PlayerAged(30);
+    const auto wife = RelationAged(28, RelationshipType::Wife);
+    Health::CreateNewBabyBorn(wife, CountryCodeType::FR, "Lyon");
+
+    EXPECT_TRUE(wife->CharacterPersonalData()->IsPregnant());
+    EXPECT_TRUE(Health::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter());
+    EXPECT_FALSE(Health::CheckIfItsTimeToGiveBirthToMyBabyFromMe());
+    const auto baby = player->CharacterLoveData()->PeekFromConceivedBabiesQueue();
+    EXPECT_EQ(baby->LastName(), "Hale");
+    EXPECT_EQ(baby->RelationType(), baby->IsMale() ? RelationshipType::Son : RelationshipType::Daughter);
+    EXPECT_TRUE(baby->CharacterParentsData()->MotherCharacter() == wife);
+}
+
+TEST(Babies, NoneIsBornToAMinor)
+{
+    for (auto [age, otherAge] : {std::pair{17, 17}, {17, 18}, {18, 17}}) {
+        const auto player = PlayerAged(age);
+        const auto other = PersonAged(otherAge);
+        Health::CreateNewBabyBorn(other, CountryCodeType::US, "Boston");
+        EXPECT_FALSE(Health::CreateAndGetNewBabyBorn(other));
+        EXPECT_FALSE(Health::CreateNewBabyBorn_Grandchild(PersonAged(age, GenderType::Male), other));
+        EXPECT_FALSE(other->CharacterPersonalData()->IsPregnant());
+        EXPECT_FALSE(player->CharacterLoveData()->PeekFromConceivedBabiesQueue());
+    }
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

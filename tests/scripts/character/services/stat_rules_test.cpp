@@ -1,0 +1,147 @@
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/character/services/inventory_data_service.h"
+#include "scripts/character/wants/fears_wants_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Stats = CharacterStatsDataService;
+using Conditions = CharacterPreconditionService;
+using enum PreconditionRequiredType;
+
+TEST(StatRules, ALossLowersTheStat)
+{
+    const auto person = PersonAged(20);
+    const auto& stats = *person->CharacterStatsData();
+    Stats::UpdateStatsData(person, {50, 50, 50, 50});
+    Stats::UpdateStatsData(person, {.happiness = -20, .health = -80, .intellect = 70});
+    EXPECT_EQ(std::tuple(stats.Happiness(), stats.Health(), stats.Intellect(), stats.Looks()),
+              std::tuple(30, 0, 100, 50));
+}
+
+TEST(StatRules, HealthOnlyFallsAfterSixtyFive)
+{
+    for (auto [age, expected] : {std::pair{65, std::set<double>{48, 49, 50, 51, 52, 53}}, {66, {48, 49}}}) {
+        const auto person = PersonAged(age);
+        std::set<double> seen;
+        for (int i = 0; i < 200; ++i) {
+            person->CharacterStatsData()->SetHealth(50);
+            Stats::RandomizeCharacterStatsLittleChange(person);
+            seen.insert(person->CharacterStatsData()->Health());
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST(StatRules, DistanceWearsARelationDown)
+{
+    PlayerAged(30);
+    for (auto [country, expectedLowest] : {std::pair{"", 47}, {"Canada", 40}}) {
+        const auto cousin = PersonAged(30);
+        cousin->CharacterCountryData()->SetCountry(country);
+        auto& relation = *cousin->CharacterRelationshipsData();
+        double lowest = 100;
+        for (int i = 0; i < 200; ++i) {
+            relation.SetRelationshipWithMainCharacterStat(50);
+            Stats::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(cousin);
+            lowest = std::min(lowest, relation.RelationshipWithMainCharacterStat());
+        }
+        EXPECT_EQ(lowest, expectedLowest);
+    }
+}
+
+TEST(StatRules, PunchesFollowAthleticismAndAge)
+{
+    for (auto [age, athleticism, weakest, strongest] : {std::tuple{30, 90.0, 20, 30},
+                                                        {30, 70, 15, 19},
+                                                        {30, 9.99, 1, 2},
+                                                        {8, 5, 1, 2},
+                                                        {8, 40, 2, 6},
+                                                        {61, 95, 16, 28}}) {
+        const auto fighter = PersonAged(age);
+        fighter->CharacterStatsData()->SetAthleticism(athleticism);
+        std::set<int> seen;
+        for (int i = 0; i < 500; ++i)
+            seen.insert(Stats::CheckHowHardShouldHitInFight(fighter));
+        EXPECT_EQ(std::pair(*seen.begin(), *seen.rbegin()), std::pair(weakest, strongest)) << age << " " << athleticism;
+    }
+}
+
+TEST(StatRules, IconsAndMoodsFollowTheValue)
+{
+    EXPECT_EQ(Stats::StatIconPath(39.9, "Her Health"), "Icons/StatsIcons/health2");
+    EXPECT_EQ(Stats::StatIconPath(90, "Health and Happiness"), "Icons/StatsIcons/happiness1");
+    EXPECT_EQ(Stats::StatIconPath(0, "Relationship"), "Icons/StatsIcons/happiness6");
+    EXPECT_EQ(Stats::StatIconPath(120, "Karma"), "Icons/Stats/icon_stat_karma");
+    EXPECT_EQ(Stats::StatIconPath(120, "Health"), "");
+}
+
+TEST(Preconditions, ThePlayerMustHoldEveryOneRequired)
+{
+    const auto player = PlayerAged(30);
+    Conditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    Conditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_haveJob}));
+    EXPECT_FALSE(Conditions::CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_havePartner}));
+    Conditions::RemovePreconditionOfCharacter(player, Cond_haveJob, false);
+    EXPECT_FALSE(Conditions::CheckIfHasPrecondition(player, Cond_haveJob));
+}
+
+TEST(Preconditions, AnHeirTakenOverLateStillBecomesAnAdult)
+{
+    for (int age : {18, 19, 45}) {
+        const auto player = PlayerAged(age);
+        Conditions::AssignPreconditionPerAge();
+        EXPECT_EQ(Conditions::CheckIfHasPrecondition(player, Cond_beAdult), age >= 19) << age;
+    }
+}
+
+TEST(ActionsDone, OnlyThisYearsTriesWithThatTargetAndOutcomeCount)
+{
+    using enum InteractionOutcomeType;
+    const auto player = PlayerAged(20);
+    const auto action = InteractionType::CharacterAndInventory_Items;
+    const auto record = [&](InteractionOutcomeType outcome, const char* target) {
+        player->CharacterActionsDoneData()->SaveCharacterActionDone(action, InteractWithType::Car, outcome, target,
+                                                                    false);
+    };
+    const auto isRefused = [&](const char* target) {
+        return CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(action, Success, target, 2);
+    };
+
+    record(Success, "van");
+    record(Fail, "van");
+    record(Success, "bus");
+    EXPECT_FALSE(isRefused("van"));
+    player->CharacterPersonalData()->IncrementAge();
+    EXPECT_FALSE(isRefused(""));
+    player->CharacterPersonalData()->SetAge(20);
+    EXPECT_TRUE(isRefused(""));
+}
+
+TEST(Wants, CompletingOneCompletesAllOfThatKey)
+{
+    const auto person = PersonAged(30);
+    auto& wants = person->CharacterFearsAndWantsData()->Wants();
+    for (const char* key : {"Villa", "VILLA", "Mansion"})
+        wants.emplace_back(New<WantsData>())->SetWantOriginalName(key);
+    FearsWantsService::CompleteWantOfCharacter(wants[0], person);
+    EXPECT_TRUE(wants[0]->IsComplete() && wants[1]->IsComplete());
+    EXPECT_FALSE(wants[2]->IsComplete());
+}
+
+TEST(Inventory, AMissingInventoryIsMadeForTheFirstItem)
+{
+    const auto person = PersonAged(30);
+    person->SetCharacterInventoryData(nullptr);
+    InventoryDataService::AddItemToInventory(person, New<InventoryItemData>("Hat", "Hats", "", "", 3), false);
+    EXPECT_EQ(person->CharacterInventoryData()->InventoryItemsData().size(), 1u);
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,66 @@
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Prison = PrisonLogicService;
+
+TEST(Notoriety, LevelsBeginAtTheirPointsAndPointsStayOnTheScale)
+{
+    using enum NotorietyLevelType;
+    for (auto [points, level] : {std::pair{0, Noob},
+                                 {149, Noob},
+                                 {150, Rookie},
+                                 {265, Crook},
+                                 {614, Culprit},
+                                 {999, MafiaBoss},
+                                 {1000, Kingpin}})
+        EXPECT_EQ(CharacterNotoriety::LevelOf(points), level) << points;
+
+    CharacterNotoriety notoriety;
+    notoriety.AddExpToNotorietyLevel(1030, false);
+    EXPECT_EQ(notoriety.Exp(), 1000);
+    notoriety.AddExpToNotorietyLevel(-2000, false);
+    EXPECT_EQ(notoriety.Exp(), 0);
+}
+
+TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)
+{
+    const auto player = PlayerAged(30);
+    CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(player, {CrimeType::Murder});
+    CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
+        player, {CrimeType::Theft, CrimeType::None, CrimeType::Robbery});
+    const auto& charges = player->CharacterCrimeData()->ChargesForCourtCrimes();
+    ASSERT_EQ(charges.size(), 2u);
+    EXPECT_EQ(charges[0]->CrimeType(), CrimeType::Theft);
+    EXPECT_EQ(charges[1]->CrimeType(), CrimeType::Robbery);
+    EXPECT_GE(charges[1]->YearsArrest(), 5);
+}
+
+TEST(PrisonTerm, LastsTheSumOfItsChargesAndEndsWithAPopup)
+{
+    const auto player = PlayerAged(30);
+    auto& record = *player->CharacterCrimeData();
+    record.SetChargesForCourtCrimes({New<Crime>(CrimeType::Theft, 2, false), New<Crime>(CrimeType::Fraud, 3, false)});
+    Prison::PutCharacterInPrison(player, record.ChargesForCourtCrimes(), false);
+    EXPECT_TRUE(record.ChargesForCourtCrimes().empty());
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Convict");
+
+    for (int tap = 1; tap <= 6; ++tap) {
+        Prison::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
+        EXPECT_EQ(Prison::CheckIfCharacterIsInPrison(player), tap <= 5) << tap;
+    }
+    EXPECT_EQ(record.HistoryCrimes().size(), 2u);
+    EXPECT_TRUE(record.CurrentCrimes().empty());
+    EXPECT_GE(record.CharacterNotoriety()->Exp(), 20);
+    EXPECT_EQ(QueuesDispatcher::DequeueMainPopupQueue()->MainTitle(), "You're Released!");
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
