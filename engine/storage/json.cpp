@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
+#include "engine/storage/record.h"
 #include "engine/storage/resources.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <strings.h>
 
 namespace engine {
 namespace {
@@ -82,11 +84,17 @@ bool Json::IsObject() const
 
 Json Json::operator[](std::string_view key) const
 {
-    if (IsObject())
-        for (const auto& member : Node(value).GetObject())
-            if (TextOf(member.name) == key)
-                return Json(document, &member.value);
-    return {};
+    if (!IsObject())
+        return {};
+    const rapidjson::Value* alike = nullptr;
+    for (const auto& member : Node(value).GetObject()) {
+        const std::string_view name = TextOf(member.name);
+        if (name == key)
+            return Json(document, &member.value);
+        if (!alike && name.size() == key.size() && strncasecmp(name.data(), key.data(), key.size()) == 0)
+            alike = &member.value;
+    }
+    return Json(document, alike);
 }
 
 std::vector<std::string> Json::Keys() const
@@ -149,6 +157,33 @@ std::vector<std::string> Json::AsStrings() const
     for (const Json& item : Items())
         texts.push_back(item.AsString());
     return texts;
+}
+
+void Json::Into(Record& record) const
+{
+    for (const RecordType::Property& property : record.DynamicRecordType().saved)
+        if (const Json member = (*this)[property.name]; !member.IsNull())
+            member.Into(*property.type, property.In(record));
+}
+
+void Json::Into(const ValueType& type, void* target) const
+{
+    if (type.kind == ValueKind::String) {
+        Into(*static_cast<std::string*>(target));
+    } else if (&type == &TypeOfValue<int>) {
+        Into(*static_cast<int*>(target));
+    } else if (type.kind == ValueKind::Sequence) {
+        const std::vector<Json> items = Items();
+        type.container->resize(target, items.size());
+        for (size_t index = 0; index < items.size(); ++index)
+            items[index].Into(*type.element, type.container->item(target, index));
+    } else if (type.kind == ValueKind::Reference) {
+        Record* record = (*type.record)().create();
+        *static_cast<AnyRef*>(target) = AnyRef(record);
+        Into(*record);
+    } else {
+        throw std::logic_error("a record in content holds only texts, ints, lists and records");
+    }
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class Record;
+struct ValueType;
+
 // One value of a JSON document, which it keeps alive. Reading never fails: what is absent or of another kind
 // reads as null, as an empty list or as the fallback.
 class Json {
@@ -28,6 +31,7 @@ public:
     bool IsArray() const;
     bool IsObject() const;
 
+    // A key is matched exactly or, failing that, without regard to case.
     Json operator[](std::string_view key) const;
     std::vector<std::string> Keys() const;
     std::vector<Json> Items() const;
@@ -41,7 +45,36 @@ public:
     bool AsBool(bool fallback = false) const;
     std::vector<std::string> AsStrings() const;
 
+    // Fills a variable, which keeps its value when this is of the wrong kind. A struct has a `Read(const Json&)`,
+    // and a record takes the keys that are named like its saved properties.
+    void Into(std::string& text) const { text = AsString(text); }
+    void Into(int& number) const { number = AsInt(number); }
+    void Into(int64_t& number) const { number = AsInt64(number); }
+    void Into(float& number) const { number = AsFloat(number); }
+    void Into(bool& flag) const { flag = AsBool(flag); }
+    void Into(Record& record) const;
+
+    template <class T>
+    requires requires(T& target, const Json& json) { target.Read(json); }
+    void Into(T& target) const { target.Read(*this); }
+
+    template <class T>
+    void Into(Ref<T>& target) const
+    {
+        Into(*(target = New<T>()));
+    }
+
+    template <class T>
+    void Into(std::vector<T>& list) const
+    {
+        list.clear();
+        for (const Json& item : Items())
+            item.Into(list.emplace_back());
+    }
+
 private:
+    void Into(const ValueType& type, void* target) const;
+
     Json(Ref<Counted> document, const void* value) : document(std::move(document)), value(value) {}
 
     Ref<Counted> document;

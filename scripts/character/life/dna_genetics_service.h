@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterStatsData;
+
+// The stats with which a person comes into the game: drawn, or inherited one by one.
+class DNAGeneticsService {
+public:
+    static Ref<CharacterStatsData> CreateNewCharacterCharacteristicsDNAGenetics();
+    static Ref<CharacterStatsData>
+    CreateNewCharacterCharacteristicsFromParentsDNAGenetics(const Ref<CharacterStatsData>& father,
+                                                            const Ref<CharacterStatsData>& mother);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,151 @@
+// The part of LifeDataService that writes the opening of a life's story.
+#include "engine/core/text.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/general_model_data.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::string WithArticle(std::string_view noun)
+{
+    return fmt::format("{} {}", TovrennaUtilities::CheckIfFirstLetterOfStringIsVowel(noun) ? "an" : "a", noun);
+}
+
+std::string ClassWord(SocietyClassType societyClass)
+{
+    if (societyClass == SocietyClassType::None)
+        return "";
+    return engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(societyClass)));
+}
+
+std::string Introduction(const MainCharacter& user)
+{
+    const CharacterPersonalData& me = *user.CharacterPersonalData();
+    return fmt::format(
+        "Hey, I'm a little {} named {}. My birthday is on {}. I am a {}. I was born in {}, in {} family. {} \n"
+        "I live at the address {}.",
+        user.IsMale() ? "boy" : "girl", user.FullName(), me.BirthDate(), me.ZodiacSign(),
+        user.CharacterCountryData()->CityAndCountry(), WithArticle(ClassWord(me.SocietyClass())),
+        LifeDataService::AssignRandomHowWasBornText(), me.HomeAddress());
+}
+
+std::string JobSentence(const TovrennaCharacter& parent)
+{
+    const std::string& title = parent.CharacterOccupationData()->OccupationTitle();
+    const std::string& place = parent.CharacterOccupationData()->OccupationPlaceName();
+    const bool namesNoPlace = place.empty() || engine::Contains(title, "College Student") ||
+                              engine::Contains(title, "Pensioner") || engine::Contains(title, "High School Student");
+    const std::string sentence = fmt::format("{} is {}{}", parent.IsMale() ? "He" : "She", WithArticle(title),
+                                             namesNoPlace ? "" : " at " + place);
+    return sentence.ends_with('.') ? sentence : sentence + '.';
+}
+
+std::string ParentLine(std::string_view role, const TovrennaCharacter& parent)
+{
+    const bool isKnown = !parent.FirstName().empty();
+    return fmt::format("My {} is {} {}, {}. {}", role, isKnown ? parent.FirstName() : "not known",
+                       parent.LastName().empty() ? ".." : parent.LastName(),
+                       isKnown ? fmt::format("aged {}", parent.Age()) : "", JobSentence(parent));
+}
+
+// The present parent first, then why the other is gone.
+std::vector<std::string> TellOfParents(const CharacterParentsData& parents)
+{
+    const TovrennaCharacter& father = *parents.FatherCharacter();
+    const TovrennaCharacter& mother = *parents.MotherCharacter();
+    const bool hasFather = !father.CharacterPersonalData()->IsHiddenCharacter();
+    const bool hasMother = !mother.CharacterPersonalData()->IsHiddenCharacter();
+
+    std::vector<std::string> lines;
+    if (hasFather)
+        lines.push_back(ParentLine("father", father));
+    if (hasMother)
+        lines.push_back(ParentLine("mother", mother));
+    if (hasFather != hasMother) {
+        using enum MaritalStatusType;
+        lines.push_back(hasFather ? "My mother " + SharedRandom().Pick(TextsDataFile::Data::ReasonsNoMother)
+                                  : "My father " + SharedRandom().Pick(TextsDataFile::Data::ReasonsNoFather));
+        (hasFather ? father : mother)
+            .CharacterLoveData()
+            ->SetMaritalStatus(SharedRandom().Pick(std::array{Single, Divorced, Widowed}));
+    }
+    return lines;
+}
+
+// "one brother", "2 brothers", or nothing.
+std::string Counted(std::ptrdiff_t count, std::string_view one, std::string_view many)
+{
+    return count == 0 ? "" : count == 1 ? fmt::format("one {}", one) : fmt::format("{} {}", count, many);
+}
+
+std::string HouseholdLine(const MainCharacter& user)
+{
+    const auto siblings = [&](RelationshipType type, bool isTwin) {
+        return std::ranges::count_if(user.RelationshipsList(), [&](const auto& person) {
+            return person->RelationType() == type && person->CharacterPersonalData()->IsTwin() == isTwin;
+        });
+    };
+    const auto pets = [&](PetType type) {
+        const auto isOne = [&](const auto& pet) { return pet->PetType() == type && pet->IsAlive(); };
+        return user.CharacterPetData() ? std::ranges::count_if(user.CharacterPetData()->PetCharacters(), isOne) : 0;
+    };
+    const std::string brothers = Counted(siblings(RelationshipType::Brother, false), "brother", "brothers");
+    const std::string sisters = Counted(siblings(RelationshipType::Sister, false), "sister", "sisters");
+    const std::string twinBrothers =
+        Counted(siblings(RelationshipType::Brother, true), "twin brother", "triplet brothers");
+    const std::string twinSisters = Counted(siblings(RelationshipType::Sister, true), "twin sister", "triplet sisters");
+    const std::string dogs = Counted(pets(PetType::Dog), "dog", "dogs");
+    const std::string cats = Counted(pets(PetType::Cat), "cat", "cats");
+
+    auto phrases = brothers.empty() && !sisters.empty()
+                       ? std::vector{sisters, twinSisters, twinBrothers, cats, dogs}
+                       : std::vector{brothers, sisters, twinBrothers, twinSisters, dogs, cats};
+    std::erase(phrases, "");
+    if (phrases.empty())
+        return "I have no siblings or pets.";
+
+    const bool isOnlyChild = (brothers + sisters + twinBrothers + twinSisters).empty();
+    const std::string others = engine::Join(std::span(phrases).first(phrases.size() - 1), ", ");
+    return fmt::format("{} have {}{}{}.", isOnlyChild ? "We" : "I", others, others.empty() ? "" : " and ",
+                       phrases.back());
+}
+
+} // namespace
+
+void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& user, bool doesStartRich)
+{
+    ShareHousehold(*user->CharacterParentsData()->FatherCharacter(), *user);
+    if (user->CharacterPersonalData()->SocietyClass() == SocietyClassType::Rich && SharedRandom().Next(5) == 1) {
+        // TODO(wire): FinancesDataService::AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);
+    }
+
+    const auto opening = New<StorylineLogsData>();
+    const auto tell = [&](const std::string& text) {
+        const auto line = New<StorylineLogsData>();
+        line->SetText(text);
+        opening->AddToLogs(line);
+    };
+    tell(Introduction(*user));
+    for (const std::string& line : TellOfParents(*user->CharacterParentsData()))
+        tell(line);
+    tell(HouseholdLine(*user));
+    if (doesStartRich)
+        tell("My rich grandparents gave me $1,000,000 as a birthday gift.");
+
+    user->ClearCharacterStorylineLogsData();
+    user->AddToCharacterStorylineLogsData(opening);
+}
+
+std::string LifeDataService::AssignRandomHowWasBornText()
+{
+    return SharedRandom().Pick(GeneralModelData::Data::MainStoryHowWasBornTexts);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,308 @@
+#include "scripts/character/life/life_data_service.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/dna_genetics_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/pets/pet_data_service.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Chance = ProbabilityAndRandomizerService;
+using Condition = PreconditionRequiredType;
+
+constexpr int64_t RichStartGift = 1'000'000;
+
+CountryCodeType CodeOf(const ChooseNation& place)
+{
+    return engine::ParseEnum<CountryCodeType>(place.NationalityData()->countryCode).value_or(CountryCodeType::US);
+}
+
+void AddCondition(const Ref<TovrennaCharacter>& person, Condition condition)
+{
+    CharacterPreconditionService::AddPreconditionOfCharacter(person, condition, false);
+}
+
+void AddGenderCondition(const Ref<TovrennaCharacter>& person)
+{
+    AddCondition(person, person->IsMale() ? Condition::Cond_maleCharacter : Condition::Cond_femaleCharacter);
+}
+
+Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseNation& place)
+{
+    const int age = SharedRandom().Next(AgeRules::YoungestParentAge(0), tooOld);
+    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
+}
+
+bool MightWalkOut(const Ref<TovrennaCharacter>& parent)
+{
+    const CharacterStatsData& stats = *parent->CharacterStatsData();
+    return (Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Responsibility()) &&
+            Chance::GetRandomChanceBoolOutOf100TargetLow(stats.Loyalty())) ||
+           Chance::GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness());
+}
+
+// At most one parent leaves. Those who both stay are partners.
+void DecideWhoStays(const Ref<TovrennaCharacter>& father, const Ref<TovrennaCharacter>& mother)
+{
+    const auto doubter = MightWalkOut(father) ? father : MightWalkOut(mother) ? mother : Ref<TovrennaCharacter>();
+    if (doubter && SharedRandom().Next(10) <= 4) {
+        doubter->CharacterPersonalData()->SetIsHiddenCharacter(true);
+        return;
+    }
+    father->CharacterLoveData()->SetPartnerCharacter(mother);
+    mother->CharacterLoveData()->SetPartnerCharacter(father);
+}
+
+void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& father,
+               const Ref<TovrennaCharacter>& mother)
+{
+    const auto races = NationalityDataService::GetRacesPerCountryCode(user->CharacterCountryData()->CountryCode());
+    const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+    for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
+        person->CharacterCountryData()->SetRace(race);
+    // TODO(wire): CharacterAgingLogic::AssignBabyAvatarToCharacter(user, race);
+
+    if (std::exchange(Globals().IS_CUSTOM_CHARACTER_SELECTED, false)) {
+        // TODO(wire): CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(user, father, mother);
+    } else {
+        // TODO(wire): CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(father, mother, user);
+    }
+}
+
+Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const TovrennaCharacter& mother)
+{
+    if (std::exchange(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED, false) && Globals().CUSTOM_CHARACTER_STATS_DATA)
+        return Globals().CUSTOM_CHARACTER_STATS_DATA;
+    return DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father.CharacterStatsData(),
+                                                                                       mother.CharacterStatsData());
+}
+
+// The life that is left goes into the list as it stands now, whether or not it was listed before.
+void ListAsLifeInProgress(const Ref<MainCharacter>& user)
+{
+    const Ref<AllMainCharacters> lives = CharacterService::FetchUsers();
+    auto& listed = lives->MainCharacters();
+    if (const auto left = CharacterService::GET_MainCharacterData(); !left->FirstName().empty() && left->IsAlive()) {
+        const auto entry = std::ranges::find(listed, left->IdentityString(), &MainCharacter::IdentityString);
+        if (entry == listed.end())
+            listed.push_back(left);
+        else
+            *entry = left;
+    }
+    for (const Ref<MainCharacter>& life : listed)
+        life->SetIsLiveInProgress(false);
+    lives->AddToMainCharacters(user);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+}
+
+} // namespace
+
+void LifeDataService::StartNewLife(const std::string& firstName, const std::string& lastName, GenderType genderType,
+                                   const Ref<ChooseNation>& chooseNation, bool isCustomLife, bool doesStartRich)
+{
+    const auto user = New<MainCharacter>();
+    const CountryCodeType code = CodeOf(*chooseNation);
+    user->SetCharacterParentsData(GenerateCharacterParentsData(user, chooseNation));
+    user->SetCharacterPersonalData(GenerateRandomPersonalData(code, 0, genderType));
+    const auto father = user->CharacterParentsData()->FatherCharacter();
+    const auto mother = user->CharacterParentsData()->MotherCharacter();
+
+    // A life without a first name could never be saved, so an empty one leaves the name that was drawn.
+    if (isCustomLife) {
+        if (!firstName.empty())
+            user->CharacterPersonalData()->SetFirstName(firstName);
+        father->CharacterPersonalData()->SetLastName(lastName);
+        mother->CharacterPersonalData()->SetLastName(lastName);
+        NationalityDataService::AddNationDataToCharacter(user, chooseNation);
+    }
+    user->CharacterPersonalData()->SetLastName(father->LastName());
+    AnalyticsWrapperService::LogAnalyticsEvent((isCustomLife ? "start_country_custom_" : "start_country_rnd_") +
+                                               engine::ToLower(engine::NameOf(code)));
+
+    GiveLooks(user, father, mother);
+    user->SetCharacterStatsData(StatsOfNewborn(*father, *mother));
+    user->SetGenerations(1);
+    user->SetIsLiveInProgress(true);
+    // TODO(wire): OccupationDataService::MakeCharacterOccupation_Child(user, false);
+    // TODO(wire): user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
+    // TODO(wire): if (doesStartRich) FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
+
+    CreateNewLifeFirstPreconditions(user);
+    CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
+    PetDataService::CreateAndAddRandomPetToCharacter(user);
+    // TODO(wire): CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(user);
+    CreateNewLifeFirstStorylineLog(user, doesStartRich);
+
+    ListAsLifeInProgress(user);
+    QueuesDispatcher::ClearMainPopupQueue();
+    CharacterService::SET_MainCharacterData(user);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+}
+
+void LifeDataService::ShowAndCreateNewLifeView(const std::string& firstName, const std::string& lastName,
+                                               GenderType genderType, const Ref<ChooseNation>& chooseNation,
+                                               bool isCustomLife, bool doesStartRich)
+{
+    PendingRequest() = {firstName, lastName, genderType, chooseNation, isCustomLife, doesStartRich};
+    Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = true;
+    DeinitCityObjects();
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewCreateNewLifeScene);
+}
+
+NewLifeRequest& LifeDataService::PendingRequest()
+{
+    return engine::RunWide<NewLifeRequest>();
+}
+
+void LifeDataService::DeinitCityObjects()
+{
+    // TODO(city): when the scene's name contains "City", call DestroyObjects on its HUDScript.
+}
+
+Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, GenderType genderType,
+                                                                      CountryCodeType countryCodeType,
+                                                                      std::string_view city)
+{
+    const auto person = New<TovrennaCharacter>();
+    person->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsDNAGenetics());
+    // TODO(wire): person->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(age));
+
+    const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    const bool isLocal = countryCodeType == CountryCodeType::None;
+    const CountryCodeType code = isLocal ? home->CountryCode() : countryCodeType;
+    person->SetCharacterPersonalData(GenerateRandomPersonalData(code, age, genderType));
+    AddGenderCondition(person);
+    // TODO(wire): OccupationDataService::AssignOccupationPerAge(person, code);
+
+    person->SetCharacterCountryData(NationalityDataService::GetCountryData(code, isLocal ? home->City() : city));
+    if (isLocal)
+        person->CharacterCountryData()->SetCity(home->City());
+    return person;
+}
+
+Ref<CharacterPersonalData> LifeDataService::GenerateRandomPersonalData(CountryCodeType countryCodeType, int age,
+                                                                       GenderType genderType)
+{
+    const auto person = New<CharacterPersonalData>();
+    person->SetAge(age);
+    person->SetFirstName(NationalityDataService::GenerateFirstName(genderType, countryCodeType));
+    person->SetLastName(NationalityDataService::GenerateLastName(countryCodeType));
+    const auto [birthDate, zodiacSign] = TovrennaUtilities::GenerateRandomBirthDateAndZodiacSign();
+    person->SetBirthDate(birthDate);
+    person->SetZodiacSign(zodiacSign);
+    person->SetGender(genderType);
+    person->SetGenderString(std::string(engine::NameOf(genderType)));
+    person->SetSexuality(std::string(engine::NameOf(SexualityType::Heterosexual)));
+    return person;
+}
+
+void LifeDataService::GenerateCharacterSocietyClass(const Ref<TovrennaCharacter>& character, bool isSaved)
+{
+    using enum SocietyClassType;
+    constexpr std::pair<SocietyClassType, int> SharesOf24[] = {
+        {Poor, 6}, {WorkingClass, 4}, {MiddleClass, 5}, {UpperMiddleClass, 4}, {UpperClass, 3}, {Rich, 2}};
+    const auto* share = SharesOf24;
+    for (int draw = SharedRandom().Next(24); draw >= share->second; ++share)
+        draw -= share->second;
+    character->CharacterPersonalData()->SetSocietyClass(share->first);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+GenderType LifeDataService::GenerateRandomGender()
+{
+    return Chance::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
+}
+
+Ref<CharacterParentsData>
+LifeDataService::GenerateCharacterParentsData([[maybe_unused]] const Ref<MainCharacter>& mainCharacter,
+                                              const Ref<ChooseNation>& chooseNation)
+{
+    const auto father = CreateParent(GenderType::Male, 70, *chooseNation);
+    // TODO(wire):
+    // father->SetCharacterRelationshipsData(RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Father));
+    const auto mother = CreateParent(GenderType::Female, 50, *chooseNation);
+    mother->CharacterPersonalData()->SetLastName(father->LastName());
+    // TODO(wire):
+    // mother->SetCharacterRelationshipsData(RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Mother));
+    // TODO(wire):
+    // father->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married,
+    // mother->FirstName()));
+    // TODO(wire):
+    // mother->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married,
+    // father->FirstName()));
+    DecideWhoStays(father, mother);
+
+    GenerateCharacterSocietyClass(father, false);
+    // TODO(wire): HouseService::AssignHouseToCharacter(father, SocietyClassType::None,
+    // chooseNation->NationalityData()->country, mainCharacter, false);
+    ShareHousehold(*father, *mother);
+
+    const auto parents = New<CharacterParentsData>();
+    parents->SetFatherCharacter(father);
+    parents->SetMotherCharacter(mother);
+    return parents;
+}
+
+void LifeDataService::ShareHousehold(const TovrennaCharacter& from, const TovrennaCharacter& with)
+{
+    const CharacterPersonalData& head = *from.CharacterPersonalData();
+    CharacterPersonalData& member = *with.CharacterPersonalData();
+    member.SetSocietyClass(head.SocietyClass());
+    member.SetCurrentlyLivesAtHouseNumber(head.CurrentlyLivesAtHouseNumber());
+    member.SetHomeAddress(head.HomeAddress());
+    member.SetCurrentlyLivesAtHouseTypeSceneName(head.CurrentlyLivesAtHouseTypeSceneName());
+}
+
+void LifeDataService::CreateNewLifeFirstPreconditions(const Ref<MainCharacter>& user)
+{
+    const auto isKnown = [](const Ref<TovrennaCharacter>& parent) {
+        return !parent->CharacterPersonalData()->IsHiddenCharacter() && !parent->FirstName().empty();
+    };
+    AddCondition(user, Condition::Cond_mainCharacter);
+    AddGenderCondition(user);
+    if (isKnown(user->CharacterParentsData()->FatherCharacter()))
+        AddCondition(user, Condition::Cond_haveFather);
+    if (isKnown(user->CharacterParentsData()->MotherCharacter()))
+        AddCondition(user, Condition::Cond_haveMother);
+    AddCondition(user, Condition::Cond_haveParents);
+}
+
+void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& user,
+                                                      [[maybe_unused]] CountryCodeType countryCodeType,
+                                                      [[maybe_unused]] const std::string& countryName)
+{
+    const auto father = user->CharacterParentsData()->FatherCharacter();
+    const auto mother = user->CharacterParentsData()->MotherCharacter();
+    user->CharacterRelationshipsData()->AddToRelationshipsList(father);
+    user->CharacterRelationshipsData()->AddToRelationshipsList(mother);
+
+    const bool isFatherFertile =
+        Chance::GetRandomChanceBoolOutOf100TargetHigh(father->CharacterStatsData()->Fertility());
+    const bool isMotherFertile =
+        Chance::GetRandomChanceBoolOutOf100TargetHigh(mother->CharacterStatsData()->Fertility());
+    if (!isFatherFertile || !isMotherFertile)
+        return;
+    const int sisters = SharedRandom().Next(3);
+    const int brothers = SharedRandom().Next(3);
+    for (int sibling = 0; sibling < sisters + brothers; ++sibling) {
+        // TODO(wire): RelationshipService::AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female :
+        // GenderType::Male, countryCodeType, countryName, father, mother);
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,55 @@
+#include "scripts/character/pets/pet_data_service.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/content/pet_names.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+const engine::TextTable& NamesFor(bool isDog, bool isMale)
+{
+    if (isDog)
+        return isMale ? PetNames::DogNamesMale : PetNames::DogNamesFemale;
+    return isMale ? PetNames::CatNamesMale : PetNames::CatNamesFemale;
+}
+
+} // namespace
+
+void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& character,
+                                           const Ref<PetCharacter>& petCharacter, bool isSaved)
+{
+    if (!character->CharacterPetData())
+        character->SetCharacterPetData(New<PetData>());
+    character->CharacterPetData()->AddToPetCharacters(petCharacter);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
+void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacter>& character)
+{
+    const bool isDog = SharedRandom().Next(2) == 1;
+    const bool isMale = SharedRandom().Next(2) == 1;
+    const auto breeds = isDog ? LoadJsonService::LoadJSON_NewDogs() : LoadJsonService::LoadJSON_NewCats();
+    if (breeds.empty())
+        return;
+
+    const JsonModel::AnimalBreed breed = SharedRandom().Pick(breeds);
+    const std::string name = SharedRandom().Pick(NamesFor(isDog, isMale));
+    const int age = SharedRandom().Next(15);
+    const auto pet =
+        New<PetCharacter>(true, name, breed.Breed, breed.ImageIcon, breed.PrefabName,
+                          isMale ? GenderType::Male : GenderType::Female, age, isDog ? PetType::Dog : PetType::Cat);
+
+    using Chance = ProbabilityAndRandomizerService;
+    pet->SetHappiness(Chance::GetRandomizedStat(false));
+    pet->SetHealth(Chance::GetRandomizedStat(true));
+    pet->SetIntellect(Chance::GetRandomizedStat(false));
+    pet->SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+    pet->SetMonthlyExpense(SharedRandom().Next(breed.MonthlyExpenseRange.at(0), breed.MonthlyExpenseRange.at(1)));
+    AddPetToCharacterData(character, pet, false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

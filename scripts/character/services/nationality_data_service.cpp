@@ -1,0 +1,187 @@
+#include "scripts/character/services/nationality_data_service.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/load_json_nationality_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using JsonModel::NationalityData;
+using enum CountryCodeType;
+
+struct NationCache {
+    std::vector<Ref<NationalityData>> CACHED_NATIONS_DATA = LoadJsonService::LoadJSON_NationalitiesData();
+};
+
+// Draws only when there is a choice.
+template <class T>
+T PickOr(const std::vector<T>& choices, T fallback)
+{
+    return choices.empty() ? fallback : choices.size() == 1 ? choices.front() : SharedRandom().Pick(choices);
+}
+
+void CopyNation(const NationalityData& nation, std::string city, CharacterCountryData& place)
+{
+    place.SetCountry(nation.country);
+    place.SetCity(std::move(city));
+    place.SetFlag(nation.flagIcon);
+    place.SetCurrency(nation.currencySymbol.empty() ? "$" : engine::Utf8Left(nation.currencySymbol, 1));
+    place.SetDefaultCities(nation.defaultCities);
+    place.SetCountryCode(engine::ParseEnum<CountryCodeType>(nation.countryCode).value_or(place.CountryCode()));
+    place.SetSceneName(nation.sceneName);
+    place.SetRaces(nation.races);
+    place.SetIncomeTax(nation.incomeTax);
+    place.SetBusinessTax(nation.businessTax);
+    place.SetLandscapeType(nation.landscapeType);
+    place.SetLastNamesFilePath(nation.lastNamesFile);
+    place.SetFirstNamesFilePath(nation.firstNamesFile);
+    place.SetIsFreeUniversityString(nation.isFreeUniversity);
+    place.SetIsSameSexDatingLegalString(nation.isSameSexDatingLegal);
+    place.SetIsSameSexMarriageLegalString(nation.isSameSexMarriageLegal);
+    place.SetIsCommercialSurrogacyLegalString(nation.isCommercialSurrogacyLegal);
+    place.SetIsChangingLastNameAfterMarriagePermittedString(nation.isChangingLastNameAfterMarriagePermitted);
+    place.SetIsFreeHealthcareString(nation.isFreeHealthcare);
+    place.SetIsGamblingLegalString(nation.isGamblingLegal);
+    place.SetIsConjugalVisitsPermittedString(nation.isConjugalVisitsPermitted);
+    place.SetIsDeathPenaltyLegalString(nation.isDeathPenaltyLegal);
+    place.SetGraduationAge(nation.graduationAge);
+    place.SetMinimumLegalDrivingAge(nation.minLegalDrivingAge);
+    place.SetMinimumAgeToDropOutOfSchool(nation.minAgeToDropOutOfSchool);
+    place.SetSpecialUse(nation.specialUse);
+}
+
+template <class NamesOf>
+std::string DrawName(CountryCodeType country, NamesOf namesOf)
+{
+    for (const CountryCodeType source : {country, US})
+        if (const JsonModel::Texts* names = namesOf(source); names && !names->empty())
+            return TovrennaUtilities::CapitalizeFirstLetter(SharedRandom().Pick(*names));
+    return "";
+}
+
+} // namespace
+
+const std::vector<Ref<NationalityData>>& NationalityDataService::Nations()
+{
+    return engine::RunWide<NationCache>().CACHED_NATIONS_DATA;
+}
+
+Ref<NationalityData> NationalityDataService::NationOf(CountryCodeType countryCode)
+{
+    const std::string_view code = engine::NameOf(countryCode);
+    return engine::FindFirst(Nations(),
+                             [&](const auto& nation) { return engine::Contains(nation->countryCode, code); });
+}
+
+Ref<CharacterCountryData> NationalityDataService::GetCountryData(CountryCodeType countryCodeTypeChosen,
+                                                                 std::string_view city)
+{
+    const auto place = New<CharacterCountryData>();
+    place->SetCountryCode(countryCodeTypeChosen);
+    if (const auto nation = NationOf(countryCodeTypeChosen))
+        CopyNation(*nation, city.empty() ? AssignRandomCityFromDefaultCities(nation->defaultCities) : std::string(city),
+                   *place);
+    return place;
+}
+
+Ref<CharacterCountryData> NationalityDataService::GenerateRandomCountryData(bool isFirstTimeLife)
+{
+    const bool isAmerican = SharedRandom().Next(10) < (isFirstTimeLife ? 8 : 2);
+    return GetCountryData(isAmerican ? US : static_cast<CountryCodeType>(SharedRandom().Next(static_cast<int>(None))));
+}
+
+std::string NationalityDataService::AssignRandomCityFromDefaultCities(const std::vector<std::string>& defaultCities)
+{
+    return PickOr(defaultCities, std::string());
+}
+
+Ref<ChooseNation> NationalityDataService::ChoiceOf(const Ref<CharacterCountryData>& place)
+{
+    const auto choice = New<ChooseNation>();
+    choice->SetCountry(place->Country());
+    choice->SetCity(place->City());
+    choice->SetFlagIconImg(place->Flag());
+    choice->SetNationalityData(NationOf(place->CountryCode()));
+    return choice;
+}
+
+std::vector<RaceType> NationalityDataService::GetRacesPerCountryCode(CountryCodeType countryCode)
+{
+    using enum RaceType;
+    static const std::pair<std::vector<RaceType>, std::vector<CountryCodeType>> Regions[] = {
+        {{European},
+         {AT, BE, HR, CZ, DK, EE, FI, GE, DE, GR, HU, IS, IE, IL, IT, LT, MC, NL, NO, PL, RO, RU, RS, SK, SE, CH, UA}},
+        {{African, Oceanian},
+         {DZ, BS, BO, BR, CL, CO, CR, CU, DO, EC, EG, IQ, JO, KW, KG, LB, MA, PA, PE, PR, QA, SA, SY, AE, UY, VE}},
+        {{African}, {CD, DJ, ET, JM, KE, NG, ZW}},
+        {{Asian, Oceanian}, {AF, BD, ID, MY, PH, TH, VN}},
+        {{Oceanian, European}, {AR, IR, MX, NZ, PT, ES, TR}},
+        {{Asian}, {CN, HK, JP, KR, MN, TW}},
+        {{European, African, Asian, Oceanian}, {AU, CA, GB, US}},
+        {{Oceanian}, {IN, PK}},
+        {{Asian, European}, {KZ, SG}},
+        {{African, European}, {FR, ZA}},
+    };
+    for (const auto& [races, countries] : Regions)
+        if (engine::Has(countries, countryCode))
+            return races;
+    return {Other};
+}
+
+RaceType NationalityDataService::AssignRandomRaceTypeFromRacesTypes(const std::vector<RaceType>& raceTypes)
+{
+    return PickOr(raceTypes, RaceType::European);
+}
+
+std::string NationalityDataService::GenerateFirstName(GenderType genderType, CountryCodeType countryCodeType)
+{
+    return DrawName(countryCodeType, [&](CountryCodeType country) {
+        const auto& lists = LoadJsonNationalityService::LoadFromJSON_FirstNamesData(country, genderType);
+        return lists.empty() ? nullptr : &lists.front().firstNames;
+    });
+}
+
+std::string NationalityDataService::GenerateLastName(CountryCodeType countryCodeType)
+{
+    return DrawName(countryCodeType, [](CountryCodeType country) {
+        const auto& lists = LoadJsonNationalityService::LoadFromJSON_LastNamesData(country);
+        return lists.empty() ? nullptr : &lists.front().lastNames;
+    });
+}
+
+std::string NationalityDataService::GetCompanyExtensionNamePerCountryCode(CountryCodeType countryCode)
+{
+    return countryCode == KZ ? "TOO" : countryCode == RU ? "OOO." : countryCode == GB ? "Ltd." : "Inc.";
+}
+
+void NationalityDataService::AddNationDataToCharacter(const Ref<TovrennaCharacter>& character,
+                                                      const Ref<ChooseNation>& chooseNation)
+{
+    CopyNation(*chooseNation->NationalityData(), chooseNation->City(), *character->CharacterCountryData());
+}
+
+void NationalityDataService::AssignCountryDataOfMainCharacter(const Ref<TovrennaCharacter>& characterToAssignTo)
+{
+    const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    const auto place = GetCountryData(home->CountryCode(), home->City());
+    place->SetCity(home->City());
+    place->SetRace(characterToAssignTo->CharacterCountryData()->Race());
+    characterToAssignTo->SetCharacterCountryData(place);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+bool NationalityDataService::CheckIfCharacterIsInSameLocationAsMainCharacter(
+    const Ref<TovrennaCharacter>& characterToCheck)
+{
+    return characterToCheck->CharacterCountryData()->CityAndCountry() ==
+           CharacterService::GET_MainCharacterData()->CharacterCountryData()->CityAndCountry();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

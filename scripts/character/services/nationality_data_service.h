@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scripts/character/records/country_code_type.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterCountryData;
+class ChooseNation;
+class TovrennaCharacter;
+
+namespace JsonModel {
+class NationalityData;
+}
+
+// All that depends on a person's country.
+class NationalityDataService {
+public:
+    // The table of nations, read once in a run, and a country's entry in it, which is empty when it has none.
+    static const std::vector<Ref<JsonModel::NationalityData>>& Nations();
+    static Ref<JsonModel::NationalityData> NationOf(CountryCodeType countryCode);
+
+    // A new country record. Without a city, one is drawn. A first life is mostly born in the United States.
+    static Ref<CharacterCountryData> GetCountryData(CountryCodeType countryCodeTypeChosen, std::string_view city = "");
+    static Ref<CharacterCountryData> GenerateRandomCountryData(bool isFirstTimeLife);
+    static std::string AssignRandomCityFromDefaultCities(const std::vector<std::string>& defaultCities);
+
+    // A country record as the choice of a place that a new life or a move takes.
+    static Ref<ChooseNation> ChoiceOf(const Ref<CharacterCountryData>& place);
+
+    static std::vector<RaceType> GetRacesPerCountryCode(CountryCodeType countryCode);
+    static RaceType AssignRandomRaceTypeFromRacesTypes(const std::vector<RaceType>& raceTypes);
+
+    // A country without names of its own borrows those of the United States.
+    static std::string GenerateFirstName(GenderType genderType, CountryCodeType countryCodeType);
+    static std::string GenerateLastName(CountryCodeType countryCodeType);
+    static std::string GetCompanyExtensionNamePerCountryCode(CountryCodeType countryCode);
+
+    // Moves a person to a chosen place, or to where the player lives, which also saves. Their race stays.
+    static void AddNationDataToCharacter(const Ref<TovrennaCharacter>& character,
+                                         const Ref<ChooseNation>& chooseNation);
+    static void AssignCountryDataOfMainCharacter(const Ref<TovrennaCharacter>& characterToAssignTo);
+
+    static bool CheckIfCharacterIsInSameLocationAsMainCharacter(const Ref<TovrennaCharacter>& characterToCheck);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/popups/model/action_type.h"
+#include "scripts/popups/model/question_files.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class QuestionDataModel;
+
+// Reads the question files. Every call reads its file anew; the question engine keeps the lists in CachedData.
+class JsonQuestionsService {
+public:
+    // The questions with their conditions and actions as values, but for those that "?" marks as unfinished.
+    static std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON(QuestionsServiceType serviceType,
+                                                                         QuestionsJSONType questionsJsonType);
+    static std::vector<Ref<QuestionDataModel>> LoadQuestionsDataFromJSON_OtherCharacters(std::string_view filePath);
+
+    static std::vector<JsonModel::JobInterviewQuestion> LoadJobInterviewQuestionsDataFromJSON();
+
+    // Appends the action that a text names, if any. Its first letter may be small.
+    static void ParseEnum(std::string_view act, std::vector<ActionType>& nextActivities);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scripts/character/records/country_code_type.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/content/json_model.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The names of each country. A file is read once in a run; a country without one has an empty list.
+class LoadJsonNationalityService {
+public:
+    static const std::vector<JsonModel::FirstNamesData>& LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType,
+                                                                                     GenderType genderType);
+    static const std::vector<JsonModel::LastNamesData>& LoadFromJSON_LastNamesData(CountryCodeType countryCodeType);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

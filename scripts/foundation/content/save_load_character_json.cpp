@@ -1,0 +1,60 @@
+#include "scripts/foundation/content/save_load_character_json.h"
+
+#include "engine/figure/figure.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_form.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::ByteOrderMark;
+using engine::DataFolder;
+
+std::string FileOf(std::string_view name)
+{
+    return fmt::format("characterData_{}.json", name);
+}
+
+} // namespace
+
+bool SaveLoadCharacterJSON::CheckIfFilePathExists(std::string_view fileName)
+{
+    return DataFolder::Exists(FileOf(fileName));
+}
+
+void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::string_view fileName)
+{
+    DataFolder::Write(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());
+}
+
+std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_view fileName)
+{
+    std::string text = DataFolder::Read(FileOf(fileName)).value_or("");
+    if (text.starts_with(ByteOrderMark))
+        text.erase(0, ByteOrderMark.size());
+    return text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
+}
+
+void SaveLoadCharacterJSON::SaveToFileCharacterVisuals(const engine::Figure& characterToSave, std::string_view fileName)
+{
+    SaveSetup(characterToSave.Setup(), fileName);
+}
+
+void SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(engine::Figure& characterToLoad, std::string_view fileName)
+{
+    LoadFromFileCharacterVisualsAndGetItemsEquipped(characterToLoad, fileName);
+}
+
+engine::FigureSetup
+SaveLoadCharacterJSON::LoadFromFileCharacterVisualsAndGetItemsEquipped(engine::Figure& characterToLoad,
+                                                                       std::string_view fileName)
+{
+    const auto setup = LoadSetup(fileName);
+    if (setup)
+        characterToLoad.Apply(*setup);
+    return setup.value_or(engine::FigureSetup());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/figure/figure_setup.h"
+
+#include <string_view>
+
+namespace engine {
+class Figure;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Keeps each person's look in a file of its own, named after their IdentityString.
+class SaveLoadCharacterJSON {
+public:
+    static bool CheckIfFilePathExists(std::string_view fileName);
+
+    // Reading gives nothing for a file that is missing, empty or damaged.
+    static void SaveSetup(const engine::FigureSetup& setup, std::string_view fileName);
+    static std::optional<engine::FigureSetup> LoadSetup(std::string_view fileName);
+
+    // The same from and onto a figure, which stays as it is when there is nothing to read.
+    static void SaveToFileCharacterVisuals(const engine::Figure& characterToSave, std::string_view fileName);
+    static void LoadFromFileCharacterVisuals(engine::Figure& characterToLoad, std::string_view fileName);
+
+    // Also gives the set-up that was put on, or one in which nothing is worn.
+    static engine::FigureSetup LoadFromFileCharacterVisualsAndGetItemsEquipped(engine::Figure& characterToLoad,
+                                                                               std::string_view fileName);
+};
+
+} // namespace TOVRENNA_FILES::Scripts
