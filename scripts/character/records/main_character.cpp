@@ -1,6 +1,7 @@
 #include "scripts/character/records/main_character.h"
 
 #include "scripts/main_screen/records/main_screen_alerts_model.h"
+#include "scripts/property/records/houses_reserved_data.h"
 
 #include <stdexcept>
 
@@ -9,10 +10,9 @@ namespace TOVRENNA_FILES::Scripts {
 DEFINE_RECORD(MainCharacter, "TOVRENNA_FILES.Scripts.Character.Model.MainCharacter");
 DEFINE_RECORD(AllMainCharacters, "AllMainCharacters");
 
-MainCharacter::MainCharacter() : MainScreenAlerts_(New<MainScreenAlertsModel>())
-{
-    // TODO(wire): HousesReservedData_ = New<class HousesReservedData>();
-}
+MainCharacter::MainCharacter()
+    : HousesReservedData_(New<class HousesReservedData>()), MainScreenAlerts_(New<MainScreenAlertsModel>())
+{}
 
 void MainCharacter::RemoveAtCharacterStorylineLogsData(int position)
 {

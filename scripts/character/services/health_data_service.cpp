@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/life/dna_genetics_service.h"
+#include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
@@ -106,14 +108,9 @@ Ref<TovrennaCharacter> CreateBaby(const Ref<TovrennaCharacter>& father, const Re
                                   CountryCodeType country, const std::string& city)
 {
     const GenderType gender = SharedRandom().Next(2) == 1 ? GenderType::Female : GenderType::Male;
-    // TODO(wire): const auto baby = LifeDataService::CreateRandomTovrennaCharacter(0, gender, country, city);
-    const auto baby = New<TovrennaCharacter>();
-    baby->CharacterPersonalData()->SetGender(gender);
-    baby->CharacterCountryData()->SetCountryCode(country);
-    baby->CharacterCountryData()->SetCity(city);
-    // TODO(wire):
-    // baby->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father->CharacterStatsData(),
-    // mother->CharacterStatsData()));
+    const auto baby = LifeDataService::CreateRandomTovrennaCharacter(0, gender, country, city);
+    baby->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
+        father->CharacterStatsData(), mother->CharacterStatsData()));
     baby->CharacterPersonalData()->SetLastName(father->LastName());
     baby->CharacterParentsData()->SetFatherCharacter(father);
     baby->CharacterParentsData()->SetMotherCharacter(mother);
