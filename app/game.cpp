@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/scene/world.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
 
 namespace TOVRENNA_FILES {
 
@@ -14,6 +15,7 @@ void RegisterScenes()
 void StartGame()
 {
     RegisterScenes();
+    Scripts::ColorThemes::ApplyStored();
     engine::World::LoadScene("View_Main");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -84,6 +85,7 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
 void SettingsDataService::ToggleDarkMode(bool on)
 {
     Preferences::SetInt(SettingsDarkMode, on);
+    engine::Window::SetDarkMode(on);
 }
 
 void SettingsDataService::ToggleCutsceneAnimations(bool on)

@@ -1,0 +1,29 @@
+#include "app/game.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
+
+#include <cstdio>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        if (option == "--data-dir" && index + 1 < argc) {
+            engine::DataFolder::SetPath(argv[++index]);
+            continue;
+        }
+        std::fputs("Usage: tovrenna [--data-dir DIR]\n", option == "--help" ? stdout : stderr);
+        return option == "--help" ? 0 : 2;
+    }
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fputs("Tovrenna needs a display, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+        return 1;
+    }
+
+    engine::Window::Open({.title = "Tovrenna", .offscreen = platform && platform == std::string_view("offscreen")});
+    TOVRENNA_FILES::StartGame();
+    return engine::Window::Run();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class CanvasLayer;
+
+// One instance of a screen template, filling the window and shown while its object is active.
+// The template of the resource path P is the file resources/P.qml.
+class Canvas : public Component {
+public:
+    // Toasts, adverts and scene transitions lie at this order or above, over every screen.
+    static constexpr int OverlayOrder = 100000;
+
+    // A new object, named after the path's last word, whose canvas covers every screen so far.
+    static Canvas& Spawn(std::string_view templatePath, Object* parent = nullptr);
+    static bool HasTemplate(std::string_view templatePath);
+
+    // A missing template is reported and leaves the canvas empty.
+    explicit Canvas(std::string_view templatePath);
+    ~Canvas() override;
+
+    Widget Root() const { return root; }
+    Widget Find(std::string_view name) const { return root.Find(name); }
+
+    // A higher order is drawn above a lower one; of equals, the one that was given it last.
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int order);
+    void BringToFront();
+
+    // A template with an `appearance` property draws its own fade from it, as popups do; others turn transparent.
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value);
+
+    // A canvas that is not interactable swallows every touch; one that does not block lets them all through.
+    bool IsInteractable() const { return interactable; }
+    bool BlocksTouches() const { return blocksTouches; }
+    void SetInteractable(bool value);
+    void SetBlocksTouches(bool value);
+
+    // Escape goes to the top screen. Without an action of its own it taps the widget named "Close".
+    void OnEscape(Action action) { escape = std::move(action); }
+    static bool PressEscape();
+
+    // Whether no touch gets past this canvas, and the canvases on show from the top one down.
+    bool IsModal() const;
+    static std::vector<Canvas*> Shown();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<CanvasLayer> layer;
+    Widget root;
+    Action escape;
+    int sortOrder = 0;
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksTouches = true;
+};
+
+} // namespace engine

@@ -1,0 +1,413 @@
+#include "engine/ui/inspector.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/qt/host.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/window.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace engine {
+namespace {
+
+using Kind = Control::Kind;
+using Reach = Control::Reach;
+
+enum class Role { Plain, Text, Input, TouchArea, Scroller };
+
+// QML types derive from Qt's own, which are private and known only by name.
+Role RoleOf(const QQuickItem& item)
+{
+    constexpr std::pair<std::string_view, Role> Roles[] = {{"QQuickText", Role::Text},
+                                                           {"QQuickTextInput", Role::Input},
+                                                           {"QQuickMouseArea", Role::TouchArea},
+                                                           {"QQuickFlickable", Role::Scroller}};
+    for (const QMetaObject* type = item.metaObject(); type != &QQuickItem::staticMetaObject; type = type->superClass())
+        for (const auto& [name, role] : Roles)
+            if (name == type->className())
+                return role;
+    return Role::Plain;
+}
+
+std::optional<Kind> KindOf(const QQuickItem& item, Role role)
+{
+    if (role == Role::Scroller)
+        return item.property("scrollable").toBool() ? std::optional(Kind::Scroll) : std::nullopt;
+    if (role != Role::TouchArea)
+        return std::nullopt;
+    if (item.property("maxLength").isValid())
+        return Kind::Type;
+    if (item.property("draggable").toBool())
+        return Kind::Drag;
+    return item.property("tappable").toBool() ? std::optional(Kind::Tap) : std::nullopt;
+}
+
+bool IsEnabled(const QQuickItem& item)
+{
+    return item.isEnabled() && item.property("enabled").toBool();
+}
+
+ScreenRect ToScreenRect(const QRectF& rect)
+{
+    return {float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height())};
+}
+
+QRectF SceneRect(const QQuickItem& item)
+{
+    return item.mapRectToScene({{}, item.size()});
+}
+
+// Without an event loop, dropped rows would never be deleted and a display would never be drawn.
+void CatchUp()
+{
+    if (Window::IsOffscreen())
+        QCoreApplication::sendPostedEvents();
+    else
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Window::Settle();
+}
+
+// One look at the window: every text and control, and what lies over what.
+class Survey {
+public:
+    struct Found {
+        Control control;
+        QQuickItem* item;
+        std::vector<std::string> texts;
+        QPointF touchPoint;
+    };
+
+    explicit Survey(Inspector::Scope scope) : everything(scope == Inspector::Scope::Everything)
+    {
+        CatchUp();
+        for (const Canvas* shown : Canvas::Shown()) {
+            LookAt(*shown);
+            covered |= shown->IsModal();
+            if (covered && !everything)
+                break;
+        }
+    }
+
+    const Found* Find(const Widget& widget) const
+    {
+        const auto found = std::ranges::find(controls, widget, [](const Found& each) { return each.control.widget; });
+        return found == controls.end() ? nullptr : &*found;
+    }
+
+    std::vector<ShownText> texts;
+    std::vector<Found> controls;
+
+private:
+    // The part in sight of something that takes touches.
+    struct Area {
+        QRectF rect;
+        QQuickItem* item;
+        int control;
+    };
+
+    struct Surroundings {
+        QRectF clip;
+        int control = -1;
+        bool scrolls = false;
+    };
+
+    void LookAt(const Canvas& canvas)
+    {
+        canvasName = canvas.Owner().Name();
+        root = ItemOf(canvas.Root());
+        if (root->property("titled").toBool() && root->property("title").toString().isEmpty())
+            texts.push_back({"", canvasName, {}, true, covered});
+
+        areas.clear();
+        Walk(*root, {SceneRect(*QuickWindow().contentItem())});
+        for (const Area& area : areas | std::views::reverse) {
+            if (area.control >= 0)
+                FindTouchPoint(area, controls[area.control]);
+            if (IsEnabled(*area.item) && !area.rect.isEmpty())
+                areasAbove.push_back(area);
+        }
+    }
+
+    // In the order of drawing.
+    void Walk(QQuickItem& item, Surroundings around)
+    {
+        const bool visible = item.isVisible() && (item.opacity() > 0 || &item == root);
+        if (!visible && (item.isVisible() || !everything))
+            return;
+
+        const Role role = RoleOf(item);
+        if (visible && (role == Role::Text || role == Role::Input))
+            AddText(item, role, around);
+        if (role == Role::TouchArea || role == Role::Scroller)
+            AddArea(item, role, around);
+        if (item.clip())
+            around.clip &= SceneRect(item);
+
+        QList<QQuickItem*> children = item.childItems();
+        if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+            std::ranges::stable_sort(children, {}, &QQuickItem::z);
+        for (QQuickItem* child : std::as_const(children))
+            Walk(*child, around);
+    }
+
+    void AddText(const QQuickItem& item, Role role, const Surroundings& around)
+    {
+        const std::string shown = item.property("text").toString().toStdString();
+        if (shown.empty())
+            return;
+        const std::string words =
+            role == Role::Input ? Neutralized(shown, Utf8Length(shown)) : WordsOfLabelMarkup(shown);
+        texts.push_back({words, canvasName, ToScreenRect(SceneRect(item)), item.property("isTitle").toBool(), covered});
+        if (around.control >= 0) {
+            Found& owner = controls[around.control];
+            if (owner.texts.empty())
+                owner.control.label = words;
+            owner.texts.push_back(WithoutJoiners(words));
+        }
+    }
+
+    void AddArea(QQuickItem& item, Role role, Surroundings& around)
+    {
+        const std::optional<Kind> kind = KindOf(item, role);
+        if (!kind && (role == Role::Scroller || item.acceptedMouseButtons() == Qt::NoButton))
+            return;
+        const QRectF rect = SceneRect(item);
+        const QRectF inSight = rect & around.clip;
+        const int index = kind ? static_cast<int>(controls.size()) : -1;
+        if (item.isVisible())
+            areas.push_back({inSight, &item, index});
+        if (!kind)
+            return;
+
+        constexpr qreal LeastTarget = 8;
+        const bool tooSmall = inSight.width() < LeastTarget || inSight.height() < LeastTarget;
+        const Reach reach = !item.isVisible() || rect.isEmpty() ? Reach::Hidden
+                            : covered                           ? Reach::Covered
+                            : !IsEnabled(item)                  ? Reach::Disabled
+                            : !tooSmall                         ? Reach::Reachable
+                            : around.scrolls                    ? Reach::OutOfSight
+                                                                : Reach::Hidden;
+        const Control control{*kind,         reach, item.objectName().toStdString(), "", canvasName, ToScreenRect(rect),
+                              WidgetOf(item)};
+        controls.push_back({control, &item});
+        if (kind == Kind::Scroll)
+            around.scrolls = true;
+        else
+            around.control = index;
+    }
+
+    void FindTouchPoint(const Area& area, Found& found) const
+    {
+        if (found.control.reach != Reach::Reachable)
+            return;
+        constexpr QPointF Spots[] = {{0.5, 0.5}, {0.1, 0.5}, {0.9, 0.5}, {0.5, 0.1}, {0.5, 0.9}};
+        for (const QPointF spot : Spots) {
+            const QPointF point =
+                area.rect.topLeft() + QPointF(spot.x() * area.rect.width(), spot.y() * area.rect.height());
+            const auto isInTheWay = [&](const Area& above) {
+                return above.rect.contains(point) &&
+                       !(found.control.kind == Kind::Scroll && area.item->isAncestorOf(above.item));
+            };
+            if (std::ranges::none_of(areasAbove, isInTheWay)) {
+                found.touchPoint = point;
+                return;
+            }
+        }
+        found.control.reach = Reach::Covered;
+    }
+
+    bool everything;
+    bool covered = false;
+    std::string canvasName;
+    QQuickItem* root = nullptr;
+    std::vector<Area> areas;
+    std::vector<Area> areasAbove;
+};
+
+void SendMouse(QEvent::Type type, QPointF point)
+{
+    // Far enough apart that no drag ends in a flick, which would run on Qt's clock.
+    static ulong milliseconds = 0;
+    QMouseEvent event(type, point, point, QuickWindow().mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(milliseconds += 1000);
+    QCoreApplication::sendEvent(&QuickWindow(), &event);
+}
+
+void Reveal(QQuickItem& item)
+{
+    for (QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem())
+        if (holder->property("scrollable").toBool())
+            QMetaObject::invokeMethod(holder, "reveal", Q_ARG(QVariant, QVariant::fromValue(&item)));
+}
+
+// Scrolls to the control if need be, and gives the point at which a finger meets it.
+std::optional<QPointF> Approach(const Control& control)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Survey survey(Inspector::Scope::Front);
+        const Survey::Found* found = survey.Find(control.widget);
+        if (!found || !found->control.IsUsable())
+            break;
+        if (found->control.reach == Reach::Reachable)
+            return found->touchPoint;
+        Reveal(*found->item);
+    }
+    return std::nullopt;
+}
+
+// Looks as things stand, then at each page of each list in front. A list in which nothing is found is put back.
+bool SearchPages(const std::function<bool(const Survey&)>& look)
+{
+    const Survey first(Inspector::Scope::Front);
+    if (look(first))
+        return true;
+    for (const Survey::Found& found : first.controls) {
+        const Widget list = found.control.widget;
+        if (found.control.kind != Kind::Scroll || !found.control.IsUsable() || !list ||
+            !found.item->inherits("QQuickListView"))
+            continue;
+        const float before = list.ScrollFraction();
+        list.ScrollTo(0);
+        for (QVariant turned = true; turned.toBool();) {
+            if (look(Survey(Inspector::Scope::Front)))
+                return true;
+            QMetaObject::invokeMethod(found.item, "turnPage", Q_RETURN_ARG(QVariant, turned));
+        }
+        list.ScrollTo(before);
+    }
+    return false;
+}
+
+using Match = std::function<bool(const Survey::Found&)>;
+
+// The matches are tried in order of preference.
+std::optional<Control> FindControl(std::initializer_list<Match> matches)
+{
+    std::optional<Control> result;
+    for (const Match& matching : matches)
+        if (SearchPages([&](const Survey& survey) {
+                for (const Survey::Found& found : survey.controls)
+                    if (!result && found.control.IsUsable() && matching(found))
+                        result = found.control;
+                return result.has_value();
+            }))
+            return result;
+
+    const Survey survey(Inspector::Scope::Everything);
+    for (const Match& matching : matches)
+        if (const auto found = std::ranges::find_if(survey.controls, matching); found != survey.controls.end())
+            return found->control;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string_view Describe(Control::Reach reach)
+{
+    constexpr std::string_view Words[] = {"reachable", "out of sight", "disabled", "covered", "hidden"};
+    return Words[static_cast<int>(reach)];
+}
+
+std::vector<ShownText> Inspector::Texts(Scope scope)
+{
+    return Survey(scope).texts;
+}
+
+std::vector<Control> Inspector::Controls(Scope scope)
+{
+    std::vector<Control> controls;
+    for (Survey survey(scope); Survey::Found & found : survey.controls)
+        if (scope == Scope::Everything || found.control.reach != Reach::Hidden)
+            controls.push_back(std::move(found.control));
+    return controls;
+}
+
+std::optional<Control> Inspector::FindByName(std::string_view name)
+{
+    return FindControl({[&](const Survey::Found& found) { return found.control.name == name; }});
+}
+
+std::optional<Control> Inspector::FindByText(std::string_view text)
+{
+    const auto whole = [&](const Survey::Found& found) { return std::ranges::count(found.texts, text) > 0; };
+    const auto part = [&](const Survey::Found& found) {
+        return std::ranges::any_of(found.texts, [&](const std::string& each) { return Contains(each, text); });
+    };
+    return FindControl({whole, part});
+}
+
+bool Inspector::Shows(std::string_view text)
+{
+    return SearchPages([&](const Survey& survey) {
+        return std::ranges::any_of(survey.texts,
+                                   [&](const ShownText& shown) { return Contains(WithoutJoiners(shown.text), text); });
+    });
+}
+
+bool Inspector::Tap(const Control& control)
+{
+    const std::optional<QPointF> point = Approach(control);
+    if (point)
+        TapAt({point->x(), point->y()});
+    return point.has_value();
+}
+
+bool Inspector::Type(const Control& control, std::string_view text)
+{
+    return control.kind == Kind::Type && Approach(control) &&
+           QMetaObject::invokeMethod(ItemOf(control.widget), "type", Q_ARG(QVariant, ToQt(text)));
+}
+
+bool Inspector::DragAcross(const Control& control, Vec2 from, Vec2 to)
+{
+    if (!Approach(control))
+        return false;
+    Reveal(*ItemOf(control.widget));
+    const ScreenRect rect = control.widget.Rect();
+    const Vec2 corner(rect.x + 1, rect.y + 1);
+    const Vec2 size(rect.width - 2, rect.height - 2);
+    DragBetween(corner + from * size, corner + to * size);
+    return true;
+}
+
+void Inspector::TapAt(Vec2 point)
+{
+    Window::Settle();
+    SendMouse(QEvent::MouseButtonPress, {point.x, point.y});
+    SendMouse(QEvent::MouseButtonRelease, {point.x, point.y});
+}
+
+void Inspector::DragBetween(Vec2 from, Vec2 to)
+{
+    constexpr int Steps = 24;
+    Window::Settle();
+    SendMouse(QEvent::MouseButtonPress, {from.x, from.y});
+    for (int step = 1; step <= Steps; ++step) {
+        const Vec2 point = glm::mix(from, to, static_cast<float>(step) / Steps);
+        SendMouse(QEvent::MouseMove, {point.x, point.y});
+    }
+    SendMouse(QEvent::MouseButtonRelease, {to.x, to.y});
+}
+
+bool Inspector::PressEscape()
+{
+    return Canvas::PressEscape();
+}
+
+void Inspector::Resize(int width, int height)
+{
+    Window::Resize(width, height);
+}
+
+bool Inspector::Screenshot(const std::filesystem::path& file)
+{
+    return Window::Capture(file);
+}
+
+} // namespace engine

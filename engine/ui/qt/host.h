@@ -1,0 +1,36 @@
+// The Qt side of the window, for the engine's own source files.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+#include <QString>
+
+class QQmlContext;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace engine {
+
+class KitBridge;
+
+// Each opens the window if need be.
+QQuickWindow& QuickWindow();
+QQmlEngine& QmlEngine();
+KitBridge& Bridge();
+
+// The item behind a widget, null once it is gone, and the widget of an item.
+QQuickItem* ItemOf(const Widget& widget);
+Widget WidgetOf(QQuickItem& item);
+
+// An instance of resources/<path>.qml, owned by the parent. A missing or broken template is reported and gives null.
+QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlContext* context = nullptr);
+
+QString ResourceFile(std::string_view path);
+
+inline QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/ui/qt/kit_types.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/qt/widget_node.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace engine {
+namespace {
+
+// The emoji font holds bitmaps of one size. They are drawn at that size once and scaled smoothly from there.
+const QImage& EmojiImage(const QString& emoji)
+{
+    constexpr int FontSize = 109;
+    constexpr int Cell = 136;
+    static QHash<QString, QImage> drawn;
+    QImage& image = drawn[emoji];
+    if (image.isNull()) {
+        QFont font("Noto Color Emoji");
+        font.setPixelSize(FontSize);
+        image = QImage(std::max(Cell, QFontMetrics(font).horizontalAdvance(emoji)), Cell,
+                       QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    }
+    return image;
+}
+
+QImage Scaled(const QImage& image, QSizeF size, Qt::AspectRatioMode mode, const QPainter& painter)
+{
+    const qreal ratio = painter.deviceTransform().m11();
+    QImage scaled = image.scaled((size * ratio).toSize(), mode, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QRectF CenteredIn(const QRectF& frame, QSizeF size)
+{
+    return {frame.center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+} // namespace
+
+void KitBridge::tapped(QQuickItem* item)
+{
+    WidgetNode& node = WidgetNode::Of(*item);
+    node.Run(node.onTap);
+}
+
+void KitBridge::changed(QQuickItem* item)
+{
+    WidgetNode& node = WidgetNode::Of(*item);
+    node.Run(node.onChanged);
+}
+
+void KitBridge::dragged(QQuickItem* item, int phase, qreal x, qreal y)
+{
+    WidgetNode& node = WidgetNode::Of(*item);
+    const QPointF point = item->mapToScene({x, y});
+    node.Run(node.onDrag, Drag{static_cast<Drag::Phase>(phase), {point.x(), point.y()}});
+}
+
+void KitBridge::rowCreated(QQuickItem* list, QQuickItem* row, int index)
+{
+    WidgetNode::Of(*list).AddRow(WidgetNode::Of(*row), index);
+}
+
+PictureItem::PictureItem()
+{
+    setAntialiasing(true);
+    connect(this, &PictureItem::changed, this, [this] { update(); });
+}
+
+void PictureItem::SetPath(const QString& value)
+{
+    if (path == value)
+        return;
+    path = value;
+    const bool isFile = path.startsWith('/');
+    const std::optional<Icon> found = isFile || path.isEmpty() ? Icon() : FindIcon(path);
+    if (!found || (isFile && !QFileInfo::exists(path)))
+        ReportFault(Fault::MissingResource, "the picture " + path.toStdString());
+    icon = found.value_or(Icon());
+    update();
+    Q_EMIT iconChanged();
+}
+
+void PictureItem::paint(QPainter* painter)
+{
+    const QSizeF room = size() * glyphScale;
+    if (path.startsWith('/'))
+        PaintFile(*painter);
+    else if (icon.isSymbol) {
+        QFont font("Material Design Icons");
+        font.setPixelSize(std::max(1, qRound(std::min(room.width(), room.height()))));
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        painter->setFont(font);
+        painter->setPen(tint.isValid() ? tint : icon.tint.isValid() ? icon.tint : ink);
+        painter->drawText(boundingRect(), Qt::AlignCenter | Qt::TextDontClip, icon.glyph);
+    } else if (!icon.glyph.isEmpty()) {
+        const QImage image = Scaled(EmojiImage(icon.glyph), room, Qt::KeepAspectRatio, *painter);
+        painter->drawImage(CenteredIn(boundingRect(), image.deviceIndependentSize()).topLeft(), image);
+    }
+}
+
+// A photograph fills the frame and is cut to its corners.
+void PictureItem::PaintFile(QPainter& painter) const
+{
+    const QImage file(path);
+    if (file.isNull())
+        return;
+    const QImage image = Scaled(file, size(), Qt::KeepAspectRatioByExpanding, painter);
+    painter.setBrushOrigin(CenteredIn(boundingRect(), image.deviceIndependentSize()).topLeft());
+    painter.setBrush(image);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(boundingRect(), radius, radius);
+}
+
+ArcItem::ArcItem()
+{
+    setAntialiasing(true);
+    connect(this, &ArcItem::changed, this, [this] { update(); });
+}
+
+void ArcItem::paint(QPainter* painter)
+{
+    constexpr int FullTurn = 360 * 16;
+    const qreal diameter = std::min(width(), height()) - thickness - 1;
+    const QRectF circle = CenteredIn(boundingRect(), {diameter, diameter});
+    painter->setPen(QPen(track, thickness));
+    painter->drawEllipse(circle);
+    if (value > 0) {
+        painter->setPen(QPen(tint, thickness, Qt::SolidLine, Qt::RoundCap));
+        painter->drawArc(circle, FullTurn / 4, -qRound(std::min(value, 1.0) * FullTurn));
+    }
+}
+
+} // namespace engine

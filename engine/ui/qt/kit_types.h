@@ -1,0 +1,85 @@
+// The parts of the UI kit that are written in C++. Templates get them with `import Kit.Native`.
+#pragma once
+
+#include "engine/ui/qt/icon_table.h"
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace engine {
+
+// `Ui` in the kit: the theme's sources, and the way by which a part tells the game what the player did.
+class KitBridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QColor mainColor MEMBER mainColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor labelColor MEMBER labelColor NOTIFY themeChanged)
+    Q_PROPERTY(bool dark MEMBER dark NOTIFY themeChanged)
+    Q_PROPERTY(bool animated MEMBER animated NOTIFY themeChanged)
+
+public:
+    QColor mainColor;
+    QColor labelColor;
+    bool dark = false;
+    bool animated = false;
+
+    Q_INVOKABLE void tapped(QQuickItem* item);
+    Q_INVOKABLE void changed(QQuickItem* item);
+    Q_INVOKABLE void dragged(QQuickItem* item, int phase, qreal x, qreal y);
+    Q_INVOKABLE void rowCreated(QQuickItem* list, QQuickItem* row, int index);
+
+Q_SIGNALS:
+    void themeChanged();
+};
+
+// Draws an icon of the table or a PNG file. Painting it ourselves gives round corners without a shader.
+class PictureItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString icon MEMBER path WRITE SetPath NOTIFY iconChanged)
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY changed)
+    Q_PROPERTY(QColor ink MEMBER ink NOTIFY changed)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY changed)
+    Q_PROPERTY(qreal glyphScale MEMBER glyphScale NOTIFY changed)
+
+public:
+    PictureItem();
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void iconChanged();
+    void changed();
+
+private:
+    void SetPath(const QString& value);
+    void PaintFile(QPainter& painter) const;
+
+    QString path;
+    Icon icon;
+    QColor tint;
+    QColor ink = Qt::black;
+    qreal radius = 0;
+    qreal glyphScale = 1;
+};
+
+// A circular track, filled clockwise from the top.
+class ArcItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal value MEMBER value NOTIFY changed)
+    Q_PROPERTY(qreal thickness MEMBER thickness NOTIFY changed)
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY changed)
+    Q_PROPERTY(QColor track MEMBER track NOTIFY changed)
+
+public:
+    ArcItem();
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    qreal value = 0;
+    qreal thickness = 6;
+    QColor tint;
+    QColor track;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/qt/widget_node.h"
+
+#include "engine/ui/qt/host.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+std::unordered_map<const QQuickItem*, WidgetNode*>& Nodes()
+{
+    static auto* nodes = new std::unordered_map<const QQuickItem*, WidgetNode*>;
+    return *nodes;
+}
+
+} // namespace
+
+WidgetNode::WidgetNode(QQuickItem& item) : QObject(&item), item(item)
+{
+    Nodes()[&item] = this;
+}
+
+WidgetNode::~WidgetNode()
+{
+    End();
+    Nodes().erase(&item);
+}
+
+WidgetNode& WidgetNode::Of(QQuickItem& item)
+{
+    WidgetNode* node = Existing(item);
+    return node ? *node : *new WidgetNode(item);
+}
+
+WidgetNode* WidgetNode::Existing(const QQuickItem& item)
+{
+    const auto found = Nodes().find(&item);
+    return found == Nodes().end() ? nullptr : found->second;
+}
+
+void WidgetNode::SetTapHandler(Action handler)
+{
+    onTap = std::move(handler);
+    item.setProperty("tappable", static_cast<bool>(onTap));
+}
+
+void WidgetNode::AddRow(WidgetNode& row, int index)
+{
+    if (index < 0)
+        return;
+    std::erase_if(rows, [](const auto& each) { return !each.first; });
+    rows.emplace_back(row, index);
+    Run(bindRow, Widget(row), index);
+}
+
+void WidgetNode::RebindRows()
+{
+    for (const auto& [row, index] : std::vector(rows))
+        if (row) {
+            Unbind(row->item);
+            Run(bindRow, Widget(*row), index);
+        }
+}
+
+void WidgetNode::DropRows()
+{
+    for (const auto& [row, index] : std::exchange(rows, {}))
+        if (row)
+            Unbind(row->item);
+}
+
+void WidgetNode::Unbind(QQuickItem& item)
+{
+    if (WidgetNode* node = Existing(item)) {
+        if (node->onTap)
+            node->SetTapHandler({});
+        node->onChanged = {};
+        node->onDrag = {};
+        node->binding.Renew();
+    }
+    for (QQuickItem* child : item.childItems())
+        Unbind(*child);
+}
+
+QQuickItem* ItemOf(const Widget& widget)
+{
+    WidgetNode* node = WidgetNode::Of(widget);
+    return node ? &node->item : nullptr;
+}
+
+Widget WidgetOf(QQuickItem& item)
+{
+    return Widget(WidgetNode::Of(item));
+}
+
+} // namespace engine

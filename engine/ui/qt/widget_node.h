@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/ui/widget.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace engine {
+
+// What the game has tied to one item: its handlers and, for a list, its rows. Made on demand; dies with the item.
+class WidgetNode : public QObject, public Lifetime {
+public:
+    static WidgetNode& Of(QQuickItem& item);
+    static WidgetNode* Existing(const QQuickItem& item);
+    static WidgetNode* Of(const Widget& widget) { return widget.node.Get(); }
+    ~WidgetNode() override;
+
+    // Takes a copy, since a handler may replace itself.
+    template <class Handler, class... Args>
+    void Run(Handler handler, const Args&... args)
+    {
+        if (handler)
+            Guarded("the widget " + item.objectName().toStdString(), [&] { handler(args...); });
+    }
+
+    void SetTapHandler(Action handler);
+    void AddRow(WidgetNode& row, int index);
+    void RebindRows();
+    void DropRows();
+
+    QQuickItem& item;
+    Action onTap;
+    Action onChanged;
+    std::function<void(const Drag&)> onDrag;
+    Widget::RowBinder bindRow;
+    Lifetime binding;
+
+    // The text as the game gave it, while the item shows it as markup.
+    std::optional<std::string> taggedText;
+    QPointer<QObject> offset;
+
+private:
+    explicit WidgetNode(QQuickItem& item);
+    static void Unbind(QQuickItem& item);
+
+    std::vector<std::pair<Handle<WidgetNode>, int>> rows;
+};
+
+} // namespace engine

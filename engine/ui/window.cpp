@@ -1,0 +1,306 @@
+#include "engine/ui/window.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/qt/host.h"
+#include "engine/ui/qt/kit_types.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace engine {
+namespace {
+
+class GameWindow : public QQuickWindow {
+public:
+    using QQuickWindow::QQuickWindow;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back)
+            QQuickWindow::keyPressEvent(event);
+        else if (!event->isAutoRepeat())
+            Canvas::PressEscape();
+    }
+};
+
+// Made once and kept until the process ends.
+struct Host {
+    QGuiApplication* application = nullptr;
+    QQuickRenderControl* offscreen = nullptr;
+    GameWindow* window = nullptr;
+    QQmlEngine* qml = nullptr;
+    KitBridge* bridge = nullptr;
+    std::unordered_map<std::string, QQmlComponent*> templates;
+};
+
+Host* host = nullptr;
+
+Host& OpenHost()
+{
+    if (!host) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        Window::Open({.offscreen = platform.isEmpty() || platform == "offscreen"});
+    }
+    return *host;
+}
+
+void HandleQtMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(u"Qt Quick Layouts") || message.contains(u".qml:"))
+        ReportFault(Fault::Error, message.toStdString());
+    else
+        Log(message.toStdString());
+}
+
+QGuiApplication* StartQt(bool offscreen)
+{
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    // The game has one thread, and drawing stays on it.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(HandleQtMessage);
+
+    static int count = 1;
+    static char name[] = "tovrenna";
+    static char* arguments[] = {name, nullptr};
+    auto* application = new QGuiApplication(count, arguments);
+
+    QFont::insertSubstitution("Inter", "Noto Color Emoji");
+    QFont font("Inter");
+    font.setPixelSize(15);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QGuiApplication::setFont(font);
+    return application;
+}
+
+QQmlEngine* StartQml(KitBridge& bridge)
+{
+    qmlRegisterSingletonInstance("Kit.Native", 1, 0, "Ui", &bridge);
+    qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
+    qmlRegisterType<ArcItem>("Kit.Native", 1, 0, "ArcItem");
+
+    auto* qml = new QQmlEngine;
+    qml->addImportPath(ResourceFile(""));
+    qml->setOutputWarningsToStandardError(false);
+    QObject::connect(qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            ReportFault(Fault::Error, warning.toString().toStdString());
+    });
+    return qml;
+}
+
+// A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
+// tree and heights up, which takes a few passes.
+void Polish(QQuickItem& item)
+{
+    if (!item.isVisible())
+        return;
+    item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        Polish(*child);
+}
+
+void ApplyTheme(const ThemeColors& colors, bool dark)
+{
+    if (!host)
+        return;
+    host->bridge->mainColor = QColor::fromRgbF(colors.main.r, colors.main.g, colors.main.b);
+    host->bridge->labelColor = QColor::fromRgbF(colors.labels.r, colors.labels.g, colors.labels.b);
+    host->bridge->dark = dark;
+    Q_EMIT host->bridge->themeChanged();
+}
+
+// The look chosen in this run; the next run begins with the default again.
+struct Look {
+    ThemeColors colors;
+    bool dark = false;
+    Handle<Canvas> toast;
+
+    ~Look() { ApplyTheme({}, false); }
+};
+
+Routine FadeToast(Handle<Canvas> toast)
+{
+    const std::function<void(float)> setAlpha = [toast](float alpha) { toast->SetAlpha(alpha); };
+    co_await Tween(0, 1, 0.15f, Ease::OutQuad, setAlpha);
+    co_await RealSeconds(2.2f);
+    co_await Tween(1, 0, 0.3f, Ease::InQuad, setAlpha);
+    toast->Owner().Destroy();
+}
+
+} // namespace
+
+void Window::Open(const WindowOptions& options)
+{
+    if (!host) {
+        host = new Host;
+        host->application = StartQt(options.offscreen);
+        host->bridge = new KitBridge;
+        host->qml = StartQml(*host->bridge);
+        host->offscreen = options.offscreen ? new QQuickRenderControl : nullptr;
+        host->window = host->offscreen ? new GameWindow(host->offscreen) : new GameWindow;
+        host->window->setColor(QColor(0x14, 0x18, 0x2b));
+        host->window->setMinimumSize({360, 640});
+        ApplyTheme(RunWide<Look>().colors, RunWide<Look>().dark);
+    }
+    host->window->setTitle(ToQt(options.title));
+    Resize(options.width, options.height);
+    if (!host->offscreen)
+        host->window->show();
+}
+
+bool Window::IsOffscreen()
+{
+    return OpenHost().offscreen != nullptr;
+}
+
+int Window::Run()
+{
+    // A longer gap is a stall or a sleep, which the game should not live through.
+    constexpr float LongestFrame = 0.25f;
+    constexpr int FrameMilliseconds = 16;
+
+    // The kit's small flourishes run on Qt's clock, so they are for real time only.
+    Bridge().animated = true;
+    Q_EMIT Bridge().themeChanged();
+
+    QElapsedTimer sinceLastFrame;
+    sinceLastFrame.start();
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] { World::Step(std::min(sinceLastFrame.restart() / 1000.f, LongestFrame)); });
+    frames.start(FrameMilliseconds);
+    QObject::connect(host->window, &QWindow::activeChanged, &frames,
+                     [] { Guarded("a change of focus", [] { FocusChanged.Raise(host->window->isActive()); }); });
+
+    const int status = QGuiApplication::exec();
+    frames.stop();
+    Guarded("closing the window", [] { Closing.Raise(); });
+    World::Shutdown();
+    return status;
+}
+
+Vec2 Window::Size()
+{
+    const QQuickItem& screen = *QuickWindow().contentItem();
+    return {screen.width(), screen.height()};
+}
+
+void Window::Resize(int width, int height)
+{
+    QuickWindow().resize(width, height);
+    QuickWindow().contentItem()->setSize(QSize(width, height));
+}
+
+void Window::Settle()
+{
+    static bool settling = false;
+    if (std::exchange(settling, true))
+        return;
+
+    if (OpenHost().offscreen)
+        host->offscreen->polishItems();
+    else
+        for (int pass = 0; pass < 3; ++pass)
+            Polish(*host->window->contentItem());
+    settling = false;
+}
+
+bool Window::Capture(const std::filesystem::path& file)
+{
+    Settle();
+    if (host->offscreen)
+        host->offscreen->sync();
+    return host->window->grabWindow().save(ToQt(file.native()), "PNG");
+}
+
+void Window::SetTheme(const ThemeColors& colors)
+{
+    Look& look = RunWide<Look>();
+    look.colors = colors;
+    ApplyTheme(look.colors, look.dark);
+}
+
+void Window::SetDarkMode(bool dark)
+{
+    Look& look = RunWide<Look>();
+    look.dark = dark;
+    ApplyTheme(look.colors, look.dark);
+}
+
+void Window::ShowToast(std::string_view text)
+{
+    Handle<Canvas>& toast = RunWide<Look>().toast;
+    if (toast)
+        toast->Owner().Destroy();
+    toast = Canvas::Spawn("Kit/Toast");
+    toast->Owner().KeepAcrossScenes();
+    toast->SetSortOrder(2 * Canvas::OverlayOrder);
+    toast->SetBlocksTouches(false);
+    toast->Root().SetText(text);
+    toast->StartRoutine(FadeToast(toast));
+}
+
+QQuickWindow& QuickWindow()
+{
+    return *OpenHost().window;
+}
+
+QQmlEngine& QmlEngine()
+{
+    return *OpenHost().qml;
+}
+
+KitBridge& Bridge()
+{
+    return *OpenHost().bridge;
+}
+
+QString ResourceFile(std::string_view path)
+{
+    return ToQt((Resources::Folder() / path).native());
+}
+
+QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlContext* context)
+{
+    QQmlComponent*& component = OpenHost().templates[std::string(path)];
+    if (!component) {
+        const QString file = ResourceFile(path) + ".qml";
+        if (!QFileInfo::exists(file)) {
+            ReportFault(Fault::MissingResource, "Prefab not found at path: " + std::string(path));
+            return nullptr;
+        }
+        component = new QQmlComponent(host->qml, QUrl::fromLocalFile(file), host->qml);
+    }
+    QObject* created =
+        component->isReady() ? component->beginCreate(context ? context : host->qml->rootContext()) : nullptr;
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (item) {
+        item->setParent(&parent);
+        item->setParentItem(&parent);
+    }
+    if (created)
+        component->completeCreate();
+    if (!item) {
+        delete created;
+        ReportFault(Fault::Error, fmt::format("the template {}: {}", path, component->errorString().toStdString()));
+    }
+    return item;
+}
+
+} // namespace engine

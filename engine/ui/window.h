@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    int width = 390;
+    int height = 844;
+
+    // Without a display nothing is drawn until a picture is asked for, and 3D is not drawn at all.
+    bool offscreen = true;
+};
+
+// The colours from which the UI kit derives its own.
+struct ThemeColors {
+    Color main = {0.3176f, 0.4745f, 0.9529f};
+    Color labels = {1, 1, 1};
+};
+
+// The one window. It opens by itself on first use, on the display that QT_QPA_PLATFORM names or else offscreen,
+// and outlives a restart of the game. Every warning of a template is reported as a fault.
+class Window {
+public:
+    // Call it before anything is shown.
+    static void Open(const WindowOptions& options);
+    static bool IsOffscreen();
+
+    // Steps the world in real time until the player closes the window, then shuts the game down.
+    static int Run();
+    static inline Event<> Closing;
+    static inline Event<bool> FocusChanged;
+
+    static Vec2 Size();
+    static void Resize(int width, int height);
+
+    // Finishes all pending layout, so that rectangles are true.
+    static void Settle();
+
+    // Writes what the window shows now as a PNG file. False when it could not be written.
+    static bool Capture(const std::filesystem::path& file);
+
+    static void SetTheme(const ThemeColors& colors);
+    static void SetDarkMode(bool dark);
+
+    // A short note over everything that fades by itself and takes no touches. It replaces the one before.
+    static void ShowToast(std::string_view text);
+};
+
+} // namespace engine

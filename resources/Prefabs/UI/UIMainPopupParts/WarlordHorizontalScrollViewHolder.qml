@@ -1,0 +1,13 @@
+import Kit
+
+// A titled strip of units.
+Well {
+    SectionHeader { objectName: "Title"; topPadding: 0 }
+    List {
+        objectName: "Units"
+        horizontal: true
+        implicitHeight: 132
+
+        Tile { objectName: "Unit" }
+    }
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Dialog {
+    buttons: 1
+    hasIcon: true
+}

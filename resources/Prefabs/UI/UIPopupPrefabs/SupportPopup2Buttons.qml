@@ -1,0 +1,5 @@
+import Kit
+
+Dialog {
+    buttons: 2
+}

@@ -1,0 +1,5 @@
+import Kit
+
+Dialog {
+    hasIcon: true
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Dialog {
+    hasIcon: true
+    hasClose: true
+}

@@ -1,0 +1,7 @@
+import Kit
+
+Dialog {
+    hasIcon: true
+
+    TextField { objectName: "Input"; placeholder: "Type here" }
+}

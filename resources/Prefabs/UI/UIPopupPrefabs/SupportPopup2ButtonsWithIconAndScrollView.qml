@@ -1,0 +1,10 @@
+import Kit
+
+Dialog {
+    hasIcon: true
+
+    Rows {
+        objectName: "Choices"
+        ListRow { objectName: "Choice"; selectable: true }
+    }
+}

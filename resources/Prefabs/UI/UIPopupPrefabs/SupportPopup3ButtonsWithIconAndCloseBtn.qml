@@ -1,0 +1,7 @@
+import Kit
+
+Dialog {
+    buttons: 3
+    hasIcon: true
+    hasClose: true
+}

@@ -1,0 +1,205 @@
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "scripts/foundation/shared_constants.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr int MaxMessageLetters = 300;
+
+engine::Color ColorOf(DialogButtonColor color)
+{
+    constexpr std::array Colors = {0x212121, 0x8450e8, 0xd6307f, 0x3b68ee, 0x13884a,
+                                   0xffc933, 0xff9f1c, 0xdc3545, 0x69708a};
+    return engine::Color::FromHex(Colors.at(static_cast<size_t>(color)));
+}
+
+std::string Shortened(const std::string& message)
+{
+    return engine::Utf8Length(message) > MaxMessageLetters ? engine::Utf8Left(message, MaxMessageLetters - 3) + "..."
+                                                           : message;
+}
+
+const char* TemplateFor(const Dialog& dialog)
+{
+    using namespace SharedConstants::PopupNamePath;
+    if (dialog.choices)
+        return SupportPopupButtons2WithIconScrollview;
+    if (dialog.onTyped)
+        return dialog.typesNumber ? SupportPopupButtons2WithIconInput : SupportPopupButtons2WithIconInputGeneral;
+    if (dialog.details[0])
+        return SupportPopupButtons2WithFace;
+    if (!dialog.third.empty())
+        return SupportPopupButtons3WithIconCloseBtn;
+    if (dialog.onClose)
+        return SupportPopupButtons2WithIconCloseBtn;
+    if (dialog.negative.empty())
+        return dialog.icon.empty() ? SupportPopupButtons1 : SupportPopupButtons1WithIcon;
+    return dialog.icon.empty() ? SupportPopupButtons2 : SupportPopupButtons2WithIcon;
+}
+
+} // namespace
+
+Handle<ConfirmDialogUI> ConfirmDialogUI::Ask(Dialog dialog, engine::Object* parent)
+{
+    ConfirmDialogUI& box = Create(TemplateFor(dialog), parent);
+    box.endsWithAnswer = true;
+    box.Show(std::move(dialog));
+    return box;
+}
+
+ConfirmDialogUI& ConfirmDialogUI::Create(std::string_view templatePath, engine::Object* parent)
+{
+    return engine::Canvas::Spawn(templatePath, parent).Owner().Add<ConfirmDialogUI>();
+}
+
+Handle<ConfirmDialogUI> ConfirmDialogUI::Instance()
+{
+    return engine::RunWide<Handle<ConfirmDialogUI>>();
+}
+
+void ConfirmDialogUI::Awake()
+{
+    engine::RunWide<Handle<ConfirmDialogUI>>() = this;
+    GetCanvas().SetEnabled(false);
+    Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
+    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(shown.onNegative); });
+    Find("Third").OnTap([this] { InvokeEventAndHideDialog(shown.onThird); });
+    if (Root().GetFlag("hasClose"))
+        Find("Close").OnTap([this] { InvokeEventAndHideDialog(shown.onClose); });
+    ResetDialog();
+}
+
+void ConfirmDialogUI::ResetDialog()
+{
+    dialog = {.positive = Root().GetNumber("buttons") > 1 ? "Yes" : "OK", .third = "text"};
+}
+
+ConfirmDialogUI& ConfirmDialogUI::SetIconImg(std::string_view iconPath)
+{
+    if (Root().GetFlag("hasIcon"))
+        Root().SetImage(iconPath == "QuestionIcons/" ? "" : iconPath);
+    return *this;
+}
+
+ConfirmDialogUI& ConfirmDialogUI::SetLargeIcon()
+{
+    Root().Set("iconSize", 50);
+    return *this;
+}
+
+void ConfirmDialogUI::Show()
+{
+    Dialog built = std::move(dialog);
+    ResetDialog();
+    Show(std::move(built));
+}
+
+void ConfirmDialogUI::Show(Dialog whole)
+{
+    if (engine::IsBlank(whole.message))
+        engine::Log("[ConfirmDialog] Dialog's text can't be empty... use <b>.SetMessage(...)</b>");
+    else
+        dialogsQueue.push_back(std::move(whole));
+    if (!isActive)
+        ShowNext();
+}
+
+void ConfirmDialogUI::ShowNext()
+{
+    isActive = !dialogsQueue.empty();
+    GetCanvas().SetEnabled(isActive);
+    if (!isActive) {
+        if (endsWithAnswer)
+            Owner().Destroy();
+        return;
+    }
+    shown = std::move(dialogsQueue.front());
+    dialogsQueue.pop_front();
+    FillDialog();
+    GetCanvas().BringToFront();
+    Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
+}
+
+void ConfirmDialogUI::FillDialog()
+{
+    Root().Set("title", shown.title).SetText(Shortened(shown.message));
+    if (!shown.icon.empty())
+        SetIconImg(shown.icon);
+    Find("Buttons").SetVisible(shown.hasButtons);
+    Find("Negative").SetText(shown.negative);
+    Find("Third").SetText(shown.third);
+    Find("Positive").SetText(shown.positive);
+    Root().Set("positiveTint", shown.buttonsColor ? ColorOf(*shown.buttonsColor) : engine::Color{.a = 0});
+
+    if (Root().Has("Input"))
+        Find("Input").SetText("");
+    if (Root().Has("Details"))
+        FillDetails();
+    if (Root().Has("Choices"))
+        FillChoices();
+}
+
+void ConfirmDialogUI::FillDetails()
+{
+    Find("Details").SetVisible(shown.details[0].has_value());
+    for (size_t line = 0; line < shown.details.size(); ++line)
+        Find(fmt::format("Detail{}", line + 1)).SetText(shown.details[line].value_or(""));
+    Find("Detail5").SetVisible(shown.details[4].has_value());
+    Find("Skills").SetText(shown.skillsText).SetVisible(shown.details[4].has_value());
+}
+
+void ConfirmDialogUI::FillChoices()
+{
+    const std::vector<std::string> choices = shown.choices.value_or(std::vector<std::string>());
+    chosenRow.reset();
+    Find("Positive").SetEnabled(false);
+    Root().Set("positiveTint", SharedConstants::Colors::AppColorLightgray);
+    Find("Choices").SetRows(static_cast<int>(choices.size()), [this, choices](Widget row, int index) {
+        row.SetText(choices.at(index)).SetSelected(chosenRow == index).OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void ConfirmDialogUI::CellClicked(int index)
+{
+    chosenRow = index;
+    Find("Choices").RefreshRows();
+    Find("Positive").SetEnabled(true);
+    Root().Set("positiveTint", SharedConstants::Colors::ButtonColorBlack);
+}
+
+void ConfirmDialogUI::Accept()
+{
+    if (shown.onPositive)
+        shown.onPositive();
+    if (shown.onTyped && Root().Has("Input"))
+        shown.onTyped(Find("Input").TypedText());
+    if (shown.onChosen && chosenRow)
+        shown.onChosen(*chosenRow, shown.choices->at(*chosenRow));
+}
+
+// An action that fails must not leave the player in front of a dead box.
+void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
+{
+    if (Owner().IsDoomed())
+        return;
+    if (action)
+        engine::Guarded("the dialog " + shown.title, action);
+    if (endsWithAnswer && dialogsQueue.empty())
+        ShowNext();
+    else
+        Fade(1, 0, [this] { ShowNext(); });
+}
+
+void ConfirmDialogUI::Fade(float from, float to, Action done)
+{
+    const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    GetCanvas().SetInteractable(false);
+    engine::StartRoutine(*this, Tween(from, to, shown.fadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

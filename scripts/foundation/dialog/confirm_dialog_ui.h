@@ -1,0 +1,118 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+enum class DialogButtonColor { Black, Purple, Magenta, Blue, Green, Yellow, Orange, Red, Gray };
+
+// One question. Give what it needs, in this order:
+//     ConfirmDialogUI::Ask({.title = "Sell", .message = "Sell the car?", .icon = path, .onPositive = [=] { ... }});
+struct Dialog {
+    std::string title;
+    std::string message;
+    std::string icon;
+
+    // An empty negative label leaves one button; a third label adds one.
+    std::string positive = "Yes";
+    std::string negative = "No";
+    std::string third;
+
+    // With a close or third action the dialog has a close button.
+    Action onPositive;
+    Action onNegative;
+    Action onThird;
+    Action onClose;
+
+    // A pick list, or a text field. After the positive action, the row or the typed text is handed over.
+    std::optional<std::vector<std::string>> choices;
+    std::function<void(int index, const std::string& text)> onChosen;
+    std::function<void(const std::string& text)> onTyped;
+    bool typesNumber = false;
+
+    // A person's relation, gender, age and occupation, and a fifth line that comes with the skills text.
+    std::array<std::optional<std::string>, 5> details;
+    std::string skillsText;
+
+    // Without a colour the positive button takes the theme's.
+    std::optional<DialogButtonColor> buttonsColor;
+    bool hasButtons = true;
+    float fadeDuration = 0.15f;
+};
+
+// The game's modal question box. Its buttons answer once it has faded in; each runs its action and hides it.
+class ConfirmDialogUI : public UIView {
+public:
+    // Shows the dialog over everything, in the template that fits it, and destroys it with the answer.
+    // Under a parent it also goes when that does.
+    static Handle<ConfirmDialogUI> Ask(Dialog dialog, engine::Object* parent = nullptr);
+
+    // A box of one of SharedConstants::PopupNamePath's templates that stays until its object is destroyed.
+    // It shows its dialogs one after another. The instance is the box that was created last.
+    static ConfirmDialogUI& Create(std::string_view templatePath, engine::Object* parent = nullptr);
+    static Handle<ConfirmDialogUI> Instance();
+
+    // Queues a whole dialog, or the one built with the setters below. One without a message is dropped.
+    void Show(Dialog whole);
+    void Show();
+    bool IsActive() const { return isActive; }
+
+    ConfirmDialogUI& SetTitle(std::string title) { return With(dialog.title, title); }
+    ConfirmDialogUI& SetMessage(std::string message) { return With(dialog.message, message); }
+    ConfirmDialogUI& SetLineDetailValueTxt_01(std::string text) { return With(dialog.details[0], text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_02(std::string text) { return With(dialog.details[1], text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_03(std::string text) { return With(dialog.details[2], text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_04(std::string text) { return With(dialog.details[3], text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_05(std::string text) { return With(dialog.details[4], text); }
+    ConfirmDialogUI& SetSkillsText(std::string text) { return With(dialog.skillsText, text); }
+    ConfirmDialogUI& SetScrollViewCellStrings(std::vector<std::string> rows) { return With(dialog.choices, rows); }
+    ConfirmDialogUI& SetButtonsVisibility(bool visible) { return With(dialog.hasButtons, visible); }
+    ConfirmDialogUI& SetButtonsColor(DialogButtonColor color) { return With(dialog.buttonsColor, color); }
+    ConfirmDialogUI& SetNegativeButtonText(std::string text) { return With(dialog.negative, text); }
+    ConfirmDialogUI& SetPositiveButtonText(std::string text) { return With(dialog.positive, text); }
+    ConfirmDialogUI& SetThirdButtonText(std::string text) { return With(dialog.third, text); }
+    ConfirmDialogUI& SetFadeDuration(float seconds) { return With(dialog.fadeDuration, seconds); }
+    ConfirmDialogUI& OnCloseButtonClicked(Action action) { return With(dialog.onClose, action); }
+    ConfirmDialogUI& OnNegativeButtonClicked(Action action) { return With(dialog.onNegative, action); }
+    ConfirmDialogUI& OnPositiveButtonClicked(Action action) { return With(dialog.onPositive, action); }
+    ConfirmDialogUI& OnThirdButtonClicked(Action action) { return With(dialog.onThird, action); }
+    ConfirmDialogUI& OnRowChosen(decltype(Dialog::onChosen) use) { return With(dialog.onChosen, use); }
+    ConfirmDialogUI& OnTextEntered(decltype(Dialog::onTyped) use) { return With(dialog.onTyped, use); }
+
+    // These change the box at once, whichever dialog it is showing.
+    ConfirmDialogUI& SetIconImg(std::string_view iconPath);
+    ConfirmDialogUI& SetLargeIcon();
+    ConfirmDialogUI& HideIcon() { return SetIconImg(""); }
+
+private:
+    template <class Field, class Value>
+    ConfirmDialogUI& With(Field& field, Value& value)
+    {
+        field = std::move(value);
+        return *this;
+    }
+
+    void Awake() override;
+    void ResetDialog();
+    void ShowNext();
+    void FillDialog();
+    void FillDetails();
+    void FillChoices();
+    void CellClicked(int index);
+    void Accept();
+    void InvokeEventAndHideDialog(Action action);
+    void Fade(float from, float to, Action done);
+
+    std::deque<Dialog> dialogsQueue;
+    Dialog dialog;
+    Dialog shown;
+    std::optional<int> chosenRow;
+    bool isActive = false;
+    bool endsWithAnswer = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

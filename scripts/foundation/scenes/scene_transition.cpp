@@ -1,0 +1,94 @@
+#include "scripts/foundation/scenes/scene_transition.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/numbers.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/tween.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct Transitions {
+    Handle<SceneTransition> instance;
+    bool shouldPlayOpeningAnimation = false;
+};
+
+} // namespace
+
+SceneTransition& SceneTransition::Create()
+{
+    engine::Canvas& canvas = engine::Canvas::Spawn("Prefabs/UI/SceneTransition");
+    canvas.SetSortOrder(engine::Canvas::OverlayOrder);
+    return canvas.Owner().Add<SceneTransition>();
+}
+
+void SceneTransition::Awake()
+{
+    Transitions& transitions = engine::RunWide<Transitions>();
+    transitions.instance = this;
+    if (!std::exchange(transitions.shouldPlayOpeningAnimation, false))
+        return GetCanvas().SetEnabled(false);
+    Find("Progress").SetValue(1).SetText(PercentageText(1));
+    Animate(1, 0, [this] { GetCanvas().SetEnabled(false); });
+}
+
+void SceneTransition::SwitchToScene(std::string sceneName)
+{
+    const Handle<SceneTransition> present = engine::RunWide<Transitions>().instance;
+    SceneTransition& transition = present ? *present : Create();
+    transition.loading.emplace(std::move(sceneName));
+    transition.Find("Progress").SetValue(0);
+    transition.GetCanvas().SetEnabled(true);
+    transition.Animate(0, 1, [&transition] { transition.OnAnimationOver(); });
+}
+
+std::string SceneTransition::PercentageText(float progress)
+{
+    return fmt::format("{}%", engine::RoundToInt(progress * 100));
+}
+
+void SceneTransition::Update()
+{
+    if (!loading)
+        return;
+    const float progress = loading->IsReady() ? 1 : 0;
+    const Widget bar = Find("Progress");
+    bar.SetText(PercentageText(progress));
+    bar.SetValue(engine::Lerp(static_cast<float>(bar.Value()), progress, 5 * engine::Clock::DeltaTime()));
+}
+
+void SceneTransition::Animate(float from, float to, Action done)
+{
+    constexpr float AnimationSeconds = 0.5f;
+    const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    StopAllRoutines();
+    StartRoutine(Tween(from, to, AnimationSeconds, engine::Ease::InOutSine, setAlpha, std::move(done)));
+}
+
+void SceneTransition::OnAnimationOver()
+{
+    engine::RunWide<Transitions>().shouldPlayOpeningAnimation = true;
+    loading->Activate();
+}
+
+void LevelLoaderScript::SetBusinessText()
+{
+    if (Root().Has("Tips"))
+        Find("Tips").SetText("Business Tip:\n" +
+                             std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
+}
+
+void SceneObjectsScript::MakeVisible(const std::optional<engine::Mat4>& viewProjection)
+{
+    if (!viewProjection)
+        return;
+    for (engine::Object* child : Owner().Children()) {
+        const glm::vec4 clip = *viewProjection * glm::vec4(child->Position(), 1);
+        if (clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w)
+            child->SetActive(true);
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "scripts/foundation/views/ui_view.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A curtain with a loading bar that closes over one scene and opens on the next.
+class SceneTransition : public UIView {
+public:
+    // Each scene that takes part creates one.
+    static SceneTransition& Create();
+    static void SwitchToScene(std::string sceneName);
+
+    static std::string PercentageText(float progress);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void Animate(float from, float to, Action done);
+    void OnAnimationOver();
+
+    std::optional<engine::PreparedScene> loading;
+};
+
+// Fills the label "Tips" of a business loading screen.
+class LevelLoaderScript : public UIView {
+public:
+    void SetBusinessText();
+};
+
+// Switches on the hidden children of its object once they are in view.
+class SceneObjectsScript : public engine::Component {
+public:
+    // Takes the matrix from the world to the clip space of the camera that is rendering, if one is.
+    void MakeVisible(const std::optional<engine::Mat4>& viewProjection);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,45 @@
+#include "scripts/foundation/views/ui_view.h"
+
+#include "engine/core/random.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// A component of its own, so that a view may override OnDestroy freely.
+class Farewell : public engine::Component {
+public:
+    explicit Farewell(Action action) : action(std::move(action)) {}
+
+private:
+    void OnDestroy() override { action(); }
+
+    Action action;
+};
+
+} // namespace
+
+BaseViewModel::BaseViewModel(std::string title, engine::Object& object)
+    : UID(engine::NewGuid()), Title(std::move(title)), GameObj(object)
+{}
+
+engine::Canvas& UIView::GetCanvas() const
+{
+    return *Handle<engine::Canvas>(Owner().GetInParents<engine::Canvas>());
+}
+
+CircularBar& UIView::Rings() const
+{
+    CircularBar* rings = Owner().Get<CircularBar>();
+    return rings ? *rings : Owner().Add<CircularBar>();
+}
+
+void UIView::Announce(const Announcement& opened, const Announcement& closed)
+{
+    if (model)
+        return;
+    model = New<BaseViewModel>(Owner().Name(), Owner());
+    Owner().Add<Farewell>([&closed, model = model] { closed.Raise(model); });
+    opened.Raise(model);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/foundation/widgets/circular_bar.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Widget;
+
+// The identity of one open view or popup, by which the game manager lists and closes it.
+struct BaseViewModel : engine::Counted {
+    BaseViewModel(std::string title, engine::Object& object);
+
+    std::string UID;
+    std::string Title;
+    Handle<engine::Object> GameObj;
+};
+
+// A component that fills the canvas of its object. Screens derive from BaseView, and popups from BasePopupView.
+class UIView : public engine::Component {
+public:
+    engine::Canvas& GetCanvas() const;
+    Widget Root() const { return GetCanvas().Root(); }
+    Widget Find(std::string_view name) const { return GetCanvas().Find(name); }
+
+    // Animates this view's rings: `Rings().SetTarget(Find("Health"), health / 100)`.
+    CircularBar& Rings() const;
+
+    // Empty until BaseInitialize.
+    const Ref<BaseViewModel>& BaseModel() const { return model; }
+
+protected:
+    using Announcement = Event<Ref<BaseViewModel>>;
+
+    // Raises the first event now, and the second when the object is destroyed.
+    void Announce(const Announcement& opened, const Announcement& closed);
+
+private:
+    Ref<BaseViewModel> model;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

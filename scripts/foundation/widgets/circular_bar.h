@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/widget.h"
+
+#include <vector>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Fills rings toward their targets at one turn a second. A ring's text shows its target at once.
+class CircularBar : public engine::Component {
+public:
+    // The target is a fraction: a stat of 57 gives 0.57.
+    void SetTarget(engine::Widget ring, double target);
+
+    // One slower step of the first ring, whose text then follows the fill.
+    void RefreshHappinessBar();
+
+private:
+    struct Ring {
+        engine::Widget widget;
+        double progress = 0;
+        double target = 0;
+    };
+
+    void LateUpdate() override;
+
+    std::vector<Ring> rings;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,70 @@
+#include "scripts/foundation/widgets/text_writer.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+TextWriterSingle::TextWriterSingle(engine::Widget label, std::string message, float timePerCharacter,
+                                   bool invisibleCharacters, Action onComplete)
+    : label(label), message(std::move(message)), length(engine::Utf8Length(this->message)),
+      timePerCharacter(timePerCharacter), invisibleCharacters(invisibleCharacters), onComplete(std::move(onComplete))
+{}
+
+void TextWriterSingle::WriteAllAndDestroy()
+{
+    ShowUpTo(length);
+}
+
+void TextWriterSingle::Advance(float seconds)
+{
+    int count = characterIndex;
+    for (timer -= seconds; timer <= 0 && count < length; timer += timePerCharacter)
+        ++count;
+    if (count != characterIndex || length == 0)
+        ShowUpTo(count);
+}
+
+void TextWriterSingle::ShowUpTo(int count)
+{
+    characterIndex = count;
+    std::string shown = engine::Utf8Left(message, count);
+    if (invisibleCharacters && IsActive())
+        shown += "<color=#00000000>" + message.substr(shown.size()) + "</color>";
+    label.SetText(shown);
+    if (!IsActive() && onComplete)
+        std::exchange(onComplete, {})();
+}
+
+Ref<TextWriterSingle> TextWriter::AddWriter_Static(engine::Widget label, std::string message, float timePerCharacter,
+                                                   bool invisibleCharacters, bool removeWriterBeforeAdd,
+                                                   Action onComplete)
+{
+    if (removeWriterBeforeAdd)
+        RemoveWriter_Static(label);
+    return Instance().writers.emplace_back(
+        New<TextWriterSingle>(label, std::move(message), timePerCharacter, invisibleCharacters, std::move(onComplete)));
+}
+
+void TextWriter::RemoveWriter_Static(engine::Widget label)
+{
+    std::erase_if(Instance().writers, [&](const auto& writer) { return writer->label == label; });
+}
+
+TextWriter& TextWriter::Instance()
+{
+    TextWriter* present = engine::World::Find<TextWriter>();
+    return present ? *present : engine::Object::Create("TextWriter").Add<TextWriter>();
+}
+
+void TextWriter::Update()
+{
+    for (const Ref<TextWriterSingle>& writer : std::vector(writers))
+        if (writer->label && std::ranges::count(writers, writer) > 0)
+            writer->Advance(engine::Clock::DeltaTime());
+    std::erase_if(writers,
+                  [](const auto& writer) { return !writer->label || (!writer->IsActive() && !writer->onComplete); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The base of every full-screen view: it announces the view to the game manager and fades it in and out.
+class BaseView : public UIView {
+public:
+    static inline Event<Ref<BaseViewModel>> OnAddToActiveViewsDisplayed;
+    static inline Event<Ref<BaseViewModel>> OnRemoveFromActiveViewsDisplayed;
+
+    // The view answers no touch while it fades. A hidden view is inactive, but still counts as open.
+    void ShowView();
+    void HideView();
+    void CloseAndDestroyViewWithDelay();
+
+protected:
+    // Call it first in Awake. The view's title is the name of its object.
+    void BaseInitialize();
+
+private:
+    void Fade(float from, float to, Action done);
+
+    engine::Task fade;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

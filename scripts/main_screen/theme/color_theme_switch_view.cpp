@@ -1,0 +1,178 @@
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
+
+#include "engine/core/text.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/outlaw/prison_logic_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace SharedConstants::Colors;
+using SharedConstants::PreferenceKeys::SettingsColorMainTheme;
+
+struct Theme {
+    std::string_view storedName;
+    engine::Color main;
+    engine::Color panel;
+    engine::Color labels;
+};
+
+// In the order of ColorType.
+constexpr std::array<Theme, 6> Themes = {{
+    {"BLUE", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue, AppButtonColorWhite},
+    {"YELLOW", YellowColorMode::MainColorBg, YellowColorMode::MainColorBg, ButtonColorBlack},
+    {"GREEN", GreenColorMode::MainColorBg, GreenColorMode::MainColorBg, ButtonColorBlack},
+    {"PURPLE", PurpleColorMode::MainColorBg, PurpleColorMode::MainColorBg, AppButtonColorWhite},
+    {"PINK", PinkColorMode::MainColorBg, PinkColorMode::MainColorBg, AppButtonColorWhite},
+    {"BLACK", BlackColorMode::MainColorBg, BlackColorMode::MainColorBg, AppButtonColorWhite},
+}};
+
+constexpr engine::Color Black{0, 0, 0};
+constexpr engine::Color HomeWall = engine::Color::FromHex(0xcfe2ff);
+constexpr engine::Color CellWall = engine::Color::FromHex(0x9a9da6);
+
+const Theme& ThemeOf(ColorType type)
+{
+    return Themes.at(static_cast<size_t>(type));
+}
+
+void ApplyToKit(ColorType type)
+{
+    engine::Window::SetTheme({ThemeOf(type).main, ThemeOf(type).labels});
+}
+
+} // namespace
+
+void ColorThemes::Choose(ColorType theme)
+{
+    ApplyToKit(theme);
+    OnChangeThemeColor.Raise(theme);
+    engine::Preferences::SetString(SettingsColorMainTheme, ThemeOf(theme).storedName);
+}
+
+std::optional<ColorType> ColorThemes::Stored()
+{
+    const std::string stored = engine::Preferences::GetString(SettingsColorMainTheme, "BLUE");
+    for (size_t index = 0; index < Themes.size(); ++index)
+        if (engine::Contains(stored, Themes[index].storedName))
+            return static_cast<ColorType>(index);
+    return std::nullopt;
+}
+
+void ColorThemes::ApplyStored()
+{
+    ApplyToKit(Stored().value_or(ColorType::DefaultBlue));
+    engine::Window::SetDarkMode(SettingsDataService::GetStatus_DarkMode());
+}
+
+void ColorThemeSwitchView::Awake()
+{
+    ShowCell(false);
+    SetupNeededColorMode();
+    CheckIfCharacterIsInPrisonAndSetupView();
+}
+
+void ColorThemeSwitchView::OnEnable()
+{
+    ColorThemes::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
+        SetupViewColorMode(theme);
+        CheckIfCharacterIsInPrisonAndSetupView();
+    });
+    PrisonLogicService::OnChangeThemeColorToNormalAfterPrisonRelease.Subscribe(
+        WhileEnabled(), [this] { SetupReleasedFromPrisonView(); });
+}
+
+void ColorThemeSwitchView::SetupNeededColorMode()
+{
+    if (const auto theme = ColorThemes::Stored())
+        SetupViewColorMode(*theme);
+}
+
+void ColorThemeSwitchView::SetupViewColorMode(ColorType theme)
+{
+    const Theme& colors = ThemeOf(theme);
+    PaintBackgrounds(colors.main, colors.panel);
+    PaintFreeTabs(colors.labels);
+    screen.occupationTab.SetColor(colors.labels);
+    for (const engine::Widget& label : screen.labels)
+        label.SetColor(colors.labels);
+}
+
+void ColorThemeSwitchView::SetupViewColorMode_DarkMode()
+{
+    PaintBackgrounds(DarkMode::DarkModeMainsceneBg, Black);
+    screen.storyLog.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
+}
+
+void ColorThemeSwitchView::SetupDefaultView()
+{
+    screen.watchAdButton.SetVisible(true);
+    ShowCell(false);
+    PaintBackgrounds(AppMainColorBlue, AppMainColorDarkblue);
+    PaintFreeTabs(AppButtonColorWhite);
+    EnableAllButtons();
+}
+
+void ColorThemeSwitchView::CheckIfCharacterIsInPrisonAndSetupView()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (life && PrisonLogicService::CheckIfCharacterIsInPrison(life))
+        SetupPrisonView();
+}
+
+// The open tab and the labels turn white, since a light theme's dark ones would vanish on the grey.
+void ColorThemeSwitchView::SetupPrisonView()
+{
+    ShowCell(true);
+    PaintBackgrounds(AppMainColorGray, Black);
+    PaintFreeTabs(AppMainColorGray);
+    for (const engine::Widget& tab : screen.freeTabs)
+        tab.SetEnabled(false);
+    screen.occupationTab.SetColor(AppButtonColorWhite);
+    for (const engine::Widget& label : screen.labels)
+        label.SetColor(AppButtonColorWhite);
+}
+
+void ColorThemeSwitchView::SetupReleasedFromPrisonView()
+{
+    ShowCell(false);
+    SetupNeededColorMode();
+    EnableAllButtons();
+    // TODO(wire): CustomActionsListView::OnCustomActionUpdated.Raise();
+}
+
+void ColorThemeSwitchView::EnableAllButtons()
+{
+    screen.occupationTab.SetEnabled(true);
+    for (const engine::Widget& tab : screen.freeTabs)
+        tab.SetEnabled(true);
+}
+
+void ColorThemeSwitchView::PaintBackgrounds(engine::Color main, engine::Color panel)
+{
+    screen.middleBackground.SetColor(main);
+    screen.bottomBar.SetColor(main);
+    screen.bottomMiddlePanel.SetColor(panel);
+}
+
+void ColorThemeSwitchView::PaintFreeTabs(engine::Color color)
+{
+    for (const engine::Widget& tab : screen.freeTabs)
+        tab.SetColor(color);
+}
+
+void ColorThemeSwitchView::ShowCell(bool inPrison)
+{
+    screen.prisonBars.SetVisible(inPrison);
+    screen.avatarWall.SetColor(inPrison ? CellWall : HomeWall);
+    screen.occupationTab.SetText(inPrison ? "Prison" : "Occupation")
+        .SetImage(inPrison ? "Icons/MainSceneIcons/occupationIconTab_prison"
+                           : "Icons/MainSceneIcons/icon_tabbar_occupation");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+enum class ColorType { DefaultBlue, Yellow, Green, Purple, Pink, Black };
+
+// The player's colour theme, which the whole UI kit follows.
+class ColorThemes {
+public:
+    // Shows the theme at once, then stores it.
+    static void Choose(ColorType theme);
+    static inline Event<ColorType> OnChangeThemeColor;
+
+    // None when the stored text names no theme.
+    static std::optional<ColorType> Stored();
+
+    // Hands the stored theme and dark mode to the UI kit.
+    static void ApplyStored();
+};
+
+// What a theme recolours on the main screen. Each takes SetColor; the tabs also take a text and an icon.
+struct ThemedMainScreen {
+    engine::Widget avatarWall;
+    engine::Widget prisonBars;
+    engine::Widget middleBackground;
+    engine::Widget bottomMiddlePanel;
+    engine::Widget bottomBar;
+    engine::Widget storyLog;
+    engine::Widget watchAdButton;
+    engine::Widget occupationTab;
+
+    // Actions, character and relationships: the tabs that prison closes.
+    std::vector<engine::Widget> freeTabs;
+
+    // The menu icon, the advert bonus, the name and the occupation line.
+    std::vector<engine::Widget> labels;
+};
+
+// Dresses the main screen in the chosen theme, or in grey while the character is in prison.
+class ColorThemeSwitchView : public engine::Component {
+public:
+    explicit ColorThemeSwitchView(ThemedMainScreen screen) : screen(std::move(screen)) {}
+
+    void SetupNeededColorMode();
+    void SetupViewColorMode(ColorType theme);
+    void SetupViewColorMode_DarkMode();
+    void SetupDefaultView();
+
+    void CheckIfCharacterIsInPrisonAndSetupView();
+    void SetupPrisonView();
+    void SetupReleasedFromPrisonView();
+    void EnableAllButtons();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void PaintBackgrounds(engine::Color main, engine::Color panel);
+    void PaintFreeTabs(engine::Color color);
+    void ShowCell(bool inPrison);
+
+    ThemedMainScreen screen;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

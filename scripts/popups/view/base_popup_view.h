@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The base of every popup: it announces the popup to the game manager and fades it in.
+// A popup closes with `Owner().Destroy()`.
+class BasePopupView : public UIView {
+public:
+    static inline Event<Ref<BaseViewModel>> OnAddToActivePopupsDisplayed;
+    static inline Event<Ref<BaseViewModel>> OnRemoveFromActivePopupsDisplayed;
+
+    // A popup that has faded out stays in place, invisible.
+    void FadeInPopup() { Fade(0, 1); }
+    void FadeOutPopup() { Fade(1, 0); }
+    void SetFadeDuration(float seconds) { fadeDuration = seconds; }
+
+protected:
+    // Call it first in Awake or Start. The popup's title is the name of its object.
+    void BaseInitialize(float fadeSeconds = 0.1f);
+
+private:
+    void Fade(float from, float to);
+
+    float fadeDuration = 0.3f;
+    engine::Task fade;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,170 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/window.h"
+#include "tests/support/screens.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+Canvas& SpawnParts()
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    page.Find("Tiles").SetRows(3, [](Widget tile, int index) {
+        tile.SetText(std::array{"Gift", "Spend Time Together", "Marry"}[index]).Set("muted", index == 2);
+    });
+    return page;
+}
+
+TEST(RichText, TagsAreDrawnAndEverythingElseIsShown)
+{
+    EXPECT_EQ(ToLabelMarkup("R&D\nplain"), "R&D\nplain");
+    const std::string markup = ToLabelMarkup("<b>R&D</b>\n<color=#11223344>1 < 2</color> <img src=x>");
+    EXPECT_THAT(markup, testing::HasSubstr("<font color=\"#44112233\">"));
+    EXPECT_EQ(WordsOfLabelMarkup(markup), "R&D\n1 < 2 <img src=x>");
+}
+
+TEST(Widget, TypedTextIsCappedAndShownButNeverObeyed)
+{
+    Canvas& page = SpawnParts();
+    int edits = 0;
+    const Widget field = page.Find("Nickname").OnChanged([&] { ++edits; });
+    ASSERT_TRUE(Type("Nickname", "<b>{0} $_NAME and much more"));
+    EXPECT_GT(edits, 0);
+
+    const std::string typed = field.TypedText();
+    for (const char* trap : {"<b>", "{0}", "$_"})
+        EXPECT_FALSE(Contains(typed, trap)) << trap;
+    field.SetText("");
+    page.Find("Name").SetText("Hello " + typed + "!");
+    EXPECT_TRUE(Shows("Hello <b>{0} $_NAME an!"));
+}
+
+TEST(Widget, ControlsReportThePlayersChanges)
+{
+    Canvas& page = SpawnParts();
+    int changes = 0;
+    const Widget toggle = page.Find("Sounds").OnChanged([&] { ++changes; }).SetValue(0);
+    ASSERT_TRUE(Tap("Sounds"));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(changes, 1);
+
+    ASSERT_TRUE(Inspector::DragAcross(Inspector::FindByName("Volume").value(), {0.4f, 0.5f}, {1, 0.5f}));
+    EXPECT_EQ(page.Find("Volume").Value(), 100);
+    Shot("kit-scrolled");
+}
+
+TEST(Widget, MistakesThrowButAClosedScreenIsHarmless)
+{
+    Canvas& page = SpawnParts();
+    const Widget name = page.Find("Name");
+    EXPECT_THROW(page.Find("Nowhere"), std::logic_error);
+    EXPECT_THROW(name.OnTap([] {}), std::logic_error);
+    EXPECT_THROW(Widget().SetText("x"), std::logic_error);
+
+    page.Owner().Destroy();
+    StepFrames();
+    EXPECT_FALSE(name);
+    EXPECT_EQ(name.SetText("late").Text(), "");
+}
+
+TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
+{
+    const Widget list = Canvas::Spawn("Kit/Samples/LongList").Find("Rows");
+    int bound = 0;
+    int tapped = -1;
+    std::function<void(Widget, int)> bind = [&](Widget row, int index) {
+        ++bound;
+        row.SetText(fmt::format("Job {}", index)).Set("subtitle", "Full time").Set("detail", "$48,000");
+        row.OnTap([&, index] {
+            tapped = index;
+            list.SetRows(299, bind).ScrollToRow(index);
+        });
+    };
+    list.SetRows(300, bind);
+    EXPECT_TRUE(Shows("Job 3"));
+    EXPECT_LT(bound, 30);
+    Shot("list");
+
+    ASSERT_TRUE(TapText("Job 150"));
+    EXPECT_EQ(tapped, 150);
+    EXPECT_NEAR(list.ScrollFraction(), 0.5, 0.05);
+
+    list.ScrollToEnd();
+    EXPECT_THAT(Inspector::Texts(), testing::Contains(testing::Field(&ShownText::text, "Job 298")));
+    list.SetRows(0, bind);
+    EXPECT_TRUE(Shows("Nothing here yet."));
+}
+
+TEST(Inspector, TellsWhyAControlCannotBeReached)
+{
+    Canvas& page = SpawnParts();
+    int taps = 0;
+    const Widget buy = page.Find("Buy").OnTap([&] { ++taps; });
+    const auto reach = [] { return Inspector::FindByName("Buy").value().reach; };
+    const Vec2 point = buy.Rect().Center();
+
+    buy.SetEnabled(false);
+    EXPECT_EQ(reach(), Control::Reach::Disabled);
+    buy.SetEnabled(true).SetVisible(false);
+    EXPECT_EQ(reach(), Control::Reach::Hidden);
+    buy.SetVisible(true);
+
+    Canvas& cover = Canvas::Spawn("Kit/Samples/LongList");
+    EXPECT_EQ(reach(), Control::Reach::Covered);
+    Inspector::TapAt(point);
+    cover.SetInteractable(false);
+    Inspector::TapAt(point);
+    EXPECT_EQ(taps, 0);
+
+    cover.SetBlocksTouches(false);
+    Window::ShowToast("Toasts take no touches");
+    EXPECT_TRUE(Tap("Buy"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(Window, ThemesAndDarkModeReachTheKit)
+{
+    Canvas& page = SpawnParts();
+    page.Find("Close").OnTap([] {});
+    page.Find("Share").OnTap([] {});
+    Shot("kit");
+    Window::SetTheme({{1, 0.9882f, 0}, {0.13f, 0.13f, 0.13f}});
+    Shot("kit-yellow");
+    EXPECT_EQ(page.Find("Buy").GetText("tint"), "#fffc00");
+    Window::SetTheme({{0.822f, 0.3176f, 0.9529f}});
+    Window::SetDarkMode(true);
+    Window::ShowToast("Picture saved 📸");
+    StepSeconds(0.3f);
+    Shot("kit-dark");
+    EXPECT_EQ(page.Find("Name").GetText("color"), "#f3f5fc");
+}
+
+TEST(Window, MissingPicturesAndTemplatesAreFaults)
+{
+    SpawnParts().Find("Buy").SetImage("Icons/NoSuchIcon");
+    Canvas::Spawn("Prefabs/NoSuchTemplate");
+    EXPECT_EQ(FaultCount(Fault::MissingResource), 2);
+    ClearFaults();
+}
+
+TEST(Window, EveryTemplateLoadsWithoutAWarning)
+{
+    for (const std::string& file : Resources::FilesIn("Prefabs")) {
+        if (!file.ends_with(".qml"))
+            continue;
+        Canvas& canvas = Canvas::Spawn(file.substr(0, file.size() - 4));
+        Window::Settle();
+        canvas.Owner().Destroy();
+        StepFrames();
+        EXPECT_EQ(FaultCount(Fault::Error) + FaultCount(Fault::MissingResource), 0) << file;
+        ClearFaults();
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,276 @@
+#include "tests/support/screens.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/scenes/scene_transition.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/widgets/screen_widgets.h"
+#include "scripts/foundation/widgets/text_writer.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/outlaw/prison_logic_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace test;
+using namespace SharedConstants::PopupNamePath;
+using engine::Canvas;
+using engine::Inspector;
+
+class Page : public BaseView {
+public:
+    explicit Page(std::string title) : title(std::move(title)) {}
+
+private:
+    void Awake() override
+    {
+        BaseInitialize();
+        Root().Set("title", title);
+        Find("Close").OnTap([this] {
+            UIViewService::DecreaseViewSortOrderIndex();
+            CloseAndDestroyViewWithDelay();
+        });
+    }
+
+    std::string title;
+};
+
+Handle<Page> OpenPage(std::string title)
+{
+    return UIViewService::SpawnUIView<Page>("Kit/Samples/LongList", true, std::move(title));
+}
+
+TEST(Views, ThreeStackedViewsUncoverOneAnother)
+{
+    std::vector<Ref<BaseViewModel>> open;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(engine::WholeRun(), [&](auto model) { open.push_back(model); });
+    engine::Lifetime listening;
+    BaseView::OnRemoveFromActiveViewsDisplayed.Subscribe(listening, [&](auto model) { std::erase(open, model); });
+
+    OpenPage("First");
+    OpenPage("Second");
+    EXPECT_EQ(OpenPage("Third")->GetCanvas().SortOrder(), 3);
+    EXPECT_FALSE(Tap("Close"));
+    StepSeconds(0.25f);
+
+    for (const char* title : {"Third", "Second", "First"}) {
+        EXPECT_EQ(Inspector::Texts().at(0).text, title);
+        Shot(std::string("stack-") + title);
+        const size_t before = open.size();
+        ASSERT_TRUE(open.size() == 2 ? Inspector::PressEscape() : Tap("Close"));
+        StepSeconds(0.35f);
+        EXPECT_EQ(open.size(), before - 1);
+    }
+    EXPECT_TRUE(Canvas::Shown().empty());
+}
+
+TEST(Views, ALaterViewCoversEarlierOnesWhateverTheCounterSays)
+{
+    OpenPage("First")->GetCanvas().SetSortOrder(1100);
+    ConfirmDialogUI::Ask({.title = "Question", .message = "Well?"});
+    EXPECT_TRUE(Shows("Question"));
+    UIViewService::ResetViewSortOrderIndex();
+    OpenPage("Last");
+    EXPECT_TRUE(Shows("Last"));
+    EXPECT_FALSE(Shows("Question"));
+}
+
+TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
+{
+    std::string answers;
+    OpenPage("Current Lives");
+    StepSeconds(0.3f);
+    ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2WithIcon);
+    box.SetTitle("Load Life").SetMessage("Do you want to load and switch your current life to <b>Mira Solberg</b>?");
+    box.SetIconImg("emoji:🤹").OnPositiveButtonClicked([&] { answers += "yes"; }).Show();
+    box.SetTitle("Blank").SetMessage("  ").Show();
+    box.SetTitle("Delete Life").SetMessage(std::string(301, 'x')).SetButtonsColor(DialogButtonColor::Red);
+    box.OnNegativeButtonClicked([&] { answers += "no"; }).Show();
+
+    StepFrames(4);
+    Shot("dialog-fading");
+    Inspector::TapAt(box.Find("Positive").Rect().Center());
+    EXPECT_EQ(answers, "");
+
+    StepSeconds(0.2f);
+    Shot("dialog");
+    ASSERT_TRUE(TapText("Yes"));
+    EXPECT_FALSE(TapText("Yes"));
+    StepSeconds(0.4f);
+    Shot("dialog-second");
+    EXPECT_EQ(box.Root().Text(), std::string(297, 'x') + "...");
+
+    box.Show();
+    ASSERT_TRUE(TapText("No"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(answers, "yesno");
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_TRUE(Tap("Close"));
+}
+
+TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
+{
+    std::vector<std::string> degrees;
+    for (int index = 0; index < 20; ++index)
+        degrees.push_back(fmt::format("Degree {}", index));
+    std::string chosen;
+    const auto box = ConfirmDialogUI::Ask(
+        {.title = "College",
+         .message = "What will you study?",
+         .icon = "emoji:🎓",
+         .positive = "Apply",
+         .negative = "Cancel",
+         .choices = degrees,
+         .onChosen = [&](int index, const std::string& text) { chosen = fmt::format("{} {}", index, text); }});
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Tap("Positive"));
+    ASSERT_TRUE(TapText("Degree 1"));
+    Shot("dialog-list");
+    ASSERT_TRUE(TapText("Degree 18"));
+    ASSERT_TRUE(Tap("Positive"));
+    StepFrames();
+    EXPECT_EQ(chosen, "18 Degree 18");
+    EXPECT_FALSE(box);
+}
+
+TEST(ConfirmDialog, HandsOverTypedTextEvenWhenTheActionDestroysIt)
+{
+    std::string typed;
+    ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2WithIconInput);
+    box.Show({.title = "Bank Loan",
+              .message = "How much?",
+              .icon = "emoji:🏦",
+              .onPositive = [&] { box.Owner().Destroy(); },
+              .onTyped = [&](const std::string& text) { typed = text; }});
+    StepSeconds(0.2f);
+    ASSERT_TRUE(Type("Input", "-5,000"));
+    Shot("dialog-input");
+    ASSERT_TRUE(Tap("Positive"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(typed, "5000");
+    EXPECT_FALSE(ConfirmDialogUI::Instance());
+}
+
+TEST(ConfirmDialog, ClosesEvenWhenItsActionThrows)
+{
+    const auto box = ConfirmDialogUI::Ask({.title = "Sell House",
+                                           .message = "How do you want to sell it?",
+                                           .positive = "Sell through an agency",
+                                           .negative = "Sell it myself",
+                                           .third = "Rent it out",
+                                           .onClose = [] { throw std::runtime_error("broken"); },
+                                           .fadeDuration = 0});
+    Shot("dialog-three");
+    ASSERT_TRUE(Inspector::PressEscape());
+    StepFrames();
+    EXPECT_FALSE(box);
+    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1);
+    engine::ClearFaults();
+}
+
+TEST(ConfirmDialog, ShowsTheSkillsOnlyWithAFifthLine)
+{
+    Dialog dialog{.title = "Anders Solberg",
+                  .message = "Good to see you!",
+                  .icon = "emoji:😊",
+                  .details = {"Father", "Male", "54", "Senior regional director of operations"},
+                  .skillsText = "Sales 3"};
+    ConfirmDialogUI::Ask(dialog);
+    StepSeconds(0.2f);
+    Shot("dialog-face");
+    EXPECT_TRUE(Shows("Father"));
+    EXPECT_FALSE(Shows("Sales 3"));
+    dialog.details[4] = "Expert";
+    ConfirmDialogUI::Ask(dialog);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shows("Sales 3"));
+}
+
+TEST(ScreenWidgets, ARingShowsItsTargetAtOnceAndFillsATurnASecond)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    const Widget ring = page.Find("Happiness").SetValue(0);
+    page.Owner().Add<CircularBar>().SetTarget(ring, 0.57f);
+    EXPECT_EQ(ring.Text(), "57%");
+    StepFrames(15);
+    EXPECT_NEAR(ring.Value(), 0.25, 0.01);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(ring.Value(), 0.57f);
+}
+
+TEST(ScreenWidgets, ADraggedRowSwapsWithThoseItReaches)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    std::vector<Widget> rows;
+    page.Find("Ranking").SetRows(3, [&](Widget row, int) { rows.push_back(row); });
+    page.Find("Body").ScrollToEnd();
+    const auto& drag = page.Owner().Add<DragController>(rows);
+    const engine::Vec2 top = rows[0].Rect().Center();
+    const engine::Vec2 bottom = rows[2].Rect().Center();
+
+    Inspector::DragBetween(top, top + engine::Vec2(0, 15));
+    EXPECT_NEAR(rows[0].Rect().Center().y, top.y, 0.01);
+    Inspector::DragBetween(top, bottom);
+    EXPECT_THAT(drag.Order(), testing::ElementsAre(1, 2, 0));
+    EXPECT_NEAR(rows[0].Rect().Center().y, bottom.y, 0.01);
+}
+
+TEST(ScreenWidgets, TheTypewriterRevealsLettersAndFinishesOnce)
+{
+    const Widget label = Canvas::Spawn("Kit/Samples/Parts").Find("Name");
+    int finished = 0;
+    TextWriter::AddWriter_Static(label, "replaced", 0.05f, true, true, [&] { finished += 10; });
+    TextWriter::AddWriter_Static(label, "äbc", 0.05f, true, true, [&] { ++finished; });
+    StepFrames();
+    EXPECT_EQ(label.Text(), "ä<color=#00000000>bc</color>");
+    StepSeconds(1);
+    EXPECT_EQ(label.Text(), "äbc");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
+{
+    EXPECT_EQ(SceneTransition::PercentageText(0.125f), "12%");
+    EXPECT_EQ(SceneTransition::PercentageText(0.375f), "38%");
+
+    engine::World::RegisterScene("City_General_Prototype", [] { SceneTransition::Create(); });
+    SceneTransition::SwitchToScene("City_General_Prototype");
+    StepSeconds(0.4f);
+    EXPECT_FALSE(SceneHelperService::IfSceneIsCity());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneHelperService::IfSceneIsCity());
+    EXPECT_TRUE(Shows("100%"));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Canvas::Shown().empty());
+}
+
+TEST(ColorThemes, DarkThemesGetWhiteLabelsAndReleaseUndoesThePrisonLook)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    const Widget spare = page.Find("Happiness");
+    const Widget name = page.Find("Name");
+    const Widget occupation = page.Find("Buy");
+    const Widget actions = page.Find("Later");
+    auto& view = page.Owner().Add<ColorThemeSwitchView>(
+        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, occupation, {actions}, {name}});
+
+    ColorThemes::Choose(ColorType::Yellow);
+    EXPECT_EQ(name.GetText("color"), "#212121");
+    ColorThemes::Choose(ColorType::Black);
+    EXPECT_EQ(name.GetText("color"), "#ffffff");
+    EXPECT_EQ(engine::Preferences::GetString("SETTINGS_COLOR_MAIN_THEME"), "BLACK");
+
+    view.SetupPrisonView();
+    EXPECT_EQ(occupation.Text(), "Prison");
+    EXPECT_FALSE(actions.IsEnabled());
+    PrisonLogicService::OnChangeThemeColorToNormalAfterPrisonRelease.Raise();
+    EXPECT_EQ(occupation.Text(), "Occupation");
+    EXPECT_TRUE(actions.IsEnabled());
+    EXPECT_EQ(page.Root().GetText("tint"), "#000000");
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
