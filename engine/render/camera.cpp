@@ -1,0 +1,92 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/photo_studio.h"
+#include "engine/render/viewport.h"
+#include "engine/scene/world.h"
+#include "engine/ui/qt/host.h"
+#include "engine/ui/window.h"
+
+#include <QQuickItem>
+
+namespace engine {
+namespace {
+
+struct Quality {
+    bool shadows = false;
+};
+
+Vec2 HalfExtents(const Camera& camera, float aspect)
+{
+    return std::tan(glm::radians(camera.fieldOfView) / 2) * Vec2(aspect, -1);
+}
+
+} // namespace
+
+void Light::SetShadowsEnabled(bool enabled)
+{
+    RunWide<Quality>().shadows = enabled;
+}
+
+bool Light::ShadowsEnabled()
+{
+    return RunWide<Quality>().shadows;
+}
+
+Camera::Camera(Object& scope) : scope(scope) {}
+
+Camera::~Camera() = default;
+
+bool Camera::CanDraw()
+{
+    return !Window::IsOffscreen();
+}
+
+void Camera::ShowIn(Widget widget)
+{
+    if (std::exchange(shownIn, widget) != widget)
+        viewport.reset();
+}
+
+std::optional<std::string> Camera::TakePicture(int width, int height) const
+{
+    return CanDraw() ? PhotoStudio::Get().Shoot(*this, width, height) : std::nullopt;
+}
+
+std::optional<Vec2> Camera::WorldToPicture(Vec3 point, float aspect) const
+{
+    const Vec3 seen = glm::inverse(Owner().Rotation()) * (point - Owner().Position());
+    if (seen.z < nearClip)
+        return std::nullopt;
+    return Vec2(seen) / seen.z / HalfExtents(*this, aspect) / 2.f + 0.5f;
+}
+
+Vec3 Camera::DirectionThrough(Vec2 picturePoint, float aspect) const
+{
+    return Owner().Rotation() * Normalized(Vec3((picturePoint * 2.f - 1.f) * HalfExtents(*this, aspect), 1));
+}
+
+void Camera::OnEnable()
+{
+    World::FrameEnded.Subscribe(WhileEnabled(), [this] { Draw(); });
+}
+
+void Camera::OnDisable()
+{
+    viewport.reset();
+}
+
+void Camera::Draw()
+{
+    QQuickItem* holder = shownIn && CanDraw() ? ItemOf(shownIn) : nullptr;
+    if (!holder) {
+        viewport.reset();
+    } else if (holder->isVisible()) {
+        if (!viewport)
+            viewport = std::make_unique<Viewport>(*holder);
+        viewport->Mirror(*this);
+    }
+}
+
+} // namespace engine

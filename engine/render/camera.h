@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+
+#include <optional>
+
+namespace engine {
+
+class Viewport;
+
+// Looks along its object's forward. Without a display it draws nothing, and all the rest works the same.
+class Camera : public Component {
+public:
+    // It sees only the meshes and lights at or below the scope, so stages and booths need not be kept apart in space.
+    explicit Camera(Object& scope);
+    ~Camera() override;
+
+    // The angle from the top of the picture to its bottom.
+    float fieldOfView = 40;
+    float nearClip = 0.1f;
+    float farClip = 200;
+    Color background{0, 0, 0, 0};
+
+    // The light that falls on everything: from above, and bounced from below.
+    Color skyLight{0.8f, 0.81f, 0.86f};
+    Color groundLight{0.68f, 0.63f, 0.62f};
+
+    static bool CanDraw();
+
+    // Fills the widget with a live picture, behind its children, while the camera is live. An empty one ends that.
+    void ShowIn(Widget widget);
+    Widget ShownIn() const { return shownIn; }
+
+    // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.
+    std::optional<std::string> TakePicture(int width, int height) const;
+
+    // Between the world and a picture of that aspect, whose corners are (0, 0) at the top left and (1, 1).
+    // A point behind the camera is nowhere in the picture.
+    std::optional<Vec2> WorldToPicture(Vec3 point, float aspect) const;
+    Vec3 DirectionThrough(Vec2 picturePoint, float aspect) const;
+
+    Object* Scope() const { return scope.Get(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw();
+
+    Handle<Object> scope;
+    Widget shownIn;
+    std::unique_ptr<Viewport> viewport;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/photo_studio.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+
+#include <QBuffer>
+#include <QOpenGLFunctions>
+#include <QQuickGraphicsDevice>
+#include <QQuickRenderTarget>
+
+namespace engine {
+
+PhotoStudio& PhotoStudio::Get()
+{
+    return RunWide<PhotoStudio>();
+}
+
+PhotoStudio::PhotoStudio() : window(std::make_unique<QQuickWindow>(control.get()))
+{
+    context.create();
+    surface.setFormat(context.format());
+    surface.create();
+    window->setColor(Qt::transparent);
+    window->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&context));
+    if (!context.makeCurrent(&surface) || !control->initialize()) {
+        Log("No pictures can be taken: OpenGL is not available off screen.");
+        return;
+    }
+    context.functions()->glGenTextures(1, &texture);
+    context.functions()->glGenFramebuffers(1, &framebuffer);
+    viewport = std::make_unique<Viewport>(*window->contentItem());
+    viewport->SetSmoothEdges(false);
+}
+
+PhotoStudio::~PhotoStudio()
+{
+    context.makeCurrent(&surface);
+    viewport.reset();
+    control.reset();
+    window.reset();
+}
+
+// Drawn at twice the size and scaled down, which smooths every edge, transparent ones too.
+std::optional<std::string> PhotoStudio::Shoot(const Camera& camera, int width, int height)
+{
+    if (!viewport || !context.makeCurrent(&surface))
+        return std::nullopt;
+    Resize({2 * width, 2 * height});
+    viewport->Mirror(camera);
+
+    constexpr int LightCompression = 80;
+    QBuffer png;
+    Render().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&png, "PNG", LightCompression);
+    return png.data().toStdString();
+}
+
+void PhotoStudio::Resize(QSize wanted)
+{
+    if (std::exchange(size, wanted) == wanted)
+        return;
+    QOpenGLFunctions& gl = *context.functions();
+    gl.glBindTexture(GL_TEXTURE_2D, texture);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    window->setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(texture, size));
+    window->resize(size);
+    window->contentItem()->setSize(size);
+}
+
+QImage PhotoStudio::Render()
+{
+    control->polishItems();
+    control->beginFrame();
+    control->sync();
+    control->render();
+    control->endFrame();
+
+    QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+    context.makeCurrent(&surface);
+    QOpenGLFunctions& gl = *context.functions();
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    gl.glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image.mirrored();
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// Private to engine/render.
+#pragma once
+
+#include "engine/render/viewport.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+namespace engine {
+
+// A window that is never shown and draws only on demand, so that a picture is there when the call returns.
+class PhotoStudio {
+public:
+    static PhotoStudio& Get();
+    PhotoStudio();
+    ~PhotoStudio();
+
+    std::optional<std::string> Shoot(const Camera& camera, int width, int height);
+
+private:
+    void Resize(QSize wanted);
+    QImage Render();
+
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    std::unique_ptr<QQuickRenderControl> control = std::make_unique<QQuickRenderControl>();
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<Viewport> viewport;
+    QSize size;
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,281 @@
+#include "engine/render/viewport.h"
+
+#include "engine/ui/qt/host.h"
+
+#include <QMatrix4x4>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuick3DGeometry>
+#include <QQuick3DInstancing>
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float UnitsPerMetre = 100;
+
+QVector3D ToQtDirection(Vec3 direction)
+{
+    return {direction.x, direction.y, -direction.z};
+}
+
+QVector3D ToQtPoint(Vec3 point)
+{
+    return ToQtDirection(point) * UnitsPerMetre;
+}
+
+QQuaternion ToQt(Quat rotation)
+{
+    return {rotation.w, -rotation.x, -rotation.y, rotation.z};
+}
+
+QColor ToQt(Color color)
+{
+    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
+}
+
+QMatrix4x4 ToQt(const Mat4& matrix)
+{
+    QMatrix4x4 change;
+    change.scale(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
+    return change * QMatrix4x4(glm::value_ptr(matrix)).transposed() * change.inverted();
+}
+
+// Qt's setters ignore a value that they have already.
+void Place(QObject& node, const Object& object)
+{
+    const Vec3 scale = object.Scale();
+    node.setProperty("position", ToQtPoint(object.Position()));
+    node.setProperty("rotation", ToQt(object.Rotation()));
+    node.setProperty("scale", QVector3D(scale.x, scale.y, scale.z));
+}
+
+QObject& Part(const QObject& whole, const char* name)
+{
+    return *whole.property(name).value<QObject*>();
+}
+
+template <class T>
+QByteArray BytesOf(const std::vector<T>& list)
+{
+    return {reinterpret_cast<const char*>(list.data()), static_cast<qsizetype>(list.size() * sizeof(T))};
+}
+
+void Upload(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
+{
+    std::vector<Vertex> vertices = mesh.vertices;
+    for (Vertex& vertex : vertices) {
+        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
+        vertex.normal.z = -vertex.normal.z;
+    }
+    std::vector<uint32_t> indices = mesh.indices;
+    for (size_t i = 0; i < indices.size(); i += 3)
+        std::swap(indices[i], indices[i + 1]);
+
+    using Attribute = QQuick3DGeometry::Attribute;
+    geometry.clear();
+    geometry.setStride(sizeof(Vertex));
+    geometry.setVertexData(BytesOf(vertices));
+    geometry.setIndexData(BytesOf(indices));
+    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+    if (skinned) {
+        geometry.addAttribute(Attribute::JointSemantic, offsetof(Vertex, skin.bones), Attribute::I32Type);
+        geometry.addAttribute(Attribute::WeightSemantic, offsetof(Vertex, skin.weights), Attribute::F32Type);
+    }
+    const auto [low, high] = mesh.Bounds();
+    geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
+    geometry.update();
+}
+
+class InstanceTable : public QQuick3DInstancing {
+public:
+    using QQuick3DInstancing::QQuick3DInstancing;
+
+    void Show(const std::vector<MeshInstance>& wanted)
+    {
+        if (instances == wanted)
+            return;
+        instances = wanted;
+        markDirty();
+    }
+
+private:
+    QByteArray getInstanceBuffer(int* count) override
+    {
+        std::vector<InstanceTableEntry> entries;
+        for (const auto& [position, rotation, scale, tint] : instances)
+            entries.push_back(calculateTableEntryFromQuaternion(ToQtPoint(position), {scale.x, scale.y, scale.z},
+                                                                ToQt(rotation), ToQt(tint)));
+        if (count)
+            *count = static_cast<int>(entries.size());
+        return BytesOf(entries);
+    }
+
+    std::vector<MeshInstance> instances;
+};
+
+// A node of the view that stands for one component, and goes with it.
+template <class Source>
+struct NodeMirror {
+    ~NodeMirror() { delete node.data(); }
+
+    Handle<Source> source;
+    QPointer<QObject> node;
+};
+
+// Brings a list of mirrors in line with the components under the camera's scope.
+template <class Source, class Mirror, class Update>
+void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scope, Update update)
+{
+    std::unordered_map<Source*, std::unique_ptr<Mirror>> known;
+    for (auto& mirror : std::exchange(mirrors, {}))
+        known[mirror->source.Get()] = std::move(mirror);
+
+    for (Source* source : scope ? scope->GetAllInChildren<Source>() : std::vector<Source*>()) {
+        std::unique_ptr<Mirror> mirror = known.contains(source) ? std::move(known[source]) : std::make_unique<Mirror>();
+        mirror->source = source;
+        update(*mirror, *source);
+        mirrors.push_back(std::move(mirror));
+    }
+}
+
+} // namespace
+
+struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
+    Mesh mesh;
+    QQuick3DGeometry* geometry = nullptr;
+    InstanceTable* instances = nullptr;
+    std::vector<QObject*> joints;
+};
+
+struct Viewport::LightMirror : NodeMirror<Light> {};
+
+Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder)) {}
+
+Viewport::~Viewport()
+{
+    models.clear();
+    lights.clear();
+    delete view.data();
+}
+
+void Viewport::SetSmoothEdges(bool smooth)
+{
+    if (view)
+        view->setProperty("smoothEdges", smooth);
+}
+
+void Viewport::Mirror(const Camera& camera)
+{
+    if (!view)
+        return;
+    QObject& lens = Part(*view, "camera");
+    lens.setProperty("position", ToQtPoint(camera.Owner().Position()));
+    lens.setProperty("rotation", ToQt(camera.Owner().Rotation()));
+    lens.setProperty("fieldOfView", camera.fieldOfView);
+    lens.setProperty("clipNear", camera.nearClip * UnitsPerMetre);
+    lens.setProperty("clipFar", camera.farClip * UnitsPerMetre);
+    view->setProperty("background", ToQt(camera.background));
+    view->setProperty("skyLight", ToQt(camera.skyLight));
+    view->setProperty("groundLight", ToQt(camera.groundLight));
+
+    MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
+    MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+}
+
+QObject* Viewport::CreateNode(const char* kind)
+{
+    QVariant node;
+    QMetaObject::invokeMethod(view, "create", Q_RETURN_ARG(QVariant, node), Q_ARG(QVariant, QString(kind)));
+    QQmlEngine::setObjectOwnership(node.value<QObject*>(), QQmlEngine::CppOwnership);
+    return node.value<QObject*>();
+}
+
+void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
+{
+    const bool shown = renderer.IsLive() && renderer.mesh && !renderer.mesh->indices.empty() &&
+                       !(renderer.instances && renderer.instances->empty());
+    if (mirror.node)
+        mirror.node->setProperty("visible", shown);
+    if (!shown)
+        return;
+
+    // A skin cannot change its joints, nor a model give up its instances.
+    if (mirror.joints.size() != renderer.bones.size() || (mirror.instances && !renderer.instances))
+        delete mirror.node.data();
+    if (!mirror.node) {
+        mirror.node = CreateNode("model");
+        mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(mirror.node.data()));
+        mirror.node->setProperty("geometry", QVariant::fromValue(mirror.geometry));
+        mirror.mesh = nullptr;
+        mirror.instances = nullptr;
+        mirror.joints.clear();
+    }
+    QObject& node = *mirror.node;
+    Place(node, renderer.Owner());
+    if (!renderer.bones.empty())
+        MirrorSkin(mirror, renderer);
+    if (std::exchange(mirror.mesh, renderer.mesh) != renderer.mesh)
+        Upload(*mirror.geometry, *renderer.mesh, !renderer.bones.empty());
+    if (renderer.instances) {
+        if (!mirror.instances) {
+            mirror.instances = new InstanceTable(static_cast<QQuick3DObject*>(&node));
+            node.setProperty("instancing", QVariant::fromValue<QQuick3DInstancing*>(mirror.instances));
+        }
+        mirror.instances->Show(*renderer.instances);
+    }
+
+    node.setProperty("tint", ToQt(renderer.material.tint));
+    node.setProperty("glow", renderer.material.glow);
+    node.setProperty("twoSided", renderer.material.twoSided);
+    node.setProperty("castsShadows", renderer.material.castsShadows);
+    node.setProperty("outlineWidth", renderer.outline ? renderer.outline->width * UnitsPerMetre : 0);
+    if (renderer.outline)
+        node.setProperty("outlineColor", ToQt(renderer.outline->color));
+}
+
+// Joints are not nested: each is a node at the top of the view, put where its bone is in the world.
+void Viewport::MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer)
+{
+    QObject& skin = Part(*mirror.node, "bones");
+    if (mirror.joints.empty()) {
+        QQmlListReference joints(&skin, "joints");
+        while (mirror.joints.size() < renderer.bones.size()) {
+            QObject* joint = mirror.joints.emplace_back(CreateNode("joint"));
+            joint->setParent(mirror.node);
+            joints.append(joint);
+        }
+        mirror.node->setProperty("skin", QVariant::fromValue(&skin));
+    }
+    if (mirror.mesh != renderer.mesh) {
+        QList<QMatrix4x4> poses;
+        for (const SkinBone& bone : renderer.bones)
+            poses.append(ToQt(bone.inverseBindPose));
+        skin.setProperty("inverseBindPoses", QVariant::fromValue(poses));
+    }
+    for (size_t i = 0; i < mirror.joints.size(); ++i)
+        if (const Object* bone = renderer.bones[i].object.Get())
+            Place(*mirror.joints[i], *bone);
+}
+
+void Viewport::MirrorLight(LightMirror& mirror, const Light& light)
+{
+    const bool directional = light.kind == Light::Kind::Directional;
+    if (!mirror.node)
+        mirror.node = CreateNode(directional ? "sun" : "lamp");
+    QObject& node = *mirror.node;
+    Place(node, light.Owner());
+    node.setProperty("visible", light.IsLive());
+    node.setProperty("color", ToQt(light.color));
+    node.setProperty("brightness", light.brightness);
+    if (directional)
+        node.setProperty("castsShadow", light.castsShadows && Light::ShadowsEnabled());
+    else
+        node.setProperty("quadraticFade", 9 / (light.range * light.range));
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// Private to engine/render.
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace engine {
+
+// A Quick 3D view that mirrors what one camera sees. Here alone the engine's left-handed metres become Qt's
+// right-handed centimetres.
+class Viewport {
+public:
+    explicit Viewport(QQuickItem& holder);
+    ~Viewport();
+
+    // Touches only what has changed, so a scene at rest draws no frames.
+    void Mirror(const Camera& camera);
+    void SetSmoothEdges(bool smooth);
+
+private:
+    struct ModelMirror;
+    struct LightMirror;
+
+    QObject* CreateNode(const char* kind);
+    void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
+    void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
+    void MirrorLight(LightMirror& mirror, const Light& light);
+
+    QPointer<QQuickItem> view;
+    std::vector<std::unique_ptr<ModelMirror>> models;
+    std::vector<std::unique_ptr<LightMirror>> lights;
+};
+
+} // namespace engine

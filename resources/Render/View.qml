@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick3D
+
+// The picture of one camera. The engine fills it with the nodes below and keeps them in step with the scene.
+View3D {
+    id: view
+
+    property color background: "transparent"
+    property color skyLight
+    property color groundLight
+    property bool smoothEdges: true
+
+    function create(kind) {
+        return ({ model, joint, sun, lamp })[kind].createObject(scene);
+    }
+
+    anchors.fill: parent
+    z: -1
+    camera: lens
+    environment: SceneEnvironment {
+        backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
+        clearColor: view.background
+        antialiasingMode: view.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingQuality: SceneEnvironment.High
+    }
+
+    PerspectiveCamera { id: lens }
+
+    component Pastel: CustomMaterial {
+        property color tint: "white"
+        property real glow: 0
+        property real swell: 0
+        property real plain: 0
+        property color skyLight
+        property color groundLight
+
+        vertexShader: "pastel.vert"
+        fragmentShader: "pastel.frag"
+    }
+
+    Component {
+        id: model
+
+        Model {
+            id: body
+
+            property color tint: "white"
+            property real glow: 0
+            property bool twoSided: false
+            property real outlineWidth: 0
+            property color outlineColor
+            readonly property Skin bones: Skin {}
+
+            materials: Pastel {
+                tint: body.tint
+                glow: body.glow
+                skyLight: view.skyLight
+                groundLight: view.groundLight
+                cullMode: body.twoSided ? Material.NoCulling : Material.BackFaceCulling
+                sourceBlend: body.tint.a < 1 ? CustomMaterial.One : CustomMaterial.NoBlend
+                destinationBlend: body.tint.a < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+            }
+
+            // The outline is the inside of a slightly swollen copy.
+            Model {
+                visible: body.outlineWidth > 0
+                geometry: body.geometry
+                skin: body.skin
+                castsShadows: false
+                materials: Pastel {
+                    tint: body.outlineColor
+                    glow: 1
+                    plain: 1
+                    swell: body.outlineWidth
+                    cullMode: Material.FrontFaceCulling
+                }
+            }
+        }
+    }
+
+    Component {
+        id: joint
+
+        Node {}
+    }
+
+    Component {
+        id: sun
+
+        DirectionalLight {
+            shadowFactor: 85
+            shadowFilter: 4
+            shadowBias: -0.002
+            shadowMapQuality: Light.ShadowMapQualityHigh
+        }
+    }
+
+    Component {
+        id: lamp
+
+        PointLight {}
+    }
+}

@@ -1,0 +1,36 @@
+// Matte and soft: light from sky and ground, lamps that wrap round a form, and a faint rim.
+VARYING vec3 paint;
+
+void MAIN()
+{
+    // Premultiplied, as the window expects of a picture; the power undoes the tone mapping that follows.
+    vec3 colour = paint * tint.rgb * pow(tint.a, 2.2);
+    vec3 normal = normalize(NORMAL);
+    float edge = 1.0 - clamp(dot(normal, VIEW_VECTOR), 0.0, 1.0);
+    vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.25 * edge * edge * edge);
+
+    BASE_COLOR = vec4(colour * (1.0 - glow), tint.a);
+    EMISSIVE_COLOR = colour * mix(ambient, vec3(1.0), glow);
+    SPECULAR_AMOUNT = 0.0;
+    ROUGHNESS = 1.0;
+    METALNESS = 0.0;
+}
+
+float Wrapped(vec3 normal, vec3 toLight)
+{
+    return clamp((dot(normal, toLight) + 0.25) / 1.25, 0.0, 1.0);
+}
+
+void DIRECTIONAL_LIGHT()
+{
+    DIFFUSE += BASE_COLOR.rgb * LIGHT_COLOR * SHADOW_CONTRIB * Wrapped(normalize(NORMAL), TO_LIGHT_DIR);
+}
+
+void POINT_LIGHT()
+{
+    DIFFUSE += BASE_COLOR.rgb * LIGHT_COLOR * LIGHT_ATTENUATION * Wrapped(normalize(NORMAL), TO_LIGHT_DIR);
+}
+
+void SPECULAR_LIGHT()
+{
+}

@@ -1,0 +1,59 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+// A closed mesh that faces outwards encloses a positive volume.
+TEST(MeshBuilder, EveryShapeIsClosedAndFacesOutwards)
+{
+    const Vec3 centre(3, 4, 5), top = centre + Vec3(1, 2, 2);
+    const std::pair<std::function<void(MeshBuilder&)>, float> shapes[] = {
+        {[&](auto& mesh) {
+             mesh.Box(centre, {1, 2, 3});
+         },
+         6.f},
+        {[&](auto& mesh) {
+             mesh.RoundedBox(centre, {1, 2, 3}, 0.1f);
+         },
+         5.93f},
+        {[&](auto& mesh) { mesh.Sphere(centre, 1, 48); }, 4.19f},
+        {[&](auto& mesh) { mesh.Cone(centre, top, 1, 0, 48); }, 3.14f},
+        {[&](auto& mesh) { mesh.Capsule(centre, top, 1, 1, 48); }, 13.61f},
+        {[&](auto& mesh) { mesh.Torus(centre, 2, 1, 48); }, 8.16f},
+        {[&](auto& mesh) {
+             mesh.At(centre, Euler(10, 20, 30), {-1, 1, 2}, [&] { mesh.Box(Vec3(0), Vec3(1)); });
+         },
+         2.f},
+    };
+    for (const auto& [model, expected] : shapes) {
+        MeshBuilder builder;
+        model(builder);
+        const Mesh mesh = builder.Finish();
+        float volume = 0;
+        for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+            const auto corner = [&](int which) { return mesh->vertices[mesh->indices[i + which]]; };
+            const Vec3 a = corner(0).position, face = glm::cross(corner(1).position - a, corner(2).position - a);
+            volume += glm::dot(a, face) / 6;
+            EXPECT_GE(glm::dot(face, corner(0).normal), -1e-6f);
+        }
+        EXPECT_NEAR(volume, expected, expected * 0.02f);
+    }
+}
+
+TEST(Camera, MapsBetweenTheWorldAndItsPicture)
+{
+    Object& object = Object::Create("Camera");
+    object.SetPosition({0, 1, -5});
+    const Camera& camera = object.Add<Camera>(object);
+
+    const Vec2 seen = camera.WorldToPicture({1, 2, 0}, 0.5f).value();
+    EXPECT_GT(seen.x, 0.5f);
+    EXPECT_LT(seen.y, 0.5f);
+    EXPECT_LT(glm::distance(camera.DirectionThrough(seen, 0.5f), Normalized({1, 1, 5})), 1e-5f);
+    EXPECT_FALSE(camera.WorldToPicture({0, 1, -6}, 1));
+}
+
+} // namespace
+} // namespace engine

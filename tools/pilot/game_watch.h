@@ -1,0 +1,28 @@
+// All that the pilot knows of the game beyond its screens. It only looks, and never changes anything.
+#pragma once
+
+#include "engine/scene/object.h"
+
+#include <optional>
+#include <string>
+
+namespace pilot {
+
+struct LifeInHand {
+    std::string identity;
+    int age;
+    bool isAlive;
+};
+
+std::optional<LifeInHand> CurrentLife();
+bool IsPopup(const engine::Object& screen);
+
+// Tells, for the rest of this run, of each action that starts and of whatever happens to people too young for it.
+// The ages are judged here, not by the game's own rules.
+struct WatchReports {
+    std::function<void(const std::string& what)> breach;
+    std::function<void(const std::string& name)> action;
+};
+void WatchGame(WatchReports reports);
+
+} // namespace pilot

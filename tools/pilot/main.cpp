@@ -1,0 +1,116 @@
+// Plays the real game through its real screens, from a script or at random.
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/window.h"
+#include "tools/pilot/random_player.h"
+#include "tools/pilot/script_player.h"
+
+#include <fmt/core.h>
+#include <fstream>
+#include <iostream>
+#include <sys/resource.h>
+
+namespace pilot {
+namespace {
+
+constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] SCRIPT
+       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] (--lives N | --until-age A)
+SCRIPT may be - for standard input. --log prints the game's log and every tap.
+It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot
+)";
+
+struct Options {
+    std::string dataFolder;
+    std::string script;
+    uint64_t seed = 1;
+    engine::WindowOptions window{.title = "Tovrenna pilot"};
+    std::optional<int> lives;
+    std::optional<int> untilAge;
+    bool log = false;
+};
+
+// Throws on anything that it cannot read.
+Options ParseOptions(const std::vector<std::string>& words)
+{
+    const auto number = [](std::string_view word) { return static_cast<int>(engine::ParseInteger(word).value()); };
+    Options options;
+    for (size_t at = 0; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        if (word == "--data-dir") {
+            options.dataFolder = words.at(++at);
+        } else if (word == "--seed") {
+            options.seed = engine::ParseInteger(words.at(++at)).value();
+        } else if (word == "--size") {
+            const auto sides = engine::Split(words.at(++at), "x");
+            options.window.width = number(sides.at(0));
+            options.window.height = number(sides.at(1));
+        } else if (word == "--lives") {
+            options.lives = number(words.at(++at));
+        } else if (word == "--until-age") {
+            options.untilAge = number(words.at(++at));
+        } else if (word == "--log") {
+            options.log = true;
+        } else if (word.starts_with("--") || !std::exchange(options.script, word).empty()) {
+            throw std::invalid_argument(word);
+        }
+    }
+    if (options.dataFolder.empty() || !options.script.empty() + !!options.lives + !!options.untilAge != 1)
+        throw std::invalid_argument("nothing to play");
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    options.window.offscreen = !platform || std::string_view(platform).starts_with("offscreen");
+    return options;
+}
+
+bool PlayScript(Session& session, const std::filesystem::path& script)
+{
+    if (script == "-")
+        return ScriptPlayer(session, ".").Play(std::cin, "input");
+    std::ifstream file(script);
+    if (!file) {
+        fmt::print(stderr, "{} cannot be read\n", script.string());
+        return false;
+    }
+    return ScriptPlayer(session, script.parent_path()).Play(file, script.filename().string());
+}
+
+bool PlayAtRandom(Session& session, const Options& options)
+{
+    RandomPlayer player(session, options.seed);
+    const bool finished = options.lives ? player.LiveLives(*options.lives) : player.LiveUntilAge(*options.untilAge);
+
+    const std::vector actions(session.ActionNames().begin(), session.ActionNames().end());
+    fmt::print("actions: {}\n", engine::Join(actions, " "));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const Findings& found = session.Found();
+    fmt::print(R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
+               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{}}})"
+               "\n",
+               player.Lives(), player.Years(), session.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
+               engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
+               session.ActionsRun(), usage.ru_maxrss / 1024);
+    return finished;
+}
+
+} // namespace
+} // namespace pilot
+
+int main(int argc, char** argv)
+{
+    pilot::Options options;
+    try {
+        options = pilot::ParseOptions({argv + 1, argv + argc});
+    } catch (const std::exception&) {
+        std::fputs(pilot::Usage, stderr);
+        return 2;
+    }
+    if (!options.log)
+        engine::SetLogSink([](std::string_view) {});
+    engine::Window::Open(options.window);
+
+    pilot::Session session(std::filesystem::absolute(options.dataFolder), options.seed);
+    const bool held =
+        options.script.empty() ? pilot::PlayAtRandom(session, options) : pilot::PlayScript(session, options.script);
+    return held && session.IsClean() ? 0 : 1;
+}

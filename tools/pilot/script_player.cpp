@@ -1,0 +1,215 @@
+#include "tools/pilot/script_player.h"
+
+#include "engine/core/text.h"
+#include "tools/pilot/shortcut.h"
+
+#include <fmt/core.h>
+
+namespace pilot {
+namespace {
+
+using engine::Control;
+using engine::Inspector;
+
+// How long a player would wait for something that is on its way: a scene of three seconds, a transition of four.
+constexpr float Patience = 6;
+
+void Require(bool holds, const std::string& otherwise)
+{
+    if (!holds)
+        throw std::runtime_error(otherwise);
+}
+
+float Fraction(const std::string& word)
+{
+    const auto number = engine::ParseDouble(word);
+    Require(number.has_value(), word + " is no number");
+    return static_cast<float>(*number);
+}
+
+} // namespace
+
+bool ScriptPlayer::Play(std::istream& script, std::string_view name)
+{
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const std::string_view trimmed = engine::TrimView(text);
+        if (trimmed.empty() || trimmed.starts_with('#'))
+            continue;
+        try {
+            const std::string verb(trimmed.substr(0, trimmed.find(' ')));
+            Run(verb, Parse(trimmed.substr(verb.size())));
+            Require(session.IsClean(), "the game reported the fault above");
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}:{}: {}: {}\n", name, number, engine::Utf8Left(trimmed, 100), error.what());
+            session.PrintScreen(stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
+ScriptPlayer::Line ScriptPlayer::Parse(std::string_view text)
+{
+    Line line;
+    for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string_view::npos; ++at) {
+        const bool quoted = text[at] == '"';
+        std::string word;
+        for (at += quoted; at < text.size() && text[at] != (quoted ? '"' : ' '); ++at) {
+            const bool escaped = text[at] == '\\' && at + 1 < text.size();
+            at += escaped;
+            word += escaped && text[at] == 'n' ? '\n' : text[at];
+        }
+        Require(!quoted || at < text.size(), "a quote is not closed");
+        line.words.push_back(word);
+        line.quoted.push_back(quoted);
+    }
+    return line;
+}
+
+void ScriptPlayer::Run(const std::string& verb, const Line& line)
+{
+    const Words words(line.words);
+    const std::map<std::string_view, engine::Action> verbs = {
+        {"tap", [&] { Tap(line); }},
+        {"type", [&] { Type(line); }},
+        {"drag", [&] { Drag(line); }},
+        {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), session.Pause(); }},
+        {"wait", [&] { session.Wait(Fraction(words.Text(0))); }},
+        {"expect", [&] { Expect(line); }},
+        {"expect-not", [&] { ExpectNot(line); }},
+        {"dismiss", [&] { Dismiss(); }},
+        {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
+        {"live", [&] { LiveYears(line); }},
+        {"live-until", [&] { LiveUntil(line); }},
+        {"screen", [&] { session.PrintScreen(stdout); }},
+        {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
+        {"size", [&] { Inspector::Resize(static_cast<int>(words.Number(0)), static_cast<int>(words.Number(1))); }},
+        {"load", [&] { session.Load(folder / words.Text(0)); }},
+        {"restart", [&] { session.Restart(); }},
+        {"open", [&] { RunShortcut(line); }},
+        {"given", [&] { RunShortcut(line); }},
+    };
+    Require(verbs.contains(verb), "there is no such verb");
+    verbs.at(verb)();
+}
+
+// Waits while the whole screen is busy, but not for a control that is merely out of reach.
+Control ScriptPlayer::Target(const Line& line)
+{
+    const std::string& wanted = Words(line.words).Text(0);
+    session.AwaitControls(Patience);
+    const auto control = line.quoted[0] ? Inspector::FindByText(wanted) : Inspector::FindByName(wanted);
+    Require(control.has_value(), "there is no such control");
+    Require(control->IsUsable(), fmt::format("it is {}", Describe(control->reach)));
+    return *control;
+}
+
+void ScriptPlayer::Tap(const Line& line)
+{
+    Require(session.Tap(Target(line)), "a finger could not reach it");
+}
+
+void ScriptPlayer::Type(const Line& line)
+{
+    const Words words(line.words);
+    if (words.Count() == 1) {
+        const std::vector<Control> controls = session.AwaitControls(Patience);
+        const auto field = std::ranges::find(controls, Control::Kind::Type, &Control::kind);
+        return Require(field != controls.end() && session.Type(*field, words.Text(0)), "there is nothing to type into");
+    }
+    std::string text;
+    for (int64_t times = words.Count() > 2 ? words.Number(2) : 1; times > 0; --times)
+        text += words.Text(1);
+    Require(session.Type(Target(line), text), "it takes no text");
+}
+
+void ScriptPlayer::Drag(const Line& line)
+{
+    const auto at = [&](size_t index) { return Fraction(Words(line.words).Text(index)); };
+    Require(Inspector::DragAcross(Target(line), {at(1), at(2)}, {at(3), at(4)}), "a finger could not reach it");
+    session.Pause();
+}
+
+void ScriptPlayer::Expect(const Line& line)
+{
+    for (float waited = 0; !Inspector::Shows(Words(line.words).Text(0)); waited += 0.4f) {
+        Require(waited < Patience, "it is not on screen");
+        session.Pause();
+    }
+}
+
+void ScriptPlayer::ExpectNot(const Line& line)
+{
+    Require(!Inspector::Shows(Words(line.words).Text(0)), "it is on screen");
+}
+
+void ScriptPlayer::LiveYears(const Line& line)
+{
+    Dismiss();
+    for (int64_t years = Words(line.words).Number(0); years > 0; --years) {
+        TapLive();
+        Dismiss();
+    }
+}
+
+void ScriptPlayer::LiveUntil(const Line& line)
+{
+    constexpr int LongestLife = 130;
+    for (int year = 0; !Dismiss(Words(line.words).Text(0)); ++year) {
+        Require(year < LongestLife, "it never came");
+        TapLive();
+    }
+}
+
+void ScriptPlayer::RunShortcut(const Line& line)
+{
+    const std::string& name = Words(line.words).Text(0);
+    Shortcut::Run(name, Words(std::span(line.words).subspan(1)));
+    session.Pause();
+}
+
+bool ScriptPlayer::Dismiss(std::string_view stopAt)
+{
+    constexpr int MostPopups = 100;
+
+    // The next popup of the queue follows half a second after the last.
+    constexpr int QuietPauses = 3;
+    for (int answered = 0, quiet = 0; quiet < QuietPauses;) {
+        session.AwaitControls(Patience);
+        if (!stopAt.empty() && Inspector::Shows(stopAt))
+            return true;
+        if (session.IsPopupInFront()) {
+            Require(answered < MostPopups, "the popups never end");
+            AnswerPopup(answered++);
+            quiet = 0;
+        } else {
+            session.Pause();
+            ++quiet;
+        }
+    }
+    return false;
+}
+
+// The first answer where there are answers; any other popup is worked through its controls in turn.
+void ScriptPlayer::AnswerPopup(int attempt)
+{
+    std::vector<Control> buttons = session.AwaitControls(Patience);
+    std::erase_if(buttons, [](const Control& control) {
+        return control.kind != Control::Kind::Tap || engine::Contains(control.name, "Share");
+    });
+    if (buttons.empty())
+        return session.Wait(1);
+    for (const std::string_view name : {"Answer", "Positive", "Ok", "Confirm"})
+        for (const Control& button : buttons)
+            if (attempt < 40 && button.name.starts_with(name))
+                return void(session.Tap(button));
+    session.Tap(buttons[attempt % buttons.size()]);
+}
+
+void ScriptPlayer::TapLive()
+{
+    Tap({{"Live"}, {false}});
+}
+
+} // namespace pilot

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tools/pilot/session.h"
+
+#include <istream>
+
+namespace pilot {
+
+// Plays a script, one verb to a line. The verbs are listed in docs/architecture.md.
+class ScriptPlayer {
+public:
+    // Fixtures are looked for in the script's own folder.
+    ScriptPlayer(Session& session, std::filesystem::path folder) : session(session), folder(std::move(folder)) {}
+
+    // Stops at the first line that does not hold, and prints it with the screen as it was.
+    bool Play(std::istream& script, std::string_view name);
+
+private:
+    // The words of one line after its verb. A word in quotes is a text on screen; a bare one is an object's name.
+    struct Line {
+        std::vector<std::string> words;
+        std::vector<bool> quoted;
+    };
+
+    static Line Parse(std::string_view text);
+    void Run(const std::string& verb, const Line& line);
+
+    engine::Control Target(const Line& line);
+    void Tap(const Line& line);
+    void Type(const Line& line);
+    void Drag(const Line& line);
+    void Expect(const Line& line);
+    void ExpectNot(const Line& line);
+    void LiveYears(const Line& line);
+    void LiveUntil(const Line& line);
+    void RunShortcut(const Line& line);
+
+    // Answers popups until none comes any more, or until one shows the text; true in the second case.
+    bool Dismiss(std::string_view stopAt = {});
+    void AnswerPopup(int attempt);
+    void TapLive();
+
+    Session& session;
+    std::filesystem::path folder;
+};
+
+} // namespace pilot

@@ -1,0 +1,173 @@
+#include "tools/pilot/session.h"
+
+#include "app/game.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/window.h"
+#include "tools/pilot/game_watch.h"
+
+#include <fmt/core.h>
+
+namespace pilot {
+namespace {
+
+using engine::Inspector;
+
+// What the player types is neutralised, so it can never look like one of these.
+bool HoldsPlaceholder(std::string_view text)
+{
+    for (size_t at = text.find('{'); at != std::string_view::npos && at + 2 < text.size(); at = text.find('{', at + 1))
+        if (std::isdigit(static_cast<unsigned char>(text[at + 1])) && (text[at + 2] == '}' || text[at + 2] == ':'))
+            return true;
+    return engine::Contains(text, "$_");
+}
+
+std::string OnOneLine(std::string_view text)
+{
+    return engine::Replace(text, "\n", "\\n");
+}
+
+} // namespace
+
+Session::Session(std::filesystem::path folder, uint64_t seed) : dataFolder(std::move(folder))
+{
+    engine::SeedAllRandomSources(seed);
+    engine::Clock::SetDate(engine::DateTime::FromCalendar(2026, 1, 1, 12));
+    Start();
+}
+
+Session::~Session()
+{
+    engine::World::Shutdown();
+}
+
+void Session::Start()
+{
+    engine::DataFolder::SetPath(dataFolder);
+    engine::DataFolder::SetSyncing(false);
+    WatchGame({.breach =
+                   [this](const std::string& what) {
+                       ++findings.ageRuleBreaches;
+                       fmt::print(stderr, "AGE RULE: {}\n", what);
+                   },
+               .action = [this](const std::string& name) { actionsRun.insert(name); }});
+    TOVRENNA_FILES::StartGame();
+    Pause();
+}
+
+void Session::Restart()
+{
+    engine::World::Shutdown();
+    Start();
+}
+
+void Session::Load(const std::filesystem::path& folder)
+{
+    if (!is_directory(folder))
+        throw std::runtime_error("there is no folder " + folder.string());
+    engine::World::Shutdown();
+    create_directories(dataFolder);
+    copy(folder, dataFolder,
+         std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    Start();
+}
+
+void Session::Wait(float seconds)
+{
+    for (; seconds > 1e-4f; seconds -= frameTime)
+        engine::World::Step(frameTime);
+    engine::Window::Settle();
+}
+
+void Session::Pause()
+{
+    Wait(0.4f);
+    CheckTexts();
+}
+
+std::vector<engine::Control> Session::AwaitControls(float seconds)
+{
+    for (;; seconds -= 0.4f) {
+        std::vector<engine::Control> controls = Inspector::Controls();
+        std::erase_if(controls, [](const engine::Control& control) { return !control.IsUsable(); });
+        const bool canAct = std::ranges::any_of(
+            controls, [](const engine::Control& control) { return control.kind != engine::Control::Kind::Scroll; });
+        if (canAct)
+            return controls;
+        if (seconds <= 0)
+            return {};
+        Pause();
+    }
+}
+
+bool Session::IsPopupInFront() const
+{
+    for (const engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->IsModal())
+            return IsPopup(canvas->Owner());
+    return false;
+}
+
+bool Session::Tap(const engine::Control& control)
+{
+    engine::Log(fmt::format("tap {} \"{}\" on {}", control.name, OnOneLine(control.label), control.canvas));
+    const bool reached = Inspector::Tap(control);
+    taps += reached;
+    Pause();
+    return reached;
+}
+
+bool Session::Type(const engine::Control& control, std::string_view text)
+{
+    const bool reached = Inspector::Type(control, text);
+    Pause();
+    return reached;
+}
+
+void Session::ReportStuck()
+{
+    ++findings.stuck;
+    fmt::print(stderr, "STUCK: no way on from this screen\n");
+    PrintScreen(stderr);
+}
+
+void Session::PrintScreen(std::FILE* out) const
+{
+    std::string canvas;
+    for (const engine::ShownText& shown : Inspector::Texts()) {
+        if (std::exchange(canvas, shown.canvas) != shown.canvas)
+            fmt::print(out, "[{}]\n", canvas);
+        fmt::print(out, "  \"{}\"\n", OnOneLine(shown.text));
+    }
+    constexpr const char* Verbs[] = {"tap", "type", "drag", "drag"};
+    for (const engine::Control& control : Inspector::Controls())
+        fmt::print(out, "  {} {} \"{}\"{}\n", Verbs[static_cast<int>(control.kind)], control.name,
+                   OnOneLine(control.label), control.IsUsable() ? "" : fmt::format(" ({})", Describe(control.reach)));
+}
+
+bool Session::IsClean() const
+{
+    return engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource) +
+               findings.stuck + findings.badTexts + findings.ageRuleBreaches ==
+           0;
+}
+
+void Session::CheckTexts()
+{
+    for (const engine::ShownText& shown : Inspector::Texts()) {
+        const bool isBad = HoldsPlaceholder(shown.text) || (shown.isTitle && shown.text.empty());
+        if (isBad && badTextsSeen.insert(shown.canvas + shown.text).second) {
+            ++findings.badTexts;
+            fmt::print(stderr, "BAD TEXT on {}: \"{}\"\n", shown.canvas, OnOneLine(shown.text));
+            if (shown.text.empty())
+                PrintScreen(stderr);
+        }
+    }
+}
+
+} // namespace pilot

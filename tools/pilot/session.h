@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/inspector.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace pilot {
+
+// What went wrong in a run, besides the faults that the engine counts itself.
+struct Findings {
+    int stuck = 0;
+    int badTexts = 0;
+    int ageRuleBreaches = 0;
+};
+
+// The real game on the stepped clock, watched for faults while it is played.
+class Session {
+public:
+    Session(std::filesystem::path dataFolder, uint64_t seed);
+    ~Session();
+
+    // Closes the game and starts it again: on the same files, or on a copy of a saved folder.
+    void Restart();
+    void Load(const std::filesystem::path& folder);
+
+    // Lets game time pass. A pause is the moment that a player takes between two taps.
+    void Wait(float seconds);
+    void Pause();
+
+    // The controls that a finger can use, after waiting up to that long for there to be any.
+    std::vector<engine::Control> AwaitControls(float seconds);
+    bool IsPopupInFront() const;
+
+    // Each is followed by a pause, and is false when the control is out of reach.
+    bool Tap(const engine::Control& control);
+    bool Type(const engine::Control& control, std::string_view text);
+
+    // Coarser frames, for long runs.
+    void SetFrameTime(float seconds) { frameTime = seconds; }
+
+    void ReportStuck();
+    void PrintScreen(std::FILE* out) const;
+
+    const Findings& Found() const { return findings; }
+    bool IsClean() const;
+    int Taps() const { return taps; }
+    int ActionsRun() const { return static_cast<int>(actionsRun.size()); }
+    const std::set<std::string>& ActionNames() const { return actionsRun; }
+
+private:
+    void Start();
+    void CheckTexts();
+
+    std::filesystem::path dataFolder;
+    float frameTime = 1.f / 30;
+    Findings findings;
+    std::set<std::string> badTextsSeen;
+    std::set<std::string> actionsRun;
+    int taps = 0;
+};
+
+} // namespace pilot
