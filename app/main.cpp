@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     }
 
     engine::Window::Open({.title = "Tovrenna", .offscreen = platform && platform == std::string_view("offscreen")});
+    engine::Audio::OpenDevice();
     TOVRENNA_FILES::StartGame();
     return engine::Window::Run();
 }

@@ -26,7 +26,7 @@ TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
     EXPECT_THAT(shown, testing::ElementsAre("I fell.", "I got up.", "I forgot."));
 
     test::Restart();
-    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile("maincharacterkey"));
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
     const auto& log = CharacterService::GET_MainCharacterData()->CharacterStorylineLogsData();
     ASSERT_EQ(log.size(), 1u);
     ASSERT_EQ(log[0]->Logs().size(), 2u);

@@ -1,0 +1,22 @@
+#include "engine/services/share_sheet.h"
+
+#include "engine/ui/qt/host.h"
+#include "engine/ui/window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace engine {
+
+std::string ShareSheet::Share(const Content& content)
+{
+    // The toast comes first because it opens the window, without which there is no clipboard.
+    Window::ShowToast(content.picture.empty()
+                          ? "Text copied to the clipboard."
+                          : "Picture saved as " + content.picture.string() + ". Text copied to the clipboard.");
+    QGuiApplication::clipboard()->setText(
+        ToQt(content.link.empty() ? content.text : content.text + "\n" + content.link));
+    return "clipboard";
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Decides when a full-screen advert is shown.
+class AdsService {
+public:
+    enum class ChanceAdShown { High, Medium, Low, Verylow, Tinychance, Now, Never };
+
+    // Has the scene's interstitial load one advert.
+    static void EnableAds();
+
+    // One time in twenty at the high chance, and never in the player's first run. True only when an advert is on
+    // screen, in which case the tap that asked is spent.
+    static bool CallToShowAd(ChanceAdShown chance);
+};
+
+// The main scene's one ad unit.
+class AdsInterstitial : public engine::Component {
+public:
+    explicit AdsInterstitial(std::string adUnitId = "Interstitial") : adUnitId(std::move(adUnitId)) {}
+
+    void LoadAd();
+    bool ShowAd();
+
+private:
+    std::string adUnitId;
+    bool loaded = false;
+};
+
+// Tries an advert after every year, and shortly after the main screen starts.
+class AdsLauncher : public engine::Component {
+public:
+    void MainView_OnAdShown();
+    void MainView_OnDelayedAdShown();
+
+protected:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

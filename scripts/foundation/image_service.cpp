@@ -1,0 +1,65 @@
+#include "scripts/foundation/image_service.h"
+
+#include "engine/storage/data_folder.h"
+#include "scripts/foundation/globals.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+std::string PortraitName(std::string_view identity)
+{
+    return "avaImg_" + std::string(identity) + ".png";
+}
+
+bool IsWholePng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.ends_with("IEND\xae\x42\x60\x82");
+}
+
+} // namespace
+
+void ImageService::LoadImageRaw(std::string_view path, engine::Widget image)
+{
+    const bool hasIcon = !path.empty() && path != "QuestionIcons/";
+    image.SetVisible(hasIcon);
+    if (hasIcon)
+        image.SetImage(path);
+}
+
+std::string ImageService::LoadClothesImageSprite(std::string_view imageName, ClothesOutfitType type, GenderType gender)
+{
+    const std::string name(imageName);
+    const std::string wardrobe = "Icons/CharacterVisualIcons/" + std::string(engine::NameOf(gender));
+    switch (type) {
+    case ClothesOutfitType::Accessory: return wardrobe + "/Accessory/" + name;
+    case ClothesOutfitType::Hat: return wardrobe + "/Hats/" + name;
+    case ClothesOutfitType::Pants: return wardrobe + "/Pants/" + name;
+    case ClothesOutfitType::Shirt: return wardrobe + "/Shirts/" + name;
+    case ClothesOutfitType::Shoes: return wardrobe + "/Shoes/" + name;
+    case ClothesOutfitType::HandHeld: return "Icons/WeaponIcons/" + name;
+    default: return "";
+    }
+}
+
+bool ImageService::LoadAvatarImage(std::string_view characterIdentity, engine::Widget image)
+{
+    if (!IsWholePng(engine::DataFolder::Read(PortraitName(characterIdentity)).value_or("")))
+        return false;
+    image.SetVisible(true).SetImage(PortraitPath(characterIdentity).string());
+    return true;
+}
+
+std::filesystem::path ImageService::PortraitPath(std::string_view characterIdentity)
+{
+    return std::filesystem::absolute(engine::DataFolder::PathOf(PortraitName(characterIdentity)));
+}
+
+bool ImageService::SavePNG(std::string_view characterIdentity, std::string_view pngBytes)
+{
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = -1;
+    return engine::DataFolder::Write(PortraitName(characterIdentity), pngBytes);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

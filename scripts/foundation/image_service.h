@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "scripts/character/records/clothes_outfit_type.h"
+#include "scripts/character/records/person_types.h"
+
+#include <filesystem>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Puts icons and portraits on screens. A picture is known by its path.
+class ImageService {
+public:
+    // Hides the widget when the path names no icon, and shows it otherwise.
+    static void LoadImageRaw(std::string_view path, engine::Widget image);
+
+    // The path of a piece of clothing's icon; empty for a type of outfit that has none.
+    static std::string LoadClothesImageSprite(std::string_view imageName, ClothesOutfitType type, GenderType gender);
+
+    // Shows a person's portrait. Without a readable one the widget stays as it is, and the result is false.
+    static bool LoadAvatarImage(std::string_view characterIdentity, engine::Widget image);
+    static std::filesystem::path PortraitPath(std::string_view characterIdentity);
+
+    // Replaces a person's portrait and frees the portrait camera. False when the file could not be written.
+    static bool SavePNG(std::string_view characterIdentity, std::string_view pngBytes);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

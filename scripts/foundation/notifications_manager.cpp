@@ -1,0 +1,114 @@
+#include "scripts/foundation/notifications_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/services/local_notifications.h"
+#include "engine/storage/save_store.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::LocalNotifications;
+
+namespace {
+
+constexpr const char* EnabledKey = "IsPushNotificationsEnable";
+
+struct Message {
+    const char* body;
+    const char* title;
+};
+
+constexpr Message Messages[] = {
+    {"I'm starving", "🍉"},
+    {"I need some love", "❤️"},
+    {"What should I do today?", "🤔"},
+    {"I'm being chased!", "🚨"},
+    {"Relaxing.", "☺️"},
+    {"I'm at the city.", "🏢"},
+    {"Ugh!", "👊"},
+    {"Let's dance!", "💃🏻"},
+    {"I need some money", "💰"},
+    {"Cheers!", "🍻"},
+    {"Where are you?", "🕒"},
+    {"I love you.", "❤️"},
+    {"I miss you.", "❤️"},
+    {"I need you.", "❤️"},
+    {"What are you up to?", "😝"},
+    {"Wanna play?", "🎮"},
+    {"Let's have some fun!", "😜"},
+    {"Where is the love?", "❤️"},
+    {"You are on my mind.", "❤️"},
+    {"I can't say goodbye.", "💔"},
+    {"Please come to me.", "❤️"},
+    {"Let's play once!", "🎮"},
+    {"Should we do it?", "🤔"},
+    {"Today is a great day to play with me!", "🕹"},
+    {"Play with me.", "🕹"},
+    {"I'm bored.", "😶"},
+    {"Tell me why?", "🙏"},
+    {"This is the time.", "⏰"},
+    {"I don't want to lose you.", "💔"},
+    {"Why did I do it?", "🤷‍♂️"},
+    {"It's lonely here...", "😢"},
+    {"Help me one last time.", "😭"},
+    {"Who gave me this life?", "💭"},
+    {"Why am I here?", "🤔"},
+    {"You put me here.", "👍"},
+    {"I'm here because of you.", "👍"},
+    {"I'm waiting for you.", "🤷🏻‍♂️"},
+    {"Will you come my way?", "🤔"},
+    {"Don't say goodbye", "😣"},
+    {"You make it right.", "😍"},
+};
+
+} // namespace
+
+void NotificationsManager::Awake()
+{
+    LocalNotifications::Resume();
+    // TODO(wire): MainScreenController::OnPushNotificationsRequestShown.Subscribe(*this, [this] {
+    // MainView_OnPushNotificationsRequestShown(); });
+}
+
+void NotificationsManager::MainView_OnPushNotificationsRequestShown()
+{
+    After(2, RequestPushNotifications);
+}
+
+// Channels outlast their notifications, so the player is called back once and not after every visit.
+void NotificationsManager::RequestPushNotifications()
+{
+    if (!engine::SaveStore::Load(EnabledKey, false))
+        AskForPushAuthorizationRequest();
+    else if (!LocalNotifications::HasChannels())
+        SetDailyNotifications();
+}
+
+void NotificationsManager::AskForPushAuthorizationRequest()
+{
+    SetDailyNotifications();
+    engine::SaveStore::Save(EnabledKey, true);
+}
+
+void NotificationsManager::SetDailyNotifications()
+{
+    LocalNotifications::CancelAll();
+    std::vector messages(std::begin(Messages), std::end(Messages));
+    SharedRandom().Shuffle(messages);
+    for (int day = 0; day < 3; ++day)
+        SetupNotification(24 * (day + 1), messages[day].title, messages[day].body);
+}
+
+void NotificationsManager::SetupNotification(int hours, const std::string& title, const std::string& body)
+{
+    const auto notification = New<engine::Notification>();
+    notification->SetChannel(engine::NewGuid());
+    notification->SetTitle(title);
+    notification->SetBody(body);
+    notification->SetIcon("tovrennaLogo");
+    notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600));
+    LocalNotifications::RegisterChannel(notification->Channel(), "calendarRewardNotification");
+    LocalNotifications::Schedule(notification);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,34 @@
+#include "scripts/foundation/review_helper.h"
+
+#include "engine/services/links.h"
+#include "engine/storage/save_store.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using SharedConstants::SavedKeyString::IsAskForReviewShown;
+
+void ReviewHelper::Awake()
+{
+    // TODO(wire): MainScreenView::OnRequestForReviewShown.Subscribe(*this, [this] { MainView_OnRequestForReviewShow();
+    // });
+}
+
+bool ReviewHelper::GetIsAskForReviewShown()
+{
+    return engine::SaveStore::Exists(IsAskForReviewShown);
+}
+
+void ReviewHelper::MainView_OnRequestForReviewShow()
+{
+    if (Globals().IS_FIRST_TIME_HOUSE_SEEN && !GetIsAskForReviewShown())
+        After(2, [] { engine::SaveStore::Save(IsAskForReviewShown, true); });
+}
+
+void ReviewHelper::AskForReview()
+{
+    engine::Links::Open("StorePage");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

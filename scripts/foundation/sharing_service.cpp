@@ -1,0 +1,60 @@
+#include "scripts/foundation/sharing_service.h"
+
+#include "engine/core/random.h"
+#include "engine/services/links.h"
+#include "engine/services/share_sheet.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+Routine CaptureAtEndOfFrame(ScreenshotManager::Receiver captured)
+{
+    co_await engine::EndOfFrame();
+    const std::filesystem::path file = ScreenshotManager::GetFullPath();
+    std::error_code reportedByCapture;
+    std::filesystem::create_directories(file.parent_path(), reportedByCapture);
+    const bool written = engine::Window::Capture(file);
+    if (captured)
+        captured(written ? file.string() : "");
+}
+
+} // namespace
+
+void ScreenshotManager::CaptureScreenshot(Receiver captured)
+{
+    engine::StartRoutine(engine::WholeRun(), CaptureAtEndOfFrame(std::move(captured)));
+}
+
+std::filesystem::path ScreenshotManager::GetFullPath()
+{
+    return std::filesystem::absolute(engine::DataFolder::PathOf("Screenshot.png"));
+}
+
+void ShareManager::ShareText(std::string text, std::string url)
+{
+    engine::ShareSheet::Share({.text = std::move(text), .link = std::move(url)});
+}
+
+void ShareManager::SharePicture(const std::filesystem::path& path)
+{
+    const std::string text = engine::EngineRandom().Pick(TextsDataFile::Data::ShareTexts);
+    const std::string target = engine::ShareSheet::Share({text, engine::Links::Address("LinkPage"), path});
+    AnalyticsWrapperService::LogAnalyticsEvent("sharedApp_" + target);
+}
+
+void SharingService::SharePicture()
+{
+    ScreenshotManager::CaptureScreenshot([](const std::string& picture) {
+        if (picture.empty())
+            engine::Window::ShowToast("The picture could not be saved.");
+        else
+            ShareManager::SharePicture(picture);
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+#include <filesystem>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Takes the one screenshot, which every capture replaces.
+class ScreenshotManager {
+public:
+    // Hears the picture's path, or the empty text when it could not be written.
+    using Receiver = std::function<void(const std::string& picture)>;
+
+    // Captures at the end of the frame.
+    static void CaptureScreenshot(Receiver captured = {});
+    static std::filesystem::path GetFullPath();
+};
+
+// Hands texts and pictures to the share sheet.
+class ShareManager {
+public:
+    static void ShareText(std::string text, std::string url);
+
+    // With a random share text and the link page.
+    static void SharePicture(const std::filesystem::path& path);
+};
+
+// What the share buttons call.
+class SharingService {
+public:
+    static void ShareText(std::string text, std::string url)
+    {
+        ShareManager::ShareText(std::move(text), std::move(url));
+    }
+
+    // Captures the screen and shares that picture once it exists.
+    static void SharePicture();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

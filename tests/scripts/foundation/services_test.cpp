@@ -1,0 +1,172 @@
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/services/adverts.h"
+#include "engine/services/links.h"
+#include "engine/services/local_notifications.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
+#include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/notifications_manager.h"
+#include "scripts/foundation/review_helper.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "tests/support/engine_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using engine::LocalNotifications;
+using engine::Object;
+using engine::SaveStore;
+
+TEST(Globals, FirstRunFlagsFollowTheFilesThatExistedAtLaunch)
+{
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_LAUNCH);
+    SaveStore::Save("isFirstLaunch", true);
+    SaveStore::Save("IS_FIRST_TIME_INTRO_SEEN", false);
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_LAUNCH);
+
+    test::Restart();
+    EXPECT_FALSE(Globals().IS_FIRST_TIME_LAUNCH);
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_INTRO_SEEN);
+    EXPECT_FALSE(Globals().IS_FIRST_TIME_HOUSE_SEEN);
+}
+
+TEST(Settings, TakeEffectAtOnceAndSurviveARestart)
+{
+    EXPECT_TRUE(SettingsDataService::GetStatus_Sounds());
+    EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
+    SettingsDataService::ToggleMuteSounds(false);
+    IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, true);
+    EXPECT_EQ(engine::Audio::MasterVolume(), 0);
+
+    test::Restart();
+    EXPECT_FALSE(SettingsDataService::GetStatus_Sounds());
+    EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
+    EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
+}
+
+struct StockedAdverts : engine::Adverts {
+    explicit StockedAdverts(bool showing) : showing(showing) {}
+    bool LoadInterstitial(std::string_view) override { return true; }
+    bool ShowInterstitial(std::string_view) override { return showing; }
+    bool showing;
+};
+
+int TapsSpentOnAdverts()
+{
+    int spent = 0;
+    for (int tap = 0; tap < 2000; ++tap) {
+        AdsService::EnableAds();
+        spent += AdsService::CallToShowAd(AdsService::ChanceAdShown::High);
+    }
+    return spent;
+}
+
+TEST(Adverts, ATapIsSpentOnlyOnAnAdvertThatIsReallyShown)
+{
+    Object::Create("Ads").Add<AdsInterstitial>();
+    Globals().IS_FIRST_TIME_LAUNCH = false;
+    EXPECT_EQ(TapsSpentOnAdverts(), 0);
+    engine::Adverts::Install(std::make_unique<StockedAdverts>(false));
+    EXPECT_EQ(TapsSpentOnAdverts(), 0);
+    engine::Adverts::Install(std::make_unique<StockedAdverts>(true));
+    EXPECT_NEAR(TapsSpentOnAdverts(), 100, 35);
+    Globals().IS_FIRST_TIME_LAUNCH = true;
+    EXPECT_EQ(TapsSpentOnAdverts(), 0);
+}
+
+TEST(Adverts, TheRewardComesOnceAfterFiveSeconds)
+{
+    int rewards = 0;
+    engine::Adverts::Get().ShowRewarded(engine::WholeRun(), [&] { ++rewards; });
+    test::StepSeconds(4.5f);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(engine::Canvas::Shown().at(0)->Find("Seconds").Text(), "1");
+    test::StepSeconds(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(engine::Canvas::Shown().empty());
+}
+
+TEST(Review, IsMarkedOnlyAfterAHouseWasEntered)
+{
+    auto& helper = Object::Create("Review").Add<ReviewHelper>();
+    for (const bool seen : {false, true}) {
+        Globals().IS_FIRST_TIME_HOUSE_SEEN = seen;
+        helper.MainView_OnRequestForReviewShow();
+        test::StepSeconds(2.1f);
+        EXPECT_EQ(ReviewHelper::GetIsAskForReviewShown(), seen);
+    }
+}
+
+void StartMainScreen()
+{
+    Object::Create("Notifications").Add<NotificationsManager>().MainView_OnPushNotificationsRequestShown();
+    test::StepSeconds(2.1f);
+}
+
+TEST(Notifications, ThreeAreScheduledOnceAndLeaveTheScheduleWhenDue)
+{
+    StartMainScreen();
+    const auto first = LocalNotifications::Scheduled();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_NEAR(first[2]->FireTime().SecondsSince(engine::Clock::Now()), 72 * 3600, 1);
+    EXPECT_NE(first[0]->Body(), first[1]->Body());
+
+    test::Restart();
+    engine::Clock::SetDate(first[1]->FireTime().AddSeconds(-4));
+    StartMainScreen();
+    EXPECT_EQ(LocalNotifications::Scheduled().size(), 2u);
+    test::StepSeconds(2.5f);
+    ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u);
+    EXPECT_EQ(LocalNotifications::Scheduled()[0]->Channel(), first[2]->Channel());
+}
+
+TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)
+{
+    engine::DataFolder::Write("Screenshot.png", "stale");
+    std::vector<std::string> shared;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.ends_with("sharedApp_clipboard"))
+            shared.push_back(engine::DataFolder::Read("Screenshot.png")->substr(1, 3));
+    });
+    SharingService::SharePicture();
+    test::StepFrames();
+
+    // With a folder in the picture's place the capture fails, and nothing more is shared.
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::create_directory(ScreenshotManager::GetFullPath());
+    SharingService::SharePicture();
+    test::StepFrames();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(shared, testing::ElementsAre("PNG"));
+}
+
+TEST(Portraits, StayInTheDataFolderAndADamagedOneIsNotShown)
+{
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = 2;
+    for (const char* identity : {"/../../escape", "/etc/passwd"}) {
+        EXPECT_TRUE(ImageService::SavePNG(identity, "\x89PNG\r\n\x1a\n cut off"));
+        EXPECT_EQ(std::filesystem::canonical(ImageService::PortraitPath(identity)).parent_path(), test::DataFolder());
+        EXPECT_FALSE(ImageService::LoadAvatarImage(identity, {}));
+    }
+    EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, -1);
+}
+
+TEST(Links, AMisspeltNameIsAFault)
+{
+    engine::Links::Open("Privacy");
+    EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource), 0);
+    engine::Links::Open("Privcy");
+    EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource), 1);
+    engine::ClearFaults();
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
