@@ -181,4 +181,14 @@ std::string CharacterStatsDataService::StatIconPath(double value, std::string_vi
     return StatIcons[0].For(value);
 }
 
+void CharacterStatsDataService::SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
+                                                   std::string_view iconPath)
+{
+    const std::string path = iconPath.empty() ? StatIconPath(value, label) : std::string(iconPath);
+    if (path == "clear")
+        image.SetVisible(false);
+    else if (!path.empty())
+        image.SetImage(path).SetVisible(true);
+}
+
 } // namespace TOVRENNA_FILES::Scripts

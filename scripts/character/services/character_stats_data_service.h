@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "scripts/character/records/person_types.h"
 #include "scripts/foundation/common.h"
 
@@ -40,6 +41,8 @@ public:
     // The icon of the stat that a bar's label names, or none for a value off the scale. A path of the caller's own
     // wins over it, and "clear" hides the image.
     static std::string StatIconPath(double value, std::string_view label);
+    static void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
+                                   std::string_view iconPath = {});
 };
 
 } // namespace TOVRENNA_FILES::Scripts

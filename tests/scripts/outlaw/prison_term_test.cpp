@@ -1,8 +1,10 @@
+#include "engine/ui/canvas.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/notoriety_level_manager.h"
 #include "scripts/outlaw/prison_logic_service.h"
-#include "tests/support/engine_test.h"
 #include "tests/support/people.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -27,6 +29,20 @@ TEST(Notoriety, LevelsBeginAtTheirPointsAndPointsStayOnTheScale)
     EXPECT_EQ(notoriety.Exp(), 1000);
     notoriety.AddExpToNotorietyLevel(-2000, false);
     EXPECT_EQ(notoriety.Exp(), 0);
+}
+
+TEST(Notoriety, ThePanelShowsThePointsAndUpdatesTheLevel)
+{
+    const auto notoriety = PlayerAged(30)->CharacterCrimeData()->CharacterNotoriety();
+    notoriety->AddExpToNotorietyLevel(400, false);
+    const engine::Widget panel = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath).Root();
+    NotorietyLevelManager(panel).Start();
+    test::Shot("notoriety");
+
+    EXPECT_TRUE(test::Shows("400 XP"));
+    EXPECT_TRUE(test::Shows("Accomplice"));
+    EXPECT_DOUBLE_EQ(panel.Find("Progress").Value(), 0.4);
+    EXPECT_EQ(notoriety->Level(), NotorietyLevelType::Accomplice);
 }
 
 TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)

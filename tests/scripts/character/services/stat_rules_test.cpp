@@ -1,5 +1,6 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/character/services/emotion_service.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/character/wants/fears_wants_service.h"
 #include "tests/support/engine_test.h"
@@ -78,6 +79,12 @@ TEST(StatRules, IconsAndMoodsFollowTheValue)
     EXPECT_EQ(Stats::StatIconPath(0, "Relationship"), "Icons/StatsIcons/happiness6");
     EXPECT_EQ(Stats::StatIconPath(120, "Karma"), "Icons/Stats/icon_stat_karma");
     EXPECT_EQ(Stats::StatIconPath(120, "Health"), "");
+
+    EXPECT_STREQ(EmotionService::OfOccupation(80).value().word, "Doing Great!");
+    EXPECT_STREQ(EmotionService::OfAsset(79).value().word, "Ok");
+    EXPECT_STREQ(EmotionService::OfRelationship(94.9).value().word, "Good");
+    EXPECT_FALSE(EmotionService::OfRelationship(100.5));
+    EXPECT_FALSE(EmotionService::OfAsset(-1));
 }
 
 TEST(Preconditions, ThePlayerMustHoldEveryOneRequired)

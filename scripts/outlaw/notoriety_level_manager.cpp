@@ -1,0 +1,63 @@
+#include "scripts/outlaw/notoriety_level_manager.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/crime_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+struct Badge {
+    const char* title;
+    const char* icon;
+};
+
+// By level. The names of the second and third picture do not follow their titles.
+constexpr Badge Badges[] = {
+    {"Noob", "Icons/NotorietyLevels/iconNotorietyLevel_Noob"},
+    {"Rookie", "Icons/NotorietyLevels/iconNotorietyLevel_Nuisance"},
+    {"Crook", "Icons/NotorietyLevels/iconNotorietyLevel_Rookie"},
+    {"Accomplice", "Icons/NotorietyLevels/iconNotorietyLevel_Accomplice"},
+    {"Culprit", "Icons/NotorietyLevels/iconNotorietyLevel_Culprit"},
+    {"Convict", "Icons/NotorietyLevels/iconNotorietyLevel_Convict"},
+    {"Gangster", "Icons/NotorietyLevels/iconNotorietyLevel_Gangster"},
+    {"Mafia Boss", "Icons/NotorietyLevels/iconNotorietyLevel_MafiaBoss"},
+    {"Kingpin", "Icons/NotorietyLevels/iconNotorietyLevel_Kingpin"},
+};
+
+} // namespace
+
+void NotorietyLevelManager::Start() const
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto& record = player->CharacterCrimeData();
+    if (!record) {
+        AnalyticsWrapperService::LogAnalyticsEvent("NotorietyLevelManager_null_crimeData");
+        return;
+    }
+    ConvertExperienceToProgressAndSetupProgressBar(record->CharacterNotoriety()->Exp());
+    CrimeService::SetNotorietyLevelPerTotalExpToCharacter(player, false);
+}
+
+void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int points) const
+{
+    panel.Find("XP").SetText(fmt::format("{0} XP", points));
+    panel.Find("Progress").SetValue(std::clamp(static_cast<double>(points) / CharacterNotoriety::MaxExp, 0.0, 1.0));
+    SetupProgressBarToLevel(CharacterNotoriety::LevelOf(points));
+}
+
+// The template moves the badge to the level's place and hides the placeholders up to it.
+void NotorietyLevelManager::SetupProgressBarToLevel(NotorietyLevelType level) const
+{
+    const int index = static_cast<int>(level);
+    panel.Set("level", index);
+    panel.Find("LevelTitle").SetText(Badges[index].title);
+    panel.Find("LevelIcon").SetImage(Badges[index].icon);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
