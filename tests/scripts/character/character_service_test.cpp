@@ -1,0 +1,95 @@
+#include "engine/storage/data_folder.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::DataFolder;
+
+void Damage(std::string_view key, std::string_view whole, std::string_view damaged)
+{
+    std::string file = DataFolder::Read(key).value();
+    DataFolder::Write(key, file.replace(file.find(whole), whole.size(), damaged));
+}
+
+TEST(CharacterService, OnlyTheFirstTimeSaveCreatesTheFileAndNoPlaceholderOverwritesIt)
+{
+    PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder::Path()));
+
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    test::Restart();
+    CharacterService::SaveMainCharacterDataToFile();
+    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+}
+
+TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)
+{
+    const auto player = PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService::AgeUpCharacter(player);
+    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromPreviousYear());
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+
+    CharacterService::SET_MainCharacterData(player);
+    DataFolder::Write("maincharacterkey_previous", "{\"Gener");
+    EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromPreviousYear());
+    EXPECT_EQ(CharacterService::GET_MainCharacterData(), player);
+}
+
+TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
+{
+    const std::pair<const char*, const char*> damages[] = {
+        {"\"CharacterStatsData\":", "\"CharacterStatsData\":null,\"x\":"},
+        {"\"RelationshipsList\":[", "\"RelationshipsList\":[null,"},
+        {"\"Tom\"", "\"\""},
+        {"{", "["}};
+    int told = 0;
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&] { ++told; });
+    for (const auto& [whole, damaged] : damages) {
+        PlayerAged(20);
+        RelationAged(50, RelationshipType::Mother);
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        Damage("maincharacterkey", whole, damaged);
+        const auto file = DataFolder::Read("maincharacterkey");
+
+        EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromFile(true)) << damaged;
+        EXPECT_FALSE(CharacterService::HasSavedLife());
+        EXPECT_TRUE(DataFolder::Read("maincharacterkey.corrupt") == file);
+    }
+    EXPECT_EQ(told, 4);
+}
+
+TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
+{
+    const auto lives = CharacterService::FetchUsers();
+    lives->AddToMainCharacters(PlayerAged(1));
+    lives->AddToMainCharacters(PlayerAged(2));
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    Damage("fetchAllmainCharacters", "\"Tom\"", "null");
+
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(0)->Age(), 2);
+    EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
+}
+
+TEST(CharacterService, OnlyAWomanOver35LosesFertility)
+{
+    const auto lossOf = [](int age, GenderType gender) {
+        const auto person = PersonAged(age, gender);
+        person->CharacterStatsData()->SetFertility(50);
+        CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+        return 50 - person->CharacterStatsData()->Fertility();
+    };
+    EXPECT_EQ(lossOf(35, GenderType::Female), 0);
+    EXPECT_EQ(lossOf(60, GenderType::Male), 0);
+    EXPECT_THAT(lossOf(36, GenderType::Female), testing::AnyOf(1, 2));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

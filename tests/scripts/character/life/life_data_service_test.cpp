@@ -1,0 +1,170 @@
+#include "scripts/character/life/life_data_service.h"
+
+#include "engine/storage/data_folder.h"
+#include "scripts/character/life/dna_genetics_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+Ref<MainCharacter> Born(const std::string& name, CountryCodeType country = CountryCodeType::FR, bool rich = false)
+{
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(country));
+    LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, rich);
+    return CharacterService::GET_MainCharacterData();
+}
+
+std::vector<std::string> Story(const Ref<MainCharacter>& life)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : life->CharacterStorylineLogsData().at(0)->Logs())
+        lines.push_back(line->Text());
+    return lines;
+}
+
+std::vector<std::string> ListedLives()
+{
+    const auto lives = CharacterService::FetchUsers();
+    std::vector<std::string> names;
+    for (const auto& life : lives->MainCharacters())
+        names.push_back(fmt::format("{} {}{}", life->FirstName(), life->Age(), life->IsLiveInProgress() ? "*" : ""));
+    return names;
+}
+
+TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
+{
+    for (int number = 0; number < static_cast<int>(CountryCodeType::None); ++number) {
+        const auto country = static_cast<CountryCodeType>(number);
+        SCOPED_TRACE(engine::NameOf(country));
+        std::filesystem::remove(engine::DataFolder::PathOf("fetchAllmainCharacters"));
+        const auto life = Born("Ada", country);
+        EXPECT_EQ(life->Age(), 0);
+        EXPECT_EQ(life->CharacterCountryData()->CountryCode(), country);
+        EXPECT_NE(life->CharacterCountryData()->Race(), RaceType::Other);
+        EXPECT_EQ(life->CharacterPetData()->PetCharacters().size(), 1u);
+
+        int eldestChild = 0;
+        for (const auto& sibling : life->RelationshipsList() | std::views::drop(2))
+            eldestChild = std::max(eldestChild, sibling->Age());
+        for (const auto& parent : life->RelationshipsList() | std::views::take(2)) {
+            EXPECT_GE(parent->Age() - eldestChild, 18);
+            EXPECT_NE(parent->FirstName(), "");
+            EXPECT_EQ(parent->LastName(), "Hale");
+            EXPECT_TRUE(NationalityDataService::CheckIfCharacterIsInSameLocationAsMainCharacter(parent));
+        }
+        EXPECT_THAT(Story(life),
+                    ElementsAre(HasSubstr("I was born in " + life->CharacterCountryData()->CityAndCountry()),
+                                StartsWith("My "), StartsWith("My "), HasSubstr(" have ")));
+    }
+}
+
+TEST(NewLife, LoadsToTheSameBytesWithOneFatherAndFlatMemory)
+{
+    Born("Zoë");
+    const auto file = engine::DataFolder::Read("maincharacterkey");
+    const size_t oneLife = engine::Record::AllRecords().size();
+    for (int load = 0; load < 100; ++load) {
+        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        test::StepFrames();
+        ASSERT_LT(engine::Record::AllRecords().size(), 3 * oneLife + 2500);
+    }
+    const auto life = CharacterService::GET_MainCharacterData();
+    EXPECT_EQ(life->CharacterParentsData()->FatherCharacter(), life->RelationshipsList().at(0));
+    CharacterService::SaveMainCharacterDataToFile();
+    EXPECT_TRUE(engine::DataFolder::Read("maincharacterkey") == file);
+}
+
+TEST(NewLife, KeepsTheLifeThatIsLeftUnlessItHasEnded)
+{
+    CharacterService::AgeUpCharacter(Born("Ada"));
+    Born("Bea");
+    EXPECT_THAT(ListedLives(), ElementsAre("Ada 1", "Bea 0*"));
+
+    PlayerAged(30);
+    Born("Cleo");
+    EXPECT_THAT(ListedLives(), ElementsAre("Ada 1", "Bea 0", "Tom 30", "Cleo 0*"));
+
+    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetIsAlive(false);
+    Born("Dora");
+    EXPECT_THAT(ListedLives(), ElementsAre("Dora 0*"));
+}
+
+TEST(NewLife, TheOpeningTellsOfTheFamily)
+{
+    const auto life = PlayerAged(0);
+    const auto father = RelationAged(40, RelationshipType::Father, GenderType::Male);
+    const auto mother = RelationAged(31, RelationshipType::Mother);
+    life->CharacterParentsData()->SetFatherCharacter(father);
+    life->CharacterParentsData()->SetMotherCharacter(mother);
+    father->CharacterPersonalData()->SetSocietyClass(SocietyClassType::UpperMiddleClass);
+    father->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    mother->CharacterPersonalData()->SetFirstName("Ines");
+    mother->CharacterPersonalData()->SetLastName("Hale");
+    mother->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Married);
+    mother->CharacterOccupationData()->SetOccupationTitle("Engineer");
+    mother->CharacterOccupationData()->SetOccupationPlaceName("Bolt Inc.");
+    RelationAged(3, RelationshipType::Sister);
+    RelationAged(4, RelationshipType::Sister);
+    RelationAged(5, RelationshipType::Brother);
+    RelationAged(0, RelationshipType::Brother)->CharacterPersonalData()->SetIsTwin(true);
+
+    LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
+    EXPECT_THAT(Story(life),
+                ElementsAre(HasSubstr(", in an upper middle class family. "),
+                            "My mother is Ines Hale, aged 31. She is an Engineer at Bolt Inc.",
+                            StartsWith("My father "), "I have one brother, 2 sisters and one twin brother.",
+                            "My rich grandparents gave me $1,000,000 as a birthday gift."));
+    EXPECT_NE(mother->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Married);
+}
+
+TEST(NewLife, AChildTakesAfterItsParents)
+{
+    const auto father = New<CharacterStatsData>(), mother = New<CharacterStatsData>();
+    father->SetLooks(20.5);
+    mother->SetLooks(80.5);
+    father->SetHealth(60);
+    mother->SetHealth(60);
+    std::map<double, int> looks;
+    for (int child = 0; child < 1200; ++child) {
+        const auto stats = DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(father, mother);
+        ++looks[stats->Looks()];
+        ASSERT_GE(stats->Health(), 50);
+    }
+    EXPECT_NEAR(looks[50.5], 400, 60);
+    EXPECT_NEAR(looks[20.5], 200, 50);
+    EXPECT_NEAR(looks[80.5], 200, 50);
+}
+
+TEST(Nationality, FollowingThePlayerKeepsAPersonsRace)
+{
+    PlayerAged(30)->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::JP, "Nowhere"));
+    const auto person = PersonAged(30);
+    person->CharacterCountryData()->SetRace(RaceType::African);
+    NationalityDataService::AssignCountryDataOfMainCharacter(person);
+    EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
+    EXPECT_EQ(person->CharacterCountryData()->Race(), RaceType::African);
+}
+
+TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
+{
+    const auto nation = NationalityDataService::NationOf(CountryCodeType::FR);
+    nation->currencySymbol = "";
+    nation->defaultCities.clear();
+    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->Currency(), "$");
+    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->City(), "");
+    nation->currencySymbol = "€uro";
+    EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->Currency(), "€");
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

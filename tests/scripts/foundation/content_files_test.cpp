@@ -1,0 +1,351 @@
+// Loads the packaged content as the game does, and holds it to what the game expects of it.
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/resources.h"
+#include "scripts/character/records/clothes_outfit_type.h"
+#include "scripts/content/city_and_countries_data.h"
+#include "scripts/foundation/content/content_file.h"
+#include "scripts/foundation/content/json_file_handler.h"
+#include "scripts/foundation/content/json_questions_service.h"
+#include "scripts/foundation/content/load_json_nationality_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/model/question_data_model.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Contains;
+using engine::Resources;
+using JsonModel::Texts;
+using Load = LoadJsonService;
+using testing::ElementsAre;
+
+void ExpectPicture(const std::string& path)
+{
+    static const std::set<std::string> known = [] {
+        std::set<std::string> paths;
+        for (const std::string& table : Resources::FilesIn("icons"))
+            for (const std::string& line : engine::Split(Resources::ReadText(table).value(), "\n"))
+                paths.insert(line.substr(0, line.find('\t')));
+        return paths;
+    }();
+    EXPECT_TRUE(known.contains(path)) << "no icon for " << path;
+}
+
+void ExpectDistinct(const Texts& texts, size_t atLeast)
+{
+    EXPECT_GE(texts.size(), atLeast);
+    std::set<std::string> seen{""};
+    for (const std::string& text : texts)
+        EXPECT_TRUE(seen.insert(text).second) << "empty or repeated: " << text;
+}
+
+template <class Number>
+void ExpectRange(const std::vector<Number>& range)
+{
+    ASSERT_EQ(range.size(), 2u);
+    EXPECT_GE(range[0], 0);
+    EXPECT_LE(range[0], range[1]);
+}
+
+template <class Entry>
+void ExpectCatalogue(const std::vector<Entry>& entries, size_t atLeast, std::string Entry::*name,
+                     const std::string& folder, std::string Entry::*picture)
+{
+    SCOPED_TRACE(folder);
+    Texts names;
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.*name);
+        names.push_back(entry.*name);
+        ExpectPicture("Icons/" + folder + '/' + entry.*picture);
+        ExpectRange(entry.PriceRange);
+        if constexpr (requires { entry.MaintenanceRange; })
+            ExpectRange(entry.MaintenanceRange);
+        if constexpr (requires { entry.MonthlyExpenseRange; })
+            ExpectRange(entry.MonthlyExpenseRange);
+    }
+    ExpectDistinct(names, atLeast);
+}
+
+TEST(Content, EveryFileIsJson)
+{
+    const auto files = Resources::FilesIn("DataJSON");
+    EXPECT_GT(files.size(), 300u);
+    for (const std::string& file : files)
+        EXPECT_FALSE(engine::Json::FromResource(file).IsNull()) << file;
+}
+
+TEST(Content, TheShopsAreStocked)
+{
+    using namespace JsonModel;
+    ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameFront);
+    ExpectCatalogue(Load::LoadJSON_Cars(), 30, &NewCar::Title, "CarIcons", &NewCar::ImageNameRear);
+    ExpectCatalogue(Load::LoadJSON_Boats(), 10, &JsonModel::Boat::Title, "Boats", &JsonModel::Boat::IconName);
+    ExpectCatalogue(Load::LoadJSON_Aircrafts(), 10, &JsonModel::Aircraft::Title, "Aircrafts",
+                    &JsonModel::Aircraft::IconName);
+    ExpectCatalogue(Load::LoadJSON_NewDogs(), 12, &NewDog::Breed, "Pets/Dogs", &NewDog::ImageIcon);
+    ExpectCatalogue(Load::LoadJSON_NewCats(), 12, &NewCat::Breed, "Pets/Cats", &NewCat::ImageIcon);
+    ExpectCatalogue(Load::LoadJSON_FarmAnimals(), 1, &FarmAnimal::Breed, "Pets/FarmAnimals", &FarmAnimal::ImageIcon);
+    ExpectCatalogue(Load::LoadJSON_NewWeapons(), 2, &NewWeapon::Title, "WeaponIcons", &NewWeapon::ImageName);
+    ExpectCatalogue(Load::LoadJSON_Items(), 2, &Item::Title, "Items", &Item::ImageName);
+    ExpectCatalogue(Load::LoadJSON_NewHouses(), 1, &NewHouse::Title, "Houses/HousesShopExteriorIcons",
+                    &NewHouse::ImageName1);
+    ExpectCatalogue(Load::LoadJSON_NewHouses(), 1, &NewHouse::UID, "Houses/HousesShopInteriorIcons",
+                    &NewHouse::ImageName2);
+
+    for (const char* category : {"Pistols", "Ammunition"})
+        EXPECT_GT(std::ranges::count(Load::LoadJSON_NewWeapons(), category, &NewWeapon::CategoryItem), 0) << category;
+    for (const char* title : {"Smartphone", "Fishing Rod"})
+        EXPECT_EQ(std::ranges::count(Load::LoadJSON_Items(), title, &Item::Title), 1) << title;
+    for (const NewHouse& house : Load::LoadJSON_NewHouses())
+        EXPECT_GE(house.PriceRange.at(0), 600) << house.Title;
+}
+
+TEST(Content, ClothesHaveOneEntryForEachItemNumber)
+{
+    using enum ClothesOutfitType;
+    using JsonModel::ClothesOutfit;
+    const std::pair<ClothesOutfitType, const char*> folders[] = {
+        {Accessory, "Accessory"}, {Hat, "Hats"}, {Pants, "Pants"}, {Shirt, "Shirts"}, {Shoes, "Shoes"}};
+    for (const GenderType gender : engine::EnumValues<GenderType>()) {
+        EXPECT_TRUE(Load::LoadJSON_Clothes(gender, HandHeld).empty());
+        for (const auto& [type, folder] : folders) {
+            const auto clothes = Load::LoadJSON_Clothes(gender, type);
+            ExpectCatalogue(clothes, 7, &ClothesOutfit::Title,
+                            fmt::format("CharacterVisualIcons/{}/{}", engine::NameOf(gender), folder),
+                            &ClothesOutfit::ImageName);
+            for (int number = 0; number < engine::Count(clothes); ++number)
+                EXPECT_EQ(std::ranges::count(clothes, number, &ClothesOutfit::InternalItemIndex), 1)
+                    << folder << number;
+        }
+    }
+}
+
+TEST(Content, EveryNationHasCitiesStreetsAndNames)
+{
+    const auto nations = Load::LoadJSON_NationalitiesData();
+    const auto streets = Load::LoadJSON_LocationAddresses();
+    Texts codes;
+    for (const auto& nation : nations) {
+        SCOPED_TRACE(nation->country);
+        codes.push_back(nation->countryCode);
+        const CountryCodeType code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
+        EXPECT_EQ(nation->country, CityAndCountriesData::CountryCodeDictionary(code));
+        EXPECT_EQ(engine::Utf8Length(nation->currencySymbol), 1);
+        ExpectDistinct(nation->defaultCities, 1);
+        ExpectPicture("Icons/FlagIcons/" + nation->flagIcon);
+
+        const auto addresses = std::ranges::find(streets, nation->country, &JsonModel::LocationAddress::country);
+        ASSERT_NE(addresses, streets.end());
+        ExpectDistinct(addresses->addresses, 1);
+        if (code == CountryCodeType::KG)
+            continue;
+        ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_LastNamesData(code).at(0).lastNames, 40);
+        for (const GenderType gender : engine::EnumValues<GenderType>())
+            ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender).at(0).firstNames, 40);
+    }
+    ExpectDistinct(codes, 90);
+}
+
+TEST(Content, ThemesAchievementsAndInterviewsAreComplete)
+{
+    EXPECT_EQ(Load::LoadJSON_ColorModeThemesData().size(), 6u);
+    for (const auto& theme : Load::LoadJSON_ColorModeThemesData())
+        ExpectPicture(theme.colorIcon);
+
+    Texts titles;
+    const auto all = Load::LoadJSON_Achievements();
+    for (const auto& group :
+         {all.Longevity, all.Wealth, all.Career, all.Crime, all.Actions, all.Family, all.Vehicles, all.School})
+        for (const auto& achievement : group) {
+            titles.push_back(achievement.achievement);
+            ExpectPicture("Icons/Achievements/" + achievement.icons);
+            EXPECT_NE(achievement.achievementType, "SeduceTeacher");
+        }
+    ExpectDistinct(titles, 8);
+
+    Texts asked;
+    for (const auto& question : JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON()) {
+        asked.push_back(question.Text);
+        ExpectDistinct(question.Answers, 3);
+    }
+    ExpectDistinct(asked, 40);
+}
+
+// One packaged file of questions, and what its name says of it.
+struct QuestionSet {
+    std::string name;
+    std::vector<Ref<QuestionDataModel>> questions;
+
+    bool IsOneOf(std::initializer_list<std::string_view> beginnings) const
+    {
+        return std::ranges::any_of(beginnings, [&](std::string_view beginning) { return name.starts_with(beginning); });
+    }
+    bool IsShownRaw() const { return IsOneOf({"AP_", "Street", "Home"}); }
+    bool ConcernsChildrenOrKin() const
+    {
+        return IsOneOf(
+            {"AP_0", "AP_1_", "AP_2", "AP_3", "AP_4", "AP_5", "School", "Kids", "Sibling", "Parents", "Home"});
+    }
+
+    size_t Fewest() const
+    {
+        constexpr size_t ByAgeBand[] = {12, 12, 12, 12, 12, 12, 12, 24, 30, 60, 42};
+        if (IsOneOf({"AP_"}))
+            return ByAgeBand[std::stoi(name.substr(3))];
+        return IsOneOf({"Street", "School", "College", "Work", "Kids", "Friend", "Sibling", "Partner", "Actor"}) ? 25
+                                                                                                                 : 5;
+    }
+};
+
+std::vector<QuestionSet> QuestionSets()
+{
+    using enum QuestionsJSONType;
+    const std::pair<const char*, QuestionsJSONType> folders[] = {{"AgePeriodsData", AgePeriods},
+                                                                 {"LifeSituationsData", LifeSituations},
+                                                                 {"Business", BusinessSituations},
+                                                                 {"UniqueProfessions", ProfessionSituations}};
+    std::vector<QuestionSet> sets;
+    for (const auto& [folder, type] : folders)
+        for (const std::string& file : Resources::FilesIn(std::string("DataJSON/QuestionsDataJSON/") + folder)) {
+            const std::string name = std::filesystem::path(file).stem();
+            const auto set = engine::ParseEnum<QuestionsServiceType>(name);
+            sets.push_back({name, set ? JsonQuestionsService::LoadQuestionsDataFromJSON(*set, type)
+                                      : JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(name)});
+        }
+    return sets;
+}
+
+struct Answer {
+    std::string label, consequence;
+    Texts actionNames;
+    std::vector<ActionType> actions;
+    std::vector<int> changes;
+};
+
+#define ANSWER(n)                                                                                                      \
+    {                                                                                                                  \
+        q.answer_0##n(), q.consequence_0##n(), q.nextActivity_0##n(), q.nextActivity_0##n##Types(),                    \
+            q.changeInStats_0##n()                                                                                     \
+    }
+std::vector<Answer> AnswersOf(const QuestionDataModel& q)
+{
+    std::vector<Answer> answers{ANSWER(1), ANSWER(2), ANSWER(3), ANSWER(4)};
+    std::erase_if(answers, [](const Answer& answer) { return answer.label.empty(); });
+    return answers;
+}
+
+void ExpectWellFormed(const QuestionDataModel& question)
+{
+    EXPECT_THAT(question.qKey(), testing::MatchesRegex("[A-Za-z0-9_]+"));
+    EXPECT_NE(question.title(), "");
+    ExpectPicture("Icons/QuestionIcons/" + question.supportImage());
+    EXPECT_EQ(question.preconditionsRequiredTypes().size(), question.preconditionsRequired().size());
+    EXPECT_EQ(question.happenedActivitiesTypes().size(), question.happenedActivity().size());
+
+    Texts labels, consequences;
+    for (const Answer& answer : AnswersOf(question)) {
+        labels.push_back(answer.label);
+        consequences.push_back(answer.consequence);
+        EXPECT_EQ(answer.actions.size(), answer.actionNames.size());
+        EXPECT_GE(answer.changes.size(), 4u);
+    }
+    EXPECT_EQ(question.popupBtnsNeeded(), engine::Count(labels));
+    ExpectDistinct(labels, 2);
+    ExpectDistinct(consequences, 2);
+}
+
+void ExpectNoPlaceholderLeft(const MainPopup& popup)
+{
+    std::string shown = popup.ThemeTitle() + popup.MainTitle() + popup.MainText() + popup.SupportQuestion();
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index)
+        shown += popup.Answer(index).label + popup.Answer(index).consequence;
+    shown += engine::Join(popup.SupportPopupMainTitles(), "") + engine::Join(popup.SupportPopupMainTexts(), "");
+    for (const std::string& text : {shown, StoryText(shown), PopupText(shown)})
+        EXPECT_EQ(text.find_first_of("_{}"), std::string::npos) << text;
+}
+
+void ExpectFitForItsAudience(const QuestionSet& set, const QuestionDataModel& question)
+{
+    std::vector<ActionType> actions = question.happenedActivitiesTypes();
+    for (const Answer& answer : AnswersOf(question))
+        actions.insert(actions.end(), answer.actions.begin(), answer.actions.end());
+
+    using enum ActionType;
+    const auto isSexual = [](ActionType action) {
+        return engine::IsOneOf(action, {Act_sex, Act_keepBaby, Act_pregnantMainChar, Act_pregnantNotMainChar});
+    };
+    if (std::ranges::any_of(actions, isSexual) || Contains(set.name, "Adult_Toys")) {
+        EXPECT_FALSE(set.ConcernsChildrenOrKin());
+        EXPECT_TRUE(engine::Has(question.preconditionsRequiredTypes(), PreconditionRequiredType::Cond_beAdult));
+    }
+}
+
+TEST(Content, EveryQuestionCanBeAsked)
+{
+    const auto sets = QuestionSets();
+    EXPECT_GE(sets.size(), 48u);
+    const auto person = PersonAged(30);
+    person->CharacterPersonalData()->SetFirstName("Ines");
+    Texts keys, texts;
+    for (const QuestionSet& set : sets) {
+        EXPECT_GE(set.questions.size(), set.Fewest()) << set.name;
+        for (const auto& question : set.questions) {
+            SCOPED_TRACE(set.name + ": " + question->qKey());
+            keys.push_back(question->qKey());
+            texts.push_back(question->question());
+            ExpectWellFormed(*question);
+            ExpectNoPlaceholderLeft(*(set.IsShownRaw() ? question->ToPopup() : question->ToPopupAbout(person)));
+            ExpectFitForItsAudience(set, *question);
+        }
+    }
+    ExpectDistinct(keys, 1);
+    ExpectDistinct(texts, 1);
+}
+
+TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
+{
+    JsonModel::WarlordPassiveContract contract;
+    engine::Json::Parse(
+        R"({"CONTRACTTITLE": "Loud", "contractTitle": "Exact", "IMAGEname": "tank", "finalOutcomeFailures": ["Lost"],
+                            "decisionPauses": [{"choices": [{"choiceTexts": ["Run"]}]}]})")
+        ->Into(contract);
+    EXPECT_EQ(contract.ContractTitle, "Exact");
+    EXPECT_EQ(contract.ImageName, "tank");
+    EXPECT_THAT(contract.FinalOutcomesFailures, ElementsAre("Lost"));
+    EXPECT_TRUE(contract.RequiredPersonnel.empty());
+    EXPECT_THAT(contract.DecisionPauses.at(0)->Choices().at(0)->ChoiceTexts(), ElementsAre("Run"));
+
+    std::vector<ActionType> actions;
+    for (const char* name : {"", "act_moneyOut", "Act_MoneyOut", "Act_unFriend"})
+        JsonQuestionsService::ParseEnum(name, actions);
+    EXPECT_THAT(actions, ElementsAre(ActionType::Act_moneyOut, ActionType::Act_unFriend));
+    EXPECT_TRUE(JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters("Unwritten").empty());
+}
+
+TEST(AvatarFiles, KeepALookInsideTheDataFolder)
+{
+    engine::FigureSetup look;
+    look.hair = 3;
+    const std::string identity = "x/../../escaped";
+    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity));
+    SaveLoadCharacterJSON::SaveSetup(look, identity);
+    EXPECT_EQ(SaveLoadCharacterJSON::LoadSetup(identity).value().hair, 3);
+
+    const std::filesystem::directory_iterator files(engine::DataFolder::Path());
+    EXPECT_THAT(JSONFileHandler::ReadFile(files->path()), testing::StartsWith("\xEF\xBB\xBF{"));
+    JSONFileHandler::WriteFile(files->path(), "");
+    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity));
+
+    JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
+    EXPECT_THAT(JSONFileHandler::ReadListFromJSON<std::vector<int>>("numbers"), ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,90 @@
+// Saving and loading a life, each beside its floor: what RapidJSON alone needs for the same document.
+#include "engine/storage/data_folder.h"
+#include "engine/storage/record_graph.h"
+#include "engine/storage/save_form.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tools/bench/old_life.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::DataFolder;
+using SharedConstants::SavedKeyString::MainCharacterKey;
+
+rapidjson::Document ParseSavedLife()
+{
+    const std::string file = DataFolder::Read(MainCharacterKey).value();
+    rapidjson::Document tree;
+    if (tree.Parse(file.c_str() + engine::ByteOrderMark.size()).HasParseError())
+        throw std::runtime_error("this life is not plain JSON");
+    return tree;
+}
+
+void SaveLifeFloor(benchmark::State& state)
+{
+    BeginOldLife();
+    const rapidjson::Document tree = ParseSavedLife();
+    rapidjson::StringBuffer text;
+    for (auto _ : state) {
+        text.Clear();
+        rapidjson::Writer writer(text);
+        tree.Accept(writer);
+        DataFolder::Write(MainCharacterKey, {text.GetString(), text.GetSize()});
+    }
+    state.counters["kB"] = text.GetSize() / 1000.0;
+}
+
+void SaveLife(benchmark::State& state)
+{
+    const auto life = BeginOldLife();
+    for (auto _ : state) {
+        life->CharacterFinancesData()->IncreaseBankBalance(1);
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+}
+
+void LoadLifeFloor(benchmark::State& state)
+{
+    BeginOldLife();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseSavedLife());
+}
+
+// The life that each load replaces is freed between frames, which CollectLife measures.
+void LoadLife(benchmark::State& state)
+{
+    BeginOldLife();
+    for (auto _ : state) {
+        CharacterService::LoadMainCharacterDataFromFile(true);
+        state.PauseTiming();
+        engine::CycleCollector::Collect();
+        state.ResumeTiming();
+    }
+}
+
+void CollectLife(benchmark::State& state)
+{
+    BeginOldLife();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CharacterService::LoadMainCharacterDataFromFile(true);
+        state.ResumeTiming();
+        engine::CycleCollector::Collect();
+    }
+}
+
+BENCHMARK(SaveLifeFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLifeFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
