@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+// Moves its camera's object: it trails a target from a fixed direction, and trembles when shaken.
+class FollowCamera : public Component {
+public:
+    // Without a target the camera stays where it is put, and can still be shaken.
+    Handle<Object> target;
+
+    // It looks at the target plus the offset, from that far back along its own forward.
+    Vec3 offset{0, 1, 0};
+    float distance = 6;
+
+    // About how many seconds it lags behind.
+    float damping = 0.25f;
+
+    void SnapToTarget();
+
+    // A stronger shake takes over from a weaker one. The strength is in metres.
+    void Shake(float strength, float seconds);
+
+private:
+    void LateUpdate() override;
+    Vec3 RestingPlace() const;
+
+    Vec3 tremor{0};
+    float shakeStrength = 0;
+    float shakeDecay = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Camera;
+
+// A 2D template pinned to a point of the world: a name, a speech bubble, a damage number. It is drawn, at its own size,
+// over the picture of the camera that sees its object, with its bottom centre on the point, and kept within the
+// picture.
+class WorldLabel : public Component {
+public:
+    // `fill` is called whenever the template has been created, and again at each Refresh.
+    WorldLabel(std::string templatePath, std::function<void(Widget)> fill)
+        : templatePath(std::move(templatePath)), fill(std::move(fill))
+    {}
+
+    void Refresh() const;
+
+    // Empty while no camera shows the object.
+    Widget Shown() const { return widget; }
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    // After the cameras have moved.
+    int ExecutionOrder() const override { return 100; }
+    Camera* FindCamera() const;
+
+    std::string templatePath;
+    std::function<void(Widget)> fill;
+    Handle<Camera> camera;
+    Widget widget;
+};
+
+} // namespace engine
