@@ -1,6 +1,7 @@
 #include "scripts/foundation/settings_data_service.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
@@ -73,7 +74,7 @@ void SettingsDataService::ToggleMuteSounds(bool on)
 void SettingsDataService::ToggleShadowsInWholeProject(bool on)
 {
     Preferences::SetInt(SettingsShadows, on);
-    // TODO(wire): switch the shadows of engine/render to `on`.
+    engine::Light::SetShadowsEnabled(on);
 }
 
 void SettingsDataService::ToggleCustomActionsPanel(bool on)
