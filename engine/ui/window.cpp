@@ -104,15 +104,27 @@ QQmlEngine* StartQml(KitBridge& bridge)
     return qml;
 }
 
-// A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
-// tree and heights up, which takes a few passes.
-void Polish(QQuickItem& item)
+// Returns a sum that changes whenever an item moves or grows.
+qreal PolishTree(QQuickItem& item)
 {
     if (!item.isVisible())
-        return;
+        return 0;
     item.ensurePolished();
+    qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height();
     for (QQuickItem* child : item.childItems())
-        Polish(*child);
+        sum += PolishTree(*child);
+    return sum;
+}
+
+// A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
+// tree and heights up, which takes a few passes.
+void PolishUntilStill(QQuickItem& screen)
+{
+    constexpr int MostPasses = 12;
+    qreal before = -1;
+    for (int pass = 0; pass < MostPasses; ++pass)
+        if (const qreal now = PolishTree(screen); std::exchange(before, now) == now)
+            return;
 }
 
 void ApplyTheme(const ThemeColors& colors, bool dark)
@@ -160,8 +172,10 @@ void Window::Open(const WindowOptions& options)
     }
     host->window->setTitle(ToQt(options.title));
     Resize(options.width, options.height);
-    if (!host->offscreen)
+    if (!host->offscreen) {
         host->window->show();
+        QGuiApplication::sync();
+    }
 }
 
 bool Window::IsOffscreen()
@@ -205,6 +219,13 @@ void Window::Resize(int width, int height)
 {
     QuickWindow().resize(width, height);
     QuickWindow().contentItem()->setSize(QSize(width, height));
+
+    // A display resizes in its own time, and hands over buffers of the new size only after a frame.
+    if (host->window->isVisible()) {
+        QGuiApplication::sync();
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(host->window, &frame);
+    }
 }
 
 void Window::Settle()
@@ -216,8 +237,7 @@ void Window::Settle()
     if (OpenHost().offscreen)
         host->offscreen->polishItems();
     else
-        for (int pass = 0; pass < 3; ++pass)
-            Polish(*host->window->contentItem());
+        PolishUntilStill(*host->window->contentItem());
     settling = false;
 }
 

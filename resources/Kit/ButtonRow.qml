@@ -1,19 +1,26 @@
 import QtQuick
 import QtQuick.Layouts
 
-// Its visible children side by side at equal widths, or one under another when a label would not fit.
-GridLayout {
+// Its visible buttons side by side at equal widths, or one under another when a label would not fit.
+Item {
     id: row
 
-    property real room: parent ? parent.width : 0
-    readonly property real share: (room + columnSpacing) / Math.max(1, visibleChildren.length) - columnSpacing
-    readonly property bool stacked: Array.from(visibleChildren).some(button => button.implicitWidth > share)
+    default property alias buttons: grid.data
+    readonly property int count: Math.max(1, grid.visibleChildren.length)
+    readonly property real share: Math.max(1, Math.floor((width + grid.spacing) / count - grid.spacing))
+    readonly property bool stacked: Array.from(grid.visibleChildren).some(button => button.implicitWidth > share)
 
     Layout.fillWidth: true
-    Layout.fillHeight: false
-    flow: stacked ? GridLayout.TopToBottom : GridLayout.LeftToRight
-    rowSpacing: Theme.gap
-    columnSpacing: Theme.gap
+    implicitHeight: grid.implicitHeight
 
-    Component.onCompleted: Array.from(children).forEach(button => button.Layout.preferredWidth = 1)
+    Grid {
+        id: grid
+        columns: row.stacked ? 1 : row.count
+        spacing: Theme.gap
+    }
+
+    Component.onCompleted: {
+        for (const button of Array.from(grid.children))
+            button.width = Qt.binding(() => row.stacked ? row.width : row.share)
+    }
 }

@@ -15,8 +15,6 @@ Popup {
         spacing: Theme.gap
 
         ButtonRow {
-            room: Math.min(dialog.width - 2 * Theme.margin, 420) - 2 * Theme.margin
-
             Button { objectName: "Negative"; visible: dialog.buttons > 1; quiet: true }
             Button { objectName: "Positive"; tint: dialog.positiveTint.a > 0 ? dialog.positiveTint : Theme.accent }
         }

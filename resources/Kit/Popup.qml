@@ -24,7 +24,7 @@ Item {
     readonly property bool modal: true
 
     readonly property int crest: icon ? iconSize * 0.84 : 0
-    readonly property real footRoom: foot.visibleChildren.length > 0 ? foot.height + Theme.margin : 0
+    readonly property real footRoom: foot.visibleChildren.length > 0 ? foot.height + Theme.margin + Theme.gap : 0
 
     opacity: appearance
 
@@ -126,6 +126,7 @@ Item {
             width: card.width
             height: Math.min(implicitHeight, Math.max(96, popup.height - 2 * Theme.margin - popup.crest - y - popup.footRoom))
             padding: Theme.margin
+            bottomPadding: popup.footRoom > 0 ? Theme.gap : Theme.margin
             stretch: false
 
             Label {
@@ -140,7 +141,7 @@ Item {
         ColumnLayout {
             id: foot
             x: Theme.margin
-            y: body.y + body.height
+            y: body.y + body.height + Theme.gap
             width: card.width - 2 * x
             spacing: Theme.gap
         }

@@ -91,7 +91,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.y
         width: Math.min(screen.width, Theme.pageWidth)
-        height: foot.y - y
+        height: foot.y - y - (foot.visibleChildren.length > 0 ? Theme.gap : 0)
         padding: Theme.margin
     }
     ColumnLayout {

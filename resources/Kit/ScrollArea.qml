@@ -8,6 +8,7 @@ Flickable {
     default property alias content: column.data
     property alias spacing: column.spacing
     property int padding: 0
+    property int bottomPadding: padding
     property bool stretch: Array.from(column.children).some(child => child.stretches === true && child.visible)
     readonly property real range: Math.max(0, contentHeight - height)
     readonly property bool scrollable: range > 0.5
@@ -22,8 +23,8 @@ Flickable {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    implicitHeight: column.implicitHeight + 2 * padding
-    contentHeight: column.height + 2 * padding
+    implicitHeight: column.implicitHeight + padding + bottomPadding
+    contentHeight: column.height + padding + bottomPadding
     interactive: scrollable
     boundsBehavior: Theme.animated ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     clip: true
@@ -33,7 +34,7 @@ Flickable {
         x: area.padding
         y: area.padding
         width: area.width - 2 * area.padding
-        height: Math.max(implicitHeight, area.stretch ? area.height - 2 * area.padding : 0)
+        height: Math.max(implicitHeight, area.stretch ? area.height - area.padding - area.bottomPadding : 0)
         spacing: 12
     }
     ScrollMark { view: area }

@@ -12,7 +12,7 @@ QtObject {
     readonly property color mainText: Ui.labelColor
     readonly property color accent: brightness(main) < 0.05 ? (dark ? "#5a617a" : "#2b2f3f") : main
     readonly property color link: dark ? mix(accent, white, 0.5) : mix(accent, ink, isLight(accent) ? 0.64 : 0.25)
-    readonly property color wash: mix(surface, accent, dark ? 0.22 : 0.13)
+    readonly property color wash: mix(surface, accent, dark ? 0.22 : 0.16)
 
     readonly property color page: mix(dark ? "#12141d" : "#f6f7fb", accent, 0.05)
     readonly property color surface: dark ? "#232736" : "#ffffff"

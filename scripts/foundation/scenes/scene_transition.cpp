@@ -4,6 +4,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
+#include "engine/render/camera.h"
 #include "scripts/content/general_texts_data.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
@@ -80,14 +81,17 @@ void LevelLoaderScript::SetBusinessText()
                              std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
-void SceneObjectsScript::MakeVisible(const std::optional<engine::Mat4>& viewProjection)
+void SceneObjectsScript::MakeVisible()
 {
-    if (!viewProjection)
-        return;
-    for (engine::Object* child : Owner().Children()) {
-        const glm::vec4 clip = *viewProjection * glm::vec4(child->Position(), 1);
-        if (clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w)
-            child->SetActive(true);
+    for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {
+        if (!camera->IsLive() || !camera->ShownIn())
+            continue;
+        const engine::ScreenRect picture = camera->ShownIn().Rect();
+        for (engine::Object* child : Owner().Children()) {
+            const auto point = camera->WorldToPicture(child->Position(), picture.width / picture.height);
+            if (point && point->x >= 0 && point->x <= 1 && point->y >= 0 && point->y <= 1)
+                child->SetActive(true);
+        }
     }
 }
 

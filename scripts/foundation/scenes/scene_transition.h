@@ -34,8 +34,8 @@ public:
 // Switches on the hidden children of its object once they are in view.
 class SceneObjectsScript : public engine::Component {
 public:
-    // Takes the matrix from the world to the clip space of the camera that is rendering, if one is.
-    void MakeVisible(const std::optional<engine::Mat4>& viewProjection);
+    // The view is that of the camera that fills a widget just now; without one nothing changes.
+    void MakeVisible();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -181,6 +181,8 @@ TEST(ConfirmDialog, ShowsTheSkillsOnlyWithAFifthLine)
     ConfirmDialogUI::Ask(dialog);
     StepSeconds(0.2f);
     Shot("dialog-face");
+    const auto box = ConfirmDialogUI::Instance();
+    EXPECT_EQ(box->Find("Negative").Rect().width, box->Find("Positive").Rect().width);
     EXPECT_TRUE(Shows("Father"));
     EXPECT_FALSE(Shows("Sales 3"));
     dialog.details[4] = "Expert";
