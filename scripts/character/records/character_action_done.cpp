@@ -8,6 +8,8 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/model/popups.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 
 DEFINE_RECORD(CharacterActionDone, "TOVRENNA_FILES.Scripts.Character.Model.CharacterActionDone");
