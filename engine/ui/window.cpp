@@ -217,6 +217,8 @@ Vec2 Window::Size()
 
 void Window::Resize(int width, int height)
 {
+    // Nested layouts keep stale sizes when they are resized with changes pending.
+    Settle();
     QuickWindow().resize(width, height);
     QuickWindow().contentItem()->setSize(QSize(width, height));
 

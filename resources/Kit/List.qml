@@ -67,13 +67,14 @@ ListView {
     delegate: Loader {
         required property int index
 
-        sourceComponent: list.row
+        // The row is loaded once it has its size: nested layouts cope badly with the other order.
         onLoaded: Ui.rowCreated(list, item, index)
         Component.onCompleted: {
             if (list.horizontal)
                 height = Qt.binding(() => list.height)
             else
                 width = Qt.binding(() => list.width)
+            sourceComponent = list.row
         }
     }
 

@@ -64,5 +64,9 @@ Screen {
             Label { anchors.centerIn: parent; text: "Drag me" }
         }
     }
-    ColumnLayout { objectName: "Extras" }
+    List {
+        objectName: "Scores"
+
+        Score {}
+    }
 }

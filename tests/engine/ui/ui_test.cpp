@@ -100,6 +100,19 @@ TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
     EXPECT_TRUE(Shows("Nothing here yet."));
 }
 
+TEST(Widget, NestedLayoutsMakeRoomForATextSetJustBeforeTheyAreSized)
+{
+    const auto fits = [](Widget label) { return label.Rect().width >= label.GetNumber("implicitWidth") - 1; };
+    Widget inRow;
+    SpawnParts().Find("Scores").SetRows(1, [&](Widget row, int) { inRow = row.Find("Score").SetText("1,000"); });
+    EXPECT_TRUE(fits(inRow));
+
+    const Widget score = Canvas::Spawn("Kit/Samples/Score").Find("Score").SetText("1,000");
+    Window::Resize(360, 640);
+    EXPECT_TRUE(fits(score));
+    Window::Resize(390, 844);
+}
+
 TEST(Inspector, TellsWhyAControlCannotBeReached)
 {
     Canvas& page = SpawnParts();
