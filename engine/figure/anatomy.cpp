@@ -62,6 +62,13 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     manly = female ? 0 : minor ? 0.5f * (1 - youth) : 1;
     womanly = female && !minor ? 1 : 0;
 
+    // Skin is a little softer than its swatch, and neither white nor black hair may lose its shape in the light.
+    const Color& swatch = setup.skinColor;
+    skin = Mix(swatch.WithAlpha(1), {swatch.r, swatch.r * 0.83f, swatch.r * 0.7f}, 0.4f);
+    hair = Mix(setup.hairColor.WithAlpha(1), {0.42f, 0.41f, 0.44f}, 0.1f);
+    if (setup.hairColor.r < 0.9f)
+        hair = Mix(hair, {0.62f, 0.61f, 0.62f}, 0.5f * std::max(0.f, oldness - 0.15f));
+
     const float fat = setup.fat / 100 * (1 - 0.4f * youth);
     const float muscles = setup.muscles / 100 * (minor ? 0.3f : female ? 0.6f : 1);
     const float thin = setup.thin / 100 * (1 - 0.5f * youth);

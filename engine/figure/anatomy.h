@@ -21,6 +21,9 @@ struct Anatomy {
     bool female;
     bool minor;
 
+    // The set-up's colours as they are drawn.
+    Color skin, hair;
+
     // From 0 to 1: a child of four, a person of eighty, and how far the body has grown into a man's or a woman's.
     float youth, oldness, manly, womanly;
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "engine/figure/anatomy.h"
+#include "engine/figure/bake.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -67,6 +70,8 @@ void Figure::BuildSkeleton()
     face = node(body == BodyType::Male ? "male_head" : "female_head", Bone::Head);
     leftGrip = node("LeftHandHolder", Bone::HandL);
     rightGrip = node("RightHandHolder", Bone::HandR);
+    model->Add<MeshRenderer>();
+    face->Add<MeshRenderer>(nullptr, Material{.castsShadows = false});
 }
 
 void Figure::FitSkeleton()
@@ -91,6 +96,21 @@ void Figure::FitSkeleton()
 void Figure::Bake()
 {
     FitSkeleton();
+    const Expression expression = CurrentExpression();
+    if (!Camera::CanDraw() || (!meshStale && expression == shown))
+        return;
+
+    const figure::Anatomy anatomy(setup, body, age);
+    if (std::exchange(meshStale, false)) {
+        MeshRenderer& skin = *model->Get<MeshRenderer>();
+        skin.mesh = std::make_shared<const MeshData>(figure::BakeBody(anatomy, detailLevel));
+        skin.bones.clear();
+        for (int bone = 0; bone < BoneCount; ++bone)
+            skin.bones.push_back({bones[bone], glm::translate(Mat4(1), -anatomy.joints[bone])});
+    }
+    face->Get<MeshRenderer>()->mesh =
+        std::make_shared<const MeshData>(figure::BakeFace(anatomy, expression, detailLevel));
+    shown = expression;
 }
 
 Object& Figure::Armature()
@@ -169,6 +189,10 @@ void Figure::SetOutlineColor(Color color)
     ShowOutline();
 }
 
-void Figure::ShowOutline() {}
+void Figure::ShowOutline()
+{
+    FitSkeleton();
+    model->Get<MeshRenderer>()->outline = outlined ? std::optional(Outline{outlineColor}) : std::nullopt;
+}
 
 } // namespace engine

@@ -1,0 +1,255 @@
+// Photographs the figure's faces, ages and wardrobe, to be judged by eye:
+//     xvfb-run -a build/tovrenna-contact-sheets FOLDER [SHEET...]
+#include "engine/core/random.h"
+#include "engine/figure/figure.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+
+#include <QImage>
+#include <QPainter>
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr BodyType Bodies[] = {BodyType::Male, BodyType::Female};
+
+struct Shot {
+    BodyType body;
+    FigureSetup setup;
+    int age = 25;
+    bool wholeBody = false;
+    float turn = 12;
+    std::optional<Emotion> emotion;
+    bool striding = false;
+};
+
+struct Sheet {
+    int columns;
+    std::vector<Shot> shots;
+};
+
+BodyType BodyOf(int number)
+{
+    return Bodies[number % 2];
+}
+
+Shot Stranger(BodyType body)
+{
+    const GeneratorSettings& settings = GeneratorSettings::For(body);
+    FigureSetup setup = FigureSetup::Default(body);
+    setup.hair = EngineRandom().Next(settings.hair.max);
+    setup.shirt = EngineRandom().Next(10);
+    setup.headSize = settings.headSize.Draw();
+    setup.fat = settings.fat.Draw();
+    setup.muscles = settings.muscles.Draw();
+    setup.thin = settings.thinness.Draw();
+    setup.breastSize = 35;
+    setup.skinColor = settings.skinColors.Draw();
+    setup.eyeColor = settings.eyeColors.Draw();
+    setup.hairColor = settings.hairColors.Draw();
+    for (const auto& [shape, range] : settings.faceShapes)
+        setup[shape] = range.Draw();
+    return {body, setup};
+}
+
+Sheet Portraits()
+{
+    Sheet sheet{8};
+    for (int number = 0; number < 40; ++number) {
+        Shot& shot = sheet.shots.emplace_back(Stranger(BodyOf(number + number / 8)));
+        shot.turn = 0;
+        shot.age = number < 8 ? 6 + number : 10 + number;
+        shot.setup.beard = number < 8 ? FigureSetup::NoItem : EngineRandom().Next(-1, 10);
+    }
+    return sheet;
+}
+
+Sheet Hair()
+{
+    Sheet sheet{8};
+    for (const BodyType body : Bodies)
+        for (int hair = 0; hair < ItemCount(body, ItemKind::Hair); ++hair) {
+            Shot& shot = sheet.shots.emplace_back(Stranger(body));
+            shot.setup.hair = hair;
+            shot.turn = 28;
+        }
+    return sheet;
+}
+
+Sheet Headwear()
+{
+    Sheet sheet{8};
+    for (int beard = 0; beard < ItemCount(BodyType::Male, ItemKind::Beard); ++beard)
+        sheet.shots.emplace_back(Stranger(BodyType::Male)).setup.beard = beard;
+    for (int hat = 0; hat < 2 * ItemCount(BodyType::Male, ItemKind::Hat); ++hat)
+        sheet.shots.emplace_back(Stranger(BodyOf(hat))).setup.hat = hat / 2;
+    for (int accessory = 0; accessory < ItemCount(BodyType::Male, ItemKind::Accessory); ++accessory)
+        sheet.shots.emplace_back(Stranger(BodyOf(accessory))).setup.accessory = accessory;
+    return sheet;
+}
+
+// Every top, bottom and shoe, ending with the uniforms and with nothing at all.
+Sheet Clothes(BodyType body)
+{
+    constexpr int FirstUniform = 10, UniformHats[] = {3, 4, FigureSetup::NoItem, 5, 6, FigureSetup::NoItem};
+    Sheet sheet{8};
+    for (int item = 0; item <= ItemCount(body, ItemKind::Shirt); ++item) {
+        Shot& shot = sheet.shots.emplace_back(Stranger(body));
+        shot.wholeBody = true;
+        shot.turn = 20;
+        shot.setup.shirt = shot.setup.pants = shot.setup.shoes = item;
+        if (body == BodyType::Female && item >= 5)
+            shot.setup.pants = item == 5 ? FigureSetup::NoItem : item - 1;
+        if (item >= FirstUniform)
+            shot.setup.hat = UniformHats[item - FirstUniform];
+    }
+    return sheet;
+}
+
+Sheet Ages()
+{
+    constexpr std::pair<int, float> Heights[] = {{4, -0.5f}, {12, -0.2f}, {18, -0.05f}, {40, -0.1f}, {70, -0.25f}};
+    const Shot people[] = {Stranger(BodyType::Male), Stranger(BodyType::Female)};
+    Sheet sheet{10};
+    for (const bool wholeBody : {false, true})
+        for (Shot shot : people)
+            for (const auto& [age, height] : Heights) {
+                shot.age = age;
+                shot.wholeBody = wholeBody;
+                shot.setup.height = height;
+                shot.setup.beard = age < Figure::AdultAge ? FigureSetup::NoItem : 3;
+                if (age >= 60)
+                    shot.setup.hairColor = {1, 1, 1};
+                sheet.shots.push_back(shot);
+            }
+    return sheet;
+}
+
+Sheet Emotions()
+{
+    Sheet sheet{8};
+    for (int person = 0; person < 4; ++person) {
+        Shot shot = Stranger(BodyOf(person));
+        shot.setup.beard = person == 2 ? 4 : FigureSetup::NoItem;
+        for (int emotion = 0; emotion <= static_cast<int>(Emotion::Eat); ++emotion)
+            sheet.shots.emplace_back(shot).emotion = static_cast<Emotion>(emotion);
+        sheet.shots.emplace_back(shot).setup.sadness = 100;
+        sheet.shots.emplace_back(shot).turn = 75;
+    }
+    return sheet;
+}
+
+// Joints under strain, from all sides.
+Sheet Strides()
+{
+    Sheet sheet{8};
+    for (int number = 0; number < 16; ++number) {
+        Shot& shot = sheet.shots.emplace_back(Stranger(BodyOf(number)));
+        shot.wholeBody = shot.striding = true;
+        shot.turn = 45.f * number + 30;
+        shot.setup.pants = number * 3 % 10;
+        shot.setup.shoes = number % 15;
+        shot.setup.fat = number < 8 ? 0 : 100;
+    }
+    return sheet;
+}
+
+void Stride(Figure& figure)
+{
+    using enum Bone;
+    for (const auto& [bone, angles] : {std::pair{ThighL, Vec3(-50, 0, 0)},
+                                       {ShinL, {60, 0, 0}},
+                                       {ThighR, {25, 0, 0}},
+                                       {ShoulderL, {30, 0, 0}},
+                                       {ForearmL, {-80, 0, 0}},
+                                       {ShoulderR, {0, 0, 100}},
+                                       {ForearmR, {0, 0, 50}},
+                                       {Head, {0, 20, 0}}})
+        figure.BoneObject(bone).SetLocalRotation(Euler(angles.x, angles.y, angles.z));
+}
+
+QImage Photograph(const Shot& shot, int width)
+{
+    Object& booth = Object::Create("Booth");
+    Figure& figure = Object::Create("Sitter", &booth).Add<Figure>(shot.body);
+    figure.Apply(shot.setup);
+    figure.SetAge(shot.age);
+    figure.SetBlinking(false);
+    figure.Owner().SetRotation(Euler(0, 180 - shot.turn, 0));
+    if (shot.striding)
+        Stride(figure);
+    if (shot.emotion)
+        figure.PlayEmotion(*shot.emotion, 5);
+    for (int frame = 0; frame < 9; ++frame)
+        World::Step(0.05f);
+
+    Object::Create("Sun", &booth).Add<Light>().Owner().SetRotation(Euler(30, 30, 0));
+    Camera& camera = Object::Create("Camera", &booth).Add<Camera>(booth);
+    camera.fieldOfView = 16;
+    const float span = shot.wholeBody ? 2.05f : 1.9f * figure.HeadHeight();
+    const float height = shot.wholeBody ? 0.96f : figure.HeadCenter().y;
+    camera.Owner().SetPosition({0, height, -span / 2 / std::tan(glm::radians(camera.fieldOfView / 2))});
+
+    const auto png = camera.TakePicture(width, shot.wholeBody ? 2 * width : width);
+    booth.Destroy();
+    return QImage::fromData(QByteArray::fromStdString(png.value_or("")));
+}
+
+bool Print(const Sheet& sheet, const std::string& file)
+{
+    constexpr QRgb Backdrops[] = {0xD5E6F7, 0xF9E3D3, 0xDDF0DF, 0xEBDFF5, 0xFAF0CD};
+    const int cell = 2000 / sheet.columns;
+    QImage page(2000, 4000, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    int top = 0, bottom = 0;
+    for (size_t index = 0; index < sheet.shots.size(); ++index) {
+        const int column = index % sheet.columns;
+        if (column == 0)
+            top = bottom;
+        const QImage picture = Photograph(sheet.shots[index], cell);
+        if (picture.isNull())
+            return false;
+        painter.fillRect(column * cell, top, cell, picture.height(), Backdrops[index % std::size(Backdrops)]);
+        painter.drawImage(column * cell, top, picture);
+        bottom = top + picture.height();
+    }
+    return page.copy(0, 0, page.width(), bottom).save(QString::fromStdString(file));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fmt::print(stderr, "Usage: {} FOLDER [SHEET...]\n", argv[0]);
+        return 2;
+    }
+    const std::pair<std::string_view, Sheet (*)()> sheets[] = {
+        {"portraits", Portraits},
+        {"hair", Hair},
+        {"headwear", Headwear},
+        {"men", [] { return Clothes(BodyType::Male); }},
+        {"women", [] { return Clothes(BodyType::Female); }},
+        {"ages", Ages},
+        {"emotions", Emotions},
+        {"strides", Strides},
+    };
+    Window::Open({.title = "Contact sheets", .offscreen = false});
+    bool printed = true;
+    for (const auto& [name, compose] : sheets) {
+        if (argc > 2 && std::find(argv + 2, argv + argc, name) == argv + argc)
+            continue;
+        EngineRandom() = Random(name.size());
+        if (!Print(compose(), fmt::format("{}/{}.png", argv[1], name))) {
+            fmt::print(stderr, "The sheet {} could not be made.\n", name);
+            printed = false;
+        }
+    }
+    World::Shutdown();
+    return printed ? 0 : 1;
+}
