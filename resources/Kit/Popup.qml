@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A card over a scrim: an `icon` on a medallion, a band with a `caption` and the `title`, a `text`, its children
-// stacked below that, and a fixed `footer` for the buttons. What does not fit scrolls.
+// A card over a scrim: an `icon` on a medallion with perhaps a `badge`, a band with a `caption` and the `title`,
+// a `text`, its children stacked below that, and a fixed `footer` for the buttons. What does not fit scrolls.
 // The buttons "Close" and "Share" appear once they have a handler.
 Item {
     id: popup
@@ -13,6 +13,7 @@ Item {
     property alias icon: medallion.icon
     property alias text: message.text
     property alias caption: overline.text
+    property alias badge: medallionBadge.icon
     property string title
     property color tint: Theme.accent
     readonly property color ink: Theme.textOn(tint)
@@ -72,6 +73,16 @@ Item {
             size: 2 * popup.crest
             border.width: 4
             border.color: Theme.surface
+
+            Portrait {
+                id: medallionBadge
+                visible: icon !== ""
+                x: parent.width - 24
+                y: parent.height - height + 2
+                size: 36
+                border.width: 2
+                border.color: Theme.surface
+            }
         }
         Column {
             id: titles

@@ -1,7 +1,6 @@
 #include "scripts/popups/model/popups.h"
 
 #include "scripts/character/person.h"
-#include "scripts/foundation/queues_dispatcher.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +24,11 @@ const Ref<PetCharacter>& BasePopup::PetCharacterForPopup() const
     if (!content.pet)
         content.pet = New<PetCharacter>();
     return *content.pet;
+}
+
+bool BasePopup::IsAboutSomeone() const
+{
+    return content.character && *content.character && !(*content.character)->FirstName().empty();
 }
 
 void BasePopup::Execute(Action callback)
@@ -87,16 +91,6 @@ Ref<SupportPopup> SupportPopup::Create(PopupContent content, std::vector<PopupBa
 Ref<SupportPopup> SupportPopup::Create(PopupType type, std::string icon, std::string title, std::string text)
 {
     return Create({.type = type, .title = std::move(title), .text = std::move(text), .icon = std::move(icon)});
-}
-
-void SupportPopup::LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath,
-                                               std::vector<PopupLine> lines, std::vector<PopupBar> bars)
-{
-    const auto popup = Create(PopupType::InfoPopup, std::move(iconPath), std::move(title), std::move(text));
-    popup->SetTextLines(std::move(lines));
-    popup->SetProgressBars(std::move(bars));
-    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 Ref<CutscenePopup> CutscenePopup::Create(PopupContent content, Ref<class BaseInteraction> interaction, Action result)

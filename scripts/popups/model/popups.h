@@ -71,6 +71,7 @@ public:
     // Whom the popup is about: a blank person or pet, unless one was given, even an empty one.
     const Ref<TovrennaCharacter>& CharacterForPopup() const;
     const Ref<PetCharacter>& PetCharacterForPopup() const;
+    bool IsAboutSomeone() const;
     void SetCharacterForPopup(Ref<TovrennaCharacter> value) { content.character = std::move(value); }
     void SetPetCharacterForPopup(Ref<PetCharacter> value) { content.pet = std::move(value); }
 
@@ -126,6 +127,9 @@ public:
     static constexpr int MaxAnswers = 4;
 
     static Ref<MainPopup> Create(PopupContent content, std::vector<PopupAnswer> answers = {});
+
+    // Queues the popup and opens the head of the queue, which is this one unless others were waiting.
+    void Show();
 
     const std::string& ThemeTitle() const { return content.theme; }
     const std::string& SupportQuestion() const { return content.question; }
@@ -190,9 +194,18 @@ public:
     void SetExecutableActionConsequence(Action value) { consequence = std::move(value); }
     void ExecuteActionConsequence() const { Execute(consequence); }
 
-    // Queues an info popup and opens it at once.
+    // Queues the popup and opens the head of the queue, which is this one unless others were waiting.
+    void Show();
+
+    // Shows a notice, which leaves the open screens as they are.
     static void LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath = {},
                                             std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {});
+
+    // Only queues a result, for whatever opens the queue next.
+    static void LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(PopupContent content,
+                                                                        std::vector<PopupLine> lines = {},
+                                                                        std::vector<PopupBar> bars = {},
+                                                                        Action closed = {});
 
 private:
     explicit SupportPopup(PopupContent content) : BasePopup(std::move(content)) {}
@@ -210,10 +223,22 @@ public:
     void SetHideDelay(float seconds) { hideDelay = seconds; }
     void ExecuteActionResult() const { Execute(result); }
 
+    // What the two buttons of a robbery, a murder or having sex do. The view knows their labels and what follows.
+    void SetAnswers(Action first, Action second) { answers = {std::move(first), std::move(second)}; }
+    void ExecuteAnswer(int index) const { Execute(answers.at(index)); }
+
+    // When the cutscene hides, the head of the popup queue is shown: as a rule, what its result has just queued.
+    void Show();
+    static void LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction, Action result,
+                                         float hideDelay = 3);
+    static void LoadAndShowCutscenePopupPet(PopupContent content, Ref<class BaseInteraction> interaction,
+                                            Action result);
+
 private:
     explicit CutscenePopup(PopupContent content) : BasePopup(std::move(content)) {}
 
     Action result;
+    std::array<Action, 2> answers;
     float hideDelay = 3;
 };
 

@@ -1,0 +1,16 @@
+import QtQuick
+import Kit
+
+Popup {
+    PopupStage {}
+    Label {
+        objectName: "MainText"
+        topPadding: 4
+        lineHeight: 1.15
+        centered: true
+    }
+    Bar {
+        objectName: "Progress"
+        visible: false
+    }
+}

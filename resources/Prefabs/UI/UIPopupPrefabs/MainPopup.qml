@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    id: popup
+
+    footer: ColumnLayout {
+        spacing: 12
+
+        Label {
+            objectName: "Question"
+            color: Theme.readable(popup.tint)
+            bold: true
+            centered: true
+        }
+        RowLayout {
+            objectName: "NameEntry"
+            visible: false
+            spacing: Theme.gap
+
+            TextField {
+                objectName: "Name"
+                placeholder: "First name"
+                maxLength: 24
+            }
+            IconButton {
+                objectName: "RandomName"
+                icon: "emoji:🎲"
+                size: 50
+            }
+        }
+        Rows {
+            objectName: "Answers"
+
+            Button { tint: popup.tint }
+        }
+    }
+
+    PopupStage {}
+    Label {
+        objectName: "MainText"
+        size: text.length > 150 || popup.height < 700 ? Theme.body : Theme.large
+        topPadding: 4
+        lineHeight: 1.15
+        centered: true
+    }
+    PopupLines {}
+    PopupRings {}
+    Well {
+        objectName: "Input"
+        visible: false
+
+        Label { objectName: "InputTitle"; bold: true; centered: true }
+        Button { objectName: "InputButton"; quiet: true }
+    }
+}

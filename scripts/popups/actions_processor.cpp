@@ -1,0 +1,236 @@
+#include "scripts/popups/actions_processor.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+Ref<TovrennaCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+void PayMoney(const MainPopup& popup)
+{
+    (void)popup; // TODO(wire): FinancesDataService::RemoveMoneyFromCharacter(Player(), popup.MoneyValue()->Value(),
+                 // unchecked, not saved);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+// The full-time job goes first. Only an action at the part-time job, never a question or the yearly firing, can
+// mean that one while both are held.
+std::optional<WorkType> JobToLose(const MainPopup& popup)
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    const bool isPartTimeMeant = popup.QKey().empty() && popup.Type() != PopupType::JobFired &&
+                                 Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob;
+    if (occupation.IsPartTimeJobActive() && (isPartTimeMeant || !occupation.IsFullTimeJobActive()))
+        return WorkType::PartTimeJob;
+    if (occupation.IsFullTimeJobActive())
+        return WorkType::FullTimeJob;
+    return std::nullopt;
+}
+
+void LoseJob(const MainPopup& popup)
+{
+    if (const std::optional<WorkType> job = JobToLose(popup)) {
+        // TODO(wire): OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
+    }
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void DropOutOfCollege(const MainPopup&)
+{
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    occupation.SetIsEducationActive(false);
+    occupation.SetIsDroppedOutCollege(true);
+    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_beInCollege,
+                                                                false);
+
+    if (occupation.PartTimeJobs().empty()) {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
+    } else {
+        const PartTimeJobData& job = *occupation.PartTimeJobs().back();
+        occupation.SetOccupationTitle(job.OccupationPartTimeTitle());
+        occupation.SetIconImgPath(job.IconImgPath());
+        occupation.SetSubIconImgPath("");
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
+}
+
+void StartUniversity(const MainPopup&)
+{
+    // TODO(wire): InteractionEducationService::ProcessChosenCollegeDegree();
+}
+
+void Unfriend(const MainPopup&)
+{
+    // TODO(wire): InteractionUnfriend::Unfriend(popup.CharacterForPopup());
+}
+
+template <int Least, int Most>
+void RaiseRelation(const MainPopup& popup)
+{
+    const int amount = SharedRandom().Next(Least, Most + 1);
+    popup.CharacterForPopup()->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(amount);
+}
+
+template <int Least, int Most>
+void LowerRelation(const MainPopup& popup)
+{
+    const int amount = SharedRandom().Next(Least, Most + 1);
+    popup.CharacterForPopup()->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(amount);
+}
+
+Ref<MainPopup> FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
+{
+    const std::string relation =
+        engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(dead->RelationType()));
+    const std::string news = fmt::format("{}, {} has passed away.", relation, dead->FirstName());
+    const std::string pronoun = engine::Capitalize(PronounService::GetPronoun_HeOrShe(dead->Gender()));
+    const auto answer = [&](const char* label, const char* deed) {
+        return PopupAnswer{.label = label,
+                           .consequence = fmt::format("My {} {} died in an accident. {}", news, pronoun, deed),
+                           .stats = {-10, 0, 0, 0},
+                           .actions = {ActionType::Act_relationshipDied}};
+    };
+    return MainPopup::Create(
+        {.type = PopupType::Death,
+         .scene = ActivityInteractionSceneType::Death,
+         .theme = "Death",
+         .title = "Funeral (RIP)",
+         .text = "Your " + news,
+         .question = "What are you going to do?",
+         .icon = "Icons/QuestionIcons/036-coffin",
+         .scenario = StageScenarios::InteractionDeath,
+         .character = dead},
+        {answer("Pay respects", "I have paid respects."), answer("Skip", "I have skipped the funeral.")});
+}
+
+void DieInAccident(const MainPopup& popup)
+{
+    const Ref<TovrennaCharacter> person = popup.CharacterForPopup();
+    // TODO(wire): DeathService::MakeCharacterDead(person, "Accident", true);
+
+    const RelationshipType relation = person->RelationType();
+    if (Relations::IsCharacter_MyRelativeFamily(relation) || Relations::IsCharacter_MyFriend(relation) ||
+        Relations::IsCharacter_MyPartner(relation)) {
+        QueuesDispatcher::EnqueueMainPopupQueue(FuneralAfterAccident(person));
+        // TODO(wire): FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+    }
+}
+
+void KeepBaby(const MainPopup& popup)
+{
+    const Ref<TovrennaCharacter> player = Player();
+    if (!AgeRules::CanHaveBaby(player, popup.CharacterForPopup()))
+        return;
+    if (player->IsMale())
+        player->CharacterLoveData()->AddToImpregnatedWomen(popup.CharacterForPopup());
+    else
+        player->CharacterPersonalData()->SetIsPregnant(true);
+    player->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(2, 10));
+}
+
+// One of the parents must earn enough, and the last of them has the say.
+bool DoParentsPayTuition()
+{
+    const CharacterList parents = engine::Where(Player()->RelationshipsList(), [](const auto& person) {
+        return Relations::IsCharacter_MyParent(person->RelationType()) && person->IsAlive();
+    });
+    const auto canPay = [](const auto& parent) { return parent->CharacterFinancesData()->IncomeTotal() > 18'000; };
+    return std::ranges::any_of(parents, canPay) &&
+           SharedRandom().Next(100) < parents.back()->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+}
+
+void AskParentsForTuition(const MainPopup&)
+{
+    const std::string parents = TovrennaUtilities::ReturnCharParentsString();
+    const bool isAgreed = DoParentsPayTuition();
+    const char* verdict = isAgreed ? "agreed" : "refused";
+
+    PopupAnswer answer{.label = "Ok",
+                       .consequence = fmt::format("My {} {} to pay for my student tuition.", parents, verdict),
+                       .stats = {1, 0, 0, 0}};
+    if (isAgreed)
+        answer.actions = {ActionType::Act_startUniversityAccepted};
+    QueuesDispatcher::EnqueueMainPopupQueue(
+        MainPopup::Create({.theme = "Student Loan",
+                           .title = isAgreed ? "Phew" : "Oh no",
+                           .text = fmt::format("Your {} {} to pay for your student tuition", parents, verdict),
+                           .icon = "Icons/OccupationIcons/occupationIcon_education"},
+                          {answer}));
+}
+
+void HaveSex(const MainPopup& popup)
+{
+    if (!AgeRules::AreBothAdults(Player(), popup.CharacterForPopup()))
+        return;
+    // TODO(wire): run an InteractionHaveSex that asks for confirmation first, with popup.CharacterForPopup()
+}
+
+void Inherit(const MainPopup&)
+{
+    // TODO(wire): DeathService::ProcessInheritance(popup.CharacterForPopup(), false);
+}
+
+void Die(const MainPopup&)
+{
+    // TODO(wire): DeathService::ShowDeathDelayScreen("Died");
+}
+
+enum class Needs { Nobody, Person };
+
+struct Step {
+    ActionType action;
+    void (*run)(const MainPopup&);
+    Needs needs;
+};
+
+constexpr Step Steps[] = {
+    {ActionType::Act_moneyOut, PayMoney, Needs::Nobody},
+    {ActionType::Act_looseJob, LoseJob, Needs::Nobody},
+    {ActionType::Act_dropoutCollege, DropOutOfCollege, Needs::Nobody},
+    {ActionType::Act_startUniversityAccepted, StartUniversity, Needs::Nobody},
+    {ActionType::Act_unFriend, Unfriend, Needs::Person},
+    {ActionType::Act_AddRelationshipWithCharacter, RaiseRelation<10, 14>, Needs::Person},
+    {ActionType::Act_RemoveRelationshipWithCharacter, LowerRelation<5, 9>, Needs::Person},
+    {ActionType::Act_RemoveRelationshipWithCharacterALOT, LowerRelation<75, 94>, Needs::Person},
+    {ActionType::Act_AddRelationshipWithCharacterALOT, RaiseRelation<75, 94>, Needs::Person},
+    {ActionType::Act_MakeCharacterDead, DieInAccident, Needs::Person},
+    {ActionType::Act_keepBaby, KeepBaby, Needs::Person},
+    {ActionType::Act_payForUniversity, AskParentsForTuition, Needs::Nobody},
+    {ActionType::Act_sex, HaveSex, Needs::Person},
+    {ActionType::Act_relationshipDied, Inherit, Needs::Person},
+    {ActionType::Act_diedYou, Die, Needs::Nobody},
+};
+
+} // namespace
+
+void ActionsProcessor::ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupData, std::vector<ActionType> actions)
+{
+    if (indexBtn == HappenedIndex)
+        mainPopupData->ExecuteActionHappened();
+    else if (indexBtn >= 0 && indexBtn < MainPopup::MaxAnswers)
+        mainPopupData->ExecuteActionButton(indexBtn);
+
+    for (const Step& step : Steps)
+        if (engine::Has(actions, step.action) && (step.needs == Needs::Nobody || mainPopupData->IsAboutSomeone()))
+            step.run(*mainPopupData);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,112 @@
+#include "scripts/popups/cutscene_popup.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+struct Decision {
+    InteractionType kind;
+    const char* labels[2];
+};
+
+constexpr Decision Decisions[] = {
+    {InteractionType::Outlaw_Robbery, {"Give me money", "Leave"}},
+    {InteractionType::Outlaw_Murder, {"Shoot", "Leave"}},
+    {InteractionType::Travel_Hunting, {"Shoot Left", "Shoot Right"}},
+    {InteractionType::NPC_HaveSex, {"Do it safely", "Just do it"}},
+};
+
+const Decision* DecisionOf(const CutscenePopup& popup)
+{
+    const auto found = std::ranges::find(Decisions, popup.InteractionCategory(), &Decision::kind);
+    return found == std::end(Decisions) ? nullptr : found;
+}
+
+} // namespace
+
+CutscenePopupController::CutscenePopupController()
+{
+    if (!QueuesDispatcher::GetCutscenePopupQueue().empty())
+        Model.CutscenePopupData = QueuesDispatcher::DequeueCutscenePopupQueue();
+}
+
+void CutscenePopupController::SetupControllerAndSpawnView() const
+{
+    if (!Model.CutscenePopupData)
+        return;
+    const bool isTwoButtonPopup = DecisionOf(*Model.CutscenePopupData);
+    UIViewService::SpawnUIView<CutscenePopupView>(
+        isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true, *this);
+}
+
+void CutscenePopupView::Start()
+{
+    BaseInitialize(0.15f);
+    if (const Decision* decision = DecisionOf(*popup)) {
+        for (const int index : {0, 1})
+            Find("Answer" + std::to_string(index)).SetText(decision->labels[index]).OnTap([this, index] {
+                MainButtonClicked(index);
+            });
+    } else {
+        StartRoutine(ShowResultPopup(popup->HideDelay()));
+    }
+
+    Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
+    Find("MainText").SetText(popup->MainText()).SetVisible(!popup->MainText().empty());
+    OnInteractionExecuteCutscene.Raise(popup, CutscenePanel(Find("Stage"), CutscenePanel::Size::Tall));
+}
+
+void CutscenePopupView::OnDisable()
+{
+    OnCutsceneExit.Raise();
+}
+
+void CutscenePopupView::MainButtonClicked(int index)
+{
+    if (std::exchange(isAnswered, true))
+        return;
+    engine::Guarded("a cutscene's answer", [&] { popup->ExecuteAnswer(index); });
+
+    const InteractionType kind = popup->InteractionCategory();
+    if (kind == InteractionType::Outlaw_Murder && index == 0) {
+        Find("Answers").SetVisible(false);
+        MurderMainButtonOneClick.Raise();
+        StartRoutine(ShowResultPopup(2));
+    } else if (kind == InteractionType::Travel_Hunting) {
+        StartRoutine(ShowResultPopup(0));
+    } else {
+        Finish(kind != InteractionType::NPC_HaveSex);
+    }
+}
+
+Routine CutscenePopupView::ShowResultPopup(float seconds)
+{
+    if (seconds > 0) {
+        const engine::Widget progress = Find("Progress").SetVisible(true);
+        StartRoutine(
+            engine::Tween(0, 1, seconds, engine::Ease::Linear, [progress](float done) { progress.SetValue(done); }));
+        co_await engine::Seconds(seconds);
+    }
+    engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
+
+    // A recording and a tour open their own reports.
+    Finish(!engine::IsOneOf(popup->InteractionCategory(), {InteractionType::UniqueProfession_Musician_RecordingStudio,
+                                                           InteractionType::UniqueProfession_Musician_Tour}));
+}
+
+void CutscenePopupView::Finish(bool isFollowedUp)
+{
+    Owner().Destroy();
+    if (isFollowedUp)
+        SupportingMainPopupController().SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,48 @@
+#include "scripts/popups/main_popup/answers_panel.h"
+
+#include "engine/core/lists.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+struct Choice {
+    int index;
+    std::string label;
+    std::string icon;
+};
+
+std::vector<Choice> ChoicesOf(const MainPopup& popup)
+{
+    std::vector<Choice> choices;
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index)
+        if (const std::string& label = popup.Answer(index).label; !label.empty())
+            choices.push_back({index, label, ""});
+
+    const ActivityInteractionSceneType scene = popup.ActivityInteractionType();
+    if (choices.empty() && !std::string_view(engine::NameOf(scene)).starts_with("InteractiveScenario"))
+        choices.push_back({0, "Ok", ""});
+    if (scene == ActivityInteractionSceneType::Fight && popup.Type() != PopupType::HappeningEvent && choices.size() > 1)
+        choices[1].icon = "Icons/IAPs/icon_iap_topfighter";
+    return choices;
+}
+
+} // namespace
+
+void AnswersPanel::Show(const MainPopup& popup) const
+{
+    const std::vector<Choice> choices = ChoicesOf(popup);
+    rows.SetRows(engine::Count(choices), [choices, pressed = pressed](engine::Widget button, int row) {
+        const Choice& choice = choices.at(row);
+        button.SetName("Answer" + std::to_string(choice.index)).SetText(choice.label).SetImage(choice.icon);
+        button.OnTap([pressed, index = choice.index] { pressed(index); });
+    });
+}
+
+void AnswersPanel::Clear() const
+{
+    rows.SetRows(0, [](engine::Widget, int) {});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

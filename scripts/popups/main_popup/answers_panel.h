@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainPopup;
+
+// The buttons of a main popup, "Answer0" to "Answer3": one for each answer that has a label.
+class AnswersPanel {
+public:
+    using Pressed = std::function<void(int answerIndex)>;
+
+    AnswersPanel() = default;
+    AnswersPanel(engine::Widget rows, Pressed pressed) : rows(rows), pressed(std::move(pressed)) {}
+
+    // A popup without any label gets an "Ok" for its first answer, unless a scenario is going to end it.
+    void Show(const MainPopup& popup) const;
+    void Clear() const;
+
+private:
+    engine::Widget rows;
+    Pressed pressed;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainPopup;
+
+// The top of a main popup: the topic's icon, or the face of the person it is about with that icon as a badge.
+class HeaderPanel {
+public:
+    explicit HeaderPanel(engine::Widget window) : window(window) {}
+
+    void Show(const MainPopup& popup) const;
+    void Hide() const;
+
+private:
+    engine::Widget window;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

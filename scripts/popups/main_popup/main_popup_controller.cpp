@@ -1,0 +1,153 @@
+#include "scripts/popups/main_popup/main_popup_controller.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/actions_processor.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/questions/questions_service.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+// From 30 on, life without a home of one's own wears on health, and prison wears on health and happiness at any age.
+CharacterStatsDataService::Changes StatChangesOf(std::vector<int> stats, const TovrennaCharacter& player)
+{
+    constexpr double Hardship = -2;
+    stats.resize(4);
+    CharacterStatsDataService::Changes changes{double(stats[0]), double(stats[1]), double(stats[2]), double(stats[3])};
+
+    if (const auto& property = player.CharacterPropertyData(); player.Age() >= 30) {
+        if (!property)
+            changes.health = 0;
+        else if (!property->HasPurchasedAnyHouse())
+            changes.health = Hardship;
+    }
+    if (player.CharacterCrimeData() && player.CharacterCrimeData()->IsInPrison())
+        changes.health = changes.happiness = Hardship;
+    return changes;
+}
+
+} // namespace
+
+std::string PopupIconPath(std::string_view iconImageName)
+{
+    const auto has = [&](std::string_view part) { return engine::Contains(iconImageName, part); };
+    const bool isWhole = iconImageName.empty() || has("Icons/") || has("job_") || has("QuestionIcons") ||
+                         iconImageName.starts_with("emoji:") || iconImageName.starts_with("mdi:");
+    return (isWhole ? "" : "Icons/QuestionIcons/") + std::string(iconImageName);
+}
+
+MainPopupController::MainPopupController()
+{
+    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    if (!queue.empty() && queue.front().As<MainPopup>())
+        Model.MainPopupData = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+}
+
+void MainPopupController::SetupControllerAndSpawnView() const
+{
+    if (Model.MainPopupData) {
+        UIViewService::SpawnUIView<MainPopupView>(Model.ViewPrefabPath, true, *this);
+        return;
+    }
+    SupportingMainPopupController ahead;
+    ahead.Model.IsHoldingUpMainPopup = true;
+    ahead.SetupControllerAndSpawnView();
+}
+
+void MainPopupController::ExecuteHappenedAction() const
+{
+    ActionsProcessor::ExecuteNextAction(ActionsProcessor::HappenedIndex, Model.MainPopupData,
+                                        Model.MainPopupData->HappenedActivities());
+}
+
+void MainPopupController::SaveQKeyShown() const
+{
+    if (const std::string& key = Model.MainPopupData->QKey(); !key.empty())
+        engine::SaveStore::Save(QuestionsService::ShownFlagKey(key), true);
+}
+
+bool MainPopupController::SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img)
+{
+    if (generalCharacter->Age() > 3)
+        return ImageService::LoadAvatarImage(generalCharacter->IdentityString(), img);
+
+    const std::string& icon = generalCharacter->CharacterVisualAvatarData()->BabyAvatarIconPath();
+    if (!icon.empty())
+        img.SetImage(icon.starts_with("Icons/") ? icon : "Icons/" + icon);
+    return !icon.empty();
+}
+
+void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const
+{
+    using enum ActivityInteractionSceneType;
+    const Ref<MainPopup>& popup = Model.MainPopupData;
+    CheckPopupTypeExecutionButtons(textInTextField);
+
+    // A copy, since the answer's callback may give the popup its next answers.
+    const PopupAnswer answer = popup->Answer(indexBtn);
+    ActionsProcessor::ExecuteNextAction(indexBtn, popup, answer.actions);
+    if (engine::IsOneOf(popup->ActivityInteractionType(),
+                        {InteractiveScenarioWarlordActiveMission, InteractiveScenarioWarlordPassiveContract}))
+        return;
+
+    CreateActivityInMain(answer);
+
+    // A follow-up asks for the next popup itself, once it has been read.
+    if (!FollowUpOf(indexBtn))
+        OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
+}
+
+Ref<SupportPopup> MainPopupController::FollowUpOf(int indexBtn) const
+{
+    const MainPopup& popup = *Model.MainPopupData;
+    const std::string& title = popup.SupportPopupMainTitles().at(indexBtn);
+    if (!popup.IsSupportPopupNeeded() || title.empty())
+        return {};
+    return SupportPopup::Create(popup.Type(), popup.SupportPopupIconImages().at(indexBtn), title,
+                                popup.SupportPopupMainTexts().at(indexBtn));
+}
+
+void MainPopupController::CheckPopupTypeExecutionButtons(std::string_view textInTextField) const
+{
+    const std::string name = engine::Trim(textInTextField);
+    if (Model.MainPopupData->Type() != PopupType::NewMyBabyBorn || name.empty())
+        return;
+    Globals().CHOSEN_NAME_FOR_CHILD = name;
+
+    const Ref<TovrennaCharacter>& baby = Model.MainPopupData->CharacterForPopup();
+    if (engine::Has(CharacterService::GET_MainCharacterData()->RelationshipsList(), baby) && baby->IsAlive() &&
+        engine::IsOneOf(baby->RelationType(), {RelationshipType::Son, RelationshipType::Daughter})) {
+        baby->CharacterPersonalData()->SetFirstName(name);
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+}
+
+void MainPopupController::CreateActivityInMain(const PopupAnswer& answer) const
+{
+    if (!engine::Contains(engine::World::SceneName(), "Main"))
+        return;
+
+    const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
+    CharacterStatsDataService::UpdateStatsData(player, StatChangesOf(answer.stats, *player));
+    if (answer.consequence.empty())
+        CharacterService::SaveMainCharacterDataToFile();
+    else
+        MainStoryDataService::AddTextToStoryline(answer.consequence,
+                                                 PopupIconPath(Model.MainPopupData->IconImageName()), true);
+    OnMainSceneProgressBarStatsUpdate.Raise();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/panels/cutscene_panel.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct MainPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainPopup";
+
+    Ref<MainPopup> MainPopupData;
+};
+
+// Shows the main popup at the head of the queue, and does to the life what the pressed answer says.
+class MainPopupController {
+public:
+    // Takes the head of the queue if it is a main popup.
+    MainPopupController();
+
+    // A follow-up popup at the head is shown first, and an empty queue opens nothing.
+    void SetupControllerAndSpawnView() const;
+
+    // What being displayed does, whatever the answer.
+    void ExecuteHappenedAction() const;
+    void SaveQKeyShown() const;
+
+    void ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const;
+
+    // The result popup that belongs to an answer; empty when it has none.
+    Ref<SupportPopup> FollowUpOf(int indexBtn) const;
+
+    // A baby's icon up to the age of 3, the portrait after that. False, with the image untouched, when there is none.
+    static bool SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img);
+
+    MainPopupModel Model;
+
+    // For the main screen.
+    static inline Event<> OnMainSceneProgressBarStatsUpdate;
+    static inline Event<> OnMainSceneCheckIfNeedToShowAnotherPopup;
+
+    // For the 3D stage, which claims the panel if it has a scene to play in it.
+    static inline Event<Ref<MainPopup>, CutscenePanel> OnMainSceneExecuteCutscene;
+    static inline Event<> OnMainPopupButtonClicked;
+    static inline Event<> MainPopupViewClosed;
+
+    // For a fight inside the popup.
+    static inline Event<> OnMainButtonClicked;
+    static inline Event<bool> MainPopupViewTextLogActivated;
+
+    // For the careers that are played inside the popup.
+    static inline Event<Ref<MainPopup>> ExecuteLoadDataIntoPopupPassiveContract;
+    static inline Event<Ref<MainPopup>> ExecuteLoadDataIntoPopupPassiveContractProgressUpdates;
+    static inline Event<> MissionOrContractStarted;
+    static inline Event<> MissionOrContractFinished;
+    static inline Event<bool> MissionOrContractFinishedWithResult;
+    static inline Event<> MissionOrContractTimerFailed;
+    static inline Event<bool> ScenarioActorOnSetFinished;
+    static inline Event<int, int> SportsGameSimulationFinished;
+
+private:
+    void CheckPopupTypeExecutionButtons(std::string_view textInTextField) const;
+    void CreateActivityInMain(const PopupAnswer& answer) const;
+};
+
+// A popup's icon as a full path: a bare name lies under "Icons/QuestionIcons/".
+std::string PopupIconPath(std::string_view iconImageName);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,197 @@
+#include "scripts/popups/main_popup/main_popup_view.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/popups/main_popup/header_panel.h"
+#include "scripts/popups/panels/detail_lines_panel.h"
+#include "scripts/popups/panels/share_button.h"
+#include "scripts/popups/panels/stat_rings_panel.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum ActivityInteractionSceneType;
+
+constexpr ActivityInteractionSceneType StagedScenes[] = {NewParent,
+                                                         NewBabyBorn,
+                                                         NewMyBabyBorn,
+                                                         PlayerBorn,
+                                                         AddNewFriend,
+                                                         HookUp,
+                                                         FirstKiss,
+                                                         NewAddiction,
+                                                         NewIllness,
+                                                         Fight,
+                                                         JobInterview,
+                                                         JobNewOffer,
+                                                         Death,
+                                                         Dating,
+                                                         Divorce,
+                                                         FriendshipOver,
+                                                         RelationshipOver,
+                                                         Kiss,
+                                                         Sex,
+                                                         DrivingTest,
+                                                         ShootingRange,
+                                                         StartElementarySchool,
+                                                         StartMiddleHighSchool,
+                                                         StartApplyCollegeUniversity,
+                                                         GraduateSchoolCollegeUniversity,
+                                                         PartnerCaughtYouCheat,
+                                                         FlirtSex,
+                                                         NewRelationship,
+                                                         PoliceArrest,
+                                                         BorderImmigration,
+                                                         JusticeCourt,
+                                                         Fishing,
+                                                         BecameFamous,
+                                                         FameBG,
+                                                         InteractiveScenarioSportspersonGameSimulation,
+                                                         InteractiveScenarioWarlordActiveMission,
+                                                         InteractiveScenarioActorActing};
+
+CutscenePanel::Size PanelSizeFor(ActivityInteractionSceneType scene)
+{
+    // A mission's stage is prepared while the units are still being chosen.
+    if (scene == InteractiveScenarioWarlordActiveMission)
+        return CutscenePanel::Size::Hidden;
+    const bool isTall = engine::IsOneOf(scene, {PlayerBorn, BecameFamous, InteractiveScenarioActorActing});
+    return isTall ? CutscenePanel::Size::Tall : CutscenePanel::Size::Regular;
+}
+
+} // namespace
+
+void MainPopupView::Start()
+{
+    BaseInitialize(0.3f);
+    answers = AnswersPanel(Find("Answers"), [this](int index) { MainButtonClicked(index); });
+
+    // Whatever goes wrong in the event itself, the player gets buttons with which to leave.
+    engine::Guarded("a popup's event", [&] { controller.ExecuteHappenedAction(); });
+    engine::Guarded("a popup's layout", [&] { SetupLayout(); });
+    SetupButtons();
+
+    controller.SaveQKeyShown();
+    CheerIfDeserved();
+
+    // TODO(wire): the player's or the opponent's death in a fight calls CloseWindowWithDelay();
+    // TODO(warlord): follow the damage, contract and mission events, and add the target, unit and contract lists
+    // TODO(sports): follow the role picker, the score and the end of the match
+}
+
+void MainPopupView::SetupLayout()
+{
+    const MainPopup& popup = *GetMainPopupData();
+    SetContents();
+    HeaderPanel(Root()).Show(popup);
+    SetupShareButton(Find("Share"));
+    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+    StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
+    nameEntry = NameEntryPanel(Find("NameEntry"), popup);
+    SetupCutscene();
+    // TODO(fame): the lists of people and approaches for SocialMediaOrFameInteractWithNPC
+}
+
+void MainPopupView::SetContents()
+{
+    const MainPopup& popup = *GetMainPopupData();
+    Root().Set("caption", popup.ThemeTitle()).Set("title", popup.MainTitle());
+    Find("MainText").SetText(popup.MainText()).SetVisible(!popup.MainText().empty());
+    Find("Question").SetText(popup.SupportQuestion()).SetVisible(!popup.SupportQuestion().empty());
+}
+
+void MainPopupView::SetupCutscene()
+{
+    const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
+    if (engine::Has(StagedScenes, scene))
+        MainPopupController::OnMainSceneExecuteCutscene.Raise(GetMainPopupData(),
+                                                              CutscenePanel(Find("Stage"), PanelSizeFor(scene)));
+}
+
+void MainPopupView::CheerIfDeserved()
+{
+    const MainPopup& popup = *GetMainPopupData();
+    if (popup.Type() == PopupType::GraduateSchoolCollegeUniversity ||
+        engine::IsOneOf(popup.ActivityInteractionType(), {PlayerBorn, BecameFamous}))
+        After(1, [] { SoundService::PlaySound(Sounds::Cheer); });
+}
+
+void MainPopupView::SetupButtons()
+{
+    answers.Show(*GetMainPopupData());
+}
+
+void MainPopupView::CleanResetButtons()
+{
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index) {
+        GetMainPopupData()->SetButtonAnswer(index, {});
+        GetMainPopupData()->SetExecutableActionButton(index, {});
+    }
+    answers.Clear();
+}
+
+void MainPopupView::MainButtonClicked(int indexBtn)
+{
+    // The window stays until the end of the frame, but takes one answer only.
+    if (Owner().IsDoomed() || !nameEntry.ConfirmName())
+        return;
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Popup);
+
+    engine::Guarded("a popup's answer", [&] { controller.ProcessMainButtonClicked(indexBtn, nameEntry.Name()); });
+    if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
+        SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
+
+    // TODO(wire): a fight that starts with this answer keeps the popup open
+    // TODO(warlord): so do a mission, a contract and a nuke launch
+    // TODO(acting): so does a scene on set
+    // TODO(sports): so does a match
+    // TODO(fame): carry out the chosen approach to the chosen person
+    MainPopupController::OnMainPopupButtonClicked.Raise();
+    CloseWindow();
+}
+
+void MainPopupView::HideMainText()
+{
+    Find("MainText").SetVisible(false);
+}
+
+void MainPopupView::HideAvatarHolder()
+{
+    HeaderPanel(Root()).Hide();
+}
+
+void MainPopupView::SetupButtonInput(std::string_view title, std::string_view label, Action clicked)
+{
+    Find("Question").SetVisible(false);
+    Find("Input").SetVisible(true);
+    Find("InputTitle").SetText(title);
+    Find("InputButton").SetText(label).OnTap(std::move(clicked));
+}
+
+std::string MainPopupView::GetButtonInputText() const
+{
+    return Find("InputButton").Text();
+}
+
+void MainPopupView::CloseWindow()
+{
+    Owner().Destroy();
+}
+
+void MainPopupView::CloseWindowWithActionStudio()
+{
+    MainPopupController::MainPopupViewClosed.Raise();
+    CloseWindow();
+}
+
+void MainPopupView::CloseWindowWithDelay(float seconds)
+{
+    After(seconds, [this] { CloseWindow(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

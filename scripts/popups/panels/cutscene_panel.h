@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The place in a popup for the 3D stage. It takes no room until the stage claims it.
+class CutscenePanel {
+public:
+    enum class Size { Hidden = 0, Regular = 168, Tall = 220 };
+
+    CutscenePanel(engine::Widget panel, Size size) : panel(panel), size(size) {}
+
+    // Opens the panel and gives the widget for Camera::ShowIn. Its WhileBound() ends however the popup closes.
+    engine::Widget Claim() const
+    {
+        return panel.Set("implicitHeight", static_cast<int>(size)).SetVisible(size != Size::Hidden).Find("Picture");
+    }
+
+private:
+    engine::Widget panel;
+    Size size;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,16 @@
+#include "scripts/popups/panels/detail_lines_panel.h"
+
+#include "engine/core/lists.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void DetailLinesPanel::Show(const std::vector<PopupLine>& lines) const
+{
+    const int count = lines.size() <= 5 ? engine::Count(lines) : 0;
+    panel.SetVisible(count > 0).Find("LineRows").SetRows(count, [lines](engine::Widget row, int index) {
+        row.Set("label", lines.at(index).title).SetText(lines.at(index).value);
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

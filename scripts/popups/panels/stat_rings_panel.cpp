@@ -1,0 +1,67 @@
+#include "scripts/popups/panels/stat_rings_panel.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/popups/model/popups.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+namespace Colors = SharedConstants::Colors;
+
+std::string IconOf(const PopupBar& bar)
+{
+    if (bar.icon.empty())
+        return CharacterStatsDataService::StatIconPath(bar.value, bar.title);
+    return bar.icon == "clear" ? "" : bar.icon;
+}
+
+} // namespace
+
+void StatRingsPanel::Show(const std::vector<PopupBar>& bars) const
+{
+    const int count = bars.size() <= 4 ? engine::Count(bars) : 0;
+    panel.SetVisible(count > 0).Set("columns", std::max(1, count));
+    panel.SetRows(
+        count, [rings = *this, bars](engine::Widget cell, int index) { rings.Bind(cell, bars.at(index), index == 0); });
+}
+
+void StatRingsPanel::Bind(engine::Widget cell, const PopupBar& bar, bool isFirst) const
+{
+    const engine::Widget ring = cell.Find("Ring");
+    ring.Set("caption", bar.title).SetImage(IconOf(bar));
+    filler->SetTarget(ring, bar.value / 100);
+
+    if (isFirst && engine::Contains(bar.title, "Popularity"))
+        ring.SetColor(Colors::ColorGold);
+    else if (const auto color = ColorOfValue(bar.value))
+        ring.SetColor(*color);
+    else if (isFirst && style == Style::Result)
+        ring.SetColor(Colors::AppColorBrightRed);
+
+    if (style == Style::Result)
+        cell.Set("change", ChangeText(bar.change));
+}
+
+std::optional<engine::Color> StatRingsPanel::ColorOfValue(double value)
+{
+    if (value < 0 || value > 100)
+        return std::nullopt;
+    return value >= 40 ? Colors::AppColorGreen : value >= 20 ? Colors::AppColorOrange : Colors::AppColorRed;
+}
+
+std::string StatRingsPanel::ChangeText(double change)
+{
+    const int whole = engine::ToInt(change);
+    if (whole == PopupBar::HiddenChange)
+        return "";
+    return (whole > 0 ? "+" : "") + std::to_string(whole);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,239 @@
+#include "engine/core/text.h"
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/character/services/health_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int64_t Fortune = 1'000'000;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+const CurrentOccupationData& Occupation()
+{
+    return *Player()->CharacterOccupationData();
+}
+
+bool IsAged(int youngest, int oldest)
+{
+    return Player()->Age() >= youngest && Player()->Age() <= oldest;
+}
+
+bool IsWorkingOrStudying()
+{
+    return Occupation().IsFullTimeJobActive() || Occupation().IsPartTimeJobActive() || Occupation().IsEducationActive();
+}
+
+// Warlords, actors, musicians and business owners are left alone by offers and by the pension.
+bool HasCalling()
+{
+    return Occupation().OccupationTitle() == "Warlord" || Occupation().IsBusinessActive() ||
+           engine::IsOneOf(Occupation().ProfessionType(), {ProfessionType::Actor, ProfessionType::Musician});
+}
+
+bool IsQueued(std::string_view wordOfTitle)
+{
+    return std::ranges::any_of(QueuesDispatcher::GetMainPopupQueue(),
+                               [&](const auto& popup) { return engine::Contains(popup->MainTitle(), wordOfTitle); });
+}
+
+void CheckIfItsTimeTo_GiveBirthToMyBaby()
+{
+    const bool isDue = Player()->IsFemale() ? HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromMe()
+                                            : HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
+    if (!isDue)
+        return;
+    // TODO(wire): BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+}
+
+void CheckFirstKissScenario()
+{
+    if (Player()->CharacterPersonalData()->HadFirstKissOffer() || !IsAged(12, 19))
+        return;
+    // TODO(wire): if (FirstKissScenario's CheckIfFirstKissScenarioReady()) its ShowPopupDataFirstKiss();
+}
+
+void CheckFirstSchoolDanceScenario()
+{
+    if (Player()->CharacterPersonalData()->HadFirstSchoolDanceOffer() || !IsAged(15, 17))
+        return;
+    // TODO(wire): if (FirstSchoolDanceScenario's CheckIfFirstDanceScenarioReady()) its ShowPopupDataFirstSchoolDance();
+}
+
+void CheckIfItsTimeTo_LeaveParentsHouse()
+{
+    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
+    // HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
+    // HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
+}
+
+void CheckIfItsTimeTo_EnterOrLeaveOrphanage()
+{
+    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
+    // HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
+    // HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
+}
+
+void CheckIfItsTimeTo_GetAllowanceFromParents()
+{
+    const auto find = [](bool (*isRelation)(RelationshipType)) {
+        return engine::FindFirst(Player()->RelationshipsList(), [&](const auto& person) {
+            return isRelation(person->RelationType()) && person->IsAliveAndActive();
+        });
+    };
+    const Ref<TovrennaCharacter> father = find(Relations::IsCharacter_MyFather);
+    const Ref<TovrennaCharacter> mother = find(Relations::IsCharacter_MyMother);
+    if (!IsAged(6, 18) || (!father && !mother))
+        return;
+
+    const auto fondness = [](const Ref<TovrennaCharacter>& parent) {
+        return parent ? parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat() : 0;
+    };
+    [[maybe_unused]] const double relationLevel = fondness(father) + fondness(mother);
+    [[maybe_unused]] const char* giver = !mother ? "father" : !father ? "mother" : "parents";
+    // TODO(wire): RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
+}
+
+void CheckIfItsTimeTo_BecomePensioner()
+{
+    if (HasCalling())
+        return;
+    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBecomePensioner()) IsWorkingOrStudying() ?
+    // JobPopupDataService::EnqueuePopupData_AskToBecomePensioner() :
+    // JobPopupDataService::EnqueuePopupData_BecomePensioner();
+}
+
+void CheckIfItsTimeTo_BeForcedToBecomePensioner()
+{
+    if (HasCalling())
+        return;
+    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner())
+    // JobPopupDataService::EnqueuePopupData_BecomePensioner();
+}
+
+void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
+{
+    // TODO(wire): if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity()) return;
+
+    const Ref<MainCharacter> player = Player();
+    const bool isFamous = player->CharacterFameData() && player->CharacterFameData()->IsFamous();
+    const auto& actor = player->UniqueProfessionActorData();
+    const auto& musician = player->UniqueProfessionMusicianData();
+    const auto& sportsperson = player->UniqueProfessionSportspersonData();
+    if (isFamous && actor && !actor->CompletedActingProjects().empty()) {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebrityActor(player, true);
+    } else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty()) {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebrityMusician(player, true);
+    } else if (isFamous && sportsperson && sportsperson->GetMastery() > 10) {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebritySportsperson(player, true);
+    } else if (player->CharacterFinancesData()->NetWorth() <= Fortune) {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(player, true);
+    } else {
+        // TODO(wire): OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
+    }
+}
+
+void CheckIfItsTimeTo_BePromotedAtWork()
+{
+    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork())
+    // JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+}
+
+void CheckIfItsTimeTo_BeFiredAtWork()
+{
+    if (IsQueued("Promotion") || IsQueued("Pensioner"))
+        return;
+    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork())
+    // JobPopupDataService::EnqueuePopupData_JobFired();
+}
+
+void CheckIfItsTimeTo_GraduateCollege()
+{
+    // TODO(wire): if (EducationDataService::CheckEducationTimeToGraduateCollege())
+    // EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+}
+
+void CheckIfItsTimeTo_BeKickedOutCollege()
+{
+    if (IsQueued("Graduated"))
+        return;
+    // TODO(wire): if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege())
+    // EducationPopupDataService::EnqueuePopupData_KickOutCollege();
+}
+
+void CheckIfItsTimeTo_OfferToStartBusiness()
+{
+    if (!IsAged(19, 35) || HasCalling() || Player()->HasOfferToStartBusinessBeenShownByParents() ||
+        SharedRandom().Next(3) == 0 || Player()->MainCharacterBusinessData())
+        return;
+    // TODO(wire): RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+}
+
+void CheckIfItsTimeTo_OfferNewJobPosition()
+{
+    if (!IsAged(21, 64) || IsWorkingOrStudying() || Occupation().IsPensionerActive() ||
+        Occupation().IsBusinessActive() || Player()->CharacterFinancesData()->NetWorth() >= Fortune ||
+        SharedRandom().Next(5) != 0)
+        return;
+    // TODO(wire): JobOfferController::HasOfferNewJobOpportunity();
+}
+
+void CheckIfItsTimeTo_ShowAvailableHappeningEvent()
+{
+    if (!IsAged(16, 29) || SharedRandom().Next(10) != 1 || HasCalling())
+        return;
+    // TODO(city): if (CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow())
+    // HappeningPopupController::ShowHappeningAvailablePopup();
+}
+
+} // namespace
+
+void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups()
+{
+    CheckIfItsTimeTo_GiveBirthToMyBaby();
+    if (Player()->CharacterCrimeData()->IsInPrison())
+        return;
+
+    CheckFirstKissScenario();
+    CheckFirstSchoolDanceScenario();
+    CheckIfItsTimeTo_LeaveParentsHouse();
+    CheckIfItsTimeTo_EnterOrLeaveOrphanage();
+    CheckIfItsTimeTo_GetAllowanceFromParents();
+    CheckIfItsTimeTo_BecomePensioner();
+    CheckIfItsTimeTo_BeForcedToBecomePensioner();
+    CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity();
+    CheckIfItsTimeTo_BePromotedAtWork();
+    CheckIfItsTimeTo_BeFiredAtWork();
+    CheckIfItsTimeTo_GraduateCollege();
+    CheckIfItsTimeTo_BeKickedOutCollege();
+    CheckIfItsTimeTo_OfferToStartBusiness();
+    CheckIfItsTimeTo_OfferNewJobPosition();
+    CheckIfItsTimeTo_ShowAvailableHappeningEvent();
+    // TODO(warlord): WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
+}
+
+void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()
+{
+    if (const Ref<TovrennaCharacter> partner = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()) {
+        // TODO(wire): LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(partner);
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

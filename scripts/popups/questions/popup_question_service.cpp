@@ -1,0 +1,156 @@
+#include "scripts/popups/questions/popup_question_service.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum PreconditionRequiredType;
+using Service = PopupQuestionService;
+
+int PlayerAge()
+{
+    return CharacterService::GET_MainCharacterData()->Age();
+}
+
+bool IsOfDatingAge()
+{
+    return AgeRules::IsAdult(PlayerAge()) && PlayerAge() <= 59;
+}
+
+void OfferDate()
+{
+    if (!IsOfDatingAge())
+        return;
+    Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
+    // TODO(wire): LovePopupDataService::LoadPopupData_NewDating();
+    Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
+}
+
+void OfferHookUp()
+{
+    if (!IsOfDatingAge())
+        return;
+    Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
+    // TODO(wire): LovePopupDataService::LoadPopupData_HookUp();
+}
+
+void OfferFriend()
+{
+    if (PlayerAge() < 4)
+        return;
+    Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
+    // TODO(wire): NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
+}
+
+void PickFight()
+{
+    if (PlayerAge() < 9 || PlayerAge() > 29)
+        return;
+    // TODO(wire): FightScenario::ShowPopupDataFight();
+}
+
+void AskAboutEverydayLife()
+{
+    const int draw = SharedRandom().Next(8);
+    if (draw < 6)
+        Service::RandomizeAgeQuestionsData();
+    else if (draw == 6)
+        Service::LoadPopupQuestionsData_CityStreet();
+    else
+        OfferDate();
+}
+
+using Situation = void (*)();
+
+constexpr std::pair<PreconditionRequiredType, Situation> SituationOfCondition[] = {
+    {Cond_haveSibling, Service::RandomizeQuestionData_MySiblings},
+    {Cond_haveFriend, Service::RandomizeQuestionData_Friends},
+    {Cond_haveKid, Service::RandomizeQuestionData_MyKids},
+    {Cond_havePartner, Service::RandomizeQuestionData_Partner},
+    {Cond_haveJob, Service::LoadPopupQuestionsData_Work},
+    {Cond_haveActorProfession, Service::LoadPopupQuestionsData_Actor},
+    {Cond_beInPrimarySchool, Service::LoadPopupQuestionsData_PrimarySchool},
+    {Cond_beInSecondarySchool, Service::LoadPopupQuestionsData_SecondarySchool},
+    {Cond_beInHighSchool, Service::LoadPopupQuestionsData_HighSchool},
+    {Cond_beInCollege, Service::LoadPopupQuestionsData_College},
+};
+
+// The wild look for trouble, and the unhappy for company.
+std::vector<Situation> SituationsOf(const TovrennaCharacter& player)
+{
+    std::vector<Situation> situations;
+    for (const PreconditionRequiredType held : player.CharacterPersonalData()->MyPreconditionsTypeList())
+        for (const auto& [condition, situation] : SituationOfCondition)
+            if (condition == held)
+                situations.push_back(situation);
+
+    situations.push_back(AskAboutEverydayLife);
+    const CharacterStatsData& stats = *player.CharacterStatsData();
+    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness()))
+        situations.insert(situations.end(), {OfferHookUp, PickFight});
+    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(stats.Happiness()))
+        situations.push_back(OfferFriend);
+    return situations;
+}
+
+void ShowHeadIfTitled()
+{
+    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    if (!queue.empty() && !queue.front()->MainTitle().empty())
+        Service::ShowPopupFromQueue();
+}
+
+} // namespace
+
+bool PopupQuestionService::ShowPopupFromQueue()
+{
+    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    if (queue.empty())
+        return false;
+    if (queue.front().As<MainPopup>())
+        MainPopupController().SetupControllerAndSpawnView();
+    else
+        SupportingMainPopupController().SetupControllerAndSpawnView();
+    return true;
+}
+
+void PopupQuestionService::ShowMainQuestionScenarioPopup()
+{
+    const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
+    if (!player->IsAlive() || player->CharacterCrimeData()->IsInPrison())
+        return;
+
+    if (engine::IsOneOf(player->Age(), {5, 11, 16, 18})) {
+        // TODO(wire): EducationDataService::CheckAgeForEducationPopups(player);
+        ShowPopupFromQueue();
+        return;
+    }
+
+    // TODO(business): BusinessDataService::ShowBusinessAnnualPopups();
+
+    // A warlord gets a question on top of the year's events, and it waits behind them.
+    const bool isWarlord = player->CharacterOccupationData()->OccupationTitle() == "Warlord";
+    if (ShowPopupFromQueue() && !isWarlord)
+        return;
+    SharedRandom().Pick(SituationsOf(*player))();
+    if (!isWarlord)
+        ShowHeadIfTitled();
+}
+
+void PopupQuestionService::LoadAndShowActorQuestionJsonPopup()
+{
+    LoadPopupQuestionsData_Actor();
+    ShowHeadIfTitled();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

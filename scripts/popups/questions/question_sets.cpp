@@ -1,0 +1,245 @@
+#include "engine/core/text.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/cached_data.h"
+#include "scripts/foundation/content/json_questions_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/questions/questions_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum QuestionsServiceType;
+using Questions = QuestionsService::Questions;
+
+struct AgeBand {
+    int oldest;
+    QuestionsServiceType file;
+};
+
+constexpr AgeBand AgeBands[] = {
+    {0, AP_0_NewBornQuestionsData},          {3, AP_1_InfancyQuestionsData},
+    {5, AP_2_EarlyChildhoodQuestionsData},   {8, AP_3_MiddleChildhoodQuestionsData},
+    {11, AP_4_LateChildhoodQuestionsData},   {17, AP_5_TeenagerQuestionsData},
+    {22, AP_6_LateTeenQuestionsData},        {34, AP_7_EarlyAdulthoodQuestionsData},
+    {49, AP_8_MidlifeQuestionsData},         {79, AP_9_MatureAdulthoodQuestionsData},
+    {100, AP_10_LateAdulthoodQuestionsData},
+};
+
+constexpr AgeBand SchoolBands[] = {
+    {10, SchoolPrimaryQuestionsData},
+    {15, SchoolMiddleQuestionsData},
+    {18, SchoolHighQuestionsData},
+    {22, CollegeQuestionsData},
+};
+
+constexpr std::pair<BusinessType, QuestionsServiceType> BusinessFiles[] = {
+    {BusinessType::CoffeeShop, Expanded_Business_Questions_CoffeeShop},
+    {BusinessType::GiftShop, Expanded_Business_Questions_GiftShop},
+    {BusinessType::FastFoodRestaurant, Expanded_Business_Questions_FastFoodRestaurant},
+    {BusinessType::Restaurant, Expanded_Business_Questions_Restaurant},
+    {BusinessType::Bakery, Expanded_Business_Questions_Bakery},
+    {BusinessType::LiquorStore, Expanded_Business_Questions_LiquorStore},
+    {BusinessType::JewelryStore, Expanded_Business_Questions_JewelryStore},
+    {BusinessType::Supermarket, Expanded_Business_Questions_Supermarket},
+    {BusinessType::BookStore, Expanded_Business_Questions_BookStore},
+    {BusinessType::Manufacturing, Expanded_Business_Questions_Manufacturing},
+    {BusinessType::CarDealership, Expanded_Business_Questions_CarDealership},
+    {BusinessType::AdultToys, Expanded_Business_Questions_Adult_Toys},
+    {BusinessType::ConsumerElectronicsStore, Expanded_Business_Questions_Consumer_Electronics_Store},
+    {BusinessType::FoodTruck, Expanded_Business_Questions_Food_Truck},
+    {BusinessType::HotDogStand, Expanded_Business_Questions_Hot_Dog_Stand},
+    {BusinessType::MarijuanaDispensary, Expanded_Business_Questions_Marijuana_Dispensary},
+    {BusinessType::PetSupply, Expanded_Business_Questions_Pet_Supplies},
+    {BusinessType::Semiconductor, Expanded_Business_Questions_Semiconductor_Industry},
+    {BusinessType::SportingGoods, Expanded_Business_Questions_Sporting_Goods_Store},
+    {BusinessType::Survival, Expanded_Business_Questions_Survival_Items_Store},
+    {BusinessType::RealtorAgency, Expanded_Business_Questions_RealtorAgency},
+    {BusinessType::SoftwareCompany, Expanded_Business_Questions_SoftwareCompany},
+};
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+const Questions& SetOf(QuestionsServiceType file, QuestionsJSONType folder = QuestionsJSONType::LifeSituations)
+{
+    Questions& cache = CachedData().CACHED_QUESTIONS_DATA_JSON[file];
+    if (cache.empty())
+        cache = JsonQuestionsService::LoadQuestionsDataFromJSON(file, folder);
+    return cache;
+}
+
+void ForgetOutgrown(std::span<const AgeBand> bands, int age)
+{
+    for (const AgeBand& band : bands)
+        if (age > band.oldest)
+            CachedData().CACHED_QUESTIONS_DATA_JSON.erase(band.file);
+}
+
+void AskAboutSomeone(const Questions& questions)
+{
+    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(questions, false);
+}
+
+void AskAboutOccupation(QuestionsServiceType file)
+{
+    PopupQuestionService::ClearPreviousCachedLifeSituationsQuestionsDataJson(Player()->Age());
+    AskAboutSomeone(SetOf(file));
+}
+
+void AskAboutSchool(EducationType school, QuestionsServiceType file)
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    if (occupation.IsEducationActive() && occupation.EducationType() == school)
+        AskAboutOccupation(file);
+}
+
+// A career's questions may be about a colleague, or about nobody.
+void AskAboutCareer(QuestionsServiceType file)
+{
+    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
+        SetOf(file, QuestionsJSONType::ProfessionSituations), true);
+}
+
+void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)(RelationshipType), int youngest = 0,
+                      int oldest = std::numeric_limits<int>::max())
+{
+    const auto suits = [&](const Ref<TovrennaCharacter>& person) {
+        return isRelation(person->RelationType()) && person->IsAliveAndActive() && person->Age() >= youngest &&
+               person->Age() <= oldest;
+    };
+    if (std::ranges::none_of(Player()->RelationshipsList(), suits))
+        return;
+    if (cache.empty())
+        cache = JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(fileName);
+    AskAboutSomeone(cache);
+}
+
+} // namespace
+
+void PopupQuestionService::RandomizeAgeQuestionsData()
+{
+    const int age = Player()->Age();
+    const auto band = std::ranges::find_if(AgeBands, [&](const AgeBand& band) { return age <= band.oldest; });
+    if (band == std::end(AgeBands))
+        return;
+    ClearPreviousCachedAgeQuestionsDataJson(age);
+    QuestionsService::RandomizeQuestionData(SetOf(band->file, QuestionsJSONType::AgePeriods));
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_CityStreet()
+{
+    QuestionsService::RandomizeQuestionData(SetOf(StreetQuestionsData));
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Home()
+{
+    QuestionsService::RandomizeQuestionData(SetOf(HomeQuestionsData));
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_PrimarySchool()
+{
+    AskAboutSchool(EducationType::PrimarySchool, SchoolPrimaryQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_SecondarySchool()
+{
+    AskAboutSchool(EducationType::SecondarySchool, SchoolMiddleQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_HighSchool()
+{
+    AskAboutSchool(EducationType::HighSchool, SchoolHighQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_College()
+{
+    AskAboutOccupation(CollegeQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Work()
+{
+    AskAboutOccupation(WorkQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Warlord()
+{
+    AskAboutOccupation(WarlordQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Actor()
+{
+    AskAboutCareer(ActorQuestionsData);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Musician()
+{
+    AskAboutCareer(MusicianQuestionsData);
+}
+
+void PopupQuestionService::RandomizeQuestionData_MyKids()
+{
+    AskAboutRelative("KidsQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_MYKIDS,
+                     Relations::IsCharacter_MyChild, 4, 9);
+}
+
+void PopupQuestionService::RandomizeQuestionData_Friends()
+{
+    AskAboutRelative("FriendQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_FRIENDS,
+                     Relations::IsCharacter_MyFriend);
+}
+
+void PopupQuestionService::RandomizeQuestionData_MySiblings()
+{
+    AskAboutRelative("SiblingScenariosQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_SIBLINGS,
+                     Relations::IsCharacter_MySibling, 4, 14);
+}
+
+void PopupQuestionService::RandomizeQuestionData_Partner()
+{
+    AskAboutRelative("PartnerQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_PARTNER,
+                     Relations::IsCharacter_MyPartner);
+}
+
+void PopupQuestionService::RandomizeQuestionData_Parents()
+{
+    AskAboutRelative("ParentsQuestionsData", CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS,
+                     Relations::IsCharacter_MyParent);
+}
+
+void PopupQuestionService::LoadPopupQuestionsData_Business(BusinessType businessType)
+{
+    for (const auto& [type, file] : BusinessFiles)
+        if (type == businessType)
+            AskAboutSomeone(SetOf(file, QuestionsJSONType::BusinessSituations));
+}
+
+void PopupQuestionService::RandomizeBusinessSituationsQuestionData()
+{
+    const auto businesses = Player()->MainCharacterBusinessData();
+    if (!businesses || businesses->CurrentBusinesses().empty())
+        return;
+    const BusinessData& business = *businesses->CurrentBusinesses().front();
+    Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID = business.BusinessUID();
+    LoadPopupQuestionsData_Business(business.BusinessCategory());
+}
+
+void PopupQuestionService::ClearPreviousCachedAgeQuestionsDataJson(int age)
+{
+    ForgetOutgrown(AgeBands, age);
+}
+
+void PopupQuestionService::ClearPreviousCachedLifeSituationsQuestionsDataJson(int age)
+{
+    ForgetOutgrown(SchoolBands, age);
+    if (age >= 23 && engine::ToLower(Player()->CharacterOccupationData()->OccupationTitle()) == "jobless")
+        CachedData().CACHED_QUESTIONS_DATA_JSON.erase(WorkQuestionsData);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/relationships/relationship_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class QuestionDataModel;
+class TovrennaCharacter;
+
+// Draws from a set of questions one that fits the player and is new to them, and queues it as a popup.
+class QuestionsService {
+public:
+    using Questions = std::vector<Ref<QuestionDataModel>>;
+
+    // A plain question is put as it is written. A configured one is about a person of the player's life, and does not
+    // fit when there is no such person; one that names no person is put plainly only if the caller allows it.
+    static void RandomizeQuestionData(const Questions& questionsData);
+    static void RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(const Questions& questionsData,
+                                                                             bool doesNeedRegularCheckAfter);
+
+    // Each queues the question if it fits, and is false if it does not. Positions count from 1.
+    static bool CheckQuestion(int position, const Questions& questionsData);
+    static bool CheckQuestionSpecific(const Ref<QuestionDataModel>& questionData);
+    static bool CheckQuestion_Configured(int position, const Questions& questionsData, bool doesNeedRegularCheckAfter);
+
+    // Queues a question whether it fits or not.
+    static void LoadSpecificTextQuestionForTesting(int index, const Questions& questionsData);
+
+    // The key of the saved flag which says that the player has been shown a question.
+    static std::string ShownFlagKey(const std::string& qKey);
+
+    // Puts "sister, Anna" in for the word "relationship".
+    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType relationshipType,
+                                                                   const Ref<TovrennaCharacter>& character,
+                                                                   std::string_view textSuccess);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

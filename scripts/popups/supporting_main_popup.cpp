@@ -1,0 +1,88 @@
+#include "scripts/popups/supporting_main_popup.h"
+
+#include "engine/core/log.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/panels/detail_lines_panel.h"
+#include "scripts/popups/panels/share_button.h"
+#include "scripts/popups/panels/stat_rings_panel.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+SupportingMainPopupController::SupportingMainPopupController()
+{
+    const auto& queue = QueuesDispatcher::GetSupportPopupQueue();
+    if (queue.empty())
+        return;
+    if (queue.front().As<MainPopup>())
+        MainPopupController().SetupControllerAndSpawnView();
+    else
+        Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();
+}
+
+void SupportingMainPopupController::SetupControllerAndSpawnView() const
+{
+    if (Model.SupportPopupData)
+        UIViewService::SpawnUIView<SupportingMainPopupView>(Model.ViewPrefabPath, true, *this);
+}
+
+void SupportingMainPopupController::ProcessActionConsequence() const
+{
+    if (Model.SupportPopupData)
+        Model.SupportPopupData->ExecuteActionConsequence();
+}
+
+void SupportingMainPopupView::Start()
+{
+    BaseInitialize(0.15f);
+    for (const char* button : {"Close", "Ok"})
+        Find(button).OnTap([this] { CloseSupportBtnClicked(); });
+    SetupShareButton(Find("Share"));
+
+    const SupportPopup& popup = *controller.Model.SupportPopupData;
+    const bool hasIcon = popup.IconImageName() != "clear";
+    Root().Set("title", popup.MainTitle()).SetText(popup.MainText());
+    Root().SetImage(hasIcon ? PopupIconPath(popup.IconImageName()) : "");
+    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+    StatRingsPanel(Find("Rings"), Rings(), StatRingsPanel::Style::Result).Show(popup.ProgressBars());
+}
+
+void SupportingMainPopupView::CloseSupportBtnClicked()
+{
+    if (Owner().IsDoomed())
+        return;
+    VibrationService::VibrateHaptic();
+    Owner().Destroy();
+    CheckHowProperlyClose();
+}
+
+void SupportingMainPopupView::CheckHowProperlyClose() const
+{
+    const PopupType type = controller.Model.SupportPopupData->Type();
+    if (type == PopupType::ContractOutcomePopup) {
+        // TODO(warlord): raise WarlordPassiveContractScenario::ContinueProgress with whether the title has "Success"
+        return;
+    }
+    if (type == PopupType::ContractFailedTimerOutcomePopup) {
+        MainPopupController::MissionOrContractTimerFailed.Raise();
+        return;
+    }
+
+    engine::Guarded("a popup's consequence", [&] { controller.ProcessActionConsequence(); });
+
+    // A result returns the player to the main screen; a notice leaves everything as it was.
+    const bool isResult = type != PopupType::InfoPopup;
+    if (isResult) {
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+    }
+    if (isResult || controller.Model.IsHoldingUpMainPopup)
+        MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
+    if (type == PopupType::CityHappeningDialoguePopup)
+        TovrennaEventsDispatcher::CityHappening_OnContinueProgression.Raise();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

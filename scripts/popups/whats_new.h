@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Tells the player, once, what an important update brings.
+class WhatsNewController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WhatsNewView";
+    static constexpr const char* AppVersion = "1.0";
+    static constexpr bool IsImportantUpdate = false;
+
+    explicit WhatsNewController(const std::string& version = AppVersion, bool isImportantUpdate = IsImportantUpdate)
+        : versionKey("Shown_WhatsNewView_v" + version), isImportantUpdate(isImportantUpdate)
+    {}
+
+    void CheckAndShowIfNeedToShowView() const;
+    void SpawnView() const;
+
+private:
+    std::string versionKey;
+    bool isImportantUpdate;
+};
+
+class WhatsNewView : public UIView {
+public:
+    void CloseAndDestroy();
+
+private:
+    void Start() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,260 @@
+#include "engine/core/log.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "scripts/popups/whats_new.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using PopupViews = PopupTest;
+using test::Shows;
+
+void Throw()
+{
+    throw std::runtime_error("a broken callback");
+}
+
+TEST_F(PopupViews, AnAnswerCountsOnceAndIsWrittenIntoTheStory)
+{
+    int runs = 0;
+    MainPopup::Create({.theme = "Street",
+                       .title = "Lost Wallet",
+                       .text = "A fat wallet lies on the pavement, and nobody is looking your way.",
+                       .question = "What will you do?",
+                       .icon = "emoji:👛"},
+                      {{"Walk on"},
+                       {},
+                       {"Hand it in", "I handed in a wallet.", {5, -60}, {}, [&] { ++runs; }},
+                       {"Keep the cash and post the wallet back to its owner"}})
+        ->Show();
+    test::StepSeconds(0.4f);
+    test::Shot("popup_question");
+
+    EXPECT_FALSE(test::Tap("Answer1"));
+    EXPECT_TRUE(test::Tap("Answer2"));
+    test::Tap("Answer2");
+    test::StepFrames();
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(player->CharacterStatsData()->Happiness(), 55);
+    EXPECT_EQ(player->CharacterStatsData()->Health(), 0);
+    EXPECT_EQ(player->CharacterStatsData()->Looks(), 50);
+    EXPECT_EQ(player->CharacterStorylineLogsData().size(), 1u);
+    EXPECT_TRUE(IsScreenClear());
+}
+
+TEST_F(PopupViews, HardshipOverridesAnAnswersStats)
+{
+    const struct {
+        int age;
+        bool ownsHouse, isInPrison;
+        double happiness, health;
+    } cases[] = {
+        {29, false, false, 55, 57}, {30, false, false, 55, 48}, {30, true, false, 55, 57}, {20, true, true, 48, 48}};
+    for (const auto& each : cases) {
+        CharacterStatsData& stats = *player->CharacterStatsData();
+        stats.SetHappiness(50);
+        stats.SetHealth(50);
+        player->CharacterPersonalData()->SetAge(each.age);
+        player->CharacterPropertyData()->SetHasPurchasedAnyHouse(each.ownsHouse);
+        player->CharacterCrimeData()->SetIsInPrison(each.isInPrison);
+        Queue().push_back(MainPopup::Create({}, {{.label = "Go", .stats = {5, 7, 0, 0}}}));
+        MainPopupController().ProcessMainButtonClicked(0, "");
+        EXPECT_EQ(stats.Happiness(), each.happiness) << each.age;
+        EXPECT_EQ(stats.Health(), each.health) << each.age;
+    }
+}
+
+TEST_F(PopupViews, OnlyAnAnswerWithATitleHasAFollowUpAndItGoesBeforeTheQueue)
+{
+    for (const int answer : {0, 1, 2}) {
+        const auto popup = MainPopup::Create({.title = "Dare"}, {{"Jump"}, {"Climb"}, {"Leave"}});
+        popup->SetSupportPopupData(true, {"Splash", ""}, {"You made it."}, {});
+        popup->Show();
+        Queue().push_back(SupportPopup::Create({.title = "Unrelated"}));
+        ASSERT_TRUE(Press("Answer" + std::to_string(answer)));
+        EXPECT_EQ(Shows("Splash"), answer == 0);
+        EXPECT_EQ(Press("Ok"), answer == 0);
+        EXPECT_EQ(Queue().size(), 1u);
+        Queue().clear();
+    }
+}
+
+TEST_F(PopupViews, EachControllerHandsOverAHeadOfTheOtherKind)
+{
+    MainPopupController().SetupControllerAndSpawnView();
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    EXPECT_TRUE(engine::Canvas::Shown().empty());
+
+    int askedForNext = 0;
+    engine::Lifetime listening;
+    MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(listening, [&] { ++askedForNext; });
+    Queue().push_back(SupportPopup::Create(PopupType::InfoPopup, "", "Notice", ""));
+    MainPopup::Create({.title = "Interview"}, {{"Begin"}})->Show();
+    EXPECT_TRUE(Press("Ok"));
+    EXPECT_EQ(askedForNext, 1);
+
+    SupportPopup::LoadAndShowSupportPopupInfo("Later", "");
+    test::StepFrames();
+    EXPECT_TRUE(Shows("Interview"));
+    EXPECT_EQ(engine::Canvas::Shown().size(), 1u);
+    EXPECT_EQ(Queue().size(), 1u);
+}
+
+TEST_F(PopupViews, EveryPopupClosesWithoutAnswersAndWhenItsCallbacksThrow)
+{
+    const auto main = MainPopup::Create({.title = "Mute"}, {{.run = Throw}});
+    main->SetExecutableActionHappened(Throw);
+    main->Show();
+    EXPECT_TRUE(Press("Answer0"));
+
+    const auto result = SupportPopup::Create({.title = "Result"});
+    result->SetExecutableActionConsequence(Throw);
+    result->Show();
+    EXPECT_TRUE(Press("Close"));
+
+    CutscenePopup::LoadAndShowCutscenePopup({.title = "Scene"}, {}, Throw);
+    test::StepSeconds(3.2f);
+    EXPECT_TRUE(engine::Canvas::Shown().empty());
+    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 4);
+    engine::ClearFaults();
+}
+
+TEST_F(PopupViews, ANewbornTakesTheTypedNameButNotABlankOne)
+{
+    const auto baby = Named(RelationAged(0, RelationshipType::Daughter));
+    const auto popup = MainPopup::Create({.type = PopupType::NewMyBabyBorn,
+                                          .theme = "Family",
+                                          .title = "It's a girl!",
+                                          .text = "Your daughter was born this morning.",
+                                          .question = "What will you call her?",
+                                          .icon = "emoji:🍼",
+                                          .character = baby},
+                                         {{"Name her"}});
+    popup->SetProgressBars({{"Health", 92}, {"Happiness", 39.9}, {"Intellect", 12}, {"Looks", 70}});
+    popup->Show();
+    test::StepSeconds(1);
+    test::Shot("popup_baby");
+    EXPECT_TRUE(Shows("39%"));
+
+    test::Type("Name", "   ");
+    Press("Answer0");
+    EXPECT_EQ(baby->FirstName(), "Ada");
+    ASSERT_TRUE(test::Type("Name", " Nell "));
+    Press("Answer0");
+    EXPECT_EQ(baby->FirstName(), "Nell");
+}
+
+TEST_F(PopupViews, TheStageTakesRoomOnlyOnceItIsClaimed)
+{
+    std::optional<CutscenePanel> offered;
+    engine::Lifetime listening;
+    MainPopupController::OnMainSceneExecuteCutscene.Subscribe(listening,
+                                                              [&](const auto&, const auto& panel) { offered = panel; });
+    const auto popup =
+        MainPopup::Create({.type = PopupType::AddNewFriend,
+                           .scene = ActivityInteractionSceneType::AddNewFriend,
+                           .theme = "Friendship\nAda Moss",
+                           .title = "A New Friend",
+                           .text = "Ada laughed at your joke in the bakery queue, and wants to meet again.",
+                           .question = "Will you be her friend?",
+                           .icon = "emoji:🤝",
+                           .character = Named(PersonAged(24))},
+                          {{"Gladly"}, {"No, thanks"}});
+    popup->SetTextLines({{"Name", "Ada Moss"}, {"Age", "24 years"}, {"Occupation", "Junior Architect"}});
+    popup->SetProgressBars({{"Looks", 81}, {"Intellect", 66}, {"Craziness", 25}});
+    popup->Show();
+    test::StepSeconds(1);
+    test::Shot("popup_person");
+
+    const engine::Widget stage = engine::Canvas::Shown().at(0)->Find("Stage");
+    ASSERT_TRUE(offered);
+    EXPECT_FALSE(stage.IsVisible());
+    const engine::Widget picture = offered->Claim();
+    test::Shot("popup_staged");
+    EXPECT_TRUE(picture.IsVisible());
+    Press("Answer0");
+    EXPECT_FALSE(picture);
+}
+
+TEST_F(PopupViews, AResultClosesTheOpenScreensAndANoticeDoesNot)
+{
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(listening, [&] { ++closes; });
+    SupportPopup::LoadAndShowSupportPopupInfo("Gym", "You lifted until your arms gave up.", "emoji:🏋️",
+                                              {{"Price", "$40"}},
+                                              {{"Health", 64, 12.7}, {"Happiness", 30, -3.2}, {"Looks", 55}});
+    test::StepSeconds(1);
+    test::Shot("popup_result");
+    EXPECT_TRUE(Shows("+12") && Shows("-3") && Shows("$40"));
+    EXPECT_FALSE(Shows("999"));
+    Press("Ok");
+    EXPECT_EQ(closes, 0);
+
+    SupportPopup::Create({.title = "Done"})->Show();
+    Press("Ok");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PopupViews, ACutsceneEndsInItsResult)
+{
+    using enum InteractionType;
+    const struct {
+        InteractionType kind;
+        const char* button;
+        int answers, results;
+        bool isFollowedUp;
+    } cases[] = {{NPC_Insult, nullptr, 0, 1, true},       {UniqueProfession_Musician_Tour, nullptr, 0, 1, false},
+                 {Travel_Hunting, "Answer1", 1, 1, true}, {Outlaw_Murder, "Answer0", 1, 1, true},
+                 {Outlaw_Murder, "Answer1", 1, 0, true},  {Outlaw_Robbery, "Answer0", 1, 0, true},
+                 {NPC_HaveSex, "Answer0", 1, 0, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.kind));
+        int answers = 0, results = 0, exits = 0;
+        engine::Lifetime listening;
+        CutscenePopupView::OnCutsceneExit.Subscribe(listening, [&] { ++exits; });
+        Queue() = {SupportPopup::Create({.title = "Outcome"})};
+
+        const auto popup = CutscenePopup::Create({.title = "Hunting",
+                                                  .text = "Something stirs in the bushes...",
+                                                  .icon = "emoji:🦌",
+                                                  .interaction = each.kind},
+                                                 {}, [&] { ++results; });
+        popup->SetAnswers([&] { ++answers; }, [&] { ++answers; });
+        popup->Show();
+        test::StepSeconds(1);
+        test::Shot(each.button ? "popup_decision" : "popup_cutscene");
+        if (each.button) {
+            EXPECT_TRUE(test::Tap(each.button));
+            test::Tap(each.button);
+        }
+        test::StepSeconds(2.2f);
+
+        EXPECT_EQ(answers, each.answers);
+        EXPECT_EQ(results, each.results);
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(Press("Ok"), each.isFollowedUp);
+    }
+}
+
+TEST_F(PopupViews, NewsOfAnImportantUpdateComesOncePerVersion)
+{
+    const auto comes = [](const char* version, bool isImportant) {
+        WhatsNewController(version, isImportant).CheckAndShowIfNeedToShowView();
+        return Press("Continue");
+    };
+    EXPECT_FALSE(comes("2.0", false));
+    EXPECT_TRUE(comes("2.0", true));
+    EXPECT_FALSE(comes("2.0", true));
+    EXPECT_TRUE(comes("2.1", true));
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

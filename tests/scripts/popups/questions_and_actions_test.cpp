@@ -1,0 +1,146 @@
+#include "scripts/popups/actions_processor.h"
+#include "scripts/popups/model/question_data_model.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/questions/question_cast.h"
+#include "scripts/popups/questions/questions_service.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum ActionType;
+using YearlyQuestions = PopupTest;
+using AnswerActions = PopupTest;
+
+Ref<QuestionDataModel> Question(std::string key, std::string role = {})
+{
+    const auto question = New<QuestionDataModel>();
+    question->SetqKey(key);
+    question->Settitle(key);
+    question->SettopicTitle("School");
+    question->Setanswer_01("Fine");
+    question->SetinteractionCharacterTypeNeeded(std::move(role));
+    return question;
+}
+
+void Act(std::vector<ActionType> actions, const Ref<TovrennaCharacter>& about = {})
+{
+    ActionsProcessor::ExecuteNextAction(0, MainPopup::Create({.character = about}), std::move(actions));
+}
+
+TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
+{
+    QuestionsService::RandomizeQuestionData({Question("first")});
+    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    test::StepFrames();
+
+    player = {};
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    QuestionsService::RandomizeQuestionData({Question("first")});
+    EXPECT_FALSE(PopupQuestionService::ShowPopupFromQueue());
+
+    PlayerAged(25);
+    QuestionsService::RandomizeQuestionData({Question("first")});
+    EXPECT_EQ(Queue().size(), 1u);
+}
+
+TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
+{
+    const auto teacher = Named(PersonAged(40, GenderType::Male), "Ben");
+    teacher->CharacterRelationshipsData()->SetRelationType(RelationshipType::Teacher);
+    player->CharacterOccupationData()->AddToFacultyOrManagementCharacters(teacher);
+    QuestionsService::RandomizeQuestionDataAndEnqueuePopup_ConfiguredWithCharacter(
+        {Question("a", "teacherfemale"), Question("b"), Question("c", "teachermale")}, false);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().front().As<MainPopup>()->ThemeTitle(), "School\nMr. Ben Moss");
+
+    EXPECT_EQ(QuestionCast::FindPersonFor("manager"), teacher);
+    player->CharacterOccupationData()->SetOccupationTitle("VP of Sales");
+    EXPECT_FALSE(QuestionCast::FindPersonFor("manager"));
+    teacher->CharacterCountryData()->SetCity("Far Away");
+    EXPECT_FALSE(QuestionCast::FindPersonFor("teachermale"));
+
+    RelationAged(3, RelationshipType::Son);
+    RelationAged(10, RelationshipType::Daughter);
+    EXPECT_FALSE(QuestionCast::FindPersonFor("mychild"));
+    const auto child = RelationAged(9, RelationshipType::Stepdaughter);
+    EXPECT_EQ(QuestionCast::FindPersonFor("mychild"), child);
+}
+
+TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
+{
+    for (int age = 0; age <= 101; ++age) {
+        player->CharacterPersonalData()->SetAge(age);
+        PopupQuestionService::RandomizeAgeQuestionsData();
+        ASSERT_EQ(Queue().size(), age <= 100 ? 1u : 0u) << age;
+        for (const auto& popup : Queue())
+            EXPECT_THAT(popup->MainText(), testing::Not(testing::HasSubstr("$_")));
+        Queue().clear();
+    }
+}
+
+TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndTheDeadGetNeither)
+{
+    Queue().push_back(SupportPopup::Create({.title = "Event"}));
+    player->CharacterCrimeData()->SetIsInPrison(true);
+    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    player->CharacterCrimeData()->SetIsInPrison(false);
+    player->CharacterPersonalData()->SetIsAlive(false);
+    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    EXPECT_EQ(Queue().size(), 1u);
+
+    player->CharacterPersonalData()->SetIsAlive(true);
+    PopupQuestionService::ShowMainQuestionScenarioPopup();
+    EXPECT_TRUE(Press("Ok"));
+    EXPECT_TRUE(Queue().empty() && IsScreenClear());
+}
+
+TEST_F(AnswerActions, AnActionListedThriceRunsOnce)
+{
+    const auto person = Named(RelationAged(25, RelationshipType::Friend));
+    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(20);
+    Act({Act_AddRelationshipWithCharacter, Act_AddRelationshipWithCharacter, Act_AddRelationshipWithCharacter}, person);
+    EXPECT_NEAR(person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 32, 2);
+}
+
+TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
+{
+    Act({Act_MakeCharacterDead}, Named(RelationAged(30, RelationshipType::Coworker)));
+    Act({Act_MakeCharacterDead});
+    EXPECT_TRUE(Queue().empty());
+
+    Act({Act_MakeCharacterDead}, Named(RelationAged(30, RelationshipType::Friend)));
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().front().As<MainPopup>()->Answer(0).consequence,
+              "My friend, Ada has passed away. She died in an accident. I have paid respects.");
+}
+
+TEST_F(AnswerActions, ABabyIsKeptOnlyBetweenAdults)
+{
+    for (const auto& [age, partnerAge] : {std::pair(17, 17), {17, 30}, {30, 17}, {18, 18}}) {
+        const auto mother = PlayerAged(age, GenderType::Female);
+        Act({Act_keepBaby}, Named(PersonAged(partnerAge, GenderType::Male)));
+        EXPECT_EQ(mother->CharacterPersonalData()->IsPregnant(), age == 18) << age << " and " << partnerAge;
+    }
+}
+
+TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
+{
+    const auto father = RelationAged(50, RelationshipType::Father, GenderType::Male);
+    father->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    for (const bool canPay : {false, true}) {
+        father->CharacterFinancesData()->SetIncomeTotal(canPay ? 18'001 : 18'000);
+        Act({Act_payForUniversity});
+        const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+        EXPECT_EQ(popup->MainTitle(), canPay ? "Phew" : "Oh no");
+        EXPECT_THAT(popup->Answer(0).consequence, testing::HasSubstr(canPay ? "father agreed" : "father refused"));
+        EXPECT_EQ(popup->Answer(0).label, "Ok");
+        EXPECT_EQ(popup->Answer(0).actions.size(), canPay ? 1u : 0u);
+    }
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
