@@ -30,23 +30,9 @@ void PayMoney(const MainPopup& popup)
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
-// The full-time job goes first. Only an action at the part-time job, never a question or the yearly firing, can
-// mean that one while both are held.
-std::optional<WorkType> JobToLose(const MainPopup& popup)
-{
-    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    const bool isPartTimeMeant = popup.QKey().empty() && popup.Type() != PopupType::JobFired &&
-                                 Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob;
-    if (occupation.IsPartTimeJobActive() && (isPartTimeMeant || !occupation.IsFullTimeJobActive()))
-        return WorkType::PartTimeJob;
-    if (occupation.IsFullTimeJobActive())
-        return WorkType::FullTimeJob;
-    return std::nullopt;
-}
-
 void LoseJob(const MainPopup& popup)
 {
-    if (const std::optional<WorkType> job = JobToLose(popup)) {
+    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup)) {
         // TODO(wire): OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
     }
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
@@ -220,6 +206,18 @@ constexpr Step Steps[] = {
 };
 
 } // namespace
+
+std::optional<WorkType> ActionsProcessor::JobToLose(const MainPopup& popup)
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    const bool isPartTimeMeant = popup.QKey().empty() && popup.Type() != PopupType::JobFired &&
+                                 Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob;
+    if (occupation.IsPartTimeJobActive() && (isPartTimeMeant || !occupation.IsFullTimeJobActive()))
+        return WorkType::PartTimeJob;
+    if (occupation.IsFullTimeJobActive())
+        return WorkType::FullTimeJob;
+    return std::nullopt;
+}
 
 void ActionsProcessor::ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupData, std::vector<ActionType> actions)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
+#include "scripts/occupation/records/occupation_types.h"
 #include "scripts/popups/model/action_type.h"
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -14,6 +17,10 @@ public:
 
     // Runs the popup's own callback for that answer, then each listed action once, always in the same order.
     static void ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupData, std::vector<ActionType> actions);
+
+    // The job that Act_looseJob ends; none for the jobless. Of two, it is the full-time one, unless the popup comes of
+    // something done at the part-time job: a question or the yearly firing never does.
+    static std::optional<WorkType> JobToLose(const MainPopup& popup);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,7 @@
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/popups/view/general_text_animation.h"
 #include "scripts/popups/whats_new.h"
 #include "tests/scripts/popups/popup_test.h"
 
@@ -241,6 +242,17 @@ TEST_F(PopupViews, ACutsceneEndsInItsResult)
         EXPECT_EQ(exits, 1);
         EXPECT_EQ(Press("Ok"), each.isFollowedUp);
     }
+}
+
+TEST_F(PopupViews, AnAnimatedTextSwellsAndComesBack)
+{
+    engine::Canvas& canvas = engine::Canvas::Spawn(CutscenePopupModel::ViewPrefabPath);
+    const engine::Widget text = canvas.Find("MainText");
+    canvas.Owner().Add<GeneralTextAnimation>(text).scaleAmount = 2;
+    test::StepSeconds(5);
+    EXPECT_NEAR(text.GetNumber("scale"), 2, 0.01);
+    test::StepSeconds(5);
+    EXPECT_NEAR(text.GetNumber("scale"), 1, 0.01);
 }
 
 TEST_F(PopupViews, NewsOfAnImportantUpdateComesOncePerVersion)

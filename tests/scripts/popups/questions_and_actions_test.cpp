@@ -1,3 +1,5 @@
+#include "scripts/foundation/content/json_questions_service.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/popups/actions_processor.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -81,6 +83,31 @@ TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
     }
 }
 
+TEST_F(YearlyQuestions, TheWordiestQuestionCanBeAnsweredOnTheSmallestScreen)
+{
+    const auto questions = JsonQuestionsService::LoadQuestionsDataFromJSON(QuestionsServiceType::WorkQuestionsData,
+                                                                           QuestionsJSONType::LifeSituations);
+    const auto length = [](const Ref<QuestionDataModel>& question) {
+        return (question->question() + question->answer_01() + question->answer_02() + question->answer_03() +
+                question->answer_04())
+            .size();
+    };
+    const auto popup = std::ranges::max(questions, {}, length)->ToPopupAbout(Named(PersonAged(40)));
+    popup->Show();
+    test::StepSeconds(0.4f);
+    test::Shot("popup_wordy");
+
+    engine::Inspector::Resize(360, 640);
+    const auto controls = engine::Inspector::Controls();
+    EXPECT_EQ(std::ranges::count_if(controls,
+                                    [](const engine::Control& control) {
+                                        return control.name.starts_with("Answer") &&
+                                               control.reach == engine::Control::Reach::Reachable;
+                                    }),
+              popup->BtnsNeeded());
+    engine::Inspector::Resize(390, 844);
+}
+
 TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndTheDeadGetNeither)
 {
     Queue().push_back(SupportPopup::Create({.title = "Event"}));
@@ -115,6 +142,21 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->Answer(0).consequence,
               "My friend, Ada has passed away. She died in an accident. I have paid respects.");
+}
+
+TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
+{
+    const auto question = Question("late_again")->ToPopup();
+    CurrentOccupationData& occupation = *player->CharacterOccupationData();
+    EXPECT_EQ(ActionsProcessor::JobToLose(*question), std::nullopt);
+
+    occupation.SetIsPartTimeJobActive(true);
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
+    EXPECT_EQ(ActionsProcessor::JobToLose(*question), WorkType::PartTimeJob);
+
+    occupation.SetIsFullTimeJobActive(true);
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
+    EXPECT_EQ(ActionsProcessor::JobToLose(*question), WorkType::FullTimeJob);
 }
 
 TEST_F(AnswerActions, ABabyIsKeptOnlyBetweenAdults)
