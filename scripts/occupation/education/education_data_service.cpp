@@ -1,0 +1,124 @@
+#include "scripts/occupation/education/education_data_service.h"
+
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/occupation_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+
+namespace {
+
+constexpr int SchoolHoursPerWeek = 30;
+constexpr int YearsOfCollege = 4;
+
+void Enrol(CurrentOccupationData& occupation, EducationType stage, const std::string& school)
+{
+    Name(occupation, school + " Student", OccupationIcons::Education,
+         Player()->CharacterCountryData()->City() + " " + school);
+    occupation.SetHighestEducationAccomplished(school);
+    Begin(occupation, OccupationType::Education, stage, SchoolHoursPerWeek);
+}
+
+bool IsInCollege(const CurrentOccupationData& occupation)
+{
+    return occupation.EducationType() == EducationType::College && occupation.IsEducationActive();
+}
+
+} // namespace
+
+std::string EducationDataService::StageName(EducationType stage)
+{
+    const bool isAmerican = Player()->CharacterCountryData()->Flag() == "us";
+    switch (stage) {
+    case EducationType::PrimarySchool: return isAmerican ? "Elementary School" : "Primary School";
+    case EducationType::SecondarySchool: return isAmerican ? "Middle School" : "Secondary School";
+    case EducationType::HighSchool: return "High School";
+    default: return "College";
+    }
+}
+
+void EducationDataService::MakeCharacterStartEducation(EducationType stage, const Ref<TovrennaCharacter>& character,
+                                                       bool isSaved)
+{
+    if (stage == EducationType::PrimarySchool)
+        ChangeConditions(character, {Cond_beInSchool, Cond_beInPrimarySchool}, {});
+    else if (stage == EducationType::SecondarySchool)
+        ChangeConditions(character, {Cond_beInSecondarySchool, Cond_beInSchool}, {Cond_beInPrimarySchool});
+    else if (stage == EducationType::HighSchool)
+        ChangeConditions(character, {Cond_beInHighSchool, Cond_beInSchool},
+                         {Cond_beInPrimarySchool, Cond_beInSecondarySchool});
+    else
+        ChangeConditions(character, {Cond_beInCollege},
+                         {Cond_beInPrimarySchool, Cond_beInSecondarySchool, Cond_beInHighSchool, Cond_beInSchool});
+
+    Enrol(*character->CharacterOccupationData(), stage, StageName(stage));
+    SaveIf(isSaved);
+}
+
+void EducationDataService::MakeYourChildCharacterStartEducation(SchoolType schoolType,
+                                                                const Ref<TovrennaCharacter>& child, bool isSaved)
+{
+    const std::string kind(engine::NameOf(schoolType));
+    ChangeConditions(child, {Cond_beInSchool}, {});
+    Enrol(*child->CharacterOccupationData(), EducationType::PrimarySchool,
+          schoolType == SchoolType::Homeschool ? kind : kind + " School");
+    SaveIf(isSaved);
+}
+
+void EducationDataService::MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage)
+{
+    OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+
+    const bool isCollege = stage == EducationType::College;
+    if (isCollege) {
+        character->CharacterOccupationData()->SetIsDroppedOutCollege(true);
+        ChangeConditions(character, {}, {Cond_beInCollege});
+    } else {
+        character->CharacterOccupationData()->SetIsDroppedOutSchool(true);
+        ChangeConditions(character, {}, {Cond_beInSchool});
+    }
+    if (IsPlayer(character))
+        MainStoryDataService::AddTextToStoryline(isCollege ? "I dropped out of college." : "I dropped out of school.",
+                                                 OccupationIcons::Education, true);
+}
+
+void EducationDataService::MeetNewClass([[maybe_unused]] EducationType stage)
+{
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    DismissColleagues(occupation);
+    // TODO(wire): RelationshipService: teachers or professors (3, 5), classmates (7, 10), the head teacher or
+    // principal.
+    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, stage
+    // == EducationType::College, "");
+}
+
+void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& character)
+{
+    if (character->CharacterOccupationData()->IsDroppedOutSchool())
+        return;
+    switch (character->Age()) {
+    case 5: return EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool();
+    case 11: return EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool();
+    case 16: return EducationPopupDataService::LoadPopupData_StartEducationHighSchool();
+    case 18: return EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    }
+}
+
+bool EducationDataService::CheckEducationTimeToGraduateCollege()
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    return IsInCollege(occupation) && occupation.YearsActive() >= YearsOfCollege;
+}
+
+bool EducationDataService::CheckEducationTimeToBeKickedOutFromCollege()
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    return IsInCollege(occupation) &&
+           ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(occupation.PerformanceTotalValue()) &&
+           SharedRandom().Next(8) == 1;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

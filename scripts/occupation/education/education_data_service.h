@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/occupation/records/occupation_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainCharacter;
+class TovrennaCharacter;
+
+// Moves people through school and college. Schools are named for the player's city, whoever attends them.
+class EducationDataService {
+public:
+    // Neither creates classmates or teachers.
+    static void MakeCharacterStartEducation(EducationType stage, const Ref<TovrennaCharacter>& character, bool isSaved);
+    static void MakeYourChildCharacterStartEducation(SchoolType schoolType, const Ref<TovrennaCharacter>& child,
+                                                     bool isSaved);
+
+    // Leaving school this way is for good. For the player it writes the story line, which saves.
+    static void MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage);
+
+    // Replaces the player's classmates and faculty with new people for that stage.
+    static void MeetNewClass(EducationType stage);
+
+    // "Middle School" in the United States, "Secondary School" elsewhere.
+    static std::string StageName(EducationType stage);
+
+    // Queues the popup of the school that starts at this age, or at 18 the choice of what comes after.
+    static void CheckAgeForEducationPopups(const Ref<MainCharacter>& character);
+
+    // The yearly questions about the player's college.
+    static bool CheckEducationTimeToGraduateCollege();
+    static bool CheckEducationTimeToBeKickedOutFromCollege();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,252 @@
+#include "scripts/occupation/education/education_popup_data_service.h"
+
+#include "engine/core/text.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/interaction_education_service.h"
+#include "scripts/occupation/jobs/job_list.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/occupation_popups.h"
+#include "scripts/occupation/occupation_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+
+namespace {
+
+using Scene = ActivityInteractionSceneType;
+
+void RedrawOccupation()
+{
+    TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
+}
+
+std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level, const char* years)
+{
+    return {{caption, Player()->CharacterCountryData()->City() + " " + level},
+            {"Type:", "Public"},
+            {"Level:", level},
+            {"Years:", years}};
+}
+
+void StartSchool(EducationType stage, Scene scene, const char* years)
+{
+    const std::string level = EducationDataService::StageName(stage);
+    const std::string school = engine::ToLower(level);
+    const auto popup =
+        QueueUrgent({.type = PopupType::StartEducation,
+                     .scene = scene,
+                     .theme = "School",
+                     .title = level,
+                     .text = "You start " + school + ".",
+                     .icon = OccupationIcons::Education,
+                     .scenario = StageScenarios::InteractionStartSchool},
+                    {{.label = "Ok", .consequence = "I have started " + school + ".", .stats = Cheer(10)}});
+    popup->SetTextLines(SchoolLines("School:", level, years));
+    popup->SetExecutableActionHappened(RedrawOccupation);
+
+    // Enrolled first, so that the new teachers work at the new school.
+    EducationDataService::MakeCharacterStartEducation(stage, Player(), false);
+    EducationDataService::MeetNewClass(stage);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void FallBackOnPartTimeWork()
+{
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    if (occupation.PartTimeJobs().empty())
+        OccupationDataService::MakeCharacterOccupation_Jobless(Player(), true);
+    else
+        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
+}
+
+void GraduateFromCollege(const std::string& degree)
+{
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    const auto diploma = New<HistoryEducationData>();
+    diploma->SetDegreeName(degree);
+    occupation.AddToEducationsHistory(diploma);
+    occupation.SetIsEducationActive(false);
+    FallBackOnPartTimeWork();
+    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), Cond_beInCollege, true);
+    RedrawOccupation();
+}
+
+void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
+{
+    if (!ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
+        return;
+    OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
+    MainStoryDataService::AddTextToStoryline("I have not enroled my child into any school.", OccupationIcons::Education,
+                                             true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void LeaveHighSchool()
+{
+    ChangeConditions(Player(), {},
+                     {Cond_beInPrimarySchool, Cond_beInSecondarySchool, Cond_beInHighSchool, Cond_beInSchool});
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void PickDegree()
+{
+    FallBackOnPartTimeWork();
+    RedrawOccupation();
+    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+}
+
+void SkipStartCollege()
+{
+    ChangeConditions(Player(), {}, {Cond_beInSchool});
+    OccupationDataService::MakeCharacterOccupation_Jobless(Player(), true);
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    if (!occupation.PartTimeJobs().empty())
+        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().front());
+    RedrawOccupation();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void ExploreOccupations()
+{
+    SkipStartCollege();
+    // TODO(wire): AssetsOrOccupationController(OccupationView).SetupControllerAndSpawnView();
+}
+
+void StartBusiness()
+{
+    // TODO(business): open StartBusinessPopupController in place of the notice.
+    ShowComingSoon();
+    SkipStartCollege();
+}
+
+} // namespace
+
+void EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool()
+{
+    StartSchool(EducationType::PrimarySchool, Scene::StartElementarySchool, "6");
+}
+
+void EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool()
+{
+    StartSchool(EducationType::SecondarySchool, Scene::StartMiddleHighSchool, "6");
+}
+
+void EducationPopupDataService::LoadPopupData_StartEducationHighSchool()
+{
+    StartSchool(EducationType::HighSchool, Scene::StartMiddleHighSchool, "3");
+}
+
+void EducationPopupDataService::EnqueuePopupData_GraduateCollege()
+{
+    const std::string degree = Player()->CharacterOccupationData()->CurrentDegreeName();
+    const std::string graduated = "graduated from college with a degree of " + degree;
+    const auto popup =
+        QueueUrgent({.type = PopupType::GraduateSchoolCollegeUniversity,
+                     .scene = Scene::GraduateSchoolCollegeUniversity,
+                     .theme = "College",
+                     .title = "Graduated",
+                     .text = "You " + graduated + ".",
+                     .icon = OccupationIcons::Education,
+                     .scenario = StageScenarios::InteractionGraduation},
+                    {{.label = "Ok", .consequence = "I have " + graduated + ".", .stats = Cheer(15)},
+                     {.label = "Search for a job",
+                      .consequence = "I have " + graduated + " and started searching for a job.",
+                      .stats = Cheer(15),
+                      .run = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); }}});
+    popup->SetExecutableActionHappened([degree] { GraduateFromCollege(degree); });
+    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+}
+
+void EducationPopupDataService::EnqueuePopupData_KickOutCollege()
+{
+    const auto popup = QueueUrgent({.type = PopupType::JobFired,
+                                    .scene = Scene::JobFired,
+                                    .theme = "College",
+                                    .title = "You're Kicked Out",
+                                    .text = "You have been kicked out from college. \n Reason: low grades",
+                                    .icon = OccupationIcons::Trouble},
+                                   {{.label = "Ok", .stats = Cheer(-15)}});
+    popup->SetHappenedActivities({ActionType::Act_dropoutCollege});
+}
+
+void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<TovrennaCharacter>& character,
+                                                                   EducationType)
+{
+    QueueUrgent({.type = PopupType::StartEducation,
+                 .scene = Scene::StartEducation,
+                 .theme = "School",
+                 .title = "Primary School",
+                 .text = "Your child " + character->FirstName() + " starts primary school.",
+                 .icon = OccupationIcons::Education,
+                 .character = character},
+                {{.label = "Choose School",
+                  .stats = Cheer(5),
+                  .run =
+                      [character] {
+                          InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(character);
+                      }},
+                 {.label = "Don't Send " + PronounService::GetPronoun_HimOrHer(character->Gender()) + " To School",
+                  .run = [character] { KeepChildFromSchool(character); }}});
+}
+
+void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
+{
+    const int tuition = SharedRandom().Next(10'000, 15'000);
+    const std::string parents = TovrennaUtilities::ReturnCharParentsString();
+    const auto applyFor = [](const std::string& aid) {
+        return PopupAnswer{.label = "Apply for a " + aid,
+                           .consequence =
+                               "I have successfully applied for a " + aid + " to pay for my university fees.",
+                           .stats = Cheer(10)};
+    };
+    const auto popup = QueueUrgent({.type = PopupType::StartEducation,
+                                    .scene = Scene::StartApplyCollegeUniversity,
+                                    .theme = "University",
+                                    .title = "University",
+                                    .text = "How will you pay for your university program?",
+                                    .icon = OccupationIcons::Education},
+                                   {applyFor("student loan"),
+                                    applyFor("scholarship"),
+                                    {.label = "Ask my " + parents + " to pay",
+                                     .consequence = "My " + parents + " agreed to pay my university fees",
+                                     .stats = Cheer(10)}});
+
+    const std::string& currency = Player()->Currency();
+    popup->SetTextLines({{"Annual Tuition:", currency + std::to_string(tuition)},
+                         {"Years:", "4"},
+                         {"Total Cost:", currency + std::to_string(4 * tuition)}});
+    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+}
+
+void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege()
+{
+    const auto answer = [](const char* label, const std::string& plan, Action run) {
+        return PopupAnswer{.label = label,
+                           .consequence = "I have graduated high school" + plan + ".",
+                           .stats = Cheer(10),
+                           .run = std::move(run)};
+    };
+    const auto popup =
+        QueueUrgent({.type = PopupType::StartEducation,
+                     .scene = Scene::StartApplyCollegeUniversity,
+                     .theme = "College",
+                     .title = "High School Graduation",
+                     .text = "You have graduated high school and you can apply to college.",
+                     .icon = OccupationIcons::Education,
+                     .scenario = StageScenarios::InteractionApplyToCollege},
+                    {answer("Pick Degree & Enroll", "", PickDegree),
+                     answer("Explore Occupations", " and started searching for a job", ExploreOccupations),
+                     answer("Start Business", " and decided to start a business", StartBusiness),
+                     answer("Skip", " and decided to not enrol in college", SkipStartCollege)});
+    popup->SetTextLines(SchoolLines("College:", "College", "4"));
+    popup->SetExecutableActionHappened(LeaveHighSchool);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

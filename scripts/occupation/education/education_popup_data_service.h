@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/occupation/records/occupation_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Queues the popups of school and college.
+class EducationPopupDataService {
+public:
+    // The player is enrolled, among new classmates and teachers, as soon as the popup is queued.
+    static void LoadPopupData_StartEducationPrimarySchool();
+    static void LoadPopupData_StartEducationSecondarySchool();
+    static void LoadPopupData_StartEducationHighSchool();
+
+    // College ends when the popup is shown.
+    static void EnqueuePopupData_GraduateCollege();
+    static void EnqueuePopupData_KickOutCollege();
+
+    // Always about primary school.
+    static void EnqueuePopupData_SendChildToSchool(const Ref<TovrennaCharacter>& character,
+                                                   EducationType = EducationType::PrimarySchool);
+
+    // Opens at once. No answer costs anything.
+    static void LoadPopupData_StartPayingCollegeFees();
+};
+
+// The choice at 18: a degree, work, a business or nothing.
+class EducationStartEducationApplyCollege {
+public:
+    static void LoadPopupData_StartEducationApplyCollege();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

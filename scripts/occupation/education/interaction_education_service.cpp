@@ -1,0 +1,105 @@
+#include "scripts/occupation/education/interaction_education_service.h"
+
+#include "scripts/content/general_model_data.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/occupation_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+
+namespace {
+
+void Choose(const char* title, std::string message, std::vector<std::string> choices,
+            std::function<void(const std::string&)> chosen)
+{
+    SharedRandom().Shuffle(choices);
+    ConfirmDialogUI::Ask({.title = title,
+                          .message = std::move(message),
+                          .icon = OccupationIcons::Education,
+                          .positive = "Confirm",
+                          .negative = "Cancel",
+                          .onPositive = [] { TovrennaEventsDispatcher::CloseAllOpenViews.Raise(); },
+                          .choices = std::move(choices),
+                          .onChosen = [chosen](int, const std::string& choice) { chosen(choice); }});
+}
+
+void Announce(const char* title, const std::string& text, const std::string& storyLine)
+{
+    MainStoryDataService::AddTextToStoryline(storyLine, OccupationIcons::Education, true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text));
+    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+}
+
+} // namespace
+
+void InteractionEducationService::ExecuteInteraction_MyClass()
+{
+    // TODO(wire): RelationshipsController(RelationshipsViewType::Classmates).SetupControllerAndSpawnView();
+}
+
+void InteractionEducationService::ExecuteInteraction_Faculty()
+{
+    // TODO(wire): RelationshipsController(RelationshipsViewType::Teachers).SetupControllerAndSpawnView();
+}
+
+void InteractionWorkService::ExecuteInteraction_CoWorkers()
+{
+    // TODO(wire): RelationshipsController(RelationshipsViewType::Coworkers).SetupControllerAndSpawnView();
+}
+
+void InteractionWorkService::ExecuteInteraction_Management()
+{
+    // TODO(wire): RelationshipsController(RelationshipsViewType::Management).SetupControllerAndSpawnView();
+}
+
+void InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree()
+{
+    std::vector<std::string> degrees = GeneralModelData::Data::CollegeAndUniversityDegrees;
+    for (const auto& diploma : Player()->CharacterOccupationData()->EducationsHistory())
+        std::erase(degrees, diploma->DegreeName());
+    Choose("College Degree", "Choose your college degree to apply.", std::move(degrees), ProcessChosenCollegeDegree);
+}
+
+void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& degree)
+{
+    if (degree.empty())
+        return;
+    Player()->CharacterOccupationData()->SetCurrentDegreeName(degree);
+    EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
+    EducationDataService::MeetNewClass(EducationType::College);
+
+    const std::string enrolled = " have enroled in college and chosen " + degree + " degree.";
+    Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
+}
+
+void InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(
+    const Ref<TovrennaCharacter>& child)
+{
+    if (!child)
+        return;
+    Choose("Choose School", "Pick school for your child " + child->FirstName() + " to apply.",
+           GeneralModelData::Data::SchoolTypes,
+           [child](const std::string& school) { ProcessChosenChildSchool(child, school); });
+}
+
+void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child,
+                                                           const std::string& school)
+{
+    if (school.empty() || !child || !ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
+        return;
+    EducationDataService::MakeYourChildCharacterStartEducation(
+        engine::ParseEnum<SchoolType>(school).value_or(SchoolType::Public), child, false);
+
+    const std::string enrolment = " child " + child->FirstName() + " into " + school + " school.";
+    Announce("Chosen School", "You have enrolled your" + enrolment, "I have enrolled my" + enrolment);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

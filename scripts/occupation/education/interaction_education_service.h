@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// What stands behind the school and college menus.
+class InteractionEducationService {
+public:
+    static void ExecuteInteraction_MyClass();
+    static void ExecuteInteraction_Faculty();
+
+    // Offers the degrees that the player does not hold yet, and starts college with the chosen one.
+    static void ExecuteInteraction_ChooseCollegeDegree();
+    static void ProcessChosenCollegeDegree(const std::string& degree);
+
+    // Offers the kinds of school. Only a child of the player's is enrolled.
+    static void ExecuteInteraction_Child_SendToSchool_ChooseSchool(const Ref<TovrennaCharacter>& child);
+    static void ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child, const std::string& school);
+};
+
+// Opens the lists of the people at the player's work.
+class InteractionWorkService {
+public:
+    static void ExecuteInteraction_CoWorkers();
+    static void ExecuteInteraction_Management();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

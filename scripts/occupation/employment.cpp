@@ -1,0 +1,254 @@
+// Taking jobs and leaving them.
+#include "scripts/business/records/business_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/occupation_steps.h"
+#include "scripts/occupation/records/tovrenna_job.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+
+namespace {
+
+// Managers first, and the boss last.
+CharacterList CreateManagement([[maybe_unused]] int fewest, [[maybe_unused]] int limit)
+{
+    CharacterList management;
+    // TODO(wire): management = RelationshipService::CreateCharactersByType(RelationshipType::Manager, fewest, limit);
+    // TODO(wire): management.push_back(RelationshipService::CreateBossAtWork());
+    return management;
+}
+
+void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& position)
+{
+    occupation.SetIsPartTimeJobActive(true);
+    if (occupation.OccupationTitle() == OccupationTitles::Jobless)
+        occupation.SetOccupationTitle(position.Title());
+
+    const auto job = New<PartTimeJobData>();
+    job->SetIsActive(true);
+    job->SetOccupationPartTimeTitle(position.Title());
+    job->SetOccupationPartTimePlaceName(position.CompanyName());
+    job->SetIconImgPath(OccupationIcons::OrAnyJob(position.IconImg()));
+    job->SetPerformanceValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
+    job->SetPressureValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
+    job->SetHoursPerWeek(position.PartTimeHours());
+    job->SetIncomeOccupationPartTime(position.Salary());
+    // TODO(wire): job->SetCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(2, 3,
+    // position.Title(), position.CompanyName()));
+    job->SetManagementCharacters(CreateManagement(1, 2));
+    occupation.AddToPartTimeJobs(job);
+    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
+    // position.Title());
+}
+
+// The title and the place come first, since the colleagues are made for the job that the player holds.
+void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition& position)
+{
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    Name(occupation, position.Title(), OccupationIcons::OrAnyJob(position.IconImg()), position.CompanyName());
+    BeginFullTimeWork(occupation);
+    ChangeConditions(character, {Cond_haveJob}, {Cond_notHaveJob});
+    DismissColleagues(occupation);
+    // TODO(wire): occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(5,
+    // 10, position.Title(), position.CompanyName()));
+    occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
+    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
+    // "");
+}
+
+void AddToHistory(CurrentOccupationData& occupation)
+{
+    const auto entry = New<HistoryJobData>();
+    entry->SetOccupationTitle(occupation.OccupationTitle());
+    entry->SetIconImg(occupation.IconImgPath());
+    entry->SetOccupationPlaceName(occupation.OccupationPlaceName());
+    entry->SetYears(occupation.YearsActive());
+    occupation.AddToOccupationsHistory(entry);
+}
+
+void EndUniqueProfessions()
+{
+    Player()->SetUniqueProfessionWarlordData({});
+    ChangeConditions(Player(), {}, {Cond_havePMC});
+    // TODO(acting): ActorSystem::CompleteActingProject when the player's actor record exists and is active.
+    // TODO(music): MusicianSystem::CompleteMusicianProfession when the musician record exists and is active.
+    // TODO(sports): SportspersonSystem::CompleteSportspersonProfession when that record exists and is active.
+}
+
+void Tell(const std::string& line, const char* icon)
+{
+    MainStoryDataService::AddTextToStoryline(line, icon, true);
+}
+
+void TellOfLeaving(const std::string& work, ReasonRemoveJobType reason)
+{
+    if (reason == ReasonRemoveJobType::Quit)
+        Tell("I have resigned from my " + work + ".", OccupationIcons::Jobless);
+    else if (reason == ReasonRemoveJobType::Fired)
+        Tell("I was fired from my " + work + ".", OccupationIcons::Trouble);
+    else if (reason == ReasonRemoveJobType::Retired)
+        Tell("I have retired from my " + work + ".", OccupationIcons::Pensioner);
+}
+
+struct Post {
+    std::string title;
+    std::string place;
+
+    std::string Named() const { return title + " at " + place; }
+};
+
+Post DropPartTimeJob(CurrentOccupationData& occupation, const Ref<PartTimeJobData>& job)
+{
+    Post post;
+    if (job) {
+        post = {job->OccupationPartTimeTitle(), job->OccupationPartTimePlaceName()};
+        job->ClearCoworkerCharacters();
+        job->ClearManagementCharacters();
+        occupation.RemoveFromPartTimeJobs(job);
+    }
+    if (occupation.PartTimeJobs().empty())
+        occupation.SetIsPartTimeJobActive(false);
+    return post;
+}
+
+Post DropFullTimeJob(CurrentOccupationData& occupation)
+{
+    occupation.SetIsFullTimeJobActive(false);
+    occupation.SetIncomeFromOccupation(0);
+    occupation.SetHasPromotedAsVicePresident(false);
+    occupation.SetHasPromotedAsCeo(false);
+    return {occupation.OccupationTitle(), occupation.OccupationPlaceName()};
+}
+
+void RemoveOneOfSeveral(CharacterBusinessData& owned, std::string_view uid, CurrentOccupationData& occupation)
+{
+    const auto& businesses = owned.CurrentBusinesses();
+    const auto business = engine::FindFirst(businesses, [&](const auto& one) { return one->BusinessUID() == uid; });
+    if (uid.empty() || !business)
+        return;
+
+    owned.RemoveFromCurrentBusinesses(business);
+    if (businesses.size() >= 2) {
+        occupation.SetOccupationTitle(OccupationTitles::MultipleBusinessOwner);
+    } else {
+        occupation.SetOccupationTitle(OccupationTitles::OwnerPrefix + businesses.front()->CompanyName());
+        occupation.SetOccupationPlaceName(businesses.front()->CompanyName());
+    }
+}
+
+} // namespace
+
+void OccupationDataService::AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition,
+                                                   WorkType workType)
+{
+    character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
+    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
+    if (workType == WorkType::PartTimeJob)
+        TakePartTimeJob(*character->CharacterOccupationData(), *jobPosition);
+    else if (workType == WorkType::FullTimeJob)
+        TakeFullTimeJob(character, *jobPosition);
+}
+
+void OccupationDataService::AddUniqueProfessionToOccupationData(const Person& character,
+                                                                const Ref<UniqueProfession>& uniqueProfession,
+                                                                ProfessionType professionType)
+{
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    const UniqueProfession& profession = *uniqueProfession;
+    occupation.SetUniqueProfession(uniqueProfession);
+    occupation.SetIncomeFromOccupation(profession.Salary());
+    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, profession.Salary());
+    Name(occupation, profession.ProfessionTitle(), OccupationIcons::OrAnyJob(profession.IconImg()),
+         profession.CompanyName());
+    occupation.SetSubIconImgPath(profession.SubIconImg());
+    BeginFullTimeWork(occupation);
+    occupation.SetProfessionType(professionType);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+Ref<PartTimeJobData> OccupationDataService::GETCurrentPartTimeJob()
+{
+    return engine::FindFirst(Player()->CharacterOccupationData()->PartTimeJobs(),
+                             [](const auto& job) { return job->IsActive(); });
+}
+
+void OccupationDataService::ShowPartTimeJobAsOccupation(CurrentOccupationData& occupation, const PartTimeJobData& job)
+{
+    Name(occupation, job.OccupationPartTimeTitle(), job.IconImgPath(), occupation.OccupationPlaceName());
+}
+
+void OccupationDataService::RemoveCurrentJob(const Person& character, WorkType workType, ReasonRemoveJobType reason)
+{
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    Post post;
+    if (workType == WorkType::PartTimeJob)
+        post = DropPartTimeJob(occupation, GETCurrentPartTimeJob());
+    else if (workType == WorkType::FullTimeJob)
+        post = DropFullTimeJob(occupation);
+
+    ChangeConditions(character, {}, {Cond_haveJob});
+    AddToHistory(occupation);
+    MakeCharacterOccupation_Jobless(character, false);
+    if (!IsPlayer(character))
+        return;
+
+    EndUniqueProfessions();
+    if (reason == ReasonRemoveJobType::FinishedProject)
+        Tell("I have finished project " + post.Named() + ".", OccupationIcons::Jobless);
+    else if (reason == ReasonRemoveJobType::Retired && post.place.empty()) // jobless or rich: nowhere to retire from
+        Tell("I'm now a pensioner.", OccupationIcons::Pensioner);
+    else
+        TellOfLeaving("job as " + post.Named(), reason);
+}
+
+void OccupationDataService::RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle,
+                                               ReasonRemoveJobType reason)
+{
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    const auto& jobs = occupation.PartTimeJobs();
+    const auto hasTitle = [&](const auto& job) { return job->OccupationPartTimeTitle() == partTimeJobTitle; };
+    const Post post = DropPartTimeJob(occupation, engine::FindFirst(jobs, hasTitle));
+
+    if (!occupation.IsFullTimeJobActive() && !occupation.IsEducationActive()) {
+        if (jobs.empty())
+            MakeCharacterOccupation_Jobless(character, false);
+        else
+            occupation.SetOccupationTitle(jobs.back()->OccupationPartTimeTitle());
+    }
+    if (IsPlayer(character))
+        TellOfLeaving("job as " + post.Named(), reason);
+}
+
+void OccupationDataService::RemoveJob_AllPartTimeJobs(const Person& character, ReasonRemoveJobType reason)
+{
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    for (const auto& job : std::vector(occupation.PartTimeJobs()))
+        DropPartTimeJob(occupation, job);
+    occupation.SetIsPartTimeJobActive(false);
+    MakeCharacterOccupation_Jobless(character, false);
+    if (IsPlayer(character))
+        TellOfLeaving("part-time work", reason);
+}
+
+void OccupationDataService::Remove_CurrentBusiness(const Ref<MainCharacter>& character, bool isSaved,
+                                                   std::string_view businessToRemoveID)
+{
+    const Ref<CharacterBusinessData> owned = character->MainCharacterBusinessData();
+    if (!owned)
+        return;
+
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    if (owned->CurrentBusinesses().size() >= 2) {
+        RemoveOneOfSeveral(*owned, businessToRemoveID, occupation);
+    } else {
+        occupation.SetIsBusinessActive(false);
+        ChangeConditions(character, {}, {Cond_haveBusiness});
+        character->SetMainCharacterBusinessData({});
+        MakeCharacterOccupation_Jobless(character, false);
+    }
+    SaveIf(isSaved);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

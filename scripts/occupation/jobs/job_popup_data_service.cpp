@@ -1,0 +1,220 @@
+#include "scripts/occupation/jobs/job_popup_data_service.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/content/json_questions_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/occupation_popups.h"
+#include "scripts/occupation/occupation_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+
+namespace {
+
+using Scene = ActivityInteractionSceneType;
+
+constexpr int InterviewAnswers = 3;
+
+struct InterviewQuestions {
+    std::vector<JsonModel::JobInterviewQuestion> CACHED_QUESTIONS_JOB_INTERVIEW;
+};
+
+void ShowVerdict(const std::string& icon, const char* title, const std::string& text, int happinessChange)
+{
+    CharacterStatsData& stats = *Player()->CharacterStatsData();
+    stats.SetHappiness(std::clamp(stats.Happiness() + happinessChange, 0.0, 100.0));
+    const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, title, text);
+    popup->SetProgressBars({{"Happiness", stats.Happiness(), static_cast<double>(happinessChange)}});
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+}
+
+void Retire()
+{
+    OccupationDataService::MakeCharacterOccupation_Pensioner(Player(), true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> terms, Action accepted)
+{
+    const auto popup =
+        QueueUrgent({.type = PopupType::JobApply,
+                     .scene = Scene::JobApply,
+                     .theme = "Army",
+                     .title = title,
+                     .text = text,
+                     .question = "What are you going to do?"},
+                    {{.label = "Accept", .consequence = "I got an army job offer!", .run = std::move(accepted)},
+                     {.label = "Deny", .consequence = "I denied an army job offer."}});
+    popup->SetTextLines(std::move(terms));
+    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+}
+
+} // namespace
+
+void JobPopupDataService::LoadPopupData_JobInterview()
+{
+    // TODO(wire): RelationshipService::GetCharacterFromAgeAndRelationship makes the interviewer.
+
+    auto& questions = engine::RunWide<InterviewQuestions>().CACHED_QUESTIONS_JOB_INTERVIEW;
+    if (questions.empty())
+        questions = JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON();
+    RandomizeJobInterviewQuestions(questions);
+
+    // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator();
+}
+
+void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions)
+{
+    if (questions.empty())
+        return;
+    auto question = SharedRandom().Pick(questions);
+    question.Answers.resize(InterviewAnswers);
+
+    std::vector<PopupAnswer> answers;
+    for (const std::string& label : question.Answers) {
+        const bool convinces = ProbabilityAndRandomizerService::GetRandom5050Chance();
+        answers.push_back({.label = label, .run = convinces ? ExecuteNextAction_NewJob : ExecuteNextAction_RejectJob});
+    }
+    if (CharacterStatsDataService::CheckIfShouldGetJobEasily(Player()))
+        for (PopupAnswer& answer : answers)
+            answer.run = ExecuteNextAction_NewJob;
+
+    QueueUrgent({.type = PopupType::JobInterview,
+                 .scene = Scene::JobInterview,
+                 .theme = "Job",
+                 .title = "Interview",
+                 .text = question.Text,
+                 .question = "Choose your answer:",
+                 .scenario = StageScenarios::InteractionJobInterview},
+                std::move(answers));
+}
+
+void JobPopupDataService::ExecuteNextAction_NewJob()
+{
+    const auto player = Player();
+    const Ref<JobPosition> position = Globals().TRANSIT_JOB_DATA;
+    const std::string& title = position->Title();
+
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    if (player->CharacterOccupationData()->IsFullTimeJobActive())
+        OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+    ShowVerdict(position->IconImg(), "Congrats", "You are a great fit! \n You got the job as " + title + ".",
+                SharedRandom().Next(5, 15));
+
+    OccupationDataService::AddJobToOccupationData(player, position, Globals().TRANSIT_JOB_WORKTYPE);
+    if (engine::Contains(title, "Police") || engine::Contains(title, "Officer")) {
+        // TODO(wire): CharacterVisualManager::DressMainCharacterAs(ClothesOutfitType::Police);
+    }
+    MainStoryDataService::AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
+                                             position->IconImg(), true);
+    // TODO(wire): RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob,
+    // title);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void JobPopupDataService::ExecuteNextAction_RejectJob()
+{
+    const char* icon = "Icons/QuestionIcons/147-tired";
+    ShowVerdict(icon, "Sorry", "The interviewer thinks you are not the right fit.", -SharedRandom().Next(5, 10));
+    MainStoryDataService::AddTextToStoryline(
+        JobApplication::Applied("I", *Globals().TRANSIT_JOB_DATA) + "I got rejected!", icon, true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void JobPopupDataService::EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain)
+{
+    OccupationDataService::PrepareJobForPromotion(Player());
+    if (!Globals().TRANSIT_JOB_PROMOTION_DATA)
+        return;
+    if (boostToTopOfTheChain)
+        OccupationDataService::PromoteToCEOorVP(Globals().TRANSIT_JOB_PROMOTION_DATA, EmployeeTypeCEOorVP::CEO);
+
+    const JobPosition& position = *Globals().TRANSIT_JOB_PROMOTION_DATA;
+    const std::string place = OccupationDataService::IsExecutiveTitle(position.Title())
+                                  ? ""
+                                  : " at " + Player()->CharacterOccupationData()->OccupationPlaceName();
+    const auto popup = QueueUrgent({.type = PopupType::JobPromotion,
+                                    .scene = Scene::JobPromotion,
+                                    .theme = "Job",
+                                    .title = "Promotion",
+                                    .text = fmt::format("You have been promoted to {}{} with new yearly salary of {}.",
+                                                        position.Title(), place, JobApplication::PayOf(position)),
+                                    .icon = OccupationIcons::Promotion},
+                                   {{.label = "Ok", .stats = Cheer(15)}});
+    popup->SetExecutableActionHappened([] {
+        OccupationDataService::PromoteJobCharacter(Player());
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    });
+}
+
+void JobPopupDataService::EnqueuePopupData_JobFired()
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    const auto popup = QueueUrgent(
+        {.type = PopupType::JobFired,
+         .scene = Scene::JobFired,
+         .theme = "Job",
+         .title = "You're Fired",
+         .text = fmt::format("You have been fired from your position as {} at {}. \n Reason: low performance",
+                             occupation.OccupationTitle(), occupation.OccupationPlaceName()),
+         .icon = OccupationIcons::Trouble},
+        {{.label = "Ok", .stats = Cheer(-15)}});
+    popup->SetExecutableActionHappened([] {
+        if (Player()->CharacterOccupationData()->IsFullTimeJobActive())
+            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    });
+}
+
+void JobPopupDataService::EnqueuePopupData_BecomePensioner()
+{
+    const auto popup = QueueUrgent({.theme = "Pensioner",
+                                    .title = "You're Pensioner",
+                                    .text = "You are now a pensioner. Enjoy life!",
+                                    .icon = OccupationIcons::Pensioner},
+                                   {{.label = "Ok", .stats = Cheer(5)}});
+    popup->SetExecutableActionHappened(Retire);
+}
+
+void JobPopupDataService::EnqueuePopupData_AskToBecomePensioner()
+{
+    QueueUrgent(
+        {.theme = "Time To Retire",
+         .title = "Pensioner",
+         .text = "It's time to become a pensioner.",
+         .question = "What do you want to do?",
+         .icon = OccupationIcons::Pensioner},
+        {{.label = "Become a Pensioner", .consequence = "I became a pensioner.", .stats = Cheer(5), .run = Retire},
+         {.label = "Work More",
+          .consequence = "I didn't want to become a pensioner yet. I decided to work some more.",
+          .stats = Cheer(5)}});
+}
+
+void UniqueProfessionScenarioArmy::ShowJoiningPopup()
+{
+    ShowArmyOffer("Join Army", "You have a chance to join an army.",
+                  {{"Rank:", "Private"}, {"Salary:", "$100,000 p/y"}, {"Years:", "2"}}, [] {
+                      SupportPopup::LoadAndShowSupportPopupInfo("Army Life", "You have officially joined the army.");
+                  });
+}
+
+void UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy()
+{
+    ShowArmyOffer("Soldier", "You have a chance to join an army rank Private",
+                  {{"Rank:", "Private"},
+                   {"Department:", "Engineers"},
+                   {"Salary:", "$100,000 p/y"},
+                   {"Term Years:", "2"},
+                   {"Type:", "Civil"}},
+                  {});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace JsonModel {
+struct JobInterviewQuestion;
+}
+
+// Queues the popups of a working life.
+class JobPopupDataService {
+public:
+    // The interview for Globals().TRANSIT_JOB_DATA. What each answer leads to is luck, drawn when it is queued.
+    static void LoadPopupData_JobInterview();
+    static void RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions);
+
+    // Its two outcomes. A new job of either kind costs the player the full-time job that they hold.
+    static void ExecuteNextAction_NewJob();
+    static void ExecuteNextAction_RejectJob();
+
+    // Each takes effect when it is shown. With no post to be promoted to, nothing is queued.
+    static void EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain);
+    static void EnqueuePopupData_JobFired();
+    static void EnqueuePopupData_BecomePensioner();
+
+    static void EnqueuePopupData_AskToBecomePensioner();
+};
+
+// The army's offers, which open at once and leave nothing but a line in the story.
+class UniqueProfessionScenarioArmy {
+public:
+    static void ShowJoiningPopup();
+    static void ShowUniqueProfessionPopupOfferArmy();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/occupation/records/tovrenna_job.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using JobTable = std::vector<Ref<TovrennaJob>>;
+
+// What a post asks for when it needs no degree, and no earlier post.
+inline constexpr const char* NoDegree = "None";
+inline constexpr const char* NoExperience = "none";
+
+// The full-time careers. Everyone shares the rungs: offer a copy, made with JobPosition::OfferedBy.
+struct JobsData {
+    static const JobTable& FullTimeJobsData();
+
+    // The first career that bears the title or has a rung that does; empty when there is none.
+    static Ref<TovrennaJob> FindCareer(std::string_view title);
+};
+
+// Jobs of a single rung. The part-time ones pay by the hour.
+struct PartTimeJobsData {
+    static const JobTable& PartTimeJobs();
+    static const JobTable& OutlawJobsData();
+};
+
+// Those of the jobs that someone of that age may be offered.
+JobTable JobsOpenAt(int age, JobTable jobs);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "scripts/character/records/country_code_type.h"
+#include "scripts/foundation/common.h"
+#include "scripts/occupation/records/occupation_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BusinessData;
+class CharacterBusinessData;
+class CurrentOccupationData;
+class JobPosition;
+class MainCharacter;
+class PartTimeJobData;
+class TovrennaCharacter;
+class UniqueProfession;
+
+// The rules of work, for the player and for everybody else. Saving saves the current life, whoever was changed.
+class OccupationDataService {
+    using Person = Ref<TovrennaCharacter>;
+
+public:
+    // Each replaces whatever the person did before, but a pensioner is never made jobless.
+    static void AssignOccupationPerAge(const Person& character, CountryCodeType countryCodeType);
+    static void MakeCharacterOccupation_Child(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_Jobless(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_Pensioner(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_JustRich(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_CelebrityActor(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_CelebrityMusician(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_CelebritySportsperson(const Person& character, bool isSaved);
+    static void MakeCharacterOccupation_BusinessOwner(const Person& character,
+                                                      const Ref<CharacterBusinessData>& characterBusinessData,
+                                                      const Ref<BusinessData>& newBusiness);
+
+    // Work for people other than the player, without colleagues. Either kind is kept as their one job.
+    static void MakeCharacterOccupation_GetRandomFullTimeWork(const Person& character, CountryCodeType countryCodeType,
+                                                              bool isSaved);
+    static void MakeCharacterOccupation_GetRandomPartTimeWork(const Person& character, CountryCodeType countryCodeType,
+                                                              bool isSaved);
+
+    // One of the firms that everybody works for, among which the career's own company has an equal chance.
+    static std::string DrawEmployer(const std::string& ownCompany);
+
+    // Taking a job brings colleagues and saves nothing; taking a profession brings none and saves.
+    static void AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition, WorkType workType);
+    static void AddUniqueProfessionToOccupationData(const Person& character,
+                                                    const Ref<UniqueProfession>& uniqueProfession,
+                                                    ProfessionType professionType);
+
+    // The player's first active part-time job, if any.
+    static Ref<PartTimeJobData> GETCurrentPartTimeJob();
+
+    // Lets a part-time job stand for the whole occupation on screen.
+    static void ShowPartTimeJobAsOccupation(CurrentOccupationData& occupation, const PartTimeJobData& job);
+
+    // For the player these write the story line, which saves; RemoveCurrentJob also ends any unique profession.
+    static void RemoveCurrentJob(const Person& character, WorkType workType, ReasonRemoveJobType reason);
+    static void RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle, ReasonRemoveJobType reason);
+    static void RemoveJob_AllPartTimeJobs(const Person& character, ReasonRemoveJobType reason);
+    static void Remove_CurrentBusiness(const Ref<MainCharacter>& character, bool isSaved,
+                                       std::string_view businessToRemoveID);
+
+    // A promotion is prepared in Globals().TRANSIT_JOB_PROMOTION_DATA, which is left empty when there is none to be
+    // had, and applied from there. Above a career's top rung come Vice President and CEO.
+    static void PrepareJobForPromotion(const Person& character);
+    static void PromoteToCEOorVP(Ref<JobPosition> position, EmployeeTypeCEOorVP kind);
+    static void PromoteJobCharacter(const Person& character);
+    static bool IsExecutiveTitle(std::string_view title);
+
+    // What a year does to anyone's studies and jobs.
+    static void IncreaseYearAtCurrentOccupation(const Person& character);
+    static void RandomizeCharacterOccupationProgressStatsLittleChange(const Person& character);
+
+    // The yearly questions about the player. None changes anything.
+    static bool CheckOccupationTimeToBecomePensioner();
+    static bool CheckOccupationTimeToBeForcedToBecomePensioner();
+    static bool CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity();
+    static bool CheckOccupationTimeToGetPromotedAtWork();
+    static bool CheckOccupationTimeToBeFiredAtWork();
+
+    // Queues the news that a colleague has told on the player.
+    static void ReportToManager();
+
+private:
+    static Person LivingBossOf(const CurrentOccupationData& occupation);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,106 @@
+#include "engine/core/text.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/jobs_data.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/occupation_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace OccupationSteps;
+using OccupationTitles::Ceo;
+using OccupationTitles::VicePresident;
+
+namespace {
+
+constexpr int VicePresidentRaise = 50'000;
+constexpr int CeoRaise = 100'000;
+
+void HandOver(const Ref<JobPosition>& position)
+{
+    Globals().TRANSIT_JOB_DATA = position;
+    Globals().TRANSIT_JOB_PROMOTION_DATA = position;
+}
+
+void Offer(const std::string& title, const std::string& icon, const std::string& company, engine::Decimal salary)
+{
+    HandOver(New<JobPosition>(title, icon, company, salary, 0, std::vector{SkillType::None}, EducationType::None,
+                              "None", NoDegree));
+}
+
+} // namespace
+
+bool OccupationDataService::IsExecutiveTitle(std::string_view title)
+{
+    return engine::Contains(title, VicePresident) || engine::Contains(title, Ceo);
+}
+
+void OccupationDataService::PrepareJobForPromotion(const Person& character)
+{
+    HandOver({});
+    const CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    const std::string& title = occupation.OccupationTitle();
+    const auto offerHere = [&](const std::string& newTitle, engine::Decimal salary) {
+        Offer(newTitle, occupation.IconImgPath(), occupation.OccupationPlaceName(), salary);
+    };
+
+    const auto career = JobsData::FindCareer(title);
+    if (!career) {
+        if (engine::Contains(title, VicePresident) && !occupation.HasPromotedAsCeo())
+            offerHere(engine::Replace(title, VicePresident, Ceo), occupation.IncomeFromOccupation() + CeoRaise);
+        return;
+    }
+
+    const auto& ladder = career->Promotions();
+    const auto rung = std::ranges::find_if(ladder, [&](const auto& post) { return post->Title() == title; });
+    if (rung == ladder.end())
+        return;
+    if (const auto next = rung + 1; next != ladder.end())
+        offerHere((*next)->Title(), (*next)->Salary());
+    else if (!occupation.HasPromotedAsVicePresident())
+        PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::VP);
+    else if (!occupation.HasPromotedAsCeo())
+        PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::CEO);
+}
+
+void OccupationDataService::PromoteToCEOorVP(Ref<JobPosition> position, EmployeeTypeCEOorVP kind)
+{
+    if (kind == EmployeeTypeCEOorVP::VP) {
+        Offer(VicePresident, position->IconImg(), position->CompanyName(), position->Salary() + VicePresidentRaise);
+        return;
+    }
+
+    Offer(Ceo, position->IconImg(), position->CompanyName(), position->Salary() + CeoRaise);
+    auto& management = Player()->CharacterOccupationData()->FacultyOrManagementCharacters();
+    const auto isBoss = [](const Person& person) { return person->RelationType() == RelationshipType::Boss; };
+    engine::RemoveFirst(management, engine::FindFirst(management, isBoss));
+}
+
+void OccupationDataService::PromoteJobCharacter(const Person& character)
+{
+    // The job may have ended while the news waited its turn, as when retirement is offered in the same year.
+    CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    const Ref<JobPosition> position = Globals().TRANSIT_JOB_PROMOTION_DATA;
+    if (!position || !occupation.IsFullTimeJobActive())
+        return;
+
+    const std::string& title = position->Title();
+    occupation.SetOccupationTitle(title);
+    occupation.SetIncomeFromOccupation(position->Salary());
+    occupation.DecreasePerformance(35);
+    if (engine::Contains(title, VicePresident))
+        occupation.SetHasPromotedAsVicePresident(true);
+    else if (engine::Contains(title, Ceo))
+        occupation.SetHasPromotedAsCeo(true);
+    if (const Person boss = LivingBossOf(occupation))
+        boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
+    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
+
+    const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName() + ".";
+    const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().Round().ToInt64());
+    MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +
+                                                 salary + ".",
+                                             OccupationIcons::Promotion, true);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
