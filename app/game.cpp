@@ -4,15 +4,19 @@
 #include "engine/storage/save_store.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 
 namespace TOVRENNA_FILES {
 
 void RegisterScenes()
 {
-    // TODO(wire): the builders of View_Main, View_CreateNewLife, View_CharacterVisualCustomizer and
-    // View_CharacterAndInventory.
-    engine::World::RegisterScene("View_Main", [] {});
+    using namespace Scripts::SharedConstants::SceneNames;
+    engine::World::RegisterScene(ViewMainScene, Scripts::BuildMainScene);
+    engine::World::RegisterScene(ViewCreateNewLifeScene, Scripts::BuildCreateNewLifeScene);
+    // TODO(wire): the builders of View_CharacterVisualCustomizer and View_CharacterAndInventory.
 }
 
 static void TellThePlayerOfSaveTrouble()

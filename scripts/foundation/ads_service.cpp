@@ -5,6 +5,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/review_helper.h"
+#include "scripts/main_screen/main_screen_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -38,8 +39,8 @@ bool AdsInterstitial::ShowAd()
 
 void AdsLauncher::Awake()
 {
-    // TODO(wire): MainScreenView::OnAdShown.Subscribe(*this, [this] { MainView_OnAdShown(); });
-    // TODO(wire): MainScreenView::OnDelayedAdShown.Subscribe(*this, [this] { MainView_OnDelayedAdShown(); });
+    MainScreenView::OnAdShown.Subscribe(*this, [this] { MainView_OnAdShown(); });
+    MainScreenView::OnDelayedAdShown.Subscribe(*this, [this] { MainView_OnDelayedAdShown(); });
 }
 
 void AdsLauncher::MainView_OnAdShown()

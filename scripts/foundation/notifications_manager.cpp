@@ -4,6 +4,7 @@
 #include "engine/services/local_notifications.h"
 #include "engine/storage/save_store.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/main_screen/main_screen_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -66,8 +67,8 @@ constexpr Message Messages[] = {
 void NotificationsManager::Awake()
 {
     LocalNotifications::Resume();
-    // TODO(wire): MainScreenController::OnPushNotificationsRequestShown.Subscribe(*this, [this] {
-    // MainView_OnPushNotificationsRequestShown(); });
+    MainScreenController::OnPushNotificationsRequestShown.Subscribe(
+        *this, [this] { MainView_OnPushNotificationsRequestShown(); });
 }
 
 void NotificationsManager::MainView_OnPushNotificationsRequestShown()

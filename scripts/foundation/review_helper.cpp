@@ -4,6 +4,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_screen_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,8 +12,7 @@ using SharedConstants::SavedKeyString::IsAskForReviewShown;
 
 void ReviewHelper::Awake()
 {
-    // TODO(wire): MainScreenView::OnRequestForReviewShown.Subscribe(*this, [this] { MainView_OnRequestForReviewShow();
-    // });
+    MainScreenView::OnRequestForReviewShown.Subscribe(*this, [this] { MainView_OnRequestForReviewShow(); });
 }
 
 bool ReviewHelper::GetIsAskForReviewShown()

@@ -7,6 +7,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/outlaw/prison_logic_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -143,7 +144,7 @@ void ColorThemeSwitchView::SetupReleasedFromPrisonView()
     ShowCell(false);
     SetupNeededColorMode();
     EnableAllButtons();
-    // TODO(wire): CustomActionsListView::OnCustomActionUpdated.Raise();
+    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
 }
 
 void ColorThemeSwitchView::EnableAllButtons()

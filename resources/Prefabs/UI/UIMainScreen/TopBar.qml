@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+RowLayout {
+    id: bar
+
+    property color tint: Theme.mainText
+
+    spacing: 0
+
+    component Glass: IconButton {
+        size: 38
+        ink: bar.tint
+        tint: Qt.alpha(bar.tint, 0.18)
+    }
+
+    Glass { objectName: "Menu"; icon: "mdi:menu" }
+    Column {
+        Layout.fillWidth: true
+        Layout.leftMargin: 6
+        visible: !bonus.visible || parent.width > 460
+
+        Label { text: "Tovrenna"; color: bar.tint; size: Theme.large; font.weight: Font.Black }
+        Label { objectName: "Version"; color: bar.tint; size: Theme.small; opacity: 0.8 }
+    }
+    Tappable {
+        id: bonus
+
+        property alias text: amount.text
+
+        objectName: "WatchAd"
+        Layout.leftMargin: 4
+        implicitWidth: amount.width + 46
+        implicitHeight: Theme.touch
+        visible: false
+
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.bottomMargin: 4
+
+            Slab { id: slab; face: Theme.gold; color: Theme.darker(Theme.gold); glossy: true; down: bonus.down }
+            Picture { x: 10; y: 6 + slab.sink; size: 20; icon: "emoji:🎬" }
+            Label { id: amount; x: 35; y: 8 + slab.sink; color: Theme.ink; size: Theme.small; bold: true }
+        }
+    }
+    Item { Layout.fillWidth: true }
+    Glass { objectName: "Community"; icon: "emoji:💬" }
+    Glass { objectName: "Achievements"; icon: "emoji:🏆" }
+    Glass { objectName: "Profile"; icon: "mdi:account" }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Kit
+
+Screen {
+    title: "Continue Life"
+    subtitle: "Choose who carries on the family story"
+
+    List {
+        objectName: "Heirs"
+        emptyText: "There is no child or grandchild to carry on."
+
+        ListRow {
+            round: true
+            icon: "emoji:🙂"
+            below: Label { objectName: "NetWorth"; size: Theme.small; bold: true; color: Theme.link }
+
+            Ring { objectName: "Health"; Layout.fillWidth: false; size: 44; icon: "Icons/StatsIcons/health1" }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+import "../UIMainScreen"
+
+TitleCard {
+    Label { objectName: "Message"; Layout.preferredHeight: 64; color: Theme.mainText; size: Theme.title; bold: true; centered: true }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 116
+
+        ColumnLayout {
+            objectName: "Buttons"
+            width: parent.width
+            spacing: 12
+
+            Button { objectName: "StartLife"; text: "Start a Life"; icon: "emoji:🌱"; tint: Theme.gold }
+            Button { objectName: "CustomLife"; text: "Custom Life"; icon: "emoji:🎨"; quiet: true }
+        }
+    }
+}

@@ -1,0 +1,4 @@
+import "../UIMainScreen"
+
+// Covers the screen between two scenes.
+TitleCard {}

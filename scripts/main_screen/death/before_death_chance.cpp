@@ -1,0 +1,103 @@
+#include "scripts/main_screen/death/before_death_chance.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/tween.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/main_screen/panels/main_stats_panel_ui.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct ChanceBand {
+    int neededUpTo;
+    int lowest, highest;
+};
+
+constexpr int HighestThrow = 20;
+constexpr ChanceBand ChanceBands[] = {{2, 90, 100}, {6, 70, 90}, {9, 50, 70}, {13, 30, 50}, {16, 10, 30}, {20, 5, 10}};
+
+} // namespace
+
+void BeforeDeathChanceController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BeforeDeathChanceView>(BeforeDeathChanceModel::ViewPrefabPath, true, *this);
+}
+
+void BeforeDeathChanceController::Initialize(std::string deathReason)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    Model.CharacterFirstName = life->FirstName();
+    Model.CharacterLastName = life->LastName();
+    Model.DeathReason = std::move(deathReason);
+    GenerateRandomValues();
+    GenerateSurvivalChanceValue();
+}
+
+void BeforeDeathChanceController::GenerateRandomValues()
+{
+    Model.NeededVal = SharedRandom().Next(0, HighestThrow + 1);
+    Model.GeneratedVal = SharedRandom().Next(0, HighestThrow + 1);
+    Model.IsSuccess = Model.GeneratedVal >= Model.NeededVal;
+}
+
+void BeforeDeathChanceController::GenerateSurvivalChanceValue()
+{
+    const ChanceBand& band = *std::ranges::lower_bound(ChanceBands, Model.NeededVal, {}, &ChanceBand::neededUpTo);
+    Model.SurvivalChance = SharedRandom().Next(band.lowest, band.highest + 1);
+}
+
+void BeforeDeathChanceController::ProcessGiveUp() const
+{
+    // TODO(wire): DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
+}
+
+void BeforeDeathChanceView::Awake()
+{
+    controller.Initialize("something alien crashed from cosmos");
+    SetupView();
+    const Widget content = Find("Content").SetVisible(false);
+    After(1.5f, [content] { content.SetVisible(true); });
+}
+
+void BeforeDeathChanceView::SetupView()
+{
+    const BeforeDeathChanceModel& model = controller.Model;
+    Find("Content")
+        .Set("title",
+             "Your character " + model.CharacterFirstName + " " + model.CharacterLastName + " is about to die...")
+        .SetText(model.DeathReason);
+    Rings().SetTarget(Find("Chance").SetColor(RingColor(model.SurvivalChance)), model.SurvivalChance / 100);
+    Find("Needed").SetText(fmt::format("Chance value needed: {}", model.NeededVal));
+    Find("Result").SetText(fmt::format("Result value: {}", model.GeneratedVal)).SetVisible(false);
+    Find("SuccessOrFail")
+        .SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
+        .SetColor(model.IsSuccess ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
+    Find("Verdict").SetVisible(false);
+    Find("SaveLife").OnTap([this] { StartRoutine(ShowGeneratedResult()); });
+    Find("GiveUp").OnTap([this] { GiveUpBtnClicked(); });
+}
+
+Routine BeforeDeathChanceView::ShowGeneratedResult()
+{
+    constexpr float Step = 2;
+    const auto fade = [this](float alpha) { Find("Content").SetOpacity(alpha); };
+    Find("Buttons").SetVisible(false);
+    co_await engine::Seconds(Step);
+    Find("Result").SetVisible(true);
+    co_await engine::Seconds(Step);
+    Find("Verdict").SetVisible(true);
+    co_await engine::Seconds(Step);
+    co_await engine::Tween(1, 0, Step, engine::Ease::InQuad, fade);
+    Owner().Destroy();
+    if (!controller.Model.IsSuccess)
+        controller.ProcessGiveUp();
+}
+
+void BeforeDeathChanceView::GiveUpBtnClicked()
+{
+    Owner().Destroy();
+    controller.ProcessGiveUp();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

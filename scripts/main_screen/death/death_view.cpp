@@ -1,0 +1,135 @@
+#include "scripts/main_screen/death/death_view.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/death/continue_life_as_character_list.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/main_screen/panels/main_top_panel_ui.h"
+#include "scripts/main_screen/travel_back_in_time_controller.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr size_t MostLives = 5;
+
+// Tells the player when there is none.
+bool HasRoomForAnotherLife(Action afterRefusal = {})
+{
+    if (CharacterService::FetchUsers()->MainCharacters().size() < MostLives)
+        return true;
+    ConfirmDialogUI::Ask(
+        {.title = "Max number of lives reached!",
+         .message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = std::move(afterRefusal)});
+    return false;
+}
+
+void StartNewRandomLifeBtnClicked()
+{
+    if (!HasRoomForAnotherLife())
+        return;
+    const auto country = NationalityDataService::GenerateRandomCountryData(false);
+    const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
+    const std::string firstName = NationalityDataService::GenerateFirstName(gender, country->CountryCode());
+    const std::string lastName = NationalityDataService::GenerateLastName(country->CountryCode());
+    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(country);
+    LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, gender, Globals().NATIONALITYDATA_TO_PASS, true,
+                                              false);
+}
+
+void CustomLifeBtnClicked()
+{
+    if (HasRoomForAnotherLife(DeathView::ShowLivesInProgress))
+        OpenNewLifeMenu();
+}
+
+void ContinueLifeOfMyChildBtnClicked()
+{
+    if (HasRoomForAnotherLife())
+        ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
+}
+
+void TryAgainBtnClicked()
+{
+    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
+}
+
+constexpr std::pair<const char*, void (*)()> Buttons[] = {
+    {"Menu", MainTopPanelUI::OpenMainMenu},
+    {"Share", SharingService::SharePicture},
+    {"NewRandomLife", StartNewRandomLifeBtnClicked},
+    {"CustomLife", CustomLifeBtnClicked},
+    {"ContinueAsChild", ContinueLifeOfMyChildBtnClicked},
+    {"UndoDeath", TravelBackInTimeController::TimeTravelBackOneYear},
+    {"TryAgain", TryAgainBtnClicked},
+};
+
+} // namespace
+
+void DeathController::SetupControllerAndSpawnView() const
+{
+    if (!engine::World::Find<DeathView>())
+        UIViewService::SpawnUIView<DeathView>(DeathModel::ViewPrefabPath, true, Model);
+}
+
+void DeathController::ShowIfLifeHasEnded()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life->IsAlive())
+        DeathController(life->CharacterPersonalData()->DeathReason()).SetupControllerAndSpawnView();
+}
+
+void DeathView::Awake()
+{
+    for (const auto& [name, clicked] : Buttons)
+        Find(name).OnTap([clicked = clicked] {
+            VibrationService::VibrateHaptic();
+            clicked();
+        });
+}
+
+void DeathView::Start()
+{
+    SetupLabels();
+    ReopenNewLifeMenuAfterLookEditor();
+}
+
+void DeathView::SetupLabels()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    Find("FullName").SetText(life->FullName());
+    Find("DiedDate").SetText("Died on " + TovrennaUtilities::GetCurrentDate());
+    Find("Reason").SetText(model.DiedReason);
+    Find("Age").SetText(std::to_string(life->Age()));
+    Find("Happiness").SetText(fmt::format("{}%", engine::ToInt(life->CharacterStatsData()->Happiness())));
+    Find("HomeCity").SetText(life->CharacterCountryData()->CityAndCountry());
+    Find("NetWorth").SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->BankBalance()));
+    Find("Occupation").SetText(life->CharacterOccupationData()->OccupationTitle());
+    Find("TryAgain").SetText("Try again as " + life->FirstName());
+}
+
+void DeathView::ShowLivesInProgress()
+{
+    // TODO(wire): open CurrentLifesInProgressView.
+}
+
+void DeathView::LoadMainSceneWithDelay()
+{
+    MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct DeathModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DeathView";
+    std::string DiedReason;
+};
+
+// Opens the end-of-life screen for the current life, unless it is open already.
+class DeathController {
+public:
+    explicit DeathController(std::string reason) : Model{std::move(reason)} {}
+    void SetupControllerAndSpawnView() const;
+    static void ShowIfLifeHasEnded();
+
+    DeathModel Model;
+};
+
+// Sums the life up and offers the ways on. It stays until the scene changes.
+class DeathView : public UIView {
+public:
+    explicit DeathView(DeathModel model) : model(std::move(model)) {}
+
+    static void ShowLivesInProgress();
+    static void LoadMainSceneWithDelay();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void SetupLabels();
+
+    DeathModel model;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,118 @@
+#include "scripts/main_screen/game_manager.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/notifications_manager.h"
+#include "scripts/foundation/review_helper.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void DestroyAll(const GameManager::OpenScreens& screens)
+{
+    for (const auto& screen : screens)
+        if (screen->GameObj)
+            screen->GameObj->Destroy();
+}
+
+} // namespace
+
+Handle<GameManager> GameManager::Instance()
+{
+    return engine::RunWide<Handle<GameManager>>();
+}
+
+GameManager::OpenScreens GameManager::GetActiveViewsDisplayed()
+{
+    return Instance() ? Instance()->activeViews : OpenScreens();
+}
+
+GameManager::OpenScreens GameManager::GetActivePopupsDisplayed()
+{
+    return Instance() ? Instance()->activePopups : OpenScreens();
+}
+
+void GameManager::CloseAllViews()
+{
+    DestroyAll(GetActiveViewsDisplayed());
+}
+
+void GameManager::CloseAllPopups()
+{
+    DestroyAll(GetActivePopupsDisplayed());
+}
+
+void GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel entry)
+{
+    if (Instance())
+        Instance()->returnHistory.push_back(std::move(entry));
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void GameManager::ClearUIViewsToShowFromReturnBtn()
+{
+    TakeUIViewsToShowFromReturnBtn();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+bool GameManager::HasUIViewsToShowFromReturnBtn()
+{
+    return Instance() && !Instance()->returnHistory.empty();
+}
+
+std::deque<ReturnBtnModel> GameManager::TakeUIViewsToShowFromReturnBtn()
+{
+    return Instance() ? std::exchange(Instance()->returnHistory, {}) : std::deque<ReturnBtnModel>();
+}
+
+void GameManager::Awake()
+{
+    if (Instance()) {
+        SetEnabled(false);
+        Owner().Destroy();
+        return;
+    }
+    engine::RunWide<Handle<GameManager>>() = this;
+    if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene))
+        Initialize();
+}
+
+void GameManager::OnEnable()
+{
+    const auto follow = [this](auto& opened, auto& closed, OpenScreens& screens) {
+        opened.Subscribe(WhileEnabled(), [&screens](const Ref<BaseViewModel>& model) { screens.push_back(model); });
+        closed.Subscribe(WhileEnabled(), [&screens](const Ref<BaseViewModel>& model) { std::erase(screens, model); });
+    };
+    follow(BaseView::OnAddToActiveViewsDisplayed, BaseView::OnRemoveFromActiveViewsDisplayed, activeViews);
+    follow(BasePopupView::OnAddToActivePopupsDisplayed, BasePopupView::OnRemoveFromActivePopupsDisplayed, activePopups);
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), CloseAllViews);
+    TovrennaEventsDispatcher::CloseAllOpenPopups.Subscribe(WhileEnabled(), CloseAllPopups);
+}
+
+void GameManager::Initialize()
+{
+    MainScreenView::Initialize();
+}
+
+void BuildMainScene()
+{
+
+    engine::Object& services = engine::Object::Create("Services");
+    services.Add<MainSceneTransitionManager>();
+    services.Add<NotificationsManager>();
+    services.Add<ReviewHelper>();
+    services.Add<AdsInterstitial>();
+    services.Add<AdsLauncher>();
+
+    engine::Object::Create("GameManager").Add<GameManager>();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,78 @@
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
+#include "engine/core/tween.h"
+#include "engine/ui/canvas.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace SharedConstants::SceneNames;
+
+engine::Canvas& FadeCover(float from, float to)
+{
+    constexpr float Seconds = 0.35f;
+    engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
+    cover.SetSortOrder(engine::Canvas::OverlayOrder);
+    cover.StartRoutine(
+        engine::Tween(from, to, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
+    if (to == 0)
+        cover.Owner().DestroyAfter(Seconds);
+    return cover;
+}
+
+void CoverAndLeave(float waitSeconds, Action leave)
+{
+    Globals().IS_INITIAL_START_SCENE = false;
+    FadeCover(0, 1).After(waitSeconds, std::move(leave));
+}
+
+} // namespace
+
+void MainSceneTransitionManager::Start()
+{
+    if (engine::World::HasScene(CityGeneralPrototypeScene))
+        city.emplace(CityGeneralPrototypeScene);
+}
+
+void MainSceneTransitionManager::PlaySceneTransition()
+{
+    if (!Globals().IS_INITIAL_START_SCENE)
+        FadeCover(1, 0);
+}
+
+void MainSceneTransitionManager::LoadCity()
+{
+    const auto* manager = engine::World::Find<MainSceneTransitionManager>();
+    if (manager && manager->city)
+        CoverAndLeave(1, [city = *manager->city] { city.Activate(); });
+    else
+        ShowComingSoon(); // TODO(city): register the scene, and drop this branch.
+}
+
+// The prisoner stays on the main screen, which takes its prison look.
+void MainSceneTransitionManager::LoadPrisonSceneWithDelay()
+{
+    // TODO(city): set the scene mode to Prison, and LoadCity().
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void MainSceneTransitionManager::LoadCharacterScene()
+{
+    LoadScene(ViewCharacterScene, 0.5f);
+}
+
+void MainSceneTransitionManager::LoadMainSceneAgainWithDelay()
+{
+    LoadScene(ViewMainScene, 4);
+}
+
+void MainSceneTransitionManager::LoadScene(std::string sceneName, float waitSeconds)
+{
+    CoverAndLeave(waitSeconds, [sceneName = std::move(sceneName)] { engine::World::LoadScene(sceneName); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,258 @@
+#include "scripts/main_screen/main_screen_controller.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Life = Ref<MainCharacter>;
+
+bool WorksAs(const Life& life, ProfessionType profession)
+{
+    return life->CharacterOccupationData()->ProfessionType() == profession;
+}
+
+void WriteLineOfTheYear([[maybe_unused]] const Life& life)
+{
+    // TODO(wire): const auto log = RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+    // TODO(wire): MainStoryDataService::AddTextToStoryline(LifeEventService::AssignRandomEventHappening(log), "",
+    // false);
+}
+
+void ProcessIfBusinessActive(const Life& life)
+{
+    if (life->CharacterOccupationData()->IsBusinessActive()) {
+        // TODO(business): InteractionBusinessService::ProcessYearlyAlgorithms_Business();
+    }
+}
+
+void ProcessIfHasPropertyAssets(const Life& life)
+{
+    if (!life->CharacterPropertyData()->HousesDataList().empty()) {
+        // TODO(wire): InteractionHouseAssetService::ProcessYearlyAlgorithms_Property();
+    }
+}
+
+void ProcessIfHasCarAssets(const Life& life)
+{
+    if (!life->CharacterPropertyData()->CarsDataList().empty()) {
+        // TODO(wire): InteractionCarService::ProcessYearlyAlgorithms_Cars();
+    }
+}
+
+void ProcessIfHasBoatAssets(const Life& life)
+{
+    if (!life->CharacterPropertyData()->BoatsDataList().empty()) {
+        // TODO(wire): InteractionBoatService::ProcessYearlyAlgorithms_Boats();
+    }
+}
+
+void ProcessIfHasAircraftAssets(const Life& life)
+{
+    if (!life->CharacterPropertyData()->AircraftsDataList().empty()) {
+        // TODO(wire): InteractionAircraftService::ProcessYearlyAlgorithms_Aircrafts();
+    }
+}
+
+void ProcessIfHomeless(const Life& life)
+{
+    if (life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == -1) {
+        // TODO(wire): HomelessService::ProcessYearlyAlgorithms_Homeless();
+    }
+}
+
+void ProcessIfUniqueProfessionWarlord(const Life& life)
+{
+    if (life->CharacterOccupationData()->OccupationTitle() == "Warlord" && WorksAs(life, ProfessionType::Warlord)) {
+        // TODO(warlord): WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    }
+}
+
+void ProcessIfUniqueProfessionActor(const Life& life)
+{
+    const auto actor = life->UniqueProfessionActorData();
+    if (WorksAs(life, ProfessionType::Actor) && actor && actor->IsActive() && actor->CurrentActingProject()) {
+        // TODO(acting): ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
+    }
+}
+
+// Recordings go on selling after their musician has left the trade.
+void ProcessIfUniqueProfessionMusician(const Life& life)
+{
+    const auto musician = life->UniqueProfessionMusicianData();
+    if (!musician)
+        return;
+    if (WorksAs(life, ProfessionType::Musician) && musician->IsActive()) {
+        // TODO(music): MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
+    }
+    if (!musician->ReleasedMusicRecordings().empty()) {
+        // TODO(music): MusicianSystem::UpdateMusicRecordings(), then CheckIfNeedToNominateAwardForMusicRecording().
+    }
+}
+
+void ProcessIfUniqueProfessionSportsperson(const Life& life)
+{
+    const auto sportsperson = life->UniqueProfessionSportspersonData();
+    if (WorksAs(life, ProfessionType::Sportsperson) && sportsperson && sportsperson->IsActive()) {
+        // TODO(sports): SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
+    }
+}
+
+void ProcessIfSocialMediaActive(const Life& life)
+{
+    if (life->CharacterSocialMediaData() && !life->CharacterSocialMediaData()->SocialMediaPlatforms().empty()) {
+        // TODO(fame): SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+    }
+}
+
+bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
+{
+    if (!engine::Contains(occupation.OccupationTitle(), "CEO") || !occupation.HasPromotedAsCeo())
+        return false;
+    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && SharedRandom().Next(0, 25) != 1)
+        return false;
+    return std::ranges::none_of(QueuesDispatcher::GetMainPopupQueue(), [](const Ref<BasePopup>& waiting) {
+        return engine::Contains(waiting->MainTitle(), "New Star");
+    });
+}
+
+void ProcessIfCelebrityActive(const Life& life)
+{
+    if (!life->CharacterFameData()) {
+        life->SetCharacterFameData(New<CharacterFame>());
+    } else if (life->CharacterFameData()->IsFamous()) {
+        // TODO(fame): FameSystem::ProcessYearlyAlgorithms_Fame();
+    } else if (IsDiscoveredAsCeo(*life->CharacterOccupationData())) {
+        // TODO(fame): EnqueuePopupData_BecameCelebrity(FameType::CEO, Next(5, 11)), then ShowPopupFromQueue().
+    }
+}
+
+struct SportClub {
+    SportspersonSportType sport;
+    bool signedUp;
+    void (MainCharacter::*setSignedUp)(bool);
+};
+
+// Clubs are for the young and unemployed, and only the first of them trains.
+void ProcessIfAttendingSportClubs(const Life& life)
+{
+    using enum SportspersonSportType;
+    const SportClub clubs[] = {
+        {Soccer, life->HasSignedUpToSportClubSoccer(), &MainCharacter::SetHasSignedUpToSportClubSoccer},
+        {Football, life->HasSignedUpToSportClubFootball(), &MainCharacter::SetHasSignedUpToSportClubFootball},
+        {Basketball, life->HasSignedUpToSportClubBasketball(), &MainCharacter::SetHasSignedUpToSportClubBasketball},
+        {Baseball, life->HasSignedUpToSportClubBaseball(), &MainCharacter::SetHasSignedUpToSportClubBaseball},
+        {Hockey, life->HasSignedUpToSportClubHockey(), &MainCharacter::SetHasSignedUpToSportClubHockey},
+    };
+    const auto first = std::ranges::find(clubs, true, &SportClub::signedUp);
+    if (first == std::end(clubs))
+        return;
+    if (life->Age() > 21 || life->CharacterOccupationData()->IsFullTimeJobActive()) {
+        for (const SportClub& club : clubs)
+            (*life.*club.setSignedUp)(false);
+    } else if (life->UniqueProfessionSportspersonData()) {
+        // TODO(sports): SportspersonSystem::ImproveSportSkills(first->sport);
+    }
+}
+
+constexpr void (*YearlyHooks[])(const Life&) = {
+    ProcessIfBusinessActive,
+    ProcessIfHasPropertyAssets,
+    ProcessIfHasCarAssets,
+    ProcessIfHasBoatAssets,
+    ProcessIfHasAircraftAssets,
+    ProcessIfHomeless,
+    ProcessIfUniqueProfessionWarlord,
+    ProcessIfUniqueProfessionActor,
+    ProcessIfUniqueProfessionMusician,
+    ProcessIfUniqueProfessionSportsperson,
+    ProcessIfSocialMediaActive,
+    ProcessIfCelebrityActive,
+    ProcessIfAttendingSportClubs,
+};
+
+} // namespace
+
+void MainScreenController::YearUpAlgorithm()
+{
+    const Life life = CharacterService::GET_MainCharacterData();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+
+    CharacterService::AgeUpCharacter(life);
+    CharacterService::DropFertilityStatForFemaleCharacterGradually(life);
+    CheckMainCharacterAgeForTutorial();
+    CharacterStatsDataService::RandomizeCharacterStatsLittleChange(life);
+    // TODO(wire): if (DeathService::CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life)) return;
+
+    // TODO(wire): OccupationDataService::IncreaseYearAtCurrentOccupation(life);
+    // TODO(wire): OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(life);
+    CharacterPreconditionService::AssignPreconditionPerAge();
+    WriteLineOfTheYear(life);
+    PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+    for (const auto hook : YearlyHooks)
+        hook(life);
+    // TODO(wire): FinancesDataService::ProcessYearlyFinances(life);
+
+    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void MainScreenController::CheckMainCharacterAgeForTutorial()
+{
+    const int age = CharacterService::GET_MainCharacterData()->Age();
+    if (age == 4)
+        OnMainCharacterAgedFourYears.Raise();
+    else if (age == 5)
+        OnMainCharacterAgedFiveYears.Raise();
+}
+
+bool MainScreenController::CheckWhichInitialSceneToShow()
+{
+    if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
+        OnPushNotificationsRequestShown.Raise();
+        return true;
+    }
+    if (Globals().IS_FIRST_TIME_LAUNCH)
+        SettingsDataService::WriteFirstLaunchDefaults();
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewCreateNewLifeScene);
+    return false;
+}
+
+void MainScreenController::SaveCurrentDateIfNeeded()
+{
+    using SharedConstants::SavedKeyString::LastSavedDate;
+    if (!engine::SaveStore::Exists(LastSavedDate))
+        engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());
+}
+
+void MainScreenController::ShowDataForDebugging()
+{
+    const Life life = CharacterService::GET_MainCharacterData();
+    engine::Log(fmt::format("Actions done: {}", life->CharacterActionsDoneData()->ActionsDone().size()));
+    for (const auto stat : engine::EnumValues<CharacterStatsDataType>())
+        engine::Log(fmt::format("{}: {}", engine::NameOf(stat), life->CharacterStatsData()->Get(stat)));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Runs a year of the current life, and chooses what the game opens on.
+class MainScreenController {
+public:
+    static inline Event<> OnStatsUpdate;
+    static inline Event<> OnPushNotificationsRequestShown;
+    static inline Event<> OnMainCharacterAgedFourYears;
+    static inline Event<> OnMainCharacterAgedFiveYears;
+    static inline Event<bool> OnToggleShowTimeTravelButton;
+
+    // Keeps the undo point, ages the character and gives every part of the life its year. A death ends it early.
+    static void YearUpAlgorithm();
+
+    // Makes the saved life current. Without one it is false, and the scene that creates a life is on its way.
+    static bool CheckWhichInitialSceneToShow();
+    static void SaveCurrentDateIfNeeded();
+
+    static void ShowDataForDebugging();
+
+private:
+    static void CheckMainCharacterAgeForTutorial();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

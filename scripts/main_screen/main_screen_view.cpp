@@ -1,0 +1,339 @@
+#include "scripts/main_screen/main_screen_view.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/death/death_view.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/main_screen/panels/main_bottom_panel_ui.h"
+#include "scripts/main_screen/panels/main_screen_alerts.h"
+#include "scripts/main_screen/panels/main_stats_panel_ui.h"
+#include "scripts/main_screen/panels/main_top_panel_ui.h"
+#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
+#include "scripts/main_screen/story/story.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/whats_new.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* MainViewPath = "Prefabs/UI/UIMainScreen/MainView";
+constexpr const char* DisclaimerPath = "Prefabs/UI/UIMainScreen/Disclaimer";
+
+Ref<MainCharacter> Life()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+Routine ShowAndFadeDisclaimer(Handle<engine::Canvas> overlay)
+{
+    const auto fade = [overlay](float alpha) { overlay->SetAlpha(alpha); };
+    co_await engine::RealSeconds(3);
+    co_await engine::Tween(1, 0, 1, engine::Ease::Linear, fade);
+    overlay->Owner().Destroy();
+}
+
+void LeaveForNewLifeAfterUpdate()
+{
+    Globals().HAS_SEEN_NEW_UPDATE_MESSAGE_TO_RESTART = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::HasSeenNewUpdateMessageToRestart, true);
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewCreateNewLifeScene);
+}
+
+} // namespace
+
+Handle<MainScreenView> MainScreenView::Instance()
+{
+    return engine::RunWide<Handle<MainScreenView>>();
+}
+
+void MainScreenView::Initialize()
+{
+    MainScreenController::SaveCurrentDateIfNeeded();
+    const bool hasLife = MainScreenController::CheckWhichInitialSceneToShow();
+    SettingsDataService::ApplyMasterVolume();
+    SetupShadows();
+    if (!hasLife)
+        return;
+    UIViewService::SpawnUIView<MainScreenView>(MainViewPath, false);
+    DeathController::ShowIfLifeHasEnded();
+}
+
+void MainScreenView::Awake()
+{
+    engine::RunWide<Handle<MainScreenView>>() = this;
+    AddPanels();
+    CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
+    if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)
+        Find("TopBar").SetOffset({0, 10});
+}
+
+void MainScreenView::AddPanels()
+{
+    Owner().Add<MainTopPanelUI>();
+    Owner().Add<MainStatsPanelUI>();
+    Owner().Add<MainStatusTraitsUI>();
+    Owner().Add<Story>();
+    Owner().Add<MainBottomPanelUI>();
+    Owner().Add<MainCustomActionsPanelUI>();
+    Owner().Add<MainScreenAlertsView>();
+    Owner().Add<ColorThemeSwitchView>(ThemedMainScreen{
+        .avatarWall = Find("AvatarWall"),
+        .prisonBars = Find("PrisonBars"),
+        .middleBackground = Find("Backdrop"),
+        .bottomMiddlePanel = Find("Shelf"),
+        .bottomBar = Find("TabBar"),
+        .storyLog = Find("Story"),
+        .watchAdButton = Find("WatchAd"),
+        .occupationTab = Find("Occupation"),
+        .freeTabs = {Find("Actions"), Find("Character"), Find("Relationships")},
+        .labels = {Find("TopBar"), Find("CharacterPanel")},
+    });
+    // TODO(wire): add the first-run tour and the daily rewards, which subscribe to their events in Awake.
+}
+
+void MainScreenView::OnEnable()
+{
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(WhileEnabled(), [this] { UpdateUI(); });
+    TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Subscribe(WhileEnabled(),
+                                                                       [this] { SetupOccupationView(); });
+    MainPopupController::OnMainSceneProgressBarStatsUpdate.Subscribe(WhileEnabled(), RefreshProgressBarStats);
+    MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(
+        WhileEnabled(), [] { CheckIfNeedToShowAnotherPopup(false); });
+}
+
+void MainScreenView::Start()
+{
+    HideDisclaimerOverlay();
+    MainTopPanelUI::Instance()->SetupAdsBtn();
+    ActiveSceneMode() = SceneMode::Main;
+    SetupView();
+    UIViewService::ResetViewSortOrderIndex();
+    ReopenMenusAfterLookEditor();
+    if (Globals().IS_SWITCHING_LIFE) {
+        // TODO(wire): SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+        // TODO(wire): have CharacterVisualManager age the relatives' avatars after its delay.
+    }
+    if (!QueuesDispatcher::GetMainPopupQueue().empty())
+        ShowNextPopupSoon();
+
+    OnMainTutorialShown.Raise();
+    OnDailyRewardsShown.Raise();
+    OnRequestForReviewShown.Raise();
+    AdsService::EnableAds();
+    AnalyticsWrapperService::EnableAnalytics();
+    OnDelayedAdShown.Raise();
+    After(4, [] { WhatsNewController().CheckAndShowIfNeedToShowView(); });
+}
+
+void MainScreenView::HideDisclaimerOverlay()
+{
+    if (std::exchange(Globals().HAS_HIDDEN_DISCLAIMER, true))
+        return;
+    engine::Canvas& overlay = engine::Canvas::Spawn(DisclaimerPath);
+    overlay.SetSortOrder(engine::Canvas::OverlayOrder);
+    overlay.StartRoutine(ShowAndFadeDisclaimer(overlay));
+}
+
+// An ended life has its death screen open already.
+void MainScreenView::ReopenMenusAfterLookEditor()
+{
+    if (!Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE)
+        return;
+    if (Life()->IsAlive())
+        MainTopPanelUI::OpenMainMenu();
+    ReopenNewLifeMenuAfterLookEditor();
+}
+
+void MainScreenView::CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame()
+{
+    if (!Globals().HAS_SEEN_NEW_UPDATE_MESSAGE_TO_RESTART && !Globals().IS_FIRST_TIME_LAUNCH)
+        ShowUpdateMessage();
+}
+
+void MainScreenView::ShowUpdateMessage()
+{
+    After(1, [] {
+        ConfirmDialogUI::Ask({.title = "Update v3.0",
+                              .message = "Hey there! We added many new features and optimized and improved the "
+                                         "performance of the game, we had to overhaul and redo the whole game "
+                                         "architecture. \nUnfortunately, your previous lives and saves will not work. "
+                                         "\nPlease start a new life.",
+                              .positive = "Ok",
+                              .negative = "",
+                              .onPositive = LeaveForNewLifeAfterUpdate});
+    });
+}
+
+void MainScreenView::LiveButtonClicked()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Live);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+
+    const auto life = Life();
+    PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
+    MainScreenController::YearUpAlgorithm();
+    if (life->IsAlive())
+        PopupQuestionService::ShowMainQuestionScenarioPopup();
+
+    RefreshProgressBarStats();
+    MainScreenController::OnToggleShowTimeTravelButton.Raise(true);
+    SetupAgeTextView();
+    SetupBankAccountView();
+    SetupOccupationView();
+    // TODO(wire): CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    // TODO(wire): CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
+    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    OnAdShown.Raise();
+}
+
+void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
+{
+    if (!Instance() || QueuesDispatcher::GetMainPopupQueue().empty())
+        return;
+    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    if (shouldForceShow || GameManager::HasActivePopupsDisplayed())
+        Instance()->ShowNextPopupSoon();
+}
+
+void MainScreenView::ShowNextPopupSoon()
+{
+    After(0.5f, [] { PopupQuestionService::ShowPopupFromQueue(); });
+}
+
+void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
+{
+    if (!Instance())
+        return;
+    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    // TODO(business): Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
+}
+
+void MainScreenView::SetupView()
+{
+    const std::string& babyIcon = Life()->CharacterVisualAvatarData()->BabyAvatarIconPath();
+    Find("BabyAvatar")
+        .SetImage(babyIcon.empty()                 ? "emoji:👶"
+                  : babyIcon.starts_with("Icons/") ? babyIcon
+                                                   : "Icons/" + babyIcon);
+    // TODO(wire): CharacterVisualManager::SetupCharacterMainAvatar() shows the figure in "Avatar" and hides
+    // "BabyAvatar".
+    SetupAgeTextView();
+    SetupBankAccountView();
+    SetupNameView();
+    SetupOccupationView();
+    SetupPlaceView();
+    MainSceneTransitionManager::PlaySceneTransition();
+    RefreshProgressBarStats();
+}
+
+void MainScreenView::UpdateUI()
+{
+    RefreshProgressBarStats();
+    SetupNameView();
+    SetupBankAccountView();
+    SetupOccupationView();
+    Owner().Get<ColorThemeSwitchView>()->CheckIfCharacterIsInPrisonAndSetupView();
+    MainBottomPanelUI::Instance()->ToggleReturnButtonVisible(GameManager::HasUIViewsToShowFromReturnBtn());
+}
+
+void MainScreenView::RefreshProgressBarStats()
+{
+    MainScreenController::OnStatsUpdate.Raise();
+}
+
+void MainScreenView::SetupAgeTextView()
+{
+    Find("Age").SetText(std::to_string(Life()->Age()));
+}
+
+void MainScreenView::SetupBankAccountView()
+{
+    using namespace SharedConstants::Colors;
+    const int64_t balance = Life()->CharacterFinancesData()->BankBalance();
+    Find("Bank").Set("overdrawn", balance < 0);
+    Find("BankAccount")
+        .SetText(engine::FormatMoney(Life()->Currency(), balance))
+        .SetColor(balance < 0    ? AppColorRed
+                  : balance == 0 ? AppButtonColorWhite
+                                 : AppColorGreenBankAccount);
+}
+
+void MainScreenView::SetupNameView()
+{
+    const auto life = Life();
+    const auto musician = life->UniqueProfessionMusicianData();
+    const bool goesByStageName = life->CharacterOccupationData()->ProfessionType() == ProfessionType::Musician &&
+                                 musician && musician->IsActive() && !musician->StageName().empty();
+    Find("Name").SetText(goesByStageName ? musician->StageName() : life->FullName());
+}
+
+void MainScreenView::SetupOccupationView()
+{
+    const auto occupation = Life()->CharacterOccupationData();
+    Find("OccupationTitle").SetText(occupation->OccupationTitle());
+    SetupMainScreenIcon(Find("OccupationIcon"), occupation->IconImgPath());
+    SetupMainScreenIcon(Find("SubOccupationIcon"), occupation->SubIconImgPath());
+}
+
+void MainScreenView::SetupPlaceView()
+{
+    const auto country = Life()->CharacterCountryData();
+    if (country->Flag().size() >= 3)
+        Find("Flag").SetImage("Icons/FlagIcons/" + country->Flag());
+    Find("CityName").SetText(country->City());
+}
+
+void MainScreenView::MainPopupButtonSoundPlay()
+{
+    SoundService::PlaySound(Sounds::Popup);
+}
+
+void MainScreenView::CloseButtonSoundPlay()
+{
+    SoundService::PlaySound(Sounds::Close);
+}
+
+void MainScreenView::SetupShadows()
+{
+    SettingsDataService::ToggleShadowsInWholeProject(SettingsDataService::GetStatus_Shadows());
+}
+
+void PlayMenuButtonFeedback()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+}
+
+void SetupMainScreenIcon(Widget image, std::string_view path)
+{
+    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
+    const std::string whole = (lacksFolder ? "Icons/" : "") + std::string(path);
+    ImageService::LoadImageRaw(whole == "clear" || whole == "Icons/QuestionIcons/" ? "" : whole, image);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The home screen. It runs what happens around a year, and shows the waiting popups one after another.
+// Its panels are components of the same object, which is named "MainView".
+class MainScreenView : public UIView {
+public:
+    // Raised in this order when the main screen starts, except the last, which follows every year.
+    static inline Event<> OnMainTutorialShown;
+    static inline Event<> OnDailyRewardsShown;
+    static inline Event<> OnRequestForReviewShown;
+    static inline Event<> OnDelayedAdShown;
+    static inline Event<> OnAdShown;
+
+    // Empty outside the main scene.
+    static Handle<MainScreenView> Instance();
+
+    // Shows the saved life, under the death screen if it has ended, or leaves for the creation of one.
+    static void Initialize();
+
+    void LiveButtonClicked();
+
+    // The next popup follows half a second later: when forced, or when the one that was answered is still open.
+    // Outside the main scene these do nothing.
+    static void CheckIfNeedToShowAnotherPopup(bool shouldForceShow);
+    static void CheckIfNeedToShowAnotherBusinessReportPopup();
+
+    // Everything that an action may have changed, or one line of the header.
+    void UpdateUI();
+    void SetupAgeTextView();
+    void SetupBankAccountView();
+    void SetupNameView();
+    void SetupOccupationView();
+    static void RefreshProgressBarStats();
+
+    static void MainPopupButtonSoundPlay();
+    static void CloseButtonSoundPlay();
+    static void SetupShadows();
+    void ShowUpdateMessage();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    void AddPanels();
+    void SetupView();
+    void SetupPlaceView();
+    void ShowNextPopupSoon();
+    void CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
+    void HideDisclaimerOverlay();
+    void ReopenMenusAfterLookEditor();
+};
+
+// The haptic tap and the click with which every button of the main screen answers.
+void PlayMenuButtonFeedback();
+
+// Shows an icon of the story log or the header, whose path may lack its "Icons/". Hides the widget for none.
+void SetupMainScreenIcon(Widget image, std::string_view path);
+
+} // namespace TOVRENNA_FILES::Scripts

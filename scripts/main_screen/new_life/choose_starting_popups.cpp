@@ -1,0 +1,125 @@
+#include "scripts/main_screen/new_life/choose_starting_popups.h"
+
+#include "engine/scene/world.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr float FadeSeconds = 0.3f;
+constexpr engine::Color Ticked = engine::Color::FromHex(0x189e58);
+constexpr engine::Color Unticked{0.69f, 0.69f, 0.71f};
+
+struct LoadingStep {
+    float wait;
+    double fill;
+};
+
+// Two seconds in all, in which the portraits are taken.
+constexpr LoadingStep LoadingSteps[] = {{0.3f, 0.1}, {0.3f, 0.3}, {0.3f, 0.5}, {0.3f, 0.8}, {0.3f, 0.9}, {0.5f, 1}};
+
+// TODO(wire): use CreateStartingCharactersToChoose::GenerateStartingCharacters, which also has the portraits taken.
+CharacterList CreateCandidates(GenderType gender)
+{
+    CharacterList candidates;
+    for (const auto country : {CountryCodeType::US, CountryCodeType::GB, CountryCodeType::JP})
+        candidates.push_back(LifeDataService::CreateRandomTovrennaCharacter(21, gender, country, ""));
+    return candidates;
+}
+
+} // namespace
+
+void ChooseStartingGenderPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ChooseStartingGenderPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseStartingGenderPopup",
+                                                              true);
+}
+
+void ChooseStartingGenderPopupView::Awake()
+{
+    BaseInitialize(FadeSeconds);
+    Find("Male").OnTap([this] { Choose(GenderType::Male); });
+    Find("Female").OnTap([this] { Choose(GenderType::Female); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+}
+
+void ChooseStartingGenderPopupView::Choose(GenderType gender)
+{
+    VibrationService::VibrateHaptic();
+    StartRoutine(LoadCandidates(gender));
+}
+
+Routine ChooseStartingGenderPopupView::LoadCandidates(GenderType gender)
+{
+    Find("Choice").SetVisible(false);
+    Find("Close").OnTap({});
+    const Widget bar = Find("Loading").SetVisible(true);
+    const CharacterList candidates = CreateCandidates(gender);
+    for (const LoadingStep& step : LoadingSteps) {
+        co_await engine::Seconds(step.wait);
+        bar.SetValue(step.fill);
+    }
+    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(candidates);
+    Owner().Destroy();
+}
+
+void ChooseStartingCharacterPopupController::SetupControllerAndSpawnView(CharacterList candidates) const
+{
+    UIViewService::SpawnUIView<ChooseStartingCharacterPopupView>(
+        "Prefabs/UI/UIPopupPrefabs/ChooseStartingCharacterPopup", true, std::move(candidates));
+}
+
+void ChooseStartingCharacterPopupView::Awake()
+{
+    BaseInitialize(FadeSeconds);
+    Find("Candidates").SetRows(static_cast<int>(candidates.size()), [this](Widget row, int index) {
+        BindCandidate(row, index);
+    });
+    Find("StartLife").OnTap([this] { StartLifeBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+}
+
+void ChooseStartingCharacterPopupView::BindCandidate(Widget row, int index)
+{
+    const TovrennaCharacter& person = *candidates.at(index);
+    row.SetName(fmt::format("Candidate{}", index + 1))
+        .SetText(person.FullName())
+        .SetSelected(index == chosen)
+        .SetColor(index == chosen ? Ticked : Unticked)
+        .OnTap([this, index] { ChooseAndToggleOverlay(index); });
+    row.Find("Flag").SetImage("Icons/FlagIcons/" + person.CharacterCountryData()->Flag());
+    if (!ImageService::LoadAvatarImage(person.IdentityString(), row.Find("Portrait")))
+        row.Find("Portrait").SetImage(person.IsMale() ? "emoji:👨" : "emoji:👩");
+}
+
+void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int index)
+{
+    VibrationService::VibrateHaptic();
+    chosen = index;
+    Find("Candidates").RefreshRows();
+}
+
+void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const Ref<TovrennaCharacter> person = candidates.at(chosen);
+    // TODO(wire):
+    // CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
+    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
+    LifeDataService::PendingRequest() = {.firstName = person->FirstName(),
+                                         .lastName = person->LastName(),
+                                         .genderType = person->Gender(),
+                                         .chooseNation = Globals().NATIONALITYDATA_TO_PASS,
+                                         .isCustomLife = true};
+    Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

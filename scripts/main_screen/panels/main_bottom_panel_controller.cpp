@@ -1,0 +1,108 @@
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void OpenTab(MainScreenAlertType tab, const Action& open)
+{
+    PlayMenuButtonFeedback();
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    open();
+    MainBottomPanelController::OnDestroyAlert.Raise(tab);
+}
+
+} // namespace
+
+void MainBottomPanelController::ShowOccupationsView()
+{
+    if (PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData())) {
+        PlayMenuButtonFeedback();
+        // TODO(city): MainSceneTransitionManager::LoadPrisonSceneWithDelay();
+        ShowComingSoon();
+        return;
+    }
+    OpenTab(MainScreenAlertType::Occupation, [] {
+        // TODO(wire): AssetsOrOccupationController(OccupationView).SetupControllerAndSpawnView();
+    });
+}
+
+void MainBottomPanelController::ShowAssetsView()
+{
+    OpenTab(MainScreenAlertType::Assets, [] {
+        // TODO(wire): AssetsOrOccupationController(AssetsView).SetupControllerAndSpawnView();
+    });
+}
+
+void MainBottomPanelController::ShowSkillsView()
+{
+    OpenTab(MainScreenAlertType::Skills, [] {
+        // TODO(wire): SkillsController().SetupControllerAndSpawnView();
+    });
+}
+
+void MainBottomPanelController::ShowActionsView()
+{
+    OpenTab(MainScreenAlertType::Actions, [] {
+        // TODO(wire): ActionsListController(ActionsViewType::Actions).SetupControllerAndSpawnView();
+    });
+}
+
+void MainBottomPanelController::ShowCharacterView()
+{
+    OpenTab(MainScreenAlertType::Character, [] { CharacterInventoryController().SetupControllerAndSpawnView(); });
+}
+
+void MainBottomPanelController::ShowRelationshipsView()
+{
+    OpenTab(MainScreenAlertType::Relationships, [] {
+        // TODO(wire): RelationshipsController(Relationships).SetupControllerAndSpawnView();
+    });
+}
+
+void MainBottomPanelController::ShowHomeView()
+{
+    PlayMenuButtonFeedback();
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (!CheckHomeIsInThisCity())
+        return;
+    ShowHouse();
+    OnDestroyAlert.Raise(MainScreenAlertType::Home);
+}
+
+void MainBottomPanelController::LoadCityScene()
+{
+    OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
+}
+
+void MainBottomPanelController::ShowHouse()
+{
+    // TODO(city): ActiveSceneMode() = SceneMode::House;
+    MainSceneTransitionManager::LoadCity();
+}
+
+bool MainBottomPanelController::CheckHomeIsInThisCity()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto isHomeElsewhere = [here = life->CharacterCountryData()->CityAndCountry()](const Ref<HouseData>& house) {
+        return house->DoesCharacterLiveInThisProperty() && house->Location() != here;
+    };
+    if (std::ranges::none_of(life->CharacterPropertyData()->HousesDataList(), isHomeElsewhere))
+        return true;
+    SupportPopup::LoadAndShowSupportPopupInfo("Not In The Same Location",
+                                              "This property is located in different city.");
+    return false;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/main_screen/records/main_screen_alerts_model.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Opens what the main screen's tabs lead to. Each begins a new Return history.
+class MainBottomPanelController {
+public:
+    // Raised once a tab has been opened.
+    static inline Event<MainScreenAlertType> OnDestroyAlert;
+
+    static void ShowOccupationsView();
+    static void ShowAssetsView();
+    static void ShowSkillsView();
+    static void ShowActionsView();
+    static void ShowCharacterView();
+    static void ShowRelationshipsView();
+    static void ShowHomeView();
+    static void ShowCityView() { LoadCityScene(); }
+    static void LoadCityScene();
+
+    // Enters the house, without a question and leaving the history as it is.
+    static void ShowHouse();
+
+    // False, and the player is told, when the house that they live in stands in another city.
+    static bool CheckHomeIsInThisCity();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

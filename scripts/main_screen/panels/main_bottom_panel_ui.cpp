@@ -1,0 +1,162 @@
+#include "scripts/main_screen/panels/main_bottom_panel_ui.h"
+
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+#include "scripts/main_screen/travel_back_in_time_controller.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Controller = MainBottomPanelController;
+
+constexpr int Homeless = -1;
+constexpr int Orphanage = -100;
+
+int Age()
+{
+    return CharacterService::GET_MainCharacterData()->Age();
+}
+
+bool IsInPrison()
+{
+    return PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
+}
+
+// Tells the player when they are not.
+bool IsOldEnough(int requiredAge, const std::string& promise)
+{
+    if (Age() < requiredAge)
+        SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Age {} Required", requiredAge),
+                                                  "Please age. " + promise);
+    return Age() >= requiredAge;
+}
+
+void ShowOccupations()
+{
+    if (IsOldEnough(5, "You'll soon be able to go to school."))
+        Controller::ShowOccupationsView();
+}
+
+void ShowAssets()
+{
+    if (IsOldEnough(5, "You don't have any assets at the moment."))
+        Controller::ShowAssetsView();
+}
+
+void ShowCharacterTab()
+{
+    if (IsOldEnough(4, "You'll soon be able to view your character and inventory."))
+        Controller::ShowCharacterView();
+}
+
+void ShowCity()
+{
+    VibrationService::VibrateHaptic();
+    if (!IsOldEnough(4, "You'll soon be able to go to the city."))
+        return;
+    // TODO(city): CityHappeningCategoriesController().SetupControllerAndSpawnView();
+    ShowComingSoon();
+}
+
+void ShowHome()
+{
+    if (!IsOldEnough(4, "You'll soon be able to see your home."))
+        return;
+    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
+    if (person->CurrentlyLivesAtHouseNumber() == Homeless) {
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "You're Homeless", "You need to find a new roof over your head or your health will go down.");
+    } else if (Age() <= 17 && person->CurrentlyLivesAtHouseNumber() == Orphanage && !person->IsOrphanagePopupShown()) {
+        person->SetIsOrphanagePopupShown(true);
+        CharacterService::SaveMainCharacterDataToFile();
+        SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
+                                                  "You live in orphanage until you get to be the age of 18.");
+    } else {
+        Controller::ShowHomeView();
+    }
+}
+
+} // namespace
+
+Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
+{
+    return engine::World::Find<MainBottomPanelUI>();
+}
+
+void MainBottomPanelUI::Awake()
+{
+    BindTab("Occupation", ShowOccupations);
+    BindTab("Actions", Controller::ShowActionsView);
+    BindTab("Character", ShowCharacterTab);
+    BindTab("Relationships", Controller::ShowRelationshipsView);
+    BindTab("Assets", ShowAssets);
+    BindTab("Skills", Controller::ShowSkillsView);
+    BindTab("Home", ShowHome);
+    BindTab("City", ShowCity);
+    Find("Live").OnTap([] { MainScreenView::Instance()->LiveButtonClicked(); });
+    Find("Return").OnTap([this] { ReturnBtnClicked(); });
+    Find("TravelBack").OnTap(TravelBackInTimeController::ShowTravelTimePopup);
+    SetupTabsForAge();
+}
+
+void MainBottomPanelUI::OnEnable()
+{
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), [this] { SetupTabsForAge(); });
+    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(), [this] { SetupTabsForAge(); });
+    MainScreenController::OnToggleShowTimeTravelButton.Subscribe(
+        WhileEnabled(), [this](bool shown) { Find("TravelBack").SetVisible(shown); });
+}
+
+void MainBottomPanelUI::BindTab(std::string_view name, Action open)
+{
+    Find(name).OnTap([this, open = std::move(open)] {
+        ToggleReturnButtonVisible(false);
+        open();
+    });
+}
+
+void MainBottomPanelUI::SetupTabsForAge()
+{
+    Find("Occupation").Set("tooYoung", Age() < 5);
+    Find("Character").Set("tooYoung", Age() < 4);
+    Find("Actions").Set("tooYoung", Age() < 4).SetEnabled(Age() >= 4 && !IsInPrison());
+}
+
+// The screens record themselves again as they start, which brings the button back.
+void MainBottomPanelUI::ReturnBtnClicked()
+{
+    PlayMenuButtonFeedback();
+    ToggleReturnButtonVisible(false);
+    for (const ReturnBtnModel& entry : GameManager::TakeUIViewsToShowFromReturnBtn())
+        if (entry.Reopen)
+            entry.Reopen();
+}
+
+void MainBottomPanelUI::FreezeQuickButtons()
+{
+    freeze.Stop();
+    freeze = StartRoutine(CoroutineFreezeForQuickSomeButtons());
+}
+
+Routine MainBottomPanelUI::CoroutineFreezeForQuickSomeButtons()
+{
+    const auto enable = [this](bool live, bool tabs) {
+        Find("Live").SetEnabled(live);
+        Find("Character").SetEnabled(tabs);
+        Find("Relationships").SetEnabled(tabs);
+    };
+    enable(false, false);
+    co_await engine::Seconds(0.7f);
+    enable(true, !IsInPrison());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The main screen's tabs and shortcuts, the Live button, and the two ways back.
+class MainBottomPanelUI : public UIView {
+public:
+    static Handle<MainBottomPanelUI> Instance();
+
+    void ToggleReturnButtonVisible(bool isVisible) { Find("Return").SetVisible(isVisible); }
+
+    // Live, Character and Relationships take no tap for a moment, so that none slips in between two popups.
+    void FreezeQuickButtons();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    // A tab that the character is too young for looks locked, and says so when it is tapped.
+    void SetupTabsForAge();
+    void BindTab(std::string_view name, Action open);
+    void ReturnBtnClicked();
+    Routine CoroutineFreezeForQuickSomeButtons();
+
+    engine::Task freeze;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,68 @@
+#include "scripts/main_screen/panels/main_screen_alerts.h"
+
+#include "engine/core/random.h"
+#include "scripts/character/character_service.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+MainScreenAlertsModel& Alerts()
+{
+    return *CharacterService::GET_MainCharacterData()->MainScreenAlerts();
+}
+
+} // namespace
+
+void MainScreenAlertsView::OnEnable()
+{
+    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(
+        WhileEnabled(), [this] { SpawnAlert(MainScreenAlertType::Occupation); });
+    MainBottomPanelController::OnDestroyAlert.Subscribe(WhileEnabled(),
+                                                        [this](MainScreenAlertType type) { DestroyAlertByType(type); });
+}
+
+void MainScreenAlertsView::CheckAlertsToShow()
+{
+    for (const auto& [key, type] : Alerts().ActiveAlertsDictionary())
+        ShowAlert(key, type);
+}
+
+void MainScreenAlertsView::SpawnAlert(MainScreenAlertType type)
+{
+    const std::string key = engine::NewGuid();
+    Alerts().AddToDictionaryActiveAlerts(key, type);
+    CharacterService::SaveMainCharacterDataToFile();
+    ShowAlert(key, type);
+}
+
+void MainScreenAlertsView::ShowAlert(const std::string& key, MainScreenAlertType type)
+{
+    if (engine::Canvas::HasTemplate(Alerts().TabAlert()))
+        badges[key] = GetSpawnParent(type).Spawn(Alerts().TabAlert()).SetName("ALERT: " + key);
+}
+
+void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
+{
+    std::optional<std::string> newest;
+    for (const auto& [key, tab] : Alerts().ActiveAlertsDictionary())
+        if (tab == type)
+            newest = key;
+    if (!newest)
+        return;
+    if (const auto badge = badges.extract(*newest))
+        badge.mapped().Destroy();
+    Alerts().RemoveFromDictionaryActiveAlerts(*newest);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// Each tab is named after its type.
+Widget MainScreenAlertsView::GetSpawnParent(MainScreenAlertType type) const
+{
+    return Find(engine::NameOf(type)).Find("Alerts");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+#include "scripts/main_screen/records/main_screen_alerts_model.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The badges that say a tab has something new. They are saved with the life until their tab is opened.
+class MainScreenAlertsView : public UIView {
+public:
+    void SpawnAlert(MainScreenAlertType type);
+
+    // Removes one badge of that tab, if it has any.
+    void DestroyAlertByType(MainScreenAlertType type);
+
+private:
+    void OnEnable() override;
+    void Start() override { CheckAlertsToShow(); }
+
+    void CheckAlertsToShow();
+    void ShowAlert(const std::string& key, MainScreenAlertType type);
+    Widget GetSpawnParent(MainScreenAlertType type) const;
+
+    std::map<std::string, Widget> badges;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,125 @@
+#include "scripts/main_screen/panels/main_top_panel_ui.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/services/adverts.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/whats_new.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::string InLocalMoney(int64_t amount)
+{
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
+}
+
+} // namespace
+
+int64_t AdBonusManager::BonusFor(int64_t bankBalance)
+{
+    if (bankBalance <= 1'000)
+        return 100;
+    return bankBalance / (bankBalance <= 10'000      ? 10
+                          : bankBalance <= 100'000   ? 30
+                          : bankBalance <= 1'000'000 ? 50
+                                                     : 95);
+}
+
+void OfferAdvert(std::string title, std::string message, Action reward)
+{
+    VibrationService::VibrateHaptic();
+    if (!engine::Adverts::Get().IsReachable()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("No internet connection",
+                                                  "Please check your network connection and try again.");
+        return;
+    }
+    const auto watch = [reward = std::move(reward)] {
+        VibrationService::VibrateHaptic();
+        if (auto* advert = engine::World::Find<AdsInterstitial>())
+            advert->ShowAd();
+        reward();
+    };
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = AdvertIcon,
+                          .onPositive = watch,
+                          .onNegative = VibrationService::VibrateHaptic});
+}
+
+Handle<MainTopPanelUI> MainTopPanelUI::Instance()
+{
+    return engine::World::Find<MainTopPanelUI>();
+}
+
+void MainTopPanelUI::Awake()
+{
+    Find("Version").SetText(fmt::format("v{}-a", WhatsNewController::AppVersion));
+    Find("Menu").OnTap(ShowMenu);
+    Find("Profile").OnTap(ShowProfile);
+    Find("Community").OnTap(ShowCommunity);
+    Find("Achievements").OnTap(AchievementsBtnClicked);
+    Find("WatchAd").OnTap([this] { WatchAdForBonusBtnClicked(); });
+}
+
+void MainTopPanelUI::OpenMainMenu()
+{
+    // TODO(wire): MainMenuController().SetupControllerAndSpawnView();
+}
+
+void MainTopPanelUI::ShowMenu()
+{
+    PlayMenuButtonFeedback();
+    OpenMainMenu();
+}
+
+void MainTopPanelUI::ShowProfile()
+{
+    PlayMenuButtonFeedback();
+    // TODO(wire): ProfileController().SetupControllerAndSpawnView();
+}
+
+void MainTopPanelUI::ShowCommunity()
+{
+    PlayMenuButtonFeedback();
+    // TODO(wire): ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
+}
+
+void MainTopPanelUI::AchievementsBtnClicked()
+{
+    PlayMenuButtonFeedback();
+    // TODO(wire): AchievementsController().SetupControllerAndSpawnView();
+}
+
+void MainTopPanelUI::SetupAdsBtn()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const bool isOffered = life->Age() >= AdBonusManager::MinimumAge;
+    if (isOffered)
+        bonus = AdBonusManager::BonusFor(life->CharacterFinancesData()->BankBalance());
+    Find("WatchAd").SetVisible(isOffered).SetText("+" + InLocalMoney(bonus));
+}
+
+void MainTopPanelUI::WatchAdForBonusBtnClicked()
+{
+    const std::string amount = InLocalMoney(bonus);
+    OfferAdvert("Get Bonus +" + amount, "Do you want to watch a quick ad to get a bonus of " + amount + "?",
+                [panel = Handle(*this)] { panel->PayBonus(); });
+}
+
+void MainTopPanelUI::PayBonus()
+{
+    Find("WatchAd").SetVisible(false);
+    // TODO(wire): FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), bonus, false);
+    MainStoryDataService::AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
+    MainScreenView::Instance()->SetupBankAccountView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

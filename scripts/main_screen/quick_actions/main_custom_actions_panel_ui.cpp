@@ -1,0 +1,183 @@
+#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+#include "scripts/main_screen/records/custom_action_data.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+
+constexpr int UsableFromAge = 4;
+
+// Runs of neighbouring values, both ends included.
+struct Types {
+    InteractionType first, last;
+};
+
+constexpr Types CharacterPages[] = {{CharacterAndInventory_Assets, CharacterAndInventory_Finances}};
+constexpr Types WithPet[] = {{Pet_Play, Pet_Rename}};
+constexpr Types WithPerson[] = {
+    {Business_NPC_GiveRaise, Business_NPC_Appreciate},
+    {Business_NPC_FireEmployee, Business_NPC_FireEmployee},
+    {Business_ChangeEmployeeSalary, Business_ChangeEmployeeSalary},
+    {Business_EmployeeTraining, Business_EmployeeTraining},
+    {NPC_EditPowerMode, NPC_Compliment},
+    {NPC_Present, NPC_HaveSex},
+    {NPC_BreakUp, AdoptChild},
+    {NPC_BecomeFriends, NPC_BecomeFriends},
+};
+
+bool IsAmong(InteractionType type, std::span<const Types> runs)
+{
+    return std::ranges::any_of(runs, [type](const Types& run) { return run.first <= type && type <= run.last; });
+}
+
+Ref<MainCharacter> Life()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+template <class Being>
+bool Lists(const std::vector<Ref<Being>>& list, const Ref<Being>& wanted)
+{
+    return std::ranges::count(list, wanted) > 0;
+}
+
+bool IsInLife(const Ref<TovrennaCharacter>& person)
+{
+    const auto occupation = Life()->CharacterOccupationData();
+    const auto worksThere = [&](const Ref<PartTimeJobData>& job) {
+        return Lists(job->CoworkerCharacters(), person) || Lists(job->ManagementCharacters(), person);
+    };
+    // TODO(business): an employee of one of the life's businesses is in the life too.
+    return person->IsAliveAndActive() &&
+           (Lists(Life()->RelationshipsList(), person) || Lists(occupation->ClassmateOrCoworkerCharacters(), person) ||
+            Lists(occupation->FacultyOrManagementCharacters(), person) ||
+            std::ranges::any_of(occupation->PartTimeJobs(), worksThere));
+}
+
+bool IsInLife(const Ref<PetCharacter>& pet)
+{
+    return pet->IsAlive() && Life()->CharacterPetData() && Lists(Life()->CharacterPetData()->PetCharacters(), pet);
+}
+
+bool HasLostItsTarget(const CustomAction& action)
+{
+    return (action.CharacterInUse() && !IsInLife(action.CharacterInUse())) ||
+           (action.PetCharacterInUse() && !IsInLife(action.PetCharacterInUse()));
+}
+
+void EmptySlotsIf(const std::function<bool(const CustomAction&)>& isToGo)
+{
+    const auto slots = Life()->CustomActionData();
+    if (slots && slots->CustomActionOne() && isToGo(*slots->CustomActionOne()))
+        slots->SetCustomActionOne(nullptr);
+    if (slots && slots->CustomActionTwo() && isToGo(*slots->CustomActionTwo()))
+        slots->SetCustomActionTwo(nullptr);
+}
+
+void GiveDefaultActions()
+{
+    const auto slots = New<CustomActionData>();
+    slots->SetCustomActionOne(New<CustomAction>("Assets", "Icons/Interactions/icon_interaction_assets",
+                                                CharacterAndInventory_Assets, nullptr, nullptr));
+    slots->SetCustomActionTwo(New<CustomAction>("Home", "Icons/Interactions/icon_interaction_visit_home",
+                                                InteractiveScene_OpenHome, nullptr, nullptr));
+    Life()->SetCustomActionData(slots);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+std::string LabelOf(const CustomAction& action)
+{
+    if (action.CharacterInUse())
+        return action.Title() + " (" + action.CharacterInUse()->FirstName() + ")";
+    if (action.PetCharacterInUse())
+        return action.Title() + " (" + action.PetCharacterInUse()->Name() + ")";
+    return action.Title();
+}
+
+void VisitHome()
+{
+    if (Life()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() < 0)
+        SupportPopup::LoadAndShowSupportPopupInfo("No House", "You are homeless.",
+                                                  "Icons/QuestionIcons/171-exclamation-2");
+    else if (MainBottomPanelController::CheckHomeIsInThisCity())
+        MainBottomPanelController::ShowHouse();
+}
+
+} // namespace
+
+// Any change of the stats may have come with a death, a farewell or a sentence.
+void MainCustomActionsPanelUI::OnEnable()
+{
+    const auto setup = [this](auto...) { SetupActions(); };
+    OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
+    SettingsDataService::OnCustomActionsPanelToggled.Subscribe(WhileEnabled(), setup);
+    MainScreenController::OnStatsUpdate.Subscribe(WhileEnabled(), setup);
+}
+
+void MainCustomActionsPanelUI::SetupActions()
+{
+    const bool isShown =
+        SettingsDataService::GetStatus_CustomActionsPanel() && !PrisonLogicService::CheckIfCharacterIsInPrison(Life());
+    const Widget one = Find("QuickActionOne").SetVisible(isShown);
+    const Widget two = Find("QuickActionTwo").SetVisible(isShown);
+    if (!isShown)
+        return;
+    if (!Life()->CustomActionData())
+        GiveDefaultActions();
+    EmptySlotsIf(HasLostItsTarget);
+    SetupButton(one, Life()->CustomActionData()->CustomActionOne());
+    SetupButton(two, Life()->CustomActionData()->CustomActionTwo());
+}
+
+void MainCustomActionsPanelUI::SetupButton(Widget button, const Ref<CustomAction>& action)
+{
+    button.SetText(action ? LabelOf(*action) : "Action")
+        .SetImage(action ? action->IconPath() : "Icons/Other/icon_plus_symbol")
+        .SetEnabled(action && Life()->Age() >= UsableFromAge)
+        .OnTap([action] { ProcessCustomAction(action); });
+}
+
+void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& action)
+{
+    if (!action)
+        return;
+    PlayMenuButtonFeedback();
+    const InteractionType type = action->Type();
+    if (HasLostItsTarget(*action)) {
+        OnCustomActionUpdated.Raise();
+    } else if (IsAmong(type, CharacterPages)) {
+        CharacterInventoryController::ExecuteInteraction(type);
+    } else if (type == InteractiveScene_OpenHome) {
+        VisitHome();
+    } else if (IsAmong(type, WithPerson)) {
+        // TODO(wire): if both people pass the age test of the person's action list,
+        // InteractionsService::ExecuteInteractionActivity_WithNPC.
+    } else if (IsAmong(type, WithPet)) {
+        // TODO(wire): InteractionsService::ExecuteInteractionActivity_Pet(type, pet, title, icon);
+    }
+}
+
+void MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(const Ref<TovrennaCharacter>& person)
+{
+    EmptySlotsIf([&](const CustomAction& action) { return person && action.CharacterInUse() == person; });
+}
+
+void MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(const Ref<PetCharacter>& pet)
+{
+    EmptySlotsIf([&](const CustomAction& action) { return pet && action.PetCharacterInUse() == pet; });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,94 @@
+#include "scripts/main_screen/story/story.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/tween.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr float FadeSeconds = 0.5f;
+constexpr float ScrolledPerSecond = 0.5f;
+
+} // namespace
+
+void Story::OnEnable()
+{
+    Find("Story").Set("anchoredToBottom", CharacterService::GET_MainCharacterData()->Age() > 4);
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(
+        WhileEnabled(), [this] { Find("Story").Set("anchoredToBottom", true); });
+    MainStoryDataService::OnLineAdded.Subscribe(WhileEnabled(), [this](const Ref<StorylineLogsData>& line) {
+        AddTextToStory(line->Text(), line->IconImgPath());
+    });
+}
+
+void Story::Start()
+{
+    SetupScrollView();
+}
+
+void Story::SetupScrollView()
+{
+    scroll.Stop();
+    lines.clear();
+    headedAges.clear();
+    for (const auto& top : CharacterService::GET_MainCharacterData()->CharacterStorylineLogsData())
+        for (const auto& entry : top->Logs()) {
+            const int age = entry->Age();
+            const bool opensYear = !lines.empty() && age != 0 && headedAges.insert(age).second;
+            lines.push_back(
+                {opensYear ? TovrennaUtilities::GetAgeString(age) : "", entry->Text(), entry->IconImgPath(), age});
+        }
+    ShowLines();
+    engine::Window::Settle();
+    Find("Lines").ScrollToEnd();
+}
+
+void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
+{
+    const int age = CharacterService::GET_MainCharacterData()->Age();
+    const std::string heading = headedAges.insert(age).second ? fmt::format("{} Year{}", age, age == 1 ? "" : "s") : "";
+    lines.push_back({heading, text, iconPath, age, engine::Clock::Time()});
+    scroll.Stop();
+    scroll = StartRoutine(ScrollToBottom());
+}
+
+void Story::ShowLines()
+{
+    Find("Lines").SetRows(static_cast<int>(lines.size()),
+                          [this](Widget row, int index) { BindLine(row, lines.at(index)); });
+}
+
+void Story::BindLine(Widget row, const Line& line) const
+{
+    row.Set("heading", line.heading).Set("age", line.age).SetText(line.text);
+    SetupMainScreenIcon(row.Find("Icon"), line.iconPath);
+
+    const auto shown = static_cast<float>((engine::Clock::Time() - line.writtenAt) / FadeSeconds);
+    if (shown < 1)
+        engine::StartRoutine(row.WhileBound(), engine::Tween(shown, 1, (1 - shown) * FadeSeconds, engine::Ease::Linear,
+                                                             [row](float alpha) { row.SetOpacity(alpha); }));
+}
+
+// Waits for the frame's end, so that a year's lines cost one layout between them.
+Routine Story::ScrollToBottom()
+{
+    co_await engine::EndOfFrame();
+    const Widget list = Find("Lines");
+    ShowLines();
+    engine::Window::Settle();
+    for (float reached = list.ScrollFraction(); reached < 1;) {
+        list.ScrollTo(reached);
+        co_await engine::NextFrame();
+        reached += ScrolledPerSecond * engine::Clock::DeltaTime();
+    }
+    list.ScrollToEnd();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

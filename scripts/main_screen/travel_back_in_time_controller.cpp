@@ -1,0 +1,57 @@
+#include "scripts/main_screen/travel_back_in_time_controller.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* Title = "Travel Back In Time";
+constexpr const char* Icon = "Icons/IAPs/icon_IAP_timeTravel";
+
+// There is one undo point for all lives.
+bool LoadOwnPreviousYear()
+{
+    const auto present = CharacterService::GET_MainCharacterData();
+    if (CharacterService::LoadMainCharacterDataFromPreviousYear() &&
+        CharacterService::GET_MainCharacterData()->IdentityString() == present->IdentityString())
+        return true;
+    CharacterService::SET_MainCharacterData(present);
+    return false;
+}
+
+} // namespace
+
+void TravelBackInTimeController::ShowTravelTimePopup()
+{
+    VibrationService::VibrateHaptic();
+    const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
+    ConfirmDialogUI::Ask({.title = Title,
+                          .message = fmt::format("Do you want to to travel back 1 year when you were {}?", age),
+                          .icon = Icon,
+                          .negative = "Cancel",
+                          .onPositive = TimeTravelBackOneYear,
+                          .onNegative = VibrationService::VibrateHaptic,
+                          .onClose = VibrationService::VibrateHaptic});
+}
+
+void TravelBackInTimeController::TimeTravelBackOneYear()
+{
+    VibrationService::VibrateHaptic();
+    if (!LoadOwnPreviousYear()) {
+        ConfirmDialogUI::Ask({.title = Title,
+                              .message = "There is no year to undo in this life.",
+                              .icon = Icon,
+                              .positive = "Ok",
+                              .negative = ""});
+        return;
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

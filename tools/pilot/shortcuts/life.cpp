@@ -1,0 +1,77 @@
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/death/before_death_chance.h"
+#include "scripts/main_screen/death/death_view.h"
+#include "tools/pilot/arranged_life.h"
+#include "tools/pilot/shortcut.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+void SaveAndShow()
+{
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+// given life [AGE] [male|female]
+const Shortcut Life("life", [](Words words) {
+    int age = 0;
+    GenderType gender = GenderType::Male;
+    for (size_t index = 0; index < words.Count(); ++index)
+        if (words.Text(index).ends_with("male"))
+            gender = TovrennaUtilities::ParseEnum<GenderType>(words.Text(index));
+        else
+            age = static_cast<int>(words.Number(index));
+    ArrangeLife(age, gender);
+});
+
+// given money AMOUNT
+const Shortcut Balance("money", [](Words words) {
+    CharacterService::GET_MainCharacterData()->CharacterFinancesData()->SetBankBalance(words.Number(0));
+    SaveAndShow();
+});
+
+// given stat NAME VALUE
+const Shortcut Stat("stat", [](Words words) {
+    const auto stat = TovrennaUtilities::ParseEnum<CharacterStatsDataType>(words.Text(0));
+    CharacterService::GET_MainCharacterData()->CharacterStatsData()->Set(stat, static_cast<double>(words.Number(1)));
+    SaveAndShow();
+});
+
+// given heir NAME AGE: a daughter.
+const Shortcut Heir("heir", [](Words words) {
+    const auto life = CharacterService::GET_MainCharacterData();
+    const int age = static_cast<int>(words.Number(1));
+    const auto child =
+        LifeDataService::CreateRandomTovrennaCharacter(age, GenderType::Female, CountryCodeType::None, "");
+    child->CharacterPersonalData()->SetFirstName(words.Text(0));
+    child->CharacterPersonalData()->SetLastName(life->LastName());
+    child->CharacterRelationshipsData()->SetRelationType(RelationshipType::Daughter);
+    child->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Children);
+    if (life->IsMale())
+        child->CharacterParentsData()->SetFatherCharacter(life);
+    else
+        child->CharacterParentsData()->SetMotherCharacter(life);
+    life->CharacterRelationshipsData()->AddToRelationshipsList(child);
+    SaveAndShow();
+});
+
+// given death REASON
+const Shortcut Death("death", [](Words words) {
+    // TODO(wire): DeathService::MakeMainCharacterDead(life, words.Text(0)) in place of these lines.
+    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
+    person->SetIsAlive(false);
+    person->SetDeathReason(words.Text(0));
+    SaveAndShow();
+    DeathController::ShowIfLifeHasEnded();
+});
+
+const Shortcut SurvivalChance("survival-chance",
+                              [](Words) { BeforeDeathChanceController().SetupControllerAndSpawnView(); });
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
