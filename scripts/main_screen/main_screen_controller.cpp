@@ -19,6 +19,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
@@ -206,8 +207,8 @@ void MainScreenController::YearUpAlgorithm()
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(life);
     // TODO(wire): if (DeathService::CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life)) return;
 
-    // TODO(wire): OccupationDataService::IncreaseYearAtCurrentOccupation(life);
-    // TODO(wire): OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(life);
+    OccupationDataService::IncreaseYearAtCurrentOccupation(life);
+    OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(life);
     CharacterPreconditionService::AssignPreconditionPerAge();
     WriteLineOfTheYear(life);
     PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();

@@ -13,6 +13,7 @@
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/occupation/occupation_data_service.h"
 
 // A life at any age without the years that lead there, for pilot scripts and tests alike.
 namespace TOVRENNA_FILES::Scripts {
@@ -29,10 +30,14 @@ inline void SkipFirstRunScreens()
     Globals().IS_INITIAL_START_SCENE = true;
 }
 
+// The player is at school when of that age, and without a job after it.
 inline void PassYears(const Ref<TovrennaCharacter>& person, int years)
 {
     person->CharacterPersonalData()->SetAge(person->Age() + years);
-    // TODO(wire): OccupationDataService::AssignOccupationPerAge(person, CountryCodeType::US);
+    if (person == CharacterService::GET_MainCharacterData() && person->Age() > 18)
+        OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+    else
+        OccupationDataService::AssignOccupationPerAge(person, CountryCodeType::US);
 }
 
 // Relatives and pets who would be older than anyone gets have died.

@@ -1,0 +1,163 @@
+#include "scripts/main_screen/quick_actions/favourites.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/records/custom_action_data.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+CustomActionData& Favourites()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life->CustomActionData())
+        life->SetCustomActionData(New<CustomActionData>());
+    return *life->CustomActionData();
+}
+
+Ref<CustomActionLists> FindList(const std::string& listName)
+{
+    for (const auto& list : Favourites().actionLists())
+        if (list->listName() == listName)
+            return list;
+    return nullptr;
+}
+
+} // namespace
+
+void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, const std::string& listName)
+{
+    auto list = FindList(listName);
+    if (!list) {
+        list = New<CustomActionLists>();
+        list->SetListName(listName);
+        if (Favourites().actionLists().empty())
+            Favourites().SetSelectedList(listName);
+        Favourites().actionLists().push_back(list);
+    }
+    list->actions().push_back(action);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void CustomActionService::RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName)
+{
+    if (const auto list = FindList(listName)) {
+        const auto named =
+            std::ranges::find(list->actions(), action->name(), [](const auto& entry) { return entry->name(); });
+        if (named != list->actions().end())
+            list->actions().erase(named);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void CustomActionService::RemoveActionList(const std::string& listName)
+{
+    engine::RemoveFirst(Favourites().actionLists(), FindList(listName));
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void CustomActionService::UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions,
+                                              const std::string& listName)
+{
+    if (const auto list = FindList(listName)) {
+        list->actions().clear();
+        for (const auto& action : actions) {
+            const auto& entry = list->actions().emplace_back(New<CustomActions>());
+            entry->SetName(action->name());
+            entry->SetImgName(action->imgName());
+            entry->SetRelationTypeString(action->relationTypeString());
+        }
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void FavouritesMenuView::Awake()
+{
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    ShowEntries();
+}
+
+void FavouritesMenuView::ShowEntries()
+{
+    Find("Entries").SetRows(static_cast<int>(entries.size()), [this, shown = entries](Widget row, int index) {
+        BindRow(row.SetText(shown.at(index)), shown.at(index));
+    });
+}
+
+void FavouritesMenuView::Add(std::string entry)
+{
+    entries.push_back(std::move(entry));
+    ShowEntries();
+}
+
+void FavouritesMenuView::Delete(std::string entry)
+{
+    VibrationService::VibrateHaptic();
+    engine::RemoveFirst(entries, entry);
+    marked.erase(entry);
+    ShowEntries();
+}
+
+void FavouritesMenuView::ToggleMark(const std::string& entry)
+{
+    if (!marked.insert(entry).second)
+        marked.erase(entry);
+    Find("Entries").RefreshRows();
+}
+
+void CustomActionAddMenuView::BindRow(Widget row, const std::string& entry)
+{
+    row.Set("selectable", true).SetSelected(IsMarked(entry)).OnTap([this, entry] { ToggleMark(entry); });
+}
+
+void CustomActionsWithMenuView::BindRow(Widget row, const std::string&)
+{
+    row.OnTap(VibrationService::VibrateHaptic);
+}
+
+void CustomMainActionsMenuView::Start()
+{
+    Find("Add").OnTap([this] { AddBtnClicked(); });
+}
+
+void CustomMainActionsMenuView::BindRow(Widget row, const std::string& entry)
+{
+    row.Find("Heart").SetImage(IsMarked(entry) ? "mdi:heart" : "mdi:heart-outline").OnTap([this, entry] {
+        ToggleMark(entry);
+    });
+    row.Find("Delete").OnTap([this, entry] { Delete(entry); });
+}
+
+void CustomMainActionsMenuView::AddBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const auto create = [this](const std::string& name) {
+        if (!engine::IsBlank(name))
+            Add(name);
+    };
+    ConfirmDialogUI::Ask({.title = "Name of your action list",
+                          .message = "...",
+                          .positive = "Create",
+                          .negative = "Cancel",
+                          .onTyped = create},
+                         &Owner());
+}
+
+void CustomMainActionsActionsMenuView::Start()
+{
+    Find("Add").OnTap(VibrationService::VibrateHaptic);
+}
+
+void CustomMainActionsActionsMenuView::BindRow(Widget row, const std::string& entry)
+{
+    row.Find("Delete").OnTap([this, entry] { Delete(entry); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

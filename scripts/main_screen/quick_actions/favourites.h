@@ -1,0 +1,82 @@
+// Named lists of favourite actions, and the menus that edit them.
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CustomActions;
+class CustomMainActions;
+
+// Edits the lists of the current life, and saves it. Lists and entries are matched by their exact names.
+class CustomActionService {
+public:
+    // Starts the list if there is none of that name. The first list becomes the selected one.
+    static void AddCustomAction(const Ref<CustomActions>& action, const std::string& listName);
+    static void RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName);
+    static void RemoveActionList(const std::string& listName);
+    static void UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions, const std::string& listName);
+};
+
+// A page of named rows. Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
+class FavouritesMenuView : public UIView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";
+
+    explicit FavouritesMenuView(std::vector<std::string> entries = {}) : entries(std::move(entries)) {}
+
+protected:
+    void Awake() override;
+    virtual void BindRow(Widget row, const std::string& entry) = 0;
+
+    void Add(std::string entry);
+    void Delete(std::string entry);
+    void ToggleMark(const std::string& entry);
+    bool IsMarked(const std::string& entry) const { return marked.contains(entry); }
+
+private:
+    void ShowEntries();
+
+    std::vector<std::string> entries;
+    std::set<std::string> marked;
+};
+
+// Ticks the actions to add to a list.
+class CustomActionAddMenuView : public FavouritesMenuView {
+public:
+    CustomActionAddMenuView() : FavouritesMenuView({"Actions", "Chat with Mother", "Spend Time with Mother"}) {}
+
+private:
+    void BindRow(Widget row, const std::string& entry) override;
+};
+
+// Those with whom an action can be done.
+class CustomActionsWithMenuView : public FavouritesMenuView {
+public:
+    using FavouritesMenuView::FavouritesMenuView;
+
+private:
+    void BindRow(Widget row, const std::string& entry) override;
+};
+
+// The lists, which can be created, given a heart and deleted.
+class CustomMainActionsMenuView : public FavouritesMenuView {
+private:
+    void Start() override;
+    void BindRow(Widget row, const std::string& entry) override;
+    void AddBtnClicked();
+};
+
+// The actions of one list, which can be deleted.
+class CustomMainActionsActionsMenuView : public FavouritesMenuView {
+public:
+    using FavouritesMenuView::FavouritesMenuView;
+
+private:
+    void Start() override;
+    void BindRow(Widget row, const std::string& entry) override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,359 @@
+#include "engine/storage/data_folder.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/death/before_death_chance.h"
+#include "scripts/main_screen/death/continue_life_as_character_list.h"
+#include "scripts/main_screen/death/death_view.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_stats_panel_ui.h"
+#include "scripts/main_screen/panels/main_top_panel_ui.h"
+#include "scripts/main_screen/quick_actions/favourites.h"
+#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
+#include "scripts/main_screen/records/custom_action_data.h"
+#include "scripts/main_screen/records/main_screen_alerts_model.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/main_screen/travel_back_in_time_controller.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace test;
+using namespace SharedConstants::SavedKeyString;
+using engine::World;
+
+Ref<MainCharacter> Life()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+Widget OnMainScreen(std::string_view name)
+{
+    return MainScreenView::Instance()->Find(name);
+}
+
+void Relaunch()
+{
+    Restart();
+    StartGame();
+    StepSeconds(4.2f);
+}
+
+// A year whose popups are swept away unanswered.
+void LiveQuietly()
+{
+    MainScreenView::Instance()->LiveButtonClicked();
+    QueuesDispatcher::ClearMainPopupQueue();
+    GameManager::CloseAllPopups();
+    StepSeconds(1);
+}
+
+TEST(MainScene, ADamagedSaveIsKeptAsideAndThePlayerIsToldAndWelcomed)
+{
+    GivenLife(20);
+    Restart();
+    engine::DataFolder::Write(MainCharacterKey, "{ not a life");
+    StartGame();
+    StepSeconds(0.5f);
+    EXPECT_EQ(World::SceneName(), "View_CreateNewLife");
+    EXPECT_TRUE(engine::DataFolder::Exists(std::string(MainCharacterKey) + ".corrupt"));
+    EXPECT_TRUE(Shows("damaged"));
+}
+
+TEST(MainScene, OnlyAPlayerOfAnOlderVersionIsAskedToStartAgain)
+{
+    GivenLife(20);
+    Relaunch();
+    EXPECT_FALSE(Shows("Update v3.0"));
+
+    std::filesystem::remove(engine::DataFolder::PathOf(HasSeenNewUpdateMessageToRestart));
+    Relaunch();
+    ASSERT_TRUE(Shows("Update v3.0"));
+    ASSERT_TRUE(TapText("Ok"));
+    StepFrames(2);
+    EXPECT_EQ(World::SceneName(), "View_CreateNewLife");
+    EXPECT_TRUE(engine::SaveStore::Exists(HasSeenNewUpdateMessageToRestart));
+}
+
+TEST(MainScene, ComingBackFromTheLookEditorOpensOneDeathScreen)
+{
+    GivenLife(70)->CharacterPersonalData()->SetIsAlive(false);
+    CharacterService::SaveMainCharacterDataToFile();
+    Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
+    World::LoadScene("View_Main");
+    StepFrames(3);
+    EXPECT_EQ(World::FindAll<DeathView>().size(), 1u);
+    EXPECT_FALSE(Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE);
+}
+
+TEST(MainScene, WaitingPopupsOfEitherKindFollowOneAnother)
+{
+    GivenLife(20);
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.title = "First", .text = "A notice."}));
+    QueuesDispatcher::EnqueueMainPopupQueue(
+        MainPopup::Create({.title = "Second", .text = "Well?"}, {{.label = "Fine"}}));
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Third", .text = "And?"}, {{.label = "Done"}}));
+    World::LoadScene("View_Main");
+    for (const auto& [title, button] : {std::pair{"First", "Ok"}, {"Second", "Answer0"}, {"Third", "Answer0"}}) {
+        StepSeconds(1.2f);
+        ASSERT_TRUE(Shows(title));
+        EXPECT_EQ(GameManager::GetActivePopupsDisplayed().size(), 1u);
+        ASSERT_TRUE(Tap(button));
+    }
+    StepSeconds(1.2f);
+    EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
+    EXPECT_TRUE(OnMainScreen("Live").IsEnabled());
+}
+
+TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
+{
+    GivenLife(18);
+    ASSERT_TRUE(Tap("Live"));
+    EXPECT_FALSE(OnMainScreen("Live").IsEnabled());
+    EXPECT_EQ(OnMainScreen("Age").Text(), "19");
+    EXPECT_TRUE(CharacterPreconditionService::CheckIfHasPrecondition(Life(), PreconditionRequiredType::Cond_beAdult));
+    EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterKey)->Age(), 19);
+    EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterPreviousYearKey)->Age(), 18);
+}
+
+TEST(YearLoop, SportClubsEndAfterTwentyOne)
+{
+    GivenLife(20)->SetHasSignedUpToSportClubHockey(true);
+    LiveQuietly();
+    EXPECT_TRUE(Life()->HasSignedUpToSportClubHockey());
+    LiveQuietly();
+    EXPECT_FALSE(Life()->HasSignedUpToSportClubHockey());
+}
+
+TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
+{
+    PrisonLogicService::PutCharacterInPrison(GivenLife(30), {New<Crime>(CrimeType(), 1, false)}, true);
+    MainSceneTransitionManager::LoadPrisonSceneWithDelay();
+    LiveQuietly();
+    Shot("main_prison");
+    EXPECT_EQ(OnMainScreen("Occupation").Text(), "Prison");
+    EXPECT_FALSE(OnMainScreen("Relationships").IsEnabled());
+    EXPECT_FALSE(OnMainScreen("QuickActionOne").IsVisible());
+    LiveQuietly();
+    EXPECT_EQ(OnMainScreen("Occupation").Text(), "Occupation");
+    EXPECT_TRUE(OnMainScreen("Actions").IsEnabled() && OnMainScreen("Relationships").IsEnabled());
+    EXPECT_TRUE(OnMainScreen("QuickActionOne").IsVisible());
+}
+
+TEST(TravelBack, NeverBringsBackAnotherLife)
+{
+    GivenLife(30);
+    LiveQuietly();
+    ArrangeLife(8, GenderType::Female);
+    StepFrames(2);
+    TravelBackInTimeController::TimeTravelBackOneYear();
+    StepSeconds(5);
+    EXPECT_TRUE(Shows("no year to undo"));
+    EXPECT_EQ(Life()->FirstName(), "Ada");
+    EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterKey)->FirstName(), "Ada");
+}
+
+TEST(BottomBar, TabsUnlockAtFourAndFiveAndTheBadgeStaysUntilItsTabIsOpened)
+{
+    GivenLife(3);
+    EXPECT_FALSE(OnMainScreen("Actions").IsEnabled() || OnMainScreen("QuickActionOne").IsEnabled());
+    LiveQuietly();
+    EXPECT_TRUE(OnMainScreen("Actions").IsEnabled() && OnMainScreen("QuickActionOne").IsEnabled());
+    EXPECT_TRUE(OnMainScreen("Occupation").GetFlag("locked"));
+    LiveQuietly();
+    EXPECT_FALSE(OnMainScreen("Occupation").GetFlag("locked"));
+
+    Relaunch();
+    ASSERT_EQ(Life()->MainScreenAlerts()->ActiveAlertsDictionary().size(), 1u);
+    const std::string badge = "ALERT: " + Life()->MainScreenAlerts()->ActiveAlertsDictionary().begin()->first;
+    EXPECT_TRUE(OnMainScreen("Occupation").Has(badge));
+    ASSERT_TRUE(Tap("Occupation"));
+    StepFrames(2);
+    EXPECT_FALSE(OnMainScreen("Occupation").Has(badge));
+    Relaunch();
+    EXPECT_TRUE(Life()->MainScreenAlerts()->ActiveAlertsDictionary().empty());
+}
+
+TEST(BottomBar, HomeSaysWhyItCannotBeVisited)
+{
+    const auto person = GivenLife(10)->CharacterPersonalData();
+    const auto answerOfHome = [](std::string_view text) {
+        Tap("Home");
+        StepSeconds(0.5f);
+        const bool shown = Shows(text);
+        GameManager::CloseAllPopups();
+        StepFrames(2);
+        return shown;
+    };
+    const auto house = New<HouseData>();
+    house->SetDoesCharacterLiveInThisProperty(true);
+    house->SetLocation("Lyon, France");
+    Life()->CharacterPropertyData()->HousesDataList().push_back(house);
+
+    person->SetCurrentlyLivesAtHouseNumber(-1);
+    EXPECT_TRUE(answerOfHome("You're Homeless"));
+    person->SetCurrentlyLivesAtHouseNumber(-100);
+    EXPECT_TRUE(answerOfHome("You Live In Orphanage"));
+    EXPECT_TRUE(answerOfHome("Not In The Same Location"));
+}
+
+TEST(BottomBar, ReturnReopensEachRecordedScreenOnceAndInOrder)
+{
+    GivenLife(20);
+    std::vector<int> reopened;
+    std::function<void(int)> record = [&](int screen) {
+        GameManager::AddToUIViewsToShowFromReturnBtn(
+            {"Screen", [&, screen] { reopened.push_back(screen), record(screen); }});
+    };
+    record(1);
+    GameManager::AddToUIViewsToShowFromReturnBtn({"Unrepeatable", {}});
+    record(2);
+    ASSERT_TRUE(Tap("Return"));
+    EXPECT_THAT(reopened, testing::ElementsAre(1, 2));
+    EXPECT_TRUE(OnMainScreen("Return").IsVisible());
+    LiveQuietly();
+    EXPECT_FALSE(OnMainScreen("Return").IsVisible());
+}
+
+TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
+{
+    const auto slots = GivenLife(20)->CustomActionData();
+    const auto ann = RelationAged(20, RelationshipType::Friend);
+    const auto bea = RelationAged(20, RelationshipType::Friend);
+    ann->CharacterPersonalData()->SetFirstName("Ann");
+    slots->SetCustomActionOne(New<CustomAction>("Chat", "emoji:💬", InteractionType::NPC_Chat, ann, nullptr));
+    slots->SetCustomActionTwo(New<CustomAction>("Hug", "emoji:🤗", InteractionType::NPC_Hug, bea, nullptr));
+    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    EXPECT_EQ(OnMainScreen("QuickActionOne").Text(), "Chat (Ann)");
+
+    ann->CharacterPersonalData()->SetIsAlive(false);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    EXPECT_EQ(OnMainScreen("QuickActionOne").Text(), "Action");
+    EXPECT_TRUE(slots->CustomActionTwo());
+    Life()->CharacterRelationshipsData()->RemoveFromRelationshipsList(bea);
+    ASSERT_TRUE(Tap("QuickActionTwo"));
+    EXPECT_FALSE(slots->CustomActionTwo());
+}
+
+TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
+{
+    const auto data = GivenLife(20)->CustomActionData();
+    const auto chat = New<CustomActions>();
+    chat->SetName("Chat");
+    CustomActionService::AddCustomAction(chat, "Family");
+    CustomActionService::AddCustomAction(chat, "Work");
+    CustomActionService::RemoveCustomAction(chat, "Work");
+    EXPECT_EQ(data->selectedList(), "Family");
+    EXPECT_TRUE(data->actionLists().at(1)->actions().empty());
+    CustomActionService::RemoveActionList("Family");
+    EXPECT_EQ(data->actionLists().size(), 1u);
+    EXPECT_TRUE(Life()->CustomActionData()->CustomActionOne());
+
+    UIViewService::SpawnUIView<CustomMainActionsMenuView>(FavouritesMenuView::ViewPrefabPath, true);
+    StepFrames();
+    ASSERT_TRUE(Tap("Add"));
+    StepSeconds(0.5f);
+    for (const auto& control : engine::Inspector::Controls())
+        if (control.kind == engine::Control::Kind::Type)
+            engine::Inspector::Type(control, "Weekend");
+    ASSERT_TRUE(TapText("Create"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Weekend"));
+    ASSERT_TRUE(Tap("Delete"));
+    StepFrames();
+    EXPECT_FALSE(Shows("Weekend"));
+}
+
+TEST(StatRings, OnlyALowStatIsOfferedABoost)
+{
+    const auto stats = GivenLife(10)->CharacterStatsData();
+    stats->SetHealth(20);
+    stats->SetLooks(21);
+    for (int draws = 0; draws < 300; ++draws)
+        MainScreenView::RefreshProgressBarStats();
+    EXPECT_TRUE(OnMainScreen("Health").Find("Boost").IsVisible());
+    EXPECT_FALSE(OnMainScreen("Looks").Find("Boost").IsVisible());
+
+    MainStatsPanelUI::BoostExecute(CharacterStatsDataType::Health);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(TapText("Yes"));
+    StepSeconds(2.5f);
+    EXPECT_THAT(stats->Health(), testing::AllOf(testing::Ge(40), testing::Le(49)));
+    EXPECT_TRUE(Shows("boosted my Health!"));
+}
+
+TEST(TopBar, TheBonusGrowsWithTheBalance)
+{
+    for (const auto& [balance, bonus] :
+         {std::pair{-5, 100}, {1000, 100}, {10000, 1000}, {10001, 333}, {1000000, 20000}, {9500000, 100000}})
+        EXPECT_EQ(AdBonusManager::BonusFor(balance), bonus) << balance;
+}
+
+TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
+{
+    GivenLife(60);
+    for (int line = 0; line < 600; ++line)
+        MainStoryDataService::AddTextToStoryWhenSwitchLife(line / 10, std::string(line % 7 * 20, 'a') + " day.",
+                                                           "clear", false);
+    CharacterService::SaveMainCharacterDataToFile();
+    Relaunch();
+    for (const char* text : {"The last but one.", "The very last."}) {
+        MainStoryDataService::AddTextToStoryline(text, "", false);
+        StepSeconds(0.3f);
+    }
+    std::vector<std::string> inSight;
+    for (const auto& shown : engine::Inspector::Texts())
+        inSight.push_back(shown.text);
+    EXPECT_THAT(inSight, testing::Contains("The very last."));
+    EXPECT_EQ(std::ranges::count(inSight, "60 Years"), 1);
+    EXPECT_LT(inSight.size(), 60u);
+}
+
+TEST(DeathScreen, ASixthLifeIsRefused)
+{
+    GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);
+    const auto lives = New<AllMainCharacters>();
+    lives->MainCharacters().assign(5, Life());
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    DeathController::ShowIfLifeHasEnded();
+    StepFrames();
+    for (const char* button : {"NewRandomLife", "ContinueAsChild", "CustomLife"}) {
+        ASSERT_TRUE(Tap(button));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Max number of lives reached!")) << button;
+        ASSERT_TRUE(TapText("Ok"));
+        StepSeconds(0.5f);
+    }
+}
+
+TEST(DeathScreen, HeirsAreTheLivingDescendants)
+{
+    PlayerAged(80);
+    const auto son = RelationAged(50, RelationshipType::Son);
+    RelationAged(48, RelationshipType::Daughter)->CharacterPersonalData()->SetIsAlive(false);
+    RelationAged(79, RelationshipType::Wife);
+    RelationAged(9, RelationshipType::Grandson)->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    const auto granddaughter = RelationAged(3, RelationshipType::Granddaughter);
+    EXPECT_TRUE(ContinueLifeAsCharacterListController::Heirs() == (CharacterList{son, granddaughter}));
+}
+
+TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
+{
+    PlayerAged(80);
+    for (int throws = 0; throws < 300; ++throws) {
+        BeforeDeathChanceController chance;
+        chance.Initialize("A fall");
+        const auto& model = chance.Model;
+        EXPECT_TRUE(model.NeededVal > 2 || model.SurvivalChance >= 90);
+        EXPECT_TRUE(model.NeededVal < 17 || model.SurvivalChance <= 10);
+        EXPECT_TRUE(model.NeededVal != 10 || (model.SurvivalChance >= 30 && model.SurvivalChance <= 50));
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
