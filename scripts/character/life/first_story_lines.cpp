@@ -1,5 +1,6 @@
 // The part of LifeDataService that writes the opening of a life's story.
 #include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -122,9 +123,8 @@ std::string HouseholdLine(const MainCharacter& user)
 void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& user, bool doesStartRich)
 {
     ShareHousehold(*user->CharacterParentsData()->FatherCharacter(), *user);
-    if (user->CharacterPersonalData()->SocietyClass() == SocietyClassType::Rich && SharedRandom().Next(5) == 1) {
-        // TODO(wire): FinancesDataService::AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);
-    }
+    if (user->CharacterPersonalData()->SocietyClass() == SocietyClassType::Rich && SharedRandom().Next(5) == 1)
+        FinancesDataService::AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);
 
     const auto opening = New<StorylineLogsData>();
     const auto tell = [&](const std::string& text) {

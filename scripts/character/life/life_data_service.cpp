@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/dna_genetics_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/pets/pet_data_service.h"
@@ -17,6 +18,8 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -138,8 +141,9 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     user->SetGenerations(1);
     user->SetIsLiveInProgress(true);
     // TODO(wire): OccupationDataService::MakeCharacterOccupation_Child(user, false);
-    // TODO(wire): user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
-    // TODO(wire): if (doesStartRich) FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
+    user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
+    if (doesStartRich)
+        FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
 
     CreateNewLifeFirstPreconditions(user);
     CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
@@ -179,7 +183,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
 {
     const auto person = New<TovrennaCharacter>();
     person->SetCharacterStatsData(DNAGeneticsService::CreateNewCharacterCharacteristicsDNAGenetics());
-    // TODO(wire): person->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(age));
+    person->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(age));
 
     const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
     const bool isLocal = countryCodeType == CountryCodeType::None;
@@ -228,28 +232,23 @@ GenderType LifeDataService::GenerateRandomGender()
     return Chance::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
 }
 
-Ref<CharacterParentsData>
-LifeDataService::GenerateCharacterParentsData([[maybe_unused]] const Ref<MainCharacter>& mainCharacter,
-                                              const Ref<ChooseNation>& chooseNation)
+Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Ref<MainCharacter>& mainCharacter,
+                                                                        const Ref<ChooseNation>& chooseNation)
 {
     const auto father = CreateParent(GenderType::Male, 70, *chooseNation);
-    // TODO(wire):
-    // father->SetCharacterRelationshipsData(RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Father));
+    father->SetCharacterRelationshipsData(
+        RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Father));
     const auto mother = CreateParent(GenderType::Female, 50, *chooseNation);
     mother->CharacterPersonalData()->SetLastName(father->LastName());
-    // TODO(wire):
-    // mother->SetCharacterRelationshipsData(RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Mother));
-    // TODO(wire):
-    // father->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married,
-    // mother->FirstName()));
-    // TODO(wire):
-    // mother->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married,
-    // father->FirstName()));
+    mother->SetCharacterRelationshipsData(
+        RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Mother));
+    father->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married));
+    mother->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married));
     DecideWhoStays(father, mother);
 
     GenerateCharacterSocietyClass(father, false);
-    // TODO(wire): HouseService::AssignHouseToCharacter(father, SocietyClassType::None,
-    // chooseNation->NationalityData()->country, mainCharacter, false);
+    HouseService::AssignHouseToCharacter(father, SocietyClassType::None, chooseNation->NationalityData()->country,
+                                         mainCharacter, false);
     ShareHousehold(*father, *mother);
 
     const auto parents = New<CharacterParentsData>();
@@ -282,9 +281,8 @@ void LifeDataService::CreateNewLifeFirstPreconditions(const Ref<MainCharacter>& 
     AddCondition(user, Condition::Cond_haveParents);
 }
 
-void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& user,
-                                                      [[maybe_unused]] CountryCodeType countryCodeType,
-                                                      [[maybe_unused]] const std::string& countryName)
+void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& user, CountryCodeType countryCodeType,
+                                                      const std::string& countryName)
 {
     const auto father = user->CharacterParentsData()->FatherCharacter();
     const auto mother = user->CharacterParentsData()->MotherCharacter();
@@ -299,10 +297,9 @@ void LifeDataService::CreateNewLifeFirstRelationships(const Ref<MainCharacter>& 
         return;
     const int sisters = SharedRandom().Next(3);
     const int brothers = SharedRandom().Next(3);
-    for (int sibling = 0; sibling < sisters + brothers; ++sibling) {
-        // TODO(wire): RelationshipService::AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female :
-        // GenderType::Male, countryCodeType, countryName, father, mother);
-    }
+    for (int sibling = 0; sibling < sisters + brothers; ++sibling)
+        RelationshipService::AddSiblingToMainCharacter(user, sibling < sisters ? GenderType::Female : GenderType::Male,
+                                                       countryCodeType, countryName, father, mother);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

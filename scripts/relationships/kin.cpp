@@ -1,0 +1,34 @@
+#include "scripts/relationships/kin.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+namespace TOVRENNA_FILES::Scripts::Kin {
+
+Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind)
+{
+    return engine::FindFirst(CharacterService::GET_MainCharacterData()->RelationshipsList(), [&](const auto& person) {
+        return isOfKind(person->RelationType()) && person->IsAliveAndActive();
+    });
+}
+
+bool IsPlayer(const Ref<TovrennaCharacter>& person)
+{
+    return person->IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
+}
+
+std::string Mention(const Ref<TovrennaCharacter>& person)
+{
+    return engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + ", " +
+           person->FirstName();
+}
+
+void Relate(const Ref<TovrennaCharacter>& person, RelationshipType kind, RelationshipSectionType section)
+{
+    person->CharacterRelationshipsData()->SetRelationType(kind);
+    person->CharacterRelationshipsData()->SetRelationshipSectionType(section);
+}
+
+} // namespace TOVRENNA_FILES::Scripts::Kin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scripts/character/records/tovrenna_character.h"
+
+// Finding the player's people, and speaking of them.
+namespace TOVRENNA_FILES::Scripts::Kin {
+
+// One of the tests of Relations, such as Relations::IsCharacter_MyMother.
+using KindTest = bool (*)(RelationshipType);
+
+// The first person of such a kind in the player's list who is alive and not hidden; empty when there is none.
+Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind);
+
+bool IsPlayer(const Ref<TovrennaCharacter>& person);
+
+// "brother, Tom", to follow "My " or "Your ".
+std::string Mention(const Ref<TovrennaCharacter>& person);
+
+// Says what a person is to the player, and under which heading they are listed.
+void Relate(const Ref<TovrennaCharacter>& person, RelationshipType kind, RelationshipSectionType section);
+
+} // namespace TOVRENNA_FILES::Scripts::Kin
