@@ -64,7 +64,8 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
 
     // Skin is a little softer than its swatch, and neither white nor black hair may lose its shape in the light.
     const Color& swatch = setup.skinColor;
-    skin = Mix(swatch.WithAlpha(1), {swatch.r, swatch.r * 0.83f, swatch.r * 0.7f}, 0.4f);
+    skin = Mix(swatch.WithAlpha(1), {swatch.r, swatch.r * 0.83f, swatch.r * 0.7f}, 0.25f + 0.2f * swatch.r);
+    skin = Mix(skin, {1, 0.72f, 0.52f}, 0.07f);
     hair = Mix(setup.hairColor.WithAlpha(1), {0.42f, 0.41f, 0.44f}, 0.1f);
     if (setup.hairColor.r < 0.9f)
         hair = Mix(hair, {0.62f, 0.61f, 0.62f}, 0.5f * std::max(0.f, oldness - 0.15f));
@@ -82,10 +83,10 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
                          0.104f + 0.008f * manly + 0.034f * fat + 0.018f * muscles);
     belly = girth * 0.04f * fat;
     bust = female ? 0.055f * setup.breastSize / 100 : 0;
-    arm = girth * (0.045f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.004f * slim);
+    arm = girth * (0.047f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.004f * slim);
     leg = hips.x * 0.5f;
     neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.012f * Face(FaceShape::Neck_Width));
-    shoulders = chest.x + 0.35f * arm;
+    shoulders = chest.x + 0.4f * arm;
 
     const float tall = (1 + 0.3f * setup.height) * (female ? 0.965f + 0.035f * youth : 1);
     const float pelvis = AveragePelvisHeight * tall * (1 - 0.43f * youth);
@@ -98,18 +99,18 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     place(Bone::Spine1, {0, pelvis + 0.22f * trunk, 0});
     place(Bone::Chest, {0, pelvis + 0.55f * trunk, 0});
     place(Bone::Neck, {0, pelvis + trunk, 0});
-    place(Bone::Head, {0, pelvis + trunk + (0.055f + 0.09f * setup.headOffset) * scale, 0});
+    place(Bone::Head, {0, pelvis + trunk + (0.06f + 0.09f * setup.headOffset) * scale, 0});
     headCenter = Joint(Bone::Head) + headRadius * Vec3(0, 0.82f, 0.08f);
 
     // A wide body holds its arms further out.
     const float spread = ArmAngle + std::max(0.f, hips.x - chest.x) * 2;
     for (const float side : {-1.f, 1.f}) {
         const bool left = side < 0;
-        const Vec3 shoulder(side * shoulders, pelvis + 0.83f * trunk, 0);
+        const Vec3 shoulder(side * shoulders, pelvis + 0.77f * trunk, 0);
         const Vec3 down(side * std::sin(spread), -std::cos(spread), 0);
         place(left ? Bone::ShoulderL : Bone::ShoulderR, shoulder);
-        place(left ? Bone::ForearmL : Bone::ForearmR, shoulder + down * 0.46f * trunk);
-        place(left ? Bone::HandL : Bone::HandR, shoulder + down * 0.87f * trunk);
+        place(left ? Bone::ForearmL : Bone::ForearmR, shoulder + down * 0.44f * trunk);
+        place(left ? Bone::HandL : Bone::HandR, shoulder + down * 0.83f * trunk);
 
         const float x = side * hips.x * 0.52f;
         place(left ? Bone::ThighL : Bone::ThighR, {x, pelvis - 0.06f * trunk, 0});

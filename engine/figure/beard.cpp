@@ -20,7 +20,7 @@ struct Growth {
 void Grow(Sculptor& sculptor, const Head& head, const Growth& growth)
 {
     static constexpr float Rows[] = {0, 0.2f, 0.45f, 0.7f, 0.92f, 1};
-    const int columns = sculptor.Steps(growth.to - growth.from > 100 ? 20 : 6);
+    const int columns = sculptor.Steps(growth.to - growth.from > 100 ? 18 : 6);
     sculptor.Sheet(columns, 5, [&](int column, int row) {
         const float angle = Lerp(growth.from, growth.to, static_cast<float>(column) / columns),
                     around = std::abs(angle);
@@ -29,7 +29,7 @@ void Grow(Sculptor& sculptor, const Head& head, const Growth& growth)
         const bool rim = row == 0 || row == 5 || column == 0 || column == columns;
         Vec3 point = head.At(angle, y, rim ? 0.004f : growth.thickness * (row == 4 ? 0.6f : 1));
         if (!rim)
-            point.y -= growth.length * Ramp(y, -0.75f, -0.97f) * Bump(angle, 0, 95);
+            point.y -= growth.length * Ramp(y, -0.6f, -0.95f) * Ramp(around, 100, 25);
         const Color tone = Shade(head.anatomy.hair, 0.92f + 0.06f * Jitter(column));
         return sculptor.Dab(point, rim ? Mix(tone, head.anatomy.skin, 0.25f) : tone);
     });
@@ -38,7 +38,7 @@ void Grow(Sculptor& sculptor, const Head& head, const Growth& growth)
 // Each half runs from under the nose to a tip, given from the middle of the lips.
 void GrowMoustache(Sculptor& sculptor, const Head& head, Vec2 via, Vec2 tip, float thickness)
 {
-    const float top = Lerp(head.mouthY, head.noseY, 0.46f) - head.mouthY;
+    const float top = Lerp(head.mouthY, head.noseY, 0.5f) - head.mouthY;
     for (const float side : Sides) {
         std::vector<Ring> rings;
         for (const Vec2 swell : {Vec2(0, 0.5f), {0.15f, 0.9f}, {0.35f, 1}, {0.6f, 0.8f}, {0.82f, 0.5f}, {1, 0}}) {
@@ -70,17 +70,17 @@ void SculptBeard(Sculptor& sculptor, const Head& head)
     const std::vector<Vec2> cheeks{{0, lip},     {18, lip + 0.02f}, {30, lip + 0.16f},
                                    {38, -0.47f}, {60, -0.38f},      {74, -0.05f}};
     const auto moustache = [&](float thickness) {
-        GrowMoustache(sculptor, head, {0.24f, 0.16f}, {0.35f, -0.01f}, thickness);
+        GrowMoustache(sculptor, head, {0.27f, 0.19f}, {0.38f, 0.01f}, thickness);
     };
 
     switch (head.anatomy.setup.beard) {
-    case Moustache: return moustache(0.055f);
-    case Goatee: return Grow(sculptor, head, {-30, 30, {{0, lip + 0.03f}, {30, lip - 0.07f}}, underJaw, 0.06f, 0.12f});
-    case Short: Grow(sculptor, head, {-88, 88, cheeks, underJaw, 0.04f}); return moustache(0.042f);
-    case Full: Grow(sculptor, head, {-88, 88, cheeks, underJaw, 0.11f, 0.24f}); return moustache(0.062f);
+    case Moustache: return moustache(0.07f);
+    case Goatee: return Grow(sculptor, head, {-30, 30, {{0, lip + 0.03f}, {30, lip - 0.07f}}, underJaw, 0.06f, 0.06f});
+    case Short: Grow(sculptor, head, {-88, 88, cheeks, underJaw, 0.04f}); return moustache(0.055f);
+    case Full: Grow(sculptor, head, {-88, 88, cheeks, underJaw, 0.12f, 0.15f}); return moustache(0.072f);
     case ChinStrap:
         return Grow(sculptor, head, {-88, 88, {{0, -0.85f}, {35, -0.83f}, {62, -0.6f}, {76, -0.05f}}, underJaw, 0.03f});
-    case Handlebar: return GrowMoustache(sculptor, head, {0.36f, 0.03f}, {0.47f, 0.24f}, 0.052f);
+    case Handlebar: return GrowMoustache(sculptor, head, {0.36f, 0.03f}, {0.47f, 0.24f}, 0.064f);
     case SoulPatch:
         return Grow(sculptor, head, {-9, 9, {{0, lip + 0.06f}}, {{0, lip - 0.11f}, {9, lip + 0.03f}}, 0.025f});
     case Sideburns:
@@ -89,8 +89,8 @@ void SculptBeard(Sculptor& sculptor, const Head& head)
                  {side * 68 - 18, side * 68 + 18, {{50, -0.5f}, {72, 0}}, {{50, -0.66f}, {86, -0.56f}}, 0.05f});
         return;
     case Circle:
-        Grow(sculptor, head, {-36, 36, {{0, lip}, {20, lip + 0.03f}, {32, lip + 0.16f}}, underJaw, 0.04f, 0.03f});
-        return GrowMoustache(sculptor, head, {0.36f, 0.18f}, {0.36f, -0.16f}, 0.046f);
+        Grow(sculptor, head, {-34, 34, {{0, lip}, {20, lip + 0.02f}, {34, lip + 0.08f}}, underJaw, 0.04f, 0.03f});
+        return GrowMoustache(sculptor, head, {0.44f, 0.22f}, {0.35f, -0.24f}, 0.056f);
     }
 }
 

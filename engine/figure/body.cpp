@@ -18,23 +18,23 @@ Section Trunk::SectionAt(float level, float ease) const
                                {0.06f, a.hips.x},
                                {0.3f, a.waist.x},
                                {0.6f, a.chest.x},
-                               {0.84f, 1.03f * a.chest.x},
-                               {0.92f, 0.93f * a.chest.x},
-                               {0.98f, 0.6f * a.chest.x},
+                               {0.84f, a.chest.x},
+                               {0.92f, 0.8f * a.chest.x},
+                               {0.98f, 1.3f * a.neck},
                                {1.01f, 0.9f * a.neck}},
                               level);
     const float depth = Along({{-0.24f, 0.2f * a.hips.y},
-                               {-0.17f, 0.72f * a.hips.y},
-                               {-0.04f, a.hips.y},
+                               {-0.17f, 0.6f * a.hips.y},
+                               {-0.04f, 0.92f * a.hips.y},
                                {0.3f, a.waist.y},
                                {0.6f, a.chest.y},
                                {0.76f, 0.96f * a.chest.y},
                                {0.84f, 0.88f * a.chest.y},
-                               {0.92f, 0.74f * a.chest.y},
-                               {0.98f, 1.1f * a.neck},
+                               {0.92f, 0.72f * a.chest.y},
+                               {0.98f, a.neck},
                                {1.01f, 0.9f * a.neck}},
                               level);
-    ease *= a.scale;
+    ease *= a.scale * Ramp(level, 1.04f, 0.9f);
     const float front = a.belly * Bump(level, 0.24f, 0.42f) + a.bust * Bump(level, 0.62f, 0.32f);
     return {{0, Lerp(a.Joint(Bone::Root).y, a.Joint(Bone::Neck).y, level), 0},
             width + ease,
@@ -63,10 +63,11 @@ void Trunk::Wrap(Sculptor& sculptor, std::span<const float> levels, float ease, 
                    [&](int column, int row) { return cells(column, std::max(row - 1, 0)); });
 }
 
-void Trunk::Skirt(Sculptor& sculptor, float ease, float length, float flare, Color color, Color hem, bool pleated) const
+void Trunk::Skirt(Sculptor& sculptor, float waistband, float ease, float length, float flare, Color color, Color hem,
+                  bool pleated) const
 {
     static constexpr float Drops[] = {1, 1, 0.9f, 0.55f, 0.22f, 0};
-    const Section top = SectionAt(0.06f, ease);
+    const Section top = SectionAt(waistband, ease);
     const float bottom = Lerp(anatomy.Joint(Bone::ThighR).y, anatomy.Joint(Bone::FootR).y, length);
     const int columns = sculptor.Steps(pleated ? 24 : 16);
     const auto at = [&](int column, int row) {
@@ -137,13 +138,17 @@ void Limb::Wrap(Sculptor& sculptor, const Stretch& stretch, const std::function<
         rings.push_back(RingAt(
             place, Lerp(stretch.fromWidth, stretch.toWidth, (place - stretch.from) / (stretch.to - stretch.from))));
 
-    // The root is a dome, so that the limb can turn in its socket.
+    // An arm curves over into the slope of the shoulder; a leg ends in a dome that can turn in the hip.
     if (stretch.from == 0) {
-        for (const float angle : {45.f, 90.f}) {
-            Ring dome = RingAt(0, stretch.fromWidth);
-            dome.center += glm::normalize(root - joint) * (0.9f * dome.radii.x * Sin(angle));
-            dome.radii *= Cos(angle);
-            rings.insert(rings.begin(), dome);
+        const bool arm = parent == Bone::Chest;
+        const Vec3 armSteps[] = {{0.27f, 0.2f, 0.97f}, {1.5f, 0.62f, 0.76f}},
+                   legSteps[] = {{0, 0.6f, 0.7f}, {0, 0.9f, 0}};
+        for (const Vec3& step : arm ? armSteps : legSteps) {
+            Ring ring = RingAt(0, stretch.fromWidth);
+            ring.center += Vec3(std::copysign(step.x, -root.x), step.y, 0) * ring.radii.x;
+            ring.radii *= step.z;
+            ring.skin = Blend(parent, upper, step.x > 1 ? 0 : 0.35f);
+            rings.insert(rings.begin(), ring);
             places.insert(places.begin(), 0);
         }
     }

@@ -18,8 +18,9 @@ public:
     // A ring of cloth or skin through the levels.
     void Wrap(Sculptor& sculptor, std::span<const float> levels, float ease, const Sculptor::Cells& cells) const;
 
-    // Hangs from the hips to a point of the leg and swings with the thighs.
-    void Skirt(Sculptor& sculptor, float ease, float length, float flare, Color color, Color hem, bool pleated) const;
+    // Hangs from a level to a point of the leg and swings with the thighs.
+    void Skirt(Sculptor& sculptor, float waistband, float ease, float length, float flare, Color color, Color hem,
+               bool pleated) const;
 
     const Anatomy& anatomy;
 };

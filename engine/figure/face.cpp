@@ -97,8 +97,8 @@ void FacePainter::Eye(float side)
              Color::FromHex(0xDDDCE8), 12, 2);
 
         const Vec2 gaze(-0.08f + 0.14f * anatomy.Face(Eye_Offset) + side * 0.3f * mood.thoughtful,
-                        0.1f + 0.16f * mood.thoughtful);
-        const float iris = (0.5f * size.x + 0.2f * head.eyeSize.y) * (1 - 0.16f * mood.surprise);
+                        0.06f + 0.2f * mood.thoughtful);
+        const float iris = (0.46f * size.x + 0.32f * head.eyeSize.y) * (1 - 0.16f * mood.surprise);
         const auto disc = [&](Vec2 offset, float radius, float layer, Color below, Color above, int steps) {
             const auto edge = [&](float sign) {
                 return [&, sign](float along) {
@@ -137,21 +137,25 @@ void FacePainter::Brow(float side)
     const float slant = 0.075f * mood.angry - 0.065f * mood.sadness - 0.008f;
     const float arch = (0.04f + 0.025f * anatomy.Face(Brow_Shape) + 0.02f * mood.surprise) * (1 - 0.6f * mood.angry);
     const float length = 0.185f + 0.035f * anatomy.Face(Brow_Length);
-    const float thickness = (0.052f + 0.034f * anatomy.manly) * (1 + 0.35f * anatomy.Face(Brow_Thickness));
+    const float thickness = (0.054f + 0.028f * anatomy.manly) * (1 + 0.42f * anatomy.Face(Brow_Thickness));
+
+    // Brows must read against the skin: white ones stay light, all others are darker than it.
+    const Color hair = anatomy.hair;
+    const float darkening = hair.b > 0.7f ? 0.85f : std::min(0.72f, 0.5f * anatomy.skin.g / std::max(hair.g, 0.01f));
     Stroke([&](float x) { return Vec2(side * (head.eye.x + 0.01f + x * length), y + slant * x + arch * (1 - x * x)); },
-           [&](float x) { return thickness * std::pow(Arch(x), 0.25f) * (1 - 0.3f * x); }, 4,
-           Mix(Shade(anatomy.hair, 0.72f), Color::FromHex(0x241815), 0.15f), 10);
+           [&](float x) { return thickness * std::pow(Arch(x), 0.25f) * (1 - 0.3f * x); }, 4, Shade(hair, darkening),
+           8);
 }
 
 void FacePainter::Mouth()
 {
     const float halfWidth =
-        (0.225f + 0.045f * anatomy.Face(Mouth_Width) - 0.03f * anatomy.youth) *
+        (0.235f + 0.05f * anatomy.Face(Mouth_Width) - 0.03f * anatomy.youth) *
         std::max(0.45f, 1 + 0.28f * mood.smile - 0.5f * mood.surprise - 0.3f * mood.thoughtful - 0.2f * mood.mouthOpen);
     const float sour = std::min(1.f, mood.sadness + mood.angry + mood.thoughtful + mood.surprise);
     const float curl = (0.055f + 0.03f * anatomy.Face(LipsCorners_Offset)) * (1 - sour) + 0.03f * mood.smile -
-                       0.07f * mood.sadness - 0.055f * mood.angry;
-    const float gape = std::min(0.22f, 0.14f * Ramp(mood.smile, 0.2f, 1) + 0.19f * mood.surprise + 0.06f * mood.angry +
+                       0.07f * mood.sadness - 0.075f * mood.angry;
+    const float gape = std::min(0.22f, 0.155f * Ramp(mood.smile, 0.2f, 1) + 0.19f * mood.surprise + 0.06f * mood.angry +
                                            0.17f * mood.mouthOpen + 0.12f * anatomy.Face(Mouth_Open));
     const float rounded = std::min(1.f, mood.surprise + 0.6f * mood.mouthOpen + 0.5f * mood.angry);
     const auto line = [&](float x) {
@@ -167,8 +171,10 @@ void FacePainter::Mouth()
     };
 
     const Color skin = anatomy.skin;
-    const Color natural{skin.r * 0.93f, skin.g * 0.68f, skin.b * 0.74f};
-    const Color lips = Mix(natural, Color::FromHex(0xC8455A), 0.38f * anatomy.womanly);
+    // Lips stay close to the skin's own tone, however deep that is.
+    const float fair = Ramp(skin.g, 0.25f, 0.6f);
+    const Color natural{skin.r * Lerp(0.86f, 0.93f, fair), skin.g * 0.7f, skin.b * 0.78f};
+    const Color lips = Mix(natural, Color::FromHex(0xC8556A), Lerp(0.14f, 0.4f, fair) * anatomy.womanly);
     const float fullness = (0.04f + 0.02f * anatomy.womanly) * (1 - 0.3f * anatomy.Face(Mouth_Size)) * (1 - 2 * gape);
     Fill(across(0, 0), across(0, 0.68f * fullness), 1, Shade(lips, 0.9f), Shade(lips, 0.95f), 12);
     Fill(across(1, -1.15f * fullness), across(1, 0), 1, lips, Shade(lips, 1.1f), 10);
@@ -177,8 +183,8 @@ void FacePainter::Mouth()
     if (gape > 0.02f) {
         Fill(across(1, 0), across(0, 0), 1.5f, cavity, Shade(cavity, 0.7f), 10);
         const auto inner = [](Curve curve, float part) { return [=](float x) { return curve(x * part); }; };
-        const float teethDepth = std::min(0.9f, 0.055f * (1 - 0.5f * std::min(1.f, mood.surprise)) / gape);
-        Fill(inner(across(teethDepth, 0), 0.9f), inner(across(0, 0), 0.9f), 2.4f, teeth, teeth, 8);
+        const float teethDepth = std::min(0.9f, 0.062f * (1 - 0.5f * std::min(1.f, mood.surprise)) / gape);
+        Fill(inner(across(teethDepth, 0), 0.9f), inner(across(0, 0), 0.9f), 2.4f, teeth, teeth, 10);
         if (gape > 0.1f) {
             const Color tongue = Color::FromHex(0xE0707A);
             const Curve floor = inner(across(0.97f, 0), 0.55f);

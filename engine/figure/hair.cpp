@@ -15,7 +15,7 @@ struct Spot {
 
 // The close layer of hair that every style starts from.
 struct Cap {
-    float top = 0.12f, sides = 0.07f;
+    float top = 0.15f, sides = 0.085f;
 
     // The hairline's height in the middle of the forehead and at the temples.
     float forehead = 0.62f, temples = 0.52f;
@@ -37,14 +37,14 @@ public:
     Barber(Sculptor& sculptor, const Head& head) : sculptor(sculptor), head(head), color(head.anatomy.hair) {}
 
     void Cover(Cap cap);
-    void Hang(Fall fall);
+    void Hang(Fall fall, int strandCount = 18);
     void Block();
 
     // A flat, pointed lock combed over the scalp.
     void Lock(Spot root, Spot via, Spot tip, float width, float thickness = 0.085f);
 
     // A round tress through the air, and one that is plaited.
-    void Tress(Vec3 root, Vec3 via, Vec3 tip, float radius, int sides = 8, int steps = 7);
+    void Tress(Vec3 root, Vec3 via, Vec3 tip, float radius, int sides = 8, int steps = 9);
     void Rope(Vec3 root, Vec3 via, Vec3 tip, float radius);
     void Braid(Vec3 root, Vec3 via, Vec3 tip, float radius);
 
@@ -64,8 +64,9 @@ private:
     // Darker underneath, with a sheen towards the crown and a little difference from strand to strand.
     Color Tone(float y, int strand) const
     {
-        const Color base = Shade(color, 0.8f + 0.2f * Ramp(y, -0.9f, 0.6f) + 0.06f * Jitter(strand));
-        return Mix(base, Shade(Mix(color, {1, 0.95f, 0.9f}, 0.1f), 1.25f), 0.6f * Bump(y, 0.85f, 0.35f));
+        const Color base = Shade(color, 0.8f + 0.2f * Ramp(y, -0.9f, 0.6f) + 0.09f * Jitter(strand));
+        return Mix(base, Shade(Mix(color, {1, 0.9f, 0.8f}, 0.12f), 1.25f),
+                   (0.65f + 0.3f * Jitter(strand + 7)) * Bump(y, 0.82f, 0.36f));
     }
 
     Sculptor& sculptor;
@@ -84,25 +85,27 @@ void Barber::Cover(Cap cap)
                              {122, -0.45f},     {150, -0.62f},
                              {180, -0.66f}};
     static constexpr float Angles[] = {0, 11, 22, 34, 45, 60, 72, 82, 92, 105, 122, 150, 180};
-    static constexpr float Rows[] = {0, 0.035f, 0.16f, 0.36f, 0.58f, 0.8f, 1};
+    static constexpr float Rows[] = {0, 0.035f, 0.14f, 0.28f, 0.42f, 0.56f, 0.7f, 0.85f, 1};
     const int last = std::size(Angles) - 1;
     sculptor.Sheet(2 * last, std::size(Rows) - 1, [&](int column, int row) {
         const float around = Angles[std::abs(column - last)];
         const float y = Sin(Lerp(glm::degrees(std::asin(Along(hairline, around))), 90, Rows[row]));
-        const float groove = row == 6 ? 0 : column % 2 ? cap.grooves : -cap.grooves;
+        const bool crown = Rows[row] == 1;
+        const float groove = crown ? 0 : column % 2 ? cap.grooves : -cap.grooves;
         const float thickness =
-            Lerp(cap.sides, cap.top, Ramp(y, 0.2f, 0.85f)) + groove + 0.03f * Ramp(around, 110, 150) * (row < 6);
+            Lerp(cap.sides, cap.top, Ramp(y, 0.2f, 0.85f)) + groove + 0.03f * Ramp(around, 110, 150) * !crown;
         const float lift = row == 0 ? -0.01f : row == 1 ? std::max(0.025f, 0.6f * thickness) : thickness;
-        const Color tone = Tone(y, row == 6 ? 0 : column % (2 * last));
+        const Color tone = Shade(Tone(y, crown ? 0 : column % (2 * last)), row < 2 ? 0.85f : 1);
         const float shaved = cap.fade * (cap.top < 0.04f ? 1 : Ramp(y, 0.62f, 0.1f));
-        return sculptor.Dab(head.At(column < last ? -around : around, y, lift), Mix(tone, head.anatomy.skin, shaved));
+        return sculptor.Dab(head.At(column < last ? -around : around, y, lift),
+                            Mix(tone, head.anatomy.skin, 0.75f * shaved));
     });
 }
 
-void Barber::Hang(Fall fall)
+void Barber::Hang(Fall fall, int strandCount)
 {
     constexpr int Outer = 8;
-    const int columns = sculptor.Steps(20);
+    const int columns = sculptor.Steps(strandCount);
     sculptor.Sheet(columns, Outer + 2, [&](int column, int row) {
         const float angle = Lerp(60, 300, static_cast<float>(column) / columns);
         const float edge = column == 0 || column == columns ? 0 : 1;
@@ -113,11 +116,12 @@ void Barber::Hang(Fall fall)
         const float y = row == 0 ? 0 : row == 1 ? end + 0.12f : Lerp(end, 0.8f, (row - 2.f) / Outer);
         const float drop = Ramp(y, 0, fall.end);
         const float wave = fall.waves * Sin(y * 330) * Ramp(y, 0.4f, -0.3f);
-        const float body = Lerp(0.17f, 0.09f, Ramp(y, 0.3f, 0.8f)) + (column % 2 ? 0.018f : -0.018f);
-        const float lift = inside ? -0.06f : edge * body * (row == 2 ? 0.35f : 1);
+        const float body = Lerp(0.2f, 0.12f, Ramp(y, 0.3f, 0.8f)) + (column % 2 ? 0.018f : -0.018f);
+        const float lift =
+            inside ? -0.42f : edge * body * (row == 2 ? 0.35f : 1) - (1 - edge) * 0.3f * Ramp(y, 0, -0.8f);
         Vec3 point = head.At(angle, std::max(y, 0.f), lift + (row ? fall.flare * drop * drop + wave : 0));
         if (y < 0)
-            point.y = y;
+            point = {point.x, y, point.z - 0.16f * Ramp(y, 0, -1) * Ramp(point.z, -0.6f, 0.3f)};
         return sculptor.Dab(point, inside ? Shade(color, 0.55f) : Shade(Tone(y, column), 1 + 1.2f * wave));
     });
 }
@@ -125,17 +129,19 @@ void Barber::Hang(Fall fall)
 // Hair that stands straight up and is cut level.
 void Barber::Block()
 {
-    static constexpr Vec2 Profile[] = {{1.03f, 0.58f}, {1.07f, 0.8f}, {1.08f, 1.2f}, {0.98f, 1.29f}, {0, 1.3f}};
+    static constexpr Vec2 Profile[] = {{1.04f, 0.58f}, {1.14f, 0.66f}, {1.13f, 1.02f}, {0.98f, 1.16f}, {0, 1.2f}};
     const int columns = sculptor.Steps(20);
     sculptor.Sheet(columns, 4, [&](int column, int row) {
         const Vec3 point = head.At(360.f * column / columns, 0.58f) * Profile[row].x;
-        return sculptor.Dab({point.x, Profile[row].y, point.z}, Tone(0.45f * Profile[row].y, column % columns));
+        const float sides = row < 2 ? 0.3f * Ramp(Cos(360.f * column / columns), 0.75f, 0) : 0;
+        return sculptor.Dab({point.x, Profile[row].y - sides, point.z}, Tone(0.45f * Profile[row].y, column % columns));
     });
 }
 
 void Barber::Lock(Spot root, Spot via, Spot tip, float width, float thickness)
 {
-    static constexpr Vec2 Swell[] = {{0, 0.35f}, {0.2f, 0.85f}, {0.42f, 1}, {0.64f, 0.88f}, {0.84f, 0.52f}, {1, 0}};
+    static constexpr Vec2 Swell[] = {{0, 0.35f},     {0.16f, 0.8f},  {0.33f, 1}, {0.5f, 0.98f},
+                                     {0.67f, 0.84f}, {0.84f, 0.52f}, {1, 0}};
     const Vec3 from = root.Direction(), middle = via.Direction(), to = tip.Direction();
     const int strand = ++strands;
     std::vector<Ring> rings;
@@ -165,7 +171,7 @@ void Barber::Rope(Vec3 root, Vec3 via, Vec3 tip, float radius)
 {
     const int strand = ++strands;
     std::vector<Ring> rings;
-    for (const float t : {0.f, 0.2f, 0.42f, 0.68f, 0.96f, 1.f}) {
+    for (const float t : {0.f, 0.17f, 0.36f, 0.62f, 0.97f, 1.f}) {
         const Vec3 center = Bezier(root, via, tip, t);
         rings.push_back({center,
                          Vec2(t < 1 ? radius : 0),
@@ -192,7 +198,7 @@ void Barber::Braid(Vec3 root, Vec3 via, Vec3 tip, float radius)
 
 void Barber::Bun(Spot spot, float radius)
 {
-    sculptor.Paint(Shade(color, 1.08f)).Blob(At(spot), radius * Vec3(1, 0.9f, 1), 10);
+    sculptor.Paint(Shade(color, 1.08f)).Blob(At(spot), radius * Vec3(1, 0.9f, 1), 12);
     const Quat upright = Euler(90 - spot.elevation, spot.angle, 0);
     spot.lift -= 0.68f * radius;
     sculptor.Paint(head.anatomy.female ? 0xE8586E : 0x30343C)
@@ -203,9 +209,17 @@ void Barber::Curl(Vec3 center, float radius)
 {
     const int strand = ++strands;
     const size_t first = sculptor.mesh.vertices.size();
-    sculptor.Paint(Tone(center.y, strand));
-    sculptor.Blob(center, Vec3(radius * (1.08f + 0.12f * Jitter(strand))), 6,
-                  Euler(90 * Jitter(strand + 99), strand * 50.f, 0));
+    const Vec3 out = Normalized(center), facing = glm::cross(out, Vec3(Jitter(strand), 1, 0.3f));
+    const Color tone = Tone(center.y, strand);
+    radius *= 1.08f + 0.1f * Jitter(strand);
+    std::vector<Ring> dome;
+    for (const float angle : {-25.f, 22.f, 58.f, 90.f})
+        dome.push_back({center + out * (0.85f * radius * Sin(angle)),
+                        Vec2(radius * Cos(angle)),
+                        Shade(tone, 0.9f + 0.12f * Sin(angle)),
+                        {},
+                        facing});
+    sculptor.Tube(dome, 8);
 
     // Lit partly as one mass, curls look soft instead of pebbled.
     for (Vertex& vertex : std::span(sculptor.mesh.vertices).subspan(first))
@@ -227,14 +241,26 @@ void Barber::Parting(float angle, float lowest)
 {
     for (const float side : Sides) {
         const float sweep = side * angle < 0 ? std::abs(angle) / 30 : 0;
-        Lock({angle - side * 4, 52, 0.05f}, {side * (40 - 22 * sweep), 36 - 4 * sweep, 0.14f},
-             {side * 72, lowest, 0.06f}, 0.2f + 0.04f * sweep);
-        Lock({angle, 68, 0.07f}, {side * (58 - 20 * sweep), 54, 0.2f}, {side * 86, lowest + 10, 0.09f}, 0.27f);
+        Lock({angle - side * 4, 52, 0.05f}, {side * (40 - 22 * sweep), 36 - 4 * sweep, 0.2f},
+             {side * 74, lowest, 0.07f}, 0.21f + 0.05f * sweep);
+        Lock({angle, 68, 0.12f}, {side * (58 - 20 * sweep), 56, 0.23f}, {side * 86, lowest + 10, 0.11f}, 0.29f, 0.1f);
     }
 }
 
 void Barber::Bangs(float elevation, float ragged)
 {
+    if (ragged < 0.5f) {
+        const int columns = sculptor.Steps(16);
+        sculptor.Sheet(columns, 5, [&](int column, int row) {
+            static constexpr float Lifts[] = {0, 0.09f, 0.15f, 0.2f, 0.2f, 0.1f};
+            const float angle = Lerp(-72, 72, 1.f * column / columns), notch = column % 2 ? 1 + 10 * ragged : 0;
+            const float edge = elevation + 3 + notch - 14 * Ramp(std::abs(angle), 35, 72);
+            const Vec3 point = At({angle, Lerp(edge, 84, Ramp(row, 0.4f, 5.6f)),
+                                   Lifts[row] * (column % columns ? 1 : 0.4f) - 0.002f * notch});
+            return sculptor.Dab(point, Tone(point.y, column));
+        });
+        return;
+    }
     for (int lock = -3; lock <= 3; ++lock) {
         const float angle = lock * 18.f, end = elevation - 1.5f * lock * lock + 5 * ragged * Jitter(lock);
         Lock({angle * 1.2f, 78, 0.08f}, {angle, 48, 0.2f}, {angle + ragged * 14, end, 0.06f}, 0.21f, 0.07f);
@@ -243,12 +269,14 @@ void Barber::Bangs(float elevation, float ragged)
 
 void Barber::Ropes(float radius, float end)
 {
+    Hang({.end = end + 0.3f, .flare = -0.16f}, 6);
     for (const float side : Sides) {
-        for (int rope = 0; rope < 9; ++rope) {
-            const float angle = side * (60 + 14.f * rope);
+        for (int rope = 0; rope < 8; ++rope) {
+            const float angle = side * (60 + 16.f * rope);
             Vec3 tip = At({angle, 0, 0.16f + 0.06f * Jitter(rope)});
             tip.y = end + 0.14f * Jitter(rope + static_cast<int>(side * 20));
-            Rope(At({side * (6 + 20.f * rope), rope ? 66.f : 44.f, 0.05f}), At({angle, 38, 0.72f}), tip, radius);
+            Rope(At({side * (8 + 20.f * rope), rope ? 74.f - 2 * std::abs(rope - 4) : 46.f, 0.12f}),
+                 At({angle, 42, 0.66f}), tip, radius);
         }
     }
 }
@@ -256,7 +284,7 @@ void Barber::Ropes(float radius, float end)
 void Afro(Barber& barber, float size)
 {
     barber.Cover({.top = size, .sides = 0.75f * size, .forehead = 0.58f});
-    barber.Curls(30, -25, 0.62f * size, 0.2f + 0.3f * size);
+    barber.Curls(26, -22, 0.55f * size, 0.24f + 0.3f * size);
 }
 
 void Spikes(Barber& barber)
@@ -288,7 +316,8 @@ constexpr Style MaleStyles[] = {
     [](Barber& b) {
         b.Cover({.top = 0.13f, .sides = 0.04f, .temples = 0.58f, .fade = 0.4f});
         for (int lock = -2; lock <= 2; ++lock)
-            b.Lock({lock * 30.f, 80, 0.05f}, {lock * 19.f, 52, 0.12f}, {lock * 17.f + 5, 41, 0.24f}, 0.2f);
+            b.Lock({lock * 21.f + 6, 37.f, 0}, {lock * 21.f, 48, 0.2f},
+                   {lock * 24.f - 16, 60.f - 2 * lock * lock, 0.24f}, 0.2f, 0.11f);
     },
     // Side part
     [](Barber& b) {
@@ -310,7 +339,7 @@ constexpr Style MaleStyles[] = {
     // Short curls
     [](Barber& b) {
         b.Cover({.sides = 0.05f, .fade = 0.25f});
-        b.Curls(30, 5, 0.1f, 0.21f);
+        b.Curls(24, 8, 0.1f, 0.235f);
     },
     [](Barber& b) { Afro(b, 0.32f); },
     // Bowl cut
@@ -342,7 +371,7 @@ constexpr Style MaleStyles[] = {
     },
     // Locs
     [](Barber& b) {
-        b.Cover({});
+        b.Cover({.top = 0.2f});
         b.Ropes(0.125f, -0.62f);
     },
     // Curtains
@@ -359,7 +388,7 @@ constexpr Style MaleStyles[] = {
     [](Barber& b) {
         b.Cover({.sides = 0.09f});
         b.Bangs(20, 1);
-        b.Tress(b.At({150, 75, 0}), b.At({150, 78, 0.3f}), b.At({70, 66, 0.36f}), 0.1f, 6, 4);
+        b.Tress(b.At({150, 75, 0}), b.At({150, 78, 0.36f}), b.At({70, 70, 0.36f}), 0.12f, 6, 4);
     },
 };
 
@@ -438,11 +467,12 @@ constexpr Style FemaleStyles[] = {
     // Shoulder curls
     [](Barber& b) {
         b.Cover({.top = 0.16f, .sides = 0.16f, .coversEars = true});
-        b.Curls(18, 0, 0.1f, 0.29f);
-        for (int curl = 0; curl < 16; ++curl) {
-            Vec3 center = b.At({78 + 29.f * (curl % 8), 0, curl < 8 ? 0.12f : 0.06f});
-            center.y = (curl < 8 ? -0.18f : -0.66f) + 0.06f * Jitter(curl);
-            b.Curl(center, 0.33f);
+        b.Hang({.end = -0.8f, .flare = -0.1f}, 8);
+        b.Curls(13, 5, 0.06f, 0.35f);
+        for (int curl = 0; curl < 14; ++curl) {
+            Vec3 center = b.At({82 + 32.7f * (curl % 7), 0, curl < 7 ? 0.08f : 0.02f});
+            center.y = (curl < 7 ? -0.1f : -0.6f) + 0.06f * Jitter(curl);
+            b.Curl(center, 0.37f);
         }
     },
     // Side braid
@@ -452,7 +482,7 @@ constexpr Style FemaleStyles[] = {
     },
     // Box braids
     [](Barber& b) {
-        b.Cover({.top = 0.08f, .grooves = 0.025f, .coversEars = true});
+        b.Cover({.top = 0.2f, .grooves = 0.025f, .coversEars = true});
         b.Ropes(0.105f, -1.45f);
     },
     // Flicked lob
@@ -463,6 +493,13 @@ constexpr Style FemaleStyles[] = {
 };
 
 } // namespace
+
+bool AreEarsCovered(const Anatomy& anatomy)
+{
+    constexpr int Male[] = {11, 12}, Female[] = {0, 1, 6, 10, 11, 13, 14};
+    const auto styles = anatomy.female ? std::span<const int>(Female) : Male;
+    return std::ranges::find(styles, anatomy.setup.hair) != styles.end();
+}
 
 void SculptHair(Sculptor& sculptor, const Head& head)
 {

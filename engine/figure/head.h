@@ -42,6 +42,7 @@ void TuckHair(MeshData& hair, const Head& head);
 // How much of a shaven beard shows at a point of the skin, from 0 to 1.
 float StubbleAt(const Head& head, float angle, float y);
 
+bool AreEarsCovered(const Anatomy& anatomy);
 bool IsMouthCovered(const Anatomy& anatomy);
 
 } // namespace engine::figure

@@ -62,9 +62,9 @@ void Peak(Sculptor& sculptor, const Head& head, uint32_t color, float length)
         const float angle = 140.f * column / columns - 70, out = row == 1 || row == 2 ? Cos(angle * 1.28f) : 0;
         return sculptor.Dab(OnHat(head, angle, 0.97f,
                                   row < 2    ? -0.02f
-                                  : row == 2 ? 0.04f
-                                             : 0.1f) +
-                            Vec3(0, 0.03f, length) * out);
+                                  : row == 2 ? 0.05f
+                                             : 0.17f) +
+                            Vec3(0.3f * Sin(angle), -0.1f - 0.25f * Sin(angle) * Sin(angle), length) * out);
     });
 }
 
@@ -99,7 +99,7 @@ struct Spectacles {
 
 void Glasses(Sculptor& sculptor, const Head& head, const Spectacles& style)
 {
-    const int steps = sculptor.Steps(14);
+    const int steps = sculptor.Steps(16);
     const float z = head.Front({0, head.eye.y}).z + 0.1f;
     const auto place = [&](float side, Vec2 offset) {
         const float x = head.eye.x + 0.02f + offset.x;
@@ -133,14 +133,15 @@ void Glasses(Sculptor& sculptor, const Head& head, const Spectacles& style)
 
 void Headphones(Sculptor& sculptor, const Head& head, uint32_t shell, uint32_t accent)
 {
-    const float lift = head.anatomy.setup.hat == FigureSetup::NoItem ? 0.2f : 0.3f;
+    const float lift = head.anatomy.setup.hat == FigureSetup::NoItem ? 0.23f : 0.3f;
     std::vector<Ring> band;
     for (int step = 0; step <= 10; ++step)
         band.push_back({head.Toward({Cos(18.f * step), Sin(18.f * step), 0}, lift), {0.05f, 0.12f}});
     sculptor.Paint(shell).Tube(band, 4);
+    const float cup = AreEarsCovered(head.anatomy) ? 0.22f : 0.12f;
     for (const float side : Sides) {
-        sculptor.Paint(shell).Blob(head.At(side * 90, -0.16f, 0.12f), {0.32f, 0.17f, 0.29f}, 10, Euler(0, 0, 90), 0.3f);
-        sculptor.Paint(accent).Blob(head.At(side * 90, -0.16f, 0.27f), {0.2f, 0.06f, 0.18f}, 6, Euler(0, 0, 90));
+        sculptor.Paint(shell).Blob(head.At(side * 90, -0.16f, cup), {0.32f, 0.17f, 0.29f}, 10, Euler(0, 0, 90), 0.3f);
+        sculptor.Paint(accent).Blob(head.At(side * 90, -0.16f, cup + 0.15f), {0.2f, 0.06f, 0.18f}, 6, Euler(0, 0, 90));
     }
 }
 
@@ -233,9 +234,9 @@ void SculptHat(Sculptor& sculptor, const Head& head)
     case BaseballCap: {
         constexpr uint32_t Red = 0xDE4545;
         Crown(sculptor, head,
-              {{0.8f, 0, Red}, {1, 0, Red}, {0.97f, 0.3f, Red}, {0.8f, 0.62f, Red}, {0.45f, 0.84f, Red}, {0, 0.9f}});
-        Peak(sculptor, head, 0xB93038, 0.5f);
-        return Badge(sculptor, head, 0xFFFFFF, 0.95f, 0.35f);
+              {{0.8f, 0, Red}, {1, 0, Red}, {0.98f, 0.36f, Red}, {0.82f, 0.7f, Red}, {0.46f, 0.92f, Red}, {0, 0.98f}});
+        Peak(sculptor, head, 0xA82A34, 0.62f);
+        return Badge(sculptor, head, 0xFFFFFF, 0.96f, 0.44f);
     }
     case Beanie: {
         constexpr uint32_t Wool = 0xE6AE3A, Fold = 0xCF9226;

@@ -9,7 +9,12 @@ namespace {
 void SculptSeat(Sculptor& sculptor, const Anatomy& anatomy, Color color)
 {
     static constexpr float Levels[] = {-0.24f, -0.17f, -0.04f, 0.07f};
+    const size_t first = sculptor.mesh.vertices.size();
     Trunk(anatomy).Wrap(sculptor, Levels, 0.003f, [color](int, int) { return color; });
+
+    // Lit as upright as the legs, the seat runs into them without a seam.
+    for (Vertex& vertex : std::span(sculptor.mesh.vertices).subspan(first))
+        vertex.normal = glm::normalize(vertex.normal * Vec3(1, 0.1f, 1));
 }
 
 // The leg shows, or is clothed, down to `end`, where a boot takes over.
@@ -19,7 +24,7 @@ void SculptLeg(Sculptor& sculptor, const Anatomy& anatomy, float side, const Bot
     const Limb leg = Limb::Leg(anatomy, side);
     const Color color = Color::FromHex(bottom.color), trim = Color::FromHex(bottom.trim);
     const bool tucked = booted && bottom.length > end;
-    const float hem = tucked ? end : std::min(bottom.length, 0.98f), cuff = hem - 0.05f;
+    const float hem = tucked ? end : std::min(bottom.length, 0.99f), cuff = hem - 0.05f;
 
     Limb::Stretch stretch{0, hem, 1, tucked ? 1.1f : bottom.width};
     if (has(Bottom::Cuffs))
@@ -131,7 +136,7 @@ void SculptLowerBody(Sculptor& sculptor, const Anatomy& anatomy)
                                                        : anatomy.setup.underpantsColor.WithAlpha(1);
     SculptSeat(sculptor, anatomy, cloth);
     if (bottom && bottom->isSkirt && !dress)
-        Trunk(anatomy).Skirt(sculptor, 0.002f, bottom->length, bottom->width, cloth,
+        Trunk(anatomy).Skirt(sculptor, -0.02f, 0.004f, bottom->length, bottom->width, cloth,
                              bottom->trim ? Color::FromHex(bottom->trim) : cloth, bottom->details & Bottom::Pleats);
 
     const float shorts = bottom || dress ? 0.42f : 0.2f;

@@ -26,7 +26,7 @@ namespace engine {
 //
 // "Shoulder" is the upper arm. The figure sets the bones' local positions whenever the body changes, so a pose that
 // moves the pelvis starts from Figure::RestPosition(Bone::Root) and scales its offset by Figure::Stature().
-// An average adult is 1.74 m tall, with knees at 0.43 m, shoulders at 1.24 m and the middle of the face at 1.53 m.
+// An average adult is 1.74 m tall, with knees at 0.43 m, shoulders at 1.20 m and the middle of the face at 1.53 m.
 enum class Bone {
     Root,
     Spine1,

@@ -32,8 +32,7 @@ void SculptHand(Sculptor& body, const Anatomy& anatomy, float side)
     hand.Paint(anatomy.skin).Blob({-side * 0.003f, -0.036f, 0}, {0.029f, 0.052f, 0.044f}, 8);
     const auto finger = [&](Vec3 root, Vec3 tip, float radius) {
         const Ring rings[] = {{root, Vec2(radius)},
-                              {glm::mix(root, tip, 0.55f) + Vec3(side * 0.006f, 0, 0), Vec2(radius)},
-                              {glm::mix(root, tip, 0.9f), Vec2(0.8f * radius)},
+                              {glm::mix(root, tip, 0.82f) + Vec3(side * 0.004f, 0, 0), Vec2(0.92f * radius)},
                               {tip, Vec2(0)}};
         hand.Tube(rings, 4);
     };
@@ -83,6 +82,7 @@ private:
     void Print(Vec2 center, float size, int points, const std::function<Vec2(float angle)>& outline, Color tone);
     void Stud(Vec2 point, Vec3 radii, Color tone, float squareness = 0, float roll = 0);
     void NeckBand(float height, float thickness, Color tone);
+    void FoldedCollar(float gap, Color tone);
 
     Sculptor& sculptor;
     const Anatomy& anatomy;
@@ -113,9 +113,9 @@ void Tailor::Bodice()
         return row == 0 && top.skirt == 0 ? Mix(color, trim, 0.8f) : Cloth(color, column, row);
     });
     if (IsDress(anatomy.body, anatomy.setup.shirt))
-        trunk.Skirt(sculptor, Ease, top.skirt, 1.6f, color, trim, true);
+        trunk.Skirt(sculptor, 0.1f, Ease, top.skirt, 1.6f, color, trim, true);
     else if (top.skirt > 0)
-        trunk.Skirt(sculptor, Ease, top.skirt, 1.3f, color, trim, false);
+        trunk.Skirt(sculptor, 0.06f, Ease, top.skirt, 1.3f, color, trim, false);
 }
 
 void Tailor::Sleeve(float side)
@@ -148,10 +148,11 @@ Vertex Tailor::OnFront(Vec2 point, int layer)
 
 void Tailor::Panel(Vec2 lowA, Vec2 highA, Vec2 lowB, Vec2 highB, Color tone, int layer)
 {
-    const int rows = 1 + static_cast<int>(std::abs(highA.y - lowA.y) / 0.09f);
+    const int rows = highA.y > 0.9f && lowA.y < 0.5f ? 8 : 1 + static_cast<int>((highA.y - lowA.y) / 0.1f);
     const int columns = 1 + static_cast<int>(std::max(std::abs(lowB.x - lowA.x), std::abs(highB.x - highA.x)) / 0.35f);
     sculptor.Paint(tone).Decal(columns, rows, [&](int column, int row) {
-        const float up = static_cast<float>(row) / rows;
+        // Rows crowd towards the top, where the chest curves into the shoulders.
+        const float up = Lerp(1.f * row / rows, Sin(90.f * row / rows), 0.6f);
         return OnFront(
             glm::mix(glm::mix(lowA, highA, up), glm::mix(lowB, highB, up), static_cast<float>(column) / columns),
             layer);
@@ -181,15 +182,36 @@ void Tailor::Stud(Vec2 point, Vec3 radii, Color tone, float squareness, float ro
 
 void Tailor::NeckBand(float height, float thickness, Color tone)
 {
-    const Vec2 profile[] = {{thickness + 0.012f, -0.022f},
-                            {thickness + 0.006f, 0.6f * height},
-                            {thickness * 0.6f, height},
+    const Vec2 profile[] = {{thickness + 0.024f, -0.034f},
+                            {thickness + 0.014f, height - 0.008f},
+                            {thickness * 0.5f, height + 0.004f},
                             {-0.005f, height}};
-    const int columns = sculptor.Steps(12);
+    const int columns = sculptor.Steps(14);
     sculptor.Paint(tone).Bind(Bone::Chest).Sheet(columns, 3, [&](int column, int row) {
         const float angle = 360.f * column / columns, radius = anatomy.neck + profile[row].x * anatomy.scale;
-        const float y = (profile[row].y - 0.008f * Cos(angle)) * anatomy.scale;
+        const float y = (profile[row].y - 0.01f * Cos(angle)) * anatomy.scale;
         return sculptor.Dab(anatomy.Joint(Bone::Neck) + Vec3(radius * Sin(angle), y, radius * Cos(angle)));
+    });
+}
+
+// It stands round the neck, open by an angle at the throat, and folds down into two points.
+void Tailor::FoldedCollar(float gap, Color tone)
+{
+    // Out from the neck and up from its root: the lower edge, the middle, the fold and the inside.
+    static constexpr Vec2 Nape[] = {{0.04f, -0.022f}, {0.028f, 0.004f}, {0.012f, 0.026f}, {-0.005f, 0.024f}};
+    static constexpr Vec2 Throat[] = {{0, -0.066f}, {0, -0.03f}, {0.012f, -0.004f}, {-0.005f, -0.002f}};
+    const int columns = sculptor.Steps(12);
+    const Vec3 root = anatomy.Joint(Bone::Neck);
+    const float trunkHeight = root.y - anatomy.Joint(Bone::Root).y;
+    sculptor.Bind(Bone::Chest).Sheet(columns, 3, [&](int column, int row) {
+        const float turn = Lerp(gap, 360 - gap, 1.f * column / columns), front = Ramp(Cos(turn), -0.1f, Cos(gap));
+        const float angle = turn + (turn < 180 ? 1 : -1) * front * std::max(0, 2 - row) * 11;
+        const Vec2 offset = glm::mix(Nape[row], Throat[row], front) * anatomy.scale;
+        const float radius = anatomy.neck + std::max(offset.x, Nape[row].x * anatomy.scale);
+        Vec3 point = root + Vec3(radius * Sin(angle), offset.y, radius * Cos(angle));
+        if (row < 2 && front > 0.3f)
+            point.z = std::max(point.z, trunk.SectionAt(1 + offset.y / trunkHeight, Ease).FrontAt(point.x).z + 0.02f);
+        return sculptor.Dab(point, row == 0 ? Shade(tone, 0.92f) : tone);
     });
 }
 
@@ -198,31 +220,29 @@ void Tailor::Opening()
     if (!top.inner)
         return;
     if (top.collar == Top::Collar::Lapels) {
-        Panel({0, 0.42f}, {-0.36f, 1}, {0, 0.42f}, {0.36f, 1}, Hex(top.inner), 0);
+        Panel({0, 0.42f}, {-0.35f, 0.975f}, {0, 0.42f}, {0.35f, 0.975f}, Hex(top.inner), 0);
         Patch({0, 0.2f}, {0.012f, 0.23f}, Shade(trim, 0.8f), 0);
         return;
     }
-    Panel({-0.22f, -0.04f}, {-0.3f, 1}, {0.22f, -0.04f}, {0.3f, 1}, Hex(top.inner), 0);
+    Panel({-0.22f, -0.04f}, {-0.27f, 0.98f}, {0.22f, -0.04f}, {0.27f, 0.98f}, Hex(top.inner), 0);
     for (const float side : Sides)
-        Panel({side * 0.2f, -0.04f}, {side * 0.28f, 0.99f}, {side * 0.31f, -0.04f}, {side * 0.39f, 0.99f}, trim, 1);
+        Panel({side * 0.2f, -0.04f}, {side * 0.26f, 0.95f}, {side * 0.31f, -0.04f}, {side * 0.37f, 0.95f}, trim, 1);
 }
 
 void Tailor::Collar()
 {
-    const auto points = [&](Color tone, float gap) {
-        for (const float side : Sides)
-            Panel({side * gap, 0.93f}, {side * (gap + 0.12f), 1.01f}, {side * (gap + 0.27f), 0.83f},
-                  {side * 0.58f, 0.97f}, tone, 4);
-    };
     switch (top.collar) {
-    case Top::Collar::Crew: return NeckBand(0.008f, 0.016f, trim);
+    case Top::Collar::Crew: return NeckBand(0.004f, 0.012f, top.inner ? Hex(top.inner) : trim);
     case Top::Collar::Turtle: return NeckBand(0.045f, 0.018f, trim);
-    case Top::Collar::Folded: NeckBand(0.022f, 0.016f, trim); return points(trim, top.inner ? 0.2f : 0.02f);
+    case Top::Collar::Folded:
+        if (top.inner)
+            NeckBand(-0.004f, 0.011f, Hex(top.inner));
+        return FoldedCollar(top.inner ? 26 : 5, trim);
     case Top::Collar::Lapels:
-        NeckBand(0.018f, 0.012f, Hex(top.inner));
+        NeckBand(top.details & Top::Tie ? 0.016f : 0.002f, 0.013f, Hex(top.inner));
         for (const float side : Sides) {
             Panel({0, 0.4f}, {side * 0.25f, 0.82f}, {side * 0.04f, 0.4f}, {side * 0.6f, 0.8f}, trim, 2);
-            Panel({side * 0.25f, 0.82f}, {side * 0.35f, 1}, {side * 0.5f, 0.83f}, {side * 0.6f, 0.97f}, trim, 2);
+            Panel({side * 0.25f, 0.82f}, {side * 0.33f, 0.96f}, {side * 0.52f, 0.81f}, {side * 0.56f, 0.93f}, trim, 2);
         }
         return;
     case Top::Collar::Hood:
@@ -260,14 +280,14 @@ void Tailor::Details()
             Patch({side * 0.6f, 0.67f}, {0.19f, 0.022f}, trim, 1);
         }
         if (has(Top::Bow))
-            Stud({side * 0.2f, 0.88f}, {0.032f, 0.02f, 0.016f}, accent, 0, -side * 15);
+            Panel({0, 0.865f}, {0, 0.89f}, {side * 0.3f, 0.81f}, {side * 0.3f, 0.9f}, accent, 12);
     }
     if (has(Top::Pouch))
         Panel({-0.6f, 0.1f}, {-0.38f, 0.34f}, {0.6f, 0.1f}, {0.38f, 0.34f}, Shade(color, 1.25f), 1);
     if (has(Top::Tie)) {
         Panel({-0.12f, 0.55f}, {-0.045f, 0.9f}, {0.12f, 0.55f}, {0.045f, 0.9f}, accent, 1);
         Panel({0, 0.48f}, {-0.12f, 0.55f}, {0, 0.48f}, {0.12f, 0.55f}, accent, 1);
-        Stud({0, 0.915f}, {0.018f, 0.02f, 0.014f}, accent);
+        Stud({0, 0.925f}, {0.018f, 0.02f, 0.02f}, accent);
     }
     if (has(Top::Star))
         Print({0, 0.62f}, 0.5f, 10, star, accent);
@@ -288,7 +308,7 @@ void Tailor::Details()
     if (has(Top::Stethoscope)) {
         for (const float side : Sides)
             sculptor.Paint(0x30343C).Cord(
-                {OnFront({side * 0.45f, 1}, 6).position, OnFront({side * 0.52f, 0.9f}, 6).position,
+                {OnFront({side * 0.45f, 0.97f}, 9).position, OnFront({side * 0.52f, 0.9f}, 9).position,
                  OnFront({side * 0.52f, 0.76f}, 6).position, OnFront({side * 0.45f, 0.58f}, 6).position},
                 0.007f * anatomy.scale);
         Stud({-0.45f, 0.55f}, {0.024f, 0.024f, 0.02f}, Hex(0xAEB8C6));

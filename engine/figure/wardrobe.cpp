@@ -71,7 +71,7 @@ constexpr Top Female[] = {
     OrangeTee,
     Sailor,
     {.color = White,
-     .trim = 0xE8E4EE,
+     .trim = 0xDDD6EA,
      .accent = 0xC8384A,
      .sleeves = 0.85f,
      .collar = Folded,

@@ -25,6 +25,8 @@ struct Shot {
     float turn = 12;
     std::optional<Emotion> emotion;
     bool striding = false;
+    bool outlined = false;
+    int detailLevel = 0;
 };
 
 struct Sheet {
@@ -64,6 +66,20 @@ Sheet Portraits()
         shot.turn = 0;
         shot.age = number < 8 ? 6 + number : 10 + number;
         shot.setup.beard = number < 8 ? FigureSetup::NoItem : EngineRandom().Next(-1, 10);
+    }
+    return sheet;
+}
+
+Sheet CloseUps()
+{
+    constexpr int Shirts[] = {4, 2, 3, 7, 10, 8, 12, 9};
+    Sheet sheet{4};
+    for (int number = 0; number < 8; ++number) {
+        Shot& shot = sheet.shots.emplace_back(Stranger(BodyOf(number)));
+        shot.age = 20 + 8 * number;
+        shot.setup.shirt = Shirts[number];
+        shot.setup.beard = number + 3;
+        shot.setup.smile = number % 3 ? 0 : 100;
     }
     return sheet;
 }
@@ -138,12 +154,13 @@ Sheet Emotions()
         for (int emotion = 0; emotion <= static_cast<int>(Emotion::Eat); ++emotion)
             sheet.shots.emplace_back(shot).emotion = static_cast<Emotion>(emotion);
         sheet.shots.emplace_back(shot).setup.sadness = 100;
-        sheet.shots.emplace_back(shot).turn = 75;
+        shot.turn = 25.f * person;
+        sheet.shots.emplace_back(shot).setup[FaceShape::Eye_Close] = 100;
     }
     return sheet;
 }
 
-// Joints under strain, from all sides.
+// Joints under strain, from all sides; the second row also outlined and at every detail level.
 Sheet Strides()
 {
     Sheet sheet{8};
@@ -154,6 +171,8 @@ Sheet Strides()
         shot.setup.pants = number * 3 % 10;
         shot.setup.shoes = number % 15;
         shot.setup.fat = number < 8 ? 0 : 100;
+        shot.outlined = number >= 12;
+        shot.detailLevel = number < 8 ? 0 : number % Figure::DetailLevels;
     }
     return sheet;
 }
@@ -179,6 +198,9 @@ QImage Photograph(const Shot& shot, int width)
     figure.Apply(shot.setup);
     figure.SetAge(shot.age);
     figure.SetBlinking(false);
+    figure.ForceDetailLevel(shot.detailLevel);
+    figure.SetOutlineColor({1, 0, 0});
+    figure.SetOutlined(shot.outlined);
     figure.Owner().SetRotation(Euler(0, 180 - shot.turn, 0));
     if (shot.striding)
         Stride(figure);
@@ -231,6 +253,7 @@ int main(int argc, char** argv)
     }
     const std::pair<std::string_view, Sheet (*)()> sheets[] = {
         {"portraits", Portraits},
+        {"closeups", CloseUps},
         {"hair", Hair},
         {"headwear", Headwear},
         {"men", [] { return Clothes(BodyType::Male); }},

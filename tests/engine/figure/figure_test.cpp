@@ -1,0 +1,200 @@
+#include "engine/figure/figure.h"
+
+#include "engine/figure/bake.h"
+#include "tests/support/engine_test.h"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+using figure::Anatomy;
+
+constexpr BodyType Bodies[] = {BodyType::Male, BodyType::Female};
+constexpr std::pair<ItemKind, int FigureSetup::*> Slots[] = {
+    {ItemKind::Hair, &FigureSetup::hair},
+    {ItemKind::Beard, &FigureSetup::beard},
+    {ItemKind::Hat, &FigureSetup::hat},
+    {ItemKind::Shirt, &FigureSetup::shirt},
+    {ItemKind::Pants, &FigureSetup::pants},
+    {ItemKind::Shoes, &FigureSetup::shoes},
+    {ItemKind::Accessory, &FigureSetup::accessory},
+};
+
+// Body and face together, each in its own space.
+MeshData Baked(const FigureSetup& setup, BodyType body, int age = 30, int detailLevel = 0)
+{
+    const Anatomy anatomy(setup, body, age);
+    MeshBuilder whole;
+    whole.Data() = figure::BakeBody(anatomy, detailLevel);
+    return whole.Append(figure::BakeFace(anatomy, {}, detailLevel)).Data();
+}
+
+size_t Fingerprint(const MeshData& mesh)
+{
+    std::string bytes;
+    for (const Vertex& vertex : mesh.vertices)
+        bytes.append(reinterpret_cast<const char*>(&vertex), sizeof vertex);
+    return std::hash<std::string>()(bytes);
+}
+
+float LargestMove(const MeshData& from, const MeshData& to)
+{
+    float largest = 0;
+    for (size_t i = 0; i < std::min(from.vertices.size(), to.vertices.size()); ++i)
+        largest = std::max(largest, glm::distance(from.vertices[i].position, to.vertices[i].position));
+    return largest;
+}
+
+bool IsSound(const MeshData& mesh)
+{
+    return std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) {
+        const auto& weights = vertex.skin.weights;
+        return glm::length(vertex.position) < 2.5f && std::abs(glm::length(vertex.normal) - 1) < 0.01f &&
+               std::abs(weights[0] + weights[1] + weights[2] + weights[3] - 1) < 0.001f;
+    });
+}
+
+TEST(FigureSetup, IsWrittenAsOneLineInTheOrderOfTheLookFileAndReadBack)
+{
+    FigureSetup setup{.hair = 3, .shirt = 7, .fat = 12.5f, .headSize = -0.1f, .hairColor = {0.1f, 0.2f, 0.3f}};
+    setup[FaceShape::Chin_Form] = -37.65f;
+    const std::string text = setup.ToJson();
+
+    EXPECT_THAT(text, testing::StartsWith(R"({"Hair":3,"Hat":-1,"TShirt":7,"Pants":-1,"Shoes":-1,"Beard":-1,)"
+                                          R"("Accessory":-1,"Fat":12.5,"Muscles":0,"Slimness":0,"Thin":0,)"
+                                          R"("BreastSize":0,"Neck_Width":0,)"));
+    EXPECT_THAT(text, testing::HasSubstr(R"("Chin_Form":-37.65,"Head_Offset":0,"Height":0,"Smile":0,"Sadness":0,)"
+                                         R"("Surprise":0,"Thoughtful":0,"Angry":0,"HeadSize":-0.1,"SkinColor":{"r":)"));
+    EXPECT_EQ(FigureSetup::FromJson(text), setup);
+
+    for (const std::string& damaged : {std::string(), text.substr(0, 200), std::string("{}"), std::string("[1]")})
+        EXPECT_FALSE(FigureSetup::FromJson(damaged)) << damaged;
+}
+
+TEST(FigureBake, EveryItemHasALookOfItsOwnAndAnUnknownOneIsNone)
+{
+    for (const BodyType body : Bodies) {
+        for (const auto& [kind, slot] : Slots) {
+            FigureSetup setup;
+            std::set<size_t> seen;
+            for (setup.*slot = FigureSetup::NoItem; setup.*slot <= ItemCount(body, kind); ++(setup.*slot)) {
+                SCOPED_TRACE(setup.ToJson().substr(0, 80));
+                const MeshData mesh = Baked(setup, body);
+                EXPECT_TRUE(IsSound(mesh));
+                EXPECT_EQ(seen.insert(Fingerprint(mesh)).second, setup.*slot < ItemCount(body, kind));
+            }
+        }
+    }
+}
+
+TEST(FigureBake, EveryBodyAndFaceValueMovesSomethingByMillimetres)
+{
+
+    FigureSetup plain = FigureSetup::Default(BodyType::Female);
+    plain.hair = FigureSetup::NoItem;
+    const MeshData before = Baked(plain, BodyType::Female);
+    for (int index = 0; index < FaceShapeCount; ++index) {
+        FigureSetup setup = plain;
+        setup.face[index] = 100;
+        EXPECT_GT(LargestMove(before, Baked(setup, BodyType::Female)), 0.002f) << NameOf(static_cast<FaceShape>(index));
+    }
+    using Setup = FigureSetup;
+    for (const auto value : {&Setup::fat, &Setup::muscles, &Setup::slimness, &Setup::thin, &Setup::breastSize,
+                             &Setup::headOffset, &Setup::headSize, &Setup::height, &Setup::smile, &Setup::sadness,
+                             &Setup::surprise, &Setup::thoughtful, &Setup::angry}) {
+        FigureSetup setup = plain;
+        setup.*value = 100;
+        EXPECT_GT(LargestMove(before, Baked(setup, BodyType::Female)), 0.01f) << setup.ToJson();
+    }
+}
+
+TEST(FigureBake, WildValuesStillMakeAPerson)
+{
+    for (const float wild : {-1e9f, 1e9f, std::nanf("")}) {
+        FigureSetup setup = FigureSetup::Default(BodyType::Male);
+        setup.face.fill(wild);
+        setup.fat = setup.height = setup.headSize = setup.smile = setup.surprise = setup.angry = wild;
+        for (const int age : {-1, 4, 200})
+            EXPECT_TRUE(IsSound(Baked(setup, BodyType::Male, age))) << wild << " at " << age;
+    }
+}
+
+TEST(FigureBake, TheHeaviestOutfitKeepsToTheTriangleBudget)
+{
+    for (const BodyType body : Bodies) {
+        FigureSetup heaviest = FigureSetup::Default(body);
+        heaviest.smile = 100;
+        int most = 0;
+        for (const auto& [kind, slot] : Slots) {
+            FigureSetup setup = heaviest;
+            for (setup.*slot = 0; setup.*slot < ItemCount(body, kind); ++(setup.*slot))
+                if (const int triangles = Baked(setup, body, 80).TriangleCount(); triangles > most) {
+                    most = triangles;
+                    heaviest = setup;
+                }
+        }
+        EXPECT_LE(most, 6300) << heaviest.ToJson().substr(0, 80);
+        EXPECT_LT(Baked(heaviest, body, 80, Figure::DetailLevels - 1).TriangleCount(), 0.7 * most);
+    }
+}
+
+TEST(FigureAgeRule, AMinorIsPlainAndDressedWhateverTheLookSays)
+{
+    for (const BodyType body : Bodies) {
+        FigureSetup dressed = FigureSetup::Default(body), undressed = dressed;
+        undressed.shirt = FigureSetup::NoItem;
+        undressed.pants = 99;
+        undressed.breastSize = 100;
+        for (const int age : {4, 17})
+            EXPECT_EQ(Fingerprint(Baked(undressed, body, age)), Fingerprint(Baked(dressed, body, age)));
+
+        undressed.underpantsColor = {0, 1, 0};
+        EXPECT_GT(std::ranges::count(Baked(undressed, body, 18).vertices, Color{0, 1, 0}, &Vertex::color), 0);
+    }
+    EXPECT_TRUE(Object::Create("Stranger").Add<Figure>(BodyType::Female).IsMinor());
+}
+
+TEST(Figure, BonesFollowTheBodyAndCarryTheirNodes)
+{
+    Object& person = Object::Create("Person");
+    Figure& figure = person.Add<Figure>(BodyType::Female);
+    for (const char* name : {"Root", "Spine1", "Head", "Thigh.L", "Shin.R", "Foot.L", "Shoulder.R", "Forearm.L",
+                             "Hand.R", "LeftHandHolder", "RightHandHolder", "female_head"})
+        ASSERT_TRUE(person.FindDescendant(name)) << name;
+    EXPECT_EQ(person.Children().at(0)->Name(), "BakedModel");
+
+    figure.SetAge(25);
+    const float grownHeads = figure.HeadCenter().y / figure.HeadHeight();
+    EXPECT_NEAR(figure.HeadCenter().y, 1.5f, 0.06f);
+
+    const Object& grip = *person.FindDescendant("RightHandHolder");
+    figure.BoneObject(Bone::ShoulderR).SetLocalRotation(Euler(-90, 0, 0));
+    EXPECT_GT(grip.Position().z, 0.4f);
+    EXPECT_GT(grip.Position().x, 0);
+
+    figure.SetAge(4);
+    figure.Edit().height = -0.5f;
+    test::StepFrames();
+    EXPECT_LT(person.FindDescendant("female_head")->Position().y, 1);
+    EXPECT_LT(figure.HeadCenter().y / figure.HeadHeight(), 0.7f * grownHeads);
+    EXPECT_GT(grip.Position().z, 0.2f) << "a new body keeps the pose";
+}
+
+TEST(Figure, AnEmotionEndsAfterItsDurationOrWhenStopped)
+{
+    Figure& figure = Object::Create("Person").Add<Figure>(BodyType::Male);
+    figure.PlayEmotion(Emotion::Angry, 2);
+    test::StepSeconds(1.9f);
+    EXPECT_EQ(figure.PlayingEmotion(), Emotion::Angry);
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(figure.PlayingEmotion());
+
+    figure.PlayEmotion(Emotion::Smile, 15);
+    figure.StopEmotion();
+    EXPECT_FALSE(figure.PlayingEmotion());
+    EXPECT_EQ(figure.Setup(), FigureSetup::Default(BodyType::Male));
+}
+
+} // namespace
+} // namespace engine
