@@ -1,0 +1,12 @@
+import Kit
+
+Popup {
+    footer: Button { objectName: "Confirm" }
+
+    Rows {
+        objectName: "Options"
+        columns: 4
+
+        Tile { objectName: "Option"; tint: selected ? Theme.wash : Theme.well }
+    }
+}

@@ -1,0 +1,14 @@
+import Kit
+
+Popup {
+    footer: [
+        Button { objectName: "Confirm" },
+        Button { objectName: "AskParents"; text: "Ask parents for help"; quiet: true; visible: false }
+    ]
+
+    Rows {
+        objectName: "Options"
+
+        ListRow { objectName: "Option"; selectable: true }
+    }
+}

@@ -1,0 +1,54 @@
+#include "scripts/popups/choice/answer_popup_view.h"
+
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void AnswerPopupView::Present(const Heading& heading)
+{
+    BaseInitialize();
+    Root().Set("title", heading.title).SetText(heading.text).SetImage(heading.icon);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Confirm").SetText(heading.button).OnTap([this] {
+        VibrationService::VibrateHaptic();
+        if (!Owner().IsDoomed())
+            MainBtnClicked();
+    });
+}
+
+void AnswerPopupView::AllowSharing()
+{
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+void AnswerPopupView::ShowDetail(std::string_view title, std::string_view value)
+{
+    Find("Details").SetVisible(true);
+    Find("Detail").Set("label", title).SetText(value);
+}
+
+void AnswerPopupView::Refuse(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+}
+
+void AnswerPopupView::SetScrollView(size_t count, Widget::RowBinder fill)
+{
+    Find("Options").SetRows(static_cast<int>(count), [this, fill](Widget row, int index) {
+        fill(row, index);
+        row.SetSelected(ticked == index).OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void AnswerPopupView::CellClicked(int index)
+{
+    ticked = index;
+    Find("Options").RefreshRows();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,200 @@
+#include "scripts/popups/choice/choose_scroll_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/popups/choice/answer_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using ChoosingType = ChooseScrollPopupController::ChoosingType;
+
+// A list's title, and the notice for confirming without a tick.
+struct ListTexts {
+    const char* title;
+    const char* noticeTitle;
+    const char* noticeText;
+};
+
+// In the order of ChoosingType.
+constexpr std::array<ListTexts, 12> TextsByKind = {{
+    {"Choose City", "City Not Chosen", "Choose a city"},
+    {"Choose Country", "Country Not Chosen", "Choose a country."},
+    {"Choose Color", "Choose Color", "Please choose a color for your main theme."},
+    {"Career Types", "Choose Career Type", "Please choose your musician career type."},
+    {"Record Labels", "Choose Record Label", "Please choose a record label for your musician career."},
+    {"Music Genres", "Choose Music Genre", "Please choose a genre for your musician career."},
+    {"Sub Genres", "Choose Sub Genre", "Please choose a sub genre for your main music genre."},
+    {"Number of Tracks", "Choose Number of Tracks", "Please choose a number of tracks for your album."},
+    {"Recorded Tracks", "Choose a Track", "Please choose a track for the music video."},
+    {"Video Types", "Choose a Type", "Please choose a type for the music video."},
+    {"Video Scenarios", "Choose a Scenario", "Please choose a scenario for the music video."},
+    {"Team Role", "Choose Option", "Please choose an option to proceed."},
+}};
+
+constexpr std::pair<std::string_view, ColorType> ColorWords[] = {
+    {"Blue", ColorType::DefaultBlue}, {"Yellow", ColorType::Yellow}, {"Green", ColorType::Green},
+    {"Purple", ColorType::Purple},    {"Pink", ColorType::Pink},     {"Black", ColorType::Black},
+};
+
+const ListTexts& TextsOf(ChoosingType kind)
+{
+    return TextsByKind.at(static_cast<size_t>(kind));
+}
+
+struct Cell {
+    std::string text;
+    std::string icon;
+    Action choose;
+};
+
+class ChooseScrollPopupView : public AnswerPopupView {
+public:
+    // With a question, the choice counts only once that is answered with yes.
+    ChooseScrollPopupView(ListTexts texts, std::vector<Cell> cells, std::optional<Dialog> question)
+        : texts(texts), cells(std::move(cells)), question(std::move(question))
+    {}
+
+private:
+    void Awake() override
+    {
+        Present({.title = texts.title, .button = "Choose"});
+        SetScrollView(cells.size(), [this](Widget row, int index) {
+            row.SetText(cells.at(index).text).SetImage(cells.at(index).icon);
+        });
+    }
+
+    void MainBtnClicked() override
+    {
+        if (!Ticked())
+            return Refuse(texts.noticeTitle, texts.noticeText);
+        if (!question)
+            return Accept();
+        question->onPositive = [this] { Accept(); };
+        ConfirmDialogUI::Ask(*question, &Owner());
+    }
+
+    void Accept()
+    {
+        Owner().Destroy();
+        cells.at(*Ticked()).choose();
+    }
+
+    ListTexts texts;
+    std::vector<Cell> cells;
+    std::optional<Dialog> question;
+};
+
+void OpenList(const ListTexts& texts, std::vector<Cell> cells, std::optional<Dialog> question = {})
+{
+    UIViewService::SpawnUIView<ChooseScrollPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseScrollPopup", true, texts,
+                                                      std::move(cells), std::move(question));
+}
+
+Cell PlaceCell(const Ref<JsonModel::NationalityData>& nation, const std::string& city,
+               const ChooseScrollPopupController::PlaceReceiver& onChosen)
+{
+    return {city.empty() ? nation->country : city, "Icons/FlagIcons/" + nation->flagIcon, [=] {
+                const auto place = New<ChooseNation>();
+                place->SetCountry(nation->country);
+                place->SetCity(city);
+                place->SetFlagIconImg(nation->flagIcon);
+                place->SetNationalityData(nation);
+                Globals().NATIONALITYDATA_TO_PASS = place;
+                onChosen(place);
+            }};
+}
+
+void ApplyThemeNamed(std::string_view name)
+{
+    for (const auto& [word, theme] : ColorWords)
+        if (engine::Contains(name, word))
+            return ColorThemes::Choose(theme);
+}
+
+void KeepRandom(std::vector<std::string>& texts, size_t count)
+{
+    SharedRandom().Shuffle(texts);
+    texts.resize(std::min(count, texts.size()));
+}
+
+std::vector<std::string> PositionsIn(SportspersonSportType sport)
+{
+    using enum SportspersonSportType;
+    switch (sport) {
+    case Football: return {"Quarterback", "Running Back", "Wide Receiver", "Linebacker", "Kicker"};
+    case Basketball: return {"Point Guard", "Shooting Guard", "Small Forward", "Power Forward", "Center"};
+    case Baseball: return {"Pitcher", "Catcher", "Infielder", "Outfielder", "Designated Hitter"};
+    case Hockey: return {"Goalie", "Defenseman", "Center", "Winger", "Enforcer"};
+    case Volleyball: return {"Setter", "Outside Hitter", "Middle Blocker", "Libero"};
+    default: return {"Goalkeeper", "Defender", "Midfielder", "Forward", "Striker"};
+    }
+}
+
+} // namespace
+
+void ChooseScrollPopupController::ChooseCountry(PlaceReceiver onChosen)
+{
+    std::vector<Cell> cells;
+    for (const auto& nation : NationalityDataService::Nations())
+        cells.push_back(PlaceCell(nation, "", onChosen));
+    OpenList(TextsOf(ChoosingType::Country), std::move(cells));
+}
+
+void ChooseScrollPopupController::ChooseCity(std::string_view country, PlaceReceiver onChosen)
+{
+    std::vector<Cell> cells;
+    for (const auto& nation : NationalityDataService::Nations())
+        if (country.empty() || nation->country == country)
+            for (const std::string& city : nation->defaultCities)
+                cells.push_back(PlaceCell(nation, city, onChosen));
+    OpenList(TextsOf(ChoosingType::City), std::move(cells));
+}
+
+void ChooseScrollPopupController::ChooseColorTheme()
+{
+    std::vector<Cell> cells;
+    for (const auto& theme : LoadJsonService::LoadJSON_ColorModeThemesData())
+        cells.push_back({theme.colorName, theme.colorIcon, [theme] { ApplyThemeNamed(theme.colorName); }});
+    OpenList(TextsOf(ChoosingType::ColorTheme), std::move(cells),
+             Dialog{.title = "Change Main Theme Color",
+                    .message = "Do you want to change your main theme color?",
+                    .icon = "Icons/SettingsIcons/settings_themeColour"});
+}
+
+void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std::string> texts, TextReceiver onChosen)
+{
+    if (kind == ChoosingType::MusicianRecordLabel)
+        KeepRandom(texts, 5);
+    else if (kind == ChoosingType::MusicianMusicVideoScenario)
+        KeepRandom(texts, 10);
+
+    std::vector<Cell> cells;
+    for (const std::string& text : texts) {
+        const std::string icon = kind == ChoosingType::MusicianMusicGenre
+                                     ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text
+                                     : "";
+        cells.push_back({text, icon, [=] { onChosen(text); }});
+    }
+    OpenList(TextsOf(kind), std::move(cells));
+}
+
+void ChooseScrollPopupController::ChooseTeamRole(SportspersonSportType sport, TextReceiver onChosen)
+{
+    ChooseText(ChoosingType::SportspersonSportRoleTypes, PositionsIn(sport), std::move(onChosen));
+}
+
+void ShowChoosePresentPopup()
+{
+    std::vector<Cell> cells;
+    for (const auto& swatch : LoadJsonService::LoadJSON_ColorModeThemesData())
+        cells.push_back({swatch.colorName, swatch.colorIcon, [] {}});
+    OpenList({"Choose Present", "Choose Present", "Please choose a present."}, std::move(cells));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

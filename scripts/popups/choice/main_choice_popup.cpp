@@ -1,0 +1,187 @@
+#include "scripts/popups/choice/main_choice_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/popups/choice/option_list_texts.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Receiver = MainChoicePopupController::Receiver;
+
+constexpr int AdultTopicsAge = 16;
+constexpr int FewestOffered = 5;
+constexpr int MostOffered = 10;
+constexpr const char* NothingAvailable = "No Options Available";
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+bool IsIndependentMusician()
+{
+    const auto musician = Player()->UniqueProfessionMusicianData();
+    return musician && musician->RouteType() == MusicianRouteType::Independent;
+}
+
+OptionTable HandfulOf(OptionTable options)
+{
+    const int count = SharedRandom().Next(FewestOffered, MostOffered + 1);
+    SharedRandom().Shuffle(options);
+    options.resize(std::min<size_t>(count, options.size()));
+    return options;
+}
+
+OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
+{
+    switch (kind) {
+    case NPC_Chat: {
+        const bool isYoung = Player()->Age() < AdultTopicsAge || (person && person->Age() < AdultTopicsAge);
+        return isYoung ? YoungChatTopics() : OptionsOf(kind);
+    }
+    case NPC_SpendTime:
+    case NPC_Present: return HandfulOf(OptionsOf(kind));
+    // TODO(warlord): recruitment lists WarlordContentData::PersonnelTypes, without prices.
+    default: return IsIndependentMusician() ? IndependentOptionsOf(kind) : OptionsOf(kind);
+    }
+}
+
+// The main button's label for a child, where the parents may be asked to pay instead.
+const char* PayYourselfLabel(InteractionType kind)
+{
+    switch (kind) {
+    case SelfDevelopment_ActingLessons:
+    case SelfDevelopment_MusicLessons: return "Pay yourself & learn";
+    case SportClub_Soccer:
+    case SportClub_AmericanFootball:
+    case SportClub_Basketball:
+    case SportClub_Baseball:
+    case SportClub_Hockey: return "Pay yourself & start";
+    default: return nullptr;
+    }
+}
+
+void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onChosen)
+{
+    // TODO(wire): const auto [approved, who] = RelationshipService::CheckIfParentApprovesOfChildLessons();
+    const auto [approved, who] = RelationshipService::Approval();
+    if (who.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("No one", "You don't have parents", icon);
+    if (!approved)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Declined", "They don't approve", icon);
+
+    choice.paidByParents = true;
+    const auto consent = SupportPopup::Create(PopupType::SimplePopup, icon, "Ok", "They agreed");
+    consent->SetExecutableActionConsequence([choice, onChosen] { onChosen(choice); });
+    consent->Show();
+}
+
+class MainChoicePopupView : public AnswerPopupView {
+public:
+    MainChoicePopupView(InteractionType kind, OptionTable options, Receiver onChosen, std::string personName)
+        : texts(OptionListTexts::Of(kind)), options(std::move(options)), onChosen(std::move(onChosen)),
+          personName(std::move(personName))
+    {}
+
+private:
+    void Awake() override
+    {
+        Present({texts.title, Prompt(), texts.icon, texts.button});
+        AllowSharing();
+        OfferParentsHelp();
+
+        shown = PositionsOpenAt(Player()->Age(), options);
+        SetScrollView(shown.size(),
+                      [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
+        if (!shown.empty())
+            CellClicked(0);
+    }
+
+    std::string Prompt() const
+    {
+        if (texts.kind == UniqueProfession_Musician_RecordingStudio && IsIndependentMusician())
+            return "Rent a recording studio. What type of a music recording? Select your choice.";
+        return engine::FillIn(texts.prompt, {personName});
+    }
+
+    static std::string LabelOf(const Option& option)
+    {
+        return option.price == 0 ? option.name
+                                 : option.name + " - " + engine::FormatMoney(Player()->Currency(), option.price);
+    }
+
+    void OfferParentsHelp()
+    {
+        const char* payYourself = PayYourselfLabel(texts.kind);
+        if (!payYourself || AgeRules::IsAdult(Player()->Age()))
+            return;
+        Find("Confirm").SetText(payYourself);
+        Find("AskParents").SetVisible(true).OnTap([this] { MainTwoBtnClicked(); });
+    }
+
+    void MainBtnClicked() override
+    {
+        if (const auto choice = CloseWithChoice())
+            onChosen(*choice);
+    }
+
+    void MainTwoBtnClicked()
+    {
+        VibrationService::VibrateHaptic();
+        if (Owner().IsDoomed())
+            return;
+        if (const auto choice = CloseWithChoice())
+            AskParentsToPay(*choice, texts.icon, onChosen);
+    }
+
+    std::optional<ChosenOption> CloseWithChoice()
+    {
+        if (!Ticked()) {
+            Refuse("Choose Option", "Please make a choice to proceed.");
+            return {};
+        }
+        const int position = shown.at(*Ticked());
+        const Option& option = options.at(position);
+        if (option.name == NothingAvailable) {
+            Refuse(NothingAvailable, "There is nothing available at this moment.");
+            return {};
+        }
+        Owner().Destroy();
+        return ChosenOption{position, option.name, option.price};
+    }
+
+    OptionListTexts texts;
+    OptionTable options;
+    Receiver onChosen;
+    std::string personName;
+
+    // The position in the table of each row.
+    std::vector<int> shown;
+};
+
+} // namespace
+
+void MainChoicePopupController::Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person)
+{
+    OpenWith(kind, TableFor(kind, person), std::move(onChosen), person);
+}
+
+void MainChoicePopupController::OpenWith(InteractionType kind, OptionTable options, Receiver onChosen,
+                                         const Ref<TovrennaCharacter>& person)
+{
+    UIViewService::SpawnUIView<MainChoicePopupView>("Prefabs/UI/UIPopupPrefabs/MainChoicePopup", true, kind,
+                                                    std::move(options), std::move(onChosen),
+                                                    person ? person->FirstName() : std::string());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

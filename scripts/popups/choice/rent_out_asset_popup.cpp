@@ -1,0 +1,83 @@
+#include "scripts/popups/choice/rent_out_asset_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/choice/answer_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr int MonthsOfRentInValue = 500;
+constexpr int RentSpread = 500;
+constexpr int MostCandidates = 4;
+
+std::string OfferOf(const PropertyTenant& tenant)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    return fmt::format("{} - {} family ({} {}, {} {})", engine::FormatMoney(player->Currency(), tenant.RentPerMonth()),
+                       tenant.LastName(), tenant.AdultsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false));
+}
+
+class RentOutAssetPopupView : public AnswerPopupView {
+public:
+    RentOutAssetPopupView(Ref<HouseData> house, RentOutAssetPopupController::Receiver onChosen)
+        : house(std::move(house)), onChosen(std::move(onChosen))
+    {}
+
+private:
+    void Awake() override
+    {
+        Present({fmt::format("{}, house # {}", house->Title(), house->HouseNumber()),
+                 "These families would like to move in. Each offers a monthly rent.", "emoji:🔑", "Rent Out"});
+        TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Subscribe(*this, [this] { CloseBtnClicked(); });
+        tenants = RentOutAssetPopupController::GenerateTenants(house->ValuePrice());
+        SetScrollView(tenants.size(), [this](Widget row, int index) { row.SetText(OfferOf(*tenants.at(index))); });
+    }
+
+    void MainBtnClicked() override
+    {
+        if (!Ticked())
+            return Refuse("Choose Tenant", "Choose who will rent your property.");
+        Owner().Destroy();
+        onChosen(tenants.at(*Ticked()));
+    }
+
+    Ref<HouseData> house;
+    RentOutAssetPopupController::Receiver onChosen;
+    std::vector<Ref<PropertyTenant>> tenants;
+};
+
+} // namespace
+
+void RentOutAssetPopupController::Open(const Ref<HouseData>& house, Receiver onChosen)
+{
+    UIViewService::SpawnUIView<RentOutAssetPopupView>("Prefabs/UI/UIPopupPrefabs/RentOutAssetPopup", true, house,
+                                                      std::move(onChosen));
+}
+
+std::vector<Ref<PropertyTenant>> RentOutAssetPopupController::GenerateTenants(int houseValue)
+{
+    const auto country = CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode();
+    const auto [low, high] =
+        ProbabilityAndRandomizerService::GetRandomRangeFromNumberAndGap(houseValue / MonthsOfRentInValue, RentSpread);
+
+    // The bound is drawn anew before each family, so a long list is rare. However cheap the house, they pay something.
+    std::vector<Ref<PropertyTenant>> tenants;
+    while (std::ssize(tenants) < SharedRandom().Next(1, MostCandidates + 1)) {
+        const std::string name = NationalityDataService::GenerateLastName(country);
+        const int rent = SharedRandom().Next(std::max(1, low), std::max(2, high));
+        const int adults = SharedRandom().Next(1, 3);
+        const int kids = SharedRandom().Next(1, 3);
+        tenants.push_back(New<PropertyTenant>(name, engine::NewGuid(), rent, adults, kids));
+    }
+    return tenants;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

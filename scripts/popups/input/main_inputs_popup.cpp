@@ -1,0 +1,180 @@
+#include "scripts/popups/input/main_inputs_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
+#include "scripts/popups/input/main_inputs_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+Widget MainInputsPopupView::Part(std::string_view name, int row) const
+{
+    return Find(fmt::format("{}{}", name, row));
+}
+
+void MainInputsPopupView::ShowField(int row, std::string_view title, std::string_view placeholder)
+{
+    Part("Title", row).SetText(title);
+    Part("Input", row).Set("placeholder", placeholder).SetVisible(true);
+}
+
+void MainInputsPopupView::ShowPicker(int row, std::string_view title, Action pick)
+{
+    Part("Title", row).SetText(title);
+    Picker(row).SetVisible(true).OnTap(std::move(pick));
+}
+
+std::string MainInputsPopupView::Typed(int row) const
+{
+    return engine::Trim(Part("Input", row).TypedText());
+}
+
+namespace {
+
+using NameReceiver = MainInputsPopupController::NameReceiver;
+using MoveReceiver = std::function<void(bool hasTravelVisa, const Ref<ChooseNation>&)>;
+
+constexpr int FirstNameRow = 1, LastNameRow = 2;
+constexpr int CountryRow = 1, CityRow = 2;
+
+class NameForm : public MainInputsPopupView {
+public:
+    // Without a person it is the player's own application, which costs a fee.
+    NameForm(Ref<TovrennaCharacter> person, NameReceiver onNamed)
+        : person(std::move(person)), onNamed(std::move(onNamed))
+    {}
+
+private:
+    void Awake() override
+    {
+        constexpr const char* Icon = "Icons/Actions/icon_change_name";
+        if (person) {
+            const bool isFemale = person->Gender() == GenderType::Female;
+            Present(
+                {"Change Name", isFemale ? "Change her official name." : "Change his official name.", Icon, "Save"});
+        } else {
+            Present(
+                {"Change Name", "Send an application to officially change your name.", Icon, "Send an application"});
+            ShowDetail("Cost:", engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(),
+                                                    MainInputsPopupController::NameChangeFee));
+        }
+        AllowSharing();
+        ShowField(FirstNameRow, "First Name:", "Enter a first name");
+        ShowField(LastNameRow, "Last Name:", "Enter a last name");
+    }
+
+    void MainBtnClicked() override
+    {
+        if (Typed(FirstNameRow).empty())
+            return Refuse("Choose a first name", "Please choose a first name.");
+        if (Typed(LastNameRow).empty())
+            return Refuse("Choose a last name", "Please choose a last name.");
+        Owner().Destroy();
+        onNamed(Typed(FirstNameRow), Typed(LastNameRow));
+    }
+
+    Ref<TovrennaCharacter> person;
+    NameReceiver onNamed;
+};
+
+class MoveForm : public MainInputsPopupView {
+public:
+    MoveForm(bool isAbroad, MoveReceiver onChosen) : isAbroad(isAbroad), onChosen(std::move(onChosen)) {}
+
+private:
+    void Awake() override
+    {
+        home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
+        if (isAbroad) {
+            Present({"Emigrate", "Relocate to another country and city.", "Icons/Actions/icon_Travel_Emigrate",
+                     "Apply for visa"});
+            ShowPicker(CountryRow, "Country:", [this] { ChooseScrollPopupController::ChooseCountry(Receiver()); });
+            Find("TravelVisa").SetVisible(true).OnTap([this] { TravelVisaTickClicked(); });
+        } else {
+            Present({"Move To New City", "Relocate to another city within your current country.",
+                     "Icons/Interactions/icon_interaction_moving", "Prepare to move"});
+        }
+        AllowSharing();
+        ShowDetail("Your Location:", home->City() + ", " + home->Country());
+        ShowPicker(CityRow,
+                   "City:", [this] { ChooseScrollPopupController::ChooseCity(destination->Country(), Receiver()); });
+        RefreshUI(NationalityDataService::ChoiceOf(isAbroad ? NationalityDataService::GenerateRandomCountryData(false)
+                                                            : home));
+    }
+
+    ChooseScrollPopupController::PlaceReceiver Receiver()
+    {
+        return [form = Handle<MoveForm>(this)](const Ref<ChooseNation>& place) {
+            if (form)
+                form->RefreshUI(place);
+        };
+    }
+
+    void RefreshUI(const Ref<ChooseNation>& place)
+    {
+        const auto nation = place->NationalityData();
+        if (place->City().empty() && !nation->defaultCities.empty())
+            place->SetCity(NationalityDataService::AssignRandomCityFromDefaultCities(nation->defaultCities));
+        destination = place;
+        Picker(CityRow).SetText(place->City());
+        if (isAbroad)
+            Picker(CountryRow).SetText(place->Country()).SetImage("Icons/FlagIcons/" + nation->flagIcon);
+    }
+
+    void TravelVisaTickClicked()
+    {
+        hasTravelVisa = !hasTravelVisa;
+        Find("TravelVisa").SetSelected(hasTravelVisa);
+    }
+
+    void MainBtnClicked() override
+    {
+        if (isAbroad && destination->Country() == home->Country())
+            return Refuse("Try Again", "Please choose a country that is different from your current country.");
+        if (!isAbroad && destination->City() == home->City())
+            return Refuse("Try Again", "Please choose a city that is different from your current city.");
+        Owner().Destroy();
+        onChosen(hasTravelVisa, destination);
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    }
+
+    bool isAbroad;
+    MoveReceiver onChosen;
+    Ref<CharacterCountryData> home;
+    Ref<ChooseNation> destination;
+    bool hasTravelVisa = false;
+};
+
+template <class Form, class... Args>
+void OpenForm(Args&&... args)
+{
+    UIViewService::SpawnUIView<Form>(Form::ViewPrefabPath, true, std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void MainInputsPopupController::NameChange(NameReceiver onNamed)
+{
+    OpenForm<NameForm>(Ref<TovrennaCharacter>(), std::move(onNamed));
+}
+
+void MainInputsPopupController::NameChangeOtherCharacter(const Ref<TovrennaCharacter>& person, NameReceiver onNamed)
+{
+    OpenForm<NameForm>(person, std::move(onNamed));
+}
+
+void MainInputsPopupController::Emigrate(MoveReceiver onApplied)
+{
+    OpenForm<MoveForm>(true, std::move(onApplied));
+}
+
+void MainInputsPopupController::MoveToNewCity(std::function<void(const Ref<ChooseNation>&)> onChosen)
+{
+    OpenForm<MoveForm>(false, [onChosen](bool, const Ref<ChooseNation>& destination) { onChosen(destination); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts
