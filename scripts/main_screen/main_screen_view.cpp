@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
@@ -35,6 +36,7 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/questions/questions_service.h"
 #include "scripts/popups/whats_new.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -231,6 +233,14 @@ void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
         return;
     MainBottomPanelUI::Instance()->FreezeQuickButtons();
     // TODO(business): Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
+}
+
+void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service,
+                                                           QuestionsJSONType file)
+{
+    QuestionsService::CheckQuestion_Configured(number, JsonQuestionsService::LoadQuestionsDataFromJSON(service, file),
+                                               true);
+    PopupQuestionService::ShowPopupFromQueue();
 }
 
 void MainScreenView::SetupView()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/foundation/views/ui_view.h"
+#include "scripts/popups/model/question_files.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -40,6 +41,7 @@ public:
     static void CloseButtonSoundPlay();
     static void SetupShadows();
     void ShowUpdateMessage();
+    static void LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service, QuestionsJSONType file);
 
 private:
     void Awake() override;

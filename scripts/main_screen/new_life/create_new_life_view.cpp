@@ -15,6 +15,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+void CreateNewLifeController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<CreateNewLifeView>(ViewPrefabPath, false);
+}
+
 void CreateNewLifeView::Start()
 {
     SetupView();
@@ -75,7 +80,7 @@ void CreateNewLifeView::StartLife()
 
 void BuildCreateNewLifeScene()
 {
-    UIViewService::SpawnUIView<CreateNewLifeView>("Prefabs/UI/UIViewPrefabs/CreateNewLifeView", false);
+    CreateNewLifeController().SetupControllerAndSpawnView();
 }
 
 void OpenNewLifeMenu()

@@ -4,6 +4,12 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CreateNewLifeController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/CreateNewLifeView";
+    void SetupControllerAndSpawnView() const;
+};
+
 // Where every life is made: after a welcome at the first launch, and at once when it was asked for from a menu.
 class CreateNewLifeView : public UIView {
 public:

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/adverts.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -117,7 +118,7 @@ void MainTopPanelUI::WatchAdForBonusBtnClicked()
 void MainTopPanelUI::PayBonus()
 {
     Find("WatchAd").SetVisible(false);
-    // TODO(wire): FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), bonus, false);
+    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), bonus, false);
     MainStoryDataService::AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
     MainScreenView::Instance()->SetupBankAccountView();
 }

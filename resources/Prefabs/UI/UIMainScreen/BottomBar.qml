@@ -53,15 +53,15 @@ Item {
         property alias icon: picture.icon
         property alias text: caption.text
 
-        y: shelf.height - height - Theme.gap
+        y: (shelf.height - height) / 2
         width: Math.min(200, (bar.column - live.width) / 2 - 22)
         height: Math.max(Theme.touch, caption.height + 9)
 
         Slab { id: slab; color: Theme.darker(shelf.color); down: quick.down; radius: 14 }
-        Picture { id: picture; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24 }
+        Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24 }
         Label {
             id: caption
-            x: 37
+            x: picture.visible ? 37 : 8
             y: (quick.height - height - 3) / 2 + slab.sink
             width: quick.width - x - 4
             size: Theme.small
@@ -78,20 +78,20 @@ Item {
 
         objectName: "Shelf"
         width: bar.width
-        height: 60
+        height: Math.max(first.height, second.height) + 2 * Theme.gap
         color: Qt.colorEqual(tint, tabBar.color) ? Theme.mix(tint, Theme.ink, 0.14) : tint
     }
     Rectangle { id: tabBar; objectName: "TabBar"; y: shelf.height; width: bar.width; height: bar.height - y; color: Theme.main }
 
     WayBack { objectName: "TravelBack"; x: bar.side + 18; icon: "mdi:history"; tint: Theme.purple }
     WayBack { objectName: "Return"; x: bar.side + bar.column - width - 18; icon: "mdi:reply"; tint: Theme.teal }
-    QuickAction { objectName: "QuickActionOne"; x: live.x - width - 10 }
-    QuickAction { objectName: "QuickActionTwo"; x: live.x + live.width + 10 }
+    QuickAction { id: first; objectName: "QuickActionOne"; x: live.x - width - 10 }
+    QuickAction { id: second; objectName: "QuickActionTwo"; x: live.x + live.width + 10 }
     Tappable {
         id: live
         objectName: "Live"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: shelf.height - height + 2
+        y: 62 - height
         width: bar.roomy ? 100 : 88
         height: width
         opacity: 1
@@ -129,7 +129,7 @@ Item {
         spacing: 0
 
         BarTab { objectName: "Occupation" }
-        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:⚡" }
+        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:🎲" }
         BarTab { objectName: "Character"; text: "Character"; icon: "emoji:🎒" }
         BarTab { objectName: "Relationships"; text: "Relationships"; icon: "emoji:💞" }
     }

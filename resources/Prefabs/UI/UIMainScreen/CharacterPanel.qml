@@ -20,6 +20,7 @@ Item {
         property alias text: caption.text
 
         Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
         implicitWidth: Theme.touch
         implicitHeight: tile.height + 18
 

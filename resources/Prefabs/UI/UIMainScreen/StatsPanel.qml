@@ -29,7 +29,7 @@ Card {
     RowLayout {
         spacing: 0
 
-        Stat { objectName: "Happiness"; caption: "Happiness" }
+        Stat { objectName: "Happiness"; caption: "Happiness"; Layout.minimumWidth: 72 }
         Stat { objectName: "Health"; caption: "Health" }
         Stat { objectName: "Intellect"; caption: "Intellect" }
         Stat { objectName: "Looks"; caption: "Looks" }
