@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -16,6 +17,10 @@ public:
         : title(std::move(title)), interactionType(interactionType), subTitle(std::move(subTitle)),
           iconImg(std::move(iconImg)), ageRequired(ageRequired)
     {}
+
+    // The order of a menu's table.
+    InteractionsStructureData(std::string title, enum InteractionType interactionType, int ageRequired,
+                              std::string iconImg, std::string subTitle = {});
 
     // The label, by which screens also find an entry.
     const std::string& Title() const { return title; }
@@ -34,5 +39,7 @@ private:
     std::string iconImg;
     int ageRequired = 0;
 };
+
+using MenuEntries = std::vector<InteractionsStructureData>;
 
 } // namespace TOVRENNA_FILES::Scripts

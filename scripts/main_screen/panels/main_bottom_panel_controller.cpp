@@ -3,6 +3,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -54,9 +55,8 @@ void MainBottomPanelController::ShowSkillsView()
 
 void MainBottomPanelController::ShowActionsView()
 {
-    OpenTab(MainScreenAlertType::Actions, [] {
-        // TODO(wire): ActionsListController(ActionsViewType::Actions).SetupControllerAndSpawnView();
-    });
+    OpenTab(MainScreenAlertType::Actions,
+            [] { ActionsListController(ActionsViewType::Actions).SetupControllerAndSpawnView(); });
 }
 
 void MainBottomPanelController::ShowCharacterView()

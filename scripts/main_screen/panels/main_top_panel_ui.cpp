@@ -6,6 +6,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_finances.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/vibration_service.h"
@@ -90,7 +91,7 @@ void MainTopPanelUI::ShowProfile()
 void MainTopPanelUI::ShowCommunity()
 {
     PlayMenuButtonFeedback();
-    // TODO(wire): ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
+    ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
 }
 
 void MainTopPanelUI::AchievementsBtnClicked()

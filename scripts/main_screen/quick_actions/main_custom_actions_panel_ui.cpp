@@ -4,6 +4,7 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
@@ -107,15 +108,6 @@ std::string LabelOf(const CustomAction& action)
     return action.Title();
 }
 
-void VisitHome()
-{
-    if (Life()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() < 0)
-        SupportPopup::LoadAndShowSupportPopupInfo("No House", "You are homeless.",
-                                                  "Icons/QuestionIcons/171-exclamation-2");
-    else if (MainBottomPanelController::CheckHomeIsInThisCity())
-        MainBottomPanelController::ShowHouse();
-}
-
 } // namespace
 
 // Any change of the stats may have come with a death, a farewell or a sentence.
@@ -160,13 +152,12 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
         OnCustomActionUpdated.Raise();
     } else if (IsAmong(type, CharacterPages)) {
         CharacterInventoryController::ExecuteInteraction(type);
-    } else if (type == InteractiveScene_OpenHome) {
-        VisitHome();
-    } else if (IsAmong(type, WithPerson)) {
-        // TODO(wire): if both people pass the age test of the person's action list,
-        // InteractionsService::ExecuteInteractionActivity_WithNPC.
+    } else if (IsAmong(type, WithPerson) && action->CharacterInUse()) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse());
     } else if (IsAmong(type, WithPet)) {
-        // TODO(wire): InteractionsService::ExecuteInteractionActivity_Pet(type, pet, title, icon);
+        InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse());
+    } else {
+        InteractionsService::ExecuteOwnActivity(type);
     }
 }
 

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One thing to do, in a grid of two columns: an `icon` on a disc whose colour follows its `place`, beside a `text`
+// and a `subtitle`. A `muted` one looks locked but still answers. A `marker` is a word in its corner.
+Tappable {
+    id: tile
+
+    property alias icon: picture.icon
+    property alias text: title.text
+    property alias subtitle: second.text
+    property string marker
+    property bool muted: false
+    property int place: 0
+
+    Layout.fillWidth: true
+    implicitHeight: lines.height + 20 + slab.depth
+
+    Slab {
+        id: slab
+        face: tile.muted ? Theme.well : Theme.surface
+        down: tile.down
+    }
+    Column {
+        id: lines
+        x: Theme.gap
+        y: Math.round((tile.height - slab.depth - height) / 2) + slab.sink
+        width: tile.width - 2 * x
+        spacing: 2
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: picture.icon !== ""
+            width: 52
+            height: width
+            radius: 18
+            color: Qt.hsla((0.08 + tile.place * 0.29) % 1, tile.muted ? 0 : 0.85, 0.6, 0.2)
+
+            Picture { id: picture; anchors.centerIn: parent; size: 34; opacity: tile.muted ? 0.4 : 1 }
+        }
+        Label { id: title; width: parent.width; topPadding: 2; centered: true; muted: tile.muted; font.weight: Font.DemiBold }
+        Label { id: second; width: parent.width; visible: text !== ""; centered: true; muted: true; size: Theme.small }
+    }
+    Badge {
+        x: tile.width - width - Theme.gap
+        y: Theme.gap + slab.sink
+        visible: tile.marker !== "" && !tile.muted
+        text: tile.marker
+    }
+    Picture {
+        x: tile.width - width - Theme.gap
+        y: Theme.gap + slab.sink
+        visible: tile.muted
+        size: 18
+        icon: "mdi:lock"
+        tint: Theme.mutedText
+    }
+}

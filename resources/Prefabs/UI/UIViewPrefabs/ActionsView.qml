@@ -1,0 +1,19 @@
+import Kit
+
+Screen {
+    id: screen
+
+    title: "Actions"
+    actions: IconButton {
+        objectName: "AddQuickAction"
+        visible: false
+        icon: "mdi:flash"
+        ink: screen.ink
+        tint: Qt.alpha(screen.ink, 0.18)
+    }
+
+    SectionHeader { objectName: "MainHeader"; text: "Main" }
+    Rows { objectName: "MainCells"; columns: 2; ActionTile {} }
+    SectionHeader { objectName: "MenuHeader"; text: "Menu" }
+    Rows { objectName: "MenuCells"; columns: 2; ActionTile {} }
+}

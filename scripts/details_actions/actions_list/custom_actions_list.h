@@ -1,0 +1,52 @@
+#pragma once
+
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/main_screen/base_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CustomAction;
+class PetCharacter;
+class TovrennaCharacter;
+
+struct CustomActionsListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/CustomActionsListView";
+
+    MenuEntries InteractionsStructureDataToUse;
+
+    // Whom the actions are aimed at, if anyone.
+    Ref<TovrennaCharacter> CharacterInUse;
+    Ref<PetCharacter> PetCharacterInUse;
+};
+
+// Offers a screen's actions for the two quick buttons.
+class CustomActionsListController {
+public:
+    explicit CustomActionsListController(MenuEntries offered, Ref<TovrennaCharacter> person = {},
+                                         Ref<PetCharacter> pet = {})
+        : Model{std::move(offered), std::move(person), std::move(pet)}
+    {}
+
+    void SetupControllerAndSpawnView() const;
+
+    CustomActionsListModel Model;
+};
+
+// The two buttons as they are, above the actions that can be put on them.
+class CustomActionsListView : public BaseView {
+public:
+    explicit CustomActionsListView(CustomActionsListController controller) : controller(std::move(controller)) {}
+
+private:
+    void Awake() override;
+    void SetupSlots();
+    void SetupCells();
+
+    void AskWhereToAssign(const InteractionsStructureData& entry) const;
+    static void AskToDelete(int slot);
+    void CloseBtnClicked();
+
+    CustomActionsListController controller;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,72 @@
+#include "scripts/interactions/base_interaction.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include <utility>
+
+namespace TOVRENNA_FILES::Scripts {
+
+void BaseInteraction::ProcessActionStudioAnimationMainPlayerCharacter([[maybe_unused]] PlayerCharacter& player)
+{
+    // TODO(wire): unless it is None, player.MakeBodyGesture(playerGesture.type, playerGesture.isTimed);
+}
+
+void BaseInteraction::ProcessActionStudioAnimationNPC([[maybe_unused]] NPCCharacter& npc)
+{
+    // TODO(wire): unless it is None, npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
+}
+
+void BaseInteraction::PlayCutscene(const Cutscene& cutscene, Action result)
+{
+    MakeCutscene(cutscene, std::move(result))->Show();
+}
+
+Ref<CutscenePopup> BaseInteraction::MakeCutscene(const Cutscene& cutscene, Action result)
+{
+    playerGesture = cutscene.playerGesture;
+    npcGesture = cutscene.npcGesture;
+    const auto popup = CutscenePopup::Create({.title = cutscene.title,
+                                              .text = cutscene.text,
+                                              .icon = cutscene.icon,
+                                              .scenario = cutscene.scenario,
+                                              .interaction = cutscene.type,
+                                              .character = cutscene.with,
+                                              .pet = cutscene.pet},
+                                             this, std::move(result));
+    popup->SetHideDelay(cutscene.seconds);
+    return popup;
+}
+
+void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene)
+{
+    PlayCutscene(cutscene, [self = Ref(this)] { self->CompleteAndResultInteraction(); });
+}
+
+std::string
+BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const Ref<TovrennaCharacter>& character,
+                                                                          std::string_view text)
+{
+    using enum RelationshipType;
+    constexpr std::string_view placeholder = "relationship";
+
+    const RelationshipType kind = character->RelationType();
+    std::string word = kind == Stranger || kind == Teacher || kind == Professor
+                           ? character->FirstName()
+                           : engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
+    if (text.starts_with(placeholder))
+        word = TovrennaUtilities::CapitalizeFirstLetter(word);
+    return engine::Replace(text, placeholder, word + ", " + character->FirstName());
+}
+
+void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)
+{
+    const auto resume = [self = Ref(this)](const ChosenOption& option) {
+        self->chosen = option;
+        self->ContinueInteraction(option);
+    };
+    MainChoicePopupController::Open(type, resume, person);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

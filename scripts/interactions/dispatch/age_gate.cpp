@@ -1,0 +1,167 @@
+#include "scripts/interactions/dispatch/age_gate.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Menu = InteractionMenu;
+using Menus = InteractionsStructureDataService;
+using Sports = InteractionsStructureDataService2;
+
+constexpr int AgeForPets = 5;
+
+constexpr std::pair<Menu, MenuEntries (*)()> Lists[] = {
+    {Menu::Person, [] { return InteractionsNPCStructureDataService::PersonActions(); }},
+    {Menu::Pet, InteractionsNPCStructureDataService::GetInteractionsRelationshipsData_Dog},
+    {Menu::ActionsMain, Menus::GetInteractions_ActionsMainScene},
+    {Menu::ActionsMenu, Menus::GetInteractions_CityActionsMainScene},
+    {Menu::Healthcare, Menus::GetInteractions_ActionsHealthcareMenu},
+    {Menu::Outlaw, Menus::GetInteractions_ActionsOutlawMenu},
+    {Menu::Shopping, Menus::GetInteractions_ShoppingMenu},
+    {Menu::Pets, Menus::GetInteractions_PetsMenu},
+    {Menu::Leisure, Menus::GetInteractions_GoingOutMenu},
+    {Menu::LoveAndFriends, Menus::GetInteractions_LoveAndFriendsMenu},
+    {Menu::LegalAndGovernment, Menus::GetInteractions_LegalAndGovernmentMenu},
+    {Menu::SelfDevelopment, Menus::GetInteractions_SelfDevelopmentMenu},
+    {Menu::SportClubs, Sports::GetInteractions_SportClubsMenu},
+    {Menu::Fame, Menus::GetInteractions_ActionsFameMenu},
+    {Menu::SalonAndWellness, Menus::GetInteractions_SalonAndWellnessMenu},
+    {Menu::Travel, Menus::GetInteractions_ActionsTravelMenu},
+    {Menu::Commercial, Menus::GetInteractions_ActionsBank},
+    {Menu::ShopClothes, Menus::GetInteractions_ShopClothesMenu},
+    {Menu::ShopBusinessItems, Menus::GetInteractions_ShopMenu_BusinessItems},
+    {Menu::CommunitySocial, Menus::GetInteractions_CommunitySocial},
+    {Menu::CityMenu, Menus::GetInteractions_CityMenu},
+    {Menu::SocialMediaPlatform, Menus::GetInteractions_ActionsSocialMedia},
+    {Menu::SocialMediaAccount, Menus::GetInteractions_SocialMedia},
+    {Menu::Education, Menus::GetInteractions_School},
+    {Menu::Education, Menus::GetInteractions_College},
+    {Menu::Work, Menus::GetInteractions_FullTimeWork},
+    {Menu::Work, Menus::GetInteractions_PartTimeWork},
+    {Menu::Work, Menus::GetInteractions_ProfessionActor},
+    {Menu::Work, Menus::GetInteractions_ProfessionMusician},
+    {Menu::Work, Menus::GetInteractions_ProfessionSportsperson},
+    {Menu::Work, Menus::GetInteractions_ProfessionArmy},
+    {Menu::Work, Menus::GetInteractions_ProfessionWarlord},
+    {Menu::Car, Menus::GetInteractions_VehicleCar},
+    {Menu::Boat, Menus::GetInteractions_Boat},
+    {Menu::Aircraft, Menus::GetInteractions_Aircraft},
+    {Menu::House, Menus::GetInteractions_AssetHouse},
+    {Menu::Prison, Menus::GetInteractions_Prison},
+    {Menu::Business, Menus::GetInteractions_BusinessMenu},
+    {Menu::Business, Menus::GetInteractions_Business},
+    {Menu::Business, Menus::GetInteractions_BusinessManageCompany},
+    {Menu::Business, Menus::GetInteractions_BusinessReports},
+    {Menu::BusinessOffices, Menus::GetInteractions_BusinessOffices},
+    {Menu::BusinessSharesAndInvestors, Menus::GetInteractions_SharesAndInvestors},
+    {Menu::BusinessItemEquipment, Menus::GetInteractions_BusinessOfficeEquipment},
+    {Menu::BusinessEmployees, Menus::GetInteractions_BusinessEmployeesList},
+    {Menu::BusinessProduct, Menus::GetInteractions_BusinessProduct},
+    {Menu::BusinessOfficeAction, Menus::GetInteractions_BusinessOfficeActions},
+    {Menu::BusinessItem, Menus::GetInteractions_BusinessItemActions},
+    {Menu::Army, Menus::GetInteractions_ArmyMenu},
+    {Menu::Warlord, Menus::GetInteractions_WarlordMenu},
+    {Menu::Actor, Menus::GetInteractions_ActorMenu},
+    {Menu::Musician, Menus::GetInteractions_MusicianMenu},
+    {Menu::Sportsperson, Sports::GetInteractions_SportspersonMenu},
+    {Menu::WarlordPersonnel, Menus::GetInteractions_Warlord_Personnel},
+    {Menu::WarlordEquipmentMenu, Menus::GetInteractions_Warlord_EquipmentMenu},
+    {Menu::WarlordFacilitiesMenu, Menus::GetInteractions_Warlord_FacilitiesMenu},
+    {Menu::WarlordManageCompany, Menus::GetInteractions_Warlord_ManageCompany},
+    {Menu::WarlordOperations, Menus::GetInteractions_Warlord_WarlordOperations},
+    {Menu::WarlordContract, Menus::GetInteractions_Warlord_Contract},
+    {Menu::WarlordEquipment, Menus::GetInteractions_Warlord_Equipment},
+    {Menu::WarlordRival, Menus::GetInteractions_Warlord_Rival},
+    {Menu::WarlordFacility, Menus::GetInteractions_Warlord_Facility},
+    {Menu::WarlordClient, Menus::GetInteractions_Warlord_Client},
+    {Menu::WarlordMarket, Menus::GetInteractions_Warlord_Market},
+    {Menu::WarlordMarketBuildFacility, Menus::GetInteractions_Warlord_MarketBuildFacility},
+    {Menu::WarlordBase, Menus::GetInteractions_Warlord_BaseHQ},
+};
+
+int AgeRequired(Menu menu, InteractionType type)
+{
+    const MenuEntries entries = AgeGate::EntriesOf(menu);
+    const auto entry = std::ranges::find(entries, type, &InteractionsStructureData::InteractionType);
+    return entry == entries.end() ? 0 : entry->AgeRequired();
+}
+
+// Whoever has got as far as these screens may use them, even where a cell is grey.
+bool IsOpenToAllAges(Menu menu)
+{
+    return menu == Menu::Education || menu == Menu::Prison || menu == Menu::CityMenu;
+}
+
+bool Refused(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    return false;
+}
+
+} // namespace
+
+bool AgeGate::Forbids(InteractionType type, const Ref<TovrennaCharacter>& other)
+{
+    using enum InteractionType;
+    const Ref<TovrennaCharacter> player = InteractionSteps::Player();
+    switch (type) {
+    case LoveAndFriends_DatingApp:
+    case LoveAndFriends_HookupApp: return !AgeRules::IsAdult(player);
+    case NPC_HaveSex:
+    case NPC_BirthControl:
+    case NPC_MakeBaby:
+    case NPC_HookUp: return !AgeRules::AreBothAdults(player, other);
+    case NPC_Kiss:
+    case NPC_StartDating: return !AgeRules::CanDate(player, other);
+    default: return false;
+    }
+}
+
+bool AgeGate::Admits(InteractionMenu menu, InteractionType type, const Ref<TovrennaCharacter>& other)
+{
+    const int playerAge = InteractionSteps::Player()->Age();
+    if (menu == Menu::Pet)
+        return playerAge >= AgeForPets ||
+               Refused("Character Age 5 Required", "This character is too young for interaction.");
+
+    const int age = Forbids(type, other) ? AgeRules::AdultAge : AgeRequired(menu, type);
+    if (menu != Menu::Person)
+        return IsOpenToAllAges(menu) || AdmitsPlayer(age);
+    return std::min(playerAge, other->Age()) >= age ||
+           Refused(fmt::format("Age {} Required", age), "Character is too young for this interaction.");
+}
+
+bool AgeGate::AdmitsPlayer(int ageRequired)
+{
+    return InteractionSteps::Player()->Age() >= ageRequired ||
+           Refused(fmt::format("Age {} required", ageRequired),
+                   "Please age older to unlock and see a full list of interactions.");
+}
+
+MenuEntries AgeGate::EntriesOf(InteractionMenu menu)
+{
+    MenuEntries entries;
+    for (const auto& [target, build] : Lists)
+        if (target == menu)
+            std::ranges::move(build(), std::back_inserter(entries));
+    return entries;
+}
+
+std::optional<InteractionMenu> AgeGate::OwnMenuOf(InteractionType type)
+{
+    for (const auto& [menu, build] : Lists) {
+        if (menu < Menu::ActionsMain || menu > Menu::ShopClothes)
+            continue;
+        if (std::ranges::count(build(), type, &InteractionsStructureData::InteractionType) > 0)
+            return menu;
+    }
+    return {};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+// The entries of careers and places that are not open yet. A real row takes the place of its line here.
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/interactions/dispatch/age_gate.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Menu = InteractionMenu;
+
+// Every entry of the menus whose type's name begins so.
+struct ComingSoon {
+    ComingSoon(std::initializer_list<Menu> menus, std::string_view prefix = "")
+    {
+        const auto say = [](const InteractionRequest&) { ShowComingSoon(); };
+        for (const Menu menu : menus)
+            for (const InteractionsStructureData& entry : AgeGate::EntriesOf(menu))
+                if (engine::NameOf(entry.InteractionType()).starts_with(prefix))
+                    InteractionRows(menu, {{entry.InteractionType(), say, InteractionRow::Kind::ComingSoon}});
+    }
+};
+
+// TODO(city): the city's events.
+const ComingSoon city({Menu::ActionsMain}, "InteractiveScene_Events");
+
+// TODO(business): the business menus, the business item shops and the actions on an employee.
+const ComingSoon business({Menu::Business, Menu::BusinessOffices, Menu::BusinessSharesAndInvestors,
+                           Menu::BusinessItemEquipment, Menu::BusinessEmployees, Menu::BusinessProduct,
+                           Menu::BusinessOfficeAction, Menu::BusinessItem, Menu::ShopBusinessItems});
+const ComingSoon employees({Menu::Person}, "Business_");
+
+// TODO(fame): the celebrity's activities, the platforms and the actions on an account.
+const ComingSoon fame({Menu::Fame, Menu::SocialMediaPlatform, Menu::SocialMediaAccount});
+
+// TODO(warlord): the company's menus, its soldiers and hostages, and the army's actions.
+const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEquipmentMenu,
+                          Menu::WarlordFacilitiesMenu, Menu::WarlordManageCompany, Menu::WarlordOperations,
+                          Menu::WarlordContract, Menu::WarlordEquipment, Menu::WarlordRival, Menu::WarlordFacility,
+                          Menu::WarlordClient, Menu::WarlordMarket, Menu::WarlordMarketBuildFacility,
+                          Menu::WarlordBase});
+const ComingSoon soldiers({Menu::Work, Menu::Person}, "UniqueProfession_Warlord_");
+const ComingSoon army({Menu::Work}, "UniqueProfession_Army_");
+
+// TODO(sports): the leagues, and the sportsperson's actions.
+const ComingSoon sports({Menu::Sportsperson, Menu::Work}, "UniqueProfession_Sportsperson_");
+
+// TODO(music): the ways into music, and the musician's actions.
+const ComingSoon music({Menu::Musician, Menu::Work}, "UniqueProfession_Musician_");
+
+// TODO(acting): the ways into acting, the actor's actions and those on an agent.
+const ComingSoon acting({Menu::Actor, Menu::Work, Menu::Person}, "UniqueProfession_Actor_");
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

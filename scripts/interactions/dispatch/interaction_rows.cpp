@@ -1,0 +1,63 @@
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// Filled before main, and never changed after.
+struct Tables {
+    std::map<std::pair<InteractionMenu, InteractionType>, InteractionRow> rows;
+    std::vector<std::pair<InteractionMenu, InteractionType>> clashes;
+};
+
+Tables& AllTables()
+{
+    static Tables tables;
+    return tables;
+}
+
+} // namespace
+
+InteractionRows::InteractionRows(InteractionMenu menu, const std::vector<InteractionRow>& rows)
+{
+    for (const InteractionRow& row : rows) {
+        const auto [place, isNew] = AllTables().rows.try_emplace({menu, row.type}, row);
+        if (isNew || row.kind == InteractionRow::Kind::ComingSoon)
+            continue;
+        if (place->second.kind == InteractionRow::Kind::ComingSoon)
+            place->second = row;
+        else
+            AllTables().clashes.push_back(place->first);
+    }
+}
+
+const InteractionRow* InteractionRows::Find(InteractionMenu menu, InteractionType type)
+{
+    const auto found = AllTables().rows.find({menu, type});
+    return found == AllTables().rows.end() ? nullptr : &found->second;
+}
+
+std::vector<InteractionType> InteractionRows::TypesOf(InteractionMenu menu)
+{
+    std::vector<InteractionType> types;
+    for (const auto& [key, row] : AllTables().rows)
+        if (key.first == menu)
+            types.push_back(key.second);
+    return types;
+}
+
+std::vector<std::string> InteractionRows::Clashes()
+{
+    std::vector<std::string> names;
+    for (const auto& [menu, type] : AllTables().clashes)
+        names.push_back(fmt::format("{} in {}", engine::NameOf(type), engine::NameOf(menu)));
+    return names;
+}
+
+InteractionRow Idle(InteractionType type)
+{
+    return {type, [](const InteractionRequest&) {}, InteractionRow::Kind::Passage};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

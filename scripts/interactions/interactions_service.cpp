@@ -1,0 +1,224 @@
+#include "scripts/interactions/interactions_service.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/dispatch/age_gate.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+
+constexpr const char* HostName = "InteractionServiceObj";
+
+constexpr InteractionType WithPeopleElsewhere[] = {NPC_EditPowerMode, NPC_SwitchLife,    NPC_Call,    NPC_TravelVisit,
+                                                   NPC_BreakUp,       NPC_ForgetAboutMe, NPC_Divorce, NPC_Unfriend};
+
+constexpr InteractionType WithHousesElsewhere[] = {
+    HouseAsset_SellProperty,           HouseAsset_ChangeOwnershipProperty,
+    HouseAsset_RentOutProperty,        HouseAsset_EndRentContractProperty,
+    HouseAsset_PayOffMortgageProperty, HouseAsset_ManageGarageCars,
+    HouseAsset_ManageTenants,          HouseAsset_RenameProperty};
+
+constexpr InteractionType InPartTimeJobs[] = {Occupation_CoWorkersList, Occupation_ManagementList, Occupation_WorkMore,
+                                              Occupation_Resign};
+
+template <class List>
+bool Holds(const List& types, InteractionType type)
+{
+    return std::ranges::find(types, type) != std::end(types);
+}
+
+bool Refused(std::string title, std::string text, std::string icon = {})
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(icon));
+    return false;
+}
+
+bool IsNearby(const std::string& location, const char* complaint = "You are located in different cities.")
+{
+    return location == PlayerLocation() || Refused("Not In The Same Location", complaint);
+}
+
+bool HouseAllows(InteractionType type, const HouseData& house)
+{
+    if (type == HouseAsset_RentOutProperty && house.PropertyOwner() == PropertyOwnerType::Mortgage &&
+        house.YearsAtProperty() <= 2)
+        return Refused("Too Early", "You can only rent out this property after 3 years of mortgage ownership.",
+                       "Icons/Houses/HouseAssetMenu/property_rentout");
+    return Holds(WithHousesElsewhere, type) ||
+           IsNearby(house.Location(), "This property is located in different city.");
+}
+
+bool IsCelebrity()
+{
+    const Ref<CharacterFame> fame = InteractionSteps::Player()->CharacterFameData();
+    return (fame && fame->IsFamous()) ||
+           Refused(
+               "Get Popular",
+               "You need to be a celebrity to access it. \n\nTip: Try getting influence through social media or becoming successful CEO, business owner, actor, musician or reputable warlord.");
+}
+
+// The conditions of a whole menu. Each tells the player when it fails.
+bool MenuAllows(InteractionMenu menu, const InteractionRequest& request)
+{
+    switch (menu) {
+    case InteractionMenu::Person:
+        return Holds(WithPeopleElsewhere, request.type) ||
+               IsNearby(request.character->CharacterCountryData()->CityAndCountry());
+    case InteractionMenu::Pet: return IsNearby(request.pet->Location());
+    case InteractionMenu::House: return HouseAllows(request.type, *request.house);
+    case InteractionMenu::Fame: return IsCelebrity();
+    default: return true;
+    }
+}
+
+InteractionType EntryOf(SocialMediaType platform)
+{
+    switch (platform) {
+    case SocialMediaType::Instagram: return SocialMedia_Instagram;
+    case SocialMediaType::Facebook: return SocialMedia_Facebook;
+    case SocialMediaType::TwitterX: return SocialMedia_TwitterX;
+    case SocialMediaType::TikTok: return SocialMedia_Tiktok;
+    case SocialMediaType::YouTube: return SocialMedia_YouTube;
+    case SocialMediaType::Twitch: return SocialMedia_Twitch;
+    case SocialMediaType::OnlyFans: return SocialMedia_OnlyFans;
+    }
+    return None;
+}
+
+} // namespace
+
+void InteractionsService::Execute(Menu menu, InteractionRequest request)
+{
+    const Ref<TovrennaCharacter> other = menu == Menu::Person ? request.character : nullptr;
+    if (menu != Menu::Person)
+        request.character = InteractionSteps::Player();
+    if (!AgeGate::Admits(menu, request.type, other) || !MenuAllows(menu, request) || request.type == None)
+        return;
+
+    const InteractionRow* row = InteractionRows::Find(menu, request.type);
+    if (!row)
+        return engine::ReportFault(
+            engine::Fault::Error,
+            fmt::format("{} has no row in the menu {}", engine::NameOf(request.type), engine::NameOf(menu)));
+    if (row->kind == InteractionRow::Kind::Action)
+        OnInteractionStarted.Raise(request.type, other);
+    row->run(request);
+}
+
+void InteractionsService::StartInteraction(Type type, const Ref<BaseInteractionWithCharacter>& interaction,
+                                           const Ref<TovrennaCharacter>& other)
+{
+    if (!AgeGate::Admits(other ? Menu::Person : AgeGate::OwnMenuOf(type).value_or(Menu::ActionsMenu), type, other))
+        return;
+    OnInteractionStarted.Raise(type, other);
+    interaction->ExecuteInteractionWith(other ? other : InteractionSteps::Player());
+}
+
+void InteractionsService::ExecuteOwnActivity(Type type)
+{
+    if (const auto menu = AgeGate::OwnMenuOf(type))
+        Execute(*menu, {.type = type});
+}
+
+void InteractionsService::ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person)
+{
+    Execute(Menu::Person, {.type = type, .character = person});
+}
+
+void InteractionsService::ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet)
+{
+    Execute(Menu::Pet, {.type = type, .pet = pet});
+}
+
+void InteractionsService::ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car)
+{
+    Execute(Menu::Car, {.type = type, .car = car});
+}
+
+void InteractionsService::ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat)
+{
+    Execute(Menu::Boat, {.type = type, .boat = boat});
+}
+
+void InteractionsService::ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft)
+{
+    Execute(Menu::Aircraft, {.type = type, .aircraft = aircraft});
+}
+
+void InteractionsService::ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house)
+{
+    Execute(Menu::House, {.type = type, .house = house});
+}
+
+void InteractionsService::ExecuteInteractionActivity_Education(Type type, EducationType education)
+{
+    Execute(Menu::Education, {.type = type, .education = education});
+}
+
+void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type)
+{
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
+    Execute(Menu::Work, {.type = type, .work = WorkType::FullTimeJob});
+}
+
+void InteractionsService::ExecuteInteractionActivity_PartTimeWork(Type type)
+{
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
+    if (Holds(InPartTimeJobs, type))
+        Execute(Menu::Work, {.type = type, .work = WorkType::PartTimeJob});
+}
+
+void InteractionsService::ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId)
+{
+    Execute(Menu::SocialMediaAccount, {.type = type, .id = std::move(accountId)});
+}
+
+void InteractionsService::ExecuteInteractionActivity_SocialMedia(SocialMediaType platform, std::string accountId)
+{
+    Execute(Menu::SocialMediaPlatform, {.type = EntryOf(platform), .id = std::move(accountId)});
+}
+
+InteractionsService& InteractionsService::Instance()
+{
+    for (InteractionsService* service : engine::World::FindAll<InteractionsService>())
+        if (!service->Owner().IsDoomed())
+            return *service;
+    engine::Object& host = engine::Object::Create(HostName);
+    host.SetTag(HostName);
+    return host.Add<InteractionsService>();
+}
+
+void InteractionsService::OnEnable()
+{
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
+}
+
+void InteractionsService::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void InteractionsService::ShowMainPopupController()
+{
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+void InteractionsService::LoadSceneWithLoader(std::string sceneName)
+{
+    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+enum class SocialMediaType;
+
+// The one place where a chosen action becomes the code that carries it out. Its scene object exists only while an
+// action runs, to carry the routines that wait.
+class InteractionsService : public engine::Component {
+public:
+    using Menu = InteractionMenu;
+    using Type = InteractionType;
+
+    // An action has passed the gates and begins. The other person is empty when there is none.
+    static inline Event<InteractionType, Ref<TovrennaCharacter>> OnInteractionStarted;
+
+    // Tests the age, then the place and the menu's own conditions, then runs the row. A missing row is a fault.
+    static void Execute(Menu menu, InteractionRequest request);
+
+    // For an interaction that no menu dispatched, such as a popup's answer: the same age gate, and the same event.
+    static void StartInteraction(Type type, const Ref<BaseInteractionWithCharacter>& interaction,
+                                 const Ref<TovrennaCharacter>& other = {});
+
+    // An entry of the Actions screen or of an activity menu, wherever it is listed. Any other does nothing.
+    static void ExecuteOwnActivity(Type type);
+
+    // An action on someone or something.
+    static void ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet);
+    static void ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car);
+    static void ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat);
+    static void ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft);
+    static void ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house);
+    static void ExecuteInteractionActivity_Education(Type type, EducationType education);
+    static void ExecuteInteractionActivity_FullTimeWork(Type type);
+    static void ExecuteInteractionActivity_PartTimeWork(Type type);
+    static void ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId);
+    static void ExecuteInteractionActivity_SocialMedia(SocialMediaType platform, std::string accountId);
+
+    // The player's own menus.
+    static void ExecuteInteractionActivity_ActionsMain(Type type) { Execute(Menu::ActionsMain, {.type = type}); }
+    static void ExecuteInteractionActivity_ActionsMenu(Type type) { Execute(Menu::ActionsMenu, {.type = type}); }
+    static void ExecuteInteractionActivity_HealthcareMenu(Type type) { Execute(Menu::Healthcare, {.type = type}); }
+    static void ExecuteInteractionActivity_OutlawMenu(Type type) { Execute(Menu::Outlaw, {.type = type}); }
+    static void ExecuteInteractionActivity_ShoppingMenu(Type type) { Execute(Menu::Shopping, {.type = type}); }
+    static void ExecuteInteractionActivity_PetsMenu(Type type) { Execute(Menu::Pets, {.type = type}); }
+    static void ExecuteInteractionActivity_LeisureMenu(Type type) { Execute(Menu::Leisure, {.type = type}); }
+    static void ExecuteInteractionActivity_LoveAndFriendsMenu(Type type)
+    {
+        Execute(Menu::LoveAndFriends, {.type = type});
+    }
+    static void ExecuteInteractionActivity_LegalAndGovernmentMenu(Type type)
+    {
+        Execute(Menu::LegalAndGovernment, {.type = type});
+    }
+    static void ExecuteInteractionActivity_SelfDevelopmentMenu(Type type)
+    {
+        Execute(Menu::SelfDevelopment, {.type = type});
+    }
+    static void ExecuteInteractionActivity_SportClubsMenu(Type type) { Execute(Menu::SportClubs, {.type = type}); }
+    static void ExecuteInteractionActivity_FameMenu(Type type) { Execute(Menu::Fame, {.type = type}); }
+    static void ExecuteInteractionActivity_SalonAndWellnessMenu(Type type)
+    {
+        Execute(Menu::SalonAndWellness, {.type = type});
+    }
+    static void ExecuteInteractionActivity_TravelMenu(Type type) { Execute(Menu::Travel, {.type = type}); }
+    static void ExecuteInteractionActivity_DrivingSchool(Type type) { Execute(Menu::DrivingSchool, {.type = type}); }
+    static void ExecuteInteractionActivity_Commercial(Type type) { Execute(Menu::Commercial, {.type = type}); }
+    static void ExecuteInteractionActivity_IllegalWork(Type type) { Execute(Menu::IllegalWork, {.type = type}); }
+    static void ExecuteInteractionActivity_ShopClothesMenu(Type type) { Execute(Menu::ShopClothes, {.type = type}); }
+    static void ExecuteInteractionActivity_ShopBusinessItemsMenu(Type type)
+    {
+        Execute(Menu::ShopBusinessItems, {.type = type});
+    }
+    static void ExecuteInteractionActivity_CommunitySocial(Type type)
+    {
+        Execute(Menu::CommunitySocial, {.type = type});
+    }
+    static void ExecuteInteractionActivity_CityMenu(Type type) { Execute(Menu::CityMenu, {.type = type}); }
+    static void ExecuteInteractionActivity_Prison(Type type) { Execute(Menu::Prison, {.type = type}); }
+
+    // The scene object, made on demand. It goes when an interaction closes, and its routines with it.
+    static InteractionsService& Instance();
+    void CloseAndDestroy();
+
+    void DelayAction(Action action, float seconds) { After(seconds, std::move(action)); }
+    static void ShowMainPopupController();
+
+    // Fades out for a second, then loads the scene.
+    static void LoadSceneWithLoader(std::string sceneName);
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

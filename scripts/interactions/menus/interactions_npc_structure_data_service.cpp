@@ -1,0 +1,425 @@
+#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/interactions/dispatch/age_gate.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Kind = RelationshipType;
+using Service = InteractionsNPCStructureDataService;
+
+template <class T>
+bool IsAnyOf(T value, std::initializer_list<T> values)
+{
+    return std::ranges::find(values, value) != values.end();
+}
+
+void Append(MenuEntries& entries, InteractionType type)
+{
+    entries.push_back(*std::ranges::find(Service::PersonActions(), type, &InteractionsStructureData::InteractionType));
+}
+
+void Remove(MenuEntries& entries, std::initializer_list<InteractionType> types)
+{
+    std::erase_if(entries, [&](const auto& entry) { return IsAnyOf(entry.InteractionType(), types); });
+}
+
+MenuEntries Listed(std::initializer_list<InteractionType> types)
+{
+    MenuEntries entries;
+    for (const InteractionType type : types)
+        Append(entries, type);
+    return entries;
+}
+
+MenuEntries WithoutIf(bool condition, InteractionType type, MenuEntries entries)
+{
+    if (condition)
+        Remove(entries, {type});
+    return entries;
+}
+
+MenuEntries WithIf(bool condition, InteractionType type, MenuEntries entries)
+{
+    if (condition)
+        Append(entries, type);
+    return entries;
+}
+
+MenuEntries ClassmateActions(int playerAge)
+{
+    if (playerAge <= 9)
+        return Service::GetInteractionsRelationshipsData_ClassmateElementarySchool();
+    if (playerAge <= 14)
+        return Service::GetInteractionsRelationshipsData_ClassmateMiddleSchool();
+    if (playerAge <= 17)
+        return Service::GetInteractionsRelationshipsData_ClassmateHighSchool();
+    return Service::GetInteractionsRelationshipsData_ClassmateCollege();
+}
+
+// Family and the people of school and work keep their list even when they are filed under the exes.
+MenuEntries ActionsOfRelation(const TovrennaCharacter& player, const Ref<TovrennaCharacter>& person)
+{
+    const std::string& title = player.CharacterOccupationData()->OccupationTitle();
+    const bool canFire = engine::Contains(title, "CEO") || engine::Contains(title, "Vice President");
+    const auto cashFrom16 = [&](MenuEntries entries) {
+        return WithoutIf(player.Age() < 16, NPC_GiveCash, std::move(entries));
+    };
+
+    // clang-format off
+    switch (person->RelationType()) {
+    case Kind::Son: case Kind::Daughter: case Kind::SonInLaw: case Kind::DaughterInLaw: case Kind::Stepson:
+    case Kind::Stepdaughter: case Kind::Grandson: case Kind::Granddaughter:
+        return Service::GetInteractionsRelationshipsData_Child();
+    case Kind::Brother: case Kind::Sister: case Kind::HalfBrother: case Kind::HalfSister: case Kind::Stepbrother:
+    case Kind::Stepsister: case Kind::Niece: case Kind::Nephew: case Kind::BrotherInLaw: case Kind::SisterInLaw:
+    case Kind::Uncle: case Kind::Aunt: case Kind::GirlfriendOfBrother: case Kind::BoyfriendOfSister:
+    case Kind::GreatGranddaughter: case Kind::GreatGrandson: case Kind::GreatGrandsonInLaw:
+    case Kind::GreatGranddaughterInLaw: case Kind::GreatAunt: case Kind::GreatUncle: case Kind::NieceInLaw:
+    case Kind::NephewInLaw: case Kind::Cousin: case Kind::Grandfather: case Kind::Grandmother:
+    case Kind::GreatGrandfather: case Kind::GreatGrandmother: case Kind::GreatGreatNiece: case Kind::GreatGreatNephew:
+        return cashFrom16(Service::GetInteractionsRelationshipsData_Sibling());
+    case Kind::Stranger: return Service::GetInteractionsRelationshipsData_Stranger();
+    case Kind::Coworker:
+        return WithIf(canFire, Business_NPC_FireEmployee, Service::GetInteractionsRelationshipsData_Coworker());
+    case Kind::ActorProductionTeam: return Service::GetInteractionsRelationshipsData_ActorProductionTeam();
+    case Kind::MusicianBandMember: return Service::GetInteractionsRelationshipsData_MusicianBandMember();
+    case Kind::ActorDirector: return Service::GetInteractionsRelationshipsData_ActorDirector();
+    case Kind::ActorAgentManager: return Service::GetInteractionsRelationshipsData_ActorAgentManager();
+    case Kind::Employee:
+        return WithIf(engine::Contains(title, "Business Manager"), Business_BusinessManager,
+                      Service::GetInteractionsRelationshipsData_Employee());
+    case Kind::Classmate: return WithoutIf(player.Age() <= 14, NPC_GiveCash, ClassmateActions(player.Age()));
+    case Kind::Teacher: case Kind::Headteacher:
+        return cashFrom16(Service::GetInteractionsRelationshipsData_FacultySchool());
+    case Kind::Professor: return Service::GetInteractionsRelationshipsData_FacultyCollege();
+    case Kind::Boss: return Service::GetInteractionsRelationshipsData_Boss();
+    case Kind::Manager: case Kind::Principal:
+        return WithIf(canFire, Business_NPC_FireEmployee, Service::GetInteractionsRelationshipsData_Boss());
+    default: break;
+    }
+
+    if (person->CharacterRelationshipsData()->RelationshipSectionType() == RelationshipSectionType::Exes)
+        return Service::GetInteractionsRelationshipsData_Ex();
+
+    switch (person->RelationType()) {
+    case Kind::Mother: case Kind::Stepmother: case Kind::Father: case Kind::Stepfather:
+        return cashFrom16(Service::GetInteractionsRelationshipsData_Parent());
+    case Kind::Girlfriend: case Kind::Boyfriend: case Kind::Fiance: case Kind::Fiancee:
+        return cashFrom16(Service::GetInteractionsRelationshipsData_PartnerBoyfriendGirlfriend(person));
+    case Kind::Husband: case Kind::Wife: return Service::GetInteractionsRelationshipsData_PartnerWifeHusband();
+    case Kind::Friend: return cashFrom16(Service::GetInteractionsRelationshipsData_Friend());
+    case Kind::IntimatePartner:
+        return WithIf(true, NPC_ForgetAboutMe,
+                      WithoutIf(true, NPC_Unfriend, Service::GetInteractionsRelationshipsData_Friend()));
+    default: return {};
+    }
+    // clang-format on
+}
+
+bool LivesInHouseOf(const TovrennaCharacter& player, const TovrennaCharacter& person)
+{
+    const int number = person.CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    return std::ranges::any_of(player.CharacterPropertyData()->HousesDataList(),
+                               [&](const Ref<HouseData>& house) { return house->HouseNumber() == number; });
+}
+
+Ref<PrivateMilitaryCompany> CompanyEmploying(const TovrennaCharacter& person)
+{
+    if (person.RelationType() != Kind::WarlordPersonnel)
+        return {};
+    return CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+}
+
+} // namespace
+
+MenuEntries Service::ActionsFor(const Ref<TovrennaCharacter>& person)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (IsCapturedHostage(person))
+        return GetInteractionsData_CapturedHostage();
+
+    MenuEntries entries = ActionsOfRelation(*player, person);
+    std::erase_if(entries, [&](const auto& entry) { return AgeGate::Forbids(entry.InteractionType(), person); });
+    if (player->Age() - person->Age() > 5 && !AgeRules::AreBothAdults(player, person))
+        Remove(entries, {NPC_Fight});
+    if (SceneHelperService::IfSceneIsCity())
+        Remove(entries, {NPC_HaveSex, NPC_SwitchLife, NPC_BreakUp, NPC_Divorce, NPC_Propose});
+    if (person->Age() >= 11 && LivesInHouseOf(*player, *person)) {
+        Remove(entries, {NPC_AskToMoveIn});
+        Append(entries, NPC_AskToMoveOut);
+    }
+    if (CompanyEmploying(*person))
+        entries = GetInteractionsData_Soldier();
+
+    if (person->CharacterCountryData()->City().empty() || person->CharacterCountryData()->Country().empty())
+        person->SetCharacterCountryData(New<CharacterCountryData>(*player->CharacterCountryData()));
+    if (person->CharacterCountryData()->CityAndCountry() != PlayerLocation())
+        Append(entries, NPC_Call);
+    return entries;
+}
+
+MenuEntries Service::ActionsFor(const Ref<PetCharacter>& pet)
+{
+    switch (pet->PetType()) {
+    case PetType::Dog: return GetInteractionsRelationshipsData_Dog();
+    case PetType::Cat: return GetInteractionsRelationshipsData_Cat();
+    case PetType::FarmAnimal: return GetInteractionsRelationshipsData_FarmAnimal();
+    default: return {};
+    }
+}
+
+bool Service::IsCapturedHostage(const Ref<TovrennaCharacter>& person)
+{
+    const auto company = CompanyEmploying(*person);
+    if (!company)
+        return false;
+    for (const Ref<PMCFacility>& facility : company->Base()->Facilities()) {
+        if (facility->Type() != FacilityType::CaptiveJail)
+            continue;
+        for (const Ref<PMCPersonnel>& held : facility->Personnel())
+            if (held->Character() && held->Character()->IdentityString() == person->IdentityString())
+                return true;
+    }
+    return false;
+}
+
+const MenuEntries& Service::PersonActions()
+{
+    static const MenuEntries entries = {
+        {"Edit Character", NPC_EditPowerMode, 0, "Icons/Other/icon_editpowermode"},
+        {"Switch Life", NPC_SwitchLife, 0, "Icons/Interactions/icon_interaction_switchlife"},
+        {"Chat", NPC_Chat, 5, "Icons/Interactions/icon_interaction_chat"},
+        {"Give Hug", NPC_Hug, 4, "Icons/QuestionIcons/015-smile-1"},
+        {"Kiss", NPC_Kiss, 12, "Icons/Interactions/icon_interaction_kiss"},
+        {"Spend Time", NPC_SpendTime, 4, "Icons/Interactions/icon_interaction_spendtime"},
+        {"Ask For Cash", NPC_AskForCash, 8, "Icons/Interactions/icon_interaction_ask_for_money"},
+        {"Give Cash", NPC_GiveCash, 8, "Icons/Interactions/icon_interaction_give_money"},
+        {"Be Aggressive", NPC_BeAggressive, 4, "Icons/QuestionIcons/092-outrage-1"},
+        {"Compliment", NPC_Compliment, 4, "Icons/Interactions/icon_interaction_compliment"},
+        {"Present", NPC_Present, 4, "Icons/Interactions/icon_interaction_present"},
+        {"Insult", NPC_Insult, 4, "Icons/QuestionIcons/006-angry-3"},
+        {"Date", NPC_StartDating, 12, "Icons/QuestionIcons/106-in-love-7"},
+        {"Birth Control", NPC_BirthControl, 18, "Icons/QuestionIcons/036-pacifier"},
+        {"Have Sex", NPC_HaveSex, 18, "Icons/QuestionIcons/011-heart"},
+        {"Break Up", NPC_BreakUp, 12, "Icons/Interactions/icon_interaction_breakup"},
+        {"Propose", NPC_Propose, 18, "Icons/Interactions/icon_interaction_propose"},
+        {"Get Married", NPC_GetMarried, 18, "Icons/Interactions/icon_interaction_wedding"},
+        {"Forget About Me", NPC_ForgetAboutMe, 12, "Icons/QuestionIcons/176-waving-hand"},
+        {"Divorce", NPC_Divorce, 18, "Icons/Interactions/icon_interaction_breakup"},
+        {"Unfriend", NPC_Unfriend, 4, "Icons/QuestionIcons/176-waving-hand"},
+        {"Fight", NPC_Fight, 4, "Icons/QuestionIcons/2000-fist"},
+        {"Ask To Move In", NPC_AskToMoveIn, 18, "Icons/QuestionIcons/050-house"},
+        {"Adopt Child", AdoptChild, 18, "Icons/Interactions/icon_interaction_adopt_baby"},
+        {"Become Friends", NPC_BecomeFriends, 4, "Icons/QuestionIcons/170-happy-2"},
+        {"Remove From Workstation", Business_NPC_RemoveFromDesk, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_removeFromDesk"},
+        {"Place & Assign", Business_EmployeePlaceAndAssign, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_placeAndAssign"},
+        {"Appreciate", Business_NPC_Appreciate, 18, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_appreciate"},
+        {"Fire", Business_NPC_FireEmployee, 18, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
+        {"Ask For Audition", UniqueProfession_Actor_ActingAgentAskForAudition, 18,
+         "Icons/Interactions/icon_interaction_actor_castings"},
+        {"Fire", UniqueProfession_Actor_ActingAgentFire, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
+        {"Training", UniqueProfession_Warlord_Personnel_Training, 18,
+         "Icons/Interactions/icon_interaction_warlord_personnel_training"},
+        {"Heal", UniqueProfession_Warlord_Personnel_Heal, 18,
+         "Icons/Interactions/icon_interaction_warlord_personnel_heal"},
+        {"Fire", UniqueProfession_Warlord_Personnel_Fire, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
+        {"Boost Morale", UniqueProfession_Warlord_Personnel_BoostMorale, 18,
+         "Icons/Interactions/icon_interaction_warlord_personnel_boost_morale"},
+        {"Recruit", UniqueProfession_Warlord_CapturedHostageNPC_Recruit, 18,
+         "Icons/Interactions/icon_interaction_warlord_hostage_recruit"},
+        {"Kill", UniqueProfession_Warlord_CapturedHostageNPC_Kill, 18,
+         "Icons/Interactions/icon_interaction_warlord_hostage_kill"},
+        {"Release", UniqueProfession_Warlord_CapturedHostageNPC_Release, 18,
+         "Icons/Interactions/icon_interaction_warlord_hostage_release"},
+        {"Ransom", UniqueProfession_Warlord_CapturedHostageNPC_Ransom, 18,
+         "Icons/Interactions/icon_interaction_ask_for_money"},
+        {"Delegate Management", Business_BusinessManager, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_manager"},
+        {"Ask To Move Out", NPC_AskToMoveOut, 18, "Icons/QuestionIcons/050-house"},
+        {"Call", NPC_Call, 13, "Icons/Interactions/icon_interaction_call"},
+    };
+    return entries;
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Parent()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_AskForCash, NPC_GiveCash,
+                   NPC_Present, NPC_Insult, NPC_BeAggressive});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_PartnerBoyfriendGirlfriend(const Ref<TovrennaCharacter>& partner)
+{
+    const bool isEngaged = IsAnyOf(partner->RelationType(), {Kind::Fiance, Kind::Fiancee});
+    MenuEntries entries = Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_Kiss,
+                                  NPC_AskForCash, NPC_GiveCash, NPC_Present, NPC_Insult, NPC_HaveSex, NPC_BirthControl,
+                                  NPC_AskToMoveIn, NPC_BreakUp, isEngaged ? NPC_GetMarried : NPC_Propose});
+    if (partner->IsMale())
+        Remove(entries, {NPC_BirthControl});
+    return entries;
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_PartnerWifeHusband()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_Kiss, NPC_AskForCash,
+                   NPC_GiveCash, NPC_Present, NPC_Insult, NPC_HaveSex, NPC_AskToMoveIn, AdoptChild, NPC_Divorce});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Friend()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_Kiss, NPC_AskForCash,
+                   NPC_GiveCash, NPC_Present, NPC_StartDating, NPC_Insult, NPC_HaveSex, NPC_Fight, NPC_Unfriend});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Ex()
+{
+    return Listed({NPC_EditPowerMode, NPC_StartDating, NPC_Fight, NPC_ForgetAboutMe});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Child()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_AskForCash, NPC_GiveCash,
+                   NPC_Present, NPC_Insult, NPC_SwitchLife});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Sibling()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_AskForCash, NPC_GiveCash,
+                   NPC_Present, NPC_Insult, NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Stranger()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_Compliment, NPC_Hug, NPC_Kiss, NPC_Present, NPC_Insult, NPC_HaveSex,
+                   NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Employee()
+{
+    return Listed({NPC_EditPowerMode, Business_EmployeePlaceAndAssign, Business_NPC_Appreciate,
+                   Business_NPC_RemoveFromDesk, Business_NPC_FireEmployee});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Coworker()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_AskForCash, NPC_GiveCash,
+                   NPC_StartDating, NPC_Present, NPC_BecomeFriends, NPC_Insult, NPC_HaveSex, NPC_Kiss, NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ActorProductionTeam()
+{
+    return GetInteractionsRelationshipsData_Coworker();
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_MusicianBandMember()
+{
+    return GetInteractionsRelationshipsData_Coworker();
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ActorDirector()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_StartDating, NPC_Present, NPC_Insult});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ActorAgentManager()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_Present, NPC_Insult,
+                   UniqueProfession_Actor_ActingAgentAskForAudition, UniqueProfession_Actor_ActingAgentFire});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ClassmateElementarySchool()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_AskForCash, NPC_GiveCash, NPC_Present, NPC_Insult});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ClassmateMiddleSchool()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_AskForCash, NPC_StartDating, NPC_GiveCash, NPC_Present, NPC_Insult, NPC_Kiss, NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ClassmateHighSchool()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_AskForCash, NPC_GiveCash, NPC_StartDating, NPC_Present, NPC_Insult, NPC_Kiss, NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_ClassmateCollege()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_AskForCash, NPC_GiveCash, NPC_StartDating, NPC_Present, NPC_Insult, NPC_HaveSex, NPC_Kiss,
+                   NPC_Fight});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_FacultySchool()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends, NPC_Present,
+                   NPC_GiveCash, NPC_Insult});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_FacultyCollege()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_StartDating,
+                   NPC_BecomeFriends, NPC_Present, NPC_GiveCash, NPC_Insult});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Boss()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_BecomeFriends,
+                   NPC_StartDating, NPC_Present, NPC_Insult});
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Dog()
+{
+    return {
+        {"Play", Pet_Play, 5, "Icons/PetInteractions/icon_pet_play"},
+        {"Feed", Pet_Feed, 5, "Icons/PetInteractions/icon_pet_feed"},
+        {"Walk", Pet_Walk, 12, "Icons/PetInteractions/icon_pet_walk"},
+        {"Cuddle", Pet_Cuddle, 5, "Icons/QuestionIcons/170-happy-2"},
+        {"Clean", Pet_Clean, 5, "Icons/PetInteractions/icon_pet_clean"},
+        {"Let It Go", Pet_LetGo, 15, "Icons/PetInteractions/icon_pet_letitgo"},
+        {"Rename", Pet_Rename, 18, "Icons/QuestionIcons/002-clipboard"},
+    };
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_Cat()
+{
+    return GetInteractionsRelationshipsData_Dog();
+}
+
+MenuEntries Service::GetInteractionsRelationshipsData_FarmAnimal()
+{
+    return GetInteractionsRelationshipsData_Dog();
+}
+
+MenuEntries Service::GetInteractionsData_Soldier()
+{
+    return Listed({NPC_EditPowerMode, NPC_Chat, NPC_Compliment, NPC_Insult, UniqueProfession_Warlord_Personnel_Heal,
+                   UniqueProfession_Warlord_Personnel_BoostMorale, UniqueProfession_Warlord_Personnel_Training,
+                   UniqueProfession_Warlord_Personnel_Fire});
+}
+
+MenuEntries Service::GetInteractionsData_CapturedHostage()
+{
+    return Listed(
+        {UniqueProfession_Warlord_CapturedHostageNPC_Recruit, UniqueProfession_Warlord_CapturedHostageNPC_Ransom,
+         UniqueProfession_Warlord_CapturedHostageNPC_Release, UniqueProfession_Warlord_CapturedHostageNPC_Kill});
+}
+
+} // namespace TOVRENNA_FILES::Scripts
