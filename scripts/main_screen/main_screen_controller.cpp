@@ -24,6 +24,7 @@
 #include "scripts/sports/records/sportsperson_profession.h"
 
 #include <algorithm>
+#include "scripts/occupation/occupation_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

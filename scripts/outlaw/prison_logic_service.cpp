@@ -7,6 +7,7 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -93,7 +94,7 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     record.SetIsInPrison(false);
     record.SetWasInPrison(true);
 
-    // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+    OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
     CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
                                              false);
     if (isSaved)

@@ -13,6 +13,8 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 
 #include <fmt/format.h>
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/education/interaction_education_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -32,9 +34,8 @@ void PayMoney(const MainPopup& popup)
 
 void LoseJob(const MainPopup& popup)
 {
-    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup)) {
-        // TODO(wire): OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
-    }
+    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup)) 
+        OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -46,21 +47,17 @@ void DropOutOfCollege(const MainPopup&)
     CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_beInCollege,
                                                                 false);
 
-    if (occupation.PartTimeJobs().empty()) {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
-    } else {
-        const PartTimeJobData& job = *occupation.PartTimeJobs().back();
-        occupation.SetOccupationTitle(job.OccupationPartTimeTitle());
-        occupation.SetIconImgPath(job.IconImgPath());
-        occupation.SetSubIconImgPath("");
-    }
+    if (occupation.PartTimeJobs().empty())
+        OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
+ else
+OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
 
 void StartUniversity(const MainPopup&)
 {
-    // TODO(wire): InteractionEducationService::ProcessChosenCollegeDegree();
+    InteractionEducationService::StartPickedDegree();
 }
 
 void Unfriend(const MainPopup&)
@@ -210,9 +207,8 @@ constexpr Step Steps[] = {
 std::optional<WorkType> ActionsProcessor::JobToLose(const MainPopup& popup)
 {
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    const bool isPartTimeMeant = popup.QKey().empty() && popup.Type() != PopupType::JobFired &&
-                                 Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob;
-    if (occupation.IsPartTimeJobActive() && (isPartTimeMeant || !occupation.IsFullTimeJobActive()))
+    const bool isPartTimeMeant = !occupation.IsFullTimeJobActive() || (popup.QKey().empty() && Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob);
+ if (occupation.IsPartTimeJobActive() && isPartTimeMeant && popup.Type() != PopupType::JobFired)
         return WorkType::PartTimeJob;
     if (occupation.IsFullTimeJobActive())
         return WorkType::FullTimeJob;

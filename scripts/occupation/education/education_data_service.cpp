@@ -31,7 +31,7 @@ bool IsInCollege(const CurrentOccupationData& occupation)
 
 std::string EducationDataService::StageName(EducationType stage)
 {
-    const bool isAmerican = Player()->CharacterCountryData()->Flag() == "us";
+    const bool isAmerican = Player()->CharacterCountryData()->CountryCode() == CountryCodeType::US;
     switch (stage) {
     case EducationType::PrimarySchool: return isAmerican ? "Elementary School" : "Primary School";
     case EducationType::SecondarySchool: return isAmerican ? "Middle School" : "Secondary School";

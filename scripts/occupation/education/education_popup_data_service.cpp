@@ -13,6 +13,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -222,7 +223,7 @@ void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
     popup->SetTextLines({{"Annual Tuition:", currency + std::to_string(tuition)},
                          {"Years:", "4"},
                          {"Total Cost:", currency + std::to_string(4 * tuition)}});
-    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege()

@@ -8,6 +8,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/occupation/jobs/job_application.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -33,9 +34,7 @@ void Announce(const char* title, const std::string& text, const std::string& sto
 {
     MainStoryDataService::AddTextToStoryline(storyLine, OccupationIcons::Education, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text));
-    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+    SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text)->Show();
 }
 
 } // namespace
@@ -78,6 +77,15 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
 
     const std::string enrolled = " have enroled in college and chosen " + degree + " degree.";
     Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
+}
+
+void InteractionEducationService::StartPickedDegree()
+{
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    const std::string degree = occupation.CurrentDegreeName();
+    const bool isUnderWay = occupation.IsEducationActive() && occupation.EducationType() == EducationType::College;
+    if (!isUnderWay && !JobApplication::HoldsDegree(degree))
+        ProcessChosenCollegeDegree(degree);
 }
 
 void InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(

@@ -16,6 +16,9 @@ public:
     static void ExecuteInteraction_ChooseCollegeDegree();
     static void ProcessChosenCollegeDegree(const std::string& degree);
 
+    // Once the fees are settled: starts the degree that was picked, unless it is under way or done.
+    static void StartPickedDegree();
+
     // Offers the kinds of school. Only a child of the player's is enrolled.
     static void ExecuteInteraction_Child_SendToSchool_ChooseSchool(const Ref<TovrennaCharacter>& child);
     static void ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child, const std::string& school);

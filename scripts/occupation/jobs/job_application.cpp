@@ -12,6 +12,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -186,7 +187,7 @@ void JobApplication::LoadShowJobApplyPopup() const
                      .icon = OccupationIcons::OrAnyJob(position->IconImg())},
                     {{.label = "Apply", .run = [application = *this] { application.Submit(); }}, {.label = "Cancel"}});
     popup->SetTextLines(Details());
-    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 void JobApplication::Submit() const
@@ -203,7 +204,7 @@ void JobApplication::Submit() const
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {
         JobPopupDataService::LoadPopupData_JobInterview();
-        // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+        MainPopupController().SetupControllerAndSpawnView();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -32,8 +33,7 @@ void ShowVerdict(const std::string& icon, const char* title, const std::string& 
     stats.SetHappiness(std::clamp(stats.Happiness() + happinessChange, 0.0, 100.0));
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, title, text);
     popup->SetProgressBars({{"Happiness", stats.Happiness(), static_cast<double>(happinessChange)}});
-    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+    popup->Show();
 }
 
 void Retire()
@@ -54,7 +54,7 @@ void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> t
                     {{.label = "Accept", .consequence = "I got an army job offer!", .run = std::move(accepted)},
                      {.label = "Deny", .consequence = "I denied an army job offer."}});
     popup->SetTextLines(std::move(terms));
-    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 } // namespace
@@ -167,11 +167,7 @@ void JobPopupDataService::EnqueuePopupData_JobFired()
                              occupation.OccupationTitle(), occupation.OccupationPlaceName()),
          .icon = OccupationIcons::Trouble},
         {{.label = "Ok", .stats = Cheer(-15)}});
-    popup->SetExecutableActionHappened([] {
-        if (Player()->CharacterOccupationData()->IsFullTimeJobActive())
-            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
-        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    });
+    popup->SetHappenedActivities({ActionType::Act_looseJob});
 }
 
 void JobPopupDataService::EnqueuePopupData_BecomePensioner()

@@ -11,6 +11,11 @@
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/jobs/job_popup_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -114,67 +119,61 @@ void CheckIfItsTimeTo_BecomePensioner()
 {
     if (HasCalling())
         return;
-    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBecomePensioner()) IsWorkingOrStudying() ?
-    // JobPopupDataService::EnqueuePopupData_AskToBecomePensioner() :
-    // JobPopupDataService::EnqueuePopupData_BecomePensioner();
+    if (!OccupationDataService::CheckOccupationTimeToBecomePensioner()) return;
+if (IsWorkingOrStudying()) JobPopupDataService::EnqueuePopupData_AskToBecomePensioner(); else JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void CheckIfItsTimeTo_BeForcedToBecomePensioner()
 {
     if (HasCalling())
         return;
-    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner())
-    // JobPopupDataService::EnqueuePopupData_BecomePensioner();
+    if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner()) JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 {
-    // TODO(wire): if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity()) return;
+    if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity()) return;
 
     const Ref<MainCharacter> player = Player();
     const bool isFamous = player->CharacterFameData() && player->CharacterFameData()->IsFamous();
     const auto& actor = player->UniqueProfessionActorData();
     const auto& musician = player->UniqueProfessionMusicianData();
     const auto& sportsperson = player->UniqueProfessionSportspersonData();
-    if (isFamous && actor && !actor->CompletedActingProjects().empty()) {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebrityActor(player, true);
-    } else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty()) {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebrityMusician(player, true);
-    } else if (isFamous && sportsperson && sportsperson->GetMastery() > 10) {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_CelebritySportsperson(player, true);
-    } else if (player->CharacterFinancesData()->NetWorth() <= Fortune) {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(player, true);
-    } else {
-        // TODO(wire): OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
-    }
+    if (isFamous && actor && !actor->CompletedActingProjects().empty()) 
+        OccupationDataService::MakeCharacterOccupation_CelebrityActor(player, true);
+ else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty()) 
+        OccupationDataService::MakeCharacterOccupation_CelebrityMusician(player, true);
+ else if (isFamous && sportsperson && sportsperson->GetMastery() > 10) 
+        OccupationDataService::MakeCharacterOccupation_CelebritySportsperson(player, true);
+ else if (player->CharacterFinancesData()->NetWorth() <= Fortune) 
+        OccupationDataService::MakeCharacterOccupation_Jobless(player, true);
+ else 
+        OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
+
 }
 
 void CheckIfItsTimeTo_BePromotedAtWork()
 {
-    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork())
-    // JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()) JobPopupDataService::EnqueuePopupData_JobPromotion(false);
 }
 
 void CheckIfItsTimeTo_BeFiredAtWork()
 {
     if (IsQueued("Promotion") || IsQueued("Pensioner"))
         return;
-    // TODO(wire): if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork())
-    // JobPopupDataService::EnqueuePopupData_JobFired();
+    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork()) JobPopupDataService::EnqueuePopupData_JobFired();
 }
 
 void CheckIfItsTimeTo_GraduateCollege()
 {
-    // TODO(wire): if (EducationDataService::CheckEducationTimeToGraduateCollege())
-    // EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+    if (EducationDataService::CheckEducationTimeToGraduateCollege()) EducationPopupDataService::EnqueuePopupData_GraduateCollege();
 }
 
 void CheckIfItsTimeTo_BeKickedOutCollege()
 {
     if (IsQueued("Graduated"))
         return;
-    // TODO(wire): if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege())
-    // EducationPopupDataService::EnqueuePopupData_KickOutCollege();
+    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege()) EducationPopupDataService::EnqueuePopupData_KickOutCollege();
 }
 
 void CheckIfItsTimeTo_OfferToStartBusiness()
@@ -191,7 +190,7 @@ void CheckIfItsTimeTo_OfferNewJobPosition()
         Occupation().IsBusinessActive() || Player()->CharacterFinancesData()->NetWorth() >= Fortune ||
         SharedRandom().Next(5) != 0)
         return;
-    // TODO(wire): JobOfferController::HasOfferNewJobOpportunity();
+    JobOfferController::HasOfferNewJobOpportunity();
 }
 
 void CheckIfItsTimeTo_ShowAvailableHappeningEvent()

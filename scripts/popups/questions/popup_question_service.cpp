@@ -8,6 +8,7 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/occupation/education/education_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -126,12 +127,12 @@ bool PopupQuestionService::ShowPopupFromQueue()
 
 void PopupQuestionService::ShowMainQuestionScenarioPopup()
 {
-    const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     if (!player->IsAlive() || player->CharacterCrimeData()->IsInPrison())
         return;
 
     if (engine::IsOneOf(player->Age(), {5, 11, 16, 18})) {
-        // TODO(wire): EducationDataService::CheckAgeForEducationPopups(player);
+        EducationDataService::CheckAgeForEducationPopups(player);
         ShowPopupFromQueue();
         return;
     }

@@ -5,16 +5,31 @@ Screen {
         objectName: "Vacancies"
         columns: 2
 
-        Card {
+        // The cards of a row are equally tall, and their buttons line up at the foot.
+        Item {
             objectName: "Vacancy"
-            padding: 12
-            spacing: 4
+            implicitHeight: card.implicitHeight
 
-            Portrait { objectName: "Icon"; size: 64; Layout.alignment: Qt.AlignHCenter }
-            Label { objectName: "Title"; bold: true; centered: true }
-            Label { objectName: "Salary"; size: Theme.small; muted: true; centered: true }
-            Item { Layout.fillHeight: true }
-            Button { objectName: "Apply"; text: "Apply"; compact: true; Layout.fillWidth: true }
+            Card {
+                id: card
+                anchors.fill: parent
+                padding: 12
+                spacing: 4
+
+                Portrait { objectName: "Icon"; size: 64; Layout.alignment: Qt.AlignHCenter }
+                Label { objectName: "Title"; bold: true; centered: true }
+                Label { objectName: "Salary"; size: Theme.small; muted: true; centered: true }
+                Item { implicitHeight: apply.height + 4 }
+            }
+            Button {
+                id: apply
+                objectName: "Apply"
+                x: card.padding
+                y: card.height - height - card.padding - 2
+                width: card.width - 2 * x
+                text: "Apply"
+                compact: true
+            }
         }
     }
 }

@@ -1,0 +1,127 @@
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/occupation/education/interaction_education_service.h"
+#include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "tests/scripts/popups/popup_test.h"
+#include "tools/pilot/arranged_job.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+class WorkPopups : public PopupTest {
+protected:
+    CurrentOccupationData& Occupation() const { return *player->CharacterOccupationData(); }
+    std::string LastLine() const { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); }
+
+    static bool Answer(std::string_view button)
+    {
+        PopupQuestionService::ShowPopupFromQueue();
+        return Press(button);
+    }
+
+    static bool Sees(std::string_view text)
+    {
+        test::StepSeconds(0.4f);
+        return test::Shows(text);
+    }
+};
+
+TEST_F(WorkPopups, AFiringEndsTheFullTimeJobWhateverWasAppliedForLast)
+{
+    ArrangeJob("Barista");
+    ArrangeJob("Baker");
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
+    JobPopupDataService::EnqueuePopupData_JobFired();
+    ASSERT_TRUE(Answer("Answer0"));
+
+    EXPECT_FALSE(Occupation().IsFullTimeJobActive());
+    EXPECT_EQ(Occupation().PartTimeJobs().size(), 1u);
+    EXPECT_EQ(LastLine(), "I was fired from my job as Baker at Acme.");
+}
+
+TEST_F(WorkPopups, TheOldJobIsKeptUntilTheNewOneIsGiven)
+{
+    ArrangeJob("Baker");
+    player->CharacterCrimeData()->SetWasInPrison(true);
+    const JobApplication application(PostAtAcme("Architect"), WorkType::FullTimeJob);
+    application.Begin();
+    EXPECT_TRUE(Sees("Criminal Record"));
+    Press("Ok");
+
+    IAPService::ToggleSetIAPUsingKey(IAPType::JobMaster, true);
+    for (const auto& [answer, title] : {std::pair("Answer1", "Baker"), std::pair("Answer0", "Architect")}) {
+        application.Begin();
+        ASSERT_TRUE(Press("Positive"));
+        ASSERT_TRUE(Press(answer));
+        EXPECT_EQ(Occupation().OccupationTitle(), title);
+    }
+    EXPECT_EQ(Occupation().OccupationsHistory().back()->OccupationTitle(), "Baker");
+}
+
+TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
+{
+    JobPopupDataService::RandomizeJobInterviewQuestions({});
+    EXPECT_TRUE(Queue().empty());
+
+    JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
+    JobPopupDataService::RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
+    ASSERT_TRUE(Answer("Answer0"));
+    EXPECT_THAT(LastLine(), testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
+}
+
+TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
+{
+    Named(RelationAged(18, RelationshipType::Sister));
+    Named(RelationAged(60, RelationshipType::Father))->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_FALSE(JobOfferController::HasOfferNewJobOpportunity());
+
+    Named(RelationAged(55, RelationshipType::Mother), "Joan");
+    ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+    ASSERT_TRUE(Answer("Answer1"));
+    EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan "), testing::EndsWith(" I denied."), testing::Not(testing::HasSubstr(" you "))));
+}
+
+TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)
+{
+    player->CharacterPersonalData()->SetAge(11);
+    player->CharacterCountryData()->SetCountryCode(CountryCodeType::GB);
+    EducationDataService::CheckAgeForEducationPopups(player);
+    EXPECT_EQ(Occupation().OccupationTitle(), "Secondary School Student");
+    EducationDataService::MakeCharacterDropOut(player, EducationType::SecondarySchool);
+    EXPECT_EQ(LastLine(), "I dropped out of school.");
+
+    Queue().clear();
+    player->CharacterPersonalData()->SetAge(16);
+    EducationDataService::CheckAgeForEducationPopups(player);
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
+}
+
+TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
+{
+    const auto sister = Named(RelationAged(5, RelationshipType::Sister));
+    InteractionEducationService::ProcessChosenChildSchool(sister, "Military");
+    InteractionEducationService::ProcessChosenChildSchool({}, "Military");
+    EXPECT_FALSE(Sees("Chosen School"));
+    EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
+
+    const auto daughter = Named(RelationAged(5, RelationshipType::Daughter));
+    EducationPopupDataService::EnqueuePopupData_SendChildToSchool(daughter);
+    ASSERT_TRUE(Answer("Answer0"));
+    test::StepSeconds(0.4f);
+    ASSERT_TRUE(test::TapText("Military"));
+    ASSERT_TRUE(Press("Positive"));
+    EXPECT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Military School Student");
+    EXPECT_EQ(LastLine(), "I have enrolled my child Ada into Military school.");
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

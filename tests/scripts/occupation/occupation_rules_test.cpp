@@ -1,0 +1,225 @@
+#include "engine/core/text.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/content/general_model_data.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/jobs/job_list.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+#include "tools/pilot/arranged_job.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Service = OccupationDataService;
+using enum ReasonRemoveJobType;
+
+class Work : public testing::Test {
+protected:
+    Work() { Service::MakeCharacterOccupation_Jobless(player, false); }
+
+    std::string LastLine() const { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); }
+
+    // False when there is no post to rise to.
+    bool Promote()
+    {
+        Service::PrepareJobForPromotion(player);
+        Service::PromoteJobCharacter(player);
+        return static_cast<bool>(Globals().TRANSIT_JOB_PROMOTION_DATA);
+    }
+
+    static int TimesInAThousand(bool (*check)())
+    {
+        int times = 0;
+        for (int year = 0; year < 1000; ++year)
+            times += check();
+        return times;
+    }
+
+    Ref<MainCharacter> player = PlayerAged(30);
+    CurrentOccupationData& occupation = *player->CharacterOccupationData();
+};
+
+TEST_F(Work, EveryLadderClimbsAndAsksOnlyForWhatCanBeHad)
+{
+    int rungs = 0, rungsAfterAnother = 0;
+    for (const auto& career : JobsData::FullTimeJobsData()) {
+        engine::Decimal below = 0;
+        std::set<std::string> lowerTitles{NoExperience};
+        for (const auto& rung : career->Promotions()) {
+            SCOPED_TRACE(rung->Title());
+            EXPECT_TRUE(rung->Salary() > below);
+            EXPECT_TRUE(lowerTitles.contains(rung->WorkExperienceRequired()));
+            EXPECT_TRUE(rung->DegreeRequired() == NoDegree || engine::Has(GeneralModelData::Data::CollegeAndUniversityDegrees, rung->DegreeRequired()));
+            below = rung->Salary();
+            lowerTitles.insert(rung->Title());
+            ++rungs;
+            rungsAfterAnother += rung->WorkExperienceRequired() != NoExperience;
+        }
+    }
+    EXPECT_EQ(JobsData::FullTimeJobsData().size(), 147u);
+    EXPECT_EQ(PartTimeJobsData::PartTimeJobs().size(), 38u);
+    EXPECT_EQ(rungs, 527);
+    EXPECT_EQ(rungsAfterAnother, 322);
+}
+
+TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
+{
+    PlayerAged(17);
+    std::set<std::string> titles;
+    for (int draw = 0; draw < 400; ++draw) {
+        for (const WorkType type : {WorkType::FullTimeJob, WorkType::PartTimeJob})
+            for (const auto& vacancy : JobListController(type).DrawVacancies())
+                titles.insert(vacancy->Title());
+        for (const auto give : {Service::MakeCharacterOccupation_GetRandomFullTimeWork, Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
+            const auto pupil = PersonAged(17);
+            give(pupil, CountryCodeType::GB, false);
+            titles.insert(pupil->CharacterOccupationData()->OccupationTitle());
+            EXPECT_TRUE(pupil->CharacterOccupationData()->OccupationPlaceName().ends_with(" Ltd."));
+        }
+    }
+    EXPECT_GT(titles.size(), 300u);
+    for (const std::string& title : titles)
+        for (const char* word : {"Porn", "Go-Go", "Sperm", "Only Fans", "Sexer", "Orgy", "Erotica", "Kink", "Genital", "Boyfriend", "Shot Girl"})
+            EXPECT_FALSE(engine::Contains(title, word)) << title;
+}
+
+TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
+{
+    const struct {
+        int age;
+        const char* title;
+        int years;
+    } cases[] = {{4, "Child", 0}, {5, "Elementary School Student", 0}, {10, "Elementary School Student", 5}, {11, "Middle School Student", 0},
+                 {18, "High School Student", 2}, {22, "College Student", 3}, {23, nullptr, 0}, {65, nullptr, 0}, {66, "Pensioner", 0}, {99, nullptr, 0}};
+    for (const auto& [age, title, years] : cases) {
+        const auto person = PersonAged(age);
+        Service::AssignOccupationPerAge(person, CountryCodeType::US);
+        const CurrentOccupationData& given = *person->CharacterOccupationData();
+        EXPECT_EQ(given.IsFullTimeJobActive(), !title) << age;
+        EXPECT_EQ(given.YearsActive(), years) << age;
+        EXPECT_TRUE(title ? given.OccupationTitle() == title : JobsData::FindCareer(given.OccupationTitle()) && given.IncomeFromOccupation() > 0) << age;
+    }
+    EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
+}
+
+TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
+{
+    ArrangeJob("Barista");
+    ArrangeJob("Dishwasher");
+    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
+
+    EXPECT_TRUE(occupation.IncomeFromOccupation() == 0);
+    EXPECT_TRUE(occupation.IsPartTimeJobActive());
+    EXPECT_EQ(occupation.OccupationsHistory().back()->OccupationTitle(), "Dishwasher");
+    EXPECT_EQ(LastLine(), "I was fired from my job as Dishwasher at Acme.");
+}
+
+TEST_F(Work, PartTimeJobsEndOneByOneAndAllWithRetirement)
+{
+    for (const char* title : {"Barista", "DJ", "Mover", "Dishwasher"})
+        ArrangeJob(title);
+    Service::RemoveJob_PartTime(player, "DJ", Quit);
+    EXPECT_EQ(occupation.OccupationTitle(), "Dishwasher");
+    EXPECT_EQ(LastLine(), "I have resigned from my job as DJ at Acme.");
+
+    Service::RemoveCurrentJob(player, WorkType::PartTimeJob, Fired);
+    EXPECT_TRUE(occupation.IsPartTimeJobActive());
+    EXPECT_EQ(Service::GETCurrentPartTimeJob()->OccupationPartTimeTitle(), "Mover");
+
+    Service::MakeCharacterOccupation_Pensioner(player, false);
+    EXPECT_TRUE(occupation.PartTimeJobs().empty());
+    EXPECT_EQ(LastLine(), "I'm now a pensioner.");
+    Service::MakeCharacterOccupation_Jobless(player, false);
+    EXPECT_EQ(occupation.OccupationTitle(), "Pensioner");
+}
+
+TEST_F(Work, TheLadderEndsWithVicePresidentAndCeo)
+{
+    ArrangeJob("Head Chef");
+    const std::pair<const char*, int> road[] = {{"Executive Chef", 150'000}, {"Vice President", 200'000}, {"CEO", 300'000}};
+    for (const auto& [title, salary] : road) {
+        ASSERT_TRUE(Promote());
+        EXPECT_EQ(occupation.OccupationTitle(), title);
+        EXPECT_EQ(occupation.IncomeFromOccupation().ToInt64(), salary);
+    }
+    EXPECT_EQ(LastLine(), "I was promoted to CEO with new yearly salary of $300,000.");
+    EXPECT_FALSE(Promote());
+}
+
+TEST_F(Work, APromotionThatWaitsBehindRetirementLapses)
+{
+    ArrangeJob("Baker");
+    Service::PrepareJobForPromotion(player);
+    Service::MakeCharacterOccupation_Pensioner(player, false);
+    Service::PromoteJobCharacter(player);
+    EXPECT_EQ(occupation.OccupationTitle(), "Pensioner");
+    EXPECT_TRUE(occupation.IncomeFromOccupation() == 0);
+}
+
+TEST_F(Work, OnlyTheBossCountsInTheFirstYears)
+{
+    ArrangeJob("Baker");
+    const auto boss = RelationAged(50, RelationshipType::Boss);
+    occupation.SetFacultyOrManagementCharacters({boss});
+    occupation.SetPerformanceTotalValue(0);
+    boss->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
+    EXPECT_EQ(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 0);
+
+    boss->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
+    player->CharacterStatsData()->SetProfessionalism(100);
+    EXPECT_EQ(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 0);
+
+    for (int year = 0; year < 3; ++year)
+        Service::IncreaseYearAtCurrentOccupation(player);
+    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
+    EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 198, 50);
+}
+
+TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
+{
+    const auto owned = New<CharacterBusinessData>();
+    player->SetMainCharacterBusinessData(owned);
+    for (const char* name : {"Alpha", "Beta"}) {
+        const auto business = New<BusinessData>();
+        business->SetCompanyName(name);
+        owned->AddToCurrentBusinesses(business);
+        Service::MakeCharacterOccupation_BusinessOwner(player, owned, business);
+    }
+    EXPECT_EQ(occupation.OccupationTitle(), "Multiple Business Owner");
+
+    owned->CurrentBusinesses().back()->SetBusinessUID("b");
+    Service::Remove_CurrentBusiness(player, false, "b");
+    EXPECT_EQ(occupation.OccupationTitle(), "Owner @ Alpha");
+    Service::Remove_CurrentBusiness(player, false, "");
+    EXPECT_EQ(occupation.OccupationTitle(), "Jobless");
+    EXPECT_FALSE(player->MainCharacterBusinessData());
+}
+
+TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
+{
+    const auto refusal = [](const char* title) { return JobApplication(PostAtAcme(title), WorkType::FullTimeJob).IsRequirementMet().second; };
+    EXPECT_EQ(refusal("Lawyer Jnr"), "You can not apply.\nReason: Law degree required.");
+
+    ArrangeDegree("Law");
+    EXPECT_EQ(refusal("Lawyer Jnr"), "");
+    EXPECT_EQ(refusal("Snr Lawyer"), "You can not apply.\nReason: Lawyer Jnr experience is required.");
+    ArrangeJob("Lawyer Jnr");
+    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Quit);
+    EXPECT_EQ(refusal("Snr Lawyer"), "");
+
+    const auto vacancies = JobListController(WorkType::FullTimeJob).DrawVacancies();
+    ASSERT_THAT(vacancies.size(), testing::AllOf(testing::Ge(15u), testing::Le(20u)));
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(vacancies[index]->DegreeRequired(), "Law");
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
