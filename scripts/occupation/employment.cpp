@@ -4,6 +4,8 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/records/tovrenna_job.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/character/finances/finances_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -12,11 +14,10 @@ using namespace OccupationSteps;
 namespace {
 
 // Managers first, and the boss last.
-CharacterList CreateManagement([[maybe_unused]] int fewest, [[maybe_unused]] int limit)
+CharacterList CreateManagement(int fewest, int limit)
 {
-    CharacterList management;
-    // TODO(wire): management = RelationshipService::CreateCharactersByType(RelationshipType::Manager, fewest, limit);
-    // TODO(wire): management.push_back(RelationshipService::CreateBossAtWork());
+    CharacterList management = RelationshipService::CreateCharactersByType(RelationshipType::Manager, fewest, limit);
+    management.push_back(RelationshipService::CreateBossAtWork());
     return management;
 }
 
@@ -35,8 +36,7 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
     job->SetPressureValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
     job->SetHoursPerWeek(position.PartTimeHours());
     job->SetIncomeOccupationPartTime(position.Salary());
-    // TODO(wire): job->SetCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(2, 3,
-    // position.Title(), position.CompanyName()));
+    job->SetCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
     job->SetManagementCharacters(CreateManagement(1, 2));
     occupation.AddToPartTimeJobs(job);
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
@@ -51,8 +51,7 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     BeginFullTimeWork(occupation);
     ChangeConditions(character, {Cond_haveJob}, {Cond_notHaveJob});
     DismissColleagues(occupation);
-    // TODO(wire): occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(5,
-    // 10, position.Title(), position.CompanyName()));
+    occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
     // "");
@@ -144,7 +143,7 @@ void OccupationDataService::AddJobToOccupationData(const Person& character, cons
                                                    WorkType workType)
 {
     character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
-    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
+    FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
     if (workType == WorkType::PartTimeJob)
         TakePartTimeJob(*character->CharacterOccupationData(), *jobPosition);
     else if (workType == WorkType::FullTimeJob)
@@ -159,7 +158,7 @@ void OccupationDataService::AddUniqueProfessionToOccupationData(const Person& ch
     const UniqueProfession& profession = *uniqueProfession;
     occupation.SetUniqueProfession(uniqueProfession);
     occupation.SetIncomeFromOccupation(profession.Salary());
-    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, profession.Salary());
+    FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, profession.Salary());
     Name(occupation, profession.ProfessionTitle(), OccupationIcons::OrAnyJob(profession.IconImg()),
          profession.CompanyName());
     occupation.SetSubIconImgPath(profession.SubIconImg());

@@ -4,6 +4,7 @@
 #include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/character/finances/finances_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -94,7 +95,7 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
         occupation.SetHasPromotedAsCeo(true);
     if (const Person boss = LivingBossOf(occupation))
         boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
-    // TODO(wire): FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
+    FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
     const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName() + ".";
     const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().Round().ToInt64());

@@ -20,6 +20,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -140,7 +141,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     user->SetCharacterStatsData(StatsOfNewborn(*father, *mother));
     user->SetGenerations(1);
     user->SetIsLiveInProgress(true);
-    // TODO(wire): OccupationDataService::MakeCharacterOccupation_Child(user, false);
+    OccupationDataService::MakeCharacterOccupation_Child(user, false);
     user->SetCharacterFinancesData(FinancesDataService::GenerateRandomFinancesPerAge(0));
     if (doesStartRich)
         FinancesDataService::AddMoneyToCharacter(user, RichStartGift, false);
@@ -190,7 +191,7 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
     const CountryCodeType code = isLocal ? home->CountryCode() : countryCodeType;
     person->SetCharacterPersonalData(GenerateRandomPersonalData(code, age, genderType));
     AddGenderCondition(person);
-    // TODO(wire): OccupationDataService::AssignOccupationPerAge(person, code);
+    OccupationDataService::AssignOccupationPerAge(person, code);
 
     person->SetCharacterCountryData(NationalityDataService::GetCountryData(code, isLocal ? home->City() : city));
     if (isLocal)

@@ -4,6 +4,7 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -85,12 +86,16 @@ void EducationDataService::MakeCharacterDropOut(const Ref<TovrennaCharacter>& ch
                                                  OccupationIcons::Education, true);
 }
 
-void EducationDataService::MeetNewClass([[maybe_unused]] EducationType stage)
+void EducationDataService::MeetNewClass(EducationType stage)
 {
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     DismissColleagues(occupation);
-    // TODO(wire): RelationshipService: teachers or professors (3, 5), classmates (7, 10), the head teacher or
-    // principal.
+    
+    const bool isCollege = stage == EducationType::College;
+    const auto teacher = isCollege ? RelationshipType::Professor : RelationshipType::Teacher;
+    occupation.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(teacher, 3, 5));
+    occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
+    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal() : RelationshipService::CreateHeadTeacher());
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, stage
     // == EducationType::College, "");
 }

@@ -12,6 +12,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -61,13 +62,17 @@ void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> t
 
 void JobPopupDataService::LoadPopupData_JobInterview()
 {
-    // TODO(wire): RelationshipService::GetCharacterFromAgeAndRelationship makes the interviewer.
+    const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
+    const int age = SharedRandom().Next(25, 66);
+    const CharacterCountryData& place = *Player()->CharacterCountryData();
+    const auto interviewer = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other, place.CountryCode(), place.City());
 
     auto& questions = engine::RunWide<InterviewQuestions>().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())
         questions = JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON();
     RandomizeJobInterviewQuestions(questions);
 
+    QueuesDispatcher::EnqueueCharactersVisualQueue(interviewer);
     // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator();
 }
 
