@@ -16,6 +16,7 @@
 #include "scripts/occupation/texts/outlaw_targets_data.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/occupation/jobs_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -94,8 +95,8 @@ Person WithoutWorkplace(Person person)
 // Empty when the player's title is on no ladder.
 std::string DrawRungOfPlayersCareer()
 {
-    // TODO(wire): a random rung of the first of JobsData::FullTimeJobsData that has the player's title.
-    return "";
+    const auto career = JobsData::FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
+    return career ? SharedRandom().Pick(career->Promotions())->Title() : "";
 }
 
 std::string DrawCoworkerTitle(const std::string& fallback)

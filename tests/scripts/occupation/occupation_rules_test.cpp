@@ -108,6 +108,25 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 }
 
+TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
+{
+    const auto between = [](size_t fewest, size_t most) { return testing::SizeIs(testing::AllOf(testing::Ge(fewest), testing::Le(most))); };
+    const auto& peers = occupation.ClassmateOrCoworkerCharacters();
+    const auto& superiors = occupation.FacultyOrManagementCharacters();
+
+    EducationDataService::MeetNewClass(EducationType::College);
+    ASSERT_THAT(peers, between(7, 9));
+    EXPECT_THAT(superiors, between(4, 5));
+    const auto classmate = peers.front();
+
+    ArrangeJob("Baker");
+    EXPECT_THAT(peers, between(5, 9));
+    EXPECT_FALSE(engine::Has(peers, classmate));
+    ASSERT_THAT(superiors, between(2, 5));
+    EXPECT_EQ(superiors.back()->RelationType(), RelationshipType::Boss);
+    EXPECT_EQ(superiors.back()->CharacterOccupationData()->OccupationPlaceName(), "Acme");
+}
+
 TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
 {
     ArrangeJob("Barista");
