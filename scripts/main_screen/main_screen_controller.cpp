@@ -23,8 +23,8 @@
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
-#include <algorithm>
 #include "scripts/occupation/occupation_data_service.h"
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

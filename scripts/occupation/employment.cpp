@@ -1,11 +1,11 @@
 // Taking jobs and leaving them.
 #include "scripts/business/records/business_data.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/records/tovrenna_job.h"
 #include "scripts/relationships/relationship_service.h"
-#include "scripts/character/finances/finances_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -36,7 +36,8 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
     job->SetPressureValue(ProbabilityAndRandomizerService::GetRandomizedStat(false));
     job->SetHoursPerWeek(position.PartTimeHours());
     job->SetIncomeOccupationPartTime(position.Salary());
-    job->SetCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
+    job->SetCoworkerCharacters(
+        RelationshipService::CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
     job->SetManagementCharacters(CreateManagement(1, 2));
     occupation.AddToPartTimeJobs(job);
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
@@ -51,7 +52,8 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     BeginFullTimeWork(occupation);
     ChangeConditions(character, {Cond_haveJob}, {Cond_notHaveJob});
     DismissColleagues(occupation);
-    occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
+    occupation.SetClassmateOrCoworkerCharacters(
+        RelationshipService::CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
     // "");

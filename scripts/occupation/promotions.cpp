@@ -1,10 +1,10 @@
 #include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
-#include "scripts/character/finances/finances_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -12,9 +12,9 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
-#include <fmt/format.h>
-#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -34,7 +34,7 @@ void PayMoney(const MainPopup& popup)
 
 void LoseJob(const MainPopup& popup)
 {
-    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup)) 
+    if (const std::optional<WorkType> job = ActionsProcessor::JobToLose(popup))
         OccupationDataService::RemoveCurrentJob(Player(), *job, ReasonRemoveJobType::Fired);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
@@ -49,8 +49,8 @@ void DropOutOfCollege(const MainPopup&)
 
     if (occupation.PartTimeJobs().empty())
         OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
- else
-OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
+    else
+        OccupationDataService::ShowPartTimeJobAsOccupation(occupation, *occupation.PartTimeJobs().back());
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
@@ -207,8 +207,9 @@ constexpr Step Steps[] = {
 std::optional<WorkType> ActionsProcessor::JobToLose(const MainPopup& popup)
 {
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    const bool isPartTimeMeant = !occupation.IsFullTimeJobActive() || (popup.QKey().empty() && Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob);
- if (occupation.IsPartTimeJobActive() && isPartTimeMeant && popup.Type() != PopupType::JobFired)
+    const bool isPartTimeMeant = !occupation.IsFullTimeJobActive() ||
+                                 (popup.QKey().empty() && Globals().TRANSIT_JOB_WORKTYPE == WorkType::PartTimeJob);
+    if (occupation.IsPartTimeJobActive() && isPartTimeMeant && popup.Type() != PopupType::JobFired)
         return WorkType::PartTimeJob;
     if (occupation.IsFullTimeJobActive())
         return WorkType::FullTimeJob;

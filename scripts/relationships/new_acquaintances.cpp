@@ -11,12 +11,12 @@
 #include "scripts/foundation/employee_titles_data.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/music/records/music_types.h"
+#include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/records/tovrenna_job.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/outlaw_targets_data.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
-#include "scripts/occupation/jobs_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -95,7 +95,8 @@ Person WithoutWorkplace(Person person)
 // Empty when the player's title is on no ladder.
 std::string DrawRungOfPlayersCareer()
 {
-    const auto career = JobsData::FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
+    const auto career =
+        JobsData::FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
     return career ? SharedRandom().Pick(career->Promotions())->Title() : "";
 }
 

@@ -18,9 +18,9 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/relationship_service.h"
-#include "scripts/occupation/occupation_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

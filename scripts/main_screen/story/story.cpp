@@ -81,8 +81,13 @@ Routine Story::ScrollToBottom()
 {
     co_await engine::EndOfFrame();
     const Widget list = Find("Lines");
+    const int lastRead = list.ScrollFraction() > 0.99f ? list.RowCount() - 1 : -1;
     ShowLines();
     engine::Window::Settle();
+
+    // Fresh rows out of sight have only a guessed height, so the place that a long list keeps can be far off.
+    if (lastRead >= 0)
+        list.ScrollToRow(lastRead);
     for (float reached = list.ScrollFraction(); reached < 1;) {
         list.ScrollTo(reached);
         co_await engine::NextFrame();

@@ -90,12 +90,14 @@ void EducationDataService::MeetNewClass(EducationType stage)
 {
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     DismissColleagues(occupation);
-    
+
     const bool isCollege = stage == EducationType::College;
     const auto teacher = isCollege ? RelationshipType::Professor : RelationshipType::Teacher;
     occupation.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(teacher, 3, 5));
-    occupation.SetClassmateOrCoworkerCharacters(RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
-    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal() : RelationshipService::CreateHeadTeacher());
+    occupation.SetClassmateOrCoworkerCharacters(
+        RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
+    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal()
+                                                            : RelationshipService::CreateHeadTeacher());
     // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, stage
     // == EducationType::College, "");
 }

@@ -31,6 +31,8 @@ public:
 class EducationStartEducationApplyCollege {
 public:
     static void LoadPopupData_StartEducationApplyCollege();
+
+    // TODO(wire): on the stage, the scene StartApplyCollegeUniversity has the player play SittingIdle, untimed.
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -7,8 +7,8 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
-#include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/occupation_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -65,7 +65,8 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
     const int age = SharedRandom().Next(25, 66);
     const CharacterCountryData& place = *Player()->CharacterCountryData();
-    const auto interviewer = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other, place.CountryCode(), place.City());
+    const auto interviewer = RelationshipService::GetCharacterFromAgeAndRelationship(
+        age, gender, RelationshipType::Other, place.CountryCode(), place.City());
 
     auto& questions = engine::RunWide<InterviewQuestions>().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())

@@ -9,13 +9,13 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/music/records/musician_profession.h"
-#include "scripts/popups/questions/popup_question_service.h"
-#include "scripts/sports/records/sportsperson_profession.h"
-#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -119,61 +119,70 @@ void CheckIfItsTimeTo_BecomePensioner()
 {
     if (HasCalling())
         return;
-    if (!OccupationDataService::CheckOccupationTimeToBecomePensioner()) return;
-if (IsWorkingOrStudying()) JobPopupDataService::EnqueuePopupData_AskToBecomePensioner(); else JobPopupDataService::EnqueuePopupData_BecomePensioner();
+    if (!OccupationDataService::CheckOccupationTimeToBecomePensioner())
+        return;
+    if (IsWorkingOrStudying())
+        JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
+    else
+        JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void CheckIfItsTimeTo_BeForcedToBecomePensioner()
 {
     if (HasCalling())
         return;
-    if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner()) JobPopupDataService::EnqueuePopupData_BecomePensioner();
+    if (OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner())
+        JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
 void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 {
-    if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity()) return;
+    if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
+        return;
 
     const Ref<MainCharacter> player = Player();
     const bool isFamous = player->CharacterFameData() && player->CharacterFameData()->IsFamous();
     const auto& actor = player->UniqueProfessionActorData();
     const auto& musician = player->UniqueProfessionMusicianData();
     const auto& sportsperson = player->UniqueProfessionSportspersonData();
-    if (isFamous && actor && !actor->CompletedActingProjects().empty()) 
+    if (isFamous && actor && !actor->CompletedActingProjects().empty())
         OccupationDataService::MakeCharacterOccupation_CelebrityActor(player, true);
- else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty()) 
+    else if (isFamous && musician && !musician->ReleasedMusicRecordings().empty())
         OccupationDataService::MakeCharacterOccupation_CelebrityMusician(player, true);
- else if (isFamous && sportsperson && sportsperson->GetMastery() > 10) 
+    else if (isFamous && sportsperson && sportsperson->GetMastery() > 10)
         OccupationDataService::MakeCharacterOccupation_CelebritySportsperson(player, true);
- else if (player->CharacterFinancesData()->NetWorth() <= Fortune) 
+    else if (player->CharacterFinancesData()->NetWorth() <= Fortune)
         OccupationDataService::MakeCharacterOccupation_Jobless(player, true);
- else 
+    else
         OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
-
 }
 
 void CheckIfItsTimeTo_BePromotedAtWork()
 {
-    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()) JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork())
+        JobPopupDataService::EnqueuePopupData_JobPromotion(false);
 }
 
 void CheckIfItsTimeTo_BeFiredAtWork()
 {
     if (IsQueued("Promotion") || IsQueued("Pensioner"))
         return;
-    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork()) JobPopupDataService::EnqueuePopupData_JobFired();
+    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork())
+        JobPopupDataService::EnqueuePopupData_JobFired();
 }
 
 void CheckIfItsTimeTo_GraduateCollege()
 {
-    if (EducationDataService::CheckEducationTimeToGraduateCollege()) EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+    if (EducationDataService::CheckEducationTimeToGraduateCollege())
+        EducationPopupDataService::EnqueuePopupData_GraduateCollege();
 }
 
 void CheckIfItsTimeTo_BeKickedOutCollege()
 {
     if (IsQueued("Graduated"))
         return;
-    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege()) EducationPopupDataService::EnqueuePopupData_KickOutCollege();
+    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege())
+        EducationPopupDataService::EnqueuePopupData_KickOutCollege();
 }
 
 void CheckIfItsTimeTo_OfferToStartBusiness()

@@ -6,9 +6,9 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/occupation/education/education_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
-#include "scripts/occupation/education/education_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -73,7 +73,8 @@ TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
     JobPopupDataService::RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
     ASSERT_TRUE(Answer("Answer0"));
-    EXPECT_THAT(LastLine(), testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
+    EXPECT_THAT(LastLine(),
+                testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
 }
 
 TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
@@ -85,7 +86,8 @@ TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
     Named(RelationAged(55, RelationshipType::Mother), "Joan");
     ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
     ASSERT_TRUE(Answer("Answer1"));
-    EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan "), testing::EndsWith(" I denied."), testing::Not(testing::HasSubstr(" you "))));
+    EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan "), testing::EndsWith(" I denied."),
+                                           testing::Not(testing::HasSubstr(" you "))));
 }
 
 TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)

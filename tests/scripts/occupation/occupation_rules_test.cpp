@@ -55,7 +55,8 @@ TEST_F(Work, EveryLadderClimbsAndAsksOnlyForWhatCanBeHad)
             SCOPED_TRACE(rung->Title());
             EXPECT_TRUE(rung->Salary() > below);
             EXPECT_TRUE(lowerTitles.contains(rung->WorkExperienceRequired()));
-            EXPECT_TRUE(rung->DegreeRequired() == NoDegree || engine::Has(GeneralModelData::Data::CollegeAndUniversityDegrees, rung->DegreeRequired()));
+            EXPECT_TRUE(rung->DegreeRequired() == NoDegree ||
+                        engine::Has(GeneralModelData::Data::CollegeAndUniversityDegrees, rung->DegreeRequired()));
             below = rung->Salary();
             lowerTitles.insert(rung->Title());
             ++rungs;
@@ -76,7 +77,8 @@ TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
         for (const WorkType type : {WorkType::FullTimeJob, WorkType::PartTimeJob})
             for (const auto& vacancy : JobListController(type).DrawVacancies())
                 titles.insert(vacancy->Title());
-        for (const auto give : {Service::MakeCharacterOccupation_GetRandomFullTimeWork, Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
+        for (const auto give : {Service::MakeCharacterOccupation_GetRandomFullTimeWork,
+                                Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
             const auto pupil = PersonAged(17);
             give(pupil, CountryCodeType::GB, false);
             titles.insert(pupil->CharacterOccupationData()->OccupationTitle());
@@ -85,7 +87,8 @@ TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
     }
     EXPECT_GT(titles.size(), 300u);
     for (const std::string& title : titles)
-        for (const char* word : {"Porn", "Go-Go", "Sperm", "Only Fans", "Sexer", "Orgy", "Erotica", "Kink", "Genital", "Boyfriend", "Shot Girl"})
+        for (const char* word : {"Porn", "Go-Go", "Sperm", "Only Fans", "Sexer", "Orgy", "Erotica", "Kink", "Genital",
+                                 "Boyfriend", "Shot Girl"})
             EXPECT_FALSE(engine::Contains(title, word)) << title;
 }
 
@@ -95,22 +98,34 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
         int age;
         const char* title;
         int years;
-    } cases[] = {{4, "Child", 0}, {5, "Elementary School Student", 0}, {10, "Elementary School Student", 5}, {11, "Middle School Student", 0},
-                 {18, "High School Student", 2}, {22, "College Student", 3}, {23, nullptr, 0}, {65, nullptr, 0}, {66, "Pensioner", 0}, {99, nullptr, 0}};
+    } cases[] = {{4, "Child", 0},
+                 {5, "Elementary School Student", 0},
+                 {10, "Elementary School Student", 5},
+                 {11, "Middle School Student", 0},
+                 {18, "High School Student", 2},
+                 {22, "College Student", 3},
+                 {23, nullptr, 0},
+                 {65, nullptr, 0},
+                 {66, "Pensioner", 0},
+                 {99, nullptr, 0}};
     for (const auto& [age, title, years] : cases) {
         const auto person = PersonAged(age);
         Service::AssignOccupationPerAge(person, CountryCodeType::US);
         const CurrentOccupationData& given = *person->CharacterOccupationData();
         EXPECT_EQ(given.IsFullTimeJobActive(), !title) << age;
         EXPECT_EQ(given.YearsActive(), years) << age;
-        EXPECT_TRUE(title ? given.OccupationTitle() == title : JobsData::FindCareer(given.OccupationTitle()) && given.IncomeFromOccupation() > 0) << age;
+        EXPECT_TRUE(title ? given.OccupationTitle() == title
+                          : JobsData::FindCareer(given.OccupationTitle()) && given.IncomeFromOccupation() > 0)
+            << age;
     }
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 }
 
 TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
 {
-    const auto between = [](size_t fewest, size_t most) { return testing::SizeIs(testing::AllOf(testing::Ge(fewest), testing::Le(most))); };
+    const auto between = [](size_t fewest, size_t most) {
+        return testing::SizeIs(testing::AllOf(testing::Ge(fewest), testing::Le(most)));
+    };
     const auto& peers = occupation.ClassmateOrCoworkerCharacters();
     const auto& superiors = occupation.FacultyOrManagementCharacters();
 
@@ -161,7 +176,8 @@ TEST_F(Work, PartTimeJobsEndOneByOneAndAllWithRetirement)
 TEST_F(Work, TheLadderEndsWithVicePresidentAndCeo)
 {
     ArrangeJob("Head Chef");
-    const std::pair<const char*, int> road[] = {{"Executive Chef", 150'000}, {"Vice President", 200'000}, {"CEO", 300'000}};
+    const std::pair<const char*, int> road[] = {
+        {"Executive Chef", 150'000}, {"Vice President", 200'000}, {"CEO", 300'000}};
     for (const auto& [title, salary] : road) {
         ASSERT_TRUE(Promote());
         EXPECT_EQ(occupation.OccupationTitle(), title);
@@ -223,7 +239,9 @@ TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
 
 TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
 {
-    const auto refusal = [](const char* title) { return JobApplication(PostAtAcme(title), WorkType::FullTimeJob).IsRequirementMet().second; };
+    const auto refusal = [](const char* title) {
+        return JobApplication(PostAtAcme(title), WorkType::FullTimeJob).IsRequirementMet().second;
+    };
     EXPECT_EQ(refusal("Lawyer Jnr"), "You can not apply.\nReason: Law degree required.");
 
     ArrangeDegree("Law");
