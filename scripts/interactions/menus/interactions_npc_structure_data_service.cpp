@@ -6,6 +6,10 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/interactions/catalogue/asset_entries.h"
+#include "scripts/interactions/catalogue/career_entries.h"
+#include "scripts/interactions/catalogue/people_entries.h"
+#include "scripts/interactions/catalogue/warlord_entries.h"
 #include "scripts/interactions/dispatch/age_gate.h"
 #include "scripts/warlord/records/private_military_company.h"
 
@@ -15,6 +19,10 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
+using ActorEntries = InteractionsConstantDataActor;
+using OtherCharacterEntries = InteractionsConstantDataOtherCharacter;
+using PetEntries = InteractionsConstantDataPet;
+using WarlordEntries = InteractionConstantDataWarlord;
 using Kind = RelationshipType;
 using Service = InteractionsNPCStructureDataService;
 
@@ -197,61 +205,51 @@ bool Service::IsCapturedHostage(const Ref<TovrennaCharacter>& person)
 const MenuEntries& Service::PersonActions()
 {
     static const MenuEntries entries = {
-        {"Edit Character", NPC_EditPowerMode, 0, "Icons/Other/icon_editpowermode"},
-        {"Switch Life", NPC_SwitchLife, 0, "Icons/Interactions/icon_interaction_switchlife"},
-        {"Chat", NPC_Chat, 5, "Icons/Interactions/icon_interaction_chat"},
-        {"Give Hug", NPC_Hug, 4, "Icons/QuestionIcons/015-smile-1"},
-        {"Kiss", NPC_Kiss, 12, "Icons/Interactions/icon_interaction_kiss"},
-        {"Spend Time", NPC_SpendTime, 4, "Icons/Interactions/icon_interaction_spendtime"},
-        {"Ask For Cash", NPC_AskForCash, 8, "Icons/Interactions/icon_interaction_ask_for_money"},
-        {"Give Cash", NPC_GiveCash, 8, "Icons/Interactions/icon_interaction_give_money"},
-        {"Be Aggressive", NPC_BeAggressive, 4, "Icons/QuestionIcons/092-outrage-1"},
-        {"Compliment", NPC_Compliment, 4, "Icons/Interactions/icon_interaction_compliment"},
-        {"Present", NPC_Present, 4, "Icons/Interactions/icon_interaction_present"},
-        {"Insult", NPC_Insult, 4, "Icons/QuestionIcons/006-angry-3"},
-        {"Date", NPC_StartDating, 12, "Icons/QuestionIcons/106-in-love-7"},
-        {"Birth Control", NPC_BirthControl, 18, "Icons/QuestionIcons/036-pacifier"},
-        {"Have Sex", NPC_HaveSex, 18, "Icons/QuestionIcons/011-heart"},
-        {"Break Up", NPC_BreakUp, 12, "Icons/Interactions/icon_interaction_breakup"},
-        {"Propose", NPC_Propose, 18, "Icons/Interactions/icon_interaction_propose"},
-        {"Get Married", NPC_GetMarried, 18, "Icons/Interactions/icon_interaction_wedding"},
-        {"Forget About Me", NPC_ForgetAboutMe, 12, "Icons/QuestionIcons/176-waving-hand"},
-        {"Divorce", NPC_Divorce, 18, "Icons/Interactions/icon_interaction_breakup"},
-        {"Unfriend", NPC_Unfriend, 4, "Icons/QuestionIcons/176-waving-hand"},
-        {"Fight", NPC_Fight, 4, "Icons/QuestionIcons/2000-fist"},
-        {"Ask To Move In", NPC_AskToMoveIn, 18, "Icons/QuestionIcons/050-house"},
-        {"Adopt Child", AdoptChild, 18, "Icons/Interactions/icon_interaction_adopt_baby"},
-        {"Become Friends", NPC_BecomeFriends, 4, "Icons/QuestionIcons/170-happy-2"},
+        OtherCharacterEntries::InteractionEditPowerMode,
+        OtherCharacterEntries::InteractionSwitchLife,
+        OtherCharacterEntries::InteractionChat,
+        OtherCharacterEntries::InteractionHug,
+        OtherCharacterEntries::InteractionKiss,
+        OtherCharacterEntries::InteractionSpendTime,
+        OtherCharacterEntries::InteractionAskForCash,
+        OtherCharacterEntries::InteractionGiveCash,
+        OtherCharacterEntries::InteractionBeAggressive,
+        OtherCharacterEntries::InteractionCompliment,
+        OtherCharacterEntries::InteractionPresent,
+        OtherCharacterEntries::InteractionInsult,
+        OtherCharacterEntries::InteractionDate,
+        OtherCharacterEntries::InteractionBirthControl,
+        OtherCharacterEntries::InteractionHaveSex,
+        OtherCharacterEntries::InteractionBreakUp,
+        OtherCharacterEntries::InteractionPropose,
+        OtherCharacterEntries::InteractionGetMarried,
+        OtherCharacterEntries::InteractionForgetAboutMe,
+        OtherCharacterEntries::InteractionDivorce,
+        OtherCharacterEntries::InteractionUnfriend,
+        OtherCharacterEntries::InteractionFight,
+        OtherCharacterEntries::InteractionAskToMoveIn,
+        OtherCharacterEntries::InteractionAdoptChild,
+        OtherCharacterEntries::InteractionBecomeFriends,
         {"Remove From Workstation", Business_NPC_RemoveFromDesk, 18,
          "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_removeFromDesk"},
         {"Place & Assign", Business_EmployeePlaceAndAssign, 18,
          "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_placeAndAssign"},
         {"Appreciate", Business_NPC_Appreciate, 18, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_appreciate"},
         {"Fire", Business_NPC_FireEmployee, 18, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
-        {"Ask For Audition", UniqueProfession_Actor_ActingAgentAskForAudition, 18,
-         "Icons/Interactions/icon_interaction_actor_castings"},
-        {"Fire", UniqueProfession_Actor_ActingAgentFire, 18,
-         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
-        {"Training", UniqueProfession_Warlord_Personnel_Training, 18,
-         "Icons/Interactions/icon_interaction_warlord_personnel_training"},
-        {"Heal", UniqueProfession_Warlord_Personnel_Heal, 18,
-         "Icons/Interactions/icon_interaction_warlord_personnel_heal"},
-        {"Fire", UniqueProfession_Warlord_Personnel_Fire, 18,
-         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired"},
-        {"Boost Morale", UniqueProfession_Warlord_Personnel_BoostMorale, 18,
-         "Icons/Interactions/icon_interaction_warlord_personnel_boost_morale"},
-        {"Recruit", UniqueProfession_Warlord_CapturedHostageNPC_Recruit, 18,
-         "Icons/Interactions/icon_interaction_warlord_hostage_recruit"},
-        {"Kill", UniqueProfession_Warlord_CapturedHostageNPC_Kill, 18,
-         "Icons/Interactions/icon_interaction_warlord_hostage_kill"},
-        {"Release", UniqueProfession_Warlord_CapturedHostageNPC_Release, 18,
-         "Icons/Interactions/icon_interaction_warlord_hostage_release"},
-        {"Ransom", UniqueProfession_Warlord_CapturedHostageNPC_Ransom, 18,
-         "Icons/Interactions/icon_interaction_ask_for_money"},
+        ActorEntries::InteractionActingAgentAskForAudition,
+        ActorEntries::InteractionActingAgentFire,
+        WarlordEntries::Personnel::InteractionTraining,
+        WarlordEntries::Personnel::InteractionHeal,
+        WarlordEntries::Personnel::InteractionFire,
+        WarlordEntries::Personnel::InteractionBoostMorale,
+        WarlordEntries::CapturedHostageNPC::InteractionRecruit,
+        WarlordEntries::CapturedHostageNPC::InteractionKill,
+        WarlordEntries::CapturedHostageNPC::InteractionRelease,
+        WarlordEntries::CapturedHostageNPC::InteractionRansom,
         {"Delegate Management", Business_BusinessManager, 18,
          "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_manager"},
-        {"Ask To Move Out", NPC_AskToMoveOut, 18, "Icons/QuestionIcons/050-house"},
-        {"Call", NPC_Call, 13, "Icons/Interactions/icon_interaction_call"},
+        OtherCharacterEntries::InteractionAskMoveOut,
+        OtherCharacterEntries::InteractionCall,
     };
     return entries;
 }
@@ -388,13 +386,9 @@ MenuEntries Service::GetInteractionsRelationshipsData_Boss()
 MenuEntries Service::GetInteractionsRelationshipsData_Dog()
 {
     return {
-        {"Play", Pet_Play, 5, "Icons/PetInteractions/icon_pet_play"},
-        {"Feed", Pet_Feed, 5, "Icons/PetInteractions/icon_pet_feed"},
-        {"Walk", Pet_Walk, 12, "Icons/PetInteractions/icon_pet_walk"},
-        {"Cuddle", Pet_Cuddle, 5, "Icons/QuestionIcons/170-happy-2"},
-        {"Clean", Pet_Clean, 5, "Icons/PetInteractions/icon_pet_clean"},
-        {"Let It Go", Pet_LetGo, 15, "Icons/PetInteractions/icon_pet_letitgo"},
-        {"Rename", Pet_Rename, 18, "Icons/QuestionIcons/002-clipboard"},
+        PetEntries::InteractionPetPlay,   PetEntries::InteractionPetFeed,  PetEntries::InteractionPetWalk,
+        PetEntries::InteractionPetCuddle, PetEntries::InteractionPetClean, PetEntries::InteractionPetLetGo,
+        PetEntries::InteractionPetRename,
     };
 }
 

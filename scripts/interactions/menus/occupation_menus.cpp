@@ -1,8 +1,11 @@
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 
+#include "scripts/interactions/catalogue/occupation_entries.h"
+
 namespace TOVRENNA_FILES::Scripts {
 
 using enum InteractionType;
+using OccupationEntries = InteractionsConstantDataOccupation;
 
 namespace {
 
@@ -20,44 +23,38 @@ MenuEntries Labels(std::initializer_list<const char*> titles)
 MenuEntries InteractionsStructureDataService::GetInteractions_FullTimeWork()
 {
     return {
-        {"Colleagues", Occupation_CoWorkersList, 15, "Icons/Interactions/icon_interaction_colleagues",
-         "See list of your co-workers"},
-        {"Management", Occupation_ManagementList, 15, "Icons/QuestionIcons/033-cool-4", "Company Directors"},
-        {"Work More", Occupation_WorkMore, 15, "Icons/Interactions/icon_interaction_work_more", "Work more to improve"},
-        {"Become CEO", Occupation_BecomeCEO, 18, "Icons/Interactions/icon_interaction_becomeceo"},
-        {"Quit Job", Occupation_Resign, 15, "Icons/QuestionIcons/176-waving-hand", "Quit your job"},
+        OccupationEntries::InteractionCoWorkers, OccupationEntries::InteractionManagement,
+        OccupationEntries::InteractionWorkMore,  OccupationEntries::InteractionBecomeCEO,
+        OccupationEntries::InteractionResign,
     };
 }
 
 MenuEntries InteractionsStructureDataService::GetInteractions_PartTimeWork()
 {
     return {
-        {"Colleagues", Occupation_CoWorkersList, 15, "Icons/Interactions/icon_interaction_colleagues",
-         "See list of your co-workers"},
-        {"Management", Occupation_ManagementList, 15, "Icons/QuestionIcons/033-cool-4", "Company Directors"},
-        {"Quit Job", Occupation_Resign, 15, "Icons/QuestionIcons/176-waving-hand", "Quit your job"},
+        OccupationEntries::InteractionCoWorkers,
+        OccupationEntries::InteractionManagement,
+        OccupationEntries::InteractionResign,
     };
 }
 
 MenuEntries InteractionsStructureDataService::GetInteractions_School()
 {
     return {
-        {"Classmates", Occupation_MyClass, 5, "Icons/QuestionIcons/school_class"},
-        {"Teachers", Occupation_Faculty, 5, "Icons/QuestionIcons/school_faculty"},
-        {"Study More", Occupation_StudyMore, 5, "Icons/Interactions/icon_interaction_study_more"},
-        {"Skip Classes", Occupation_SkipSchool, 5, "Icons/QuestionIcons/138-smart"},
-        {"Quit", Occupation_DropOut, 5, "Icons/QuestionIcons/123-surprised-6"},
+        OccupationEntries::InteractionMyClass,   OccupationEntries::InteractionFaculty,
+        OccupationEntries::InteractionStudyMore, OccupationEntries::InteractionSkipSchool,
+        OccupationEntries::InteractionDropOut,
     };
 }
 
 MenuEntries InteractionsStructureDataService::GetInteractions_College()
 {
     return {
-        {"Classmates", Occupation_MyClass, 5, "Icons/QuestionIcons/school_class"},
+        OccupationEntries::InteractionMyClass,
         {"Professors", Occupation_Faculty, 5, "Icons/QuestionIcons/school_faculty"},
-        {"Study More", Occupation_StudyMore, 5, "Icons/Interactions/icon_interaction_study_more"},
-        {"Skip College Classes", Occupation_SkipCollege, 5, "Icons/QuestionIcons/138-smart"},
-        {"Quit", Occupation_DropOut, 5, "Icons/QuestionIcons/123-surprised-6"},
+        OccupationEntries::InteractionStudyMore,
+        OccupationEntries::InteractionSkipCollege,
+        OccupationEntries::InteractionDropOut,
     };
 }
 

@@ -16,13 +16,14 @@ constexpr int MonthsOfRentInValue = 500;
 constexpr int RentSpread = 500;
 constexpr int MostCandidates = 4;
 
-std::string OfferOf(const PropertyTenant& tenant)
+void ShowOffer(Widget row, const PropertyTenant& tenant)
 {
-    const auto player = CharacterService::GET_MainCharacterData();
-    return fmt::format("{} - {} family ({} {}, {} {})", engine::FormatMoney(player->Currency(), tenant.RentPerMonth()),
-                       tenant.LastName(), tenant.AdultsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
-                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false));
+    const auto counted = [](int count, bool isAdults) {
+        return fmt::format("{} {}", count, PronounService::AdultsKidsSinglePlural(count, isAdults));
+    };
+    const auto rent = engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), tenant.RentPerMonth());
+    row.SetText(fmt::format("{} - {} family", rent, tenant.LastName()))
+        .Set("subtitle", fmt::format("({}, {})", counted(tenant.AdultsNum(), true), counted(tenant.KidsNum(), false)));
 }
 
 class RentOutAssetPopupView : public AnswerPopupView {
@@ -38,7 +39,7 @@ private:
                  "These families would like to move in. Each offers a monthly rent.", "emoji:🔑", "Rent Out"});
         TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Subscribe(*this, [this] { CloseBtnClicked(); });
         tenants = RentOutAssetPopupController::GenerateTenants(house->ValuePrice());
-        SetScrollView(tenants.size(), [this](Widget row, int index) { row.SetText(OfferOf(*tenants.at(index))); });
+        SetScrollView(tenants.size(), [this](Widget row, int index) { ShowOffer(row, *tenants.at(index)); });
     }
 
     void MainBtnClicked() override

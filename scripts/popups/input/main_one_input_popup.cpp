@@ -112,7 +112,10 @@ void MainOneInputPopupController::NameChange(const Ref<PetCharacter>& pet, Recei
 
 void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view accountUID)
 {
-    const auto accounts = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData()->SocialMediaPlatforms();
+    const auto socialMedia = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData();
+    if (!socialMedia)
+        return;
+    const auto& accounts = socialMedia->SocialMediaPlatforms();
     const auto found =
         std::ranges::find_if(accounts, [&](const auto& account) { return account->UID() == accountUID; });
     if (found == accounts.end())
