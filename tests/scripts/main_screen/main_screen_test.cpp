@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/before_death_chance.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/main_screen/death/death_view.h"
@@ -238,6 +239,24 @@ TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
     Life()->CharacterRelationshipsData()->RemoveFromRelationshipsList(bea);
     ASSERT_TRUE(Tap("QuickActionTwo"));
     EXPECT_FALSE(slots->CustomActionTwo());
+}
+
+TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
+{
+    int started = 0;
+    InteractionsService::OnInteractionStarted.Subscribe(engine::WholeRun(), [&](auto...) { ++started; });
+    const auto life = GivenLife(20);
+    for (const auto& [ownAge, otherAge] : {std::pair{12, 30}, {30, 17}, {17, 17}}) {
+        life->CharacterPersonalData()->SetAge(ownAge);
+        const auto other = RelationAged(otherAge, RelationshipType::Girlfriend);
+        MainCustomActionsPanelUI::ProcessCustomAction(
+            New<CustomAction>("", "", InteractionType::NPC_HaveSex, other, nullptr));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Age 18 Required"));
+        GameManager::CloseAllPopups();
+        StepFrames(2);
+    }
+    EXPECT_EQ(started, 0);
 }
 
 TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)

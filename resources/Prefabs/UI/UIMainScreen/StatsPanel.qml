@@ -12,7 +12,7 @@ Card {
     component Stat: Ring {
         id: ring
 
-        size: panel.roomy ? 56 : 42
+        size: panel.roomy ? 54 : 42
 
         IconButton {
             objectName: "Boost"
@@ -27,9 +27,11 @@ Card {
     }
 
     RowLayout {
+        Layout.leftMargin: -4
+        Layout.rightMargin: -4
         spacing: 0
 
-        Stat { objectName: "Happiness"; caption: "Happiness"; Layout.minimumWidth: 72 }
+        Stat { objectName: "Happiness"; caption: "Happiness" }
         Stat { objectName: "Health"; caption: "Health" }
         Stat { objectName: "Intellect"; caption: "Intellect" }
         Stat { objectName: "Looks"; caption: "Looks" }
