@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_relationships_data.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
 namespace TOVRENNA_FILES::Scripts::Kin {
@@ -17,6 +18,17 @@ Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind)
 bool IsPlayer(const Ref<TovrennaCharacter>& person)
 {
     return person->IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
+}
+
+bool IsOutsider(const Ref<TovrennaCharacter>& person)
+{
+    return !IsPlayer(person) && !engine::Has(CharacterService::GET_MainCharacterData()->RelationshipsList(), person);
+}
+
+bool IsDescendant(RelationshipType kind)
+{
+    return Relations::IsCharacter_MyChild(kind) || Relations::IsCharacter_MyGrandchild(kind) ||
+           Relations::IsCharacter_MyGreatGrandchild(kind);
 }
 
 std::string Mention(const Ref<TovrennaCharacter>& person)

@@ -11,7 +11,12 @@ using KindTest = bool (*)(RelationshipType);
 // The first person of such a kind in the player's list who is alive and not hidden; empty when there is none.
 Ref<TovrennaCharacter> FirstPresent(KindTest isOfKind);
 
+// An outsider is neither the player nor in the player's list.
 bool IsPlayer(const Ref<TovrennaCharacter>& person);
+bool IsOutsider(const Ref<TovrennaCharacter>& person);
+
+// A child, grandchild or great-grandchild.
+bool IsDescendant(RelationshipType kind);
 
 // "brother, Tom", to follow "My " or "Your ".
 std::string Mention(const Ref<TovrennaCharacter>& person);

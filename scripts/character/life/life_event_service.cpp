@@ -1,0 +1,295 @@
+#include "scripts/character/life/life_event_service.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/content/countries_storyline_data.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/relationships/death/death_service.h"
+#include "scripts/relationships/kin.h"
+#include "scripts/relationships/relationship_service.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Cause = LifeEventService::DeathCause;
+using Person = LifeEventService::Person;
+
+constexpr auto HighRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+
+constexpr int MostChildrenOfAChild = 2;
+constexpr int MostSiblings = 5;
+constexpr int OldestMother = 55;
+
+bool OneIn(int outcomes)
+{
+    return SharedRandom().Next(outcomes) == 1;
+}
+
+int CountOfKind(const CharacterList& people, Kin::KindTest isOfKind)
+{
+    return static_cast<int>(std::ranges::count_if(people, isOfKind, &TovrennaCharacter::RelationType));
+}
+
+bool IsTemptedToStray(const CharacterStatsData& stats)
+{
+    return (HighRoll(stats.Craziness()) && HighRoll(stats.Athleticism())) || HighRoll(stats.Fertility()) ||
+           LowRoll(stats.Loyalty()) || LowRoll(stats.Integrity()) || LowRoll(stats.Religiousness());
+}
+
+// Empty unless both are alive, present and adults.
+Person PartnerToHaveBabyWith(const Person& person)
+{
+    const Person partner = person->CharacterLoveData()->PartnerCharacter();
+    const bool canHaveBaby =
+        AgeRules::CanHaveBaby(person, partner) && person->IsAliveAndActive() && partner->IsAliveAndActive();
+    return canHaveBaby ? partner : Person();
+}
+
+bool AreFertile(const Person& one, const Person& other)
+{
+    return HighRoll(one->CharacterStatsData()->Fertility()) && HighRoll(other->CharacterStatsData()->Fertility());
+}
+
+void ConsiderNewSibling(const Person& parent)
+{
+    const Person partner = PartnerToHaveBabyWith(parent);
+    if (!partner)
+        return;
+    const Person mother = parent->IsFemale() ? parent : partner;
+    if (mother->IsFemale() && mother->Age() > OldestMother)
+        return;
+
+    const CharacterList& family = CharacterService::GET_MainCharacterData()->RelationshipsList();
+    if (CountOfKind(family, Relations::IsCharacter_MySibling) >= MostSiblings) {
+        parent->CharacterStatsData()->SetFertility(0);
+    } else if (AreFertile(parent, partner) && SharedRandom().Next(10) <= 3 && mother->IsFemale()) {
+        // TODO(wire): BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn of
+        // GetBabyBornFromTwoCharacters(mother, the other), if any
+    }
+}
+
+// The ending of "... has passed away".
+constexpr const char* OfOldAge = " due to old age.";
+constexpr const char* OfIllHealth = " due to serious health issues.";
+
+struct Obituary {
+    std::string ending;
+    std::string deathReason;
+};
+
+Obituary WriteObituary(Cause cause)
+{
+    using Reasons = TextsDataFile::Data;
+    if (cause == Cause::OldAge)
+        return {OfOldAge, "Old age"};
+    if (cause == Cause::HealthIssues)
+        return {OfIllHealth, "Health issues (" + SharedRandom().Pick(Reasons::DeathReasonsHealth) + ")"};
+    const std::string reason = SharedRandom().Pick(cause == Cause::BadKarma ? Reasons::DeathReasonsBadKarma
+                                                                            : Reasons::DeathReasonsHighCraziness);
+    return {". Reason: " + reason, reason};
+}
+
+Ref<MainPopup> Funeral(const std::string& mention, const std::string& ending, const std::vector<ActionType>& actions)
+{
+    const std::string news = mention + " has passed away" + ending;
+    const auto answer = [&](const char* label, const char* deed) {
+        return PopupAnswer{
+            .label = label, .consequence = "My " + news + deed, .stats = {-20, 0, 0, 0}, .actions = actions};
+    };
+    const auto popup = MainPopup::Create(
+        {.type = PopupType::Death,
+         .scene = ActivityInteractionSceneType::Death,
+         .theme = "Death",
+         .title = "Funeral (RIP)",
+         .text = "Your " + news,
+         .question = "What are you going to do?",
+         .icon = "Icons/QuestionIcons/036-coffin",
+         .scenario = StageScenarios::InteractionDeath},
+        {answer("Pay respects", " I have paid respects."), answer("Skip", " I have skipped the funeral.")});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    return popup;
+}
+
+} // namespace
+
+bool LifeEventService::CheckIfCharacter_CanStartDating(const Person& person)
+{
+    if (person->Age() < 17 || person->Age() > 64)
+        return false;
+    const CharacterStatsData& stats = *person->CharacterStatsData();
+    switch (person->CharacterLoveData()->MaritalStatus()) {
+    case MaritalStatusType::Divorced:
+    case MaritalStatusType::Widowed: return false;
+    case MaritalStatusType::Single: return OneIn(HighRoll(stats.Athleticism()) || HighRoll(stats.Fertility()) ? 3 : 6);
+    default: return IsTemptedToStray(stats) && OneIn(3);
+    }
+}
+
+// The player's partner and the married stay true, and the player's parents do not go dating.
+void LifeEventService::ProcessLoveRelationshipOfCharacter(const Person& person, Log& log)
+{
+    using enum MaritalStatusType;
+    const MaritalStatusType status = person->CharacterLoveData()->MaritalStatus();
+    const bool isParent = engine::IsOneOf(person->RelationType(), {RelationshipType::Mother, RelationshipType::Father});
+    const bool isOpenToLove = status == Engaged || (!isParent && (status == Single || status == InRelationship));
+    if (!isOpenToLove || Relations::IsCharacter_MyPartner(person->RelationType()))
+        return;
+
+    const std::string who = Kin::Mention(person);
+    if (status == Single) {
+        log.push_back(fmt::format("My {} fell in love with {} and they started dating.", who,
+                                  MakeCharacter_StartDating(person)->FullName()));
+    } else if (const Person old = person->CharacterLoveData()->PartnerCharacter()) {
+        CharacterLoveDataService::MakeCharacter_BreakUp(person, old, false);
+        const std::string newLove = MakeCharacter_StartDating(person)->FullName();
+        log.push_back(
+            status == Engaged
+                ? fmt::format("My {} stopped the engagement with {} after falling in love with {}.", who,
+                              old->FullName(), newLove)
+                : fmt::format("My {} broke up with {} and started dating with {}.", who, old->FullName(), newLove));
+    }
+}
+
+Person LifeEventService::MakeCharacter_StartDating(const Person& person)
+{
+    const CharacterCountryData& home = *person->CharacterCountryData();
+    const Person partner = RelationshipService::GetCharacterFromAgeAndRelationship(
+        person->Age(), person->IsMale() ? GenderType::Female : GenderType::Male,
+        person->IsMale() ? RelationshipType::Girlfriend : RelationshipType::Boyfriend, home.CountryCode(), home.City());
+    CharacterLoveDataService::Character_StartDating(person, partner, true);
+    return partner;
+}
+
+void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& person)
+{
+    if (!LowRoll(person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat()) || !OneIn(5))
+        return;
+    const RelationshipType kind = person->RelationType();
+    if (Relations::IsCharacter_MyFriend(kind)) {
+        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(person, "");
+    } else if (Relations::IsCharacter_MyPartnerHusbandWife(kind)) {
+        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(person);
+    } else if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
+        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(person);
+    }
+}
+
+bool LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(const Person& person)
+{
+    if (!AgeRules::IsAdult(CharacterService::GET_MainCharacterData()) ||
+        !Relations::IsCharacter_MyChild(person->RelationType()))
+        return false;
+    const Person partner = PartnerToHaveBabyWith(person);
+    if (!partner || !AreFertile(person, partner))
+        return false;
+    if (CountOfKind(person->RelationshipsList(), Relations::IsCharacter_MyGrandchild) < MostChildrenOfAChild)
+        return OneIn(15);
+    person->CharacterStatsData()->SetFertility(0);
+    return false;
+}
+
+void LifeEventService::CheckIfNeedToMakeBaby(const Person& person)
+{
+    if (CheckIfCharacter_MyChildCanHaveChildBorn(person)) {
+        // TODO(wire): BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(person);
+    } else if (Relations::IsCharacter_MyParent(person->RelationType())) {
+        ConsiderNewSibling(person);
+    }
+}
+
+bool LifeEventService::CheckIfCharacter_CanRentHouseAndMoveOut(const Person& person)
+{
+    const RelationshipType kind = person->RelationType();
+    const CharacterStatsData& stats = *person->CharacterStatsData();
+    return (Relations::IsCharacter_MySibling(kind) || Relations::IsCharacter_MyChild(kind)) &&
+           AgeRules::IsAdult(person) && (HighRoll(stats.Ambition()) || HighRoll(stats.Responsibility())) &&
+           person->CharacterFinancesData()->BankBalance() > 10'000 &&
+           !person->CharacterParentsData()->IsMovedOutFromParentsHouse() && OneIn(6);
+}
+
+void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& log)
+{
+    const auto flat = HouseService::ReserveFreeFlat();
+    if (!flat)
+        return;
+    if (const int rent = SharedRandom().Next(1000, 3000); person->CharacterFinancesData()->BankBalance() >= rent)
+        FinancesDataService::RemoveMoneyFromCharacter(person, rent, false);
+    person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+    person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(flat->number);
+    person->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(flat->sceneName);
+    log.push_back(fmt::format("My {} rented {} bedroom apartment, #{} and moved out.", Kin::Mention(person),
+                              flat->bedrooms, flat->number));
+    FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+}
+
+std::optional<Cause> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
+{
+    const auto atOddsOf = [](int outcomes, Cause cause) {
+        return OneIn(outcomes) ? std::optional(cause) : std::nullopt;
+    };
+    const CharacterStatsData& stats = *person->CharacterStatsData();
+    if (person->Age() > 119)
+        return Cause::OldAge;
+    if (stats.Health() <= 0)
+        return atOddsOf(15, Cause::HealthIssues);
+    if (LowRoll(stats.Karma()))
+        return atOddsOf(100, Cause::BadKarma);
+    if (HighRoll(stats.Craziness()))
+        return atOddsOf(100, Cause::HighCraziness);
+    return std::nullopt;
+}
+
+void LifeEventService::MakeCharacterDead(const Person& person, DeathCause cause)
+{
+    const Obituary obituary = WriteObituary(cause);
+    DeathService::MakeCharacterDead(person, obituary.deathReason, false);
+    FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+
+    const auto funeral = Funeral(Kin::Mention(person), obituary.ending, {ActionType::Act_relationshipDied});
+    funeral->SetCharacterForPopup(person);
+    QueuesDispatcher::EnqueueMainPopupQueue(funeral);
+}
+
+void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
+{
+    const bool isOld = pet->Age() >= 20;
+    if (!pet->IsAlive() || !(isOld || (pet->Health() <= 0 && SharedRandom().Next(5) <= 2)))
+        return;
+    DeathService::MakePetCharacterDead(pet, false);
+    FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+    QueuesDispatcher::EnqueueMainPopupQueue(Funeral("pet, " + pet->Name(), isOld ? OfOldAge : OfIllHealth, {}));
+}
+
+std::string LifeEventService::AssignRandomEventHappening(Log lines)
+{
+    if (OneIn(3))
+        return AssignRandomYearlyEventHappeningPerAge();
+    if (lines.empty())
+        return "";
+    SharedRandom().Shuffle(lines);
+    lines.resize(1 + SharedRandom().Next(std::min(engine::Count(lines), 3)));
+    return engine::Join(lines, "\n");
+}
+
+std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
+{
+    const std::string& city = CharacterService::GET_MainCharacterData()->CharacterCountryData()->City();
+    const std::string local =
+        SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
+    const std::string world = SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearWorldHappenings());
+    return SharedRandom().Pick(std::array{local + "\n" + world, local, world});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,338 @@
+#include "scripts/character/life/switch_life_data_service.h"
+
+#include "engine/core/text.h"
+#include "engine/storage/record_graph.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_event_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/relationships/kin.h"
+#include "scripts/relationships/relationship_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Person = Ref<TovrennaCharacter>;
+using Preconditions = CharacterPreconditionService;
+using Section = RelationshipSectionType;
+using enum PreconditionRequiredType;
+using enum RelationshipType;
+
+constexpr auto Amount = FinancesDataService::GetLocalisedFormatFor;
+
+// Everything but the country, which belongs to the life.
+void TakeParts(TovrennaCharacter& to, const TovrennaCharacter& from)
+{
+    to.SetCharacterParentsData(from.CharacterParentsData());
+    to.SetCharacterPersonalData(from.CharacterPersonalData());
+    to.SetCharacterVisualAvatarData(from.CharacterVisualAvatarData());
+    to.SetCharacterStatsData(from.CharacterStatsData());
+    to.SetCharacterFinancesData(from.CharacterFinancesData());
+    to.SetCharacterRelationshipsData(from.CharacterRelationshipsData());
+    to.SetCharacterOccupationData(from.CharacterOccupationData());
+    to.SetCharacterLoveData(from.CharacterLoveData());
+    to.SetCharacterInventoryData(from.CharacterInventoryData());
+    to.SetCharacterPropertyData(from.CharacterPropertyData());
+    to.SetCharacterSkillsData(from.CharacterSkillsData());
+    to.SetCharacterMedicalData(from.CharacterMedicalData());
+    to.SetCharacterActionsDoneData(from.CharacterActionsDoneData());
+    to.SetCharacterExtendedFamilyData(from.CharacterExtendedFamilyData());
+    to.SetCharacterFearsAndWantsData(from.CharacterFearsAndWantsData());
+    to.SetCharacterPetData(from.CharacterPetData());
+    to.SetCharacterLocationData(from.CharacterLocationData());
+    to.SetBusinessEmployeeData(from.BusinessEmployeeData());
+    if (to.CharacterCrimeData() && from.CharacterCrimeData())
+        to.SetCharacterCrimeData(from.CharacterCrimeData());
+    if (to.CharacterFightData() && from.CharacterFightData())
+        to.SetCharacterFightData(from.CharacterFightData());
+}
+
+// Whoever in the life knew someone by the old record knows them by the new one.
+void Repoint(MainCharacter& life, const Person& from, const Person& to)
+{
+    for (engine::Record* record : engine::RecordsReachedFrom(life))
+        engine::ForEachReference(*record, [&](engine::AnyRef& reference) {
+            if (reference == from)
+                reference = to;
+        });
+}
+
+// Moves one kind of asset with its upkeep, and returns the titles.
+template <class Asset>
+std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
+{
+    std::string titles;
+    for (const Asset& asset : std::exchange((*parent->CharacterPropertyData().*holdings)(), {})) {
+        (*heir->CharacterPropertyData().*holdings)().push_back(asset);
+        heir->CharacterFinancesData()->IncreaseMonthlyOutflow(asset->MaintenanceCost());
+        parent->CharacterFinancesData()->DecreaseMonthlyOutflow(asset->MaintenanceCost());
+        titles += asset->Title();
+    }
+    return titles;
+}
+
+// A debt is handed down like anything else.
+std::string HandDownMoney(CharacterFinances& parent, CharacterFinances& heir)
+{
+    const int64_t balance = parent.BankBalance();
+    heir.IncreaseBankBalance(balance);
+    heir.IncreaseAssetsWorth(parent.AssetsWorth());
+    parent.SetBankBalance(0);
+    parent.SetAssetsWorth(0);
+    return Amount(balance);
+}
+
+void LeaveBusiness(const Person& owner)
+{
+    owner->CharacterOccupationData()->SetIsBusinessActive(false);
+    Preconditions::RemovePreconditionOfCharacter(owner, Cond_haveBusiness, false);
+}
+
+std::string SellFor(const Person& heir, const BusinessData& business)
+{
+    const BusinessFinancesData& books = *business.BusinessFinances();
+    const int64_t price = (books.Revenue() * SharedRandom().Next(1, 10) + books.BankAccountBusiness()).ToInt64();
+    heir->CharacterFinancesData()->IncreaseBankBalance(price);
+    LeaveBusiness(heir);
+    return fmt::format(
+        "was sold and added to your personal bank account. (+{}) \nReason: underage to actively manage a business.",
+        Amount(price));
+}
+
+std::string Describe(const BusinessData& business)
+{
+    const ProductInfo& product = *business.ProductData();
+    const BusinessFinancesData& books = *business.BusinessFinances();
+    return fmt::format(
+        "\nProduct Name: {}, Type: {}, Level: {} \nClients: {} \nRevenue: {} \nBusiness Bank Account: {} \nEmployees Count: {}",
+        product.ProductName(), product.ProductType(), product.ProductLevel(),
+        engine::FormatGrouped(business.CustomersTotalNumber()), Amount(books.Revenue().Round().ToInt64()),
+        Amount(books.BankAccountBusiness()), business.HiredEmployees().size());
+}
+
+// An adult takes the businesses over; for a minor they are sold.
+std::string HandDownBusinesses(MainCharacter& life, const Person& parent, const Person& heir)
+{
+    const auto businesses = life.MainCharacterBusinessData();
+    if (!businesses)
+        return "";
+    std::string report;
+    for (const auto& business : businesses->CurrentBusinesses()) {
+        if (!business->IsBusinessActive())
+            continue;
+        report += fmt::format("\nCompany Name: {} 100% Shares Ownership ", business->CompanyName());
+        if (AgeRules::IsAdult(heir)) {
+            report += Describe(*business);
+            // TODO(wire): OccupationDataService::MakeCharacterOccupation_BusinessOwner(heir, businesses, business);
+        } else {
+            report += SellFor(heir, *business);
+            life.SetMainCharacterBusinessData(nullptr);
+        }
+        LeaveBusiness(parent);
+        LifeEventService::MakeCharacter_Jobless(parent);
+    }
+    return report;
+}
+
+// Returns the opening of the heir's story.
+std::string HandDownEstate(MainCharacter& life, const Person& parent, const Person& heir)
+{
+    const std::string cars = HandDown(parent, heir, &PropertyData::CarsDataList);
+    const std::string houses = HandDown(parent, heir, &PropertyData::HousesDataList);
+    const std::string boats = HandDown(parent, heir, &PropertyData::BoatsDataList);
+    const std::string aircraft = HandDown(parent, heir, &PropertyData::AircraftsDataList);
+    const std::string money = HandDownMoney(*parent->CharacterFinancesData(), *heir->CharacterFinancesData());
+    const std::string businesses = HandDownBusinesses(life, parent, heir);
+    return fmt::format("I have switched my life to my child {}. \nInheritance passed down: \nMoney: {} \nCars: {}. "
+                       "\nProperties: {}. \nBoats: {}. \nAircrafts: {}. \nBusiness:\n{}",
+                       heir->FirstName(), money, cars, houses, boats, aircraft, businesses);
+}
+
+bool IsChildOf(const Person& child, const Person& parent)
+{
+    const CharacterParentsData& parents = *child->CharacterParentsData();
+    const auto isThatParent = [&](const Person& recorded) {
+        return recorded && recorded->IdentityString() == parent->IdentityString();
+    };
+    return isThatParent(parents.FatherCharacter()) || isThatParent(parents.MotherCharacter());
+}
+
+struct Tie {
+    RelationshipType kind;
+    Section section = Section::Relatives;
+};
+
+// What one of the old character's people is to the heir, a generation further down.
+std::optional<Tie> TieToHeir(const Person& person, const Person& heir)
+{
+    const RelationshipType kind = person->RelationType();
+    switch (kind) {
+    case Brother:
+    case Stepbrother:
+    case HalfBrother:
+    case BrotherInLaw: return Tie{Uncle};
+    case Sister:
+    case Stepsister:
+    case HalfSister:
+    case SisterInLaw: return Tie{Aunt};
+    case Father:
+    case Stepfather: return Tie{Grandfather};
+    case Mother:
+    case Stepmother: return Tie{Grandmother};
+    case Grandfather: return Tie{GreatGrandfather};
+    case Grandmother: return Tie{GreatGrandmother};
+    case Uncle: return Tie{GreatUncle};
+    case Aunt: return Tie{GreatAunt};
+    default: break;
+    }
+    if (engine::IsOneOf(kind, {Grandson, Granddaughter}) && IsChildOf(person, heir))
+        return Tie{kind == Grandson ? Son : Daughter, Section::Children};
+    if (Relations::IsCharacter_MyChild(kind) && Relations::IsCharacter_MyChild(heir->RelationType()))
+        return Tie{engine::IsOneOf(kind, {Son, SonInLaw, Stepson}) ? Brother : Sister, Section::Siblings};
+    return std::nullopt;
+}
+
+void Introduce(const Person& person, const Person& heir, Tie tie)
+{
+    Kin::Relate(person, tie.kind, tie.section);
+    heir->CharacterRelationshipsData()->AddToRelationshipsList(person);
+}
+
+void BecomeParent(const Person& person, const Person& heir, RelationshipType kind)
+{
+    Introduce(person, heir, {kind, Section::Parents});
+    if (kind == Mother)
+        heir->CharacterParentsData()->SetMotherCharacter(person);
+    else
+        heir->CharacterParentsData()->SetFatherCharacter(person);
+}
+
+void HandDownFamily(const Person& parent, const Person& heir)
+{
+    // Whatever the two were to each other, they are now parent and child and nothing else.
+    if (parent->CharacterLoveData()->PartnerCharacter() == heir)
+        parent->CharacterLoveData()->SetPartnerCharacter(nullptr);
+    if (heir->CharacterLoveData()->PartnerCharacter() == parent)
+        CharacterLoveDataService::MakeCharacter_BreakUp(heir, parent, false);
+
+    const CharacterParentsData& recorded = *heir->CharacterParentsData();
+    const Person otherParent = parent->IsMale() ? recorded.MotherCharacter() : recorded.FatherCharacter();
+    const CharacterList family = engine::Where(parent->RelationshipsList(), [&](const Person& person) {
+        return person != heir && person != heir->CharacterLoveData()->PartnerCharacter();
+    });
+    for (const Person& person : family)
+        if (const auto tie = TieToHeir(person, heir); tie && !person->CharacterPersonalData()->IsHiddenCharacter())
+            Introduce(person, heir, *tie);
+
+    BecomeParent(parent, heir, parent->IsMale() ? Father : Mother);
+    for (const Person& person : family)
+        if (otherParent && person->IdentityString() == otherParent->IdentityString())
+            BecomeParent(person, heir, parent->IsMale() ? Mother : Father);
+    parent->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
+        heir->CharacterRelationshipsData()->RelationshipWithMainCharacterStat());
+
+    for (const Person& person : heir->RelationshipsList())
+        if (!person->IsAlive())
+            person->CharacterRelationshipsData()->SetRelationshipSectionType(Section::LateRelationships);
+}
+
+void ListInPlaceOf(const Person& parent, const Ref<MainCharacter>& life)
+{
+    const auto lives = CharacterService::FetchUsers();
+    std::erase_if(lives->MainCharacters(), [&](const auto& listed) {
+        return listed->IdentityString() == parent->IdentityString() ||
+               listed->IdentityString() == life->IdentityString();
+    });
+    lives->AddToMainCharacters(life);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+}
+
+void Append(CharacterList& list, const CharacterList& more)
+{
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+void MeetClass(CurrentOccupationData& school)
+{
+    Append(school.FacultyOrManagementCharacters(), RelationshipService::CreateCharactersByType(Teacher, 3, 5));
+    Append(school.ClassmateOrCoworkerCharacters(), RelationshipService::CreateCharactersByType(Classmate, 7, 10));
+    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true,
+    // "");
+}
+
+void MeetColleagues(const Person& player)
+{
+    CurrentOccupationData& job = *player->CharacterOccupationData();
+    job.SetOccupationType(OccupationType::FullTimeJob);
+    Preconditions::AddPreconditionOfCharacter(player, Cond_haveJob, false);
+    Preconditions::RemovePreconditionOfCharacter(player, Cond_notHaveJob, false);
+    job.SetClassmateOrCoworkerCharacters(
+        RelationshipService::CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
+    job.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(Manager, 1, 5));
+    job.AddToFacultyOrManagementCharacters(RelationshipService::CreateBossAtWork());
+    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
+    // "");
+}
+
+} // namespace
+
+// The life keeps its record, and with it all that only a player has. The old character moves out into a record of
+// their own, and the heir moves in.
+void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer)
+{
+    const Person& heir = characterDataToTransfer;
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto parent = New<TovrennaCharacter>();
+    TakeParts(*parent, *life);
+    parent->SetCharacterCountryData(NationalityDataService::GetCountryData(life->CharacterCountryData()->CountryCode(),
+                                                                           life->CharacterCountryData()->City()));
+    parent->CharacterCountryData()->SetRace(life->CharacterCountryData()->Race());
+    Repoint(*life, life, parent);
+
+    const std::string story = HandDownEstate(*life, parent, heir);
+    HandDownFamily(parent, heir);
+    TakeParts(*life, *heir);
+    Repoint(*life, heir, life);
+
+    Globals().IS_SWITCHING_LIFE = true;
+    life->IncrementGenerations();
+    life->ClearCharacterStorylineLogsData();
+    QueuesDispatcher::ClearMainPopupQueue();
+    MainStoryDataService::AddTextToStoryWhenSwitchLife(life->Age(), story, "Switch Life", true);
+    ListInPlaceOf(parent, life);
+
+    if (parent->IsAlive()) {
+        QueuesDispatcher::EnqueueCharactersVisualQueue(parent);
+        // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator(true, no delay);
+    }
+}
+
+void SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData()
+{
+    Globals().IS_SWITCHING_LIFE = false;
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (player->CharacterOccupationData()->IsEducationActive())
+        MeetClass(*player->CharacterOccupationData());
+    else if (player->CharacterOccupationData()->IsFullTimeJobActive())
+        MeetColleagues(player);
+
+    if (const Person partner = player->CharacterLoveData()->PartnerCharacter())
+        std::erase_if(player->RelationshipsList(), [&](const Person& person) {
+            return Relations::IsCharacter_MyPartner(person->RelationType()) &&
+                   person->IdentityString() != partner->IdentityString();
+        });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Lets the player go on as someone else in the current life.
+class SwitchLifeDataService {
+public:
+    // The heir takes over the life with its money, assets and businesses, and the old character becomes their parent.
+    // All is done, saved and listed when this returns, so the caller may load the main scene at once.
+    static void SwitchLifeDataOfCharacterToMainCharacterData(Ref<TovrennaCharacter> characterDataToTransfer);
+
+    // For the main screen, when it starts with IS_SWITCHING_LIFE set: gives the heir people at school or work, and
+    // forgets their past loves.
+    static void SwitchLifeDataAndGenerateRequiredData();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/character/records/fears_and_wants_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The money goals of people other than the player, and what they do to reach them.
+class AINPCService {
+public:
+    using Goal = WantsAndFearsData::Wants::WantGoalMoney;
+
+    // Adds a want with one random goal, whatever the age.
+    static void AssignGoalPerAge(const Ref<TovrennaCharacter>& character);
+
+    // A goal that is reached goes into the story; one that is not sends a disciplined person to work.
+    static void ProcessCharactersRelationshipsGoals(const Ref<TovrennaCharacter>& character);
+    static void ProcessChecksGoal(const Ref<TovrennaCharacter>& character);
+    static void AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
+    static void WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character);
+
+    // Looks at the first open goal, gives it out, and marks it when the bank balance has passed it.
+    static bool CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<WantsData>& wantsData,
+                                         Ref<Goal>& outWantGoalMoney);
+
+    // No car is ever enough.
+    static bool CheckIfAchievedGoalCar(const Ref<TovrennaCharacter>&, const Ref<WantsData>&) { return false; }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,179 @@
+#include "scripts/property/house/homeless_service.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/property/asset_interaction_texts_data.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/relationships/kin.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Person = Ref<TovrennaCharacter>;
+using Texts = AssetInteractionTextsData;
+
+constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow;
+constexpr auto Player = CharacterService::GET_MainCharacterData;
+
+constexpr const char* AlarmIcon = "Icons/QuestionIcons/207-exclamation";
+constexpr const char* Advice =
+    "(You're homeless now. Make sure to find a new roof over your head or your health will go down.)";
+
+int HouseNumberOf(const Person& person)
+{
+    return person->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+}
+
+bool LivesOffParents()
+{
+    const CharacterParentsData& parents = *Player()->CharacterParentsData();
+    return HouseNumberOf(Player()) != 0 && Player()->CharacterPropertyData()->HousesDataList().empty() &&
+           !parents.IsMovedOutFromParentsHouse() && parents.FatherCharacter() &&
+           HouseNumberOf(Player()) == HouseNumberOf(parents.FatherCharacter());
+}
+
+// Two parents pool their fondness, generosity and kindness, and so are far more patient than one.
+bool HaveParentsHadEnough()
+{
+    bool hasParent = false;
+    double fondness = 0, generosity = 0, kindness = 0;
+    for (const Kin::KindTest isParent : {Relations::IsCharacter_MyFather, Relations::IsCharacter_MyMother}) {
+        if (const Person parent = Kin::FirstPresent(isParent)) {
+            hasParent = true;
+            fondness += parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+            generosity += parent->CharacterStatsData()->Generosity();
+            kindness += parent->CharacterStatsData()->Kindness();
+        }
+    }
+    return hasParent && LowRoll(fondness) && (LowRoll(generosity) || LowRoll(kindness));
+}
+
+bool HasBeenWarned()
+{
+    return Player()->CharacterParentsData()->IsKickedOutFromParentsHouseWarningShown();
+}
+
+bool IsGuardian(const Person& person)
+{
+    using enum RelationshipType;
+    const RelationshipType kind = person->RelationType();
+    if (engine::IsOneOf(kind, {Mother, Stepmother, Grandmother, GreatGrandmother, Father, Stepfather, Grandfather,
+                               GreatGrandfather}))
+        return true;
+    return AgeRules::IsAdult(person) &&
+           (Relations::IsCharacter_MySibling(kind) || engine::IsOneOf(kind, {Uncle, Aunt, BrotherInLaw, SisterInLaw}));
+}
+
+void LiveWithoutHouse(int number)
+{
+    if (number == HouseService::Homeless)
+        HouseService::LoseHome();
+    Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
+    Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("");
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+Ref<MainPopup> Enqueue(PopupContent content, std::string storyLine, int happiness)
+{
+    const auto popup = MainPopup::Create(
+        std::move(content), {{.label = "Ok", .consequence = std::move(storyLine), .stats = {happiness, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    return popup;
+}
+
+} // namespace
+
+bool HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice()
+{
+    return LivesOffParents() && !HasBeenWarned() && AgeRules::IsAdult(Player()) && HaveParentsHadEnough();
+}
+
+void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
+{
+    const std::string text = SharedRandom().Pick(Texts::ParentsKickOutHouseSoonWarningTexts);
+    const std::string title = SharedRandom().Pick(Texts::ParentsKickOutHouseSoonWarningTitles);
+    const auto popup = Enqueue(
+        {.theme = "Notice", .title = title, .text = text, .icon = "Icons/QuestionIcons/171-exclamation-2"}, text, -15);
+    popup->SetExecutableActionHappened([] {
+        Player()->CharacterParentsData()->SetIsKickedOutFromParentsHouseWarningShown(true);
+        CharacterService::SaveMainCharacterDataToFile();
+    });
+}
+
+bool HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning()
+{
+    return LivesOffParents() && HasBeenWarned() && Player()->Age() >= 22 && HaveParentsHadEnough();
+}
+
+void HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning()
+{
+    const std::string text = SharedRandom().Pick(Texts::ParentsKickOutHouseNowTexts);
+    const std::string title = SharedRandom().Pick(Texts::ParentsKickOutHouseNowTitles);
+    const auto popup = Enqueue({.theme = "Warning", .title = title, .text = text + "\n" + Advice, .icon = AlarmIcon},
+                               text + " I'm homeless now.", -15);
+    popup->SetExecutableActionButton(0, [] {
+        Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+        LiveWithoutHouse(HouseService::Homeless);
+    });
+}
+
+bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage()
+{
+    if (AgeRules::IsAdult(Player()) || Player()->CharacterPersonalData()->IsOrphanagePopupShown())
+        return false;
+    const CharacterList present =
+        engine::Where(Player()->RelationshipsList(), std::mem_fn(&TovrennaCharacter::IsAliveAndActive));
+    if (present.empty() || std::ranges::any_of(present, IsGuardian))
+        return false;
+    Player()->CharacterPersonalData()->SetIsOrphanagePopupShown(true);
+    CharacterService::SaveMainCharacterDataToFile();
+    return true;
+}
+
+void HomelessService::EnqueuePopupData_PutCharacterInOrphanage()
+{
+    const auto popup = Enqueue({.theme = "Orphanage",
+                                .title = "You Live In Orphanage Now",
+                                .text = "You live in orphanage now. Until you get to be the age of 18.",
+                                .icon = AlarmIcon},
+                               "I live in orphanage now. Until I get to be the age of 18.", -5);
+    popup->SetExecutableActionHappened([] { LiveWithoutHouse(HouseService::Orphanage); });
+}
+
+bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage()
+{
+    return AgeRules::IsAdult(Player()) && HouseNumberOf(Player()) == HouseService::Orphanage;
+}
+
+void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage()
+{
+    const auto popup =
+        Enqueue({.theme = "Freedom",
+                 .title = "You Are Out Of Orphanage",
+                 .text = std::string("You are 18 now so you are out of orphanage. \n +") + Advice,
+                 .icon = AlarmIcon},
+                "I'm 18 now so you I'm out of orphanage. (I'm homeless now. I need to make sure to find a "
+                "new roof over my head or my health will go down.)",
+                5);
+    popup->SetExecutableActionHappened([] { LiveWithoutHouse(HouseService::Homeless); });
+}
+
+bool HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning()
+{
+    return HouseNumberOf(Player()) < 0 && AgeRules::IsAdult(Player()) &&
+           (Kin::FirstPresent(Relations::IsCharacter_MyPartner) || Kin::FirstPresent(Relations::IsCharacter_MyChild));
+}
+
+void HomelessService::ProcessYearlyAlgorithms_Homeless()
+{
+    Player()->CharacterStatsData()->DecreaseHealth(SharedRandom().Next(5, 11));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,78 @@
+#include "scripts/property/vehicles/vehicle_service.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/property/records/property_data.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr std::string_view GiftModel = "Lamborghini Aventador SV";
+
+Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
+{
+    const int upkeep = SharedRandom().Next(100, 300);
+    const int price = SharedRandom().Next(entry.PriceRange.at(0), entry.PriceRange.at(1));
+    const int age = SharedRandom().Next(1, 35);
+    const int condition = SharedRandom().Next(30, 100);
+    const auto car = New<VehicleCar>(entry.Title, entry.CategoryItem, entry.Type, entry.TopSpeed, upkeep, price, age,
+                                     condition, entry.ImageNameFront, entry.ImageNameRear, entry.PrefabName);
+    car->SetOriginalPurchasePrice(price);
+    car->SetUID(engine::NewGuid());
+    return car;
+}
+
+// With every garage full, the car stays in the street.
+void Park(VehicleCar& car, const PropertyData& property)
+{
+    for (const auto& house : property.HousesDataList()) {
+        if (const int place = engine::IndexOf(house->GarageCarsUIDs(), ""); place >= 0) {
+            house->GarageCarsUIDs()[place] = car.UID();
+            car.SetParkedAtHouseNumber(house->HouseNumber());
+            return;
+        }
+    }
+}
+
+void Announce(const VehicleCar& car)
+{
+    constexpr const char* Icon = "Icons/QuestionIcons/007-car";
+    const std::string news =
+        " have got a new car - " + car.Title() + " for " + FinancesDataService::GetLocalisedFormatFor(car.Price());
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        PopupType::SimplePopup, Icon, "+1 Garage", "You" + news + ". \n You can find it in your home's garage."));
+    MainStoryDataService::AddTextToStoryline("I" + news + ".", Icon, true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+} // namespace
+
+void VehicleService::AssignNewVehicleAsGift()
+{
+    const auto catalogue = LoadJsonService::LoadJSON_Cars();
+    const auto entry =
+        std::ranges::find_if(catalogue, [](const auto& car) { return engine::Contains(car.Title, GiftModel); });
+    if (entry == catalogue.end())
+        return;
+
+    const auto car = BuildGift(*entry);
+    const auto player = CharacterService::GET_MainCharacterData();
+    FinancesDataService::AddMonthlyOutflowToCharacter(player, car->MaintenanceCost(), false);
+    FinancesDataService::AddAssetWorthToCharacter(player, car->Price(), false);
+    FinancesDataService::UpdateNetWorthOfCharacter(player, false);
+    player->CharacterPropertyData()->AddToCarsDataList(car);
+    Park(*car, *player->CharacterPropertyData());
+    Announce(*car);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/popups/model/precondition_required_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainCharacter;
+class PetCharacter;
+class TovrennaCharacter;
+
+// The player's odds of dying, every death in the game, and what the dead leave behind.
+class DeathService {
+public:
+    // The yearly draw. The second also ends the life when it comes up.
+    static bool CheckIfCharacterShouldDie(const Ref<TovrennaCharacter>& character);
+    static bool CheckIfMainCharacterIsDeadAndNeedToShowDeathView(const Ref<MainCharacter>& player);
+
+    // Takes the life off the list of lives, saves it as dead and opens the end-of-life screen.
+    static void ShowDeathDelayScreen(const std::string& reason);
+    static void MakeMainCharacterDead(const Ref<MainCharacter>& player, const std::string& reason);
+
+    // Someone in the player's life dies, which may leave the player or a parent widowed.
+    static void MakeCharacterDead(const Ref<TovrennaCharacter>& person, const std::string& reason, bool isSaved);
+    static void MakePetCharacterDead(const Ref<PetCharacter>& pet, bool isSaved);
+
+    // A relative's odds by health alone: Cond_dead when their time has come, else Cond_default.
+    static PreconditionRequiredType MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character);
+
+    // Hands out the money of a late parent or spouse and tells the player. Nobody else leaves anything.
+    static void ProcessInheritance(const Ref<TovrennaCharacter>& deceased, bool isSaved);
+
+    // TODO(wire): the funeral's handler on the stage makes the player's figure play BodyGestureType::Crying.
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,207 @@
+// The part of RelationshipService that takes everyone through a year.
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_event_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/relationships/kin.h"
+#include "scripts/relationships/relationship_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Life = LifeEventService;
+using Log = std::vector<std::string>;
+using Person = Ref<TovrennaCharacter>;
+
+void PassYear(const Person& person)
+{
+    CharacterService::AgeUpCharacter(person);
+    CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+    CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
+    CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
+    // TODO(wire): OccupationDataService::IncreaseYearAtCurrentOccupation(person);
+    // TODO(wire): OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(person);
+    FinancesDataService::ProcessYearlyFinances(person);
+    RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
+}
+
+void PassFamilyYear(const Person& person)
+{
+    PassYear(person);
+    RelationshipService::IncreaseLoveYearTogether(person);
+}
+
+void LiveOwnLife(const Person& person, Log& log)
+{
+    RelationshipService::CheckIfNeedToProgressOccupation(person, log);
+    if (Life::CheckIfCharacter_CanStartDating(person))
+        Life::ProcessLoveRelationshipOfCharacter(person, log);
+    Life::CheckIfNeedToEndRelationshipWithCharacter(person);
+    Life::CheckIfNeedToMakeBaby(person);
+    if (Life::CheckIfCharacter_CanRentHouseAndMoveOut(person))
+        Life::MakeCharacterMoveOutFromHouse(person, log);
+}
+
+// A descendant's whole household has its year. Of anyone else's only the partner grows older, so that a young couple
+// comes of age together.
+void PassYearOfHousehold(const Person& head)
+{
+    if (Kin::IsDescendant(head->RelationType())) {
+        for (const Person& member : engine::Where(head->RelationshipsList(), Kin::IsOutsider))
+            PassFamilyYear(member);
+    } else if (const Person partner = head->CharacterLoveData()->PartnerCharacter();
+               partner && partner->IsAlive() && Kin::IsOutsider(partner)) {
+        CharacterService::AgeUpCharacter(partner);
+    }
+}
+
+void PassYearOfRelatives(const MainCharacter& player, Log& log)
+{
+    // The list may grow on the way.
+    for (size_t index = 0; index < player.RelationshipsList().size(); ++index) {
+        const Person person = player.RelationshipsList()[index];
+        if (!person->IsAliveAndActive())
+            continue;
+        PassFamilyYear(person);
+        if (const auto cause = Life::CheckIfCharacter_IsTimeToDie(person)) {
+            Life::MakeCharacterDead(person, *cause);
+            continue;
+        }
+        PassYearOfHousehold(person);
+        LiveOwnLife(person, log);
+    }
+}
+
+// Those who have become friends or lovers have had their year with the relatives.
+void PassYearOfGroup(const CharacterList& group)
+{
+    for (const Person& person : group)
+        if (person->IsAliveAndActive() && !Relations::IsCharacterInRelationshipsListAlreadyDoubleCheck(person))
+            PassYear(person);
+}
+
+void PassYearOfColleagues(const MainCharacter& player)
+{
+    const CurrentOccupationData& occupation = *player.CharacterOccupationData();
+    const auto actor = player.UniqueProfessionActorData();
+    const auto musician = player.UniqueProfessionMusicianData();
+
+    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive()) {
+        PassYearOfGroup(occupation.ClassmateOrCoworkerCharacters());
+        PassYearOfGroup(occupation.FacultyOrManagementCharacters());
+        const ProfessionType profession = occupation.ProfessionType();
+        if (profession == ProfessionType::Actor && actor && actor->IsActive() && actor->CurrentActingProject())
+            PassYearOfGroup(actor->CurrentActingProject()->ProductionTeamCharacters());
+        if (profession == ProfessionType::Musician && musician && musician->IsActive() && musician->Band())
+            PassYearOfGroup(musician->Band()->BandCharacters());
+    }
+
+    if (actor && actor->ActingAgentManager())
+        if (const Person agent = actor->ActingAgentManager()->Character(); agent && agent->IsAliveAndActive())
+            PassYear(agent);
+
+    for (const auto& job : occupation.PartTimeJobs()) {
+        if (occupation.IsPartTimeJobActive() && job->IsActive()) {
+            PassYearOfGroup(job->CoworkerCharacters());
+            PassYearOfGroup(job->ManagementCharacters());
+        }
+    }
+}
+
+void PassYearOfPets(const PetData& pets)
+{
+    for (const auto& pet : pets.PetCharacters()) {
+        if (!pet->IsAlive())
+            continue;
+        pet->IncrementAge();
+        CharacterStatsDataService::RandomizePetCharacterStatsLittleChange(pet);
+        CharacterStatsDataService::RandomizeChangePetCharacterRelationshipStat(pet);
+        Life::CheckIfPetsNeedToDie(pet);
+        if (IAPService::CheckIfUsingIAP(IAPType::LoveMagnet))
+            pet->SetRelationshipWithMainCharacterStat(100);
+    }
+}
+
+// True for anyone who has not yet reached high school, whether or not they moved up this year.
+bool ProgressAtSchool(const Person& person, Log& log)
+{
+    const auto start = [&](void (*enrol)(const Person&), std::string_view school) {
+        enrol(person);
+        log.push_back(fmt::format("My {} started {} school.", Kin::Mention(person), school));
+    };
+    if (Life::CheckIfCharacter_IsChild(person)) {
+        if (!Life::CheckIfCharacter_IsTimeToMove_FromChildToPrimarySchool(person))
+            return true;
+        if (!Relations::IsCharacter_MyChild(person->RelationType()))
+            start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
+        // TODO(wire): else EducationPopupDataService::EnqueuePopupData_SendChildToSchool(person, PrimarySchool);
+    } else if (Life::CheckIfCharacter_IsInPrimarySchool(person)) {
+        if (Life::CheckIfCharacter_IsTimeToMove_FromPrimaryToSecondarySchool(person))
+            start(Life::MakeCharacter_Move_FromPrimaryToSecondarySchool, "secondary");
+    } else if (Life::CheckIfCharacter_IsInSecondarySchool(person)) {
+        if (Life::CheckIfCharacter_IsTimeToMove_FromSecondaryToHighSchool(person))
+            start(Life::MakeCharacter_Move_FromSecondaryToHighSchool, "high");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Log RelationshipService::ProcessCharactersRelationshipsYearChange(const Ref<MainCharacter>& player)
+{
+    Log log;
+    PassYearOfRelatives(*player, log);
+    PassYearOfColleagues(*player);
+    if (player->CharacterPetData())
+        PassYearOfPets(*player->CharacterPetData());
+    return log;
+}
+
+void RelationshipService::CheckIfNeedToProgressOccupation(const Person& character, Log& log)
+{
+    if (ProgressAtSchool(character, log))
+        return;
+
+    if (Life::CheckIfCharacter_IsTimeToGraduate_HighSchool(character)) {
+        Life::ProcessOccupationAfterHighSchool(character, log);
+    } else if (Life::CheckIfCharacter_IsTimeToGraduate_College(character)) {
+        Life::ProcessOccupationAfterCollege(character, log);
+    } else if (Life::CheckIfCharacter_IsInHighSchool(character) || Life::CheckIfCharacter_IsInCollege(character)) {
+        if (character->Age() >= 26)
+            Life::MakeCharacter_Jobless(character);
+    } else if (Life::CheckIfCharacter_IsTimeToRetire(character)) {
+        Life::MakeCharacterPensioner(character, log);
+    } else if (Life::CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
+        const CurrentOccupationData& job = *character->CharacterOccupationData();
+        log.push_back(fmt::format("My {} was fired from {} as {}.", Kin::Mention(character), job.OccupationPlaceName(),
+                                  job.OccupationTitle()));
+        Life::MakeCharacter_Jobless(character);
+    } else if (Life::CheckIfCharacter_IsJobless(character)) {
+        Life::ProcessOccupationWhenJobless(character, log);
+    }
+}
+
+void RelationshipService::IncreaseLoveYearTogether(const Person& character)
+{
+    if (const Person partner = character->CharacterLoveData()->PartnerCharacter()) {
+        character->CharacterLoveData()->IncrementYearsTogether();
+        partner->CharacterLoveData()->IncrementYearsTogether();
+    }
+}
+
+void RelationshipService::MakeAllLovingCharacterCheckAndSet(const Ref<CharacterRelationshipsData>& relation)
+{
+    if (IAPService::CheckIfUsingIAP(IAPType::LoveMagnet))
+        relation->SetRelationshipWithMainCharacterStat(100);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
