@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// One thing to do, in a grid of two columns: an `icon` on a disc whose colour follows its `place`, beside a `text`
+// One thing to do, in a grid of two columns: an `icon` on a disc whose colour follows its `place`, over a `text`
 // and a `subtitle`. A `muted` one looks locked but still answers. A `marker` is a word in its corner.
 Tappable {
     id: tile
@@ -18,13 +18,13 @@ Tappable {
 
     Slab {
         id: slab
-        face: tile.muted ? Theme.well : Theme.surface
+        face: tile.muted ? Theme.mix(Theme.page, Theme.surface, 0.45) : Theme.surface
         down: tile.down
     }
     Column {
         id: lines
         x: Theme.gap
-        y: Math.round((tile.height - slab.depth - height) / 2) + slab.sink
+        y: (picture.icon ? 10 : Math.round((tile.height - slab.depth - height) / 2)) + slab.sink
         width: tile.width - 2 * x
         spacing: 2
 
@@ -46,6 +46,7 @@ Tappable {
         y: Theme.gap + slab.sink
         visible: tile.marker !== "" && !tile.muted
         text: tile.marker
+        tint: Theme.accent
     }
     Picture {
         x: tile.width - width - Theme.gap

@@ -82,6 +82,96 @@ public:
     static void ExecuteInteractionActivity_CityMenu(Type type) { Execute(Menu::CityMenu, {.type = type}); }
     static void ExecuteInteractionActivity_Prison(Type type) { Execute(Menu::Prison, {.type = type}); }
 
+    // A business, and one of its products, offices or items.
+    static void ExecuteInteractionActivity_Business(Type type) { Execute(Menu::Business, {.type = type}); }
+    static void ExecuteInteractionActivity_BusinessOffices(Type type)
+    {
+        Execute(Menu::BusinessOffices, {.type = type});
+    }
+    static void ExecuteInteractionActivity_BusinessSharesAndInvestors(Type type)
+    {
+        Execute(Menu::BusinessSharesAndInvestors, {.type = type});
+    }
+    static void ExecuteInteractionActivity_BusinessItemEquipment(Type type)
+    {
+        Execute(Menu::BusinessItemEquipment, {.type = type});
+    }
+    static void ExecuteInteractionActivity_BusinessEmployees(Type type)
+    {
+        Execute(Menu::BusinessEmployees, {.type = type});
+    }
+    static void ExecuteInteractionActivity_BusinessProduct(Type type, const Ref<engine::Counted>& subject)
+    {
+        Execute(Menu::BusinessProduct, {.type = type, .subject = subject});
+    }
+    static void ExecuteInteractionActivity_BusinessOfficeAction(Type type, const Ref<engine::Counted>& subject)
+    {
+        Execute(Menu::BusinessOfficeAction, {.type = type, .subject = subject});
+    }
+    static void ExecuteInteractionActivity_BusinessItem(Type type, const Ref<engine::Counted>& subject)
+    {
+        Execute(Menu::BusinessItem, {.type = type, .subject = subject});
+    }
+
+    // The careers, and one object of a warlord's company by its id.
+    static void ExecuteInteractionActivity_Army(Type type) { Execute(Menu::Army, {.type = type}); }
+    static void ExecuteInteractionActivity_Warlord(Type type) { Execute(Menu::Warlord, {.type = type}); }
+    static void ExecuteInteractionActivity_Actor(Type type) { Execute(Menu::Actor, {.type = type}); }
+    static void ExecuteInteractionActivity_Musician(Type type) { Execute(Menu::Musician, {.type = type}); }
+    static void ExecuteInteractionActivity_Sportsperson(Type type) { Execute(Menu::Sportsperson, {.type = type}); }
+    static void ExecuteInteractionActivity_Warlord_Personnel(Type type)
+    {
+        Execute(Menu::WarlordPersonnel, {.type = type});
+    }
+    static void ExecuteInteractionActivity_Warlord_EquipmentMenu(Type type)
+    {
+        Execute(Menu::WarlordEquipmentMenu, {.type = type});
+    }
+    static void ExecuteInteractionActivity_Warlord_FacilitiesMenu(Type type)
+    {
+        Execute(Menu::WarlordFacilitiesMenu, {.type = type});
+    }
+    static void ExecuteInteractionActivity_Warlord_ManageCompany(Type type)
+    {
+        Execute(Menu::WarlordManageCompany, {.type = type});
+    }
+    static void ExecuteInteractionActivity_Warlord_WarlordOperations(Type type)
+    {
+        Execute(Menu::WarlordOperations, {.type = type});
+    }
+    static void ExecuteInteractionActivity_Warlord_Contract(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordContract, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Equipment(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordEquipment, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Rival(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordRival, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Facility(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordFacility, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Client(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordClient, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Market(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordMarket, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_MarketBuildFacility(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordMarketBuildFacility, {.type = type, .id = id});
+    }
+    static void ExecuteInteractionActivity_Warlord_Base(Type type, const std::string& id)
+    {
+        Execute(Menu::WarlordBase, {.type = type, .id = id});
+    }
+
     // The scene object, made on demand. It goes when an interaction closes, and its routines with it.
     static InteractionsService& Instance();
     void CloseAndDestroy();

@@ -10,6 +10,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -195,7 +196,7 @@ void FinancesDataService::ShowNoMoneyPopupMain(std::string text)
                                                                .text = std::move(text),
                                                                .icon = NoMoneyIcon},
                                                               {{.label = "Ok"}}));
-    // TODO(wire): MainPopupController().SetupControllerAndSpawnView();
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 void FinancesDataService::AddMonthlyOutflowToCharacter(const Person& person, Decimal amount, bool isSaved)

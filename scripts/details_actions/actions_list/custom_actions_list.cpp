@@ -8,6 +8,8 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 
+#include <cctype>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -39,9 +41,21 @@ void Put(int slot, const Ref<CustomAction>& action)
     MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
 }
 
+// "Leisure_FastFood" gives "Leisure · Fast Food".
+std::string Readable(InteractionType type)
+{
+    std::string words;
+    for (const char letter : engine::NameOf(type)) {
+        if (std::isupper(letter) && !words.empty() && std::islower(words.back()))
+            words += ' ';
+        words += letter == '_' ? " · " : std::string(1, letter);
+    }
+    return words;
+}
+
 Widget FillCell(Widget cell, std::string_view title, std::string_view icon, InteractionType type)
 {
-    return cell.SetText(title).SetImage(icon).Set("subtitle", engine::NameOf(type));
+    return cell.SetText(title).SetImage(icon).Set("subtitle", Readable(type));
 }
 
 } // namespace

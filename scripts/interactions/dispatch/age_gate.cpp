@@ -111,6 +111,7 @@ bool AgeGate::Forbids(InteractionType type, const Ref<TovrennaCharacter>& other)
     using enum InteractionType;
     const Ref<TovrennaCharacter> player = InteractionSteps::Player();
     switch (type) {
+    case SocialMedia_OnlyFans:
     case LoveAndFriends_DatingApp:
     case LoveAndFriends_HookupApp: return !AgeRules::IsAdult(player);
     case NPC_HaveSex:

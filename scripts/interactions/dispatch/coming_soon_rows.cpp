@@ -7,15 +7,19 @@ namespace {
 
 using Menu = InteractionMenu;
 
+InteractionRow RowOf(InteractionType type)
+{
+    return {type, [](const InteractionRequest&) { ShowComingSoon(); }, InteractionRow::Kind::ComingSoon};
+}
+
 // Every entry of the menus whose type's name begins so.
 struct ComingSoon {
     ComingSoon(std::initializer_list<Menu> menus, std::string_view prefix = "")
     {
-        const auto say = [](const InteractionRequest&) { ShowComingSoon(); };
         for (const Menu menu : menus)
             for (const InteractionsStructureData& entry : AgeGate::EntriesOf(menu))
                 if (engine::NameOf(entry.InteractionType()).starts_with(prefix))
-                    InteractionRows(menu, {{entry.InteractionType(), say, InteractionRow::Kind::ComingSoon}});
+                    InteractionRows(menu, {RowOf(entry.InteractionType())});
     }
 };
 
@@ -30,6 +34,7 @@ const ComingSoon employees({Menu::Person}, "Business_");
 
 // TODO(fame): the celebrity's activities, the platforms and the actions on an account.
 const ComingSoon fame({Menu::Fame, Menu::SocialMediaPlatform, Menu::SocialMediaAccount});
+const InteractionRows unlistedPlatform(Menu::SocialMediaPlatform, {RowOf(InteractionType::SocialMedia_OnlyFans)});
 
 // TODO(warlord): the company's menus, its soldiers and hostages, and the army's actions.
 const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEquipmentMenu,

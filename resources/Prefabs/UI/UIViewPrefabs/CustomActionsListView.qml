@@ -12,7 +12,7 @@ Screen {
 
             property int number
 
-            Badge { text: slot.number }
+            Badge { text: slot.number; tint: Theme.accent }
         }
     }
     SectionHeader { text: "Unassigned" }

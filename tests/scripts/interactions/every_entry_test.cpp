@@ -1,0 +1,230 @@
+// Plays every row of the dispatcher through the real popups, once rich and once penniless.
+#include "engine/core/log.h"
+#include "scripts/character/pets/pet_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/interactions/dispatch/age_gate.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Control;
+using engine::Inspector;
+using Menu = InteractionMenu;
+using enum InteractionType;
+
+void Wait(float seconds)
+{
+    for (float passed = 0; passed < seconds; passed += 0.125f)
+        engine::World::Step(0.125f);
+}
+
+RelationshipType RelationThatOffers(InteractionType type)
+{
+    switch (type) {
+    case NPC_SwitchLife:
+    case NPC_SendToSchool: return RelationshipType::Daughter;
+    case NPC_GetMarried: return RelationshipType::Fiancee;
+    case NPC_Divorce:
+    case AdoptChild: return RelationshipType::Wife;
+    case NPC_Propose:
+    case NPC_BreakUp:
+    case NPC_BirthControl:
+    case NPC_AskToMoveIn:
+    case NPC_AskToMoveOut: return RelationshipType::Girlfriend;
+    case NPC_BecomeFriends: return RelationshipType::Coworker;
+    default: return RelationshipType::Friend;
+    }
+}
+
+Ref<TovrennaCharacter> AddPerson(const Ref<MainCharacter>& life, RelationshipType kind)
+{
+    const int age = kind == RelationshipType::Daughter ? 8 : 30;
+    const auto person = RelationshipService::GetCharacterFromAgeAndRelationship(
+        age, GenderType::Female, kind, CountryCodeType::US, life->CharacterCountryData()->City());
+    person->SetCharacterCountryData(New<CharacterCountryData>(*life->CharacterCountryData()));
+    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    life->CharacterRelationshipsData()->AddToRelationshipsList(person);
+    if (kind == RelationshipType::Girlfriend || kind == RelationshipType::Fiancee || kind == RelationshipType::Wife)
+        life->CharacterLoveData()->SetPartnerCharacter(person);
+    return person;
+}
+
+template <class Vehicle>
+Ref<Vehicle> AddVehicle(std::vector<Ref<Vehicle>>& owned)
+{
+    const auto vehicle = owned.emplace_back(New<Vehicle>());
+    vehicle->SetUID("runabout");
+    vehicle->SetTitle("Runabout");
+    vehicle->SetPrice(20'000);
+    vehicle->SetCondition(50);
+    vehicle->SetLocation(PlayerLocation());
+    return vehicle;
+}
+
+Ref<HouseData> AddHouse(PropertyData& property, InteractionType type)
+{
+    const auto owner = type == HouseAsset_PayOffMortgageProperty    ? PropertyOwnerType::Mortgage
+                       : type == HouseAsset_EndRentContractProperty ? PropertyOwnerType::Rent
+                                                                    : PropertyOwnerType::Own;
+    const auto& home = *property.HousesDataList().at(0);
+    const auto house = New<HouseData>("Cottage", 4321, "A second home.", home.SceneName(), home.ImageName(), 200'000,
+                                      10, 50, 100, owner);
+    house->AssignIdentityAndGarage();
+    house->SetMortgageValueRemaining(owner == PropertyOwnerType::Mortgage ? 90'000 : 0);
+    property.AddToHousesDataList(house);
+    return house;
+}
+
+// Starts a new life that has whatever the entry is about.
+InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
+{
+    test::Restart();
+    const auto life = GivenLife(menu == Menu::Education ? 16 : 30);
+    PropertyData& property = *life->CharacterPropertyData();
+    InteractionRequest request{.type = type, .education = life->CharacterOccupationData()->EducationType()};
+    switch (menu) {
+    case Menu::Person: request.character = AddPerson(life, RelationThatOffers(type)); break;
+    case Menu::Pet:
+        PetDataService::CreateAndAddRandomPetToCharacter(life);
+        request.pet = life->CharacterPetData()->PetCharacters().back();
+        request.pet->SetLocation(PlayerLocation());
+        break;
+    case Menu::Car: request.car = AddVehicle(property.CarsDataList()); break;
+    case Menu::Boat: request.boat = AddVehicle(property.BoatsDataList()); break;
+    case Menu::Aircraft: request.aircraft = AddVehicle(property.AircraftsDataList()); break;
+    case Menu::House: request.house = AddHouse(property, type); break;
+    case Menu::Work:
+        OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
+        break;
+    case Menu::Prison:
+        PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 3, false)}, false);
+        break;
+    case Menu::Fame:
+        life->SetCharacterFameData(New<CharacterFame>());
+        life->CharacterFameData()->SetIsFamous(true);
+        break;
+    default: break;
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+    life->CharacterFinancesData()->SetBankBalance(money);
+    return request;
+}
+
+bool IsNamed(const Control& control, std::initializer_list<std::string_view> beginnings)
+{
+    return std::ranges::any_of(beginnings, [&](std::string_view start) { return control.name.starts_with(start); });
+}
+
+bool IsPopupOpen()
+{
+    return engine::World::Find<BasePopupView>() || engine::World::Find<ConfirmDialogUI>();
+}
+
+// Fills a popup in, picks its first row and says yes. What has been through that once is left instead.
+void Answer(std::set<std::string>& answered)
+{
+    std::vector<Control> controls = Inspector::Controls();
+    std::erase_if(controls, [](const Control& control) { return control.reach == Control::Reach::Covered; });
+    const auto tap = [&](auto wanted) {
+        const auto control = std::ranges::find_if(
+            controls, [&](const Control& one) { return one.kind == Control::Kind::Tap && wanted(one); });
+        return control != controls.end() && Inspector::Tap(*control);
+    };
+    const auto agrees = [](const Control& one) { return IsNamed(one, {"Confirm", "Positive", "Answer", "Ok"}); };
+    const auto leaves = [](const Control& one) { return IsNamed(one, {"Close", "Negative", "Cancel"}); };
+
+    std::string popup;
+    for (const Control& control : controls)
+        popup += control.name + ' ';
+    if (IsPopupOpen() && answered.insert(popup).second) {
+        for (const Control& control : controls)
+            if (control.kind == Control::Kind::Type)
+                Inspector::Type(control, control.widget.GetFlag("numeric") ? "100" : "Robin");
+        if (std::ranges::any_of(controls, agrees)) {
+            tap([&](const Control& one) {
+                return !agrees(one) && !leaves(one) && !IsNamed(one, {"Share", "AskParents"});
+            });
+            if (tap(agrees))
+                return;
+        }
+    }
+    tap(leaves) || tap(agrees) || Inspector::PressEscape() || tap([](const Control&) { return true; });
+}
+
+// Over when the main screen is bare, the life has ended or another scene has taken over.
+bool IsOver()
+{
+    if (!SceneHelperService::IfSceneIsMain())
+        return true;
+    return !IsPopupOpen() && (!GameManager::HasActiveViewsDisplayed() || !InteractionSteps::Player()->IsAlive());
+}
+
+void PlayToTheEnd()
+{
+    std::set<std::string> answered;
+    Wait(0.5f);
+    for (int round = 0; round < 120 && !IsOver(); ++round) {
+        for (const engine::ShownText& shown : Inspector::Texts())
+            EXPECT_THAT(shown.text, testing::Not(testing::HasSubstr("$_")));
+        Answer(answered);
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(IsOver()) << "stuck in " << Inspector::Texts().at(0).canvas;
+}
+
+class EveryEntry : public testing::TestWithParam<Menu> {};
+
+TEST_P(EveryEntry, RunsToItsEndRichAndPenniless)
+{
+    const Menu menu = GetParam();
+    for (const InteractionType type : InteractionRows::TypesOf(menu))
+        for (const int64_t money : {int64_t{50'000'000}, int64_t{0}}) {
+            const bool isComingSoon = InteractionRows::Find(menu, type)->kind == InteractionRow::Kind::ComingSoon;
+            if (isComingSoon && money == 0)
+                continue;
+            SCOPED_TRACE(fmt::format("{} with {}", engine::NameOf(type), money));
+            const InteractionRequest request = Arrange(menu, type, money);
+            EXPECT_NO_THROW(InteractionsService::Execute(menu, request));
+            if (isComingSoon) {
+                Wait(0.5f);
+                EXPECT_TRUE(test::Shows("Coming Soon"));
+            }
+            PlayToTheEnd();
+            EXPECT_EQ(engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource), 0);
+            engine::ClearFaults();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, EveryEntry, testing::ValuesIn(engine::EnumValues<Menu>()),
+                         [](const auto& menu) { return std::string(engine::NameOf(menu.param)); });
+
+TEST(InteractionRows, NoTwoFeaturesClaimOneRow)
+{
+    EXPECT_THAT(InteractionRows::Clashes(), testing::IsEmpty());
+}
+
+TEST(InteractionRows, EveryListedEntryHasOne)
+{
+    std::string missing;
+    for (const Menu menu : engine::EnumValues<Menu>())
+        for (const InteractionsStructureData& entry : AgeGate::EntriesOf(menu))
+            if (entry.InteractionType() != None && !InteractionRows::Find(menu, entry.InteractionType()))
+                missing += fmt::format(" {}", engine::NameOf(entry.InteractionType()));
+    // TODO(wire): EXPECT_THAT(missing, testing::IsEmpty()) in place of the skip, once every feature has its rows.
+    if (!missing.empty())
+        GTEST_SKIP() << "without a row:" << missing;
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,257 @@
+#include "scripts/interactions/interactions_service.h"
+
+#include "engine/core/log.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
+#include "scripts/main_screen/records/custom_action_data.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Kind = RelationshipType;
+using testing::Contains;
+using testing::Not;
+
+// What a request led to: the title of the notice that refused it, or "started".
+class Dispatch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        life = GivenLife(30);
+        InteractionsService::OnInteractionStarted.Subscribe(listening,
+                                                            [this](InteractionType, Ref<TovrennaCharacter> other) {
+                                                                ++started;
+                                                                startedWith = other;
+                                                            });
+    }
+
+    std::string Outcome(const Action& request)
+    {
+        const int before = started;
+        request();
+        test::StepFrames(20);
+        std::string title = started > before ? "started" : "";
+        for (const engine::ShownText& shown : engine::Inspector::Texts())
+            if (title.empty() && shown.isTitle)
+                title = shown.text;
+        TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+        test::StepFrames();
+        return title;
+    }
+
+    Ref<TovrennaCharacter> Neighbour(int age, Kind kind, GenderType gender = GenderType::Female)
+    {
+        const auto person = RelationAged(age, kind, gender);
+        person->SetCharacterCountryData(New<CharacterCountryData>(*life->CharacterCountryData()));
+        return person;
+    }
+
+    std::vector<InteractionType> Offered(int playerAge, const Ref<TovrennaCharacter>& person)
+    {
+        life->CharacterPersonalData()->SetAge(playerAge);
+        std::vector<InteractionType> types;
+        for (const auto& entry : InteractionsNPCStructureDataService::ActionsFor(person))
+            types.push_back(entry.InteractionType());
+        return types;
+    }
+
+    Ref<MainCharacter> life;
+    engine::Lifetime listening;
+    int started = 0;
+    Ref<TovrennaCharacter> startedWith;
+};
+
+struct Nothing : BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+};
+
+TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeGate)
+{
+    const struct {
+        InteractionType type;
+        int player, other;
+        std::string outcome;
+    } cases[] = {
+        {NPC_HaveSex, 18, 18, "started"},
+        {NPC_HaveSex, 18, 17, "Age 18 Required"},
+        {NPC_HaveSex, 17, 30, "Age 18 Required"},
+        {NPC_BirthControl, 17, 17, "Age 18 Required"},
+        {NPC_Kiss, 14, 16, "started"},
+        {NPC_Kiss, 13, 16, "Age 18 Required"},
+        {NPC_Kiss, 11, 12, "Age 12 Required"},
+        {NPC_StartDating, 18, 17, "Age 18 Required"},
+        {NPC_Propose, 17, 17, "Age 18 Required"},
+        {NPC_Chat, 30, 4, "Age 5 Required"},
+        {NPC_Chat, 5, 5, "started"},
+    };
+    for (const auto& [type, player, other, outcome] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} with {}", engine::NameOf(type), player, other));
+        life->CharacterPersonalData()->SetAge(player);
+        const auto person = Neighbour(other, Kind::Friend);
+        EXPECT_EQ(Outcome([&] { InteractionsService::StartInteraction(type, New<Nothing>(), person); }), outcome);
+        if (outcome == "started")
+            EXPECT_EQ(startedWith, person);
+        else
+            EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); }), outcome);
+    }
+}
+
+TEST_F(Dispatch, AQuickButtonCannotSkipTheAgeOfItsEntry)
+{
+    life->CharacterPersonalData()->SetAge(15);
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteOwnActivity(Leisure_Bar); }), "Age 16 required");
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteOwnActivity(LoveAndFriends_DatingApp); }), "Age 18 required");
+    life->CharacterPersonalData()->SetAge(4);
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_Pet(Pet_Play, New<PetCharacter>()); }),
+              "Character Age 5 Required");
+}
+
+TEST_F(Dispatch, PlaceFameAndMortgageRefuseBeforeAnythingStarts)
+{
+    const std::string elsewhere = "Not In The Same Location";
+    const auto person = Neighbour(30, Kind::Friend);
+    person->CharacterCountryData()->SetCity("Faraway");
+    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(NPC_Chat, person); }), elsewhere);
+    const auto pet = New<PetCharacter>();
+    pet->SetLocation("");
+    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_Pet(Pet_Feed, pet); }), elsewhere);
+
+    const auto house = New<HouseData>();
+    house->SetLocation("Faraway, Peru");
+    house->SetPropertyOwner(PropertyOwnerType::Mortgage);
+    house->SetYearsAtProperty(2);
+    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_House(HouseAsset_RepairProperty, house); }),
+              elsewhere);
+    EXPECT_EQ(
+        Outcome([&] { InteractionsService::ExecuteInteractionActivity_House(HouseAsset_RentOutProperty, house); }),
+        "Too Early");
+
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_Merch); }), "Get Popular");
+    life->CharacterCountryData()->SetCountry("Islamic Republic of Iran");
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SocialMedia); }),
+              "Banned");
+}
+
+TEST_F(Dispatch, AnAppRunsDryWithinAYear)
+{
+    for (int use = 0; use < 5; ++use)
+        InteractionSteps::RecordAction(LoveAndFriends_FindFriendsApp);
+    InteractionsService::ExecuteInteractionActivity_LoveAndFriendsMenu(LoveAndFriends_FindFriendsApp);
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("No One Available"));
+    EXPECT_FALSE(Globals().IS_COMING_FROM_ACTIONS_INTERACTION);
+}
+
+TEST_F(Dispatch, AnEntryWithoutARowIsAFault)
+{
+    InteractionsService::ExecuteInteractionActivity_LeisureMenu(Leisure_Casino);
+    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1);
+    EXPECT_EQ(started, 0);
+    engine::ClearFaults();
+}
+
+TEST_F(Dispatch, APersonsListFollowsRelationAgesAndPlace)
+{
+    EXPECT_EQ(Offered(30, Neighbour(30, Kind::Girlfriend)).size(), 15u);
+    EXPECT_THAT(Offered(30, Neighbour(30, Kind::Boyfriend, GenderType::Male)), Not(Contains(NPC_BirthControl)));
+    EXPECT_EQ(Offered(30, Neighbour(30, Kind::Fiancee)).back(), NPC_GetMarried);
+    EXPECT_EQ(Offered(15, Neighbour(40, Kind::Mother)).size() + 1, Offered(16, Neighbour(40, Kind::Mother)).size());
+    EXPECT_THAT(Offered(12, Neighbour(4, Kind::Friend)), Not(Contains(NPC_Fight)));
+    EXPECT_THAT(Offered(30, Neighbour(20, Kind::Friend)), Contains(NPC_Fight));
+
+    const auto sweetheart = Offered(16, Neighbour(16, Kind::Girlfriend));
+    EXPECT_THAT(sweetheart, Contains(NPC_Kiss));
+    EXPECT_THAT(sweetheart, Not(Contains(testing::AnyOf(NPC_HaveSex, NPC_BirthControl))));
+    EXPECT_THAT(Offered(18, Neighbour(17, Kind::Classmate)),
+                Not(Contains(testing::AnyOf(NPC_HaveSex, NPC_Kiss, NPC_StartDating))));
+
+    const auto abroad = Neighbour(30, Kind::Sister);
+    abroad->CharacterCountryData()->SetCity("Faraway");
+    EXPECT_EQ(Offered(30, abroad).back(), NPC_Call);
+    abroad->CharacterCountryData()->SetCity("");
+    EXPECT_THAT(Offered(30, abroad), Not(Contains(NPC_Call)));
+}
+
+TEST_F(Dispatch, TheWordRelationshipBecomesThePerson)
+{
+    const auto ready = BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName;
+    const auto mary = Neighbour(50, Kind::Mother);
+    mary->CharacterPersonalData()->SetFirstName("Mary");
+    EXPECT_EQ(ready(mary, "You asked your relationship for money."), "You asked your mother, Mary for money.");
+    EXPECT_EQ(ready(mary, "relationship hugged you."), "Mother, Mary hugged you.");
+}
+
+// Nothing but its own popups holds it, and it closes the dispatcher halfway.
+struct Picnic : BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        Confirm("Picnic", "Go?", "", [self = Ref(this)] {
+            Close();
+            if (Pay(40))
+                self->PlayCutscene({.title = "Picnic"});
+        });
+    }
+
+    void CompleteAndResultInteraction() override
+    {
+        const StatChanges changes = ChangeStats(Player(), {{CharacterStatsDataType::Health, -3, -3}});
+        Finish(
+            {.title = "Sunny", .text = "$_You_I ate too much.", .bars = {changes.Bar(CharacterStatsDataType::Health)}});
+    }
+};
+
+TEST_F(Dispatch, AnInteractionOutlivesItsDialogAndIsPaidOnce)
+{
+    for (const int balance : {39, 40}) {
+        life->CharacterFinancesData()->SetBankBalance(balance);
+        InteractionsService::StartInteraction(None, New<Picnic>());
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::Tap("Positive"));
+        test::StepSeconds(4.5f);
+        const bool couldPay = balance == 40;
+        EXPECT_EQ(test::Shows("You ate too much."), couldPay);
+        EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), couldPay ? 0 : 39);
+        EXPECT_EQ(life->CharacterStatsData()->Health(), couldPay ? 87 : 90);
+        TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+        test::StepFrames();
+    }
+    EXPECT_TRUE(test::Shows("I ate too much."));
+}
+
+TEST_F(Dispatch, ReturnReopensTheMenusThatAResultClosed)
+{
+    InteractionsService::ExecuteInteractionActivity_ActionsMenu(ActionsMenu_SelfDevelopment);
+    InteractionsService::ExecuteInteractionActivity_SelfDevelopmentMenu(ActionsMenu_SportClubs);
+    test::StepSeconds(0.5f);
+    InteractionSteps::CloseOpenViews();
+    test::StepSeconds(0.5f);
+    ASSERT_FALSE(test::Shows("Hockey Club"));
+    ASSERT_TRUE(test::Tap("Return"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Hockey Club"));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Meditate"));
+}
+
+TEST_F(Dispatch, ClearingAQuickButtonWithoutARecordOnlyClosesTheDialog)
+{
+    life->SetCustomActionData({});
+    CustomActionsListController({}).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Slot2"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Positive"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Delete Action"));
+    EXPECT_FALSE(life->CustomActionData());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
