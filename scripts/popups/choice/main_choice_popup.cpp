@@ -73,8 +73,7 @@ const char* PayYourselfLabel(InteractionType kind)
 
 void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onChosen)
 {
-    // TODO(wire): const auto [approved, who] = RelationshipService::CheckIfParentApprovesOfChildLessons();
-    const auto [approved, who] = RelationshipService::Approval();
+    const auto [approved, who] = RelationshipService::CheckIfParentApprovesOfChildLessons();
     if (who.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No one", "You don't have parents", icon);
     if (!approved)

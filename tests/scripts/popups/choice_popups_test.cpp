@@ -1,0 +1,350 @@
+#include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/choice/choose_icon_popup.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
+#include "scripts/popups/choice/main_choice_popup.h"
+#include "scripts/popups/choice/main_with_scroll_view_popup.h"
+#include "scripts/popups/choice/option_list_texts.h"
+#include "scripts/popups/choice/rent_out_asset_popup.h"
+#include "scripts/popups/input/choose_cash_amount_popup.h"
+#include "scripts/popups/input/main_inputs_popup.h"
+#include "scripts/popups/input/main_one_input_popup.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using test::Shows;
+
+void Pause()
+{
+    test::StepFrames(30);
+}
+
+// Each lets the popups fade first, and afterwards.
+bool Tap(std::string_view name)
+{
+    Pause();
+    const bool tapped = test::Tap(name);
+    Pause();
+    return tapped;
+}
+
+bool Tick(std::string_view text)
+{
+    Pause();
+    return test::TapText(text);
+}
+
+void Shot(std::string_view name)
+{
+    Pause();
+    test::Shot(name);
+}
+
+bool ConfirmIsRefusedWith(std::string_view notice)
+{
+    return Tap("Confirm") && Shows(notice) && Tap("Ok");
+}
+
+Ref<MainCharacter> AmericanAged(int age)
+{
+    const auto player = PlayerAged(age);
+    player->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::US));
+    return player;
+}
+
+class OptionList : public testing::Test {
+protected:
+    void Open(InteractionType kind, const Ref<TovrennaCharacter>& person = {})
+    {
+        MainChoicePopupController::Open(
+            kind, [this](const ChosenOption& option) { answers.push_back(option); }, person);
+        Pause();
+    }
+
+    std::vector<ChosenOption> answers;
+};
+
+TEST_F(OptionList, AnswersOnceWithTheTickedRowAndNotAtAllWhenClosed)
+{
+    AmericanAged(30);
+    Open(Leisure_Bar);
+    ASSERT_TRUE(Tap("Close"));
+    EXPECT_TRUE(answers.empty());
+
+    Open(Leisure_Bar);
+    ASSERT_TRUE(Tick("Wine - $10"));
+    Shot("option_list");
+    test::Tap("Confirm");
+    test::Tap("Confirm");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].index, 2);
+    EXPECT_EQ(answers[0].price, 10);
+}
+
+TEST_F(OptionList, EveryKindHasSomethingToChooseEvenForATeenager)
+{
+    AmericanAged(13);
+    for (const InteractionType kind : engine::EnumValues<InteractionType>()) {
+        if (*OptionListTexts::Of(kind).title == 0 || kind == UniqueProfession_Warlord_Personnel_Recruitment)
+            continue;
+        answers.clear();
+        Open(kind, PersonAged(13));
+        ASSERT_TRUE(Tap("Confirm"));
+        ASSERT_EQ(answers.size(), 1u) << engine::NameOf(kind);
+    }
+}
+
+TEST_F(OptionList, HidesAdultRowsFromAMinorWithoutMovingTheOthers)
+{
+    AmericanAged(17);
+    Open(Fame_PhotoShoot);
+    for (const char* row : {"Swimwear", "Lingerie", "Nude", "Boudoir", "Scandalous"})
+        EXPECT_FALSE(Shows(row)) << row;
+    ASSERT_TRUE(Tick("Cosplay") && Tap("Confirm"));
+    EXPECT_EQ(answers.at(0).index, 6);
+
+    AmericanAged(18);
+    Open(Fame_PhotoShoot);
+    EXPECT_TRUE(Shows("Swimwear"));
+}
+
+TEST_F(OptionList, AChildMayAskTheParentsToPay)
+{
+    AmericanAged(18);
+    Open(SelfDevelopment_MusicLessons);
+    EXPECT_FALSE(Tap("AskParents"));
+    ASSERT_TRUE(Tap("Close"));
+
+    AmericanAged(17);
+    const auto askFor = [this](const char* reply) {
+        Open(SelfDevelopment_MusicLessons);
+        Shot("option_list_child");
+        return Tick("Guitar") && Tap("AskParents") && Shows(reply) && answers.empty() && Tap("Ok");
+    };
+    EXPECT_TRUE(askFor("You don't have parents"));
+    const auto mother = RelationAged(45, RelationshipType::Mother)->CharacterRelationshipsData();
+    mother->SetRelationshipWithMainCharacterStat(0);
+    EXPECT_TRUE(askFor("They don't approve"));
+    mother->SetRelationshipWithMainCharacterStat(100);
+    EXPECT_TRUE(askFor("They agreed"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].paidByParents);
+    EXPECT_EQ(answers[0].index, 2);
+}
+
+TEST_F(OptionList, ChatTopicsAreYoungWhenEitherPersonIsUnderSixteen)
+{
+    for (const auto& [player, other, topic] : {std::tuple{30, 15, "Dreams"}, {15, 30, "Dreams"}, {16, 16, "Finance"}}) {
+        AmericanAged(player);
+        Open(NPC_Chat, PersonAged(other));
+        ASSERT_TRUE(Tick(topic) && Tap("Confirm")) << topic;
+        EXPECT_EQ(answers.back().index, 2);
+    }
+}
+
+TEST_F(OptionList, OnlyAnIndependentMusicianPaysAndAlwaysTheSame)
+{
+    const auto musician = New<MusicianProfession>();
+    AmericanAged(25)->SetUniqueProfessionMusicianData(musician);
+    for (const auto route : {MusicianRouteType::Band, MusicianRouteType::Independent, MusicianRouteType::Independent}) {
+        musician->SetRouteType(route);
+        Open(UniqueProfession_Musician_RecordingStudio);
+        ASSERT_TRUE(Tap("Confirm"));
+    }
+    EXPECT_EQ(answers.at(0).price, 0);
+    EXPECT_GE(answers.at(1).price, 1'000);
+    EXPECT_LT(answers.at(1).price, 5'000);
+    EXPECT_EQ(answers.at(2).price, answers.at(1).price);
+}
+
+TEST(OptionTables, MarkEveryFlirtatiousRowOfSocialMediaAsAdultsOnly)
+{
+    for (const InteractionType type : engine::EnumValues<InteractionType>())
+        for (const int position : PositionsOpenAt(17, OptionsOf(type)))
+            for (const char* word :
+                 {"Flirt", "Sexy", "Nude", "Dating", "Thirst", "Simp", "DMs", "Adult", "Private Photos"})
+                EXPECT_FALSE(engine::Contains(OptionsOf(type)[position].name, word)) << word;
+}
+
+TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
+{
+    AmericanAged(30);
+    const auto& nations = NationalityDataService::Nations();
+    const auto longer = nations.at(0), shorter = nations.at(1);
+    longer->country = "Nigeria";
+    shorter->country = "Niger";
+
+    Ref<ChooseNation> place;
+    ChooseScrollPopupController::ChooseCountry([&](const auto& chosen) { place = chosen; });
+    EXPECT_TRUE(ConfirmIsRefusedWith("Country Not Chosen"));
+    ASSERT_TRUE(Tick("Niger"));
+    Shot("countries");
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_EQ(place->NationalityData(), shorter);
+
+    ChooseScrollPopupController::ChooseCity("Niger", [](const auto&) {});
+    Pause();
+    EXPECT_TRUE(Shows(shorter->defaultCities.front()));
+    EXPECT_FALSE(Shows(longer->defaultCities.front()));
+}
+
+TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
+{
+    ChooseScrollPopupController::ChooseColorTheme();
+    ASSERT_TRUE(Tick("Green"));
+    Shot("themes");
+    ASSERT_TRUE(Tap("Confirm") && Tap("Negative"));
+    EXPECT_NE(ColorThemes::Stored(), ColorType::Green);
+    ASSERT_TRUE(Tap("Confirm") && Tap("Positive"));
+    EXPECT_EQ(ColorThemes::Stored(), ColorType::Green);
+    EXPECT_FALSE(Shows("Choose Color"));
+}
+
+TEST(IconChooser, StartsOnTheFirstIcon)
+{
+    std::string logo;
+    ChooseIconPopupController::Open(ChooseIconPopupController::IconType::WarlordLogo,
+                                    {"emoji:🦅", "emoji:🐺", "emoji:🦂", "emoji:🐍", "emoji:🦁"},
+                                    [&](const std::string& path) { logo = path; });
+    Shot("icons");
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_EQ(logo, "emoji:🦅");
+}
+
+TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
+{
+    AmericanAged(17);
+    std::string choice;
+    MainWithScrollViewPopupController::SexualityChange([](const auto&) {});
+    Pause();
+    EXPECT_FALSE(Shows("Sexuality"));
+
+    MainWithScrollViewPopupController::GenderChange([&](const std::string& gender) { choice = gender; });
+    Shot("gender");
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a gender."));
+    ASSERT_TRUE(Tick("Non-Binary") && Tap("Confirm") && Tap("Negative"));
+    EXPECT_EQ(choice, "");
+    ASSERT_TRUE(Tap("Confirm") && Tap("Positive"));
+    EXPECT_EQ(choice, "Non-Binary");
+}
+
+TEST(RentOut, TenantsAlwaysPaySomething)
+{
+    AmericanAged(40);
+    for (const auto& [value, lowest, highest] : {std::tuple{0, 1, 249}, {60'000, 1, 369}, {500'000, 750, 1'249}})
+        for (int opening = 0; opening < 50; ++opening)
+            for (const auto& tenant : RentOutAssetPopupController::GenerateTenants(value)) {
+                EXPECT_GE(tenant->RentPerMonth(), lowest);
+                EXPECT_LE(tenant->RentPerMonth(), highest);
+            }
+
+    const auto house = New<HouseData>();
+    house->SetTitle("Lakeside Cottage");
+    house->SetValuePrice(500'000);
+    Ref<PropertyTenant> tenant;
+    RentOutAssetPopupController::Open(house, [&](const auto& chosen) { tenant = chosen; });
+    Shot("rent_out");
+    EXPECT_TRUE(ConfirmIsRefusedWith("Choose Tenant"));
+    ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
+    EXPECT_TRUE(tenant);
+}
+
+TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
+{
+    AmericanAged(30);
+    std::string first, last;
+    MainInputsPopupController::NameChange([&](const auto& one, const auto& two) { first = one, last = two; });
+    Pause();
+    ASSERT_TRUE(test::Type("Input1", "   "));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a first name."));
+    ASSERT_TRUE(test::Type("Input1", " <b>Bo</b> {0} $_NAME🙂"));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a last name."));
+    ASSERT_TRUE(test::Type("Input2", std::string(10'000, 'W')));
+    Shot("name");
+    ASSERT_TRUE(Tap("Confirm"));
+
+    EXPECT_EQ(engine::WithoutJoiners(first), "<b>Bo</b> {0} $_NAME🙂");
+    for (const char* live : {"<b>", "{0}", "$_"})
+        EXPECT_FALSE(engine::Contains(first, live)) << live;
+    EXPECT_EQ(last, std::string(24, 'W'));
+}
+
+TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
+{
+    const auto home = AmericanAged(30)->CharacterCountryData();
+    const std::string elsewhere = NationalityDataService::NationOf(CountryCodeType::US)->defaultCities.at(1);
+    home->SetCity(elsewhere.substr(0, 3));
+
+    Ref<ChooseNation> destination;
+    MainInputsPopupController::MoveToNewCity([&](const auto& place) { destination = place; });
+    Shot("move");
+    EXPECT_TRUE(ConfirmIsRefusedWith("Try Again"));
+    ASSERT_TRUE(Tap("Picker2") && Tick(elsewhere) && Tap("Confirm") && Tap("Confirm"));
+    EXPECT_EQ(destination->City(), elsewhere);
+
+    bool hasVisa = false;
+    MainInputsPopupController::Emigrate([&](bool visa, const auto& place) { hasVisa = visa, destination = place; });
+    ASSERT_TRUE(Tap("Picker1") && Tick(home->Country()) && Tap("Confirm"));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Try Again"));
+    ASSERT_TRUE(Tap("Picker1") && Tick("Japan") && Tap("Confirm") && Tap("TravelVisa"));
+    Shot("emigrate");
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_TRUE(hasVisa);
+    EXPECT_EQ(destination->Country(), "Japan");
+    EXPECT_EQ(std::ranges::count(destination->NationalityData()->defaultCities, destination->City()), 1);
+}
+
+TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
+{
+    const auto player = AmericanAged(30);
+    const auto pet = New<PetCharacter>();
+    pet->SetName("Biscuit");
+    std::string name;
+    MainOneInputPopupController::NameChange(pet, [&](const std::string& typed) { name = typed; });
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a name."));
+    ASSERT_TRUE(test::Type("Input", " sir  o'malley 3 "));
+    Shot("pet_name");
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_EQ(name, "Sir O'malley");
+
+    const auto account = New<SocialMediaPlatform>();
+    account->SetUID("first");
+    player->SetCharacterSocialMediaData(New<SocialMediaData>());
+    player->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(account);
+    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    Pause();
+    ASSERT_TRUE(test::Type("Input", "<i>tom_99") && Tap("Confirm"));
+    EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@<i>tom_99");
+    EXPECT_TRUE(Shows("i>tom_99 on your"));
+}
+
+TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
+{
+    AmericanAged(30)->CharacterFinancesData()->SetBankBalance(500);
+    int64_t given = 0;
+    ChooseCashAmountPopupController::GiveCash(PersonAged(30), [&](int64_t amount) { given += amount; });
+    Pause();
+    const std::pair<std::string, const char*> refusals[] = {{"", "Choose an amount"},
+                                                            {"0", "Choose an amount"},
+                                                            {std::string(10'000, '9'), "Choose an amount"},
+                                                            {"501", "Not Enough Money"}};
+    for (const auto& [typed, notice] : refusals)
+        EXPECT_TRUE(test::Type("Input", typed) && ConfirmIsRefusedWith(notice)) << notice;
+    ASSERT_TRUE(test::Type("Input", "500"));
+    Shot("cash");
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_EQ(given, 500);
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
