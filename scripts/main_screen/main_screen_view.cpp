@@ -34,6 +34,7 @@
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/questions/questions_service.h"
@@ -102,6 +103,7 @@ void MainScreenView::AddPanels()
     Owner().Add<MainBottomPanelUI>();
     Owner().Add<MainCustomActionsPanelUI>();
     Owner().Add<MainScreenAlertsView>();
+    Owner().Add<PlayerBorn>();
     Owner().Add<ColorThemeSwitchView>(ThemedMainScreen{
         .avatarWall = Find("AvatarWall"),
         .prisonBars = Find("PrisonBars"),

@@ -14,6 +14,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/player_born.h"
 
 // A life at any age without the years that lead there, for pilot scripts and tests alike.
 namespace TOVRENNA_FILES::Scripts {
@@ -70,6 +71,7 @@ inline void ArrangeLife(int age, GenderType gender)
     life->CharacterStatsData()->SetHealth(90);
     if (age > 0)
         AgeHousehold(life, age);
+    PlayerBorn::MarkGreeted();
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SaveMainCharacterDataToFile();
     engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);

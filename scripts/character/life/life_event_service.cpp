@@ -11,6 +11,8 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/relationship_over_popup_data_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/death/death_service.h"
 #include "scripts/relationships/kin.h"
@@ -75,8 +77,9 @@ void ConsiderNewSibling(const Person& parent)
     if (CountOfKind(family, Relations::IsCharacter_MySibling) >= MostSiblings) {
         parent->CharacterStatsData()->SetFertility(0);
     } else if (AreFertile(parent, partner) && SharedRandom().Next(10) <= 3 && mother->IsFemale()) {
-        // TODO(wire): BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn of
-        // GetBabyBornFromTwoCharacters(mother, the other), if any
+        const Person father = mother == parent ? partner : parent;
+        if (const Person baby = BabyBornPopupDataService::GetBabyBornFromTwoCharacters(mother, father))
+            BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(baby);
     }
 }
 
@@ -178,11 +181,11 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
         return;
     const RelationshipType kind = person->RelationType();
     if (Relations::IsCharacter_MyFriend(kind)) {
-        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(person, "");
+        RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(person);
     } else if (Relations::IsCharacter_MyPartnerHusbandWife(kind)) {
-        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(person);
+        RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(person);
     } else if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
-        // TODO(wire): RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(person);
+        RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(person);
     }
 }
 
@@ -203,7 +206,7 @@ bool LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(const Person& pe
 void LifeEventService::CheckIfNeedToMakeBaby(const Person& person)
 {
     if (CheckIfCharacter_MyChildCanHaveChildBorn(person)) {
-        // TODO(wire): BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(person);
+        BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(person);
     } else if (Relations::IsCharacter_MyParent(person->RelationType())) {
         ConsiderNewSibling(person);
     }

@@ -8,6 +8,7 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/popups/life_events/relationship_over_popup_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -93,9 +94,8 @@ bool CharacterLoveDataService::CheckIfCharacterCheatsOnPartner(const Ref<Tovrenn
 void CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner)
 {
     const auto betrayed = FindPartner(CharacterService::GET_MainCharacterData(), newPartner);
-    if (!betrayed)
-        return;
-    // TODO(wire): RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(betrayed);
+    if (betrayed)
+        RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(betrayed);
 }
 
 Ref<TovrennaCharacter> CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()

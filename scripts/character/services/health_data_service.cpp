@@ -10,6 +10,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/popups/life_events/health_popup_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -66,10 +67,8 @@ void RiskFallingIll(const TovrennaCharacter& player)
 {
     const CharacterIllnessType illness = SharedRandom().Pick(EverydayIllnesses);
     const int odds = Chance::GetRandomChanceBoolOutOf100TargetLow(player.CharacterStatsData()->Karma()) ? 5 : 20;
-    if (SharedRandom().Next(odds) != 1)
-        return;
-    (void)illness; // TODO(wire): HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(illness,
-                   // CharacterIllnessSubType::Illness);
+    if (SharedRandom().Next(odds) == 1)
+        HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(illness, CharacterIllnessSubType::Illness);
 }
 
 void PassYearOfIllness(const TovrennaCharacter& player)
@@ -79,7 +78,8 @@ void PassYearOfIllness(const TovrennaCharacter& player)
     HealthDataService::DiseaseStatusChanged.Raise(!illnesses.empty());
     if (!illnesses.empty())
         Suffer(player, 25);
-    // TODO(wire): if (!cured.empty()) HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(cured);
+    if (!cured.empty())
+        HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(cured);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -92,7 +92,8 @@ void PassYearOfAddiction(const TovrennaCharacter& player)
         Recover(player);
     else
         Suffer(player);
-    // TODO(wire): if (!overcome.empty()) HealthPopupDataService::EnqueuePopupCuredAddictions(overcome);
+    if (!overcome.empty())
+        HealthPopupDataService::EnqueuePopupCuredAddictions(overcome);
     CharacterService::SaveMainCharacterDataToFile();
 }
 

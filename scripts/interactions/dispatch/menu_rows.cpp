@@ -11,6 +11,8 @@
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/popups/life_events/love_popup_data_service.h"
+#include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 
 #include <algorithm>
 
@@ -85,17 +87,17 @@ InteractionRow App(InteractionType type, Action queueOffer)
 
 void OfferDate()
 {
-    // TODO(wire): LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService::LoadPopupData_NewDating();
 }
 
 void OfferHookUp()
 {
-    // TODO(wire): LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService::LoadPopupData_HookUp();
 }
 
 void OfferFriend()
 {
-    // TODO(wire): NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
 }
 
 void SendToSchool(const InteractionRequest& request)

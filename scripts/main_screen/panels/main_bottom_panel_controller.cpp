@@ -10,6 +10,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/relationships/relationships_view.h"
 
 #include <algorithm>
 
@@ -66,9 +67,8 @@ void MainBottomPanelController::ShowCharacterView()
 
 void MainBottomPanelController::ShowRelationshipsView()
 {
-    OpenTab(MainScreenAlertType::Relationships, [] {
-        // TODO(wire): RelationshipsController(Relationships).SetupControllerAndSpawnView();
-    });
+    OpenTab(MainScreenAlertType::Relationships,
+            [] { RelationshipsController(RelationshipsViewType::Relationships).SetupControllerAndSpawnView(); });
 }
 
 void MainBottomPanelController::ShowHomeView()

@@ -9,6 +9,7 @@
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/relationships/relationships_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -41,22 +42,22 @@ void Announce(const char* title, const std::string& text, const std::string& sto
 
 void InteractionEducationService::ExecuteInteraction_MyClass()
 {
-    // TODO(wire): RelationshipsController(RelationshipsViewType::Classmates).SetupControllerAndSpawnView();
+    RelationshipsController(RelationshipsViewType::Classmates).SetupControllerAndSpawnView();
 }
 
 void InteractionEducationService::ExecuteInteraction_Faculty()
 {
-    // TODO(wire): RelationshipsController(RelationshipsViewType::Teachers).SetupControllerAndSpawnView();
+    RelationshipsController(RelationshipsViewType::Teachers).SetupControllerAndSpawnView();
 }
 
 void InteractionWorkService::ExecuteInteraction_CoWorkers()
 {
-    // TODO(wire): RelationshipsController(RelationshipsViewType::Coworkers).SetupControllerAndSpawnView();
+    RelationshipsController(RelationshipsViewType::Coworkers).SetupControllerAndSpawnView();
 }
 
 void InteractionWorkService::ExecuteInteraction_Management()
 {
-    // TODO(wire): RelationshipsController(RelationshipsViewType::Management).SetupControllerAndSpawnView();
+    RelationshipsController(RelationshipsViewType::Management).SetupControllerAndSpawnView();
 }
 
 void InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree()

@@ -30,17 +30,6 @@ constexpr PopupType AboutAPerson[] = {AddNewFriend,
 constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
-const char* StandInFace(const TovrennaCharacter& person)
-{
-    if (person.Age() <= 3)
-        return "emoji:👶";
-    if (person.Age() < 18)
-        return person.IsMale() ? "emoji:👦" : "emoji:👧";
-    if (person.Age() < 65)
-        return person.IsMale() ? "emoji:👨" : "emoji:👩";
-    return person.IsMale() ? "emoji:👴" : "emoji:👵";
-}
-
 // The portrait of someone who was only just met may still be in the making.
 Routine ShowFace(engine::Widget window, Ref<TovrennaCharacter> person)
 {
@@ -53,6 +42,17 @@ Routine ShowFace(engine::Widget window, Ref<TovrennaCharacter> person)
 }
 
 } // namespace
+
+const char* StandInFace(const TovrennaCharacter& person)
+{
+    if (person.Age() <= 3)
+        return "emoji:👶";
+    if (person.Age() < 18)
+        return person.IsMale() ? "emoji:👦" : "emoji:👧";
+    if (person.Age() < 65)
+        return person.IsMale() ? "emoji:👨" : "emoji:👩";
+    return person.IsMale() ? "emoji:👴" : "emoji:👵";
+}
 
 void HeaderPanel::Show(const MainPopup& popup) const
 {

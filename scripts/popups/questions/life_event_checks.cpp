@@ -14,7 +14,12 @@
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/love_popup_data_service.h"
+#include "scripts/popups/life_events/parents_popups.h"
+#include "scripts/popups/life_events/school_romance.h"
 #include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/relationships/kin.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -60,23 +65,24 @@ void CheckIfItsTimeTo_GiveBirthToMyBaby()
 {
     const bool isDue = Player()->IsFemale() ? HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromMe()
                                             : HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
-    if (!isDue)
-        return;
-    // TODO(wire): BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+    if (isDue)
+        BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
 }
 
 void CheckFirstKissScenario()
 {
     if (Player()->CharacterPersonalData()->HadFirstKissOffer() || !IsAged(12, 19))
         return;
-    // TODO(wire): if (FirstKissScenario's CheckIfFirstKissScenarioReady()) its ShowPopupDataFirstKiss();
+    if (FirstKissScenario offer; offer.CheckIfFirstKissScenarioReady())
+        offer.ShowPopupDataFirstKiss();
 }
 
 void CheckFirstSchoolDanceScenario()
 {
     if (Player()->CharacterPersonalData()->HadFirstSchoolDanceOffer() || !IsAged(15, 17))
         return;
-    // TODO(wire): if (FirstSchoolDanceScenario's CheckIfFirstDanceScenarioReady()) its ShowPopupDataFirstSchoolDance();
+    if (FirstSchoolDanceScenario offer; offer.CheckIfFirstDanceScenarioReady())
+        offer.ShowPopupDataFirstSchoolDance();
 }
 
 void CheckIfItsTimeTo_LeaveParentsHouse()
@@ -97,22 +103,17 @@ void CheckIfItsTimeTo_EnterOrLeaveOrphanage()
 
 void CheckIfItsTimeTo_GetAllowanceFromParents()
 {
-    const auto find = [](bool (*isRelation)(RelationshipType)) {
-        return engine::FindFirst(Player()->RelationshipsList(), [&](const auto& person) {
-            return isRelation(person->RelationType()) && person->IsAliveAndActive();
-        });
-    };
-    const Ref<TovrennaCharacter> father = find(Relations::IsCharacter_MyFather);
-    const Ref<TovrennaCharacter> mother = find(Relations::IsCharacter_MyMother);
+    const Ref<TovrennaCharacter> father = Kin::FirstPresent(Relations::IsCharacter_MyFather);
+    const Ref<TovrennaCharacter> mother = Kin::FirstPresent(Relations::IsCharacter_MyMother);
     if (!IsAged(6, 18) || (!father && !mother))
         return;
 
     const auto fondness = [](const Ref<TovrennaCharacter>& parent) {
         return parent ? parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat() : 0;
     };
-    [[maybe_unused]] const double relationLevel = fondness(father) + fondness(mother);
-    [[maybe_unused]] const char* giver = !mother ? "father" : !father ? "mother" : "parents";
-    // TODO(wire): RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
+    const double relationLevel = fondness(father) + fondness(mother);
+    const char* giver = !mother ? "father" : !father ? "mother" : "parents";
+    RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
 }
 
 void CheckIfItsTimeTo_BecomePensioner()
@@ -190,7 +191,7 @@ void CheckIfItsTimeTo_OfferToStartBusiness()
     if (!IsAged(19, 35) || HasCalling() || Player()->HasOfferToStartBusinessBeenShownByParents() ||
         SharedRandom().Next(3) == 0 || Player()->MainCharacterBusinessData())
         return;
-    // TODO(wire): RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
 }
 
 void CheckIfItsTimeTo_OfferNewJobPosition()
@@ -240,7 +241,7 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
 void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()
 {
     if (const Ref<TovrennaCharacter> partner = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()) {
-        // TODO(wire): LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(partner);
+        LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(partner);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/popups/life_events/fight_scenario.h"
+#include "scripts/popups/life_events/love_popup_data_service.h"
+#include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
 
@@ -32,7 +35,7 @@ void OfferDate()
     if (!IsOfDatingAge())
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    // TODO(wire): LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService::LoadPopupData_NewDating();
     Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
 }
 
@@ -41,7 +44,7 @@ void OfferHookUp()
     if (!IsOfDatingAge())
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    // TODO(wire): LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService::LoadPopupData_HookUp();
 }
 
 void OfferFriend()
@@ -49,7 +52,7 @@ void OfferFriend()
     if (PlayerAge() < 4)
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    // TODO(wire): NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
     Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
 }
 
@@ -57,7 +60,7 @@ void PickFight()
 {
     if (PlayerAge() < 9 || PlayerAge() > 29)
         return;
-    // TODO(wire): FightScenario::ShowPopupDataFight();
+    FightScenario::ShowPopupDataFight();
 }
 
 void AskAboutEverydayLife()

@@ -1,0 +1,275 @@
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/health_data_service.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+constexpr const char* BabyIcon = "001-baby-2";
+
+struct BirthNews {
+    std::string theme;
+    std::string text;
+    std::string story;
+};
+
+void TireFromBirth(const Person& parent)
+{
+    if (parent->IsFemale())
+        parent->CharacterStatsData()->DecreaseFertility(SharedRandom().Next(1, 4));
+}
+
+void GiveLooks([[maybe_unused]] const Person& baby, [[maybe_unused]] const Person& father,
+               [[maybe_unused]] const Person& mother)
+{
+    // TODO(wire): CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
+    // TODO(wire): with a photo booth, CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father,
+    // mother);
+}
+
+PopupLine GenderLine(const Person& person)
+{
+    return {"Gender:", std::string(engine::NameOf(person->Gender()))};
+}
+
+Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews& news, const char* answer, int joy)
+{
+    const Ref<MainPopup> popup = Announce(
+        {.type = isPlayers ? PopupType::NewMyBabyBorn : PopupType::NewBabyBorn,
+         .scene = isPlayers ? ActivityInteractionSceneType::NewMyBabyBorn : ActivityInteractionSceneType::NewBabyBorn,
+         .theme = news.theme,
+         .title = "New Baby",
+         .text = news.text,
+         .icon = BabyIcon,
+         .scenario = StageScenarios::InteractionNewBabyBorn,
+         .character = baby},
+        {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0}}});
+    popup->SetNameGeneratedForQuestion(baby->FirstName());
+    if (isPlayers)
+        popup->SetTextLines({GenderLine(baby)});
+    else
+        popup->SetTextLines({{"Name:", baby->FullName()}, GenderLine(baby)});
+    const CharacterStatsData& stats = *baby->CharacterStatsData();
+    popup->SetProgressBars({{"Looks", stats.Looks()}, {"Happiness", stats.Happiness()}});
+    return popup;
+}
+
+// The child moves in, and costs a little every month.
+void WelcomeChild(const Person& child)
+{
+    const Person player = Player();
+    child->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
+        ProbabilityAndRandomizerService::GetRandomizedStat(false));
+
+    const CharacterPersonalData& home = *player->CharacterPersonalData();
+    CharacterPersonalData& personal = *child->CharacterPersonalData();
+    personal.SetCurrentlyLivesAtHouseNumber(home.CurrentlyLivesAtHouseNumber());
+    personal.SetCurrentlyLivesAtHouseTypeSceneName(home.CurrentlyLivesAtHouseTypeSceneName());
+    personal.SetSocietyClass(home.SocietyClass());
+
+    const int upkeep = SharedRandom().Next(100, 301);
+    player->CharacterFinancesData()->OtherCharacterRelatedExpenses()[child->IdentityString()] = upkeep;
+    FinancesDataService::AddMonthlyOutflowToCharacter(player, upkeep, false);
+
+    player->CharacterRelationshipsData()->AddToRelationshipsList(child);
+    const CharacterParentsData& parents = *child->CharacterParentsData();
+    GiveLooks(child, player->IsMale() ? player : parents.FatherCharacter(),
+              player->IsMale() ? parents.MotherCharacter() : player);
+    CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
+    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+}
+
+void EndPregnancy(const Person& mother)
+{
+    mother->CharacterPersonalData()->SetIsPregnant(false);
+    Player()->CharacterLoveData()->RemoveFromImpregnatedWomen(mother);
+}
+
+void Deliver(const Person& baby)
+{
+    const Person player = Player();
+    if (!engine::RemoveFirst(player->CharacterLoveData()->ConceivedBabiesQueue(), baby))
+        return;
+    EndPregnancy(player->IsFemale() ? player : baby->CharacterParentsData()->MotherCharacter());
+    WelcomeChild(baby);
+}
+
+Person FindLover()
+{
+    return engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
+        return person->IsAlive() && (Relations::IsCharacter_MyPartner(person->RelationType()) ||
+                                     Relations::IsCharacter_MyIntimatePartner(person->RelationType()));
+    });
+}
+
+// The answer to a question can begin a pregnancy without making its baby, who is then made when it is due.
+Person BabyDue()
+{
+    const Person player = Player();
+    CharacterLoveData& love = *player->CharacterLoveData();
+    if (const Person baby = love.PeekFromConceivedBabiesQueue())
+        return baby;
+    if (player->IsMale() && love.ImpregnatedWomen().empty())
+        return {};
+
+    const Person mother = player->IsMale() ? love.ImpregnatedWomen().front() : player;
+    const Person otherParent = player->IsMale() ? mother : FindLover();
+    EndPregnancy(mother);
+    const Person baby = otherParent ? HealthDataService::CreateAndGetNewBabyBorn(otherParent) : Person();
+    if (baby)
+        love.EnqueueToConceivedBabiesQueue(baby);
+    return baby;
+}
+
+std::string ThemeOf(const Person& baby)
+{
+    return baby->IsMale() ? "My Son" : "My Daughter";
+}
+
+BirthNews NewsForMother(const Person& baby)
+{
+    if (baby->CharacterPersonalData()->IsTriplet())
+        return {"My Triplets", "Your new baby triplets are born.", "WOW! I just gave birth to triplets."};
+    if (baby->CharacterPersonalData()->IsTwin())
+        return {"My Twins", "Your new baby twins are born.", "I just gave birth to twins."};
+    return {ThemeOf(baby), About(baby, "Your new baby is born and it's a {boy}!"),
+            About(baby, "I just had my new baby born! It's a {boy}!")};
+}
+
+BirthNews NewsForFather(const Person& baby)
+{
+    const std::string birth =
+        About(baby->CharacterParentsData()->MotherCharacter(), "Your {relation}, {name} just gave birth");
+    if (baby->CharacterPersonalData()->IsTwin())
+        return {"My Twins", birth + " twins.", birth + " to twins."};
+    if (baby->CharacterPersonalData()->IsTriplet())
+        return {"My Triplets", birth + " triplets.", birth + " to triplets."};
+    return {ThemeOf(baby), birth + About(baby, " to a new baby and it's a {boy}!"),
+            birth + About(baby, " to a new baby. It's a {boy}!")};
+}
+
+Person CreateNewborn(GenderType gender, RelationshipType relation, const Person& mother)
+{
+    const CharacterCountryData& place = *mother->CharacterCountryData();
+    return RelationshipService::GetCharacterFromAgeAndRelationship(0, gender, relation, place.CountryCode(),
+                                                                   place.City());
+}
+
+std::string NameAndOccupation(const Person& person)
+{
+    return fmt::format("{} ({})", person->FirstName(), person->CharacterOccupationData()->OccupationTitle());
+}
+
+} // namespace
+
+void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
+{
+    const Person baby = BabyDue();
+    if (!baby)
+        return;
+    TireFromBirth(Player());
+    AnnounceBaby(baby, true, Player()->IsFemale() ? NewsForMother(baby) : NewsForFather(baby), "Yay!", 20)
+        ->SetExecutableActionHappened([baby] { Deliver(baby); });
+}
+
+void BabyBornPopupDataService::EnqueuePopupData_AdoptChild()
+{
+    const Person child = SharedRandom().Next(2) == 1
+                             ? CreateNewborn(GenderType::Female, RelationshipType::Daughter, Player())
+                             : CreateNewborn(GenderType::Male, RelationshipType::Son, Player());
+    const BirthNews news{"Adoption", About(child, "Do you want to adopt a baby, it's a {boy}?"),
+                         About(child, "I was planning to adopt a new baby born! It's a {boy}!")};
+    AnnounceBaby(child, true, news, "Yay!", 20)->SetExecutableActionHappened([child] { WelcomeChild(child); });
+}
+
+void BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn()
+{
+    const Person player = Player();
+    TireFromBirth(player);
+    const Ref<MainPopup> popup = Announce({.scene = ActivityInteractionSceneType::PlayerBorn,
+                                           .theme = "New Life",
+                                           .title = player->FullName(),
+                                           .text = "Happy Birthday!",
+                                           .icon = BabyIcon,
+                                           .scenario = StageScenarios::InteractionNewBabyBorn,
+                                           .character = player},
+                                          {{.label = "Yay!", .stats = {5, 0, 0, 0}}});
+    popup->SetNameGeneratedForQuestion(player->FirstName());
+
+    const CharacterPersonalData& personal = *player->CharacterPersonalData();
+    popup->SetTextLines(
+        {{"Name:", player->FullName()},
+         GenderLine(player),
+         {"Birthday:", personal.BirthDate()},
+         {"Location:",
+          fmt::format("{} ({})", player->CharacterCountryData()->CityAndCountry(), personal.HomeAddress())},
+         {"Bank:", engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance())}});
+}
+
+Person BabyBornPopupDataService::GetBabyBornFromTwoCharacters(const Person& motherCharacter,
+                                                              const Person& fatherCharacter)
+{
+    if (!AgeRules::CanHaveBaby(motherCharacter, fatherCharacter))
+        return {};
+
+    const auto [father, mother] = PlayersParents();
+    const bool isBoy = ProbabilityAndRandomizerService::GetRandom5050Chance();
+    const bool isSibling = motherCharacter == mother || fatherCharacter == father;
+    const RelationshipType sibling = isBoy ? RelationshipType::Brother : RelationshipType::Sister;
+    const Person baby = CreateNewborn(isBoy ? GenderType::Male : GenderType::Female,
+                                      isSibling ? sibling : RelationshipType::Other, motherCharacter);
+    TireFromBirth(motherCharacter);
+    GiveLooks(baby, fatherCharacter, motherCharacter);
+    return baby;
+}
+
+void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& characterChild)
+{
+    const std::string birth = TovrennaUtilities::ReturnCharParentsString() + " just had a new baby";
+    const BirthNews news{engine::ToUpper(PronounService::GetString_BrotherOrSister(characterChild->RelationType())),
+                         "Your " + birth + About(characterChild, " {boy}, {name}."), "My " + birth + "!"};
+    AnnounceBaby(characterChild, false, news, "Ok", 5)->SetExecutableActionHappened([baby = characterChild] {
+        const auto isBaby = [&](const Person& known) { return known->IdentityString() == baby->IdentityString(); };
+        if (std::ranges::none_of(Player()->RelationshipsList(), isBaby)) {
+            Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
+            CharacterService::SaveMainCharacterDataToFile();
+        }
+        CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveSibling,
+                                                                 false);
+    });
+}
+
+void BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(const Person& character)
+{
+    const Person partner = character->CharacterLoveData()->PartnerCharacter();
+    const Person father = character->IsMale() ? character : partner;
+    const Person mother = character->IsMale() ? partner : character;
+    if (!AgeRules::CanHaveBaby(father, mother))
+        return;
+
+    TireFromBirth(mother);
+    const Person baby = HealthDataService::CreateNewBabyBorn_Grandchild(father, mother);
+    GiveLooks(baby, father, mother);
+    const BirthNews news{
+        "My Grandchild",
+        About(baby, "Your new grandchild is born and it's a {boy}!") +
+            fmt::format(" \n \nFather: {}\nMother: {}\n", NameAndOccupation(father), NameAndOccupation(mother)),
+        About(baby, "I just had my new grandchild baby born! It's a {boy} named {name}!")};
+    AnnounceBaby(baby, false, news, "Ok!", 20)->SetExecutableActionHappened([baby] {
+        Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
+        CharacterService::SaveMainCharacterDataToFile();
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,139 @@
+#include "scripts/popups/life_events/health_popup_data_service.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/services/health_data_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+template <class Ailment>
+std::string DisplayName(Ailment type)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(type));
+}
+
+double WholeHealthOf(const Person& person)
+{
+    return std::trunc(person->CharacterStatsData()->Health());
+}
+
+Ref<MainPopup> AnnounceHealth(PopupContent content, std::string story)
+{
+    const Ref<MainPopup> popup = Announce(std::move(content), {{.label = "Ok", .consequence = std::move(story)}});
+    popup->SetProgressBars({{"Health", WholeHealthOf(Player())}});
+    return popup;
+}
+
+struct Pregnancy {
+    const char* title;
+    const char* text;
+    const char* story;
+    ActionType marker;
+};
+
+void AnnouncePregnancy(const Person& partner, const Person& mother, const Pregnancy& news)
+{
+    if (!AgeRules::CanHaveBaby(Player(), partner))
+        return;
+    const CharacterCountryData& place = *mother->CharacterCountryData();
+    HealthDataService::CreateNewBabyBorn(partner, place.CountryCode(), place.City());
+
+    const Ref<MainPopup> popup = Announce({.type = PopupType::Pregnant,
+                                           .scene = ActivityInteractionSceneType::Pregnant,
+                                           .theme = "Pregnancy",
+                                           .title = news.title,
+                                           .text = About(partner, news.text),
+                                           .icon = "Icons/QuestionIcons/1020-pregnant-baby",
+                                           .character = partner},
+                                          {{"Ok", About(partner, news.story), {15, 0, 0, 0}}});
+    popup->SetHappenedActivities({news.marker});
+    popup->SetProgressBars({{"Baby Health", WholeHealthOf(partner)}});
+}
+
+} // namespace
+
+void HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(const Person& partner)
+{
+    AnnouncePregnancy(partner, Player(),
+                      {"You're Pregnant", "You are pregnant with {fullName}'s baby.",
+                       "I'm pregnant with {fullName}'s baby.", ActionType::Act_pregnantMainChar});
+}
+
+void HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(const Person& partner)
+{
+    AnnouncePregnancy(partner, partner,
+                      {"She's Pregnant", "{fullName} is pregnant with your baby.",
+                       "{fullName} is pregnant with my baby.", ActionType::Act_pregnantNotMainChar});
+}
+
+void HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType type,
+                                                                 CharacterIllnessSubType subType)
+{
+    const bool isInjury = subType == CharacterIllnessSubType::Injury;
+    const std::string news = (isInjury ? "got injured: " : "got infected with an illness: ") + DisplayName(type);
+    const Ref<MainPopup> popup = AnnounceHealth({.type = PopupType::NewIllness,
+                                                 .scene = ActivityInteractionSceneType::NewIllness,
+                                                 .theme = isInjury ? "Injury" : "Illness",
+                                                 .title = DisplayName(type),
+                                                 .text = "You " + news,
+                                                 .icon = "Icons/Other/icon_character_state_sick",
+                                                 .scenario = StageScenarios::InteractionMeditate},
+                                                "I " + news);
+    popup->SetExecutableActionHappened([type, subType] {
+        HealthDataService::InfectWithIllness(Player(), type, subType);
+        HealthDataService::DiseaseStatusChanged.Raise(true);
+    });
+}
+
+void HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType type)
+{
+    if (!AgeRules::CanDevelopAddiction(Player(), type))
+        return;
+    const std::string news = "developed an addiction: " + DisplayName(type);
+    const Ref<MainPopup> popup = AnnounceHealth({.type = PopupType::NewAddiction,
+                                                 .scene = ActivityInteractionSceneType::NewAddiction,
+                                                 .theme = "Addiction",
+                                                 .title = DisplayName(type),
+                                                 .text = "You " + news,
+                                                 .icon = "Icons/Other/icon_trait_dizzy",
+                                                 .scenario = StageScenarios::InteractionMeditate},
+                                                "I " + news);
+    popup->SetExecutableActionHappened([type] {
+        HealthDataService::DevelopAddiction(Player(), type);
+        HealthDataService::AddictionStatusChanged.Raise(true);
+    });
+}
+
+void HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(const std::vector<Ref<CharacterIllness>>& cured)
+{
+    std::vector<std::string> names;
+    for (const auto& ailment : cured)
+        names.push_back(DisplayName(ailment->Type()) +
+                        (ailment->SubType() == CharacterIllnessSubType::Injury ? " injury" : " illness"));
+    const std::string news = fmt::format("have recovered from {}.", engine::Join(names, ", "));
+    AnnounceHealth({.theme = "Health Status",
+                    .title = "Recovered",
+                    .text = "You " + news,
+                    .icon = "Icons/Interactions/icon_interaction_cured_illness"},
+                   "I " + news);
+}
+
+void HealthPopupDataService::EnqueuePopupCuredAddictions(const std::vector<Ref<CharacterAddiction>>& overcome)
+{
+    std::vector<std::string> names;
+    for (const auto& addiction : overcome)
+        names.push_back(DisplayName(addiction->Type()));
+    const std::string habits = engine::Join(names, ", ") + (names.size() > 1 ? " addictions." : " addiction.");
+    AnnounceHealth({.theme = "Addiction",
+                    .title = "Cured",
+                    .text = "You’ve overcome your " + habits,
+                    .icon = "Icons/Interactions/icon_interaction_cured_addiction"},
+                   "I’ve overcome my " + habits);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,148 @@
+#include "scripts/popups/life_events/life_event_kit.h"
+
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/relationships/kin.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+const char* NounFor(const TovrennaCharacter& person)
+{
+    const int age = person.Age();
+    const bool isMale = person.IsMale();
+    if (age <= 16)
+        return isMale ? "boy" : "girl";
+    if (age >= 18 && age <= 34)
+        return isMale ? "guy" : "young woman";
+    if (age >= 36 && age <= 58)
+        return isMale ? "man" : "woman";
+    if (age >= 60 && age <= 199)
+        return isMale ? "grandpa" : "grandma";
+    return isMale ? "guy" : "woman";
+}
+
+void Introduce(MainPopup& offer, const Ref<TovrennaCharacter>& stranger, std::string workplaceLabel)
+{
+    const auto& occupation = stranger->CharacterOccupationData();
+    const CharacterStatsData& stats = *stranger->CharacterStatsData();
+    offer.SetCharacterForPopup(stranger);
+    offer.SetNameGeneratedForQuestion(stranger->FirstName());
+    offer.SetActionStudioScenarioNameSO(StageScenarios::InteractionGeneralTwoCharactersFacingSides);
+    offer.SetTextLines({{"Name:", stranger->FullName()},
+                        {"Gender:", std::string(engine::NameOf(stranger->Gender()))},
+                        {"Age:", std::to_string(stranger->Age())},
+                        {"Occupation:", occupation ? occupation->OccupationTitle() : ""},
+                        {std::move(workplaceLabel), occupation ? occupation->OccupationPlaceName() : ""}});
+    offer.SetProgressBars(
+        {{"Looks", stats.Looks()}, {"Happiness", stats.Happiness()}, {"Intellect", stats.Intellect()}});
+}
+
+} // namespace
+
+Ref<MainCharacter> LifeEventKit::Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+GenderType LifeEventKit::OtherGender(GenderType gender)
+{
+    return gender == GenderType::Male ? GenderType::Female : GenderType::Male;
+}
+
+LifeEventKit::Parents LifeEventKit::PlayersParents()
+{
+    return {Kin::FirstPresent(Relations::IsCharacter_MyFather), Kin::FirstPresent(Relations::IsCharacter_MyMother)};
+}
+
+Ref<MainPopup> LifeEventKit::Announce(PopupContent content, std::vector<PopupAnswer> answers)
+{
+    const Ref<MainPopup> popup = MainPopup::Create(std::move(content), std::move(answers));
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    return popup;
+}
+
+std::string LifeEventKit::About(const Person& person, std::string_view pattern)
+{
+    const GenderType gender = person->Gender();
+    const std::string he = PronounService::GetPronoun_HeOrShe(gender);
+    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    return fmt::format(
+        fmt::runtime(pattern), fmt::arg("name", person->FirstName()), fmt::arg("fullName", person->FullName()),
+        fmt::arg("relation", engine::ToLower(relation)), fmt::arg("noun", NounFor(*person)),
+        fmt::arg("boy", PronounService::GetPronoun_BoyOrGirl(gender)), fmt::arg("he", he),
+        fmt::arg("He", engine::Capitalize(he)), fmt::arg("him", PronounService::GetPronoun_HimOrHer(gender)),
+        fmt::arg("his", PronounService::GetPronoun_HisOrHer(gender)));
+}
+
+bool LifeEventKit::HasClass()
+{
+    const auto occupation = Player()->CharacterOccupationData();
+    return occupation->IsEducationActive() && !occupation->ClassmateOrCoworkerCharacters().empty();
+}
+
+CharacterList LifeEventKit::Classmates(GenderType gender)
+{
+    if (!HasClass())
+        return {};
+    return engine::Where(Player()->CharacterOccupationData()->ClassmateOrCoworkerCharacters(),
+                         [&](const Person& person) {
+                             return person->IsAliveAndActive() && person->Gender() == gender &&
+                                    person->RelationType() == RelationshipType::Classmate;
+                         });
+}
+
+LifeEventKit::Person LifeEventKit::AnyOf(const CharacterList& people)
+{
+    return people.empty() ? Person() : SharedRandom().Pick(people);
+}
+
+std::vector<PopupAnswer> LifeEventKit::ArgueOrNot(const Person& person, std::string argue, std::string giveWay)
+{
+    return {{std::move(argue), About(person, "I had an argument with {fullName}."), {8, 0, 0, 2}},
+            {std::move(giveWay), About(person, "I didn't want to argue with {fullName}."), {-1, 0, -1, 0}}};
+}
+
+std::vector<PopupBar> LifeEventKit::LooksAndIntellect(const Person& person)
+{
+    const CharacterStatsData& stats = *person->CharacterStatsData();
+    return {{"Looks", stats.Looks()}, {"Intellect", stats.Intellect()}};
+}
+
+void LifeEventKit::RecordSuccess(InteractionType action)
+{
+    Player()->CharacterActionsDoneData()->SaveCharacterActionDone(action, InteractWithType::None,
+                                                                  InteractionOutcomeType::Success, "", true);
+}
+
+void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, ProposalTerms terms)
+{
+    const auto say = [&](std::string_view pattern) {
+        return About(stranger, engine::Replace(pattern, "{scene}", terms.scene));
+    };
+    const auto& [question, yes, no] = wording;
+    terms.content.text = say(question);
+    const Ref<MainPopup> offer = Announce(
+        std::move(terms.content), {{.label = say(yes.label),
+                                    .consequence = say(yes.story),
+                                    .stats = terms.acceptedStats,
+                                    .run = std::bind_front(terms.accept, stranger)},
+                                   {.label = say(no.label), .consequence = say(no.story), .stats = {-1, 0, -1, 0}}});
+    offer->SetSupportPopupData(!yes.followUpTitle.empty(), {say(yes.followUpTitle), say(no.followUpTitle)},
+                               {say(yes.followUpText), say(no.followUpText)},
+                               {terms.acceptedIcon, "Icons/QuestionIcons/009-angry-6"});
+    Introduce(*offer, stranger, std::move(terms.workplaceLabel));
+
+    // In the year's course the portrait is made with everybody else's.
+    QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
+    if (Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
+        // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

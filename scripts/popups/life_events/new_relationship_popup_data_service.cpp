@@ -1,0 +1,135 @@
+#include "scripts/popups/life_events/new_relationship_popup_data_service.h"
+
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+constexpr Proposal Proposals[] = {
+    {"A {noun} named {name} wants to become your friend.",
+     {"Become friends", "Yay! {name} is my new friend.", "Friends till the end",
+      "Even in the afterlife, we will still be friends."},
+     {"Deny {him}", "I didn't want to be friends with {name}, so {he} is upset now.", "Oh no",
+      "Why did you do this to me?"}},
+    {"You encounter a {noun} named {name}, {he} says that it would be great to be friends with you.",
+     {"Start friendship", "I have started a new friendship with {name}.", "Kicking it together",
+      "I'm a social creature! Yes!"},
+     {"No! Tell {him} to get lost", "{name} wanted to be my friend, but I told {him} to get lost.", "Not this time",
+      "Perhaps some other time."}},
+    {"You see a {noun} named {name}. {he} waves at you with a friendly smile. 'Let's be friends' {he} says.",
+     {"Yes, my friend", "We are friends with {name} now. Let's see where it gets us.", "More fun together",
+      "Me, you and good times we will have."},
+     {"Nope", "{name} asked me to be {his} friend, but I said 'No'.", "Try again",
+      "Hmm, I'm not really into friendships."}},
+    {"While on a walk, you meet a {noun}. {his} name is {name}. {he} would like to be friends with you.",
+     {"Agree", "While I was on a walk I met a new friend named {name}.", "New friend!",
+      "Thanks! Because I hate to be alone."},
+     {"Not interested", "Some {noun} named {name} wanted to be my friend, but I was not interested.", "Oh wow...",
+      "I thought we could be friends."}},
+    {"While {scene}, a {noun} asks you to be {his} friend. {his} name is {name}.",
+     {"Sure why not",
+      "While I was {scene}, a {noun} asked me to be {his} friend. I agreed so we are friends now with {name}.",
+      "My friend", "I will have your back!"},
+     {"Not this time",
+      "While I was {scene}, a {noun} asked me to be {his} friend. I was busy to entertain that request.",
+      "Thats not good", "Well, anyway..."}},
+};
+
+struct Place {
+    std::string where;
+    std::vector<std::string> activities;
+};
+
+std::vector<Place> CampusPlaces(bool isSchool)
+{
+    const auto book = [](const char* verb) {
+        return fmt::format("{} {} book", verb, SharedRandom().Pick(TextsDataFile::Data::TypesOfBooks));
+    };
+    std::vector<Place> places = {
+        {"at the gym",
+         {"working out", "slacking", "doing yoga", "talking with others", "drinking water", "chilling",
+          "lifting weights"}},
+        {"in the library", {book("reading"), book("borrowing")}},
+        {"in the toilet", {"doing your thing", "smoking", "washing hands"}},
+        {"in the classroom", {"studying", "learning", "reading", "having regular lessons"}},
+        {"in the lab", {"studying", "learning", "reading", "using tools to do scientific experiments"}},
+        {"at the backyard", {"digging", "talking to classmates", "chilling", "skipping classes"}},
+        {"in the computer room", {"coding", "programming", "reading computer manuals"}},
+        {"in the canteen",
+         {"eating", "eavesdropping", "asking for food", "chatting with classmates", "being funny", "being know it all",
+          "having lunch"}},
+        {isSchool ? "at the head teacher’s office" : "at the head professor’s office",
+         {"being funny", "being know it all", "waiting for the head teacher"}},
+        {"in the music room",
+         {"singing", "dancing", fmt::format("playing {}", SharedRandom().Pick(TextsDataFile::Data::MusicInstruments))}},
+        {"in the art room", {"learning to draw and paint", "splashing paint around like the great Ottavio Brunelle"}},
+        {"in the auditorium", {"performing various theatre plays"}},
+        {"at the lockers",
+         {isSchool ? "having fun during school break" : "having fun during class break", "chatting with classmates"}},
+    };
+    if (isSchool)
+        places.push_back(
+            {"at the playground", {"playing with classmates", "slacking", "hanging out with cool kids", "relaxing"}});
+    return places;
+}
+
+std::string DrawScene(int age)
+{
+    if (age < 5 || age == 17 || age >= 150)
+        return "feeding the ducks in the park";
+    const Place place = SharedRandom().Pick(CampusPlaces(age < 17));
+    return SharedRandom().Pick(place.activities) + " " + place.where;
+}
+
+const char* WorkplaceLabel(const Person& candidate)
+{
+    const auto& occupation = candidate->CharacterOccupationData();
+    if (!occupation)
+        return "";
+    const std::string title = engine::ToLower(occupation->OccupationTitle());
+    if (engine::Contains(title, "child"))
+        return "";
+    if (engine::Contains(title, "school"))
+        return "School:";
+    return engine::Contains(title, "college") ? "College:" : "Company:";
+}
+
+void Befriend(const Person& candidate)
+{
+    RecordSuccess(InteractionType::LoveAndFriends_FindFriendsApp);
+    Player()->CharacterRelationshipsData()->AddToRelationshipsList(candidate);
+    CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,
+                                                             false);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+} // namespace
+
+void NewRelationshipPopupDataService::LoadPopupData_NewFriend()
+{
+    const GenderType gender = SharedRandom().Next(4) == 1 ? GenderType::Female : GenderType::Male;
+    const auto place = Player()->CharacterCountryData();
+    const Person candidate = RelationshipService::GetCharacterFromAgeAndRelationship(
+        Player()->Age(), gender, RelationshipType::Friend, place->CountryCode(), place->City());
+
+    const std::string scene = DrawScene(candidate->Age());
+    Propose(candidate, SharedRandom().Pick(Proposals),
+            {.content = {.type = PopupType::AddNewFriend,
+                         .scene = ActivityInteractionSceneType::AddNewFriend,
+                         .theme = "Friend\n" + candidate->FullName(),
+                         .title = "New Friend",
+                         .icon = "052-happy-9"},
+             .workplaceLabel = WorkplaceLabel(candidate),
+             .acceptedStats = {5, 0, 0, 0},
+             .acceptedIcon = "Icons/QuestionIcons/019-tongue-4",
+             .accept = Befriend,
+             .scene = scene});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

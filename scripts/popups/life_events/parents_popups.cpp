@@ -1,0 +1,190 @@
+#include "scripts/popups/life_events/parents_popups.h"
+
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+// Pocket money comes in one year of so many.
+struct AllowanceTier {
+    double levelAbove;
+    int years;
+    int least;
+    int most;
+};
+
+constexpr AllowanceTier AllowanceTiers[] = {
+    {90, 6, 700, 1500}, {70, 11, 700, 1000}, {30, 21, 500, 1000}, {-1, 51, 100, 500}};
+
+void AnnounceNewsFromHome(const char* title, const char* text)
+{
+    const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender())));
+    if (!classmate)
+        return;
+    Announce({.type = PopupType::FirstKiss,
+              .scene = ActivityInteractionSceneType::FirstKiss,
+              .theme = "Parents",
+              .title = title,
+              .text = text,
+              .question = WhatDoYouDo},
+             ArgueOrNot(classmate, "Okay", "Beg them to stay"))
+        ->SetProgressBars(LooksAndIntellect(classmate));
+}
+
+std::string NoticeOfWhatEnds()
+{
+    const auto occupation = Player()->CharacterOccupationData();
+    const auto notice = [](const char* ending) {
+        return fmt::format("\n NOTICE: You will be {} if you proceed to create a business.", ending);
+    };
+    if (occupation->IsFullTimeJobActive())
+        return notice("terminated from your current full time job position");
+    if (occupation->IsEducationActive())
+        return notice("dropped out from your full time college education");
+    return occupation->IsPartTimeJobActive() ? notice("fired from your part-time work") : "";
+}
+
+void LeaveWorkOrStudies()
+{
+    const auto occupation = Player()->CharacterOccupationData();
+    if (occupation->IsFullTimeJobActive()) {
+        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+        return;
+    }
+    if (occupation->IsEducationActive())
+        EducationDataService::MakeCharacterDropOut(Player(), EducationType::College);
+    if (occupation->IsPartTimeJobActive())
+        OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
+}
+
+void AcceptBusinessOffer(const RelationshipMoneyAllowance::ParentsFinancialCapability& offer)
+{
+    LeaveWorkOrStudies();
+    offer.ProcessFinancialTransaction();
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    // TODO(business): StartBusinessPopupController().SetupControllerAndSpawnView();
+    ShowComingSoon();
+}
+
+} // namespace
+
+void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64_t moneyToGive,
+                                                                           std::string_view parentThatGivesMoney)
+{
+    const bool isOne =
+        engine::Contains(parentThatGivesMoney, "father") || engine::Contains(parentThatGivesMoney, "mother");
+    const std::string sum = engine::FormatMoney(Player()->Currency(), moneyToGive);
+    const Ref<MainPopup> popup = Announce(
+        {.theme = "Parent's Allowance",
+         .title = "Some Pocket Money",
+         .text = fmt::format("Your {} {} you money allowance: {}", parentThatGivesMoney, isOne ? "gives" : "give", sum),
+         .icon = "Icons/QuestionIcons/078-money-bag"},
+        {{"Thanks!", fmt::format("My {} gave me money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0}}});
+    popup->SetMoneyValue(New<Money>(moneyToGive, "$"));
+    popup->SetExecutableActionHappened([moneyToGive] {
+        FinancesDataService::AddMoneyToCharacter(Player(), moneyToGive, false);
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    });
+}
+
+void ParentsDivorceScenario::ShowPopupDataParensDivorce()
+{
+    AnnounceNewsFromHome("Divorce", "Your parents have divorced");
+}
+
+void ParentsWeddingScenario::ShowPopupDataParentsWedding()
+{
+    AnnounceNewsFromHome("Wedding", "Your father has married your new stepmother, Marisol Penhallow");
+}
+
+bool RelationshipMoneyAllowance::ParentsFinancialCapability::CheckAndGetParentsCharactersData()
+{
+    const auto [father, mother] = PlayersParents();
+    parents = {father, mother};
+    std::erase(parents, Person());
+    ParentThatGivesMoneyText = !mother ? "father" : !father ? "mother" : "parents";
+    return !parents.empty();
+}
+
+bool RelationshipMoneyAllowance::ParentsFinancialCapability::
+    CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel()
+{
+    if (!CheckAndGetParentsCharactersData())
+        return false;
+    MoneyToBeProvided = SharedRandom().Next(25'000, 200'001);
+
+    double savings = 0, fondness = 0, generosity = 0, kindness = 0;
+    for (const Person& parent : parents) {
+        savings += double(parent->CharacterFinancesData()->BankBalance());
+        fondness += parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+        generosity += parent->CharacterStatsData()->Generosity();
+        kindness += parent->CharacterStatsData()->Kindness();
+    }
+    const auto isMovedBy = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+    if (double(MoneyToBeProvided) < savings && (isMovedBy(fondness) || isMovedBy(generosity) || isMovedBy(kindness)))
+        return true;
+    Player()->SetHasOfferToStartBusinessBeenShownByParents(true);
+    return false;
+}
+
+void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTransaction() const
+{
+    if (std::ranges::none_of(parents, [](const Person& parent) { return parent->IsAliveAndActive(); }))
+        return;
+    for (const Person& parent : parents) {
+        FinancesDataService::RemoveMoneyFromCharacter(parent, MoneyToBeProvided / engine::Count(parents), false);
+        FinancesDataService::UpdateNetWorthOfCharacter(parent, false);
+    }
+    FinancesDataService::AddMoneyToCharacter(Player(), MoneyToBeProvided, false);
+}
+
+void RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(double combinedRelationshipLevel,
+                                                                                 std::string_view parentThatGivesMoney)
+{
+    const auto tier = std::ranges::find_if(
+        AllowanceTiers, [&](const AllowanceTier& row) { return combinedRelationshipLevel > row.levelAbove; });
+    if (tier != std::end(AllowanceTiers) && SharedRandom().Next(tier->years) == 1)
+        ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(
+            SharedRandom().Next(tier->least, tier->most + 1), parentThatGivesMoney);
+}
+
+void RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup()
+{
+    ParentsFinancialCapability offer;
+    if (offer.CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel())
+        EnqueuePopupData_OfferToStartBusiness(offer);
+}
+
+void RelationshipMoneyAllowance::EnqueuePopupData_OfferToStartBusiness(const ParentsFinancialCapability& offer)
+{
+    Player()->SetHasOfferToStartBusinessBeenShownByParents(true);
+    const std::string& giver = offer.ParentThatGivesMoneyText;
+    const std::string sum = engine::FormatMoney(Player()->Currency(), offer.MoneyToBeProvided);
+    Announce(
+        {.theme = "Opportunity",
+         .title = "Open Business",
+         .text = fmt::format("Your {} would like to give you {} to start your own business.{}", giver, sum,
+                             NoticeOfWhatEnds()),
+         .question = WhatAreYouGoingToDo,
+         .icon = "Icons/JobIcons/partjob_02_office"},
+        {{.label = "Let's do it",
+          .consequence = fmt::format(
+              "I have explored the idea of starting my own business, after my {} gave me {} for it.", giver, sum),
+          .stats = {5, 0, 0, 0},
+          .run = [offer] { AcceptBusinessOffer(offer); }},
+         {.label = "I'll pass",
+          .consequence = fmt::format(
+              "I passed the opportunity of starting my own business, after my {} offered me {} for it.", giver, sum),
+          .stats = {-2, 0, 0, 0}}});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

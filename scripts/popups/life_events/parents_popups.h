@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scripts/character/records/tovrenna_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The giver is named as "parents", "father" or "mother".
+class ParentsPopupDataService {
+public:
+    // The money arrives when the popup is shown, and costs the parents nothing.
+    static void EnqueuePopupData_ParentsGiveAllowanceToChild(int64_t moneyToGive,
+                                                             std::string_view parentThatGivesMoney);
+};
+
+// News from home for a player at school, which ends in words with a classmate.
+class ParentsDivorceScenario {
+public:
+    static void ShowPopupDataParensDivorce();
+};
+
+class ParentsWeddingScenario {
+public:
+    static void ShowPopupDataParentsWedding();
+};
+
+// What parents give: pocket money to a child, and once in a life the money to start a business.
+class RelationshipMoneyAllowance {
+public:
+    // Whether the parents can and will pay for a business, and how much.
+    class ParentsFinancialCapability {
+    public:
+        // True when there is at least one parent.
+        bool CheckAndGetParentsCharactersData();
+
+        // Draws the sum. Parents who will not pay it are never asked again.
+        bool CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel();
+
+        // Two parents pay half each, whatever either has.
+        void ProcessFinancialTransaction() const;
+
+        int64_t MoneyToBeProvided = 100'000;
+        std::string ParentThatGivesMoneyText;
+
+    private:
+        CharacterList parents;
+    };
+
+    // The level is the sum of both parents' fondness for the player.
+    static void GenerateAllowanceMoneyToGiveAndEnqueuePopupData(double combinedRelationshipLevel,
+                                                                std::string_view parentThatGivesMoney);
+
+    static void CheckProcessBusinessOfferPopup();
+    static void EnqueuePopupData_OfferToStartBusiness(const ParentsFinancialCapability& offer);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

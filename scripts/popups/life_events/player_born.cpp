@@ -1,0 +1,46 @@
+#include "scripts/popups/life_events/player_born.h"
+
+#include "engine/core/run_wide.h"
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/popups/questions/popup_question_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+struct LastGreeted {
+    std::string identity;
+};
+
+bool AwaitsGreeting(const TovrennaCharacter& player)
+{
+    return player.IsAlive() && player.Age() == 0 && !player.FirstName().empty() &&
+           player.IdentityString() != engine::RunWide<LastGreeted>().identity;
+}
+
+} // namespace
+
+void PlayerBorn::Start()
+{
+    if (AwaitsGreeting(*Player()))
+        After(1, ShowPopup);
+}
+
+void PlayerBorn::ShowPopup()
+{
+    if (!AwaitsGreeting(*Player()))
+        return;
+    MarkGreeted();
+    BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn();
+    PopupQuestionService::ShowPopupFromQueue();
+}
+
+void PlayerBorn::MarkGreeted()
+{
+    engine::RunWide<LastGreeted>().identity = Player()->IdentityString();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

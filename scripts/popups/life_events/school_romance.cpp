@@ -1,0 +1,193 @@
+#include "scripts/popups/life_events/school_romance.h"
+
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+using KissTexts = GeneralTextsData::Data::ActInteraction_Kiss;
+
+constexpr const char* KissIcon = "Icons/Other/Icon_kiss";
+constexpr const char* DanceIcon = "Icons/QuestionIcons/159-dancer";
+
+constexpr const char* KissOffers[] = {
+    "You have a chance to kiss a {boy} from your class named {fullName}.",
+    "You might get the chance to kiss {fullName}, the {boy} from your class.",
+    "A moment to kiss {fullName}, your classmate, could be on the horizon.",
+    "{fullName}, the {boy} from your class, is within reach for a kiss.",
+    "It looks like you could share a kiss with {fullName}, your classmate.",
+    "There’s an chance to kiss {fullName}, the {boy} from your class.",
+    "You may soon find yourself kissing {fullName}, your classmate.",
+    "A chance to kiss {fullName}, the {boy} from your class, is here.",
+};
+
+constexpr const char* DanceOffers[] = {
+    "Here is a chance for you to go on your first school dance with a {boy} named {fullName}.",
+    "You’ve got a chance to attend your first school dance with {fullName}.",
+    "{fullName} might just be your date for your very first school dance.",
+    "Here’s an opportunity to experience your first school dance with {fullName}.",
+    "Your first school dance could be with a {boy} from your class, {fullName}!",
+    "Get ready! {fullName} might be the one to take you to your first school dance.",
+    "A special moment awaits: your first school dance with {fullName}.",
+    "It looks like your first school dance could be with {fullName}.",
+    "You might share your first school dance with {fullName}! How exciting!",
+};
+
+void Offer(const Person& classmate, PopupContent content, PopupAnswer accept, PopupAnswer decline)
+{
+    content.type = PopupType::FirstKiss;
+    content.scene = ActivityInteractionSceneType::FirstKiss;
+    content.question = WhatDoYouDo;
+    content.scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides;
+    content.character = classmate;
+    accept.stats = {18, 0, 0, 2};
+    decline.stats = {-1, 0, -1, 0};
+    Announce(std::move(content), {accept, decline})->SetProgressBars(LooksAndIntellect(classmate));
+}
+
+void RecordKiss(const Person& classmate, InteractionOutcomeType outcome)
+{
+    Player()->CharacterActionsDoneData()->SaveCharacterActionDone(
+        InteractionType::NPC_Kiss, InteractWithType::OtherCharacter, outcome, classmate->IdentityString(), false);
+}
+
+void ShowResult(const char* icon, std::string title, std::string text, std::vector<PopupBar> bars = {})
+{
+    SupportPopup::Create({.type = PopupType::ActivityPopup,
+                          .title = std::move(title),
+                          .text = std::move(text),
+                          .icon = icon,
+                          .interaction = InteractionType::NPC_Kiss},
+                         std::move(bars))
+        ->Show();
+}
+
+std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
+{
+    return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(classmate->RelationType(), classmate,
+                                                                      SharedRandom().Pick(texts));
+}
+
+} // namespace
+
+std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type, const Person& character,
+                                                                       std::string_view text)
+{
+    using enum RelationshipType;
+    constexpr std::string_view Placeholder = "relationship";
+    std::string naming =
+        About(character, engine::IsOneOf(type, {Stranger, Teacher, Professor}) ? "{name}" : "{relation}");
+    if (text.starts_with(Placeholder))
+        naming = TovrennaUtilities::CapitalizeFirstLetter(naming);
+    return engine::Replace(text, Placeholder, naming + ", " + character->FirstName());
+}
+
+bool SchoolRomance::ChooseAdmirer()
+{
+    classmate = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())),
+                                    CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer));
+    return classmate != nullptr;
+}
+
+void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::string& text) const
+{
+    classmate->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(SharedRandom().Next(10, 15));
+    for (const Person& person : {classmate, Person(Player())}) {
+        person->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(1, 5));
+        person->CharacterStatsData()->IncreaseHealth(SharedRandom().Next(1, 5));
+    }
+    MainStoryDataService::AddTextToStoryline(text, icon, true);
+    ShowResult(icon, std::move(title), text);
+}
+
+void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
+{
+    const std::string title(SharedRandom().Pick(KissTexts::Kiss_FailTitles));
+    const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, classmate);
+    const int awkwardness = SharedRandom().Next(1, 5);
+    classmate->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
+    classmate->CharacterStatsData()->DecreaseHappiness(awkwardness);
+    Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(1, 5));
+
+    std::vector<PopupBar> bars;
+    if (barTitle)
+        bars.push_back({barTitle, double(SharedRandom().Next(1, 100))});
+    MainStoryDataService::AddTextToStoryline(text, "Icons/Interactions/icon_interaction_kiss", true);
+    ShowResult(icon, title, text, std::move(bars));
+}
+
+void FirstKissScenario::ShowPopupDataFirstKiss() const
+{
+    Offer(classmate,
+          {.theme = "Classmate\n" + classmate->FullName(),
+           .title = "First Kiss",
+           .text = About(classmate, SharedRandom().Pick(KissOffers)),
+           .icon = KissIcon},
+          {.label = "Kiss",
+           .consequence = About(classmate, "I had my first kiss with {fullName}."),
+           .run = [*this] { ExecuteInteractionPositive(); }},
+          {.label = "Don't kiss",
+           .consequence = About(classmate, "I didn't want to have my first kiss with {fullName}."),
+           .run = ExecuteInteractionNegative});
+}
+
+void FirstKissScenario::ExecuteInteractionPositive() const
+{
+    RecordKiss(classmate, InteractionOutcomeType::Success);
+    Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
+    const std::string title(SharedRandom().Pick(KissTexts::Kiss_SuccessTitles));
+    ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, classmate));
+}
+
+void FirstKissScenario::ExecuteInteractionNegative()
+{
+    Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
+}
+
+void FirstKissScenario::ExecuteInteractionNegativeOld() const
+{
+    BeTurnedDown(KissIcon, nullptr);
+}
+
+void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
+{
+    Offer(
+        classmate,
+        {.theme = "School\n" + classmate->FullName(),
+         .title = "School Dance",
+         .text = About(classmate, SharedRandom().Pick(DanceOffers)),
+         .icon = DanceIcon},
+        {.label = About(classmate, "Ask {him} to go with me"),
+         .consequence = About(classmate, "I invited {fullName} to go with me on a school dance. We had a lot of fun."),
+         .run = [*this] { ExecuteInteractionPositive(); }},
+        {.label = "Go alone",
+         .consequence = About(
+             classmate, "I didn't want to invite {fullName} to go on a school dance with me so I went there alone."),
+         .run = ExecuteInteractionNegative});
+}
+
+void FirstSchoolDanceScenario::ExecuteInteractionPositive() const
+{
+    Player()->CharacterPersonalData()->SetHadFirstSchoolDanceOffer(true);
+    ShareMoment(DanceIcon, "First Dance", "This was amazing!");
+}
+
+void FirstSchoolDanceScenario::ExecuteInteractionNegative()
+{
+    Player()->CharacterPersonalData()->SetHadFirstSchoolDanceOffer(true);
+}
+
+void FirstSchoolDanceScenario::ExecuteInteractionNegativeOld() const
+{
+    RecordKiss(classmate, InteractionOutcomeType::Fail);
+    BeTurnedDown(DanceIcon, "Fun");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

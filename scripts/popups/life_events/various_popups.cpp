@@ -1,0 +1,79 @@
+#include "scripts/popups/life_events/various_popups.h"
+
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/popups/questions/popup_question_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace LifeEventKit;
+
+namespace {
+
+void OfferCareer(PopupContent content, const char* accepted, const char* denied, std::vector<PopupLine> terms)
+{
+    content.type = PopupType::JobApply;
+    content.scene = ActivityInteractionSceneType::JobApply;
+    content.question = WhatAreYouGoingToDo;
+    Announce(std::move(content), {{"Accept", accepted}, {"Deny", denied}})->SetTextLines(std::move(terms));
+    PopupQuestionService::ShowPopupFromQueue();
+}
+
+void TakeDrivingExam()
+{
+    ActiveSceneMode() = SceneMode::DrivingTest;
+    // TODO(city): set DrivingTestManager's isDrivingExam and, from the main screen,
+    // MainSceneTransitionManager::LoadCity()
+    ShowComingSoon();
+}
+
+} // namespace
+
+void UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferSportsperson()
+{
+    OfferCareer({.theme = "Unique Profession",
+                 .title = "Basketball",
+                 .text = "You are being offered a contract to be a basketball player in Tovrenna National League"},
+                "I got basketball job offer!", "I denied an basketball job offer.",
+                {{"Position:", "Point Guard"},
+                 {"Team:", "New York Bullets"},
+                 {"Contract Value:", "$2M"},
+                 {"Contract Years:", "2"},
+                 {"Sport:", "Basketball"}});
+}
+
+void UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferPolitician()
+{
+    OfferCareer({.theme = "Politics", .title = "Mayor Of Austin", .text = "You are being elected as a Mayor Of Austin"},
+                "I got a politician job offer!", "I denied a politician job offer.",
+                {{"Office:", "Mayor Of Austin"},
+                 {"City:", "Austin"},
+                 {"Salary:", "$60,000 p/y"},
+                 {"Term Years:", "4"},
+                 {"Type:", "Politics"}});
+}
+
+void UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia()
+{
+    constexpr const char* Family = "Scalavetti";
+    OfferCareer(
+        {.theme = "Mafia",
+         .title = "Family Associate",
+         .text = fmt::format("You have a chance to join a Sicilian Mafia family called '{}'", Family)},
+        "I got a mafia job offer!", "I denied a mafia job offer.",
+        {{"Position:", "Associate"}, {"Family:", Family}, {"Commission:", "10%"}, {"Term Years:", ""}, {"Type:", ""}});
+}
+
+void VariousPopupDataService::EnqueuePopupData_DrivingTest()
+{
+    Announce(
+        {.theme = "Driving Exam",
+         .title = "Driving License",
+         .text = "Do you want to get your driving license?",
+         .icon = "Icons/CityIcons/cityIcon_DrivingSchool"},
+        {{.label = "Yes", .consequence = "I've taken my driving exam.", .stats = {1, 0, 0, 0}, .run = TakeDrivingExam},
+         {.label = "No", .consequence = "I've decided to not take my driving exam.", .stats = {1, 0, 0, 0}}});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,186 @@
+#include "scripts/relationships/relationships_view.h"
+
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/popups/main_popup/header_panel.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/panels/share_button.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+// What a cell says of a person or a pet.
+struct Cell {
+    std::string heading;
+    std::string name;
+    std::string kind;
+    int age;
+    std::string note;
+    bool isAlive;
+    double closeness;
+    Action open;
+};
+
+engine::Color ColorOfCloseness(double closeness)
+{
+    using namespace SharedConstants::Colors;
+    return closeness >= 40 ? AppColorGreen : closeness >= 20 ? AppColorOrange : AppColorRed;
+}
+
+// Returns the row, which still needs the picture of someone who is alive.
+Widget Fill(Widget item, const Cell& cell)
+{
+    item.Find("Heading").SetText(cell.heading).SetVisible(!cell.heading.empty());
+    const Widget row = item.Find("Cell");
+    const std::string age = (cell.isAlive ? "" : "Died at age: ") + TovrennaUtilities::GetAgeString(cell.age);
+    row.SetText(cell.name).Set("subtitle", cell.kind + " · " + age).Set("muted", !cell.isAlive);
+    row.Find("Note").SetText(cell.note).SetVisible(!cell.note.empty());
+    row.Find("Closeness")
+        .SetVisible(cell.isAlive)
+        .SetValue(cell.closeness / 100)
+        .SetColor(ColorOfCloseness(cell.closeness));
+    if (!cell.isAlive)
+        return row.SetImage("Icons/QuestionIcons/036-coffin");
+    return row.OnTap([open = cell.open] {
+        VibrationService::VibrateHaptic();
+        SoundService::PlaySound(Sounds::Button);
+        open();
+    });
+}
+
+// People from school and work are remembered by what they did, everyone else by how they died.
+std::string OccupationLine(const TovrennaCharacter& person)
+{
+    using enum RelationshipType;
+    if (person.IsAlive() ||
+        engine::IsOneOf(person.RelationType(), {Coworker, Boss, Manager, Classmate, Teacher, Professor}))
+        return person.CharacterOccupationData()->OccupationTitle();
+    return "Death reason: " + person.CharacterPersonalData()->DeathReason();
+}
+
+void CellClicked([[maybe_unused]] const Ref<TovrennaCharacter>& person)
+{
+    // TODO(wire): DynamicDetailsActionsController of the kind NPC with person, SetupControllerAndSpawnView();
+}
+
+void CellClickedPet([[maybe_unused]] const Ref<PetCharacter>& pet)
+{
+    // TODO(wire): DynamicDetailsActionsController of the kind PetNPC with pet, SetupControllerAndSpawnView();
+}
+
+void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& people)
+{
+    list.SetRows(engine::Count(people), [people](Widget item, int index) {
+        const Ref<TovrennaCharacter>& person = people.at(index).person;
+        const Widget row =
+            Fill(item, {.heading = people.at(index).heading,
+                        .name = PronounService::AssignTitleSuffixToName(person) + person->FullName(),
+                        .kind = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
+                        .age = person->Age(),
+                        .note = OccupationLine(*person),
+                        .isAlive = person->IsAlive(),
+                        .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
+                        .open = [person] { CellClicked(person); }});
+        if (person->IsAlive() && !MainPopupController::SetupAvatarImage(person, row))
+            row.SetImage(StandInFace(*person));
+    });
+}
+
+std::string PictureOf(const PetCharacter& pet)
+{
+    switch (pet.PetType()) {
+    case PetType::Cat: return "Icons/Pets/Cats/" + pet.ImageIcon();
+    case PetType::Dog: return "Icons/Pets/Dogs/" + pet.ImageIcon();
+    case PetType::FarmAnimal: return "Icons/Pets/FarmAnimals/" + pet.ImageIcon();
+    default: return pet.PetType() == PetType::Rabbit ? "emoji:🐇" : "emoji:🐾";
+    }
+}
+
+void SetupCellsPets(Widget list, const std::vector<Ref<PetCharacter>>& pets)
+{
+    list.SetRows(engine::Count(pets), [pets](Widget item, int index) {
+        const Ref<PetCharacter>& pet = pets.at(index);
+        const std::string type = TovrennaUtilities::SplitCamelCase(engine::NameOf(pet->PetType()));
+        const Widget row = Fill(item, {.heading = index == 0 ? fmt::format("Pets ({})", pets.size()) : "",
+                                       .name = pet->Name(),
+                                       .kind = pet->Breed(),
+                                       .age = pet->Age(),
+                                       .note = pet->IsAlive() ? "Type: " + type : "Death reason: Old Age",
+                                       .isAlive = pet->IsAlive(),
+                                       .closeness = pet->RelationshipWithMainCharacterStat(),
+                                       .open = [pet] { CellClickedPet(pet); }});
+        if (pet->IsAlive())
+            row.SetImage(PictureOf(*pet));
+    });
+}
+
+void OpenPetShops()
+{
+    ActionsListController(ActionsViewType::PetsMenu).SetupControllerAndSpawnView();
+}
+
+} // namespace
+
+void RelationshipsView::Awake()
+{
+    BaseInitialize();
+    Root().Set("title", controller.Title());
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SetupShareButton(Find("Share"));
+
+    Find("Tabs").SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
+    Find("PeopleTab").OnTap([this] { SetupTopSwitch(true); });
+    Find("PetsTab").OnTap([this] { PetSortClicked(); });
+    SetupTopSwitch(true);
+    SetupCells(Find("People"), controller.People());
+}
+
+void RelationshipsView::Start()
+{
+    GameManager::AddToUIViewsToShowFromReturnBtn(
+        {fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)),
+         [again = controller] { again.SetupControllerAndSpawnView(); }});
+}
+
+void RelationshipsView::SetupTopSwitch(bool showsPeople) const
+{
+    Find("PeopleTab").SetSelected(showsPeople);
+    Find("PetsTab").SetSelected(!showsPeople);
+    Find("People").SetVisible(showsPeople);
+    Find("Pets").SetVisible(!showsPeople);
+}
+
+void RelationshipsView::PetSortClicked() const
+{
+    VibrationService::VibrateHaptic();
+    if (const auto pets = controller.Pets(); !pets.empty()) {
+        SetupTopSwitch(false);
+        SetupCellsPets(Find("Pets"), pets);
+    } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
+        ConfirmDialogUI::Ask({.title = "No Pets",
+                              .message = "You have no pets. Do you want to purchase one?",
+                              .onPositive = OpenPetShops});
+    } else {
+        SupportPopup::LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
+    }
+}
+
+void RelationshipsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Close);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyViewWithDelay();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

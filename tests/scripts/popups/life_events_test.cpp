@@ -1,0 +1,298 @@
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/fight_scenario.h"
+#include "scripts/popups/life_events/health_popup_data_service.h"
+#include "scripts/popups/life_events/love_popup_data_service.h"
+#include "scripts/popups/life_events/new_relationship_popup_data_service.h"
+#include "scripts/popups/life_events/parents_popups.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/popups/life_events/relationship_over_popup_data_service.h"
+#include "scripts/popups/life_events/school_romance.h"
+#include "scripts/popups/life_events/various_popups.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum GenderType;
+using enum RelationshipType;
+using testing::HasSubstr;
+using testing::Not;
+
+auto& Queue()
+{
+    return QueuesDispatcher::GetMainPopupQueue();
+}
+
+// Shows the next popup and presses one of its answers.
+Ref<MainPopup> Answer(int index, std::string_view typed = "")
+{
+    const MainPopupController controller;
+    controller.ExecuteHappenedAction();
+    controller.ProcessMainButtonClicked(index, typed);
+    return controller.Model.MainPopupData;
+}
+
+Ref<TovrennaCharacter> Enrol(int age, GenderType gender)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto classmate = PersonAged(age, gender);
+    classmate->CharacterPersonalData()->SetFirstName("Ada");
+    classmate->CharacterRelationshipsData()->SetRelationType(Classmate);
+    classmate->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    player->CharacterOccupationData()->SetIsEducationActive(true);
+    player->CharacterOccupationData()->AddToClassmateOrCoworkerCharacters(classmate);
+    player->CharacterStatsData()->SetLooks(100);
+    player->CharacterStatsData()->SetAthleticism(100);
+    return classmate;
+}
+
+TEST(Births, APregnancyWithoutABabyGetsOneAndEnds)
+{
+    for (const GenderType gender : {Male, Female}) {
+        const auto player = PlayerAged(30, gender);
+        const auto partner = RelationAged(30, gender == Male ? Wife : Husband, gender == Male ? Female : Male);
+        if (gender == Male)
+            player->CharacterLoveData()->AddToImpregnatedWomen(partner);
+        else
+            player->CharacterPersonalData()->SetIsPregnant(true);
+
+        BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+        const auto baby = Answer(0, "Juno {name}")->CharacterForPopup();
+        EXPECT_EQ(player->RelationshipsList(), (CharacterList{partner, baby}));
+        EXPECT_EQ(baby->FirstName(), "Juno {name}");
+        EXPECT_FALSE(player->CharacterPersonalData()->IsPregnant() || partner->CharacterPersonalData()->IsPregnant());
+        EXPECT_TRUE(player->CharacterLoveData()->ImpregnatedWomen().empty());
+        EXPECT_TRUE(player->CharacterLoveData()->ConceivedBabiesQueue().empty());
+        EXPECT_NEAR(player->CharacterFinancesData()->MonthlyOutflow(), 200, 100);
+    }
+}
+
+TEST(Births, APregnancyWithoutAnotherParentEndsInSilence)
+{
+    const auto player = PlayerAged(30, Female);
+    player->CharacterPersonalData()->SetIsPregnant(true);
+    BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_FALSE(player->CharacterPersonalData()->IsPregnant());
+}
+
+TEST(Births, AdoptingLeavesAPregnancyAlone)
+{
+    const auto player = PlayerAged(30, Female);
+    HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(RelationAged(30, Husband, Male));
+    Answer(0);
+    BabyBornPopupDataService::EnqueuePopupData_AdoptChild();
+    const auto adopted = Answer(0, "Kit")->CharacterForPopup();
+    EXPECT_EQ(player->RelationshipsList().back(), adopted);
+    EXPECT_EQ(adopted->FirstName(), "Kit");
+    EXPECT_TRUE(player->CharacterPersonalData()->IsPregnant());
+    EXPECT_EQ(player->CharacterLoveData()->ConceivedBabiesQueue().size(), 1u);
+}
+
+TEST(Births, SiblingsAndGrandchildrenJoinWhenShown)
+{
+    const auto player = PlayerAged(45);
+    const auto daughter = RelationAged(22, Daughter);
+    daughter->CharacterLoveData()->SetPartnerCharacter(PersonAged(23, Male));
+    BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(daughter);
+    BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(
+        BabyBornPopupDataService::GetBabyBornFromTwoCharacters(PersonAged(40), RelationAged(66, Father, Male)));
+    EXPECT_EQ(player->RelationshipsList().size(), 2u);
+    EXPECT_EQ(Answer(0)->ThemeTitle(), "My Grandchild");
+    EXPECT_THAT(Answer(0)->ThemeTitle(), testing::AnyOf("BROTHER", "SISTER"));
+    EXPECT_EQ(player->RelationshipsList().size(), 4u);
+}
+
+TEST(LifeEvents, NothingAdultReachesAMinor)
+{
+    const auto player = PlayerAged(17, Female);
+    const auto adult = RelationAged(19, Boyfriend, Male);
+    LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(adult);
+    HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(adult);
+    HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Sex);
+    player->CharacterPersonalData()->SetIsPregnant(true);
+    BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_FALSE(BabyBornPopupDataService::GetBabyBornFromTwoCharacters(PersonAged(17), adult));
+
+    Enrol(18, Male);
+    EXPECT_FALSE(FirstKissScenario().CheckIfFirstKissScenarioReady());
+    EXPECT_FALSE(FirstSchoolDanceScenario().CheckIfFirstDanceScenarioReady());
+}
+
+TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
+{
+    const auto player = PlayerAged(16);
+    Enrol(16, Female);
+    if (FirstSchoolDanceScenario dance; dance.CheckIfFirstDanceScenarioReady())
+        dance.ShowPopupDataFirstSchoolDance();
+    if (FirstKissScenario kiss; kiss.CheckIfFirstKissScenarioReady())
+        kiss.ShowPopupDataFirstKiss();
+    ASSERT_EQ(Queue().size(), 2u);
+    Answer(1);
+    EXPECT_TRUE(player->CharacterPersonalData()->HadFirstSchoolDanceOffer());
+    EXPECT_FALSE(player->CharacterPersonalData()->HadFirstKissOffer());
+    Answer(0);
+    test::StepFrames(2);
+    EXPECT_TRUE(player->CharacterPersonalData()->HadFirstKissOffer());
+    EXPECT_TRUE(test::Shows("lassmate, Ada"));
+}
+
+TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
+{
+    PlayerAged(14);
+    Enrol(14, Female)->CharacterPersonalData()->SetIsAlive(false);
+    FightScenario::ShowPopupDataFight();
+    ArgumentScenario::ShowPopupDataArgument();
+    ParentsDivorceScenario::ShowPopupDataParensDivorce();
+    EXPECT_TRUE(Queue().empty());
+
+    const auto rival = Enrol(14, Male);
+    FightScenario::ShowPopupDataFight(rival);
+    EXPECT_THAT(Answer(0)->MainText(), HasSubstr("fight with your classmate, Ada"));
+    EXPECT_NEAR(rival->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 73, 7);
+}
+
+TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
+{
+    const auto player = PlayerAged(12);
+    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    const auto accepted = Answer(0)->CharacterForPopup();
+    Answer(1);
+    EXPECT_EQ(player->RelationshipsList(), CharacterList{accepted});
+}
+
+TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
+{
+    for (const int age : {4, 12, 17, 30}) {
+        PlayerAged(age);
+        for (int draw = 0; draw < 25; ++draw) {
+            NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+            LovePopupDataService::LoadPopupData_NewDating();
+            LovePopupDataService::LoadPopupData_HookUp();
+        }
+    }
+    for (const auto& popup : Queue())
+        EXPECT_THAT(popup->MainText(), Not(testing::AnyOf(HasSubstr("{"), HasSubstr(" ,"))));
+}
+
+TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)
+{
+    const auto player = PlayerAged(30);
+    const auto wife = RelationAged(30, Wife);
+    LovePopupDataService::LoadPopupData_NewDating();
+    const auto date = Answer(0)->CharacterForPopup();
+    EXPECT_THAT(Answer(0)->MainText(), HasSubstr("is divorcing with you because you cheated on her."));
+    EXPECT_EQ(wife->RelationType(), ExWife);
+    EXPECT_EQ(player->CharacterLoveData()->PartnerCharacter(), date);
+}
+
+TEST(LifeEvents, PleadingEndsAsItsStoryLineSays)
+{
+    for (const double charm : {0, 100}) {
+        const auto player = PlayerAged(30);
+        const auto partner = RelationAged(30, Girlfriend);
+        player->CharacterStatsData()->SetLooks(charm);
+        player->CharacterStatsData()->SetAthleticism(charm);
+        partner->CharacterStatsData()->SetLoyalty(charm);
+        RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(partner);
+        EXPECT_THAT(Answer(1)->Answer(1).consequence, HasSubstr(charm ? "She agreed." : "breaking up anyway"));
+        EXPECT_EQ(partner->RelationType(), charm ? Girlfriend : ExGirlfriend);
+    }
+}
+
+TEST(LifeEvents, AnIllnessBeginsWhenShownAndItsEndIsTold)
+{
+    auto& illnesses = PlayerAged(30)->CharacterMedicalData()->IllnessesList();
+    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza,
+                                                                CharacterIllnessSubType::Illness);
+    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout,
+                                                                CharacterIllnessSubType::Injury);
+    EXPECT_TRUE(illnesses.empty());
+    Answer(0);
+    Answer(0);
+    HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(illnesses);
+    EXPECT_EQ(Answer(0)->MainText(), "You have recovered from Flu Influenza illness, Burnout injury.");
+}
+
+TEST(LifeEvents, GoodKarmaEscapesOrIsAcquittedButAConfessionIsJailed)
+{
+    const auto player = PlayerAged(30);
+    player->CharacterStatsData()->SetKarma(100);
+    const auto arrest = [] {
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Robbery",
+                                                                           {CrimeType::Theft, CrimeType::Robbery});
+    };
+    arrest();
+    Answer(2);
+    EXPECT_TRUE(Queue().empty());
+
+    arrest();
+    Answer(1);
+    Answer(0);
+    EXPECT_EQ(Answer(0)->MainTitle(), "NOT GUILTY");
+    EXPECT_FALSE(player->CharacterCrimeData()->IsInPrison());
+
+    arrest();
+    Answer(0);
+    EXPECT_THAT(Answer(1)->MainText(), HasSubstr("with Theft, Robbery, and facing"));
+    const std::string sentence = Answer(0)->MainText();
+    EXPECT_TRUE(player->CharacterCrimeData()->IsInPrison());
+    EXPECT_THAT(sentence, HasSubstr(fmt::format("Theft, Robbery. Your total sentence of {} years",
+                                                player->CharacterCrimeData()->CurrentYearsInPrisonTotal())));
+}
+
+TEST(ParentsMoney, FondParentsGivePocketMoneyMoreOften)
+{
+    const auto player = PlayerAged(10);
+    for (const auto& [level, years] : {std::pair{95, 6}, {90, 11}, {35, 21}, {30, 51}}) {
+        Queue().clear();
+        for (int year = 0; year < 100 * years; ++year)
+            RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(level, "father");
+        EXPECT_NEAR(Queue().size(), 100, 35) << level;
+    }
+    const auto popup = Answer(0);
+    EXPECT_THAT(popup->MainText(), HasSubstr("Your father gives you"));
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), popup->MoneyValue()->Value());
+}
+
+TEST(ParentsMoney, TheBusinessOfferComesOnceAndIsPaidInHalves)
+{
+    const auto player = PlayerAged(25);
+    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    EXPECT_FALSE(player->HasOfferToStartBusinessBeenShownByParents());
+
+    const auto father = RelationAged(55, Father, Male);
+    const auto mother = RelationAged(55, Mother);
+    father->CharacterStatsData()->SetGenerosity(100);
+    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_TRUE(player->HasOfferToStartBusinessBeenShownByParents());
+
+    father->CharacterFinancesData()->SetBankBalance(1'000'000);
+    RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    Answer(0);
+    const int64_t gift = player->CharacterFinancesData()->BankBalance();
+    EXPECT_GE(gift, 25'000);
+    EXPECT_EQ(mother->CharacterFinancesData()->BankBalance(), -gift / 2);
+    EXPECT_EQ(father->CharacterFinancesData()->BankBalance(), 1'000'000 - gift / 2);
+}
+
+TEST(LifeEvents, ACareerOfferOpensAtOnce)
+{
+    PlayerAged(30);
+    UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia();
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Family Associate"));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,62 @@
+#include "scripts/foundation/globals.h"
+#include "scripts/relationships/relationships_view.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Kind = RelationshipsViewType;
+
+TEST(PeopleList, GroupsVisiblePeopleUnderCountedHeadings)
+{
+    using enum RelationshipSectionType;
+    PlayerAged(60);
+    for (const auto section : {LateRelationships, GrandChildren, Friends, PrisonGuards, GrandChildren, Love})
+        RelationAged(20, RelationshipType::Other)->CharacterRelationshipsData()->SetRelationshipSectionType(section);
+    RelationAged(20, RelationshipType::Other)->CharacterPersonalData()->SetIsHiddenCharacter(true);
+
+    std::vector<std::string> headings;
+    for (const auto& entry : RelationshipsController(Kind::Relationships).People())
+        headings.push_back(entry.heading);
+    EXPECT_EQ(headings, (std::vector<std::string>{"Love (1)", "Grand Children (2)", "", "Friends (1)",
+                                                  "Late Relationships (1)"}));
+}
+
+TEST(PeopleList, StaysWithThePartTimeJobThatOpenedIt)
+{
+    const auto job = New<PartTimeJobData>();
+    job->SetOccupationPartTimeTitle("Barista");
+    job->AddToCoworkerCharacters(PersonAged(20));
+    PlayerAged(20)->CharacterOccupationData()->AddToPartTimeJobs(job);
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
+    Globals().TRANSIT_JOB_TITLE = "Barista";
+
+    const RelationshipsController partTime(Kind::Coworkers);
+    EXPECT_TRUE(RelationshipsController(Kind::Coworkers).People().empty());
+    EXPECT_EQ(partTime.People().size(), 1u);
+}
+
+TEST(PeopleList, IsEmptyWithoutAProjectOrABand)
+{
+    PlayerAged(30);
+    for (const Kind kind : engine::EnumValues<Kind>())
+        EXPECT_TRUE(RelationshipsController(kind).People().empty());
+}
+
+TEST(PeopleList, PutsLivingPetsFirst)
+{
+    const auto pets = New<PetData>();
+    for (const char* name : {"dead1", "Rex", "dead2", "Rio"})
+        pets->AddToPetCharacters(
+            New<PetCharacter>(name[0] == 'R', name, "Lop", "", "", GenderType::Male, 3, PetType::Rabbit));
+    PlayerAged(30)->SetCharacterPetData(pets);
+
+    std::string order;
+    for (const auto& pet : RelationshipsController::Pets())
+        order += pet->Name();
+    EXPECT_EQ(order, "RexRiodead1dead2");
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
