@@ -144,16 +144,21 @@ void Answer(std::set<std::string>& answered)
     const auto agrees = [](const Control& one) { return IsNamed(one, {"Confirm", "Positive", "Answer", "Ok"}); };
     const auto leaves = [](const Control& one) { return IsNamed(one, {"Close", "Negative", "Cancel"}); };
 
+    if (tap([&](const Control& one) { return IsNamed(one, {"Picker"}) && answered.insert(one.name).second; }))
+        return;
+
     std::string popup;
+    for (const engine::ShownText& shown : Inspector::Texts())
+        popup += shown.isTitle && !shown.covered ? shown.text : "";
     for (const Control& control : controls)
-        popup += control.name + ' ';
+        popup += ' ' + control.name;
     if (IsPopupOpen() && answered.insert(popup).second) {
         for (const Control& control : controls)
             if (control.kind == Control::Kind::Type)
                 Inspector::Type(control, control.widget.GetFlag("numeric") ? "100" : "Robin");
         if (std::ranges::any_of(controls, agrees)) {
             tap([&](const Control& one) {
-                return !agrees(one) && !leaves(one) && !IsNamed(one, {"Share", "AskParents"});
+                return !agrees(one) && !leaves(one) && !IsNamed(one, {"Share", "AskParents", "Picker"});
             });
             if (tap(agrees))
                 return;
