@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -119,7 +120,8 @@ bool IAPService::CheckIfUsingIAP(IAPType type)
 void IAPService::ToggleSetIAPUsingKey(IAPType type, bool isEnabled)
 {
     Preferences::SetInt(KeyOf(type), isEnabled);
-    // TODO(wire): if (type == IAPType::LoveMagnet && isEnabled) RelationshipService::MakeEveryoneLoveMainCharacter();
+    if (type == IAPType::LoveMagnet && isEnabled)
+        RelationshipService::MakeEveryoneLoveMainCharacter();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -23,7 +23,12 @@
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_event_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/property/house/homeless_service.h"
+#include "scripts/relationships/death/death_service.h"
+#include "scripts/relationships/relationship_service.h"
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -36,11 +41,10 @@ bool WorksAs(const Life& life, ProfessionType profession)
     return life->CharacterOccupationData()->ProfessionType() == profession;
 }
 
-void WriteLineOfTheYear([[maybe_unused]] const Life& life)
+void WriteLineOfTheYear(const Life& life)
 {
-    // TODO(wire): const auto log = RelationshipService::ProcessCharactersRelationshipsYearChange(life);
-    // TODO(wire): MainStoryDataService::AddTextToStoryline(LifeEventService::AssignRandomEventHappening(log), "",
-    // false);
+    const auto log = RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+    MainStoryDataService::AddTextToStoryline(LifeEventService::AssignRandomEventHappening(log), "", false);
 }
 
 void ProcessIfBusinessActive(const Life& life)
@@ -80,9 +84,8 @@ void ProcessIfHasAircraftAssets(const Life& life)
 
 void ProcessIfHomeless(const Life& life)
 {
-    if (life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == -1) {
-        // TODO(wire): HomelessService::ProcessYearlyAlgorithms_Homeless();
-    }
+    if (life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == -1)
+        HomelessService::ProcessYearlyAlgorithms_Homeless();
 }
 
 void ProcessIfUniqueProfessionWarlord(const Life& life)
@@ -206,7 +209,8 @@ void MainScreenController::YearUpAlgorithm()
     CharacterService::DropFertilityStatForFemaleCharacterGradually(life);
     CheckMainCharacterAgeForTutorial();
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(life);
-    // TODO(wire): if (DeathService::CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life)) return;
+    if (DeathService::CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life))
+        return;
 
     OccupationDataService::IncreaseYearAtCurrentOccupation(life);
     OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(life);
@@ -215,7 +219,7 @@ void MainScreenController::YearUpAlgorithm()
     PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
     for (const auto hook : YearlyHooks)
         hook(life);
-    // TODO(wire): FinancesDataService::ProcessYearlyFinances(life);
+    FinancesDataService::ProcessYearlyFinances(life);
 
     // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
     CharacterService::SaveMainCharacterDataToFile();

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/life/switch_life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
@@ -138,7 +139,7 @@ void MainScreenView::Start()
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
-        // TODO(wire): SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+        SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
         // TODO(wire): have CharacterVisualManager age the relatives' avatars after its delay.
     }
     if (!QueuesDispatcher::GetMainPopupQueue().empty())

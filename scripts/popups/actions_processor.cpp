@@ -12,8 +12,10 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/relationships/death/death_service.h"
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -27,8 +29,7 @@ Ref<TovrennaCharacter> Player()
 
 void PayMoney(const MainPopup& popup)
 {
-    (void)popup; // TODO(wire): FinancesDataService::RemoveMoneyFromCharacter(Player(), popup.MoneyValue()->Value(),
-                 // unchecked, not saved);
+    FinancesDataService::RemoveMoneyFromCharacter(Player(), popup.MoneyValue()->Value(), false);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -107,13 +108,13 @@ Ref<MainPopup> FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 void DieInAccident(const MainPopup& popup)
 {
     const Ref<TovrennaCharacter> person = popup.CharacterForPopup();
-    // TODO(wire): DeathService::MakeCharacterDead(person, "Accident", true);
+    DeathService::MakeCharacterDead(person, "Accident", true);
 
     const RelationshipType relation = person->RelationType();
     if (Relations::IsCharacter_MyRelativeFamily(relation) || Relations::IsCharacter_MyFriend(relation) ||
         Relations::IsCharacter_MyPartner(relation)) {
         QueuesDispatcher::EnqueueMainPopupQueue(FuneralAfterAccident(person));
-        // TODO(wire): FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
+        FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
     }
 }
 
@@ -166,14 +167,14 @@ void HaveSex(const MainPopup& popup)
     // TODO(wire): run an InteractionHaveSex that asks for confirmation first, with popup.CharacterForPopup()
 }
 
-void Inherit(const MainPopup&)
+void Inherit(const MainPopup& popup)
 {
-    // TODO(wire): DeathService::ProcessInheritance(popup.CharacterForPopup(), false);
+    DeathService::ProcessInheritance(popup.CharacterForPopup(), false);
 }
 
 void Die(const MainPopup&)
 {
-    // TODO(wire): DeathService::ShowDeathDelayScreen("Died");
+    DeathService::ShowDeathDelayScreen("Died");
 }
 
 enum class Needs { Nobody, Person };

@@ -8,6 +8,8 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -26,8 +28,8 @@ void PassYear(const Person& person)
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
     CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
-    // TODO(wire): OccupationDataService::IncreaseYearAtCurrentOccupation(person);
-    // TODO(wire): OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(person);
+    OccupationDataService::IncreaseYearAtCurrentOccupation(person);
+    OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(person);
     FinancesDataService::ProcessYearlyFinances(person);
     RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
@@ -141,7 +143,8 @@ bool ProgressAtSchool(const Person& person, Log& log)
             return true;
         if (!Relations::IsCharacter_MyChild(person->RelationType()))
             start(Life::MakeCharacter_Move_FromChildToPrimarySchool, "primary");
-        // TODO(wire): else EducationPopupDataService::EnqueuePopupData_SendChildToSchool(person, PrimarySchool);
+        else
+            EducationPopupDataService::EnqueuePopupData_SendChildToSchool(person);
     } else if (Life::CheckIfCharacter_IsInPrimarySchool(person)) {
         if (Life::CheckIfCharacter_IsTimeToMove_FromPrimaryToSecondarySchool(person))
             start(Life::MakeCharacter_Move_FromPrimaryToSecondarySchool, "secondary");

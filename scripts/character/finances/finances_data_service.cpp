@@ -8,9 +8,8 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -64,9 +63,7 @@ void SaveIf(bool isSaved)
 
 void Tell(std::string title, std::string text, std::string icon = "")
 {
-    QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, std::move(icon), std::move(title), std::move(text)));
-    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+    SupportPopup::Create(PopupType::SimplePopup, std::move(icon), std::move(title), std::move(text))->Show();
 }
 
 // Only the main screen can show a main popup.
@@ -190,13 +187,13 @@ bool FinancesDataService::TakeMoneyFromPMC(const Ref<PMCFinances>& company, int6
 
 void FinancesDataService::ShowNoMoneyPopupMain(std::string text)
 {
-    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.type = PopupType::SimplePopup,
-                                                               .theme = "Oops..",
-                                                               .title = "No money",
-                                                               .text = std::move(text),
-                                                               .icon = NoMoneyIcon},
-                                                              {{.label = "Ok"}}));
-    MainPopupController().SetupControllerAndSpawnView();
+    MainPopup::Create({.type = PopupType::SimplePopup,
+                       .theme = "Oops..",
+                       .title = "No money",
+                       .text = std::move(text),
+                       .icon = NoMoneyIcon},
+                      {{.label = "Ok"}})
+        ->Show();
 }
 
 void FinancesDataService::AddMonthlyOutflowToCharacter(const Person& person, Decimal amount, bool isSaved)

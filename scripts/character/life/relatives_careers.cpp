@@ -5,6 +5,8 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 
 #include <fmt/core.h>
@@ -73,7 +75,7 @@ std::string LookForFirstJob(const Person& person, bool showsPromise)
     return "";
 }
 
-[[maybe_unused]] CountryCodeType PlayersCountry()
+CountryCodeType PlayersCountry()
 {
     return CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode();
 }
@@ -174,43 +176,38 @@ bool LifeEventService::CheckIfCharacter_NeedsToBeFiredFromWork(const Person& per
 
 void LifeEventService::MakeCharacter_Move_FromChildToPrimarySchool(const Person& person)
 {
-    (void)person; // TODO(wire): EducationDataService::MakeCharacterStartEducation(EducationType::PrimarySchool, person,
-                  // false);
+    EducationDataService::MakeCharacterStartEducation(EducationType::PrimarySchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromPrimaryToSecondarySchool(const Person& person)
 {
-    (void)person; // TODO(wire): EducationDataService::MakeCharacterStartEducation(EducationType::SecondarySchool,
-                  // person, false);
+    EducationDataService::MakeCharacterStartEducation(EducationType::SecondarySchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromSecondaryToHighSchool(const Person& person)
 {
-    (void)person; // TODO(wire): EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, person,
-                  // false);
+    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, person, false);
 }
 
 void LifeEventService::MakeCharacter_Move_FromHighSchoolToCollege(const Person& person)
 {
-    (void)
-        person; // TODO(wire): EducationDataService::MakeCharacterStartEducation(EducationType::College, person, false);
+    (void)person;
+    EducationDataService::MakeCharacterStartEducation(EducationType::College, person, false);
 }
 
 void LifeEventService::MakeCharacter_GetFullTimeWork(const Person& person)
 {
-    (void)person; // TODO(wire): OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(person,
-                  // PlayersCountry(), false);
+    OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(person, PlayersCountry(), false);
 }
 
 void LifeEventService::MakeCharacter_GetPartTimeWork(const Person& person)
 {
-    (void)person; // TODO(wire): OccupationDataService::MakeCharacterOccupation_GetRandomPartTimeWork(person,
-                  // PlayersCountry(), false);
+    OccupationDataService::MakeCharacterOccupation_GetRandomPartTimeWork(person, PlayersCountry(), false);
 }
 
 void LifeEventService::MakeCharacter_Jobless(const Person& person)
 {
-    (void)person; // TODO(wire): OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+    OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
 }
 
 void LifeEventService::ProcessOccupationWhenJobless(const Person& person, Log& log)
@@ -250,7 +247,7 @@ void LifeEventService::MakeCharacterPensioner(const Person& person, Log& log)
         Tell(log, person, "retired " + Post(person));
     else if (CheckIfCharacter_IsJobless(person))
         Tell(log, person, "has retired");
-    // TODO(wire): OccupationDataService::MakeCharacterOccupation_Pensioner(person, false);
+    OccupationDataService::MakeCharacterOccupation_Pensioner(person, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

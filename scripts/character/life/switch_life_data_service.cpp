@@ -16,6 +16,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -135,7 +136,7 @@ std::string HandDownBusinesses(MainCharacter& life, const Person& parent, const 
         report += fmt::format("\nCompany Name: {} 100% Shares Ownership ", business->CompanyName());
         if (AgeRules::IsAdult(heir)) {
             report += Describe(*business);
-            // TODO(wire): OccupationDataService::MakeCharacterOccupation_BusinessOwner(heir, businesses, business);
+            OccupationDataService::MakeCharacterOccupation_BusinessOwner(heir, businesses, business);
         } else {
             report += SellFor(heir, *business);
             life.SetMainCharacterBusinessData(nullptr);

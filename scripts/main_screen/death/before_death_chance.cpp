@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
+#include "scripts/relationships/death/death_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -49,7 +50,7 @@ void BeforeDeathChanceController::GenerateSurvivalChanceValue()
 
 void BeforeDeathChanceController::ProcessGiveUp() const
 {
-    // TODO(wire): DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
+    DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
 }
 
 void BeforeDeathChanceView::Awake()

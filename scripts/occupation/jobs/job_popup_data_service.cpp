@@ -121,8 +121,7 @@ void JobPopupDataService::ExecuteNextAction_NewJob()
     }
     MainStoryDataService::AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
                                              position->IconImg(), true);
-    // TODO(wire): RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob,
-    // title);
+    RelationshipService::CheckReactionOfRelationshipToCertainAction(InteractionType::Occupation_GetJob, title);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 

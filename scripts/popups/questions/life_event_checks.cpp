@@ -19,6 +19,7 @@
 #include "scripts/popups/life_events/parents_popups.h"
 #include "scripts/popups/life_events/school_romance.h"
 #include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/property/house/homeless_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
@@ -87,18 +88,18 @@ void CheckFirstSchoolDanceScenario()
 
 void CheckIfItsTimeTo_LeaveParentsHouse()
 {
-    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
-    // HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
-    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
-    // HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
+    if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
+        HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+    if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
+        HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
 }
 
 void CheckIfItsTimeTo_EnterOrLeaveOrphanage()
 {
-    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
-    // HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
-    // TODO(wire): if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
-    // HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
+    if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
+        HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+    if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
+        HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage();
 }
 
 void CheckIfItsTimeTo_GetAllowanceFromParents()

@@ -7,6 +7,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/death/death_view.h"
 #include "scripts/relationships/kin.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void DeathService::MakeMainCharacterDead(const Ref<MainCharacter>& player, const
     QueuesDispatcher::ClearMainPopupQueue();
     UIViewService::ResetViewSortOrderIndex();
     CharacterService::SaveMainCharacterDataToFile();
-    // TODO(wire): DeathController(reason).SetupControllerAndSpawnView();
+    DeathController(reason).SetupControllerAndSpawnView();
 }
 
 void DeathService::MakeCharacterDead(const Ref<TovrennaCharacter>& person, const std::string& reason, bool isSaved)

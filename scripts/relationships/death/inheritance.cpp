@@ -6,9 +6,9 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/relationships/death/death_service.h"
 #include "scripts/relationships/kin.h"
 
@@ -79,9 +79,7 @@ void DeathService::ProcessInheritance(const Person& deceased, bool isSaved)
                                         engine::Join(names, ", "), FinancesDataService::GetLocalisedFormatFor(share)});
     };
     constexpr const char* Icon = "Icons/QuestionIcons/090-money";
-    QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, Icon, "Inheritance", tell(will.wording)));
-    // TODO(wire): SupportingMainPopupController().SetupControllerAndSpawnView();
+    SupportPopup::Create(PopupType::SimplePopup, Icon, "Inheritance", tell(will.wording))->Show();
     const std::string firstPerson = engine::Replace(engine::Replace(will.wording, "your", "my"), "you", "me");
     MainStoryDataService::AddTextToStoryline(tell(firstPerson), Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

@@ -1,7 +1,9 @@
+#include "scripts/character/character_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/death/before_death_chance.h"
 #include "scripts/main_screen/death/death_view.h"
+#include "scripts/relationships/death/death_service.h"
 #include "tools/pilot/arranged_life.h"
 #include "tools/pilot/shortcut.h"
 
@@ -62,12 +64,7 @@ const Shortcut Heir("heir", [](Words words) {
 
 // given death REASON
 const Shortcut Death("death", [](Words words) {
-    // TODO(wire): DeathService::MakeMainCharacterDead(life, words.Text(0)) in place of these lines.
-    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
-    person->SetIsAlive(false);
-    person->SetDeathReason(words.Text(0));
-    SaveAndShow();
-    DeathController::ShowIfLifeHasEnded();
+    DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), words.Text(0));
 });
 
 const Shortcut SurvivalChance("survival-chance",

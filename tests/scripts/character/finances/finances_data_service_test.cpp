@@ -1,0 +1,64 @@
+#include "scripts/character/finances/finances_data_service.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Decimal;
+
+TEST(Finances, ASalaryBetweenTwoBracketsTakesTheHigher)
+{
+    using enum WorkType;
+    const std::tuple<const char*, WorkType, Decimal, int> cases[] = {
+        {"United Kingdom", FullTimeJob, 12'500, 10},
+        {"United Kingdom", FullTimeJob, 50'000, 20},
+        {"United Kingdom", FullTimeJob, Decimal(500'005, 1), 40},
+        {"United Kingdom", FullTimeJob, 150'001, 45},
+        {"France", FullTimeJob, -1, 10},
+        {"France", FullTimeJob, 39'476, 22},
+        {"France", PartTimeJob, 39'476, 15},
+        {"France", OutlawJob, 510'301, 37}};
+    const auto person = PersonAged(30);
+    for (const auto& [country, work, salary, rate] : cases) {
+        person->CharacterCountryData()->SetCountry(country);
+        FinancesDataService::CalculateTaxPerIncome(work, person, salary);
+        EXPECT_EQ(person->CharacterFinancesData()->TaxRate(), rate) << country << ' ' << salary.ToString();
+    }
+}
+
+TEST(Finances, AYearPaysTaxedWagesToWorkersAndChargesEveryone)
+{
+    const auto player = PlayerAged(30);
+    auto& finances = *player->CharacterFinancesData();
+    finances.SetIncomeTotal(500);
+    finances.SetTaxRate(12);
+    finances.SetMonthlyOutflow(10);
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_EQ(finances.BankBalance(), -120);
+
+    const auto sideJob = New<PartTimeJobData>();
+    sideJob->SetHoursPerWeek(10);
+    sideJob->SetIncomeOccupationPartTime(Decimal(125, 1));
+    player->CharacterOccupationData()->AddToPartTimeJobs(sideJob);
+    player->CharacterOccupationData()->SetIsFullTimeJobActive(true);
+    player->CharacterOccupationData()->SetIncomeFromOccupation(30'000);
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_EQ(finances.NetWorth(), 32'120 - 240);
+}
+
+TEST(Finances, APaymentIsMadeWholeOrRefusedAloud)
+{
+    const auto player = GivenLife(30);
+    player->CharacterFinancesData()->SetBankBalance(100);
+    EXPECT_TRUE(FinancesDataService::TakeMoneyFromCharacter(player, -5, false));
+    EXPECT_FALSE(FinancesDataService::TakeMoneyFromCharacter(player, 101, false));
+    test::StepSeconds(2);
+    EXPECT_TRUE(test::Shows("No money"));
+    EXPECT_TRUE(FinancesDataService::TakeMoneyFromCharacter(player, 100, false));
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,109 @@
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/property/house/homeless_service.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/property/vehicles/vehicle_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+Ref<HouseData> Hold(PropertyOwnerType heldAs, int number)
+{
+    const auto house = New<HouseData>("Beach House", number, "", "House_1", "", 50'000, 1, 90, 0, heldAs);
+    house->SetRentalPaymentPerMonth(100);
+    house->SetMortgagePaymentPerMonth(100);
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToHousesDataList(house);
+    return house;
+}
+
+std::string ShowNextPopup()
+{
+    const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+    popup->ExecuteActionHappened();
+    return popup->MainText();
+}
+
+TEST(Housing, AnEvictedTenantMovesToTheirOtherFlatAndThenToTheStreet)
+{
+    const auto player = PlayerAged(30);
+    Hold(PropertyOwnerType::Rent, 5);
+    HouseService::MoveInto(Hold(PropertyOwnerType::Rent, 17));
+    player->CharacterFinancesData()->SetBankBalance(2399);
+
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_THAT(ShowNextPopup(),
+                testing::EndsWith("#17 for not paying due rent on time.\nYearly rent not paid: $1,200"));
+    EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), 5);
+
+    FinancesDataService::ProcessYearlyFinances(player);
+    ShowNextPopup();
+    EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1199);
+}
+
+TEST(Housing, TheLastMortgageYearCostsOnlyWhatIsOwed)
+{
+    const auto player = PlayerAged(30);
+    const auto house = Hold(PropertyOwnerType::Mortgage, 5);
+    house->SetMortgageValueRemaining(1300);
+    player->CharacterFinancesData()->SetBankBalance(1350);
+    for (int year = 0; year < 3; ++year)
+        FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_THAT(ShowNextPopup(), testing::HasSubstr("fully belongs to you"));
+    EXPECT_EQ(house->PropertyOwner(), PropertyOwnerType::Own);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 50);
+}
+
+TEST(Housing, ARepossessedHouseTakesItsDebtAlong)
+{
+    const auto player = PlayerAged(30);
+    Hold(PropertyOwnerType::Mortgage, 5)->SetMortgageValueRemaining(40'000);
+    player->CharacterFinancesData()->SetAssetsWorth(50'000);
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), 10'000);
+    ShowNextPopup();
+    EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), 0);
+}
+
+TEST(Housing, TheCityRunsOutOfFlats)
+{
+    std::set<int> numbers;
+    while (const auto flat = HouseService::ReserveFreeFlat())
+        ASSERT_TRUE(numbers.insert(flat->number).second);
+    EXPECT_EQ(numbers.size(), 64u);
+}
+
+TEST(Housing, AGiftCarIsParkedAtAGiftHouse)
+{
+    const auto player = PlayerAged(30);
+    HouseService::AssignNewHouseAsGift();
+    VehicleService::AssignNewVehicleAsGift();
+    const auto house = player->CharacterPropertyData()->HousesDataList().at(0);
+    const auto car = player->CharacterPropertyData()->CarsDataList().at(0);
+    EXPECT_TRUE(house->DoesCharacterLiveInThisProperty());
+    EXPECT_THAT(house->GarageCarsUIDs(), testing::ElementsAre(car->UID(), ""));
+    EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), house->ValuePrice() + car->Price());
+}
+
+TEST(Housing, AnyGuardianKeepsAChildFromTheOrphanageAndAnyAdultLeavesIt)
+{
+    const auto player = PlayerAged(8);
+    RelationAged(10, RelationshipType::Sister);
+    const auto grandmother = RelationAged(70, RelationshipType::Grandmother);
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
+    grandmother->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage());
+
+    HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+    ShowNextPopup();
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
+    player->CharacterPersonalData()->SetAge(21);
+    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,219 @@
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/life/life_event_service.h"
+#include "scripts/character/life/switch_life_data_service.h"
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/property/vehicles/vehicle_service.h"
+#include "scripts/relationships/death/death_service.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+
+#include <fstream>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum RelationshipType;
+using Person = Ref<TovrennaCharacter>;
+using testing::HasSubstr;
+
+constexpr auto Player = CharacterService::GET_MainCharacterData;
+
+Ref<MainCharacter> BornIn(CountryCodeType country)
+{
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(country));
+    LifeDataService::StartNewLife("", "", GenderType::Male, place, false, false);
+    return Player();
+}
+
+Person Relative(int age, RelationshipType kind, GenderType gender = GenderType::Female)
+{
+    const Person person =
+        RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, kind, CountryCodeType::US, "");
+    Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
+    return person;
+}
+
+std::string SavedBytes()
+{
+    CharacterService::SaveMainCharacterDataToFile();
+    std::ifstream file(test::DataFolder() / "maincharacterkey");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A working man of sixty with a wife, two children, a house and a car.
+struct Household {
+    Ref<MainCharacter> life = BornIn(CountryCodeType::US);
+    Person wife = Relative(58, Friend);
+    Person son = Relative(25, Son, GenderType::Male);
+    Person daughter = Relative(20, Daughter);
+
+    Household()
+    {
+        life->CharacterPersonalData()->SetAge(60);
+        OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
+        CharacterLoveDataService::Character_StartDating(life, wife, false);
+        wife->CharacterRelationshipsData()->SetRelationType(Wife);
+        for (const Person& child : {son, daughter}) {
+            child->CharacterParentsData()->SetFatherCharacter(life);
+            child->CharacterParentsData()->SetMotherCharacter(wife);
+        }
+        HouseService::AssignNewHouseAsGift();
+        VehicleService::AssignNewVehicleAsGift();
+    }
+};
+
+TEST(Family, InEveryCountryANewbornHasAHomeWorkingParentsAndSiblingsBornToAdults)
+{
+    int siblings = 0;
+    for (const auto& nation : NationalityDataService::Nations()) {
+        CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+        const auto life = BornIn(engine::ParseEnum<CountryCodeType>(nation->countryCode).value());
+        SCOPED_TRACE(nation->country);
+        EXPECT_GT(life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), 0);
+        EXPECT_NE(life->CharacterPersonalData()->HomeAddress(), "");
+        const CharacterList& family = life->RelationshipsList();
+        for (const Person& parent : {family.at(0), family.at(1)}) {
+            EXPECT_NE(parent->CharacterOccupationData()->OccupationTitle(), "");
+            for (size_t sibling = 2; sibling < family.size(); ++sibling, ++siblings)
+                EXPECT_GE(parent->Age() - family[sibling]->Age(), 18);
+        }
+    }
+    EXPECT_GT(siblings, 0);
+}
+
+TEST(Family, OverTheYearsRelativesLiveWholeLives)
+{
+    const auto life = BornIn(CountryCodeType::US);
+    for (int count = 0; count < 25; ++count)
+        Relative(count % 5, Sister);
+
+    std::string story;
+    for (int year = 0; year < 70; ++year) {
+        story += engine::Join(RelationshipService::ProcessCharactersRelationshipsYearChange(life), "\n") + "\n";
+        for (const Person& person : life->RelationshipsList())
+            if (const Person partner = person->CharacterLoveData()->PartnerCharacter(); partner && person->IsAlive()) {
+                ASSERT_TRUE(AgeRules::CanDate(person, partner)) << person->Age() << " and " << partner->Age();
+            }
+    }
+    for (const char* event :
+         {"started primary school.", "started secondary school.", "started high school.", "graduated college",
+          "got a job as", "was fired from", "fell in love with", "and moved out.", "retired"})
+        EXPECT_TRUE(engine::Contains(story, event)) << event;
+    EXPECT_TRUE(QueuesDispatcher::IsPopupWaiting(PopupType::Death));
+}
+
+TEST(Family, ThePlayersChildHasACareerLikeAnyoneElse)
+{
+    PlayerAged(70);
+    const Person child = Relative(30, Daughter);
+    OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
+    std::vector<std::string> log;
+    RelationshipService::CheckIfNeedToProgressOccupation(child, log);
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + " got ")));
+}
+
+TEST(Family, OnlyTwoLivingAdultsHaveABaby)
+{
+    PlayerAged(50);
+    const auto everHasBaby = [](int age, bool isPartnerAlive) {
+        const Person child = RelationAged(age, Daughter), partner = PersonAged(age, GenderType::Male);
+        CharacterLoveDataService::Character_StartDating(child, partner, false);
+        child->CharacterStatsData()->SetFertility(100);
+        partner->CharacterStatsData()->SetFertility(100);
+        partner->CharacterPersonalData()->SetIsAlive(isPartnerAlive);
+        for (int tries = 0; tries < 500; ++tries)
+            if (LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(child))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(everHasBaby(18, true));
+    EXPECT_FALSE(everHasBaby(17, true));
+    EXPECT_FALSE(everHasBaby(30, false));
+}
+
+TEST(Family, AMothersMoneyIsSharedOutAndHerHusbandWidowed)
+{
+    const auto life = GivenLife(30);
+    life->RelationshipsList().clear();
+    life->CharacterFinancesData()->SetBankBalance(0);
+    const Person mother = RelationAged(60, Mother), father = RelationAged(60, Father, GenderType::Male);
+    RelationAged(20, Brother, GenderType::Male)->CharacterPersonalData()->SetFirstName("Ayoub");
+    mother->CharacterFinancesData()->SetBankBalance(100);
+    DeathService::MakeCharacterDead(mother, "Old age", false);
+    EXPECT_EQ(father->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Widowed);
+
+    DeathService::ProcessInheritance(mother, false);
+    EXPECT_THAT(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                testing::AllOf(HasSubstr("with me, so she didn't leave anything for my"),
+                               HasSubstr("Ayoub each received $50.")));
+    mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    DeathService::ProcessInheritance(mother, false);
+    EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 33);
+}
+
+TEST(Family, AFianceesDeathLeavesThePlayerSingle)
+{
+    PlayerAged(30)->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Engaged);
+    DeathService::MakeCharacterDead(RelationAged(30, Fiancee), "Accident", false);
+    EXPECT_EQ(Player()->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
+}
+
+TEST(Family, AnOldLifeLoadsToTheSameBytesAndMemoryStaysFlat)
+{
+    Household{};
+    QueuesDispatcher::ClearMainPopupQueue();
+    const std::string bytes = SavedBytes();
+    const size_t oneLife = engine::Record::AllRecords().size();
+    for (int load = 0; load < 1000; ++load) {
+        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+        test::StepFrames();
+        ASSERT_LT(engine::Record::AllRecords().size(), 3 * oneLife + 2500);
+    }
+    EXPECT_EQ(SavedBytes(), bytes);
+    EXPECT_EQ(Player()->CharacterParentsData()->FatherCharacter(), Player()->RelationshipsList().at(0));
+    EXPECT_EQ(Player()->CharacterLoveData()->PartnerCharacter()->CharacterLoveData()->PartnerCharacter(), Player());
+}
+
+TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
+{
+    const Household home;
+    const std::string oldIdentity = home.life->IdentityString();
+    home.life->CharacterFinancesData()->SetBankBalance(7000);
+    home.son->CharacterFinancesData()->SetBankBalance(-500);
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+
+    const auto heir = Player();
+    const Person father = heir->CharacterParentsData()->FatherCharacter();
+    EXPECT_EQ(heir->IdentityString(), home.son->IdentityString());
+    EXPECT_EQ(heir->Generations(), 2);
+    EXPECT_EQ(heir->CharacterFinancesData()->BankBalance(), 6500);
+    EXPECT_EQ(heir->CharacterPropertyData()->HousesDataList().size(), 1u);
+    EXPECT_EQ(heir->CharacterPropertyData()->CarsDataList().size(), 1u);
+    EXPECT_TRUE(father->CharacterPropertyData()->CarsDataList().empty());
+
+    EXPECT_EQ(father->IdentityString(), oldIdentity);
+    EXPECT_EQ(home.wife->CharacterLoveData()->PartnerCharacter(), father);
+    EXPECT_EQ(home.daughter->CharacterParentsData()->FatherCharacter(), father);
+    EXPECT_EQ(father->RelationType(), Father);
+    EXPECT_EQ(home.wife->RelationType(), Mother);
+    EXPECT_EQ(home.daughter->RelationType(), Sister);
+    EXPECT_THAT(heir->RelationshipsList(), testing::IsSupersetOf({father, home.wife, home.daughter}));
+
+    const auto lives = CharacterService::FetchUsers()->MainCharacters();
+    ASSERT_EQ(lives.size(), 1u);
+    EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
