@@ -122,6 +122,22 @@ TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
     EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterPreviousYearKey)->Age(), 18);
 }
 
+TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
+{
+    GivenLife(60)->CharacterPersonalData()->SetAge(150);
+    ASSERT_TRUE(Tap("Live"));
+    StepSeconds(2);
+    EXPECT_FALSE(Life()->IsAlive());
+    EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
+    EXPECT_FALSE(Life()->CharacterFameData()) << "the year's hooks ran";
+
+    ASSERT_TRUE(Tap("UndoDeath"));
+    StepSeconds(5);
+    EXPECT_TRUE(Life()->IsAlive());
+    EXPECT_EQ(OnMainScreen("Age").Text(), "150");
+    EXPECT_FALSE(World::Find<DeathView>());
+}
+
 TEST(YearLoop, SportClubsEndAfterTwentyOne)
 {
     GivenLife(20)->SetHasSignedUpToSportClubHockey(true);
