@@ -18,7 +18,7 @@ Screen {
         objectName: "Tabs"
         spacing: Theme.gap
 
-        Tab { objectName: "PeopleTab"; text: "People"; icon: "emoji:👪" }
+        Tab { objectName: "PeopleTab"; text: "People"; icon: "emoji:🧑" }
         Tab { objectName: "PetsTab"; text: "Pets"; icon: "emoji:🐾" }
     }
     List {
