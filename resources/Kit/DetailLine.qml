@@ -10,9 +10,12 @@ Item {
     Layout.fillWidth: true
     implicitHeight: Math.max(name.height, value.height)
 
+    // Measured apart, since the implicit width of a wrapping label can change with its width.
+    TextMetrics { id: nameSize; font: name.font; text: name.text }
+    TextMetrics { id: valueSize; font: value.font; text: value.text }
     Label {
         id: name
-        width: Math.min(Math.ceil(implicitWidth), Math.max(parent.width / 2, parent.width - value.implicitWidth - 13))
+        width: Math.min(Math.ceil(nameSize.advanceWidth) + 1, Math.max(parent.width / 2, parent.width - valueSize.advanceWidth - 14))
         muted: true
     }
     Label {

@@ -4,6 +4,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/shared_constants.h"
@@ -67,14 +68,14 @@ std::string OccupationLine(const TovrennaCharacter& person)
     return "Death reason: " + person.CharacterPersonalData()->DeathReason();
 }
 
-void CellClicked([[maybe_unused]] const Ref<TovrennaCharacter>& person)
+void CellClicked(const Ref<TovrennaCharacter>& person)
 {
-    // TODO(wire): DynamicDetailsActionsController of the kind NPC with person, SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
 }
 
-void CellClickedPet([[maybe_unused]] const Ref<PetCharacter>& pet)
+void CellClickedPet(const Ref<PetCharacter>& pet)
 {
-    // TODO(wire): DynamicDetailsActionsController of the kind PetNPC with pet, SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(pet).SetupControllerAndSpawnView();
 }
 
 void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& people)

@@ -1,4 +1,5 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,7 +12,7 @@ void CharacterInventoryController::ExecuteInteraction(InteractionType interactio
 {
     switch (interactionType) {
     case InteractionType::CharacterAndInventory_Assets:
-        // TODO(wire): AssetsOrOccupationController with AssetsView
+        AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView();
         break;
     case InteractionType::CharacterAndInventory_Items:
         // TODO(wire): ItemsListController
@@ -26,7 +27,7 @@ void CharacterInventoryController::ExecuteInteraction(InteractionType interactio
         // TODO(wire): WantsAndFearsListController
         break;
     case InteractionType::CharacterAndInventory_Finances:
-        // TODO(wire): AssetsOrOccupationController with FinancesView
+        AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView();
         break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationships_view.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 #include <algorithm>
 
@@ -36,14 +37,14 @@ void MainBottomPanelController::ShowOccupationsView()
         return;
     }
     OpenTab(MainScreenAlertType::Occupation, [] {
-        // TODO(wire): AssetsOrOccupationController(OccupationView).SetupControllerAndSpawnView();
+        AssetsOrOccupationController(AssetsOrOccupationViewType::OccupationView).SetupControllerAndSpawnView();
     });
 }
 
 void MainBottomPanelController::ShowAssetsView()
 {
     OpenTab(MainScreenAlertType::Assets, [] {
-        // TODO(wire): AssetsOrOccupationController(AssetsView).SetupControllerAndSpawnView();
+        AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView();
     });
 }
 

@@ -14,6 +14,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -117,7 +118,7 @@ void SkipStartCollege()
 void ExploreOccupations()
 {
     SkipStartCollege();
-    // TODO(wire): AssetsOrOccupationController(OccupationView).SetupControllerAndSpawnView();
+    AssetsOrOccupationController(AssetsOrOccupationViewType::OccupationView).SetupControllerAndSpawnView();
 }
 
 void StartBusiness()

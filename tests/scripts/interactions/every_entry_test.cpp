@@ -12,6 +12,7 @@
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include "tools/pilot/arranged_assets.h"
 
 #include <set>
 
@@ -60,30 +61,12 @@ Ref<TovrennaCharacter> AddPerson(const Ref<MainCharacter>& life, RelationshipTyp
     return person;
 }
 
-template <class Vehicle>
-Ref<Vehicle> AddVehicle(std::vector<Ref<Vehicle>>& owned)
-{
-    const auto vehicle = owned.emplace_back(New<Vehicle>());
-    vehicle->SetUID("runabout");
-    vehicle->SetTitle("Runabout");
-    vehicle->SetPrice(20'000);
-    vehicle->SetCondition(50);
-    vehicle->SetLocation(PlayerLocation());
-    return vehicle;
-}
-
-Ref<HouseData> AddHouse(PropertyData& property, InteractionType type)
+Ref<HouseData> AddHouse(InteractionType type)
 {
     const auto owner = type == HouseAsset_PayOffMortgageProperty    ? PropertyOwnerType::Mortgage
                        : type == HouseAsset_EndRentContractProperty ? PropertyOwnerType::Rent
                                                                     : PropertyOwnerType::Own;
-    const auto& home = *property.HousesDataList().at(0);
-    const auto house = New<HouseData>("Cottage", 4321, "A second home.", home.SceneName(), home.ImageName(), 200'000,
-                                      10, 50, 100, owner);
-    house->AssignIdentityAndGarage();
-    house->SetMortgageValueRemaining(owner == PropertyOwnerType::Mortgage ? 90'000 : 0);
-    property.AddToHousesDataList(house);
-    return house;
+    return ArrangeHouse("Cottage", owner);
 }
 
 // Starts a new life that has whatever the entry is about.
@@ -91,7 +74,6 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
 {
     test::Restart();
     const auto life = GivenLife(menu == Menu::Education ? 16 : 30);
-    PropertyData& property = *life->CharacterPropertyData();
     InteractionRequest request{.type = type, .education = life->CharacterOccupationData()->EducationType()};
     switch (menu) {
     case Menu::Person: request.character = AddPerson(life, RelationThatOffers(type)); break;
@@ -100,10 +82,10 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
         request.pet = life->CharacterPetData()->PetCharacters().back();
         request.pet->SetLocation(PlayerLocation());
         break;
-    case Menu::Car: request.car = AddVehicle(property.CarsDataList()); break;
-    case Menu::Boat: request.boat = AddVehicle(property.BoatsDataList()); break;
-    case Menu::Aircraft: request.aircraft = AddVehicle(property.AircraftsDataList()); break;
-    case Menu::House: request.house = AddHouse(property, type); break;
+    case Menu::Car: request.car = ArrangeCar("Runabout"); break;
+    case Menu::Boat: request.boat = ArrangeBoat("X2"); break;
+    case Menu::Aircraft: request.aircraft = ArrangeAircraft("B4"); break;
+    case Menu::House: request.house = AddHouse(type); break;
     case Menu::Work:
         OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
         break;

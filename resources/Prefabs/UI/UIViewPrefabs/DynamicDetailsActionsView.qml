@@ -1,0 +1,40 @@
+import Kit
+import "../UIPopupPrefabs"
+
+Screen {
+    id: screen
+
+    actions: IconButton {
+        objectName: "AddQuickAction"
+        icon: "mdi:flash"
+        ink: screen.ink
+        tint: Qt.alpha(screen.ink, 0.18)
+    }
+
+    Card {
+        spacing: 12
+
+        PopupStage {}
+        RowLayout {
+            spacing: Theme.margin
+
+            Portrait {
+                property bool round: false
+
+                objectName: "Icon"
+                size: 72
+                radius: round ? size / 2 : 20
+            }
+            Label {
+                objectName: "Title"
+                Layout.fillWidth: true
+                size: text.length > 32 ? Theme.large : Theme.title
+                font.weight: Font.ExtraBold
+            }
+        }
+        Rows { objectName: "Lines"; spacing: 4; DetailLine {} }
+        Rows { objectName: "Rings"; Layout.leftMargin: -14; Layout.rightMargin: -14; spacing: 0; Ring {} }
+    }
+    SectionHeader { objectName: "ActionsHeader"; text: "Actions" }
+    Rows { objectName: "Cells"; columns: 2; ActionTile {} }
+}

@@ -1,0 +1,110 @@
+#include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
+
+#include "engine/core/lists.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/screen_steps.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Person = Ref<TovrennaCharacter>;
+
+class AssetChangeOwnershipPopupView : public BasePopupView {
+public:
+    explicit AssetChangeOwnershipPopupView(AssetChangeOwnershipPopupModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override
+    {
+        BaseInitialize();
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+        candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(), [](const Person& person) { return person->IsAliveAndActive(); });
+
+        Root().Set("title", model.Title).SetImage(model.Icon);
+        Find("Close").OnTap([this] { Owner().Destroy(); });
+        Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
+        Find("People").SetRows(engine::Count(candidates), [this](Widget row, int index) { SetupCell(row, candidates.at(index)); });
+    }
+
+    void SetupCell(Widget row, const Person& person)
+    {
+        row.SetText(fmt::format("{} ({})", person->FullName(), TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())));
+        SetupAvatar(person, row);
+        row.SetSelected(person == chosen).OnTap([this, person] {
+            chosen = person;
+            Find("People").RefreshRows();
+        });
+    }
+
+    void ChangeOwnershipBtnClicked() const
+    {
+        VibrationService::VibrateHaptic();
+        if (chosen)
+            model.ChangeOwnership(chosen);
+        else
+            SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
+    }
+
+    AssetChangeOwnershipPopupModel model;
+    CharacterList candidates;
+    Person chosen;
+};
+
+template <auto asset>
+void Open(const InteractionRequest& request)
+{
+    AssetChangeOwnershipPopupController(request.*asset).SetupControllerAndSpawnView();
+}
+
+constexpr InteractionType Gift = InteractionType::HouseAsset_ChangeOwnershipProperty;
+const InteractionRows carRows(InteractionMenu::Car, {{Gift, Open<&InteractionRequest::car>}});
+const InteractionRows boatRows(InteractionMenu::Boat, {{Gift, Open<&InteractionRequest::boat>}});
+const InteractionRows aircraftRows(InteractionMenu::Aircraft, {{Gift, Open<&InteractionRequest::aircraft>}});
+const InteractionRows houseRows(InteractionMenu::House, {{Gift, Open<&InteractionRequest::house>}});
+
+} // namespace
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car) : Model{car->Title(), IconOf(*car)}
+{
+    Model.ChangeOwnership = [car]([[maybe_unused]] const Person& owner) {
+        // TODO(wire): InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, owner);
+    };
+}
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Boat>& boat) : Model{boat->Title(), IconOf(*boat)}
+{
+    Model.ChangeOwnership = [boat]([[maybe_unused]] const Person& owner) {
+        // TODO(wire): New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
+    };
+}
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft) : Model{aircraft->Title(), IconOf(*aircraft)}
+{
+    Model.ChangeOwnership = [aircraft]([[maybe_unused]] const Person& owner) {
+        // TODO(wire): New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
+    };
+}
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<HouseData>& house) : Model{fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), IconOf(*house)}
+{
+    Model.ChangeOwnership = [house]([[maybe_unused]] const Person& owner) {
+        // TODO(wire): InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, owner);
+    };
+}
+
+void AssetChangeOwnershipPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<AssetChangeOwnershipPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

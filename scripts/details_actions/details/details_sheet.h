@@ -1,0 +1,43 @@
+#pragma once
+
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/popups/model/action_studio_cutscene_data.h"
+
+#include <functional>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct DetailsLine {
+    std::string label;
+    std::string value;
+};
+
+// A value from 0 to 100. Its colour bands depend on its place among the rings.
+struct DetailsRing {
+    std::string title;
+    double value = 0;
+    bool isTargetLower = false;
+};
+
+// All that a details screen shows of one thing, and what its cells do. It knows no widget.
+struct DetailsSheet {
+    std::string mainTitle;
+    std::string title;
+
+    // A portrait, where there is one, replaces the icon.
+    std::string icon;
+    Ref<TovrennaCharacter> portraitOf;
+
+    std::vector<DetailsLine> lines;
+    std::vector<DetailsRing> rings;
+    std::optional<ActionStudioCutsceneData> backdrop;
+
+    MenuEntries actions;
+    std::function<void(InteractionType)> execute;
+
+    // Greys a cell for a reason other than age. Its tap is still passed on.
+    std::function<bool(InteractionType)> isUnavailable;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,61 @@
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+
+#include "scripts/character/person.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/views/ui_view_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Describer = std::optional<DetailsSheet> (*)(const DynamicDetailsActionsModel&);
+
+Describer DescriberOf(DetailsViewType type)
+{
+    using enum DetailsViewType;
+    switch (type) {
+    case AssetsCar: return DescribeCar;
+    case AssetsBoat: return DescribeBoat;
+    case AssetsAircraft: return DescribeAircraft;
+    case AssetsHouse: return DescribeHouse;
+    case AssetsItem: return DescribeItem;
+    case EducationSchool: return DescribeSchool;
+    case EducationCollege: return DescribeCollege;
+    case PartTimeJob: return DescribePartTimeJob;
+    case FullTimeJob: return DescribeFullTimeJob;
+    case Business: return DescribeBusiness;
+    case Prison: return DescribePrison;
+    case NPC: return DescribePerson;
+    case PetNPC: return DescribePet;
+    // TODO(fame): a social-media account.
+    // TODO(warlord): the base, market offers, facilities, clients, contracts, rivals and equipment.
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle, int assetIndex, std::string uid)
+    : Model{.DetailsActionsViewType = type, .OccupationTitle = std::move(occupationTitle), .AssetIndex = assetIndex, .UIDInUse = std::move(uid)}
+{}
+
+DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<TovrennaCharacter> person)
+    : Model{.DetailsActionsViewType = DetailsViewType::NPC, .CharacterInUse = std::move(person)}
+{}
+
+DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<PetCharacter> pet)
+    : Model{.DetailsActionsViewType = DetailsViewType::PetNPC, .PetCharacterInUse = std::move(pet)}
+{}
+
+void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
+{
+    const Describer describe = DescriberOf(Model.DetailsActionsViewType);
+    if (!describe)
+        return ShowComingSoon();
+    if (std::optional<DetailsSheet> sheet = describe(Model))
+        UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/named_enum.h"
+#include "scripts/foundation/common.h"
+
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PetCharacter;
+class TovrennaCharacter;
+
+NAMED_ENUM(AssetsOrOccupationDetailsActionsViewType, AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse, EducationSchool, EducationCollege, PartTimeJob, FullTimeJob, Business, Prison, AssetsItem, SocialMedia, NPC, PetNPC, WarlordBase, WarlordMarket, WarlordMarketBuildFacility, WarlordClients, WarlordContracts, WarlordRivals, WarlordFacilities, WarlordEquipment);
+using DetailsViewType = AssetsOrOccupationDetailsActionsViewType;
+
+// Which one thing a details screen is about.
+struct DynamicDetailsActionsModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DynamicDetailsActionsView";
+
+    DetailsViewType DetailsActionsViewType;
+    std::string OccupationTitle;
+
+    // An asset is known by its UID or, lacking one, by its position in the list of its own kind.
+    int AssetIndex = 0;
+    std::string UIDInUse;
+
+    Ref<TovrennaCharacter> CharacterInUse;
+    Ref<PetCharacter> PetCharacterInUse;
+};
+
+// Opens the details of one thing, above the actions that it offers.
+class DynamicDetailsActionsController {
+public:
+    explicit DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle = {}, int assetIndex = 0, std::string uid = {});
+    explicit DynamicDetailsActionsController(Ref<TovrennaCharacter> person);
+    explicit DynamicDetailsActionsController(Ref<PetCharacter> pet);
+
+    // Opens nothing when the thing is gone: a car that was sold, a job that has ended.
+    void SetupControllerAndSpawnView() const;
+
+    DynamicDetailsActionsModel Model;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

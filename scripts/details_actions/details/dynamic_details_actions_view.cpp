@@ -1,0 +1,164 @@
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
+
+#include "engine/core/lists.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/details_actions/screen_steps.h"
+#include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum DetailsViewType;
+
+// The least values at which a ring is orange, and green.
+struct Bands {
+    double orange;
+    double green;
+};
+constexpr Bands RingBands[] = {{20, 40}, {10, 50}, {10, 50}, {20, 40}, {20, 70}};
+
+bool LeadsInto3D(const InteractionsStructureData& entry)
+{
+    return entry.Title() == "Drive" || entry.Title() == "Visit Base" || entry.Title() == "Visit Property";
+}
+
+// After one of these the thing shown is gone, and there is nothing to return to.
+void RemoveReturnBtnIfNeeded(InteractionType type)
+{
+    using enum InteractionType;
+    if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty, Business_NPC_FireEmployee}))
+        return;
+    MainScreenView::CloseButtonSoundPlay();
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+}
+
+bool IsStillKept(const Ref<PetCharacter>& pet)
+{
+    const Ref<PetData> pets = CharacterService::GET_MainCharacterData()->CharacterPetData();
+    return pets && engine::Has(pets->PetCharacters(), pet) && pet->IsAlive();
+}
+
+void Reopen(const DynamicDetailsActionsController& controller)
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    const bool isGone = (model.PetCharacterInUse && !IsStillKept(model.PetCharacterInUse)) || (model.CharacterInUse && !model.CharacterInUse->IsAlive());
+    if (!isGone)
+        controller.SetupControllerAndSpawnView();
+}
+
+} // namespace
+
+std::optional<engine::Color> DynamicDetailsActionsView::ColorOfRing(int place, const DetailsRing& ring)
+{
+    using namespace SharedConstants::Colors;
+    if (ring.value < 0 || ring.value > 100)
+        return std::nullopt;
+    if (ring.isTargetLower)
+        return ring.value < 50 ? AppColorGreen : ring.value < 90 ? AppColorOrange : AppColorRed;
+    const Bands bands = RingBands[std::min(place, engine::Count(RingBands) - 1)];
+    return ring.value >= bands.green ? AppColorGreen : ring.value >= bands.orange ? AppColorOrange : AppColorRed;
+}
+
+void DynamicDetailsActionsView::Awake()
+{
+    BaseInitialize();
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.DetailsActionsViewType)));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap(SharingService::SharePicture);
+    Find("AddQuickAction").SetVisible(!sheet.actions.empty()).OnTap([this] { ShowAddCustomAction(); });
+    SetupDetails();
+    SetupTableCells();
+    RecordForReturn();
+}
+
+void DynamicDetailsActionsView::SetupDetails()
+{
+    Root().Set("title", sheet.mainTitle);
+    Find("Title").SetText(sheet.title);
+    if (sheet.portraitOf)
+        SetupAvatar(sheet.portraitOf, Find("Icon").Set("round", true));
+    else
+        SetupMainScreenIcon(Find("Icon"), sheet.icon);
+
+    FillDetailsLines(Find("Lines"), sheet.lines);
+    const int rings = engine::Count(sheet.rings);
+    Find("Rings").SetVisible(rings > 0).Set("columns", std::max(1, rings)).SetRows(rings, [this](Widget cell, int place) {
+        const DetailsRing& ring = sheet.rings.at(place);
+        Rings().SetTarget(cell.Set("caption", ring.title), ring.value / 100);
+        if (const auto color = ColorOfRing(place, ring))
+            cell.SetColor(*color);
+    });
+
+    if (sheet.backdrop)
+        ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
+}
+
+void DynamicDetailsActionsView::SetupTableCells()
+{
+    Find("ActionsHeader").SetVisible(!sheet.actions.empty());
+    Find("Cells").SetRows(engine::Count(sheet.actions), [this](Widget cell, int index) {
+        const InteractionsStructureData& entry = sheet.actions.at(index);
+        cell.SetName(engine::NameOf(entry.InteractionType())).SetText(entry.Title()).SetImage(entry.IconImg());
+        cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
+        cell.OnTap([this, type = entry.InteractionType()] { CellClicked(type); });
+        GrayOutCellIfNeeded(cell, entry);
+    });
+}
+
+void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const
+{
+    int age = CharacterService::GET_MainCharacterData()->Age();
+    if (const auto& person = controller.Model.CharacterInUse)
+        age = std::min(age, person->Age());
+
+    if (age < entry.AgeRequired())
+        cell.Set("muted", true).Set("subtitle", fmt::format("Age {} required", entry.AgeRequired()));
+    else if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))
+        cell.Set("muted", true);
+}
+
+void DynamicDetailsActionsView::RecordForReturn() const
+{
+    ReturnBtnModel entry{.ViewName = Owner().Name()};
+    if (engine::IsOneOf(controller.Model.DetailsActionsViewType, {FullTimeJob, PartTimeJob, EducationSchool, EducationCollege, AssetsCar, AssetsHouse, AssetsItem, NPC, PetNPC}))
+        entry.Reopen = [controller = controller] { Reopen(controller); };
+    GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
+}
+
+// Ages are tested by the dispatcher, which every way to an action passes.
+void DynamicDetailsActionsView::CellClicked(InteractionType type) const
+{
+    PlayMenuButtonFeedback();
+    ExitView.Raise();
+    const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
+    if ((allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High)) || !sheet.execute)
+        return;
+
+    RemoveReturnBtnIfNeeded(type);
+    sheet.execute(type);
+}
+
+void DynamicDetailsActionsView::CloseBtnClicked()
+{
+    CloseAndForget(*this);
+}
+
+void DynamicDetailsActionsView::ShowAddCustomAction() const
+{
+    VibrationService::VibrateHaptic();
+    CustomActionsListController(sheet.actions, controller.Model.CharacterInUse, controller.Model.PetCharacterInUse).SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

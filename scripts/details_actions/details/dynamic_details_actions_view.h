@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scripts/details_actions/details/details_sheet.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/popups/panels/cutscene_panel.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Shows a DetailsSheet. It stays open under whatever a tap starts, and never changes while it is.
+class DynamicDetailsActionsView : public BaseView {
+public:
+    // The 3D stage is to play a backdrop in the panel, and to clear it again.
+    static inline Event<ActionStudioCutsceneData, CutscenePanel> ShowActionStudio;
+    static inline Event<> ExitView;
+
+    DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet) : controller(std::move(controller)), sheet(std::move(sheet)) {}
+
+    // Green, orange or red, for the ring at that place from 0 to 4; none for a value off the scale.
+    static std::optional<engine::Color> ColorOfRing(int place, const DetailsRing& ring);
+
+private:
+    void Awake() override;
+    void OnDestroy() override { ExitView.Raise(); }
+    void SetupDetails();
+    void SetupTableCells();
+    void GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const;
+    void RecordForReturn() const;
+
+    void CellClicked(InteractionType type) const;
+    void CloseBtnClicked();
+    void ShowAddCustomAction() const;
+
+    DynamicDetailsActionsController controller;
+    DetailsSheet sheet;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,33 @@
+#include "engine/core/text.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/business/records/business_product.h"
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel& model)
+{
+    // TODO(business): without a UID, the business is BusinessDataService::GetCurrentAccessingBusinessData().
+    const Ref<CharacterBusinessData> owned = CurrentLife()->MainCharacterBusinessData();
+    const auto isMeant = [&](const Ref<BusinessData>& business) { return business->BusinessUID() == model.UIDInUse; };
+    const Ref<BusinessData> business = owned ? engine::FindFirst(owned->CurrentBusinesses(), isMeant) : nullptr;
+    if (!business)
+        return std::nullopt;
+
+    const ProductInfo& product = *business->ProductData();
+    const BusinessFinancesData& finances = *business->BusinessFinances();
+    const double quality = SharedRandom().Next(50, 101);
+    const double satisfaction = SharedRandom().Next(50, 101);
+    return DetailsSheet{
+        .mainTitle = "My Business",
+        .title = business->CompanyName(),
+        .icon = "Icons/OccupationIcons/occupationIcon_business",
+        .lines = {{"Product Name:", fmt::format("{} ({})", product.ProductName(), product.ProductType())}, {"Product Price:", MoneyText(product.ProductPrice()) + " ea"}, {"Customers Count:", engine::FormatGrouped(business->CustomersTotalNumber())}, {"Revenue:", MoneyText(finances.Revenue())}, {"Business Account:", MoneyText(finances.BankAccountBusiness())}},
+        .rings = {{"Product Quality", quality}, {"Customer Satisfaction", satisfaction}},
+        .actions = InteractionsStructureDataService::GetInteractions_Business(),
+        .execute = [](InteractionType type) { InteractionsService::Execute(InteractionMenu::Business, {.type = type}); },
+    };
+}
+
+} // namespace TOVRENNA_FILES::Scripts

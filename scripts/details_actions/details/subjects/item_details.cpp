@@ -1,0 +1,23 @@
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model)
+{
+    const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
+    const Ref<InventoryItemData> item = inventory ? FindAsset(inventory->InventoryItemsData(), model) : nullptr;
+    if (!item)
+        return std::nullopt;
+
+    // An item has no type of its own, and its actions have no dispatcher.
+    return DetailsSheet{
+        .mainTitle = "My Item",
+        .title = item->Title(),
+        .icon = IconOf(*item),
+        .lines = {{"(Type) Category:", fmt::format("({0}) {0}", item->CategoryItem())}},
+        .rings = {{"Condition", item->Condition()}},
+        .actions = InteractionsStructureDataService::GetInteractions_Item(),
+    };
+}
+
+} // namespace TOVRENNA_FILES::Scripts

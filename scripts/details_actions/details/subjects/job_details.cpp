@@ -1,0 +1,105 @@
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Menus = InteractionsStructureDataService;
+
+MenuEntries ActionsOfMusician(MusicianRouteType route)
+{
+    using enum InteractionType;
+    MenuEntries actions = Menus::GetInteractions_ProfessionMusician();
+    if (route != MusicianRouteType::Band)
+        RemoveActions(actions, {UniqueProfession_Musician_MusicBand, UniqueProfession_Musician_BandName});
+    RemoveActions(actions, {route == MusicianRouteType::Independent ? UniqueProfession_Musician_RenegotiateContract : UniqueProfession_Musician_MusicGenre});
+    return actions;
+}
+
+const char* BackdropOf(SportspersonSportType sport)
+{
+    using namespace StageScenarios;
+    switch (sport) {
+    case SportspersonSportType::Soccer: return InteractionSportspersonSoccerBG;
+    case SportspersonSportType::Tennis: return InteractionSportspersonTennisBG;
+    case SportspersonSportType::Basketball: return InteractionSportspersonBasketballBG;
+    case SportspersonSportType::Baseball: return InteractionSportspersonBaseballBG;
+    case SportspersonSportType::Hockey: return InteractionSportspersonHockeyBG;
+    case SportspersonSportType::Volleyball: return InteractionSportspersonVolleyballBG;
+    case SportspersonSportType::Golf: return InteractionSportspersonGolfBG;
+    default: return InteractionSportspersonFootballBG;
+    }
+}
+
+void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
+{
+    using Backdrop = ActionStudioCutsceneType;
+    switch (life.CharacterOccupationData()->ProfessionType()) {
+    case ProfessionType::Regular: sheet.actions = Menus::GetInteractions_FullTimeWork(); break;
+    case ProfessionType::Warlord:
+        sheet.actions = Menus::GetInteractions_ProfessionWarlord();
+        // TODO(warlord): the company's titles, lines and rings; grey and refuse Clients and Missions when there are none.
+        break;
+    case ProfessionType::Actor:
+        sheet.actions = Menus::GetInteractions_ProfessionActor();
+        sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
+        // TODO(acting): the actor's titles, lines and rings.
+        break;
+    case ProfessionType::Musician:
+        sheet.actions = ActionsOfMusician(life.UniqueProfessionMusicianData()->RouteType());
+        sheet.backdrop = {Backdrop::MusicianProfession, StageScenarios::InteractionMusicianBG};
+        // TODO(music): the musician's titles, lines and rings.
+        break;
+    case ProfessionType::Sportsperson:
+        sheet.actions = Menus::GetInteractions_ProfessionSportsperson();
+        sheet.backdrop = {Backdrop::SportspersonProfession, BackdropOf(life.UniqueProfessionSportspersonData()->SportType())};
+        // TODO(sports): the sportsperson's titles, lines and rings.
+        break;
+    }
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel& model)
+{
+    const auto occupation = CurrentLife()->CharacterOccupationData();
+    const auto job = engine::FindFirst(occupation->PartTimeJobs(), [&](const Ref<PartTimeJobData>& held) { return held->OccupationPartTimeTitle() == model.OccupationTitle; });
+    if (!occupation->IsPartTimeJobActive() || !job)
+        return std::nullopt;
+
+    // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
+    Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();
+    return DetailsSheet{
+        .mainTitle = "My Part-Time Work",
+        .title = job->OccupationPartTimeTitle(),
+        .icon = job->IconImgPath(),
+        .lines = {{"Work Place:", job->OccupationPartTimePlaceName()}, {"Type:", "Business"}, {"Years Employed:", std::to_string(job->YearsActive())}, {"Schedule:", "Part-Time"}, {"Hourly Salary:", fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek())}},
+        .rings = EffortRings(job->PerformanceValue(), job->PressureValue()),
+        .actions = Menus::GetInteractions_PartTimeWork(),
+        .execute = InteractionsService::ExecuteInteractionActivity_PartTimeWork,
+    };
+}
+
+std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel& model)
+{
+    const auto job = CurrentLife()->CharacterOccupationData();
+    if (!job->IsFullTimeJobActive())
+        return std::nullopt;
+
+    DetailsSheet sheet{
+        .mainTitle = "Work",
+        .title = job->OccupationTitle(),
+        .icon = job->IconImgPath(),
+        .lines = {{"Work Place:", job->OccupationPlaceName()}, {"Type:", "Business"}, {"Years Employed:", std::to_string(job->YearsActive())}, {"Schedule:", "Full Time"}, {"Yearly Salary:", MoneyText(job->IncomeFromOccupation())}},
+        .rings = EffortRings(job->PerformanceTotalValue(), job->PressureTotalValue()),
+        .execute = InteractionsService::ExecuteInteractionActivity_FullTimeWork,
+    };
+    FitToProfession(sheet, *CurrentLife(), model.UIDInUse);
+    return sheet;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

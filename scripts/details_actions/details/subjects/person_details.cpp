@@ -1,0 +1,120 @@
+#include "engine/core/text.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr const char* NotKnown = "Not Known";
+constexpr int64_t WealthBrackets[] = {100, 1'000, 10'000, 100'000, 500'000, 1'000'000};
+constexpr std::string_view TitlesWithoutEmployer[] = {"", "college student", "child", "elementary school student", "middle school student", "secondary school student", "high school student", "school student", "jobless", "primary school student"};
+
+std::string RoughWealth(int64_t balance)
+{
+    if (balance < 0)
+        return "< " + MoneyText(0) + " (In debt)";
+    if (balance == 0 || engine::Has(WealthBrackets, balance))
+        return MoneyText(balance);
+    for (const int64_t bracket : WealthBrackets)
+        if (balance < bracket)
+            return "< " + MoneyText(bracket);
+    return "> " + MoneyText(1'000'000);
+}
+
+// The closer the relation, the likelier that the player knows. Only a partner tells the exact sum.
+std::string KnownWealth(const TovrennaCharacter& person)
+{
+    using enum RelationshipType;
+    const RelationshipType relation = person.RelationType();
+    const double closeness = person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+    if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) || engine::IsOneOf(relation, {Headteacher, Stranger, Professor, Principal, Boss, Manager, Teacher}))
+        return NotKnown;
+
+    const int64_t balance = person.CharacterFinancesData()->BankBalance();
+    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? MoneyText(balance) : RoughWealth(balance);
+}
+
+std::string AddressOf(const TovrennaCharacter& person)
+{
+    const int number = person.CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    return number == 0 ? NotKnown : number < 0 ? "Homeless" : fmt::format("House #{}", number);
+}
+
+std::string OccupationOf(const TovrennaCharacter& person)
+{
+    const std::string& title = person.CharacterOccupationData()->OccupationTitle();
+    const std::string& place = person.CharacterOccupationData()->OccupationPlaceName();
+    if (engine::Has(TitlesWithoutEmployer, engine::ToLower(title)))
+        return title;
+
+    // A company with a suffix but no name is one's own.
+    const CountryCodeType country = CurrentLife()->CharacterCountryData()->CountryCode();
+    if (place == " " + NationalityDataService::GetCompanyExtensionNamePerCountryCode(country))
+        return title + " @ Self Employed";
+    return title == "Pensioner" || place.empty() ? title : title + " @ " + place;
+}
+
+// An employer sees how someone works, in place of how they live.
+std::array<DetailsLine, 3> CircumstancesOf(const TovrennaCharacter& person)
+{
+    const bool isEmployee = person.RelationType() == RelationshipType::Employee;
+    if (const auto& work = person.BusinessEmployeeData(); isEmployee && work)
+        return {{{"Tasks Done:", engine::FormatGrouped(work->TasksDoneCount())}, {"Efficiency:", PercentText(work->Efficiency())}, {"Years In Company:", engine::FormatGrouped(work->YearsInCompany())}}};
+    return {{{isEmployee ? "Tasks Done:" : "Money:", KnownWealth(person)}, {isEmployee ? "Efficiency:" : "Address:", AddressOf(person)}, {isEmployee ? "Years In Company:" : "Education:", person.CharacterOccupationData()->HighestEducationAccomplished()}}};
+}
+
+void DescribeLife(DetailsSheet& sheet, const TovrennaCharacter& person)
+{
+    const auto circumstances = CircumstancesOf(person);
+    sheet.lines = {
+        {"Relationship:", sheet.mainTitle},
+        {"Age:", std::to_string(person.Age())},
+        {"Gender:", SpacedName(person.Gender())},
+        {"Marital Status:", SpacedName(person.CharacterLoveData()->MaritalStatus())},
+        circumstances[0],
+        circumstances[1],
+        circumstances[2],
+        {"Occupation:", OccupationOf(person)},
+        {"Location:", person.CharacterCountryData()->CityAndCountry()},
+    };
+
+    const CharacterStatsData& stats = *person.CharacterStatsData();
+    sheet.rings = {
+        {"Relationship", person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat()},
+        {"Health", stats.Health()},
+        {"Intellect", stats.Intellect()},
+        {"Looks", stats.Looks()},
+    };
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribePerson(const DynamicDetailsActionsModel& model)
+{
+    using enum InteractionType;
+    const Ref<TovrennaCharacter> person = model.CharacterInUse;
+    if (!person)
+        return std::nullopt;
+
+    // The actions come first: listing them gives a home town to someone who has none.
+    DetailsSheet sheet{
+        .mainTitle = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
+        .title = person->FullName(),
+        .portraitOf = person,
+        .actions = InteractionsNPCStructureDataService::ActionsFor(person),
+        .execute = [person](InteractionType type) { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); },
+        .isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(), {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce, NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit}),
+    };
+    if (person->RelationType() == RelationshipType::WarlordPersonnel)
+        DescribeCompanyMember(sheet, person);
+    else
+        DescribeLife(sheet, *person);
+    return sheet;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,55 @@
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int CollegeYears = 4;
+
+int YearsLeftAtSchool(const CurrentOccupationData& studies)
+{
+    const EducationType stage = studies.EducationType();
+    const int years = stage == EducationType::PrimarySchool ? 6 : stage == EducationType::SecondarySchool ? 5 : 2;
+    return std::max(0, years - studies.YearsActive());
+}
+
+DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::string& place, int yearsLeft, EducationType menu)
+{
+    return {
+        .mainTitle = "My " + place,
+        .title = studies.OccupationTitle(),
+        .icon = studies.IconImgPath(),
+        .lines = {{place + ":", studies.OccupationPlaceName()}, {"Type:", "Public"}, {"Years Left:", std::to_string(yearsLeft)}, {"Schedule:", "Full Time"}},
+        .rings = EffortRings(studies.PerformanceTotalValue(), studies.PressureTotalValue()),
+        .execute = [menu](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Education(type, menu); },
+    };
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel&)
+{
+    const auto studies = CurrentLife()->CharacterOccupationData();
+    if (!studies->IsEducationActive())
+        return std::nullopt;
+
+    DetailsSheet sheet = DescribeStudies(*studies, "School", YearsLeftAtSchool(*studies), EducationType::PrimarySchool);
+    sheet.actions = InteractionsStructureDataService::GetInteractions_School();
+    if (studies->EducationType() == EducationType::PrimarySchool)
+        std::erase_if(sheet.actions, [](const auto& entry) { return entry.Title() == "Quit"; });
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel&)
+{
+    const auto studies = CurrentLife()->CharacterOccupationData();
+    if (!studies->IsEducationActive())
+        return std::nullopt;
+
+    DetailsSheet sheet = DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
+    sheet.lines.push_back({"Degree:", studies->CurrentDegreeName()});
+    sheet.actions = InteractionsStructureDataService::GetInteractions_College();
+    return sheet;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,23 @@
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+bool IsPlayerWarlord()
+{
+    const auto occupation = CurrentLife()->CharacterOccupationData();
+    return occupation->ProfessionType() == ProfessionType::Warlord && occupation->OccupationTitle() == "Warlord";
+}
+
+std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location, std::vector<InteractionType> kept)
+{
+    if (location == PlayerLocation() || IsPlayerWarlord())
+        return {};
+    return [kept = std::move(kept)](InteractionType type) { return !engine::Has(kept, type); };
+}
+
+void RemoveActions(MenuEntries& actions, std::initializer_list<InteractionType> types)
+{
+    std::erase_if(actions, [&](const auto& entry) { return engine::Has(types, entry.InteractionType()); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/lists.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What the descriptions of the subjects share.
+
+inline Ref<MainCharacter> CurrentLife()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+bool IsPlayerWarlord();
+
+// Of something in another city only the listed actions stay bright. A warlord's reach has no such limit.
+std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location, std::vector<InteractionType> kept = {});
+
+void RemoveActions(MenuEntries& actions, std::initializer_list<InteractionType> types);
+
+// The two rings of every school and job.
+inline std::vector<DetailsRing> EffortRings(double efficiency, double workload)
+{
+    return {{"Efficiency", efficiency}, {"Workload", workload, true}};
+}
+
+template <class Asset>
+Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsActionsModel& model)
+{
+    if (!model.UIDInUse.empty())
+        return engine::FindFirst(owned, [&](const Ref<Asset>& asset) { return asset->UID() == model.UIDInUse; });
+    return model.AssetIndex >= 0 && model.AssetIndex < engine::Count(owned) ? owned[model.AssetIndex] : nullptr;
+}
+
+// What has no place yet is taken to be where the player lives, for good.
+template <class Thing>
+void SettleLocation(Thing& thing)
+{
+    if (!thing.Location().empty())
+        return;
+    thing.SetLocation(PlayerLocation());
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// Passes taps on for as long as the player owns the asset.
+template <class Asset, class List>
+std::function<void(InteractionType)> WhileOwned(const Ref<Asset>& asset, List list, void (*dispatch)(InteractionType, const Ref<Asset>&))
+{
+    return [=](InteractionType type) {
+        if (engine::Has(std::invoke(list, *CurrentLife()->CharacterPropertyData()), asset))
+            dispatch(type, asset);
+    };
+}
+
+} // namespace TOVRENNA_FILES::Scripts

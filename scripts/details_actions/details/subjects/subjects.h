@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/details_actions/details/details_sheet.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One function for each kind of thing that has a details screen. Each gives nothing when the thing is not there.
+
+std::optional<DetailsSheet> DescribePerson(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribePet(const DynamicDetailsActionsModel& model);
+
+std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribePrison(const DynamicDetailsActionsModel& model);
+
+std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model);
+
+// Turns a person's sheet into that of a member or a captive of the player's military company.
+void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
+
+} // namespace TOVRENNA_FILES::Scripts

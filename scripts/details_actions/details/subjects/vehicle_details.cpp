@@ -1,0 +1,78 @@
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Menus = InteractionsStructureDataService;
+
+// From another city a vehicle can only be sold or given away.
+template <class Vehicle>
+DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string type, DetailsLine speed, InteractionType sale)
+{
+    SettleLocation(vehicle);
+    return {
+        .icon = IconOf(vehicle),
+        .lines = {{"Type:", std::move(type)}, {"Age:", YearsText(vehicle.Age())}, std::move(speed), {"Maintenance Cost:", MoneyText(vehicle.MaintenanceCost()) + " p/mo"}, {"Location:", vehicle.Location()}},
+        .rings = {{"Condition", static_cast<double>(vehicle.Condition())}},
+        .isUnavailable = GrayWhenElsewhere(vehicle.Location(), {sale, InteractionType::HouseAsset_ChangeOwnershipProperty}),
+    };
+}
+
+std::string TypeOf(const TransportAsset& craft)
+{
+    return fmt::format("{} ({})", craft.Title(), craft.CategoryItem());
+}
+
+std::string ParkingOf(const VehicleCar& car)
+{
+    const int house = car.ParkedAtHouseNumber();
+    return fmt::format("Parked at {} ({})", house < 1 ? "street parking" : fmt::format("house #{}", house), car.Location());
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
+{
+    const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
+    if (!car)
+        return std::nullopt;
+
+    DetailsSheet sheet = DescribeVehicle(*car, fmt::format("({}) {}", car->Type(), car->CategoryItem()), {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, InteractionType::VehicleAsset_SellCar);
+    sheet.mainTitle = "My Car";
+    sheet.title = car->Title();
+    sheet.lines.back().value = ParkingOf(*car);
+    sheet.actions = Menus::GetInteractions_VehicleCar();
+    sheet.execute = WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model)
+{
+    const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), model);
+    if (!boat)
+        return std::nullopt;
+
+    DetailsSheet sheet = DescribeVehicle(*boat, TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())}, InteractionType::BoatAsset_Sell);
+    sheet.mainTitle = "My Boat";
+    sheet.title = MakeAndModel(*boat);
+    sheet.actions = Menus::GetInteractions_Boat();
+    sheet.execute = WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& model)
+{
+    const Ref<Aircraft> aircraft = FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), model);
+    if (!aircraft)
+        return std::nullopt;
+
+    DetailsSheet sheet = DescribeVehicle(*aircraft, TypeOf(*aircraft), {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())}, InteractionType::AircraftAsset_Sell);
+    sheet.mainTitle = "My Aircraft";
+    sheet.title = MakeAndModel(*aircraft);
+    sheet.actions = Menus::GetInteractions_Aircraft();
+    sheet.execute = WhileOwned(aircraft, &PropertyData::AircraftsDataList, InteractionsService::ExecuteInteractionActivity_Aircraft);
+    return sheet;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,82 @@
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
+
+#include "engine/core/lists.h"
+#include "scripts/details_actions/screen_steps.h"
+#include "scripts/details_actions/tabs/tab_sheet.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/view/general_text_animation.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+// Shows a TabSheet. It stays open under whatever a tap opens.
+class AssetsOrOccupationView : public BaseView {
+public:
+    explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}
+
+private:
+    void Awake() override
+    {
+        BaseInitialize();
+        Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
+        sheet = Describe();
+
+        Root().Set("title", sheet.title);
+        Find("Close").OnTap([this] { CloseAndForget(*this); });
+        Find("Share").OnTap(SharingService::SharePicture);
+        Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) { SetupCells(section, sheet.sections.at(index)); });
+        Find("Empty").SetVisible(sheet.sections.front().cells.empty());
+
+        GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
+    }
+
+    TabSheet Describe()
+    {
+        switch (controller.Model.ViewType) {
+        case AssetsOrOccupationViewType::AssetsView: return DescribeAssetsTab();
+        case AssetsOrOccupationViewType::FinancesView: return DescribeFinancesTab();
+        case AssetsOrOccupationViewType::OccupationView: break;
+        }
+        return DescribeOccupationTab([tab = Handle<engine::Object>(&Owner())] {
+            if (tab)
+                tab->Destroy();
+        });
+    }
+
+    void SetupCells(Widget widget, const TabSection& section)
+    {
+        widget.Find("Header").SetText(section.header);
+        widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section](Widget card, int index) { SetupCell(card, section.cells.at(index)); });
+    }
+
+    void SetupCell(Widget card, const CellView& cell)
+    {
+        card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
+        SetupMainScreenIcon(card.Find("Icon"), cell.icon);
+        FillDetailsLines(card.Find("Lines"), cell.lines);
+        if (cell.isBadgeAnimated)
+            Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
+        if (cell.onTap)
+            card.OnTap([open = cell.onTap] {
+                PlayMenuButtonFeedback();
+                open();
+            });
+    }
+
+    AssetsOrOccupationController controller;
+    TabSheet sheet;
+};
+
+} // namespace
+
+void AssetsOrOccupationController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<AssetsOrOccupationView>(Model.ViewPrefabPath, true, *this);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,207 @@
+#include "scripts/details_actions/tabs/occupation_paths.h"
+
+#include "engine/core/lists.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/interaction_steps.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/interaction_education_service.h"
+#include "scripts/occupation/jobs/job_list.h"
+#include "scripts/occupation/occupation_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int AdultWorkAge = 18;
+constexpr int PartTimeWorkAge = 15;
+constexpr int MostPartTimeJobs = 2;
+constexpr int PensionAge = 65;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+CurrentOccupationData& Occupation()
+{
+    return *Player()->CharacterOccupationData();
+}
+
+bool IsInCollege()
+{
+    return Occupation().IsEducationActive() && Occupation().EducationType() == EducationType::College;
+}
+
+bool RefusedIf(bool condition, std::string title, std::string text)
+{
+    if (condition)
+        SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+    return condition;
+}
+
+bool RefusedAsPensioner()
+{
+    return RefusedIf(Occupation().IsPensionerActive() && Player()->Age() > PensionAge, "Pensioner", "You are a pensioner. Enjoy life!");
+}
+
+bool RefusedUnder(int age, std::string text)
+{
+    return RefusedIf(Player()->Age() < age, "Too Young", std::move(text));
+}
+
+bool RefusedAsOwner(const std::string& purpose)
+{
+    return RefusedIf(Occupation().IsBusinessActive(), "Business", "You will have to close your current active business if you proceed to " + purpose + ".");
+}
+
+void LoseFullTimeJob()
+{
+    OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Fired);
+}
+
+void LosePartTimeJobs()
+{
+    if (Occupation().IsPartTimeJobActive())
+        OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
+}
+
+void DropOut()
+{
+    EducationDataService::MakeCharacterDropOut(Player(), Occupation().EducationType());
+    LosePartTimeJobs();
+    InteractionSteps::CheckAchievements();
+}
+
+std::string LosingJobTo(const std::string& purpose)
+{
+    return "You will be terminated from your current full time job position if you proceed to " + purpose + ".";
+}
+
+void OpenDetails(DetailsViewType type, std::string title)
+{
+    DynamicDetailsActionsController(type, std::move(title)).SetupControllerAndSpawnView();
+}
+
+} // namespace
+
+void OccupationPaths::HigherEducation() const
+{
+    const Action chooseDegree = InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree;
+    if (RefusedAsPensioner() || RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
+        return;
+    if (Occupation().IsFullTimeJobActive())
+        Confirm(LosingJobTo("apply for college"), LoseFullTimeJob, chooseDegree);
+    else if (IsInCollege())
+        Confirm("You are already enrolled in college. You will be terminated from your current full time education if you switch to another college degree.", {}, chooseDegree);
+    else if (!RefusedAsOwner("apply for college"))
+        chooseDegree();
+}
+
+void OccupationPaths::Work() const
+{
+    const Action listJobs = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); };
+    if (RefusedAsPensioner() || RefusedUnder(AdultWorkAge, "You need to grow up to apply for a job. (18+)"))
+        return;
+    if (!AsksToClearTheDay("apply for full time work", listJobs) && !RefusedAsOwner("apply for a full time job"))
+        listJobs();
+}
+
+void OccupationPaths::PartTimeWork() const
+{
+    if (RefusedAsPensioner() || RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for a part-time work. (15+)") ||
+        RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy", "You can't handle more than two active part time jobs at the moment.") ||
+        RefusedAsOwner("apply for a part-time job"))
+        return;
+    JobListController(WorkType::PartTimeJob).SetupControllerAndSpawnView();
+}
+
+void OccupationPaths::Business() const
+{
+    const Action openMenu = [] { ActionsListController(ActionsViewType::BusinessMenu).SetupControllerAndSpawnView(); };
+    if (RefusedUnder(AdultWorkAge, "You need to grow up to start a business. (18+)"))
+        return;
+    if (Occupation().IsFullTimeJobActive())
+        Confirm(LosingJobTo("create a business"), LoseFullTimeJob, openMenu);
+    else if (!AsksToClearTheDay("create a business", openMenu))
+        openMenu();
+}
+
+void OccupationPaths::Career(ActionsViewType menu) const
+{
+    const bool isWarlord = menu == ActionsViewType::WarlordMenu;
+    const bool isOpenToPensioners = isWarlord || menu == ActionsViewType::ActorMenu;
+    if ((!isOpenToPensioners && RefusedAsPensioner()) ||
+        RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+" : "You have to be 18+ before you can proceed.") ||
+        RefusedIf(Occupation().IsFullTimeJobActive() || Occupation().IsPartTimeJobActive(), "Active Work", "You will have to quit your current active work before you can proceed.") ||
+        RefusedIf(IsInCollege(), "Active Education", "You will have to finish your current active education before you can proceed.") ||
+        RefusedIf(Occupation().IsBusinessActive(), "Active Business", "You will have to close your current active business before you can proceed."))
+        return;
+    ActionsListController(menu).SetupControllerAndSpawnView();
+}
+
+void OccupationPaths::OpenMainOccupation()
+{
+    using enum EducationType;
+    const CurrentOccupationData& occupation = Occupation();
+    if (occupation.ProfessionType() == ProfessionType::Regular && RefusedAsPensioner())
+        return;
+
+    if (IsInCollege())
+        OpenDetails(DetailsViewType::EducationCollege, occupation.OccupationTitle());
+    else if (occupation.IsEducationActive() && engine::IsOneOf(occupation.EducationType(), {PrimarySchool, SecondarySchool, HighSchool}))
+        OpenDetails(DetailsViewType::EducationSchool, occupation.OccupationTitle());
+    else if (!occupation.IsEducationActive() && !RefusedIf(!occupation.IsFullTimeJobActive(), "Jobless", "You have no active occupation at the moment."))
+        OpenDetails(DetailsViewType::FullTimeJob, occupation.OccupationTitle());
+}
+
+void OccupationPaths::OpenPartTimeJob(const std::string& title)
+{
+    if (!RefusedAsPensioner())
+        OpenDetails(DetailsViewType::PartTimeJob, title);
+}
+
+void OccupationPaths::EnterBusiness(const std::string& uid)
+{
+    const Ref<CharacterBusinessData> owned = Player()->MainCharacterBusinessData();
+    const auto isMeant = [&](const Ref<BusinessData>& business) { return business->BusinessUID() == uid; };
+    const Ref<BusinessData> business = owned ? engine::FindFirst(owned->CurrentBusinesses(), isMeant) : nullptr;
+    if (RefusedIf(!business || business->Offices().empty(), "Business", "Something is wrong with your business."))
+        return;
+
+    // TODO(business): with two or more offices open the ChooseOfficeSpawnLocation popup; else enter the one office.
+    ShowComingSoon();
+}
+
+void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action proceed) const
+{
+    const auto onYes = [=, closeTab = closeTab] {
+        if (giveUp) {
+            giveUp();
+            TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+        }
+        proceed();
+        closeTab();
+    };
+    ConfirmDialogUI::Ask({.title = "Are you sure?", .message = warning + "\n\n Do you still want to proceed?", .icon = "Icons/QuestionIcons/171-exclamation-2", .onPositive = onYes});
+}
+
+bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed) const
+{
+    if (Occupation().IsEducationActive())
+        Confirm("You will be dropped out from your full time college education if you proceed to " + purpose + ".", DropOut, proceed);
+    else if (Occupation().IsPartTimeJobActive())
+        Confirm("You will be fired from your part-time work if you proceed to " + purpose + ".", LosePartTimeJobs, proceed);
+    else
+        return false;
+    return true;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,145 @@
+#include "engine/core/text.h"
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/tabs/occupation_paths.h"
+#include "scripts/details_actions/tabs/tab_sheet.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Cells = std::vector<CellView>;
+
+// The three lines of an occupation's card that a profession names and fills in its own way.
+struct Standing {
+    DetailsLine place, first, second;
+
+    Standing(std::string placeName, double efficiency, double workload)
+        : place{"Place:", std::move(placeName)}, first{"Efficiency:", PercentText(efficiency)}, second{"Workload:", PercentText(workload)}
+    {}
+
+    std::vector<DetailsLine> Lines(const char* schedule) const { return {place, {"Type:", schedule}, first, second}; }
+};
+
+std::string ExactPercent(double value)
+{
+    return engine::FormatNumber(value) + "%";
+}
+
+Standing StandingOf(const MainCharacter& life)
+{
+    const CurrentOccupationData& job = *life.CharacterOccupationData();
+    Standing standing(job.OccupationPlaceName(), job.PerformanceTotalValue(), job.PressureTotalValue());
+
+    if (const auto& company = life.UniqueProfessionWarlordData(); company && job.OccupationTitle() == "Warlord") {
+        standing.first = {"Reputation:", PercentText(company->Reputation()->ReputationValue())};
+        standing.second = {"Strength:", PercentText(company->Reputation()->StrengthValue())};
+    }
+    if (const auto& actor = life.UniqueProfessionActorData(); actor && actor->IsActive()) {
+        const Ref<ActingProject>& project = actor->CurrentActingProject();
+        standing.place.label = "Role:";
+        standing.first = {"Performance:", project ? ExactPercent(project->ProjectRolePerformance()) : standing.first.value};
+        standing.second = {"Show Buzz:", project ? ExactPercent(project->ProjectPopularity()) : standing.second.value};
+    }
+    if (const auto& musician = life.UniqueProfessionMusicianData(); job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
+        standing.place.label = "Record Label:";
+        standing.first = {"Music Buzz:", ExactPercent(musician->MusicBuzzOfMusician())};
+        // TODO(music): the second line is MusicianSystem's skill title and value for the career type.
+    }
+    if (const auto& athlete = life.UniqueProfessionSportspersonData(); job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {
+        standing.place.label = "Team:";
+        standing.first = {"Overall Skill:", PercentText(athlete->GetOverallSkill())};
+        standing.second = {"Mastery:", PercentText(athlete->GetMastery())};
+    }
+    return standing;
+}
+
+// The school or the full-time job, then the part-time jobs.
+Cells ActiveOccupationCells(const MainCharacter& life)
+{
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    Cells cells;
+    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive())
+        cells.push_back({.name = "MainOccupation", .icon = occupation.IconImgPath(), .title = occupation.OccupationTitle(), .lines = StandingOf(life).Lines("Full Time"), .onTap = OccupationPaths::OpenMainOccupation});
+    if (!occupation.IsPartTimeJobActive())
+        return cells;
+
+    for (int index = 0; const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
+        const std::string& title = job->OccupationPartTimeTitle();
+        const Standing standing(job->OccupationPartTimePlaceName(), job->PerformanceValue(), job->PressureValue());
+        cells.push_back({.name = fmt::format("PartTimeJob{}", index++), .icon = job->IconImgPath(), .title = title, .lines = standing.Lines("Part Time"), .onTap = [title] { OccupationPaths::OpenPartTimeJob(title); }});
+    }
+    return cells;
+}
+
+Cells ActiveBusinessCells(const MainCharacter& life)
+{
+    Cells cells;
+    if (!life.MainCharacterBusinessData())
+        return cells;
+
+    for (const Ref<BusinessData>& business : life.MainCharacterBusinessData()->CurrentBusinesses())
+        cells.push_back({
+            .name = fmt::format("Business{}", cells.size()),
+            .icon = business->IconImgPath(),
+            .title = business->CompanyName(),
+            .lines = {{"Company Type:", SpacedName(business->BusinessCategory())}, {"Customer Demand:", PercentText(business->BusinessDemandPercentage())}, {"Business Revenue:", MoneyText(business->BusinessFinances()->Revenue())}, {"Business Bank:", MoneyText(business->BusinessFinances()->BankAccountBusiness())}},
+            .badge = "3D",
+            .onTap = [uid = business->BusinessUID()] { OccupationPaths::EnterBusiness(uid); },
+        });
+    return cells;
+}
+
+Cells OwnCells(const MainCharacter& life)
+{
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
+        return {{.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
+
+    Cells cells = occupation.IsBusinessActive() ? ActiveBusinessCells(life) : ActiveOccupationCells(life);
+    if (cells.empty())
+        cells.push_back({.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."});
+    return cells;
+}
+
+CellView PathCell(const char* name, const char* title, const char* icon, Action onTap)
+{
+    return {.name = name, .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon, .title = title, .onTap = std::move(onTap)};
+}
+
+CellView Featured(CellView cell)
+{
+    cell.badge = "NEW";
+    cell.isBadgeAnimated = true;
+    return cell;
+}
+
+} // namespace
+
+TabSheet DescribeOccupationTab(const Action& closeTab)
+{
+    const OccupationPaths paths(closeTab);
+    const auto career = [paths](ActionsViewType menu) { return [paths, menu] { paths.Career(menu); }; };
+    Cells regular = {
+        PathCell("HigherEducation", "Higher Education", "education", [paths] { paths.HigherEducation(); }),
+        PathCell("Work", "Work", "fullTimeWork", [paths] { paths.Work(); }),
+        PathCell("PartTimeWork", "Part-Time Work", "partTimeWork", [paths] { paths.PartTimeWork(); }),
+    };
+    Cells unique = {
+        PathCell("Business", "Business", "business", [paths] { paths.Business(); }),
+        PathCell("Warlord", "Warlord", "private_military", career(ActionsViewType::WarlordMenu)),
+        Featured(PathCell("Actor", "Actor", "actor", career(ActionsViewType::ActorMenu))),
+        Featured(PathCell("Musician", "Musician", "musician", career(ActionsViewType::MusicianMenu))),
+        Featured(PathCell("Sportsperson", "Sportsperson", "sportsperson", career(ActionsViewType::SportspersonMenu))),
+    };
+    return {"Occupation", {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData())}, {"Regular", std::move(regular)}, {"Unique Professions", std::move(unique)}}};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

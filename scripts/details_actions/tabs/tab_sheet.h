@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scripts/details_actions/details/details_sheet.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One card of a tab. Without an action it cannot be tapped.
+struct CellView {
+    std::string name;
+    std::string icon;
+    std::string title;
+    std::string message;
+    std::vector<DetailsLine> lines;
+    std::string badge;
+    bool isBadgeAnimated = false;
+    Action onTap;
+};
+
+struct TabSection {
+    std::string header;
+    std::vector<CellView> cells;
+};
+
+// All that a tab shows, as the life stands when it opens.
+struct TabSheet {
+    std::string title;
+    std::vector<TabSection> sections;
+};
+
+// A path that ends a job or an education closes the tab, which would be out of date.
+TabSheet DescribeOccupationTab(const Action& closeTab);
+TabSheet DescribeAssetsTab();
+TabSheet DescribeFinancesTab();
+
+} // namespace TOVRENNA_FILES::Scripts

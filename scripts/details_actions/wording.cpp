@@ -1,0 +1,75 @@
+#include "scripts/details_actions/wording.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+std::string MoneyText(engine::Decimal amount)
+{
+    const bool isDebt = amount < 0;
+    const int64_t whole = ((isDebt ? -amount : amount) + engine::Decimal(5, 1)).ToInt64();
+    return (isDebt && whole > 0 ? "-" : "") + engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), whole);
+}
+
+std::string PercentText(double value)
+{
+    return fmt::format("{}%", engine::ToInt(value));
+}
+
+std::string YearsText(int years)
+{
+    return fmt::format("{} years", years);
+}
+
+std::string MakeAndModel(const TransportAsset& craft)
+{
+    return fmt::format("{} ({})", craft.Make(), craft.Model());
+}
+
+std::string IconOf(const VehicleCar& car)
+{
+    return "Icons/CarIcons/" + car.ImageNameFront();
+}
+
+std::string IconOf(const Boat& boat)
+{
+    return "Icons/Boats/" + boat.IconPath();
+}
+
+std::string IconOf(const Aircraft& aircraft)
+{
+    return "Icons/Aircrafts/" + aircraft.IconPath();
+}
+
+std::string IconOf(const HouseData& house)
+{
+    return "Icons/Houses/HousesShopExteriorIcons/" + house.ImageName();
+}
+
+std::string IconOf(const InventoryItemData& item)
+{
+    constexpr std::pair<const char*, const char*> Wardrobe[] = {{"Accessories", "Accessory"}, {"Hats", "Hats"}, {"Pants", "Pants"}, {"Shirts", "Shirts"}, {"Tops", "Shirts"}, {"Shoes", "Shoes"}};
+
+    const std::string& category = item.CategoryItem();
+    if (engine::Contains(category, "Pistol"))
+        return "Icons/WeaponIcons/" + item.ImagePath();
+    if (engine::Contains(category, "Item"))
+        return "Icons/Items/" + item.ImagePath();
+
+    const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
+    for (const auto& [word, folder] : Wardrobe)
+        if (engine::Contains(category, word))
+            return fmt::format("Icons/CharacterVisualIcons/{}/{}/{}", engine::NameOf(gender), folder, item.ImagePath());
+    return item.ImagePath();
+}
+
+bool IsLet(const HouseData& house)
+{
+    return house.IsPropertyBeingRentedOut() && house.PropertyTenant();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,246 @@
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_assets.h"
+#include "tools/pilot/arranged_job.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::ElementsAre;
+using enum AssetsOrOccupationViewType;
+
+std::string Line(const std::optional<DetailsSheet>& sheet, std::string_view label)
+{
+    const auto line = std::ranges::find(sheet.value().lines, label, &DetailsLine::label);
+    return line == sheet->lines.end() ? "(no such line)" : line->value;
+}
+
+std::vector<std::string> BrightActions(const std::optional<DetailsSheet>& sheet)
+{
+    std::vector<std::string> titles;
+    for (const auto& entry : sheet.value().actions)
+        if (!sheet->isUnavailable || !sheet->isUnavailable(entry.InteractionType()))
+            titles.push_back(entry.Title());
+    return titles;
+}
+
+std::optional<DetailsSheet> SheetOf(const Ref<TovrennaCharacter>& person)
+{
+    return DescribePerson(DynamicDetailsActionsController(person).Model);
+}
+
+std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
+{
+    return DescribeHouse({.DetailsActionsViewType = DetailsViewType::AssetsHouse, .UIDInUse = house->UID()});
+}
+
+void Settle()
+{
+    test::StepFrames(45);
+}
+
+void OpenTab(AssetsOrOccupationViewType tab)
+{
+    AssetsOrOccupationController(tab).SetupControllerAndSpawnView();
+    Settle();
+}
+
+void Press(std::string_view name)
+{
+    ASSERT_TRUE(test::Tap(name)) << name;
+    Settle();
+}
+
+void CloseViewsAsAResultDoes()
+{
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    Settle();
+}
+
+TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
+{
+    using enum RelationshipType;
+    const struct {
+        RelationshipType relation;
+        double closeness;
+        int64_t balance;
+        const char* text;
+    } cases[] = {
+        {Girlfriend, 100, -2'500, "-$2,500"}, {Girlfriend, 0, 50, "Not Known"}, {Boss, 100, 50, "Not Known"},
+        {Cousin, 100, -1, "< $0 (In debt)"}, {Cousin, 100, 0, "$0"}, {Cousin, 100, 1'000, "$1,000"},
+        {Cousin, 100, 1'001, "< $10,000"}, {Cousin, 100, 1'000'001, "> $1,000,000"},
+    };
+    PlayerAged(30);
+    for (const auto& [relation, closeness, balance, text] : cases) {
+        const auto person = RelationAged(30, relation);
+        person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(closeness);
+        person->CharacterFinancesData()->SetBankBalance(balance);
+        EXPECT_EQ(Line(SheetOf(person), "Money:"), text);
+    }
+}
+
+TEST(PersonDetails, NamesTheEmployerOnlyOfThoseWhoHaveOne)
+{
+    const std::array<const char*, 3> cases[] = {{"Baker", "Acme", "Baker @ Acme"}, {"Baker", " Inc.", "Baker @ Self Employed"}, {"Pensioner", "Acme", "Pensioner"}, {"High School Student", "Elm High", "High School Student"}};
+    PlayerAged(30);
+    for (const auto& [title, place, text] : cases) {
+        const auto person = RelationAged(30, RelationshipType::Friend);
+        person->CharacterOccupationData()->SetOccupationTitle(title);
+        person->CharacterOccupationData()->SetOccupationPlaceName(place);
+        EXPECT_EQ(Line(SheetOf(person), "Occupation:"), text);
+    }
+}
+
+TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
+{
+    const auto life = GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    pal->CharacterCountryData()->SetCity("Lyon");
+    pal->CharacterCountryData()->SetCountry("France");
+    EXPECT_THAT(BrightActions(SheetOf(pal)), ElementsAre("Edit Character", "Unfriend", "Call"));
+
+    const auto car = ArrangeCar("Pip");
+    car->SetLocation("Lyon, France");
+    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
+    car->SetLocation("");
+    EXPECT_EQ(BrightActions(DescribeCar({})).size(), 3u);
+    EXPECT_EQ(car->Location(), PlayerLocation());
+}
+
+TEST(Details, RingsChangeColourAtTheirOwnBands)
+{
+    using namespace SharedConstants::Colors;
+    const auto color = DynamicDetailsActionsView::ColorOfRing;
+    EXPECT_EQ(color(0, {"", 40}), AppColorGreen);
+    EXPECT_EQ(color(0, {"", 39.9}), AppColorOrange);
+    EXPECT_EQ(color(1, {"", 5}), AppColorRed);
+    EXPECT_EQ(color(1, {"", 95, true}), AppColorRed);
+    EXPECT_EQ(color(1, {"", 30, true}), AppColorGreen);
+    EXPECT_EQ(color(2, {"", 101}), std::nullopt);
+}
+
+TEST(HouseDetails, ActionsFollowTenureAndTenancy)
+{
+    PlayerAged(30);
+    const auto owned = ArrangeHouse("Owned");
+    const auto rented = ArrangeHouse("Rented", PropertyOwnerType::Rent);
+    const auto let = ArrangeHouse("Maple Villa", PropertyOwnerType::Mortgage);
+    owned->SetDoesCharacterLiveInThisProperty(true);
+    rented->SetDoesCharacterLiveInThisProperty(true);
+    let->SetIsPropertyBeingRentedOut(true);
+    let->SetPropertyTenant(New<PropertyTenant>("Smith", "", 1200, 2, 1));
+
+    EXPECT_THAT(BrightActions(SheetOf(owned)), ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "Rent It Out", "Change Ownership", "Sell Property", "Rename Property"));
+    EXPECT_THAT(BrightActions(SheetOf(rented)), ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "End Rent Contract"));
+    EXPECT_THAT(BrightActions(SheetOf(let)), ElementsAre("Clean Property", "Repair Home", "End Rent Contract", "Pay Off Mortgage", "Sell Property", "Rename Property"));
+    EXPECT_EQ(SheetOf(let)->title, "Maple Villa (Rented Out to Smith family (2 adults, 1 kid) for $1,200 p/m)");
+    EXPECT_EQ(Line(SheetOf(let), "Mortgage p/m:"), "$1,100");
+    EXPECT_EQ(Line(SheetOf(let), "Mortgage Remaining:"), "$150,000");
+}
+
+TEST(HouseDetails, ChangeOfValueRoundsHalvesToEven)
+{
+    const std::pair<int, const char*> cases[] = {{180'000, "$180,000 (-10%)"}, {200'000, "$200,000 (-0%)"}, {225'000, "$225,000 (+12%)"}, {227'000, "$227,000 (+14%)"}};
+    PlayerAged(30);
+    const auto house = ArrangeHouse("Villa");
+    for (const auto& [value, text] : cases) {
+        house->SetValuePrice(value);
+        EXPECT_EQ(Line(SheetOf(house), "Current Value:"), text);
+    }
+}
+
+TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)
+{
+    const auto studies = GivenLife(12)->CharacterOccupationData();
+    ASSERT_EQ(studies->EducationType(), EducationType::SecondarySchool);
+    studies->SetYearsActive(1);
+    EXPECT_EQ(Line(DescribeSchool({}), "Years Left:"), "4");
+}
+
+TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)
+{
+    GivenLife(30);
+    const auto first = ArrangeCar("First");
+    const auto second = ArrangeCar("Second");
+    second->SetTopSpeed(201);
+    OpenTab(AssetsView);
+    Press("AssetsCar1");
+    CloseViewsAsAResultDoes();
+
+    PlayerProperty().RemoveFromCarsDataList(first);
+    Press("Return");
+    EXPECT_TRUE(test::Shows("201 MPH"));
+    CloseViewsAsAResultDoes();
+
+    PlayerProperty().CarsDataList() = {first};
+    Press("Return");
+    EXPECT_TRUE(test::Shows("My Assets"));
+    EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 1u);
+}
+
+TEST(AssetsTab, AnAssetWithoutAUidIsFoundInItsOwnList)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    ArrangeBoat("X1")->SetUID("");
+    ArrangeBoat("X2")->SetMaxSpeedKnots(77);
+    OpenTab(AssetsView);
+    Press("AssetsBoat0");
+    EXPECT_TRUE(test::Shows("40 knots"));
+}
+
+TEST(OccupationTab, APartTimeJobBesideAFullTimeOneOpensItself)
+{
+    GivenLife(30);
+    ArrangeJob("Baker");
+    ArrangeJob("Babysitter");
+    OpenTab(OccupationView);
+    EXPECT_TRUE(test::Shows("Full Time"));
+    Press("PartTimeJob0");
+    EXPECT_TRUE(test::Shows("My Part-Time Work"));
+    EXPECT_EQ(Globals().TRANSIT_JOB_TITLE, "Babysitter");
+}
+
+TEST(OccupationTab, APupilWhoTurnsToWorkDropsOutOfSchoolNotCollege)
+{
+    const auto life = GivenLife(17);
+    life->CharacterPersonalData()->SetAge(18);
+    OpenTab(OccupationView);
+    Press("Work");
+    Press("Positive");
+    EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
+    EXPECT_FALSE(life->CharacterOccupationData()->IsDroppedOutCollege());
+    EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 1u);
+}
+
+TEST(OccupationTab, SaysWhyAPathIsClosed)
+{
+    const struct {
+        int age;
+        const char* path;
+        const char* reason;
+    } cases[] = {{17, "HigherEducation", "you need to be 18+"}, {17, "Business", "start a business. (18+)"}, {14, "PartTimeWork", "(15+)"}, {17, "Warlord", "private military company"}, {66, "Work", "Enjoy life!"}, {66, "Musician", "Enjoy life!"}};
+    const auto life = GivenLife(30);
+    life->CharacterOccupationData()->SetIsPensionerActive(true);
+    OpenTab(OccupationView);
+    for (const auto& [age, path, reason] : cases) {
+        life->CharacterPersonalData()->SetAge(age);
+        Press(path);
+        EXPECT_TRUE(test::Shows(reason)) << path;
+        Press("Ok");
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
