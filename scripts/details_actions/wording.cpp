@@ -12,7 +12,8 @@ std::string MoneyText(engine::Decimal amount)
 {
     const bool isDebt = amount < 0;
     const int64_t whole = ((isDebt ? -amount : amount) + engine::Decimal(5, 1)).ToInt64();
-    return (isDebt && whole > 0 ? "-" : "") + engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), whole);
+    return (isDebt && whole > 0 ? "-" : "") +
+           engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), whole);
 }
 
 std::string PercentText(double value)
@@ -52,7 +53,9 @@ std::string IconOf(const HouseData& house)
 
 std::string IconOf(const InventoryItemData& item)
 {
-    constexpr std::pair<const char*, const char*> Wardrobe[] = {{"Accessories", "Accessory"}, {"Hats", "Hats"}, {"Pants", "Pants"}, {"Shirts", "Shirts"}, {"Tops", "Shirts"}, {"Shoes", "Shoes"}};
+    constexpr std::pair<const char*, const char*> Wardrobe[] = {{"Accessories", "Accessory"}, {"Hats", "Hats"},
+                                                                {"Pants", "Pants"},           {"Shirts", "Shirts"},
+                                                                {"Tops", "Shirts"},           {"Shoes", "Shoes"}};
 
     const std::string& category = item.CategoryItem();
     if (engine::Contains(category, "Pistol"))

@@ -144,8 +144,11 @@ void RemoveOneOfSeveral(CharacterBusinessData& owned, std::string_view uid, Curr
 void OccupationDataService::AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition,
                                                    WorkType workType)
 {
-    character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
-    FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
+    // A job on the side leaves a full-time salary, and the tax on it, as they are.
+    if (workType != WorkType::PartTimeJob || !character->CharacterOccupationData()->IsFullTimeJobActive()) {
+        character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
+        FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
+    }
     if (workType == WorkType::PartTimeJob)
         TakePartTimeJob(*character->CharacterOccupationData(), *jobPosition);
     else if (workType == WorkType::FullTimeJob)

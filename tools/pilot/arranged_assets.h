@@ -24,24 +24,31 @@ Ref<Asset> Acquire(Ref<Asset> asset, std::vector<Ref<Asset>>& owned)
 // Each is three years old and in a condition of 80.
 inline Ref<VehicleCar> ArrangeCar(std::string title)
 {
-    return Acquire(New<VehicleCar>(std::move(title), "Compact", "Petrol", 110, 120, 12'000, 3, 80, "car_pemberly_pip_front", "car_pemberly_pip_rear", ""), PlayerProperty().CarsDataList());
+    return Acquire(New<VehicleCar>(std::move(title), "Compact", "Petrol", 110, 120, 12'000, 3, 80,
+                                   "car_pemberly_pip_front", "car_pemberly_pip_rear", ""),
+                   PlayerProperty().CarsDataList());
 }
 
 inline Ref<Boat> ArrangeBoat(std::string model)
 {
-    return Acquire(New<Boat>("Speedboat", "", "Marlin", std::move(model), "Motor", "Petrol", 4, 40, 22, 300, 45'000, 3, 80, "boat_speedboat", ""), PlayerProperty().BoatsDataList());
+    return Acquire(New<Boat>("Speedboat", "", "Marlin", std::move(model), "Motor", "Petrol", 4, 40, 22, 300, 45'000, 3,
+                             80, "boat_speedboat", ""),
+                   PlayerProperty().BoatsDataList());
 }
 
 inline Ref<Aircraft> ArrangeAircraft(std::string model)
 {
-    return Acquire(New<Aircraft>("Biplane", "", "Kestrel", std::move(model), "Propeller", "Piston", 2, 130, 12'000, 300, 900, 90'000, 3, 80, "aircraft_biplane", ""), PlayerProperty().AircraftsDataList());
+    return Acquire(New<Aircraft>("Biplane", "", "Kestrel", std::move(model), "Propeller", "Piston", 2, 130, 12'000, 300,
+                                 900, 90'000, 3, 80, "aircraft_biplane", ""),
+                   PlayerProperty().AircraftsDataList());
 }
 
 // Bought for 200,000 and now worth 250,000. The player does not move in.
 inline Ref<HouseData> ArrangeHouse(std::string title, PropertyOwnerType tenure = PropertyOwnerType::Own)
 {
     const int number = 1 + engine::Count(PlayerProperty().HousesDataList());
-    const auto house = New<HouseData>(std::move(title), number, "Two bedrooms and a balcony", "House_1", "House_flats1_5", 250'000, 3, 80, 200, tenure);
+    const auto house = New<HouseData>(std::move(title), number, "Two bedrooms and a balcony", "House_1",
+                                      "House_flats1_5", 250'000, 3, 80, 200, tenure);
     house->SetOriginalPurchasePrice(200'000);
     house->AssignIdentityAndGarage();
     if (tenure == PropertyOwnerType::Rent)

@@ -9,9 +9,9 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
-#include "scripts/interactions/dispatch/interaction_rows.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -27,18 +27,22 @@ private:
     void Awake() override
     {
         BaseInitialize();
-        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
-        candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(), [](const Person& person) { return person->IsAliveAndActive(); });
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(),
+                                                                              [this] { Owner().Destroy(); });
+        candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(),
+                                   [](const Person& person) { return person->IsAliveAndActive(); });
 
         Root().Set("title", model.Title).SetImage(model.Icon);
         Find("Close").OnTap([this] { Owner().Destroy(); });
         Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
-        Find("People").SetRows(engine::Count(candidates), [this](Widget row, int index) { SetupCell(row, candidates.at(index)); });
+        Find("People").SetRows(engine::Count(candidates),
+                               [this](Widget row, int index) { SetupCell(row, candidates.at(index)); });
     }
 
     void SetupCell(Widget row, const Person& person)
     {
-        row.SetText(fmt::format("{} ({})", person->FullName(), TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())));
+        row.SetText(fmt::format("{} ({})", person->FullName(),
+                                TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())));
         SetupAvatar(person, row);
         row.SetSelected(person == chosen).OnTap([this, person] {
             chosen = person;
@@ -74,31 +78,36 @@ const InteractionRows houseRows(InteractionMenu::House, {{Gift, Open<&Interactio
 
 } // namespace
 
-AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car) : Model{car->Title(), IconOf(*car)}
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car)
+    : Model{car->Title(), IconOf(*car)}
 {
     Model.ChangeOwnership = [car]([[maybe_unused]] const Person& owner) {
         // TODO(wire): InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, owner);
     };
 }
 
-AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Boat>& boat) : Model{boat->Title(), IconOf(*boat)}
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Boat>& boat)
+    : Model{boat->Title(), IconOf(*boat)}
 {
     Model.ChangeOwnership = [boat]([[maybe_unused]] const Person& owner) {
         // TODO(wire): New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
     };
 }
 
-AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft) : Model{aircraft->Title(), IconOf(*aircraft)}
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft)
+    : Model{aircraft->Title(), IconOf(*aircraft)}
 {
     Model.ChangeOwnership = [aircraft]([[maybe_unused]] const Person& owner) {
         // TODO(wire): New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
     };
 }
 
-AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<HouseData>& house) : Model{fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), IconOf(*house)}
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<HouseData>& house)
+    : Model{fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), IconOf(*house)}
 {
     Model.ChangeOwnership = [house]([[maybe_unused]] const Person& owner) {
-        // TODO(wire): InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, owner);
+        // TODO(wire): InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house,
+        // owner);
     };
 }
 

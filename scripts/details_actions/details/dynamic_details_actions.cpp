@@ -37,8 +37,12 @@ Describer DescriberOf(DetailsViewType type)
 
 } // namespace
 
-DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle, int assetIndex, std::string uid)
-    : Model{.DetailsActionsViewType = type, .OccupationTitle = std::move(occupationTitle), .AssetIndex = assetIndex, .UIDInUse = std::move(uid)}
+DynamicDetailsActionsController::DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle,
+                                                                 int assetIndex, std::string uid)
+    : Model{.DetailsActionsViewType = type,
+            .OccupationTitle = std::move(occupationTitle),
+            .AssetIndex = assetIndex,
+            .UIDInUse = std::move(uid)}
 {}
 
 DynamicDetailsActionsController::DynamicDetailsActionsController(Ref<TovrennaCharacter> person)

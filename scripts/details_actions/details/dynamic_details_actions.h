@@ -10,7 +10,10 @@ namespace TOVRENNA_FILES::Scripts {
 class PetCharacter;
 class TovrennaCharacter;
 
-NAMED_ENUM(AssetsOrOccupationDetailsActionsViewType, AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse, EducationSchool, EducationCollege, PartTimeJob, FullTimeJob, Business, Prison, AssetsItem, SocialMedia, NPC, PetNPC, WarlordBase, WarlordMarket, WarlordMarketBuildFacility, WarlordClients, WarlordContracts, WarlordRivals, WarlordFacilities, WarlordEquipment);
+NAMED_ENUM(AssetsOrOccupationDetailsActionsViewType, AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse,
+           EducationSchool, EducationCollege, PartTimeJob, FullTimeJob, Business, Prison, AssetsItem, SocialMedia, NPC,
+           PetNPC, WarlordBase, WarlordMarket, WarlordMarketBuildFacility, WarlordClients, WarlordContracts,
+           WarlordRivals, WarlordFacilities, WarlordEquipment);
 using DetailsViewType = AssetsOrOccupationDetailsActionsViewType;
 
 // Which one thing a details screen is about.
@@ -31,7 +34,8 @@ struct DynamicDetailsActionsModel {
 // Opens the details of one thing, above the actions that it offers.
 class DynamicDetailsActionsController {
 public:
-    explicit DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle = {}, int assetIndex = 0, std::string uid = {});
+    explicit DynamicDetailsActionsController(DetailsViewType type, std::string occupationTitle = {}, int assetIndex = 0,
+                                             std::string uid = {});
     explicit DynamicDetailsActionsController(Ref<TovrennaCharacter> person);
     explicit DynamicDetailsActionsController(Ref<PetCharacter> pet);
 

@@ -36,7 +36,8 @@ bool LeadsInto3D(const InteractionsStructureData& entry)
 void RemoveReturnBtnIfNeeded(InteractionType type)
 {
     using enum InteractionType;
-    if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty, Business_NPC_FireEmployee}))
+    if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty,
+                                Business_NPC_FireEmployee}))
         return;
     MainScreenView::CloseButtonSoundPlay();
     GameManager::ClearUIViewsToShowFromReturnBtn();
@@ -51,7 +52,8 @@ bool IsStillKept(const Ref<PetCharacter>& pet)
 void Reopen(const DynamicDetailsActionsController& controller)
 {
     const DynamicDetailsActionsModel& model = controller.Model;
-    const bool isGone = (model.PetCharacterInUse && !IsStillKept(model.PetCharacterInUse)) || (model.CharacterInUse && !model.CharacterInUse->IsAlive());
+    const bool isGone = (model.PetCharacterInUse && !IsStillKept(model.PetCharacterInUse)) ||
+                        (model.CharacterInUse && !model.CharacterInUse->IsAlive());
     if (!isGone)
         controller.SetupControllerAndSpawnView();
 }
@@ -94,12 +96,15 @@ void DynamicDetailsActionsView::SetupDetails()
 
     FillDetailsLines(Find("Lines"), sheet.lines);
     const int rings = engine::Count(sheet.rings);
-    Find("Rings").SetVisible(rings > 0).Set("columns", std::max(1, rings)).SetRows(rings, [this](Widget cell, int place) {
-        const DetailsRing& ring = sheet.rings.at(place);
-        Rings().SetTarget(cell.Set("caption", ring.title), ring.value / 100);
-        if (const auto color = ColorOfRing(place, ring))
-            cell.SetColor(*color);
-    });
+    Find("Rings")
+        .SetVisible(rings > 0)
+        .Set("columns", std::max(1, rings))
+        .SetRows(rings, [this](Widget cell, int place) {
+            const DetailsRing& ring = sheet.rings.at(place);
+            Rings().SetTarget(cell.Set("caption", ring.title), ring.value / 100);
+            if (const auto color = ColorOfRing(place, ring))
+                cell.SetColor(*color);
+        });
 
     if (sheet.backdrop)
         ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
@@ -132,7 +137,9 @@ void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, const Interacti
 void DynamicDetailsActionsView::RecordForReturn() const
 {
     ReturnBtnModel entry{.ViewName = Owner().Name()};
-    if (engine::IsOneOf(controller.Model.DetailsActionsViewType, {FullTimeJob, PartTimeJob, EducationSchool, EducationCollege, AssetsCar, AssetsHouse, AssetsItem, NPC, PetNPC}))
+    if (engine::IsOneOf(controller.Model.DetailsActionsViewType,
+                        {FullTimeJob, PartTimeJob, EducationSchool, EducationCollege, AssetsCar, AssetsHouse,
+                         AssetsItem, NPC, PetNPC}))
         entry.Reopen = [controller = controller] { Reopen(controller); };
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
 }
@@ -158,7 +165,8 @@ void DynamicDetailsActionsView::CloseBtnClicked()
 void DynamicDetailsActionsView::ShowAddCustomAction() const
 {
     VibrationService::VibrateHaptic();
-    CustomActionsListController(sheet.actions, controller.Model.CharacterInUse, controller.Model.PetCharacterInUse).SetupControllerAndSpawnView();
+    CustomActionsListController(sheet.actions, controller.Model.CharacterInUse, controller.Model.PetCharacterInUse)
+        .SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -14,7 +14,9 @@ public:
     static inline Event<ActionStudioCutsceneData, CutscenePanel> ShowActionStudio;
     static inline Event<> ExitView;
 
-    DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet) : controller(std::move(controller)), sheet(std::move(sheet)) {}
+    DynamicDetailsActionsView(DynamicDetailsActionsController controller, DetailsSheet sheet)
+        : controller(std::move(controller)), sheet(std::move(sheet))
+    {}
 
     // Green, orange or red, for the ring at that place from 0 to 4; none for a value off the scale.
     static std::optional<engine::Color> ColorOfRing(int place, const DetailsRing& ring);

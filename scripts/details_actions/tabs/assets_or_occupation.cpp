@@ -29,10 +29,13 @@ private:
         Root().Set("title", sheet.title);
         Find("Close").OnTap([this] { CloseAndForget(*this); });
         Find("Share").OnTap(SharingService::SharePicture);
-        Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) { SetupCells(section, sheet.sections.at(index)); });
+        Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
+            SetupCells(section, sheet.sections.at(index));
+        });
         Find("Empty").SetVisible(sheet.sections.front().cells.empty());
 
-        GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
+        GameManager::AddToUIViewsToShowFromReturnBtn(
+            {Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
     }
 
     TabSheet Describe()
@@ -51,7 +54,9 @@ private:
     void SetupCells(Widget widget, const TabSection& section)
     {
         widget.Find("Header").SetText(section.header);
-        widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section](Widget card, int index) { SetupCell(card, section.cells.at(index)); });
+        widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section](Widget card, int index) {
+            SetupCell(card, section.cells.at(index));
+        });
     }
 
     void SetupCell(Widget card, const CellView& cell)

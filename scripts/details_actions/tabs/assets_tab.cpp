@@ -13,7 +13,8 @@ namespace {
 template <class Vehicle>
 CellView VehicleCell(const Vehicle& vehicle, std::string title, std::string_view kind)
 {
-    return {.title = std::move(title), .lines = {{"Category:", fmt::format("({}) {}", kind, vehicle.CategoryItem())}, {"Type:", vehicle.Type()}}};
+    return {.title = std::move(title),
+            .lines = {{"Category:", fmt::format("({}) {}", kind, vehicle.CategoryItem())}, {"Type:", vehicle.Type()}}};
 }
 
 CellView CellOf(const VehicleCar& car)
@@ -49,7 +50,9 @@ void AddCells(std::vector<CellView>& cells, const std::vector<Ref<Asset>>& owned
         cell.icon = IconOf(*asset);
         cell.lines.push_back({"Age:", YearsText(asset->Age())});
         cell.lines.push_back({"Condition:", PercentText(asset->Condition())});
-        cell.onTap = [details = DynamicDetailsActionsController(type, "", index++, asset->UID())] { details.SetupControllerAndSpawnView(); };
+        cell.onTap = [details = DynamicDetailsActionsController(type, "", index++, asset->UID())] {
+            details.SetupControllerAndSpawnView();
+        };
         cells.push_back(std::move(cell));
     }
 }

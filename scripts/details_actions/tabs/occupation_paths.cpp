@@ -49,7 +49,8 @@ bool RefusedIf(bool condition, std::string title, std::string text)
 
 bool RefusedAsPensioner()
 {
-    return RefusedIf(Occupation().IsPensionerActive() && Player()->Age() > PensionAge, "Pensioner", "You are a pensioner. Enjoy life!");
+    return RefusedIf(Occupation().IsPensionerActive() && Player()->Age() > PensionAge, "Pensioner",
+                     "You are a pensioner. Enjoy life!");
 }
 
 bool RefusedUnder(int age, std::string text)
@@ -59,7 +60,8 @@ bool RefusedUnder(int age, std::string text)
 
 bool RefusedAsOwner(const std::string& purpose)
 {
-    return RefusedIf(Occupation().IsBusinessActive(), "Business", "You will have to close your current active business if you proceed to " + purpose + ".");
+    return RefusedIf(Occupation().IsBusinessActive(), "Business",
+                     "You will have to close your current active business if you proceed to " + purpose + ".");
 }
 
 void LoseFullTimeJob()
@@ -95,12 +97,15 @@ void OpenDetails(DetailsViewType type, std::string title)
 void OccupationPaths::HigherEducation() const
 {
     const Action chooseDegree = InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree;
-    if (RefusedAsPensioner() || RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
+    if (RefusedAsPensioner() ||
+        RefusedIf(Player()->Age() < AdultWorkAge, "College", "To apply for college you need to be 18+"))
         return;
     if (Occupation().IsFullTimeJobActive())
         Confirm(LosingJobTo("apply for college"), LoseFullTimeJob, chooseDegree);
     else if (IsInCollege())
-        Confirm("You are already enrolled in college. You will be terminated from your current full time education if you switch to another college degree.", {}, chooseDegree);
+        Confirm(
+            "You are already enrolled in college. You will be terminated from your current full time education if you switch to another college degree.",
+            {}, chooseDegree);
     else if (!RefusedAsOwner("apply for college"))
         chooseDegree();
 }
@@ -116,8 +121,10 @@ void OccupationPaths::Work() const
 
 void OccupationPaths::PartTimeWork() const
 {
-    if (RefusedAsPensioner() || RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for a part-time work. (15+)") ||
-        RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy", "You can't handle more than two active part time jobs at the moment.") ||
+    if (RefusedAsPensioner() ||
+        RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for a part-time work. (15+)") ||
+        RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy",
+                  "You can't handle more than two active part time jobs at the moment.") ||
         RefusedAsOwner("apply for a part-time job"))
         return;
     JobListController(WorkType::PartTimeJob).SetupControllerAndSpawnView();
@@ -139,10 +146,14 @@ void OccupationPaths::Career(ActionsViewType menu) const
     const bool isWarlord = menu == ActionsViewType::WarlordMenu;
     const bool isOpenToPensioners = isWarlord || menu == ActionsViewType::ActorMenu;
     if ((!isOpenToPensioners && RefusedAsPensioner()) ||
-        RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+" : "You have to be 18+ before you can proceed.") ||
-        RefusedIf(Occupation().IsFullTimeJobActive() || Occupation().IsPartTimeJobActive(), "Active Work", "You will have to quit your current active work before you can proceed.") ||
-        RefusedIf(IsInCollege(), "Active Education", "You will have to finish your current active education before you can proceed.") ||
-        RefusedIf(Occupation().IsBusinessActive(), "Active Business", "You will have to close your current active business before you can proceed."))
+        RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+"
+                                             : "You have to be 18+ before you can proceed.") ||
+        RefusedIf(Occupation().IsFullTimeJobActive() || Occupation().IsPartTimeJobActive(), "Active Work",
+                  "You will have to quit your current active work before you can proceed.") ||
+        RefusedIf(IsInCollege(), "Active Education",
+                  "You will have to finish your current active education before you can proceed.") ||
+        RefusedIf(Occupation().IsBusinessActive(), "Active Business",
+                  "You will have to close your current active business before you can proceed."))
         return;
     ActionsListController(menu).SetupControllerAndSpawnView();
 }
@@ -156,9 +167,11 @@ void OccupationPaths::OpenMainOccupation()
 
     if (IsInCollege())
         OpenDetails(DetailsViewType::EducationCollege, occupation.OccupationTitle());
-    else if (occupation.IsEducationActive() && engine::IsOneOf(occupation.EducationType(), {PrimarySchool, SecondarySchool, HighSchool}))
+    else if (occupation.IsEducationActive() &&
+             engine::IsOneOf(occupation.EducationType(), {PrimarySchool, SecondarySchool, HighSchool}))
         OpenDetails(DetailsViewType::EducationSchool, occupation.OccupationTitle());
-    else if (!occupation.IsEducationActive() && !RefusedIf(!occupation.IsFullTimeJobActive(), "Jobless", "You have no active occupation at the moment."))
+    else if (!occupation.IsEducationActive() &&
+             !RefusedIf(!occupation.IsFullTimeJobActive(), "Jobless", "You have no active occupation at the moment."))
         OpenDetails(DetailsViewType::FullTimeJob, occupation.OccupationTitle());
 }
 
@@ -190,15 +203,20 @@ void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action 
         proceed();
         closeTab();
     };
-    ConfirmDialogUI::Ask({.title = "Are you sure?", .message = warning + "\n\n Do you still want to proceed?", .icon = "Icons/QuestionIcons/171-exclamation-2", .onPositive = onYes});
+    ConfirmDialogUI::Ask({.title = "Are you sure?",
+                          .message = warning + "\n\n Do you still want to proceed?",
+                          .icon = "Icons/QuestionIcons/171-exclamation-2",
+                          .onPositive = onYes});
 }
 
 bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed) const
 {
     if (Occupation().IsEducationActive())
-        Confirm("You will be dropped out from your full time college education if you proceed to " + purpose + ".", DropOut, proceed);
+        Confirm("You will be dropped out from your full time college education if you proceed to " + purpose + ".",
+                DropOut, proceed);
     else if (Occupation().IsPartTimeJobActive())
-        Confirm("You will be fired from your part-time work if you proceed to " + purpose + ".", LosePartTimeJobs, proceed);
+        Confirm("You will be fired from your part-time work if you proceed to " + purpose + ".", LosePartTimeJobs,
+                proceed);
     else
         return false;
     return true;

@@ -22,7 +22,9 @@ struct Standing {
     DetailsLine place, first, second;
 
     Standing(std::string placeName, double efficiency, double workload)
-        : place{"Place:", std::move(placeName)}, first{"Efficiency:", PercentText(efficiency)}, second{"Workload:", PercentText(workload)}
+        : place{"Place:", std::move(placeName)}, first{"Efficiency:", PercentText(efficiency)}, second{"Workload:",
+                                                                                                       PercentText(
+                                                                                                           workload)}
     {}
 
     std::vector<DetailsLine> Lines(const char* schedule) const { return {place, {"Type:", schedule}, first, second}; }
@@ -45,15 +47,18 @@ Standing StandingOf(const MainCharacter& life)
     if (const auto& actor = life.UniqueProfessionActorData(); actor && actor->IsActive()) {
         const Ref<ActingProject>& project = actor->CurrentActingProject();
         standing.place.label = "Role:";
-        standing.first = {"Performance:", project ? ExactPercent(project->ProjectRolePerformance()) : standing.first.value};
+        standing.first = {"Performance:",
+                          project ? ExactPercent(project->ProjectRolePerformance()) : standing.first.value};
         standing.second = {"Show Buzz:", project ? ExactPercent(project->ProjectPopularity()) : standing.second.value};
     }
-    if (const auto& musician = life.UniqueProfessionMusicianData(); job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
+    if (const auto& musician = life.UniqueProfessionMusicianData();
+        job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
         standing.place.label = "Record Label:";
         standing.first = {"Music Buzz:", ExactPercent(musician->MusicBuzzOfMusician())};
         // TODO(music): the second line is MusicianSystem's skill title and value for the career type.
     }
-    if (const auto& athlete = life.UniqueProfessionSportspersonData(); job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {
+    if (const auto& athlete = life.UniqueProfessionSportspersonData();
+        job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {
         standing.place.label = "Team:";
         standing.first = {"Overall Skill:", PercentText(athlete->GetOverallSkill())};
         standing.second = {"Mastery:", PercentText(athlete->GetMastery())};
@@ -67,14 +72,22 @@ Cells ActiveOccupationCells(const MainCharacter& life)
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
     Cells cells;
     if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive())
-        cells.push_back({.name = "MainOccupation", .icon = occupation.IconImgPath(), .title = occupation.OccupationTitle(), .lines = StandingOf(life).Lines("Full Time"), .onTap = OccupationPaths::OpenMainOccupation});
+        cells.push_back({.name = "MainOccupation",
+                         .icon = occupation.IconImgPath(),
+                         .title = occupation.OccupationTitle(),
+                         .lines = StandingOf(life).Lines("Full Time"),
+                         .onTap = OccupationPaths::OpenMainOccupation});
     if (!occupation.IsPartTimeJobActive())
         return cells;
 
     for (int index = 0; const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
         const std::string& title = job->OccupationPartTimeTitle();
         const Standing standing(job->OccupationPartTimePlaceName(), job->PerformanceValue(), job->PressureValue());
-        cells.push_back({.name = fmt::format("PartTimeJob{}", index++), .icon = job->IconImgPath(), .title = title, .lines = standing.Lines("Part Time"), .onTap = [title] { OccupationPaths::OpenPartTimeJob(title); }});
+        cells.push_back({.name = fmt::format("PartTimeJob{}", index++),
+                         .icon = job->IconImgPath(),
+                         .title = title,
+                         .lines = standing.Lines("Part Time"),
+                         .onTap = [title] { OccupationPaths::OpenPartTimeJob(title); }});
     }
     return cells;
 }
@@ -90,7 +103,10 @@ Cells ActiveBusinessCells(const MainCharacter& life)
             .name = fmt::format("Business{}", cells.size()),
             .icon = business->IconImgPath(),
             .title = business->CompanyName(),
-            .lines = {{"Company Type:", SpacedName(business->BusinessCategory())}, {"Customer Demand:", PercentText(business->BusinessDemandPercentage())}, {"Business Revenue:", MoneyText(business->BusinessFinances()->Revenue())}, {"Business Bank:", MoneyText(business->BusinessFinances()->BankAccountBusiness())}},
+            .lines = {{"Company Type:", SpacedName(business->BusinessCategory())},
+                      {"Customer Demand:", PercentText(business->BusinessDemandPercentage())},
+                      {"Business Revenue:", MoneyText(business->BusinessFinances()->Revenue())},
+                      {"Business Bank:", MoneyText(business->BusinessFinances()->BankAccountBusiness())}},
             .badge = "3D",
             .onTap = [uid = business->BusinessUID()] { OccupationPaths::EnterBusiness(uid); },
         });
@@ -101,17 +117,22 @@ Cells OwnCells(const MainCharacter& life)
 {
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
     if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
-        return {{.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
+        return {
+            {.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
 
     Cells cells = occupation.IsBusinessActive() ? ActiveBusinessCells(life) : ActiveOccupationCells(life);
     if (cells.empty())
-        cells.push_back({.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."});
+        cells.push_back(
+            {.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."});
     return cells;
 }
 
 CellView PathCell(const char* name, const char* title, const char* icon, Action onTap)
 {
-    return {.name = name, .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon, .title = title, .onTap = std::move(onTap)};
+    return {.name = name,
+            .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon,
+            .title = title,
+            .onTap = std::move(onTap)};
 }
 
 CellView Featured(CellView cell)
@@ -139,7 +160,10 @@ TabSheet DescribeOccupationTab(const Action& closeTab)
         Featured(PathCell("Musician", "Musician", "musician", career(ActionsViewType::MusicianMenu))),
         Featured(PathCell("Sportsperson", "Sportsperson", "sportsperson", career(ActionsViewType::SportspersonMenu))),
     };
-    return {"Occupation", {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData())}, {"Regular", std::move(regular)}, {"Unique Professions", std::move(unique)}}};
+    return {"Occupation",
+            {{"My Occupation", OwnCells(*CharacterService::GET_MainCharacterData())},
+             {"Regular", std::move(regular)},
+             {"Unique Professions", std::move(unique)}}};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

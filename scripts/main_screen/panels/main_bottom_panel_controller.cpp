@@ -4,6 +4,7 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -11,7 +12,6 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationships_view.h"
-#include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 #include <algorithm>
 
@@ -43,9 +43,8 @@ void MainBottomPanelController::ShowOccupationsView()
 
 void MainBottomPanelController::ShowAssetsView()
 {
-    OpenTab(MainScreenAlertType::Assets, [] {
-        AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView();
-    });
+    OpenTab(MainScreenAlertType::Assets,
+            [] { AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView(); });
 }
 
 void MainBottomPanelController::ShowSkillsView()

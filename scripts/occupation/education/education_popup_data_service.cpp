@@ -1,6 +1,7 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 
 #include "engine/core/text.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -14,7 +15,6 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
-#include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

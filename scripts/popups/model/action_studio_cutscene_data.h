@@ -8,7 +8,25 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-enum class ActionStudioCutsceneType { RegularProfession, ArmyProfession, WarlordProfession, LawEnforcementProfession, ActorProfession, MafiaProfession, ModelProfession, MusicianProfession, PoliticianProfession, SportspersonProfession, WarlordProfessionPersonnelNPC, WarlordProfessionCapturedHostageNPC, WarlordProfessionEquipment, WarlordProfessionFacility, WarlordProfessionMarketEquipment, WarlordProfessionBase, SocialMedia };
+enum class ActionStudioCutsceneType {
+    RegularProfession,
+    ArmyProfession,
+    WarlordProfession,
+    LawEnforcementProfession,
+    ActorProfession,
+    MafiaProfession,
+    ModelProfession,
+    MusicianProfession,
+    PoliticianProfession,
+    SportspersonProfession,
+    WarlordProfessionPersonnelNPC,
+    WarlordProfessionCapturedHostageNPC,
+    WarlordProfessionEquipment,
+    WarlordProfessionFacility,
+    WarlordProfessionMarketEquipment,
+    WarlordProfessionBase,
+    SocialMedia
+};
 
 // Asks the 3D stage for a scene, with the person or the object that it is about.
 struct ActionStudioCutsceneData {

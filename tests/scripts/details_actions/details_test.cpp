@@ -77,9 +77,14 @@ TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
         int64_t balance;
         const char* text;
     } cases[] = {
-        {Girlfriend, 100, -2'500, "-$2,500"}, {Girlfriend, 0, 50, "Not Known"}, {Boss, 100, 50, "Not Known"},
-        {Cousin, 100, -1, "< $0 (In debt)"}, {Cousin, 100, 0, "$0"}, {Cousin, 100, 1'000, "$1,000"},
-        {Cousin, 100, 1'001, "< $10,000"}, {Cousin, 100, 1'000'001, "> $1,000,000"},
+        {Girlfriend, 100, -2'500, "-$2,500"},
+        {Girlfriend, 0, 50, "Not Known"},
+        {Boss, 100, 50, "Not Known"},
+        {Cousin, 100, -1, "< $0 (In debt)"},
+        {Cousin, 100, 0, "$0"},
+        {Cousin, 100, 1'000, "$1,000"},
+        {Cousin, 100, 1'001, "< $10,000"},
+        {Cousin, 100, 1'000'001, "> $1,000,000"},
     };
     PlayerAged(30);
     for (const auto& [relation, closeness, balance, text] : cases) {
@@ -92,7 +97,10 @@ TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
 
 TEST(PersonDetails, NamesTheEmployerOnlyOfThoseWhoHaveOne)
 {
-    const std::array<const char*, 3> cases[] = {{"Baker", "Acme", "Baker @ Acme"}, {"Baker", " Inc.", "Baker @ Self Employed"}, {"Pensioner", "Acme", "Pensioner"}, {"High School Student", "Elm High", "High School Student"}};
+    const std::array<const char*, 3> cases[] = {{"Baker", "Acme", "Baker @ Acme"},
+                                                {"Baker", " Inc.", "Baker @ Self Employed"},
+                                                {"Pensioner", "Acme", "Pensioner"},
+                                                {"High School Student", "Elm High", "High School Student"}};
     PlayerAged(30);
     for (const auto& [title, place, text] : cases) {
         const auto person = RelationAged(30, RelationshipType::Friend);
@@ -141,9 +149,13 @@ TEST(HouseDetails, ActionsFollowTenureAndTenancy)
     let->SetIsPropertyBeingRentedOut(true);
     let->SetPropertyTenant(New<PropertyTenant>("Smith", "", 1200, 2, 1));
 
-    EXPECT_THAT(BrightActions(SheetOf(owned)), ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "Rent It Out", "Change Ownership", "Sell Property", "Rename Property"));
-    EXPECT_THAT(BrightActions(SheetOf(rented)), ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "End Rent Contract"));
-    EXPECT_THAT(BrightActions(SheetOf(let)), ElementsAre("Clean Property", "Repair Home", "End Rent Contract", "Pay Off Mortgage", "Sell Property", "Rename Property"));
+    EXPECT_THAT(BrightActions(SheetOf(owned)),
+                ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "Rent It Out",
+                            "Change Ownership", "Sell Property", "Rename Property"));
+    EXPECT_THAT(BrightActions(SheetOf(rented)),
+                ElementsAre("Visit Property", "Clean Property", "Repair Home", "View Garage", "End Rent Contract"));
+    EXPECT_THAT(BrightActions(SheetOf(let)), ElementsAre("Clean Property", "Repair Home", "End Rent Contract",
+                                                         "Pay Off Mortgage", "Sell Property", "Rename Property"));
     EXPECT_EQ(SheetOf(let)->title, "Maple Villa (Rented Out to Smith family (2 adults, 1 kid) for $1,200 p/m)");
     EXPECT_EQ(Line(SheetOf(let), "Mortgage p/m:"), "$1,100");
     EXPECT_EQ(Line(SheetOf(let), "Mortgage Remaining:"), "$150,000");
@@ -151,7 +163,10 @@ TEST(HouseDetails, ActionsFollowTenureAndTenancy)
 
 TEST(HouseDetails, ChangeOfValueRoundsHalvesToEven)
 {
-    const std::pair<int, const char*> cases[] = {{180'000, "$180,000 (-10%)"}, {200'000, "$200,000 (-0%)"}, {225'000, "$225,000 (+12%)"}, {227'000, "$227,000 (+14%)"}};
+    const std::pair<int, const char*> cases[] = {{180'000, "$180,000 (-10%)"},
+                                                 {200'000, "$200,000 (-0%)"},
+                                                 {225'000, "$225,000 (+12%)"},
+                                                 {227'000, "$227,000 (+14%)"}};
     PlayerAged(30);
     const auto house = ArrangeHouse("Villa");
     for (const auto& [value, text] : cases) {
@@ -230,7 +245,12 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
         int age;
         const char* path;
         const char* reason;
-    } cases[] = {{17, "HigherEducation", "you need to be 18+"}, {17, "Business", "start a business. (18+)"}, {14, "PartTimeWork", "(15+)"}, {17, "Warlord", "private military company"}, {66, "Work", "Enjoy life!"}, {66, "Musician", "Enjoy life!"}};
+    } cases[] = {{17, "HigherEducation", "you need to be 18+"},
+                 {17, "Business", "start a business. (18+)"},
+                 {14, "PartTimeWork", "(15+)"},
+                 {17, "Warlord", "private military company"},
+                 {66, "Work", "Enjoy life!"},
+                 {66, "Musician", "Enjoy life!"}};
     const auto life = GivenLife(30);
     life->CharacterOccupationData()->SetIsPensionerActive(true);
     OpenTab(OccupationView);

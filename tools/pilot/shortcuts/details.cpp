@@ -1,6 +1,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/model/popups.h"
 #include "tools/pilot/arranged_assets.h"
 #include "tools/pilot/shortcut.h"
 
@@ -24,7 +25,8 @@ const Shortcut OwnAircraft("aircraft", Give<ArrangeAircraft>);
 
 // given house TITLE [own|rent|mortgage]
 const Shortcut OwnHouse("house", [](Words words) {
-    ArrangeHouse(words.Text(0), TovrennaUtilities::ParseEnum<PropertyOwnerType>(words.Count() > 1 ? words.Text(1) : "own"));
+    ArrangeHouse(words.Text(0),
+                 TovrennaUtilities::ParseEnum<PropertyOwnerType>(words.Count() > 1 ? words.Text(1) : "own"));
     CharacterService::SaveMainCharacterDataToFile();
 });
 
@@ -33,16 +35,25 @@ const Shortcut Details("details", [](Words words) {
     const auto life = CharacterService::GET_MainCharacterData();
     const std::string& name = words.Text(0);
     const CharacterList& people = life->RelationshipsList();
-    if (const auto person = std::ranges::find(people.rbegin(), people.rend(), name, [](const auto& one) { return one->FirstName(); }); person != people.rend())
+    if (const auto person =
+            std::ranges::find(people.rbegin(), people.rend(), name, [](const auto& one) { return one->FirstName(); });
+        person != people.rend())
         return DynamicDetailsActionsController(*person).SetupControllerAndSpawnView();
 
-    const auto pet = engine::FindFirst(life->CharacterPetData()->PetCharacters(), [&](const auto& one) { return one->Name() == name; });
+    const auto pet = engine::FindFirst(life->CharacterPetData()->PetCharacters(),
+                                       [&](const auto& one) { return one->Name() == name; });
     if (!pet)
         throw std::runtime_error("nobody is called " + name);
     DynamicDetailsActionsController(pet).SetupControllerAndSpawnView();
 });
 
-const Shortcut Finances("finances", [](Words) { AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView(); });
+// open result: the popup with which an action ends. Closing it closes the screens under it.
+const Shortcut Result("result",
+                      [](Words) { SupportPopup::Create({.title = "Done", .text = "That went well."})->Show(); });
+
+const Shortcut Finances("finances", [](Words) {
+    AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView();
+});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -23,10 +23,15 @@ std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel& m
         .mainTitle = "My Business",
         .title = business->CompanyName(),
         .icon = "Icons/OccupationIcons/occupationIcon_business",
-        .lines = {{"Product Name:", fmt::format("{} ({})", product.ProductName(), product.ProductType())}, {"Product Price:", MoneyText(product.ProductPrice()) + " ea"}, {"Customers Count:", engine::FormatGrouped(business->CustomersTotalNumber())}, {"Revenue:", MoneyText(finances.Revenue())}, {"Business Account:", MoneyText(finances.BankAccountBusiness())}},
+        .lines = {{"Product Name:", fmt::format("{} ({})", product.ProductName(), product.ProductType())},
+                  {"Product Price:", MoneyText(product.ProductPrice()) + " ea"},
+                  {"Customers Count:", engine::FormatGrouped(business->CustomersTotalNumber())},
+                  {"Revenue:", MoneyText(finances.Revenue())},
+                  {"Business Account:", MoneyText(finances.BankAccountBusiness())}},
         .rings = {{"Product Quality", quality}, {"Customer Satisfaction", satisfaction}},
         .actions = InteractionsStructureDataService::GetInteractions_Business(),
-        .execute = [](InteractionType type) { InteractionsService::Execute(InteractionMenu::Business, {.type = type}); },
+        .execute =
+            [](InteractionType type) { InteractionsService::Execute(InteractionMenu::Business, {.type = type}); },
     };
 }
 

@@ -9,12 +9,16 @@ namespace {
 
 Ref<PMCPersonnel> FindAmong(const std::vector<Ref<PMCPersonnel>>& personnel, const TovrennaCharacter& person)
 {
-    return engine::FindFirst(personnel, [&](const Ref<PMCPersonnel>& member) { return member->Character()->IdentityString() == person.IdentityString(); });
+    return engine::FindFirst(personnel, [&](const Ref<PMCPersonnel>& member) {
+        return member->Character()->IdentityString() == person.IdentityString();
+    });
 }
 
 Ref<PMCPersonnel> FindCaptive(const PrivateMilitaryCompany& company, const TovrennaCharacter& person)
 {
-    const auto jail = engine::FindFirst(company.Base()->Facilities(), [](const Ref<PMCFacility>& facility) { return facility->Type() == FacilityType::CaptiveJail; });
+    const auto jail = engine::FindFirst(company.Base()->Facilities(), [](const Ref<PMCFacility>& facility) {
+        return facility->Type() == FacilityType::CaptiveJail;
+    });
     return jail ? FindAmong(jail->Personnel(), person) : nullptr;
 }
 
@@ -57,12 +61,17 @@ void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& pe
         return;
 
     const Ref<PMCPersonnel> captive = FindCaptive(*company, *person);
-    sheet.backdrop = {captive ? WarlordProfessionCapturedHostageNPC : WarlordProfessionPersonnelNPC, StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, person};
+    sheet.backdrop = {captive ? WarlordProfessionCapturedHostageNPC : WarlordProfessionPersonnelNPC,
+                      StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, person};
     // TODO(warlord): sheet.isUnavailable greys Heal, Boost Morale and Training by WarlordSystem's checks.
 
     if (const Ref<PMCPersonnel> member = FindAmong(company->AlivePersonnel(), *person)) {
         sheet.mainTitle = SpacedName(member->RoleType());
-        Describe(sheet, *member, {{"Years Served:", std::to_string(member->YearsServed())}, {"Salary:", MoneyText(member->Salary()) + " p/y"}, {"Way Joined:", SpacedName(member->JoinedType())}, {"Item Equipped:", WeaponOf(*member)}});
+        Describe(sheet, *member,
+                 {{"Years Served:", std::to_string(member->YearsServed())},
+                  {"Salary:", MoneyText(member->Salary()) + " p/y"},
+                  {"Way Joined:", SpacedName(member->JoinedType())},
+                  {"Item Equipped:", WeaponOf(*member)}});
     } else if (captive) {
         sheet.mainTitle = "Captured Hostage";
         Describe(sheet, *captive, {{"Detained From:", captive->CapturedData()->CapturedFrom() + " (PMC)"}});

@@ -22,7 +22,8 @@ MenuEntries ActionsOf(const HouseData& house)
     else if (!house.IsPropertyBeingRentedOut())
         RemoveActions(actions, {HouseAsset_EndRentContractProperty});
     if (IsLet(house))
-        RemoveActions(actions, {HouseAsset_SelectDefaultHome, HouseAsset_RentOutProperty, HouseAsset_ManageGarageCars, HouseAsset_VisitProperty});
+        RemoveActions(actions, {HouseAsset_SelectDefaultHome, HouseAsset_RentOutProperty, HouseAsset_ManageGarageCars,
+                                HouseAsset_VisitProperty});
     return actions;
 }
 
@@ -41,7 +42,11 @@ std::vector<DetailsLine> LinesOf(const HouseData& house)
 {
     const std::string age = YearsText(house.Age());
     if (house.PropertyOwner() == PropertyOwnerType::Rent)
-        return {{"Description:", house.Description()}, {"Age:", age}, {"Monthly Payment:", MoneyText(house.RentalPaymentPerMonth())}, {"Years Living Here:", std::to_string(house.YearsAtProperty())}, {"Location:", house.Location()}};
+        return {{"Description:", house.Description()},
+                {"Age:", age},
+                {"Monthly Payment:", MoneyText(house.RentalPaymentPerMonth())},
+                {"Years Living Here:", std::to_string(house.YearsAtProperty())},
+                {"Location:", house.Location()}};
 
     const bool isMortgaged = house.PropertyOwner() == PropertyOwnerType::Mortgage;
     std::vector<DetailsLine> lines = {
@@ -60,7 +65,10 @@ std::vector<DetailsLine> LinesOf(const HouseData& house)
 
 std::string TenancyOf(const PropertyTenant& tenant)
 {
-    return fmt::format(" (Rented Out to {} family ({} {}, {} {}) for {} p/m)", tenant.LastName(), tenant.AdultsNum(), PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(), PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false), MoneyText(tenant.RentPerMonth()));
+    return fmt::format(" (Rented Out to {} family ({} {}, {} {}) for {} p/m)", tenant.LastName(), tenant.AdultsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false),
+                       MoneyText(tenant.RentPerMonth()));
 }
 
 } // namespace
@@ -79,8 +87,12 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
         .lines = LinesOf(*house),
         .rings = {{"Condition", static_cast<double>(house->Condition())}},
         .actions = ActionsOf(*house),
-        .execute = WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House),
-        .isUnavailable = GrayWhenElsewhere(house->Location(), {HouseAsset_RenameProperty, HouseAsset_ManageTenants, HouseAsset_ManageGarageCars, HouseAsset_PayOffMortgageProperty, HouseAsset_RentOutProperty, HouseAsset_SellProperty, HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty}),
+        .execute =
+            WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House),
+        .isUnavailable = GrayWhenElsewhere(
+            house->Location(), {HouseAsset_RenameProperty, HouseAsset_ManageTenants, HouseAsset_ManageGarageCars,
+                                HouseAsset_PayOffMortgageProperty, HouseAsset_RentOutProperty, HouseAsset_SellProperty,
+                                HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty}),
     };
     if (IsLet(*house)) {
         sheet.mainTitle = "Property (Rented Out)";

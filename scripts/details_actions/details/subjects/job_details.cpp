@@ -16,7 +16,8 @@ MenuEntries ActionsOfMusician(MusicianRouteType route)
     MenuEntries actions = Menus::GetInteractions_ProfessionMusician();
     if (route != MusicianRouteType::Band)
         RemoveActions(actions, {UniqueProfession_Musician_MusicBand, UniqueProfession_Musician_BandName});
-    RemoveActions(actions, {route == MusicianRouteType::Independent ? UniqueProfession_Musician_RenegotiateContract : UniqueProfession_Musician_MusicGenre});
+    RemoveActions(actions, {route == MusicianRouteType::Independent ? UniqueProfession_Musician_RenegotiateContract
+                                                                    : UniqueProfession_Musician_MusicGenre});
     return actions;
 }
 
@@ -42,7 +43,8 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
     case ProfessionType::Regular: sheet.actions = Menus::GetInteractions_FullTimeWork(); break;
     case ProfessionType::Warlord:
         sheet.actions = Menus::GetInteractions_ProfessionWarlord();
-        // TODO(warlord): the company's titles, lines and rings; grey and refuse Clients and Missions when there are none.
+        // TODO(warlord): the company's titles, lines and rings; grey and refuse Clients and Missions when there are
+        // none.
         break;
     case ProfessionType::Actor:
         sheet.actions = Menus::GetInteractions_ProfessionActor();
@@ -56,7 +58,8 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
         break;
     case ProfessionType::Sportsperson:
         sheet.actions = Menus::GetInteractions_ProfessionSportsperson();
-        sheet.backdrop = {Backdrop::SportspersonProfession, BackdropOf(life.UniqueProfessionSportspersonData()->SportType())};
+        sheet.backdrop = {Backdrop::SportspersonProfession,
+                          BackdropOf(life.UniqueProfessionSportspersonData()->SportType())};
         // TODO(sports): the sportsperson's titles, lines and rings.
         break;
     }
@@ -67,7 +70,9 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
 std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel& model)
 {
     const auto occupation = CurrentLife()->CharacterOccupationData();
-    const auto job = engine::FindFirst(occupation->PartTimeJobs(), [&](const Ref<PartTimeJobData>& held) { return held->OccupationPartTimeTitle() == model.OccupationTitle; });
+    const auto job = engine::FindFirst(occupation->PartTimeJobs(), [&](const Ref<PartTimeJobData>& held) {
+        return held->OccupationPartTimeTitle() == model.OccupationTitle;
+    });
     if (!occupation->IsPartTimeJobActive() || !job)
         return std::nullopt;
 
@@ -77,7 +82,12 @@ std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel
         .mainTitle = "My Part-Time Work",
         .title = job->OccupationPartTimeTitle(),
         .icon = job->IconImgPath(),
-        .lines = {{"Work Place:", job->OccupationPartTimePlaceName()}, {"Type:", "Business"}, {"Years Employed:", std::to_string(job->YearsActive())}, {"Schedule:", "Part-Time"}, {"Hourly Salary:", fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek())}},
+        .lines = {{"Work Place:", job->OccupationPartTimePlaceName()},
+                  {"Type:", "Business"},
+                  {"Years Employed:", std::to_string(job->YearsActive())},
+                  {"Schedule:", "Part-Time"},
+                  {"Hourly Salary:",
+                   fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek())}},
         .rings = EffortRings(job->PerformanceValue(), job->PressureValue()),
         .actions = Menus::GetInteractions_PartTimeWork(),
         .execute = InteractionsService::ExecuteInteractionActivity_PartTimeWork,
@@ -94,7 +104,11 @@ std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel
         .mainTitle = "Work",
         .title = job->OccupationTitle(),
         .icon = job->IconImgPath(),
-        .lines = {{"Work Place:", job->OccupationPlaceName()}, {"Type:", "Business"}, {"Years Employed:", std::to_string(job->YearsActive())}, {"Schedule:", "Full Time"}, {"Yearly Salary:", MoneyText(job->IncomeFromOccupation())}},
+        .lines = {{"Work Place:", job->OccupationPlaceName()},
+                  {"Type:", "Business"},
+                  {"Years Employed:", std::to_string(job->YearsActive())},
+                  {"Schedule:", "Full Time"},
+                  {"Yearly Salary:", MoneyText(job->IncomeFromOccupation())}},
         .rings = EffortRings(job->PerformanceTotalValue(), job->PressureTotalValue()),
         .execute = InteractionsService::ExecuteInteractionActivity_FullTimeWork,
     };

@@ -12,7 +12,16 @@ namespace {
 
 constexpr const char* NotKnown = "Not Known";
 constexpr int64_t WealthBrackets[] = {100, 1'000, 10'000, 100'000, 500'000, 1'000'000};
-constexpr std::string_view TitlesWithoutEmployer[] = {"", "college student", "child", "elementary school student", "middle school student", "secondary school student", "high school student", "school student", "jobless", "primary school student"};
+constexpr std::string_view TitlesWithoutEmployer[] = {"",
+                                                      "college student",
+                                                      "child",
+                                                      "elementary school student",
+                                                      "middle school student",
+                                                      "secondary school student",
+                                                      "high school student",
+                                                      "school student",
+                                                      "jobless",
+                                                      "primary school student"};
 
 std::string RoughWealth(int64_t balance)
 {
@@ -32,11 +41,13 @@ std::string KnownWealth(const TovrennaCharacter& person)
     using enum RelationshipType;
     const RelationshipType relation = person.RelationType();
     const double closeness = person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-    if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) || engine::IsOneOf(relation, {Headteacher, Stranger, Professor, Principal, Boss, Manager, Teacher}))
+    if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
+        engine::IsOneOf(relation, {Headteacher, Stranger, Professor, Principal, Boss, Manager, Teacher}))
         return NotKnown;
 
     const int64_t balance = person.CharacterFinancesData()->BankBalance();
-    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? MoneyText(balance) : RoughWealth(balance);
+    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? MoneyText(balance)
+                                                                                     : RoughWealth(balance);
 }
 
 std::string AddressOf(const TovrennaCharacter& person)
@@ -64,8 +75,13 @@ std::array<DetailsLine, 3> CircumstancesOf(const TovrennaCharacter& person)
 {
     const bool isEmployee = person.RelationType() == RelationshipType::Employee;
     if (const auto& work = person.BusinessEmployeeData(); isEmployee && work)
-        return {{{"Tasks Done:", engine::FormatGrouped(work->TasksDoneCount())}, {"Efficiency:", PercentText(work->Efficiency())}, {"Years In Company:", engine::FormatGrouped(work->YearsInCompany())}}};
-    return {{{isEmployee ? "Tasks Done:" : "Money:", KnownWealth(person)}, {isEmployee ? "Efficiency:" : "Address:", AddressOf(person)}, {isEmployee ? "Years In Company:" : "Education:", person.CharacterOccupationData()->HighestEducationAccomplished()}}};
+        return {{{"Tasks Done:", engine::FormatGrouped(work->TasksDoneCount())},
+                 {"Efficiency:", PercentText(work->Efficiency())},
+                 {"Years In Company:", engine::FormatGrouped(work->YearsInCompany())}}};
+    return {{{isEmployee ? "Tasks Done:" : "Money:", KnownWealth(person)},
+             {isEmployee ? "Efficiency:" : "Address:", AddressOf(person)},
+             {isEmployee ? "Years In Company:" : "Education:",
+              person.CharacterOccupationData()->HighestEducationAccomplished()}}};
 }
 
 void DescribeLife(DetailsSheet& sheet, const TovrennaCharacter& person)
@@ -107,8 +123,11 @@ std::optional<DetailsSheet> DescribePerson(const DynamicDetailsActionsModel& mod
         .title = person->FullName(),
         .portraitOf = person,
         .actions = InteractionsNPCStructureDataService::ActionsFor(person),
-        .execute = [person](InteractionType type) { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); },
-        .isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(), {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce, NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit}),
+        .execute =
+            [person](InteractionType type) { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); },
+        .isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(),
+                                           {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce,
+                                            NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit}),
     };
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         DescribeCompanyMember(sheet, person);

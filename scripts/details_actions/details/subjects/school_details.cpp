@@ -13,15 +13,20 @@ int YearsLeftAtSchool(const CurrentOccupationData& studies)
     return std::max(0, years - studies.YearsActive());
 }
 
-DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::string& place, int yearsLeft, EducationType menu)
+DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::string& place, int yearsLeft,
+                             EducationType menu)
 {
     return {
         .mainTitle = "My " + place,
         .title = studies.OccupationTitle(),
         .icon = studies.IconImgPath(),
-        .lines = {{place + ":", studies.OccupationPlaceName()}, {"Type:", "Public"}, {"Years Left:", std::to_string(yearsLeft)}, {"Schedule:", "Full Time"}},
+        .lines = {{place + ":", studies.OccupationPlaceName()},
+                  {"Type:", "Public"},
+                  {"Years Left:", std::to_string(yearsLeft)},
+                  {"Schedule:", "Full Time"}},
         .rings = EffortRings(studies.PerformanceTotalValue(), studies.PressureTotalValue()),
-        .execute = [menu](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Education(type, menu); },
+        .execute =
+            [menu](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Education(type, menu); },
     };
 }
 
@@ -46,7 +51,8 @@ std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel&)
     if (!studies->IsEducationActive())
         return std::nullopt;
 
-    DetailsSheet sheet = DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
+    DetailsSheet sheet =
+        DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
     sheet.lines.push_back({"Degree:", studies->CurrentDegreeName()});
     sheet.actions = InteractionsStructureDataService::GetInteractions_College();
     return sheet;

@@ -21,7 +21,8 @@ inline Ref<MainCharacter> CurrentLife()
 bool IsPlayerWarlord();
 
 // Of something in another city only the listed actions stay bright. A warlord's reach has no such limit.
-std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location, std::vector<InteractionType> kept = {});
+std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& location,
+                                                       std::vector<InteractionType> kept = {});
 
 void RemoveActions(MenuEntries& actions, std::initializer_list<InteractionType> types);
 
@@ -51,7 +52,8 @@ void SettleLocation(Thing& thing)
 
 // Passes taps on for as long as the player owns the asset.
 template <class Asset, class List>
-std::function<void(InteractionType)> WhileOwned(const Ref<Asset>& asset, List list, void (*dispatch)(InteractionType, const Ref<Asset>&))
+std::function<void(InteractionType)> WhileOwned(const Ref<Asset>& asset, List list,
+                                                void (*dispatch)(InteractionType, const Ref<Asset>&))
 {
     return [=](InteractionType type) {
         if (engine::Has(std::invoke(list, *CurrentLife()->CharacterPropertyData()), asset))

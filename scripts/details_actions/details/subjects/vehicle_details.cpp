@@ -13,9 +13,14 @@ DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string type, DetailsLine spe
     SettleLocation(vehicle);
     return {
         .icon = IconOf(vehicle),
-        .lines = {{"Type:", std::move(type)}, {"Age:", YearsText(vehicle.Age())}, std::move(speed), {"Maintenance Cost:", MoneyText(vehicle.MaintenanceCost()) + " p/mo"}, {"Location:", vehicle.Location()}},
+        .lines = {{"Type:", std::move(type)},
+                  {"Age:", YearsText(vehicle.Age())},
+                  std::move(speed),
+                  {"Maintenance Cost:", MoneyText(vehicle.MaintenanceCost()) + " p/mo"},
+                  {"Location:", vehicle.Location()}},
         .rings = {{"Condition", static_cast<double>(vehicle.Condition())}},
-        .isUnavailable = GrayWhenElsewhere(vehicle.Location(), {sale, InteractionType::HouseAsset_ChangeOwnershipProperty}),
+        .isUnavailable =
+            GrayWhenElsewhere(vehicle.Location(), {sale, InteractionType::HouseAsset_ChangeOwnershipProperty}),
     };
 }
 
@@ -27,7 +32,8 @@ std::string TypeOf(const TransportAsset& craft)
 std::string ParkingOf(const VehicleCar& car)
 {
     const int house = car.ParkedAtHouseNumber();
-    return fmt::format("Parked at {} ({})", house < 1 ? "street parking" : fmt::format("house #{}", house), car.Location());
+    return fmt::format("Parked at {} ({})", house < 1 ? "street parking" : fmt::format("house #{}", house),
+                       car.Location());
 }
 
 } // namespace
@@ -38,7 +44,9 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
     if (!car)
         return std::nullopt;
 
-    DetailsSheet sheet = DescribeVehicle(*car, fmt::format("({}) {}", car->Type(), car->CategoryItem()), {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, InteractionType::VehicleAsset_SellCar);
+    DetailsSheet sheet =
+        DescribeVehicle(*car, fmt::format("({}) {}", car->Type(), car->CategoryItem()),
+                        {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, InteractionType::VehicleAsset_SellCar);
     sheet.mainTitle = "My Car";
     sheet.title = car->Title();
     sheet.lines.back().value = ParkingOf(*car);
@@ -53,11 +61,14 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
     if (!boat)
         return std::nullopt;
 
-    DetailsSheet sheet = DescribeVehicle(*boat, TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())}, InteractionType::BoatAsset_Sell);
+    DetailsSheet sheet =
+        DescribeVehicle(*boat, TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
+                        InteractionType::BoatAsset_Sell);
     sheet.mainTitle = "My Boat";
     sheet.title = MakeAndModel(*boat);
     sheet.actions = Menus::GetInteractions_Boat();
-    sheet.execute = WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
+    sheet.execute =
+        WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
     return sheet;
 }
 
@@ -67,11 +78,14 @@ std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& m
     if (!aircraft)
         return std::nullopt;
 
-    DetailsSheet sheet = DescribeVehicle(*aircraft, TypeOf(*aircraft), {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())}, InteractionType::AircraftAsset_Sell);
+    DetailsSheet sheet =
+        DescribeVehicle(*aircraft, TypeOf(*aircraft), {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
+                        InteractionType::AircraftAsset_Sell);
     sheet.mainTitle = "My Aircraft";
     sheet.title = MakeAndModel(*aircraft);
     sheet.actions = Menus::GetInteractions_Aircraft();
-    sheet.execute = WhileOwned(aircraft, &PropertyData::AircraftsDataList, InteractionsService::ExecuteInteractionActivity_Aircraft);
+    sheet.execute = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
+                               InteractionsService::ExecuteInteractionActivity_Aircraft);
     return sheet;
 }
 
