@@ -12,7 +12,8 @@ int main(int argc, char** argv)
         fmt::print(stderr, "Usage: {} FOLDER [SHEET...]\n", argv[0]);
         return 2;
     }
-    const std::pair<std::string_view, void (*)(Page&)> sheets[] = {{"gestures", PrintGestures}, {"pets", PrintPets}};
+    const std::pair<std::string_view, void (*)(Page&)> sheets[] = {
+        {"gestures", PrintGestures}, {"pets", PrintPets}, {"sets", PrintSets}};
     engine::Window::Open({.title = "Stage sheets", .offscreen = false});
     for (const auto& [name, print] : sheets)
         if (argc == 2 || std::find(argv + 2, argv + argc, name) != argv + argc) {

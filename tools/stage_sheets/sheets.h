@@ -23,3 +23,4 @@ private:
 
 void PrintGestures(Page& page);
 void PrintPets(Page& page);
+void PrintSets(Page& page);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/prefab.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+struct AnimatorController;
+class Camera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class SetBuilder;
+
+// Something to hold: a template, and its place in the hand's holder. The empty path is an empty hand.
+struct HandItem {
+    std::string prefab;
+    engine::Vec3 position{0};
+
+    // Items are modelled upright, and are held so when the forearm is level.
+    engine::Vec3 rotation{90, 0, 0};
+
+    engine::Object* SpawnIn(engine::Object& holder) const;
+};
+
+// One scene of the stage: its set and what the player holds. Each registers itself in a file under sets/.
+//
+// Child 0 of a set holds the camera point, the player's point and the group of the others' points, in this order.
+// A point tagged "Seat" is on a chair. The set brings its own floor, walls, light, navigation surface and StageMood.
+class ActionStudioScenarioSO {
+public:
+    static constexpr std::string_view Folder = "ScriptableObjects/ActionStudio/";
+
+    ActionStudioScenarioSO(std::string_view name, void (*build)(SetBuilder&), HandItem rightHand = {},
+                           HandItem leftHand = {});
+
+    // By resource path; null when there is none.
+    static const ActionStudioScenarioSO* Load(std::string_view path);
+    static std::vector<const ActionStudioScenarioSO*> All();
+
+    const std::string& Name() const { return name; }
+    std::string GetMainPrefabHolder() const { return "Prefabs/ActionStudio/" + name; }
+    const engine::AnimatorController& GetAnimatorControllerForScenario() const;
+    const HandItem& GetItemInRightHandPrefabWithCoords() const { return rightHand; }
+    const HandItem& GetItemInLeftHandPrefabWithCoords() const { return leftHand; }
+
+private:
+    std::string name;
+    HandItem rightHand;
+    HandItem leftHand;
+};
+
+// On a set's root: the light and the lens that it was dressed for.
+class StageMood : public engine::Component {
+public:
+    engine::Color background = engine::Color::FromHex(0xBFE3FA);
+    engine::Color skyLight{0.8f, 0.81f, 0.86f};
+    engine::Color groundLight{0.68f, 0.63f, 0.62f};
+
+    // A picture narrower than the sets were framed for is given a wider lens, so that nobody drops out at the sides.
+    void ApplyTo(engine::Camera& camera, float aspect) const;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

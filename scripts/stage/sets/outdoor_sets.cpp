@@ -1,0 +1,195 @@
+// The sets of journeys, the open air and the sport clubs.
+#include "scripts/stage/sets/hand_items.h"
+#include "scripts/stage/sets/props.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace Props;
+using namespace StageScenarios;
+
+void RunningTrack(SetBuilder& set)
+{
+    Park(set, Green);
+    set.Slab(0xD9705C, {0, 0, 0}, {30, 0.02f, 2.4f});
+    for (const float z : {-1.15f, -0.4f, 0.4f, 1.15f})
+        set.Slab(White, {0, 0.002f, z}, {30, 0.02f, 0.05f});
+    set.Player({0, 0, 115, 0.01f});
+}
+
+void Campsite(SetBuilder& set)
+{
+    Forest(set);
+    set.Dim(0xC9B4CC, 0xF2A98C);
+    set.Place({-1.4f, 1.5f, 155}, 1, [&] {
+        const Vec3 ridge(0, 1.3f, 0.8f), back(0, 0, -1.6f);
+        for (const float side : Sides)
+            set.At(Vec3(0), engine::NoRotation, {side, 1, 1}, [&] {
+                const Vec3 foot(0.95f, 0, 0.8f);
+                set.Paint(0xF2944A).Quad(foot, foot + back, ridge + back, ridge).Triangle({0.4f, 0, 0.8f}, foot, ridge);
+                set.Paint(0x5A3A3A).Triangle({0, 0, 0.79f}, foot - Vec3(0, 0, 0.01f), ridge - Vec3(0, 0, 0.01f));
+            });
+    });
+    set.Place({0.9f, -0.1f}, 1, [&] {
+        for (int log = 0; log < 3; ++log)
+            set.Place({0, 0, log * 60.f}, 1, [&] { set.Rod(DarkWood, {-0.34f, 0.06f, 0}, {0.34f, 0.06f, 0}, 0.06f); });
+        set.Glowing([&] { set.Paint(0xFF9A3C).Cone({0, 0.1f, 0}, {0, 0.55f, 0}, 0.2f, 0, 6); });
+    });
+    set.Particles({0.9f, 0.3f, -0.1f}, {.colors = {engine::Color::FromHex(Yellow), engine::Color::FromHex(0xFF7A3C)},
+                                        .size = 0.13f,
+                                        .startBox = Vec3(0.2f),
+                                        .velocity = {0, 0.6f, 0},
+                                        .scatter = 0.1f,
+                                        .perSecond = 14});
+    set.Player({-0.1f, 0, 145});
+    set.Shot({0, 0.8f, 0}, 4.5f);
+}
+
+void Lakeside(SetBuilder& set)
+{
+    Forest(set);
+    set.Paint(Water).Ellipsoid({2, 0, 0.2f}, {2.6f, 0.02f, 2.3f}, 20);
+    for (int plank = 0; plank < 7; ++plank)
+        set.Slab(plank % 2 ? Wood : PaleWood, {plank * 0.25f - 1.6f, 0.06f, 0}, {0.23f, 0.06f, 1});
+    set.Drum(Steel, {-1.3f, 0.09f, -0.2f}, 0.15f, 0.26f).Ball(Red, {1.1f, 0.04f, -0.2f}, 0.06f);
+    set.Player({-0.5f, 0, 100, 0.09f});
+}
+
+void Clearing(SetBuilder& set)
+{
+    Forest(set);
+    set.Put({-0.3f, -0.7f}, Bush);
+
+    // A deer.
+    set.Place({1.5f, 2.2f, -70}, 1, [&] {
+        set.Paint(Wood)
+            .Capsule({0, 0.85f, -0.35f}, {0, 0.88f, 0.3f}, 0.22f, 0.22f)
+            .Capsule({0, 0.9f, 0.38f}, {0, 1.35f, 0.52f}, 0.12f, 0.09f);
+        set.Capsule({0, 1.42f, 0.52f}, {0, 1.36f, 0.74f}, 0.12f, 0.06f);
+        set.Ball(White, {0, 0.98f, -0.56f}, 0.08f).Ball(Ink, {0, 1.37f, 0.8f}, 0.03f);
+        for (const float side : Sides) {
+            set.Drum(Wood, {side * 0.11f, 0, 0.3f}, 0.04f, 0.8f).Drum(Wood, {side * 0.11f, 0, -0.35f}, 0.04f, 0.8f);
+            set.Rod(PaleWood, {0, 1.5f, 0.5f}, {side * 0.2f, 1.85f, 0.4f})
+                .Rod(PaleWood, {side * 0.1f, 1.67f, 0.45f}, {side * 0.14f, 1.82f, 0.6f});
+            set.Ball(Ink, {side * 0.1f, 1.46f, 0.58f}, 0.022f);
+        }
+    });
+    set.Player({-0.8f, 0, 80});
+}
+
+void Airfield(SetBuilder& set)
+{
+    set.Outdoors(0xA3A8B6);
+    set.Slab(Yellow, {0, 0, 1.4f}, {30, 0.01f, 0.1f});
+    set.Place({0.4f, 6, 115}, 1, [&] {
+        set.Paint(White)
+            .Capsule({0, 1.5f, -3}, {0, 1.3f, 2.6f}, 0.4f, 0.7f, 16)
+            .Paint(Blue)
+            .Ellipsoid({0, 1.05f, 0}, {3.2f, 0.08f, 0.7f});
+        set.Ellipsoid({0, 2.1f, -2.9f}, {0.07f, 0.9f, 0.5f}).Ellipsoid({0, 1.6f, -2.9f}, {1.3f, 0.06f, 0.35f});
+        set.Ball(0x5E7FB0, {0, 1.52f, 2.82f}, 0.44f)
+            .Ball(Ink, {0, 0.2f, 2.2f}, 0.2f)
+            .Drum(Steel, {0, 0.2f, 2.2f}, 0.05f, 0.6f);
+        for (const float side : Sides) {
+            set.Rod(Steel, {side * 1.4f, 0.72f, 0}, {side * 1.4f, 0.72f, 0.9f}, 0.28f)
+                .Ball(Ink, {side * 0.6f, 0.2f, -0.3f}, 0.2f);
+            for (int window = -3; window <= 3; ++window)
+                set.Ball(0x5E7FB0, {side * (0.5f + window * 0.026f), 1.56f, window * 0.5f + 0.3f}, 0.12f);
+        }
+    });
+    set.Put({0.8f, 0.1f, 195}, Suitcase, Red);
+    set.Put({1.3f, 0.4f, 170}, Suitcase, Teal);
+    set.Player({-0.3f, 0, 170});
+    set.Shot({0, 1.05f, 0}, 5, 4);
+}
+
+void NewHome(SetBuilder& set)
+{
+    set.Outdoors();
+    set.Put({-1, 5}, House, 0xF8E3B0u);
+    set.Put({2.4f, 3.2f, 150}, Car, Teal);
+    for (const Spot spot : {Spot{-1.2f, 0.4f, 170}, {-1.8f, 0.7f, 195}, {-1.25f, 0.42f, 200, 0.44f}, {1.1f, 0.3f, 160}})
+        set.Put(spot, Carton);
+    set.Shot({0, 1.05f, 0}, 4.8f, 6);
+}
+
+void Stadium(SetBuilder& set, uint32_t ground)
+{
+    set.Outdoors(ground);
+    set.Put({0, 6}, Stand);
+    set.Slab(White, {0, 0, 2.4f}, {30, 0.01f, 0.08f});
+}
+
+void SoccerPitch(SetBuilder& set)
+{
+    Stadium(set, 0x6DBE68);
+    set.Put({0.9f, 2.4f}, Goal, White, 3.2f, 1.6f);
+    set.Ball(White, {0.5f, 0.14f, -0.3f}, 0.14f);
+    for (int patch = 0; patch < 5; ++patch)
+        set.Ball(Ink, Vec3(0.5f, 0.14f, -0.3f) + Euler(patch % 2 * -50.f, patch * 72.f + 36, 0) * Vec3(0, 0, 0.1f),
+                 0.055f);
+}
+
+void FootballField(SetBuilder& set)
+{
+    Stadium(set, 0x5FAF62);
+    for (int line = -3; line <= 3; ++line)
+        set.Slab(White, {line * 1.2f + 0.6f, 0, -0.8f}, {0.05f, 0.01f, 6.4f});
+    set.Drum(Yellow, {1.4f, 0, 3}, 0.06f, 1.1f).Rod(Yellow, {0.6f, 1.1f, 3}, {2.2f, 1.1f, 3}, 0.05f);
+    set.Drum(Yellow, {0.6f, 1.1f, 3}, 0.05f, 1.4f).Drum(Yellow, {2.2f, 1.1f, 3}, 0.05f, 1.4f);
+    set.Paint(DarkWood).Ellipsoid({-0.7f, 0.11f, -0.2f}, {0.2f, 0.11f, 0.11f});
+    set.Slab(White, {-0.7f, 0.17f, -0.29f}, {0.14f, 0.02f, 0.02f});
+}
+
+void BasketballCourt(SetBuilder& set)
+{
+    Stadium(set, 0xE3A967);
+    set.Drum(Blue, {1.2f, 0, 1.6f}, 1.2f, 0.008f).Drum(Steel, {1.2f, 0, 2.7f}, 0.05f, 2);
+    set.Put({1.2f, 2.6f, Spot::ToCamera, 2.05f}, Board, Red, White, 1.f, 0.7f);
+    set.Paint(Red)
+        .Torus({1.2f, 1.85f, 2.35f}, 0.2f, 0.04f)
+        .Paint(White)
+        .Cone({1.2f, 1.55f, 2.35f}, {1.2f, 1.83f, 2.35f}, 0.11f, 0.18f);
+    set.Ball(0xE8722C, {-0.6f, 0.16f, -0.2f}, 0.16f);
+}
+
+void BaseballDiamond(SetBuilder& set)
+{
+    Stadium(set, 0x6DBE68);
+    set.Place({0, 1.4f, 45}, 1, [&] {
+        set.Slab(0xD9A86C, Vec3(0), {3.4f, 0.014f, 3.4f}).Slab(0x6DBE68, Vec3(0), {2, 0.018f, 2});
+        for (const float x : Sides)
+            for (const float z : Sides)
+                set.Block(White, {x * 1.3f, 0.02f, z * 1.3f}, {0.3f, 0.05f, 0.3f});
+    });
+    set.Paint(Wood).Capsule({0.6f, 0.05f, -0.4f}, {1.3f, 0.06f, -0.1f}, 0.02f, 0.05f);
+    set.Ball(White, {-0.6f, 0.06f, -0.4f}, 0.06f);
+}
+
+void IceRink(SetBuilder& set)
+{
+    Stadium(set, 0xE4F3FB);
+    set.Slab(White, {0, 0.4f, 4.4f}, {30, 0.8f, 0.1f}).Slab(Yellow, {0, 0.08f, 4.38f}, {30, 0.16f, 0.1f});
+    set.Slab(Red, {0, 0.002f, 2.4f}, {30, 0.01f, 0.1f}).Slab(Blue, {0, 0, 0.7f}, {30, 0.01f, 0.16f});
+    set.Put({1.2f, 2.4f}, Goal, Red, 1.6f, 1.f);
+    set.Rod(Wood, {-1.5f, 0.03f, 0.2f}, {-0.7f, 0.03f, -0.4f}, 0.025f)
+        .Rod(Ink, {-0.7f, 0.03f, -0.4f}, {-0.42f, 0.03f, -0.36f}, 0.032f);
+    set.Drum(Ink, {0.5f, 0, -0.3f}, 0.07f, 0.04f);
+}
+
+const ActionStudioScenarioSO Scenarios[] = {
+    {InteractionExerciseRun, RunningTrack},
+    {InteractionCamping, Campsite},
+    {InteractionFishing, Lakeside, HandItems::Named("FishingRod")},
+    {InteractionHunting, Clearing, HandItems::Named("Bow")},
+    {InteractionAirplane, Airfield},
+    {InteractionMovingHome, NewHome, HandItems::Named("Carton", {90, 70, 0})},
+    {InteractionSportspersonSoccerBG, SoccerPitch},
+    {InteractionSportspersonFootballBG, FootballField},
+    {InteractionSportspersonBasketballBG, BasketballCourt},
+    {InteractionSportspersonBaseballBG, BaseballDiamond},
+    {InteractionSportspersonHockeyBG, IceRink},
+};
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/particle_emitter.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/stage/action_studio_scenario_so.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Vec3;
+
+// A place on a set. The camera looks along +z at the origin, and the back wall stands at WallZ.
+// Props face +z as people do, so a chair and its sitter share one spot.
+struct Spot {
+    static constexpr float ToCamera = 180, ToRight = 90, ToLeft = -90, Away = 0;
+
+    float x = 0, z = 0, yaw = ToCamera, y = 0;
+};
+
+inline constexpr float WallZ = 2;
+
+// Models a set as one mesh of lit things and one of glowing ones. Colours are 0xRRGGBB.
+class SetBuilder : public engine::MeshBuilder {
+public:
+    explicit SetBuilder(engine::Object& root);
+
+    // The shell: a floor of boards or tiles and a back wall, or open ground under a sky.
+    void Room(uint32_t wall, uint32_t floor, uint32_t secondTile = 0);
+    void Outdoors(uint32_t ground = 0x93CF7B);
+    void Dim(uint32_t light, uint32_t background);
+
+    // Who stands where. The camera looks at a point from a distance and from above.
+    void Player(Spot spot, bool seated = false);
+    void Other(Spot spot, bool seated = false);
+    void Shot(Vec3 focus, float distance, float pitch = 10, float yaw = 0);
+
+    // Props are functions that model at the origin: `set.Put({1, 2}, Props::Sofa, 0xE88A7A)`.
+    template <class Prop, class... Args>
+    void Put(Spot spot, Prop prop, Args... args)
+    {
+        Place(spot, 1, [&] { prop(*this, args...); });
+    }
+    void Place(Spot spot, float scale, const Action& model);
+
+    // A box with soft edges, one with sharp edges, an upright cylinder on its base, a rod and a ball.
+    SetBuilder& Block(uint32_t color, Vec3 centre, Vec3 size, float rounding = 0.03f);
+    SetBuilder& Slab(uint32_t color, Vec3 centre, Vec3 size);
+    SetBuilder& Drum(uint32_t color, Vec3 base, float radius, float height);
+    SetBuilder& Rod(uint32_t color, Vec3 from, Vec3 to, float radius = 0.02f);
+    SetBuilder& Ball(uint32_t color, Vec3 centre, float radius);
+
+    // What is modelled inside shines in its own colour.
+    void Glowing(const Action& model);
+    void Particles(Vec3 position, engine::ParticleStyle style);
+
+    void Complete();
+
+private:
+    engine::Object& root;
+    engine::Object& spawners;
+    engine::Object& cameraPoint;
+    engine::Object& playerPoint;
+    engine::Object& otherPoints;
+    engine::Light& sun;
+    StageMood& mood;
+    std::vector<std::pair<size_t, size_t>> glowingIndices;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
