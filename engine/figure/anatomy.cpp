@@ -44,6 +44,7 @@ void ApplyAgeRule(FigureSetup& setup, BodyType body)
 {
     const FigureSetup plain = FigureSetup::Default(body);
     setup.breastSize = 0;
+    setup.beard = FigureSetup::NoItem;
     if (setup.shirt == FigureSetup::NoItem)
         setup.shirt = plain.shirt;
     if (setup.pants == FigureSetup::NoItem && !IsDress(body, setup.shirt))

@@ -5,6 +5,7 @@
 #include "engine/core/tween.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/switch_life_data_service.h"
 #include "scripts/character/person.h"
@@ -101,6 +102,7 @@ void MainScreenView::AddPanels()
     Owner().Add<MainStatsPanelUI>();
     Owner().Add<MainStatusTraitsUI>();
     Owner().Add<Story>();
+    Owner().Add<CharacterVisualManager>();
     Owner().Add<MainBottomPanelUI>();
     Owner().Add<MainCustomActionsPanelUI>();
     Owner().Add<MainScreenAlertsView>();
@@ -140,7 +142,7 @@ void MainScreenView::Start()
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
         SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
-        // TODO(wire): have CharacterVisualManager age the relatives' avatars after its delay.
+        StartRoutine(CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
     }
     if (!QueuesDispatcher::GetMainPopupQueue().empty())
         ShowNextPopupSoon();
@@ -210,8 +212,8 @@ void MainScreenView::LiveButtonClicked()
     SetupAgeTextView();
     SetupBankAccountView();
     SetupOccupationView();
-    // TODO(wire): CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
-    // TODO(wire): CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
+    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
     MainBottomPanelUI::Instance()->FreezeQuickButtons();
     OnAdShown.Raise();
 }
@@ -248,13 +250,7 @@ void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, Questions
 
 void MainScreenView::SetupView()
 {
-    const std::string& babyIcon = Life()->CharacterVisualAvatarData()->BabyAvatarIconPath();
-    Find("BabyAvatar")
-        .SetImage(babyIcon.empty()                 ? "emoji:👶"
-                  : babyIcon.starts_with("Icons/") ? babyIcon
-                                                   : "Icons/" + babyIcon);
-    // TODO(wire): CharacterVisualManager::SetupCharacterMainAvatar() shows the figure in "Avatar" and hides
-    // "BabyAvatar".
+    Owner().Get<CharacterVisualManager>()->SetupCharacterMainAvatar();
     SetupAgeTextView();
     SetupBankAccountView();
     SetupNameView();

@@ -1,5 +1,6 @@
 // Taking jobs and leaving them.
 #include "scripts/business/records/business_data.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -40,8 +41,8 @@ void TakePartTimeJob(CurrentOccupationData& occupation, const JobPosition& posit
         RelationshipService::CreateCharactersByTypeCoworkers(2, 3, position.Title(), position.CompanyName()));
     job->SetManagementCharacters(CreateManagement(1, 2));
     occupation.AddToPartTimeJobs(job);
-    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
-    // position.Title());
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::PartTimeJob, true,
+                                                                       position.Title());
 }
 
 // The title and the place come first, since the colleagues are made for the job that the player holds.
@@ -55,8 +56,7 @@ void TakeFullTimeJob(const Ref<TovrennaCharacter>& character, const JobPosition&
     occupation.SetClassmateOrCoworkerCharacters(
         RelationshipService::CreateCharactersByTypeCoworkers(5, 10, position.Title(), position.CompanyName()));
     occupation.SetFacultyOrManagementCharacters(CreateManagement(1, 5));
-    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
-    // "");
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }
 
 void AddToHistory(CurrentOccupationData& occupation)

@@ -1,5 +1,6 @@
 #include "scripts/outlaw/prison_logic_service.h"
 
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -66,7 +67,8 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);
-    // TODO(wire): when the object "MainView" exists, CharacterVisualManager::DressMainCharacterAs(PrisonOutfit);
+    if (character == CharacterService::GET_MainCharacterData())
+        CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }

@@ -1,5 +1,6 @@
 // The part of RelationshipService that creates family.
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/dna_genetics_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -126,7 +127,8 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
     CharacterPersonalData& personal = *sibling->CharacterPersonalData();
     personal.SetLastName(player->LastName());
     personal.SetSocietyClass(head.SocietyClass());
-    // TODO(wire): if (age <= 3) CharacterAgingLogic::AssignBabyAvatarToCharacter(sibling, the player's Race);
+    if (age < CharacterAgingLogic::FirstAvatarAge)
+        CharacterAgingLogic::AssignBabyAvatarToCharacter(sibling, player->CharacterCountryData()->Race());
 
     const bool isGrownUp = age >= 19;
     if (isGrownUp && SharedRandom().Next(5) == 1) {

@@ -1,6 +1,7 @@
 #include "scripts/relationships/relationships_view.h"
 
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
@@ -91,8 +92,8 @@ void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& 
                         .isAlive = person->IsAlive(),
                         .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
                         .open = [person] { CellClicked(person); }});
-        if (person->IsAlive() && !MainPopupController::SetupAvatarImage(person, row))
-            row.SetImage(StandInFace(*person));
+        if (person->IsAlive())
+            ShowPortrait(person, row);
     });
 }
 

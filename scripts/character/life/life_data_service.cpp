@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/family_looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/dna_genetics_service.h"
@@ -78,12 +80,12 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
     const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
     for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
         person->CharacterCountryData()->SetRace(race);
-    // TODO(wire): CharacterAgingLogic::AssignBabyAvatarToCharacter(user, race);
+    CharacterAgingLogic::AssignBabyAvatarToCharacter(user, race);
 
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_SELECTED, false)) {
-        // TODO(wire): CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(user, father, mother);
+        CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(user, father, mother);
     } else {
-        // TODO(wire): CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(father, mother, user);
+        CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(father, mother, user);
     }
 }
 
@@ -149,7 +151,7 @@ void LifeDataService::StartNewLife(const std::string& firstName, const std::stri
     CreateNewLifeFirstPreconditions(user);
     CreateNewLifeFirstRelationships(user, user->CharacterCountryData()->CountryCode(), chooseNation->Country());
     PetDataService::CreateAndAddRandomPetToCharacter(user);
-    // TODO(wire): CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(user);
+    CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(user);
     CreateNewLifeFirstStorylineLog(user, doesStartRich);
 
     ListAsLifeInProgress(user);

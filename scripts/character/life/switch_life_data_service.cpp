@@ -4,6 +4,7 @@
 #include "engine/storage/record_graph.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
@@ -269,8 +270,7 @@ void MeetClass(CurrentOccupationData& school)
 {
     Append(school.FacultyOrManagementCharacters(), RelationshipService::CreateCharactersByType(Teacher, 3, 5));
     Append(school.ClassmateOrCoworkerCharacters(), RelationshipService::CreateCharactersByType(Classmate, 7, 10));
-    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true,
-    // "");
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, true, "");
 }
 
 void MeetColleagues(const Person& player)
@@ -283,8 +283,7 @@ void MeetColleagues(const Person& player)
         RelationshipService::CreateCharactersByTypeCoworkers(5, 10, job.OccupationTitle(), job.OccupationPlaceName()));
     job.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(Manager, 1, 5));
     job.AddToFacultyOrManagementCharacters(RelationshipService::CreateBossAtWork());
-    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true,
-    // "");
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }
 
 } // namespace
@@ -316,7 +315,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
 
     if (parent->IsAlive()) {
         QueuesDispatcher::EnqueueCharactersVisualQueue(parent);
-        // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator(true, no delay);
+        CharacterVisualManager::ExecuteCharacterVisualGenerator();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 
 #include "engine/core/text.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/image_service.h"
@@ -16,15 +17,6 @@ namespace {
 using enum RelationshipType;
 constexpr RelationshipType Descendants[] = {Son,      Daughter,      SonInLaw, DaughterInLaw,
                                             Grandson, Granddaughter, Stepson,  Stepdaughter};
-
-void SetupAvatar(Widget cell, const TovrennaCharacter& person)
-{
-    const std::string& babyIcon = person.CharacterVisualAvatarData()->BabyAvatarIconPath();
-    if (person.Age() > 3)
-        ImageService::LoadAvatarImage(person.IdentityString(), cell);
-    else if (!babyIcon.empty())
-        cell.SetImage(babyIcon.starts_with("Icons/") ? babyIcon : "Icons/" + babyIcon);
-}
 
 } // namespace
 
@@ -61,7 +53,7 @@ void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaC
                                      person->CharacterOccupationData()->OccupationTitle()))
         .OnTap([this, person] { CellClicked(person); });
     cell.Find("NetWorth").SetText(engine::FormatMoney(currency, person->CharacterFinancesData()->NetWorth()));
-    SetupAvatar(cell, *person);
+    ShowPortrait(person, cell);
 
     const double health = person->CharacterStatsData()->Health();
     Rings().SetTarget(cell.Find("Health").SetColor(RingColor(health)), health / 100);

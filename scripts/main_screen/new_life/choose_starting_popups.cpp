@@ -1,12 +1,13 @@
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
 
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/family_looks.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 
@@ -24,15 +25,6 @@ struct LoadingStep {
 
 // Two seconds in all, in which the portraits are taken.
 constexpr LoadingStep LoadingSteps[] = {{0.3f, 0.1}, {0.3f, 0.3}, {0.3f, 0.5}, {0.3f, 0.8}, {0.3f, 0.9}, {0.5f, 1}};
-
-// TODO(wire): use CreateStartingCharactersToChoose::GenerateStartingCharacters, which also has the portraits taken.
-CharacterList CreateCandidates(GenderType gender)
-{
-    CharacterList candidates;
-    for (const auto country : {CountryCodeType::US, CountryCodeType::GB, CountryCodeType::JP})
-        candidates.push_back(LifeDataService::CreateRandomTovrennaCharacter(21, gender, country, ""));
-    return candidates;
-}
 
 } // namespace
 
@@ -61,7 +53,7 @@ Routine ChooseStartingGenderPopupView::LoadCandidates(GenderType gender)
     Find("Choice").SetVisible(false);
     Find("Close").OnTap({});
     const Widget bar = Find("Loading").SetVisible(true);
-    const CharacterList candidates = CreateCandidates(gender);
+    const CharacterList candidates = CreateStartingCharactersToChoose::GenerateStartingCharacters(gender);
     for (const LoadingStep& step : LoadingSteps) {
         co_await engine::Seconds(step.wait);
         bar.SetValue(step.fill);
@@ -95,8 +87,7 @@ void ChooseStartingCharacterPopupView::BindCandidate(Widget row, int index)
         .SetColor(index == chosen ? Ticked : Unticked)
         .OnTap([this, index] { ChooseAndToggleOverlay(index); });
     row.Find("Flag").SetImage("Icons/FlagIcons/" + person.CharacterCountryData()->Flag());
-    if (!ImageService::LoadAvatarImage(person.IdentityString(), row.Find("Portrait")))
-        row.Find("Portrait").SetImage(person.IsMale() ? "emoji:👨" : "emoji:👩");
+    ShowPortrait(candidates.at(index), row.Find("Portrait"));
 }
 
 void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int index)
@@ -110,8 +101,7 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
 {
     VibrationService::VibrateHaptic();
     const Ref<TovrennaCharacter> person = candidates.at(chosen);
-    // TODO(wire):
-    // CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
+    CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
     LifeDataService::PendingRequest() = {.firstName = person->FirstName(),
                                          .lastName = person->LastName(),

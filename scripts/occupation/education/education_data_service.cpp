@@ -1,5 +1,6 @@
 #include "scripts/occupation/education/education_data_service.h"
 
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -98,8 +99,8 @@ void EducationDataService::MeetNewClass(EducationType stage)
         RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
     occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal()
                                                             : RelationshipService::CreateHeadTeacher());
-    // TODO(wire): CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education, stage
-    // == EducationType::College, "");
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
+                                                                       stage == EducationType::College, "");
 }
 
 void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& character)

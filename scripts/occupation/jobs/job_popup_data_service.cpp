@@ -2,6 +2,7 @@
 
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/globals.h"
@@ -74,7 +75,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     RandomizeJobInterviewQuestions(questions);
 
     QueuesDispatcher::EnqueueCharactersVisualQueue(interviewer);
-    // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    CharacterVisualManager::ExecuteCharacterVisualGenerator();
 }
 
 void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions)
@@ -117,7 +118,7 @@ void JobPopupDataService::ExecuteNextAction_NewJob()
 
     OccupationDataService::AddJobToOccupationData(player, position, Globals().TRANSIT_JOB_WORKTYPE);
     if (engine::Contains(title, "Police") || engine::Contains(title, "Officer")) {
-        // TODO(wire): CharacterVisualManager::DressMainCharacterAs(ClothesOutfitType::Police);
+        CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::Police);
     }
     MainStoryDataService::AddTextToStoryline(JobApplication::Applied("I", *position) + "I got the job!",
                                              position->IconImg(), true);

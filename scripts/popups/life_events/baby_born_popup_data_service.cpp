@@ -1,6 +1,8 @@
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/health_data_service.h"
@@ -30,12 +32,10 @@ void TireFromBirth(const Person& parent)
         parent->CharacterStatsData()->DecreaseFertility(SharedRandom().Next(1, 4));
 }
 
-void GiveLooks([[maybe_unused]] const Person& baby, [[maybe_unused]] const Person& father,
-               [[maybe_unused]] const Person& mother)
+void GiveLooks(const Person& baby, const Person& father, const Person& mother)
 {
-    // TODO(wire): CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
-    // TODO(wire): with a photo booth, CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father,
-    // mother);
+    CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
+    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father, mother);
 }
 
 PopupLine GenderLine(const Person& person)

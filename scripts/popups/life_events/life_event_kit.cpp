@@ -1,5 +1,6 @@
 #include "scripts/popups/life_events/life_event_kit.h"
 
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -141,7 +142,7 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
     // In the year's course the portrait is made with everybody else's.
     QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
     if (Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
-        // TODO(wire): CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
+        CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/popups/main_popup/header_panel.h"
 
 #include "engine/core/lists.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
@@ -30,29 +31,7 @@ constexpr PopupType AboutAPerson[] = {AddNewFriend,
 constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
-// The portrait of someone who was only just met may still be in the making.
-Routine ShowFace(engine::Widget window, Ref<TovrennaCharacter> person)
-{
-    window.SetImage(StandInFace(*person));
-    for (int attempt = 0; attempt < 5 && !window.GetText("icon").empty(); ++attempt) {
-        if (MainPopupController::SetupAvatarImage(person, window))
-            break;
-        co_await engine::Seconds(0.5f);
-    }
-}
-
 } // namespace
-
-const char* StandInFace(const TovrennaCharacter& person)
-{
-    if (person.Age() <= 3)
-        return "emoji:👶";
-    if (person.Age() < 18)
-        return person.IsMale() ? "emoji:👦" : "emoji:👧";
-    if (person.Age() < 65)
-        return person.IsMale() ? "emoji:👨" : "emoji:👩";
-    return person.IsMale() ? "emoji:👴" : "emoji:👵";
-}
 
 void HeaderPanel::Show(const MainPopup& popup) const
 {
@@ -63,7 +42,7 @@ void HeaderPanel::Show(const MainPopup& popup) const
     if (popup.Type() == CityHappeningDialoguePopup)
         window.Set("badge", icon).SetImage("emoji:💬");
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
-        engine::StartRoutine(window.WhileBound(), ShowFace(window.Set("badge", icon), popup.CharacterForPopup()));
+        ShowPortrait(popup.CharacterForPopup(), window.Set("badge", icon));
     else
         window.SetImage(icon);
 }

@@ -7,9 +7,6 @@ namespace TOVRENNA_FILES::Scripts {
 class MainPopup;
 class TovrennaCharacter;
 
-// The icon that stands in for a portrait which does not exist yet.
-const char* StandInFace(const TovrennaCharacter& person);
-
 // The top of a main popup: the topic's icon, or the face of the person it is about with that icon as a badge.
 class HeaderPanel {
 public:

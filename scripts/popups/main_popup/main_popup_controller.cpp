@@ -79,17 +79,6 @@ void MainPopupController::SaveQKeyShown() const
         engine::SaveStore::Save(QuestionsService::ShownFlagKey(key), true);
 }
 
-bool MainPopupController::SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img)
-{
-    if (generalCharacter->Age() > 3)
-        return ImageService::LoadAvatarImage(generalCharacter->IdentityString(), img);
-
-    const std::string& icon = generalCharacter->CharacterVisualAvatarData()->BabyAvatarIconPath();
-    if (!icon.empty())
-        img.SetImage(icon.starts_with("Icons/") ? icon : "Icons/" + icon);
-    return !icon.empty();
-}
-
 void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const
 {
     using enum ActivityInteractionSceneType;

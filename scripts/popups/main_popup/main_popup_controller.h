@@ -29,9 +29,6 @@ public:
     // The result popup that belongs to an answer; empty when it has none.
     Ref<SupportPopup> FollowUpOf(int indexBtn) const;
 
-    // A baby's icon up to the age of 3, the portrait after that. False, with the image untouched, when there is none.
-    static bool SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img);
-
     MainPopupModel Model;
 
     // For the main screen.

@@ -1,0 +1,184 @@
+#include "scripts/character/avatar/character_aging_logic.h"
+
+#include "engine/figure/figure.h"
+#include "scripts/character/avatar/character_appearance_model.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Generator = CharacterGeneratorTovrenna;
+using Flags = CharacterVisualAvatarData;
+using engine::FaceShape;
+
+constexpr float AdultBreastSize = 35;
+constexpr int WhiteHairAge = 60;
+
+struct AgeBand {
+    int from;
+    bool (*isApplied)(const Flags&);
+    void (*markApplied)(Flags&);
+    float height;
+
+    // A man goes bald with three chances in this many.
+    int baldnessOdds = 0;
+};
+
+// clang-format off
+#define BAND_FLAG(ages) \
+    [](const Flags& flags) -> bool { return flags.HasCharacterAlreadyChangedVisualForAge_##ages(); }, \
+    [](Flags& flags) { flags.SetHasCharacterAlreadyChangedVisualForAge_##ages(true); }
+
+constexpr AgeBand AgeBands[] = {
+    {60, BAND_FLAG(60),    -0.25f, 5},
+    {51, BAND_FLAG(51_59), -0.2f, 15},
+    {36, BAND_FLAG(36_50), -0.1f},
+    {19, BAND_FLAG(19_35), 0},
+    {18, BAND_FLAG(18),    -0.05f},
+    {17, BAND_FLAG(17),    -0.05f},
+    {16, BAND_FLAG(16),    -0.1f},
+    {15, BAND_FLAG(15),    -0.15f},
+    {12, BAND_FLAG(12_14), -0.2f},
+    {9,  BAND_FLAG(9_11),  -0.25f},
+    {6,  BAND_FLAG(6_8),   -0.3f},
+    {5,  BAND_FLAG(5),     -0.45f},
+    {4,  BAND_FLAG(4),     -0.5f},
+};
+// clang-format on
+
+const AgeBand* BandOf(int age)
+{
+    for (const AgeBand& band : AgeBands)
+        if (age >= band.from)
+            return &band;
+    return nullptr;
+}
+
+template <class T>
+T Either(const T& heads, const T& tails)
+{
+    return ProbabilityAndRandomizerService::GetRandom5050Chance() ? heads : tails;
+}
+
+template <class T, class Range>
+void KeepOrDraw(T& trait, const Range& range)
+{
+    if (!ProbabilityAndRandomizerService::GetRandom5050Chance())
+        trait = range.Draw();
+}
+
+// A life that was taken over from someone else has no colours on record.
+engine::Color OriginalOr(engine::Color original, const Look& parent)
+{
+    return original.a > 0 ? original : parent.hairColor;
+}
+
+constexpr std::array Expressions{&Look::smile, &Look::sadness, &Look::surprise, &Look::thoughtful, &Look::angry};
+
+std::vector<const char*> BabyIcons(GenderType gender, RaceType race)
+{
+    const bool isBoy = gender == GenderType::Male;
+    if (race == RaceType::African)
+        return {isBoy ? "male_dark" : "female_dark_blackhair"};
+    if (isBoy && race == RaceType::Other)
+        return {"male_tan", "male_white"};
+    if (isBoy)
+        return {race == RaceType::Oceanian ? "male_tan" : "male_white"};
+    if (race == RaceType::Other)
+        return {"female_tan_blackhair1", "female_tan_blackhair2", "female_white_yellowhair1",
+                "female_white_yellowhair2"};
+    return {"female_tan_blackhair1", "female_tan_blackhair2"};
+}
+
+} // namespace
+
+void CharacterAgingLogic::AssignBabyAvatarToCharacter(const Ref<TovrennaCharacter>& character, RaceType raceType)
+{
+    const std::string icon = SharedRandom().Pick(BabyIcons(character->Gender(), raceType));
+    character->CharacterVisualAvatarData()->SetBabyAvatarIconPath("Icons/BabyAvatarIcons/avaImg_" + icon);
+}
+
+std::string CharacterAgingLogic::BabyIconOf(const TovrennaCharacter& character)
+{
+    const std::string& path = character.CharacterVisualAvatarData()->BabyAvatarIconPath();
+    return path.empty() ? "emoji:👶" : path.starts_with("Icons/") ? path : "Icons/" + path;
+}
+
+bool CharacterAgingLogic::IsDue(const TovrennaCharacter& character)
+{
+    const AgeBand* band = BandOf(character.Age());
+    return band && !band->isApplied(*character.CharacterVisualAvatarData());
+}
+
+bool CharacterAgingLogic::HasEverAged(const TovrennaCharacter& character)
+{
+    const Flags& flags = *character.CharacterVisualAvatarData();
+    return std::ranges::any_of(AgeBands, [&](const AgeBand& band) { return band.isApplied(flags); });
+}
+
+void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<TovrennaCharacter>& character)
+{
+    const AgeBand* band = BandOf(character->Age());
+    if (!band)
+        return;
+
+    const bool isAdult = character->Age() >= engine::Figure::AdultAge;
+    look.breastSize = isAdult && character->IsFemale() ? AdultBreastSize : 0;
+    if (isAdult)
+        Generator::AddBeardToMaleCharacter(look, character->Gender());
+    else
+        look.beard = Look::NoItem;
+    if (character->IsMale() && band->baldnessOdds > 0 && SharedRandom().Next(band->baldnessOdds) < 3)
+        Generator::MakeCharacterBold(look);
+    look.height = band->height;
+    if (character->Age() >= WhiteHairAge)
+        look.hairColor = {1, 1, 1};
+    band->markApplied(*character->CharacterVisualAvatarData());
+}
+
+Look CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType gender, const Look& father,
+                                                                 const Look& mother, const CharacterParentsData& family)
+{
+    Look child = Look::Default(BodyOf(gender));
+    const auto inherit = [&](auto... traits) { ((child.*traits = Either(father.*traits, mother.*traits)), ...); };
+
+    Generator::GenerateRandomHair(child, gender);
+    inherit(&Look::headSize, &Look::headOffset, &Look::eyeColor);
+    child.hairColor = Either(OriginalOr(family.OriginalHairColor_Father(), father),
+                             OriginalOr(family.OriginalHairColor_Mother(), mother));
+    inherit(&Look::skinColor, &Look::teethColor, &Look::oralCavityColor);
+    inherit(&Look::fat, &Look::muscles, &Look::slimness, &Look::thin, &Look::breastSize);
+    for (int shape = 0; shape < engine::FaceShapeCount; ++shape)
+        child.face[shape] = Either(father.face[shape], mother.face[shape]);
+    for (const auto expression : Expressions)
+        inherit(expression);
+    return child;
+}
+
+Look CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(const Look& child, GenderType childGender,
+                                                                           GenderType parentGender)
+{
+    const auto& settings = engine::GeneratorSettings::For(BodyOf(childGender));
+    Look parent = child;
+    Generator::GenerateRandomHair(parent, parentGender);
+    if (parentGender == GenderType::Male)
+        parent.beard =
+            Either(engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::AllBeardArray), Look::NoItem);
+
+    KeepOrDraw(parent.headSize, settings.headSize);
+    KeepOrDraw(parent.headOffset, settings.headOffset);
+    KeepOrDraw(parent.eyeColor, settings.eyeColors);
+    parent.hairColor = settings.hairColors.Draw();
+    KeepOrDraw(parent.fat, settings.fat);
+    KeepOrDraw(parent.muscles, settings.muscles);
+    KeepOrDraw(parent.slimness, settings.thinness);
+    KeepOrDraw(parent.thin, settings.thinness);
+    for (const auto& [shape, range] : settings.faceShapes)
+        if (shape != FaceShape::Neck_Width)
+            KeepOrDraw(parent[shape], range);
+    return parent;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

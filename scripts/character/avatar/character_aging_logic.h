@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterParentsData;
+class TovrennaCharacter;
+
+// Ties a look to age and family. It saves none.
+class CharacterAgingLogic {
+public:
+    // Younger children are shown by an icon.
+    static constexpr int FirstAvatarAge = 4;
+    static void AssignBabyAvatarToCharacter(const Ref<TovrennaCharacter>& character, RaceType raceType);
+    static std::string BabyIconOf(const TovrennaCharacter& character);
+
+    // A look changes once in each band of ages; the person's record remembers in which it has.
+    static bool IsDue(const TovrennaCharacter& character);
+    static bool HasEverAged(const TovrennaCharacter& character);
+    static void SetCharacterVisualsPerAge(Look& look, const Ref<TovrennaCharacter>& character);
+
+    // Each trait comes from one parent. Hair takes a colour that runs in the family, since theirs may be white by now.
+    static Look CreateNewCharacterVisualFromParentsDNA(GenderType gender, const Look& father, const Look& mother,
+                                                       const CharacterParentsData& family);
+
+    // A parent who could have had that child.
+    static Look ReverseCreateNewCharacterVisualAndThenParentsDNA(const Look& child, GenderType childGender,
+                                                                 GenderType parentGender);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,286 @@
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+
+#include "engine/figure/figure.h"
+#include "scripts/character/avatar/character_appearance_model.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/character/services/inventory_data_service.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using namespace CharacterAppearanceModel;
+using namespace HatsIndex;
+using namespace ShirtsIndex;
+using namespace ShoesIndex;
+namespace Men = AppearanceMale;
+namespace Women = AppearanceFemale;
+namespace Races = SharedConstants::Races;
+using engine::EngineRandom;
+using engine::GeneratorSettings;
+using enum engine::FaceShape;
+
+constexpr int None = Look::NoItem;
+
+int ByGender(GenderType gender, int male, int female)
+{
+    return gender == GenderType::Male ? male : female;
+}
+
+void Wear(Look& look, int shirt, int pants, int shoes, int hat)
+{
+    look.accessory = None;
+    look.shirt = shirt;
+    look.pants = pants;
+    look.shoes = shoes;
+    look.hat = hat;
+}
+
+void DrawBuildAndColors(Look& look, const GeneratorSettings& settings)
+{
+    look.headSize = settings.headSize.Draw();
+    look.headOffset = settings.headOffset.Draw();
+    look.height = settings.height.Draw();
+    look.fat = settings.fat.Draw();
+    look.muscles = settings.muscles.Draw();
+    look.slimness = settings.thinness.Draw();
+    look.thin = settings.thinness.Draw();
+    look.skinColor = settings.skinColors.Draw();
+    look.hairColor = settings.hairColors.Draw();
+    look.eyeColor = settings.eyeColors.Draw();
+}
+
+float Draw(Races::Range range)
+{
+    return ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(range.lower, range.upper);
+}
+
+void DrawSkin(Look& look, std::initializer_list<engine::Color> tones)
+{
+    look.skinColor = SharedRandom().Pick(tones);
+}
+
+void DrawNoseAndMouth(Look& look)
+{
+    look[Nose_Size] = Draw(Races::African::NoseSizeRange);
+    look[Mouth_Width] = Draw(Races::African::MouthWidthRange);
+    look[Mouth_Size] = -Draw(Races::African::MouthSizeRangeNegative);
+}
+
+void DrawAncestry(Look& look, RaceType race)
+{
+    switch (race) {
+    case RaceType::African: {
+        using namespace Races::African;
+        DrawNoseAndMouth(look);
+        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3, SkinColor4, SkinColor5});
+    }
+    case RaceType::Asian: {
+        using namespace Races::Asian;
+        look[Eye_InnerCorner] = EyeInnerCorner;
+        look[Eye_Corner] = EyeCorner;
+        look[Eye_ScaleX] = EyeScaleX;
+        look[Eye_ScaleY] = EyeScaleY;
+        look[Eye_Size] = Draw(EyeSizeRange);
+        look[Nose_Length] = -Draw(NoseLengthRangeNegative);
+        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3});
+    }
+    case RaceType::European: {
+        using namespace Races::European;
+        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3, SkinColor4, SkinColor5, SkinColor6, SkinColor7});
+    }
+    case RaceType::Oceanian: {
+        using namespace Races::Oceanian;
+        DrawNoseAndMouth(look);
+        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3});
+    }
+    case RaceType::Other: return;
+    }
+}
+
+void ApplyExclusions(Look& look, const GeneratorSettings& settings)
+{
+    const auto slot = [&](GeneratorSettings::Item item) -> int& {
+        return item.kind == GeneratorSettings::Growth::Hair ? look.hair : look.beard;
+    };
+    const auto isWorn = [&](GeneratorSettings::Item item) { return slot(item) == item.index; };
+    for (const auto& [target, with] : settings.exclusions)
+        if (isWorn(target) && (with.empty() || std::ranges::any_of(with, isWorn)))
+            slot(target) = None;
+}
+
+} // namespace
+
+int Look::*SlotOf(ClothesOutfitType type)
+{
+    constexpr std::array Slots{&Look::accessory, &Look::hat, &Look::pants, &Look::shirt, &Look::shoes};
+    return Slots.at(static_cast<size_t>(type));
+}
+
+void CharacterGeneratorTovrenna::GenerateRandomCharacterBody(Look& look, GenderType gender, RaceType raceType)
+{
+    GenerateRandomHair(look, gender);
+    DrawBuildAndColors(look, GeneratorSettings::For(BodyOf(gender)));
+    GenerateRandomFace(look, gender);
+    DrawAncestry(look, raceType);
+}
+
+void CharacterGeneratorTovrenna::GenerateRandomHair(Look& look, GenderType gender)
+{
+    look.hair = GetRandomIndex(0, ByGender(gender, Men::AllHairArray.size(), Women::AllHairArray.size()));
+    look.beard = None;
+}
+
+void CharacterGeneratorTovrenna::GenerateRandomFace(Look& look, GenderType gender)
+{
+    for (const auto& [shape, range] : GeneratorSettings::For(BodyOf(gender)).faceShapes)
+        look[shape] = range.Draw();
+}
+
+void CharacterGeneratorTovrenna::GenerateWithoutClothes(Look& look, GenderType gender)
+{
+    const GeneratorSettings& settings = GeneratorSettings::For(BodyOf(gender));
+    look.hair = GetRandomIndex(settings.hair.min, settings.hair.max);
+    look.beard = GetRandomIndex(settings.beard.min, settings.beard.max);
+    ApplyExclusions(look, settings);
+    DrawBuildAndColors(look, settings);
+    GenerateRandomFace(look, gender);
+}
+
+void CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(Look& look, GenderType gender, bool isHatNeeded,
+                                                                bool isAccessoryNeeded)
+{
+    look.hat = look.accessory = None;
+    if (isHatNeeded)
+        AddRandomHatToCharacter(look);
+    if (isAccessoryNeeded)
+        AddRandomAccessoryToCharacter(look);
+
+    look.shirt = EngineRandom().Pick(AllShirtsArray);
+    if (gender == GenderType::Male) {
+        if (look.shirt == Shirt3)
+            look.shirt = Shirt10;
+        look.pants = EngineRandom().Pick(Men::AllPantsArray);
+    } else {
+        look.pants = look.shirt == Women::Shirt6Dress ? None : EngineRandom().Pick(Women::AllPantsArray);
+    }
+    look.shoes = EngineRandom().Pick(AllShoesArray);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_Police(Look& look, GenderType gender)
+{
+    Wear(look, ShirtPolice, ByGender(gender, Men::PantsPolice, Women::PantsPolice), ShoesPolice, Hat4Police);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_Doctor(Look& look, GenderType gender)
+{
+    Wear(look, ShirtDoctor, ByGender(gender, Men::PantsDoctor, Women::PantsDoctor), ShoesDoctor, NoHat);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_Builder(Look& look, GenderType gender)
+{
+    Wear(look, ShirtBuilder, ByGender(gender, Men::PantsBuilder, Women::PantsBuilder), ShoesBuilder, Hat6Builder);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_Firefighter(Look& look, GenderType gender)
+{
+    Wear(look, ShirtFirefighter, ByGender(gender, Men::PantsFirefighter, Women::PantsFirefighter), ShoesFirefighter,
+         Hat5Firefighter);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_SWAT(Look& look, GenderType gender, bool doesHaveHelmetOn)
+{
+    Wear(look, ShirtSwat, ByGender(gender, Men::PantsSwat, Women::PantsSwat), ShoesSwat,
+         doesHaveHelmetOn ? Hat7Swat : NoHat);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_PersonnelSniper(Look& look, GenderType gender, bool doesHaveHatOn)
+{
+    CreateOutfit_SWAT(look, gender, false);
+    look.hat = doesHaveHatOn ? Hat3 : NoHat;
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker(Look& look, GenderType gender)
+{
+    if (gender == GenderType::Male)
+        Wear(look, Shirt3, Men::Pants2Shorts, Men::Shoes2Slippers, look.hat);
+    else
+        Wear(look, Shirt5, 0, 2, look.hat);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_LadyDress(Look& look, GenderType gender)
+{
+    if (gender == GenderType::Female)
+        Wear(look, Women::Shirt6Dress, None, Women::Shoes2HighHills, NoHat);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_ManSuit(Look& look, GenderType gender)
+{
+    if (gender == GenderType::Male)
+        Wear(look, Men::Shirt5Suit, Men::Pants5Suit, Men::Shoes5Suit, NoHat);
+}
+
+// The orange T-shirt and joggers of either wardrobe.
+void CharacterGeneratorTovrenna::CreateOutfit_PrisonOutfit(Look& look, GenderType gender)
+{
+    Wear(look, ByGender(gender, Shirt2, Shirt1), ByGender(gender, 2, 0), ShoesBuilder, NoHat);
+}
+
+void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, int age)
+{
+    if (age >= engine::Figure::AdultAge)
+        Wear(look, NoShirt, None, NoShoes, NoHat);
+}
+
+void CharacterGeneratorTovrenna::AddRandomHatToCharacter(Look& look)
+{
+    look.hat = EngineRandom().Pick(AllHatsArray);
+}
+
+void CharacterGeneratorTovrenna::AddRandomAccessoryToCharacter(Look& look)
+{
+    look.accessory = EngineRandom().Pick(AccessoriesIndex::AllAccessoriesArray);
+}
+
+void CharacterGeneratorTovrenna::AddRandomGlassesToCharacter(Look& look)
+{
+    look.accessory = EngineRandom().Pick(AccessoriesIndex::AllGlassesArray);
+}
+
+void CharacterGeneratorTovrenna::AddRandomHeadphonesToCharacter(Look& look)
+{
+    look.accessory = EngineRandom().Pick(AccessoriesIndex::AllHeadphonesArray);
+}
+
+void CharacterGeneratorTovrenna::AddBeardToMaleCharacter(Look& look, GenderType gender)
+{
+    if (gender == GenderType::Male && look.beard == None)
+        look.beard = EngineRandom().Pick(Men::AllBeardArray);
+}
+
+void CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(const Look& look)
+{
+    using enum ClothesOutfitType;
+    const Ref<TovrennaCharacter> player = CharacterService::GET_MainCharacterData();
+    for (const ClothesOutfitType type : {Hat, Shirt, Pants, Shoes, Accessory}) {
+        const int worn = look.*SlotOf(type);
+        if (worn == None)
+            continue;
+        for (const JsonModel::ClothesOutfit& piece : LoadJsonService::LoadJSON_Clothes(player->Gender(), type))
+            if (piece.InternalItemIndex == worn)
+                InventoryDataService::AddItemToInventory(
+                    player, New<InventoryItemData>(piece.Title, piece.CategoryItem, piece.ImageName, "", worn), false);
+    }
+}
+
+int CharacterGeneratorTovrenna::GetRandomIndex(int min, int max)
+{
+    return std::max(EngineRandom().Next(min, max), None);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

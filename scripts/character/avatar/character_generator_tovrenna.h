@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/figure/figure_setup.h"
+#include "scripts/character/records/clothes_outfit_type.h"
+#include "scripts/character/records/person_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What a person looks like. To change one that is on a figure, pass `figure.Edit()`.
+using Look = engine::FigureSetup;
+
+constexpr engine::BodyType BodyOf(GenderType gender)
+{
+    return gender == GenderType::Male ? engine::BodyType::Male : engine::BodyType::Female;
+}
+
+// The item number that a look wears in one of the five slots for clothes.
+int Look::*SlotOf(ClothesOutfitType type);
+
+// Makes looks from nothing, and dresses them. It saves none.
+class CharacterGeneratorTovrenna {
+public:
+    // Hair, build, colours and face; or one of them. Only the last asks which hair goes with which beard.
+    static void GenerateRandomCharacterBody(Look& look, GenderType gender, RaceType raceType);
+    static void GenerateRandomHair(Look& look, GenderType gender);
+    static void GenerateRandomFace(Look& look, GenderType gender);
+    static void GenerateWithoutClothes(Look& look, GenderType gender);
+
+    static void GenerateClothesForCharacterNEW(Look& look, GenderType gender, bool isHatNeeded = false,
+                                               bool isAccessoryNeeded = false);
+
+    // An outfit takes off any accessory. The dress is for women only and the suit for men.
+    static void CreateOutfit_Police(Look& look, GenderType gender);
+    static void CreateOutfit_Doctor(Look& look, GenderType gender);
+    static void CreateOutfit_Builder(Look& look, GenderType gender);
+    static void CreateOutfit_Firefighter(Look& look, GenderType gender);
+    static void CreateOutfit_SWAT(Look& look, GenderType gender, bool doesHaveHelmetOn);
+    static void CreateOutfit_PersonnelSniper(Look& look, GenderType gender, bool doesHaveHatOn);
+    static void CreateOutfit_PersonnelHacker(Look& look, GenderType gender);
+    static void CreateOutfit_LadyDress(Look& look, GenderType gender);
+    static void CreateOutfit_ManSuit(Look& look, GenderType gender);
+    static void CreateOutfit_PrisonOutfit(Look& look, GenderType gender);
+
+    // Leaves an adult in underwear, and a minor as they are.
+    static void CreateOutfit_Naked(Look& look, int age);
+
+    static void AddRandomHatToCharacter(Look& look);
+    static void AddRandomAccessoryToCharacter(Look& look);
+    static void AddRandomGlassesToCharacter(Look& look);
+    static void AddRandomHeadphonesToCharacter(Look& look);
+
+    // A man who has a beard keeps his.
+    static void AddBeardToMaleCharacter(Look& look, GenderType gender);
+    static void MakeCharacterBold(Look& look) { look.hair = Look::NoItem; }
+
+    // Gives the player the pieces that are worn, whether or not they own them already.
+    static void AddItemsToInventoryFromCharacterVisualSetup(const Look& look);
+
+    // From min up to, but without, max; never below "none".
+    static int GetRandomIndex(int min, int max);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

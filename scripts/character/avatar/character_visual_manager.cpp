@@ -1,0 +1,192 @@
+#include "scripts/character/avatar/character_visual_manager.h"
+
+#include "engine/scene/world.h"
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/music/records/musician_profession.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr float MoodSeconds = 15;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+bool IsPlayerBaby()
+{
+    return Player()->Age() < CharacterAgingLogic::FirstAvatarAge;
+}
+
+void EnqueueLiving(const CharacterList& people)
+{
+    for (const auto& person : people)
+        if (person->IsAlive())
+            QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+}
+
+} // namespace
+
+void CharacterVisualManager::Awake()
+{
+    booth = engine::Object::Create("MainAvatar", &Owner()).Add<CenterCameraAtCharFace>();
+    booth->GetCamera().ShowIn(Find("Avatar"));
+    MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
+    Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {
+        if (person == Player() && booth->Sitter())
+            booth->Show(*person, look);
+    });
+}
+
+// A blink draws frames, which nobody needs under another screen.
+void CharacterVisualManager::Update()
+{
+    if (engine::Camera::CanDraw() && booth->Sitter())
+        booth->Sitter()->SetBlinking(!IsCovered());
+}
+
+bool CharacterVisualManager::IsCovered() const
+{
+    for (const engine::Canvas* canvas : engine::Canvas::Shown()) {
+        if (canvas == &GetCanvas())
+            return false;
+        if (canvas->IsModal())
+            return true;
+    }
+    return true;
+}
+
+void CharacterVisualManager::SetupCharacterMainAvatar()
+{
+    booth->Dismiss();
+    FollowPlayer();
+}
+
+void CharacterVisualManager::FollowPlayer()
+{
+    const auto player = Player();
+    Find("Avatar").SetVisible(!IsPlayerBaby());
+    Find("BabyAvatar").SetVisible(IsPlayerBaby());
+    if (IsPlayerBaby()) {
+        Find("BabyAvatar").SetImage(CharacterAgingLogic::BabyIconOf(*player));
+        return booth->Dismiss();
+    }
+
+    const auto shown = booth->Sitter();
+    if (!shown || shown->Age() != player->Age() || shown->Body() != BodyOf(player->Gender()))
+        booth->Show(*player, Looks::Of(player));
+
+    const engine::Emotion felt = MoodOf(player->CharacterStatsData()->Happiness());
+    if (std::exchange(mood, felt) != felt || !booth->Sitter()->PlayingEmotion())
+        booth->Sitter()->PlayEmotion(felt, MoodSeconds);
+}
+
+engine::Emotion CharacterVisualManager::MoodOf(double happiness)
+{
+    using enum engine::Emotion;
+    return happiness > 30 ? Smile : happiness > 15 ? Thoughtful : Angry;
+}
+
+Handle<engine::Figure> CharacterVisualManager::MainAvatar()
+{
+    const auto* manager = engine::World::Find<CharacterVisualManager>();
+    return manager ? manager->booth->Sitter() : nullptr;
+}
+
+bool CharacterVisualManager::CheckIfCharacterShouldGoForVisualAgeUp(const Ref<TovrennaCharacter>& character)
+{
+    return CharacterAgingLogic::IsDue(*character);
+}
+
+void CharacterVisualManager::AgeUpCharacterVisualMainAvatar()
+{
+    if (CheckIfCharacterShouldGoForVisualAgeUp(Player()))
+        Looks::Of(Player());
+}
+
+void CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars()
+{
+    for (const auto& person : Player()->RelationshipsList())
+        if (person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
+            person->RelationType() != RelationshipType::Other && CheckIfCharacterShouldGoForVisualAgeUp(person)) {
+            person->CharacterVisualAvatarData()->SetIsVisualNeedsToBeAgedUp(true);
+            QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+        }
+    ExecuteCharacterVisualGenerator();
+}
+
+Routine CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars()
+{
+    co_await engine::Seconds(2);
+    AgeUpRelationshipCharactersVisualAvatars();
+}
+
+void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteGenerator, bool hasDelay)
+{
+    if (!shouldExecuteGenerator)
+        return;
+    if (hasDelay)
+        engine::After(engine::WholeRun(), 5, [] { ExecuteCharacterVisualGenerator(); });
+    else
+        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
+            QueuesDispatcher::GetCharactersVisualQueue());
+}
+
+void CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType,
+                                                                        bool shouldExecuteGenerator,
+                                                                        std::string_view occupationTitle)
+{
+    const auto occupation = Player()->CharacterOccupationData();
+    switch (occupationType) {
+    case OccupationType::Education:
+    case OccupationType::FullTimeJob:
+        EnqueueLiving(occupation->ClassmateOrCoworkerCharacters());
+        EnqueueLiving(occupation->FacultyOrManagementCharacters());
+        break;
+    case OccupationType::PartTimeJob:
+        for (const auto& job : occupation->PartTimeJobs())
+            if (job->OccupationPartTimeTitle() == occupationTitle) {
+                EnqueueLiving(job->CoworkerCharacters());
+                EnqueueLiving(job->ManagementCharacters());
+            }
+        break;
+    default: return;
+    }
+    ExecuteCharacterVisualGenerator(shouldExecuteGenerator);
+}
+
+void CharacterVisualManager::GenerateActorCharactersVisualsAvatars(bool shouldExecuteGenerator)
+{
+    if (const auto project = Player()->UniqueProfessionActorData()->CurrentActingProject())
+        EnqueueLiving(project->ProductionTeamCharacters());
+    ExecuteCharacterVisualGenerator(shouldExecuteGenerator);
+}
+
+void CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator)
+{
+    if (const auto band = Player()->UniqueProfessionMusicianData()->Band())
+        EnqueueLiving(band->BandCharacters());
+    ExecuteCharacterVisualGenerator(shouldExecuteGenerator);
+}
+
+void CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType characterOutfitType)
+{
+    const GenderType gender = Player()->Gender();
+    if (characterOutfitType == CharacterOutfitType::PrisonOutfit)
+        Looks::Change(Player(),
+                      [=](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_PrisonOutfit(look, gender); });
+    else if (characterOutfitType == CharacterOutfitType::Police)
+        Looks::Change(Player(), [=](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

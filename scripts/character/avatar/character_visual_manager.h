@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/figure/expression.h"
+#include "scripts/foundation/views/ui_view.h"
+#include "scripts/occupation/records/occupation_types.h"
+
+#include <optional>
+
+namespace engine {
+class Figure;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CenterCameraAtCharFace;
+class TovrennaCharacter;
+
+enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, LadyDress, ManSuit, PrisonOutfit, Naked };
+
+// The avatar of the main screen, and the way by which features have people aged and photographed.
+// What is static works in any scene.
+class CharacterVisualManager : public UIView {
+public:
+    // The baby icon, or the figure with the face of the player's mood.
+    void SetupCharacterMainAvatar();
+    static engine::Emotion MoodOf(double happiness);
+
+    // Empty for a baby, and outside the main screen.
+    static Handle<engine::Figure> MainAvatar();
+
+    static bool CheckIfCharacterShouldGoForVisualAgeUp(const Ref<TovrennaCharacter>& character);
+    static void AgeUpCharacterVisualMainAvatar();
+    static void AgeUpRelationshipCharactersVisualAvatars();
+    static Routine CoroutineDelayAgeUpRelationshipCharactersVisualAvatars();
+
+    // Hands the render queue to the photo booth, now or in five seconds.
+    static void ExecuteCharacterVisualGenerator(bool shouldExecuteGenerator = true, bool hasDelay = false);
+
+    // Each queues the living people of a group. The title tells part-time jobs apart.
+    static void GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType, bool shouldExecuteGenerator,
+                                                           std::string_view occupationTitle = "");
+    static void GenerateActorCharactersVisualsAvatars(bool shouldExecuteGenerator);
+    static void GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator);
+
+    // Only the prison and police outfits are put on.
+    static void DressMainCharacterAs(CharacterOutfitType characterOutfitType);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void FollowPlayer();
+    bool IsCovered() const;
+
+    Handle<CenterCameraAtCharFace> booth;
+    std::optional<engine::Emotion> mood;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

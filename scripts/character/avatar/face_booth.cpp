@@ -1,0 +1,103 @@
+#include "scripts/character/avatar/face_booth.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "scripts/character/records/tovrenna_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr float AboveFace = 0.0467f;
+constexpr float HeadsPerPicture = 1.9f;
+
+struct Drop {
+    int fromAge;
+    float metres;
+};
+constexpr Drop Drops[] = {{60, 0.993f}, {51, 1.095f}, {36, 1.266f}, {19, 1.439f}, {17, 1.346f}, {16, 1.254f},
+                          {15, 1.168f}, {12, 1.084f}, {9, 0.993f},  {6, 0.916f},  {5, 0.694f},  {4, 0.618f}};
+
+} // namespace
+
+void FigureBooth::Awake()
+{
+    engine::Light& lamp = Object::Create("Lamp", &Owner()).Add<engine::Light>();
+    lamp.castsShadows = false;
+    lamp.Owner().SetRotation(engine::Euler(30, 30, 0));
+    camera = Object::Create("Camera", &Owner()).Add<engine::Camera>(Owner());
+    camera->fieldOfView = 16;
+}
+
+engine::Figure& FigureBooth::Seat(GenderType gender)
+{
+    if (sitter && sitter->Body() == BodyOf(gender))
+        return *sitter;
+    Dismiss();
+    sitter = Object::Create("Sitter", &Owner()).Add<engine::Figure>(BodyOf(gender));
+    sitter->Owner().SetLocalRotation(engine::Euler(0, 180, 0));
+    return *sitter;
+}
+
+void FigureBooth::Dismiss()
+{
+    if (const auto leaving = std::exchange(sitter, nullptr)) {
+        leaving->Owner().SetActive(false);
+        leaving->Owner().Destroy();
+    }
+}
+
+void FigureBooth::Frame(Vec3 point, float pictureHeight)
+{
+    const float distance = pictureHeight / 2 / std::tan(glm::radians(camera->fieldOfView / 2));
+    camera->Owner().SetPosition(point - camera->Owner().Forward() * distance);
+}
+
+engine::Figure& CenterCameraAtCharFace::Show(const TovrennaCharacter& person, const Look& look)
+{
+    engine::Figure& figure = Seat(person.Gender());
+    figure.Apply(look);
+    figure.SetAge(person.Age());
+    SetCharacterFacingCameraCenter(person.Age());
+    return figure;
+}
+
+void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
+{
+    const auto drop = std::ranges::find_if(Drops, [age](const Drop& band) { return age >= band.fromAge; });
+    const float aside = Sitter()->Body() == engine::BodyType::Male ? 0 : -0.03f;
+    if (drop != std::end(Drops))
+        Sitter()->Owner().SetLocalPosition({aside, -drop->metres, -0.21f});
+    CenterCameraAtFace();
+}
+
+void CenterCameraAtCharFace::CenterCameraAtFace()
+{
+    Frame(Sitter()->HeadCenter() + Vec3(0, AboveFace, 0), HeadsPerPicture * Sitter()->HeadHeight());
+}
+
+void DisplayOtherCharacterToInteractWith::Awake()
+{
+    FigureBooth::Awake();
+    GetCamera().background = engine::Color::FromHex(0xD5E6F7);
+    HideOtherCharacter();
+}
+
+// This booth stands the very old no higher than people in their fifties.
+void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaCharacter>& person,
+                                                             const engine::Figure& tapped)
+{
+    GetCamera().SetEnabled(true);
+    Show(*person, tapped.Setup()).Bake();
+    SetCharacterFacingCameraCenter(std::min(person->Age(), 59));
+}
+
+void DisplayOtherCharacterToInteractWith::HideOtherCharacter()
+{
+    Dismiss();
+    GetCamera().SetEnabled(false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/figure/figure.h"
+#include "engine/render/camera.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// A lamp, a camera and one figure that faces it, in a space of their own.
+class FigureBooth : public engine::Component {
+public:
+    engine::Camera& GetCamera() const { return *camera; }
+
+    // The figure of that gender, which replaces one of the other. The sitter is empty until then, and once dismissed.
+    engine::Figure& Seat(GenderType gender);
+    Handle<engine::Figure> Sitter() const { return sitter; }
+    void Dismiss();
+
+    // Moves the camera to where a picture of that height in metres has the point in its middle.
+    void Frame(engine::Vec3 point, float pictureHeight);
+
+protected:
+    void Awake() override;
+
+private:
+    Handle<engine::Camera> camera;
+    Handle<engine::Figure> sitter;
+};
+
+// Keeps a face in the middle of the picture at any age.
+class CenterCameraAtCharFace : public FigureBooth {
+public:
+    engine::Figure& Show(const TovrennaCharacter& person, const Look& look);
+
+    // Lowers the figure by what its age needs, then lifts the camera to the face.
+    void SetCharacterFacingCameraCenter(int age);
+    void CenterCameraAtFace();
+};
+
+// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget.
+class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {
+public:
+    void ShowOtherCharacter(const Ref<TovrennaCharacter>& person, const engine::Figure& tapped);
+    void HideOtherCharacter();
+
+private:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

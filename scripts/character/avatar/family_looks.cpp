@@ -1,0 +1,93 @@
+#include "scripts/character/avatar/family_looks.h"
+
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/character_visual_manager.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Generator = CharacterGeneratorTovrenna;
+using Person = Ref<TovrennaCharacter>;
+
+Look DressAgeAndSave(const Person& person, Look look)
+{
+    Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+    Looks::Save(person, look);
+    CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+    return look;
+}
+
+Look FinishParent(const Person& parent, const Look& look, const Person& child)
+{
+    if (parent->IsMale())
+        child->CharacterParentsData()->SetOriginalHairColor_Father(look.hairColor);
+    else
+        child->CharacterParentsData()->SetOriginalHairColor_Mother(look.hairColor);
+    return DressAgeAndSave(parent, look);
+}
+
+Look MakeRandomParent(const Person& parent, const Person& child)
+{
+    Look look;
+    Generator::GenerateRandomCharacterBody(look, parent->Gender(), parent->CharacterCountryData()->Race());
+    return FinishParent(parent, look, child);
+}
+
+} // namespace
+
+void CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(const Person& father, const Person& mother,
+                                                                       const Person& child)
+{
+    const Look his = MakeRandomParent(father, child);
+    const Look hers = MakeRandomParent(mother, child);
+    Looks::Save(child, CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(child->Gender(), his, hers,
+                                                                                   *child->CharacterParentsData()));
+}
+
+void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(const Person& child, const Person& father,
+                                                                              const Person& mother)
+{
+    const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife);
+    if (!chosen)
+        return GenerateFamilyCharactersVisuals(father, mother, child);
+
+    Looks::Save(child, *chosen);
+    for (const Person& parent : {father, mother}) {
+        const Look look = CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(
+            *chosen, child->Gender(), parent->Gender());
+        FinishParent(parent, look, child);
+    }
+}
+
+void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const Person& character)
+{
+    const CharacterParentsData& family = *character->CharacterParentsData();
+    const Look father = Looks::Of(family.FatherCharacter());
+    const Look mother = Looks::Of(family.MotherCharacter());
+    for (const RelationshipType kind : {RelationshipType::Brother, RelationshipType::Sister})
+        for (const Person& sibling : character->RelationshipsList())
+            if (sibling->RelationType() == kind)
+                DressAgeAndSave(sibling, CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+                                             sibling->Gender(), father, mother, family));
+}
+
+CharacterList CreateStartingCharactersToChoose::GenerateStartingCharacters(GenderType genderType)
+{
+    CharacterList strangers;
+    for (const auto country : {CountryCodeType::US, CountryCodeType::GB, CountryCodeType::JP}) {
+        strangers.push_back(RelationshipService::CreateSimpleStranger(genderType, country, 21));
+        QueuesDispatcher::EnqueueCharactersVisualQueue(strangers.back());
+    }
+    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    return strangers;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The looks of a new life's family. Each call is done when it returns; only the portraits follow later.
+class CreateCharacterDataVisualService {
+public:
+    // The child takes after random parents; or the parents after the look that the player chose for the child.
+    static void GenerateFamilyCharactersVisuals(const Ref<TovrennaCharacter>& father,
+                                                const Ref<TovrennaCharacter>& mother,
+                                                const Ref<TovrennaCharacter>& child);
+    static void ReverseGenerateFamilyCharactersVisuals(const Ref<TovrennaCharacter>& child,
+                                                       const Ref<TovrennaCharacter>& father,
+                                                       const Ref<TovrennaCharacter>& mother);
+
+    static void GenerateSiblingsCharactersVisuals(const Ref<TovrennaCharacter>& character);
+};
+
+// The three strangers among whom the player may pick a look.
+class CreateStartingCharactersToChoose {
+public:
+    static std::vector<Ref<TovrennaCharacter>> GenerateStartingCharacters(GenderType genderType);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

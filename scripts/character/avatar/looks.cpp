@@ -1,0 +1,110 @@
+#include "scripts/character/avatar/looks.h"
+
+#include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/warlord/records/warlord_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Generator = CharacterGeneratorTovrenna;
+
+void DressForRole(Look& look, GenderType gender, PersonnelType role)
+{
+    using enum PersonnelType;
+    switch (role) {
+    case Soldier:
+    case HeavyGunner: return Generator::CreateOutfit_SWAT(look, gender, true);
+    case Sniper: return Generator::CreateOutfit_PersonnelSniper(look, gender, true);
+    case Engineer: return Generator::CreateOutfit_Builder(look, gender);
+    case Scout:
+    case Pilot:
+    case Infiltrator: return Generator::CreateOutfit_SWAT(look, gender, false);
+    case Negotiator:
+        return gender == GenderType::Male ? Generator::CreateOutfit_ManSuit(look, gender)
+                                          : Generator::CreateOutfit_LadyDress(look, gender);
+    case Hacker: return Generator::CreateOutfit_PersonnelHacker(look, gender);
+    case Dead: return;
+    }
+}
+
+void CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& person)
+{
+    const std::string title = engine::ToLower(person.CharacterOccupationData()->OccupationTitle());
+    for (int number = 0; number <= static_cast<int>(PersonnelType::Dead); ++number)
+        if (const auto role = static_cast<PersonnelType>(number); engine::ToLower(engine::NameOf(role)) == title)
+            DressForRole(look, person.Gender(), role);
+}
+
+// The player's first clothes are theirs to keep.
+void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
+{
+    if (person == CharacterService::GET_MainCharacterData() && !CharacterAgingLogic::HasEverAged(*person)) {
+        Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+        Generator::AddItemsToInventoryFromCharacterVisualSetup(look);
+    }
+    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+}
+
+} // namespace
+
+Look Looks::Of(const Ref<TovrennaCharacter>& person)
+{
+    auto look = SaveLoadCharacterJSON::LoadSetup(person->IdentityString());
+    if (!look) {
+        // Once seen, a face must survive the person's turn in the portrait queue.
+        person->CharacterVisualAvatarData()->SetIsVisualNeedsToBeAgedUp(true);
+        return Renew(person);
+    }
+    if (CharacterAgingLogic::IsDue(*person)) {
+        AgeUp(*look, person);
+        Save(person, *look);
+    }
+    return *look;
+}
+
+void Looks::PutOn(engine::Figure& figure, const Ref<TovrennaCharacter>& person)
+{
+    figure.Apply(Of(person));
+    figure.SetAge(person->Age());
+}
+
+Look Looks::Renew(const Ref<TovrennaCharacter>& person)
+{
+    const auto races = NationalityDataService::GetRacesPerCountryCode(person->CharacterCountryData()->CountryCode());
+    Look look = Look::Default(BodyOf(person->Gender()));
+    Generator::GenerateRandomCharacterBody(look, person->Gender(),
+                                           NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+    if (person->RelationType() == RelationshipType::WarlordPersonnel)
+        CreatePrivateMilitaryCompanyCharacter(look, *person);
+    else
+        Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+    if (person->Age() >= CharacterAgingLogic::FirstAvatarAge)
+        AgeUp(look, person);
+    Save(person, look);
+    return look;
+}
+
+void Looks::Save(const Ref<TovrennaCharacter>& person, const Look& look)
+{
+    SaveLoadCharacterJSON::SaveSetup(look, person->IdentityString());
+    std::error_code mayBeMissing;
+    std::filesystem::remove(ImageService::PortraitPath(person->IdentityString()), mayBeMissing);
+    OnSaved.Raise(person, look);
+}
+
+void Looks::Change(const Ref<TovrennaCharacter>& person, const std::function<void(Look&)>& change)
+{
+    Look look = Of(person);
+    change(look);
+    Save(person, look);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

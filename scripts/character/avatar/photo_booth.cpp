@@ -1,0 +1,186 @@
+#include "scripts/character/avatar/photo_booth.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Booth = CharacterAvatarGeneratorPhotoBoothService;
+using Person = Ref<TovrennaCharacter>;
+
+constexpr int PortraitPixels = 256;
+
+// A widget that shows a stand-in.
+struct Vacancy {
+    engine::Widget image;
+    engine::Lifetime::Watch whileBound;
+    Person person;
+};
+
+struct Studio {
+    static Studio& Get() { return engine::RunWide<Studio>(); }
+
+    std::deque<Person> sitters;
+    std::vector<Vacancy> vacancies;
+    engine::Task session;
+    Handle<CenterCameraAtCharFace> booth;
+    Handle<CenterCameraAtCharFace> display;
+};
+
+CenterCameraAtCharFace& Open(Handle<CenterCameraAtCharFace>& booth)
+{
+    if (!booth)
+        booth = engine::Object::Create("PhotoBooth").Add<CenterCameraAtCharFace>();
+    return *booth;
+}
+
+bool IsBaby(const Person& person)
+{
+    return person->Age() < CharacterAgingLogic::FirstAvatarAge;
+}
+
+bool IsNewAcquaintance(const Person& person)
+{
+    using enum RelationshipType;
+    constexpr RelationshipType Kinds[] = {
+        Coworker,          Boss,         Manager,  Classmate, Teacher,          Professor,           Friend,
+        Girlfriend,        Boyfriend,    Employee, Stranger,  WarlordPersonnel, ActorProductionTeam, MusicianBandMember,
+        ActorAgentManager, ActorDirector};
+    return std::ranges::count(Kinds, person->RelationType()) > 0 &&
+           !person->CharacterVisualAvatarData()->IsVisualNeedsToBeAgedUp();
+}
+
+const char* StandIn(const Person& person)
+{
+    if (person->Age() < engine::Figure::AdultAge)
+        return person->IsMale() ? "emoji:👦" : "emoji:👧";
+    if (person->Age() < 60)
+        return person->IsMale() ? "emoji:👨" : "emoji:👩";
+    return person->IsMale() ? "emoji:👴" : "emoji:👵";
+}
+
+// The look goes on and the picture is taken within one call, so a portrait can never show the next in line.
+void Photograph(const Person& person)
+{
+    constexpr float FriendlySmile = 45;
+    Look look = Looks::Of(person);
+    look.smile = std::max(look.smile, FriendlySmile);
+
+    CenterCameraAtCharFace& booth = Open(Studio::Get().booth);
+    engine::Figure& figure = booth.Show(*person, look);
+    figure.SetBlinking(false);
+    figure.Bake();
+    if (const auto png = booth.GetCamera().TakePicture(PortraitPixels, PortraitPixels))
+        ImageService::SavePNG(person->IdentityString(), *png);
+}
+
+void FillVacancies(const Person& person)
+{
+    std::erase_if(Studio::Get().vacancies, [&](const Vacancy& vacancy) {
+        if (vacancy.whileBound.Alive() && vacancy.person == person)
+            ImageService::LoadAvatarImage(person->IdentityString(), vacancy.image);
+        return !vacancy.whileBound.Alive() || vacancy.person == person;
+    });
+}
+
+// Those whom a screen is waiting for go first.
+Routine RunTheQueueOfCharacters()
+{
+    Studio& studio = Studio::Get();
+    while (!studio.sitters.empty()) {
+        co_await engine::NextFrame();
+        const Person person = studio.vacancies.empty() ? studio.sitters.front() : studio.vacancies.front().person;
+        std::erase(studio.sitters, person);
+        engine::Guarded("a portrait", [&] { Photograph(person); });
+        FillVacancies(person);
+    }
+    if (const auto booth = std::exchange(studio.booth, nullptr))
+        booth->Owner().Destroy();
+}
+
+} // namespace
+
+void ShowPortrait(const Person& person, engine::Widget image)
+{
+    auto& vacancies = Studio::Get().vacancies;
+    std::erase_if(vacancies, [&](const Vacancy& vacancy) { return vacancy.image == image; });
+    image.SetVisible(true);
+    if (IsBaby(person)) {
+        image.SetImage(CharacterAgingLogic::BabyIconOf(*person));
+        return;
+    }
+
+    const bool hasPortrait = ImageService::LoadAvatarImage(person->IdentityString(), image);
+    if (!hasPortrait)
+        image.SetImage(StandIn(person));
+    if (image && engine::Camera::CanDraw() && (!hasPortrait || CharacterAgingLogic::IsDue(*person))) {
+        vacancies.push_back({image, image.WhileBound().Watched(), person});
+        Booth::TakePortraitSoon(person);
+    }
+}
+
+void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Person>& charactersQueue)
+{
+    for (const Person& person : std::exchange(charactersQueue, {})) {
+        if (IsBaby(person))
+            continue;
+
+        // Whoever has no look yet gets one when it is first needed, which without a display may be never.
+        if (SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
+            IsNewAcquaintance(person) ? Looks::Renew(person) : Looks::Of(person);
+        TakePortraitSoon(person);
+    }
+}
+
+void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, const Person& mother)
+{
+    if (!baby || (!father && !mother))
+        return;
+    const Look his = Looks::Of(father ? father : mother);
+    const Look hers = Looks::Of(mother ? mother : father);
+    Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+        baby->Gender(), his, hers, *CharacterService::GET_MainCharacterData()->CharacterParentsData());
+    CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, baby->Gender());
+    Looks::Save(baby, look);
+}
+
+void Booth::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(const Person& character)
+{
+    Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
+    SaveLoadCharacterJSON::SaveSetup(Looks::Of(character), Looks::NextLife);
+}
+
+void Booth::SetupCharacterVisualAvatarForDisplay(const Person& character, engine::Widget window)
+{
+    CenterCameraAtCharFace& booth = Open(Studio::Get().display);
+    booth.Show(*character, Looks::Of(character));
+    booth.GetCamera().ShowIn(window);
+}
+
+void Booth::HideHolderObj()
+{
+    if (const auto booth = std::exchange(Studio::Get().display, nullptr))
+        booth->Owner().Destroy();
+}
+
+void Booth::TakePortraitSoon(const Person& person)
+{
+    Studio& studio = Studio::Get();
+    if (!engine::Camera::CanDraw() || IsBaby(person) || std::ranges::count(studio.sitters, person) > 0)
+        return;
+    studio.sitters.push_back(person);
+    if (!studio.session.IsRunning())
+        studio.session = engine::StartRoutine(engine::WholeRun(), RunTheQueueOfCharacters());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

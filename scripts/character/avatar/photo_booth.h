@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+#include <deque>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Shows a person in a widget that has an icon: a baby by its icon, and anyone else by their portrait. Until that has
+// been taken, and always without a display, an emoji stands in.
+void ShowPortrait(const Ref<TovrennaCharacter>& person, engine::Widget image);
+
+// Gives the people of the render queue their looks, and photographs one person in each frame.
+class CharacterAvatarGeneratorPhotoBoothService {
+public:
+    // Empties the queue. A new acquaintance gets a new look, and anyone else's is brought up to their age.
+    static void
+    CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Ref<TovrennaCharacter>>& charactersQueue);
+
+    // With one parent unknown, the baby takes after the other.
+    static void CreateNewBornBabyVisual(const Ref<TovrennaCharacter>& baby, const Ref<TovrennaCharacter>& father,
+                                        const Ref<TovrennaCharacter>& mother);
+
+    // Keeps the person's look for the next new life.
+    static void CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(const Ref<TovrennaCharacter>& character);
+
+    // A live close-up in a widget, until it is hidden or the scene ends.
+    static void SetupCharacterVisualAvatarForDisplay(const Ref<TovrennaCharacter>& character, engine::Widget window);
+    static void HideHolderObj();
+
+    static void TakePortraitSoon(const Ref<TovrennaCharacter>& person);
+};
+
+} // namespace TOVRENNA_FILES::Scripts
