@@ -1,14 +1,91 @@
 #include "tools/pilot/game_watch.h"
 
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/character/records/main_character.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+
+#include <fmt/core.h>
 
 namespace pilot {
 
 using namespace TOVRENNA_FILES::Scripts;
+
+namespace {
+
+enum class Nature { Innocent, Romantic, Sexual };
+
+// Judged by the words in a name, so that a new action or popup is watched without being listed here.
+Nature NatureOf(std::string_view name)
+{
+    const auto mentions = [&](std::initializer_list<std::string_view> words) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return engine::Contains(name, word); });
+    };
+    if (mentions({"Sex", "HookUp", "Hookup", "Seduce", "Flirt", "BirthControl", "DatingApp", "Pregnant", "keepBaby",
+                  "Act_sex", "Propose", "GetMarried", "MyBabyBorn"}))
+        return Nature::Sexual;
+    return mentions({"Kiss", "Dating", "NewRelationship", "_Date", "AskOut"}) ? Nature::Romantic : Nature::Innocent;
+}
+
+constexpr std::string_view AdultJobWords[] = {
+    "Sex",    "Sperm",    "Go-Go", "Strip", "Escort",    "Porn",       "Erotic", "Adult",     "Nude",     "Naked",
+    "Condom", "Bed Warm", "Snug",  "Cuddl", "Boyfriend", "Girlfriend", "Gigolo", "Only Fans", "Shot girl"};
+
+class AgeJudge {
+public:
+    explicit AgeJudge(WatchReports reports) : reports(std::move(reports)) {}
+
+    void Judge(std::string_view what, Nature nature, const Ref<TovrennaCharacter>& other) const
+    {
+        const int age = CharacterService::GET_MainCharacterData()->Age();
+        const int otherAge = other && !other->FirstName().empty() ? other->Age() : age;
+        const bool bothAdults = age >= 18 && otherAge >= 18;
+        const bool sweethearts = age < 18 && otherAge < 18 && std::abs(age - otherAge) <= 2;
+        if (nature != Nature::Innocent && !bothAdults && !(nature == Nature::Romantic && sweethearts))
+            reports.breach(fmt::format("{} at the ages {} and {}", what, age, otherAge));
+    }
+
+    void JudgePopup(const BasePopup& popup) const
+    {
+        const std::string names =
+            fmt::format("{} {} {}", engine::NameOf(popup.Type()), engine::NameOf(popup.ActivityInteractionType()),
+                        engine::NameOf(popup.InteractionCategory()));
+        const bool isBedroom = popup.ActionStudioScenarioNameSO() == StageScenarios::InteractionSex;
+        const bool showsPleasure = std::ranges::count(popup.ProgressBars(), "Pleasure", &PopupBar::title) > 0;
+
+        // A baby is what such a popup is about, not a party to it.
+        const bool isAboutABaby = popup.Type() == PopupType::NewMyBabyBorn;
+        Judge(fmt::format("the popup \"{}\" ({})", popup.MainTitle(), names),
+              isBedroom || showsPleasure ? Nature::Sexual : NatureOf(names),
+              isAboutABaby ? nullptr : popup.CharacterForPopup());
+    }
+
+    void JudgeJobs() const
+    {
+        const auto life = CharacterService::GET_MainCharacterData();
+        auto people = life->RelationshipsList();
+        people.push_back(life);
+        for (const auto& person : people) {
+            if (!person || person->Age() >= 18)
+                continue;
+            std::string titles = person->CharacterOccupationData()->OccupationTitle();
+            for (const auto& job : person->CharacterOccupationData()->PartTimeJobs())
+                titles += ", " + job->OccupationPartTimeTitle();
+            for (const std::string_view word : AdultJobWords)
+                if (engine::Contains(titles, word))
+                    reports.breach(fmt::format("the job {} at the age of {}", titles, person->Age()));
+        }
+    }
+
+private:
+    WatchReports reports;
+};
+
+} // namespace
 
 std::optional<LifeInHand> CurrentLife()
 {
@@ -23,9 +100,22 @@ bool IsPopup(const engine::Object& screen)
     return screen.Get<BasePopupView>() || screen.Get<ConfirmDialogUI>();
 }
 
-void WatchGame(WatchReports)
+void WatchGame(WatchReports reports)
 {
-    // TODO(wire): architect: popups, interactions, jobs and scenes.
+    const AgeJudge judge(reports);
+    const engine::Lifetime& run = engine::WholeRun();
+    InteractionsService::OnInteractionStarted.Subscribe(run, [=](InteractionType type, const auto& other) {
+        const std::string name(engine::NameOf(type));
+        reports.action(name);
+        judge.Judge("the action " + name, NatureOf(name), other);
+    });
+    CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
+        run, [=](const auto& popup, const auto&) { judge.JudgePopup(*popup); });
+    BasePopupView::OnAddToActivePopupsDisplayed.Subscribe(run, [=](const auto& model) {
+        if (const auto* view = model->GameObj->template Get<MainPopupView>())
+            judge.JudgePopup(*view->GetMainPopupData());
+        judge.JudgeJobs();
+    });
 }
 
 } // namespace pilot

@@ -88,10 +88,13 @@ const Control& RandomPlayer::Choose(const std::vector<Control>& controls)
 double RandomPlayer::Appeal(const Control& control) const
 {
     const bool wantsNextYear = turnsThisYear > turnsWanted;
+
+    // Where backing out leads nowhere, as before a life has begun, the way on is forwards.
+    const bool backsOut = wantsNextYear && (turnsThisYear - turnsWanted) / 15 % 2 == 0;
     if (control.name == "Live")
         return wantsNextYear ? 1000 : 0;
     if (IsWayOut(control))
-        return wantsNextYear ? 100 : 0.05;
+        return backsOut ? 100 : 0.05;
 
     // The menu and the way back in time lead out of a life more often than into it.
     if (control.name == "Menu" || control.name == "TravelBack" || engine::Contains(control.name, "Share"))
