@@ -3,7 +3,9 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/window.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
@@ -16,7 +18,9 @@ void RegisterScenes()
     using namespace Scripts::SharedConstants::SceneNames;
     engine::World::RegisterScene(ViewMainScene, Scripts::BuildMainScene);
     engine::World::RegisterScene(ViewCreateNewLifeScene, Scripts::BuildCreateNewLifeScene);
-    // TODO(wire): the builders of View_CharacterVisualCustomizer and View_CharacterAndInventory.
+    engine::World::RegisterScene(ViewCharacterVisualCustomizerScene,
+                                 Scripts::CharacterVisualCustomizerView::BuildScene);
+    engine::World::RegisterScene(ViewCharacterScene, Scripts::CharacterAndInventoryHUDView::BuildScene);
 }
 
 static void TellThePlayerOfSaveTrouble()

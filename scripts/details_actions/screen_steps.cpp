@@ -1,14 +1,13 @@
 #include "scripts/details_actions/screen_steps.h"
 
 #include "engine/core/lists.h"
-#include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
-#include "scripts/popups/main_popup/main_popup_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -21,12 +20,7 @@ void FillDetailsLines(Widget rows, const std::vector<DetailsLine>& lines)
 
 void SetupAvatar(const Ref<TovrennaCharacter>& person, Widget image)
 {
-    if (MainPopupController::SetupAvatarImage(person, image))
-        return;
-    if (AgeRules::IsAdult(person))
-        image.SetImage(person->IsMale() ? "emoji:👨" : "emoji:👩");
-    else
-        image.SetImage(person->IsMale() ? "emoji:👦" : "emoji:👧");
+    ShowPortrait(person, image);
 }
 
 void CloseAndForget(BaseView& view)

@@ -40,6 +40,7 @@ void EnqueueLiving(const CharacterList& people)
 void CharacterVisualManager::Awake()
 {
     booth = engine::Object::Create("MainAvatar", &Owner()).Add<CenterCameraAtCharFace>();
+    booth->headsPerPicture = 2.3f;
     booth->GetCamera().ShowIn(Find("Avatar"));
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
     Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {

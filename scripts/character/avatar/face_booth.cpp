@@ -11,7 +11,6 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float AboveFace = 0.0467f;
-constexpr float HeadsPerPicture = 1.9f;
 
 struct Drop {
     int fromAge;
@@ -75,7 +74,12 @@ void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
 
 void CenterCameraAtCharFace::CenterCameraAtFace()
 {
-    Frame(Sitter()->HeadCenter() + Vec3(0, AboveFace, 0), HeadsPerPicture * Sitter()->HeadHeight());
+    const Vec3 level = Sitter()->HeadCenter() + Vec3(0, AboveFace, 0);
+    const float head = Sitter()->HeadHeight();
+    Object& lens = GetCamera().Owner();
+    lens.SetRotation(engine::NoRotation);
+    Frame(level, headsPerPicture * head);
+    lens.LookAt(level - Vec3(0, (headsPerPicture - PortraitHeads) * head / 2, 0));
 }
 
 void DisplayOtherCharacterToInteractWith::Awake()

@@ -38,6 +38,10 @@ public:
     // Lowers the figure by what its age needs, then lifts the camera to the face.
     void SetCharacterFacingCameraCenter(int age);
     void CenterCameraAtFace();
+
+    // How many heads high the picture is. The room beyond that of a portrait goes to the shoulders.
+    static constexpr float PortraitHeads = 1.9f;
+    float headsPerPicture = PortraitHeads;
 };
 
 // The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget.

@@ -1,11 +1,13 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/inventory/character_inventory_view.h"
+#include "scripts/character/wants/wants_and_fears_list.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 void CharacterInventoryController::SetupControllerAndSpawnView() const
 {
-    // TODO(wire): UIViewService::SpawnUIView of CharacterInventoryView from Model.ViewPrefabPath
+    UIViewService::SpawnUIView<CharacterInventoryView>(Model.ViewPrefabPath, true);
 }
 
 void CharacterInventoryController::ExecuteInteraction(InteractionType interactionType)
@@ -24,7 +26,7 @@ void CharacterInventoryController::ExecuteInteraction(InteractionType interactio
         // TODO(wire): PowerModeController for the current life, its three flags false
         break;
     case InteractionType::CharacterAndInventory_WantsAndFears:
-        // TODO(wire): WantsAndFearsListController
+        WantsAndFearsListController().SetupControllerAndSpawnView();
         break;
     case InteractionType::CharacterAndInventory_Finances:
         AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView();

@@ -1,0 +1,333 @@
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using View = CharacterVisualCustomizerView;
+using Generator = CharacterGeneratorTovrenna;
+using enum CharacterVisualCustomizerType;
+using namespace SharedConstants::SceneNames;
+namespace Limits = engine::FigureLimits;
+
+// A new life is designed as the adult it will become.
+constexpr int DesignAge = 21;
+
+constexpr const char* MaleHair[] = {"Buzz Cut", "Crew Cut", "Side Part",    "Quiff",       "Spiky",    "Short Curls",
+                                    "Afro",     "Bowl Cut", "Slicked Back", "Mohawk",      "Top Knot", "Surfer",
+                                    "Locs",     "Curtains", "Flat Top",     "Messy Fringe"};
+constexpr const char* FemaleHair[] = {"Long Straight", "Bob",        "Ponytail",         "High Bun",
+                                      "Pigtails",      "Pixie",      "Long Waves",       "Afro",
+                                      "Twin Braids",   "Space Buns", "Long with Fringe", "Shoulder Curls",
+                                      "Side Braid",    "Box Braids", "Flicked Lob"};
+constexpr const char* Beards[] = {"Stubble",    "Moustache", "Goatee",     "Short Beard", "Full Beard",
+                                  "Chin Strap", "Handlebar", "Soul Patch", "Sideburns",   "Circle Beard"};
+
+// In the order of the panels, and of LookColor.
+constexpr std::pair<const char*, const char*> PanelNames[] = {{"Body", "BASE CUSTOMIZER"},
+                                                              {"Face", "FACE CUSTOMIZER"},
+                                                              {"Hair", "HAIR CUSTOMIZER"},
+                                                              {"Beard", "HAIR CUSTOMIZER"},
+                                                              {"Colors", "BASE CUSTOMIZER"}};
+constexpr std::pair<const char*, engine::Color Look::*> Colors[] = {{"Skin", &Look::skinColor},
+                                                                    {"Eyes", &Look::eyeColor},
+                                                                    {"Hair", &Look::hairColor},
+                                                                    {"Underwear", &Look::underpantsColor}};
+
+std::string ReturnScene(const std::string& previous)
+{
+    if (previous == ViewCreateNewLifeScene || engine::Contains(previous, "House"))
+        return ViewCreateNewLifeScene;
+    return previous == CityGeneralPrototypeScene ? CityGeneralPrototypeScene : ViewMainScene;
+}
+
+} // namespace
+
+void View::Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
+{
+    engine::RunWide<Request>() = {characterToUse, type, engine::World::SceneName()};
+    MainSceneTransitionManager::LoadScene(ViewCharacterVisualCustomizerScene, 0.4f);
+}
+
+void View::OpenForNewLife(GenderType gender)
+{
+    Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
+    Globals().CUSTOMLIFE_GENDERTYPE = gender;
+    Open(CharacterService::GET_MainCharacterData(), Full);
+}
+
+void View::BuildScene()
+{
+    UIViewService::SpawnUIView<View>("Prefabs/UI/UIViewPrefabs/CharacterVisualCustomizerView", false);
+    MainSceneTransitionManager::PlaySceneTransition();
+    Globals().IS_INITIAL_START_SCENE = false;
+}
+
+void View::Awake()
+{
+    request = std::exchange(engine::RunWide<Request>(), {});
+    Root().Set("title", Title());
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    const auto& person = request.characterToUse;
+    if (!person)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Something went wrong", "Please restart game.", "");
+
+    isForNewLife = Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE;
+    gender = isForNewLife ? Globals().CUSTOMLIFE_GENDERTYPE : person->Gender();
+    age = isForNewLife ? DesignAge : person->Age();
+    draft = isForNewLife ? Look::Default(BodyOf(gender)) : Looks::Of(person);
+
+    booth = engine::Object::Create("Mirror", &Owner()).Add<FigureBooth>();
+    booth->Seat(gender).SetAge(age);
+    booth->GetCamera().ShowIn(Find("Figure"));
+    SetupControls();
+    ShowPanel(OfferedPanels().front());
+}
+
+void View::SetupControls()
+{
+    if (request.type == Full)
+        Root().Set("subtitle", "Drag the figure to turn it");
+    Find("Share").OnTap(SharingService::SharePicture);
+    Find("Randomize").OnTap([this] { Randomize(); });
+    Find("Save").OnTap([this] { SaveToFile(); });
+    Find("Detail").SetVisible(request.type == Full).OnTap([this] { Lod_Event(1); });
+    Find("Turntable").OnDrag([this, last = 0.f](const engine::Drag& drag) mutable {
+        const float moved = drag.position.x - last;
+        last = drag.position.x;
+        engine::Object& figure = booth->Sitter()->Owner();
+        if (drag.phase == engine::Drag::Phase::Moved)
+            figure.SetLocalRotation(engine::Euler(0, -moved, 0) * figure.LocalRotation());
+    });
+
+    const std::vector<Panel> offered = OfferedPanels();
+    const int count = static_cast<int>(offered.size());
+    Find("Tabs").SetVisible(count > 1).Set("columns", count).SetRows(count, [this, offered](Widget tab, int index) {
+        const Panel own = offered.at(index);
+        const char* name = PanelNames[static_cast<size_t>(own)].first;
+        tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == panel);
+        tab.OnTap([this, own] { ShowPanel(own); });
+    });
+}
+
+bool View::IsAdult() const
+{
+    return age >= engine::Figure::AdultAge;
+}
+
+const char* View::Title() const
+{
+    return request.type == Full          ? "Character Customizer"
+           : request.type == HairDresser ? "Hair Dresser"
+                                         : "Plastic Surgery";
+}
+
+// A hat comes off for the hair, and an adult's clothes for the underwear, but only in the mirror.
+void View::ShowDraft()
+{
+    engine::Figure& figure = *booth->Sitter();
+    const bool showsUnderwear = panel == Panel::Colors && color == LookColor::Underpants;
+    figure.Apply(draft);
+    if (showsUnderwear)
+        Generator::CreateOutfit_Naked(figure.Edit(), age);
+    if (panel != Panel::Body)
+        figure.Edit().hat = Look::NoItem;
+
+    const float head = figure.HeadHeight();
+    if (panel == Panel::Body || showsUnderwear) {
+        const float room = std::max(figure.HeadCenter().y + head, IsAdult() ? 1.95f : 0);
+        booth->Frame({0, room / 2, 0}, 1.08f * room);
+    } else {
+        booth->Frame({0, figure.HeadCenter().y, 0}, (panel == Panel::Face ? 1.7f : 2.1f) * head);
+    }
+}
+
+std::vector<View::Panel> View::OfferedPanels() const
+{
+    using enum Panel;
+    if (request.type == PlasticSurgery)
+        return {Face};
+    auto offered = request.type == Full ? std::vector{Body, Face, Hair, Beard, Colors} : std::vector{Hair, Beard};
+    if (gender != GenderType::Male || !IsAdult())
+        std::erase(offered, Beard);
+    return offered;
+}
+
+void View::ShowPanel(Panel chosen)
+{
+    panel = chosen;
+    Find("Tabs").RefreshRows();
+    Find("PanelName").SetText(PanelNames[static_cast<size_t>(panel)].second);
+    for (const char* part : {"Dials", "Styles", "Colors"})
+        Find(part).SetVisible(false);
+
+    switch (panel) {
+    case Panel::Body: ShowDials(BodyDials()); break;
+    case Panel::Face: ShowDials(FaceDials()); break;
+    case Panel::Hair:
+        gender == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
+        break;
+    case Panel::Beard: ShowStyles(Beards, &Look::beard); break;
+    case Panel::Colors: ShowColors(); break;
+    }
+    ShowDraft();
+}
+
+std::vector<View::Dial> View::BodyDials()
+{
+    std::vector<Dial> dials;
+    const auto add = [&](const char* label, engine::GeneratorSettings::Range range, float& value) {
+        dials.push_back({engine::Replace(label, " ", ""), label, range.min, range.max, &value});
+    };
+    add("Fat", Limits::BodyShape, draft.fat);
+    if (gender == GenderType::Male) {
+        add("Muscles", Limits::BodyShape, draft.muscles);
+        add("Thin", Limits::BodyShape, draft.thin);
+    } else {
+        add("Slimness", Limits::BodyShape, draft.slimness);
+        if (IsAdult())
+            add("Breast", Limits::BodyShape, draft.breastSize);
+    }
+    add("Height", Limits::Height, draft.height);
+    add("Head Size", Limits::HeadSize, draft.headSize);
+    add("Neck Length", Limits::HeadOffset, draft.headOffset);
+    return dials;
+}
+
+std::vector<View::Dial> View::FaceDials()
+{
+    std::vector<Dial> dials;
+    for (int number = 0; number < engine::FaceShapeCount; ++number) {
+        const auto shape = static_cast<engine::FaceShape>(number);
+        const std::string name = engine::Replace(engine::NameOf(shape), "_", "");
+        dials.push_back({name, TovrennaUtilities::SplitCamelCase(name), Limits::Of(shape).min, Limits::Of(shape).max,
+                         &draft[shape]});
+    }
+    return dials;
+}
+
+void View::ShowDials(std::vector<Dial> dials)
+{
+    const int count = static_cast<int>(dials.size());
+    Find("Dials").SetVisible(true).SetRows(count, [this, dials = std::move(dials)](Widget row, int index) {
+        const Dial& dial = dials.at(index);
+        const Widget slider = row.SetText(dial.label).Set("name", dial.name).Find(dial.name);
+        slider.Set("from", dial.from).Set("to", dial.to).SetValue(*dial.value);
+        slider.OnChanged([this, slider, value = dial.value] {
+            *value = static_cast<float>(slider.Value());
+            ShowDraft();
+        });
+    });
+}
+
+void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
+{
+    Find("Styles").SetVisible(true);
+    Find("StyleGrid").SetRows(static_cast<int>(names.size()) + 1, [=, this](Widget button, int index) {
+        const int item = index - 1;
+        button.SetText(item == Look::NoItem ? "None" : names[item]).SetSelected(draft.*worn == item);
+        button.OnTap([=, this] {
+            draft.*worn = item;
+            Find("StyleGrid").RefreshRows();
+            ShowDraft();
+        });
+    });
+}
+
+void View::ShowColors()
+{
+    const int count = static_cast<int>(std::size(Colors)) - !IsAdult();
+    Find("ColorTabs").Set("columns", count).SetRows(count, [this](Widget tab, int index) {
+        const auto own = static_cast<LookColor>(index);
+        tab.SetName(fmt::format("{}Color", Colors[index].first)).SetText(Colors[index].first);
+        tab.SetSelected(own == color).Set("swatch", draft.*Colors[index].second).OnTap([this, own] {
+            color = own;
+            Find("ColorTabs").RefreshRows();
+            ShowPalette();
+        });
+    });
+    Find("Colors").SetVisible(true);
+    ShowPalette();
+}
+
+void View::ShowPalette()
+{
+    ColorPickerCustomizer::Show(Find("Colors"), color, [this](engine::Color picked) {
+        draft.*Colors[static_cast<size_t>(color)].second = picked;
+        Find("ColorTabs").RefreshRows();
+        ShowDraft();
+    });
+    ShowDraft();
+}
+
+void View::Lod_Event(int step)
+{
+    constexpr int Levels = engine::Figure::DetailLevels;
+    lodIndex += step;
+    lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
+    Find("Detail").SetText(fmt::format("LOD {}", lodIndex));
+    booth->Sitter()->ForceDetailLevel(lodIndex);
+}
+
+void View::Randomize()
+{
+    VibrationService::VibrateHaptic();
+    switch (request.type) {
+    case Full: Generator::GenerateRandomCharacterBody(draft, gender, RaceType::Other); break;
+    case HairDresser: Generator::GenerateRandomHair(draft, gender); break;
+    case PlasticSurgery: Generator::GenerateRandomFace(draft, gender); break;
+    }
+    ShowPanel(panel);
+}
+
+void View::SaveToFile()
+{
+    VibrationService::VibrateHaptic();
+    const bool isFull = request.type == Full;
+    ConfirmDialogUI::Ask({.title = isFull ? "Save & Continue" : "Save",
+                          .message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
+                          .positive = "SAVE",
+                          .negative = "Cancel",
+                          .onPositive = [view = Handle(this)] {
+                              view->Save();
+                              view->ReturnToPreviousScene();
+                          }});
+}
+
+void View::Save() const
+{
+    if (!isForNewLife)
+        return Looks::Save(request.characterToUse, draft);
+    Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
+    SaveLoadCharacterJSON::SaveSetup(draft, Looks::NextLife);
+}
+
+void View::CloseBtnClicked()
+{
+    ConfirmDialogUI::Ask({.title = fmt::format("Close {}", Title()),
+                          .message = fmt::format("Do you want to close {}?", Title()),
+                          .onPositive = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
+}
+
+void View::ReturnToPreviousScene() const
+{
+    MainSceneTransitionManager::LoadScene(ReturnScene(request.previousSceneName), 1);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

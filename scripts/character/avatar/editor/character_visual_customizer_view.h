@@ -1,0 +1,76 @@
+#pragma once
+
+#include "scripts/character/avatar/editor/color_picker_customizer.h"
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class FigureBooth;
+class TovrennaCharacter;
+
+enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
+
+// The appearance editor: a scene of its own, which returns to the one that opened it.
+class CharacterVisualCustomizerView : public UIView {
+public:
+    // For a person's own look, or for that of the next new life, after which the new-life menu opens again.
+    static void Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type);
+    static void OpenForNewLife(GenderType gender);
+    static void BuildScene();
+
+    // The look as edited so far.
+    const Look& Draft() const { return draft; }
+
+    // Steps through the figure's levels of detail, round and round.
+    void Lod_Event(int step);
+
+private:
+    enum class Panel { Body, Face, Hair, Beard, Colors };
+
+    struct Request {
+        Ref<TovrennaCharacter> characterToUse;
+        CharacterVisualCustomizerType type = CharacterVisualCustomizerType::Full;
+        std::string previousSceneName;
+    };
+
+    struct Dial {
+        std::string name;
+        std::string label;
+        float from, to;
+        float* value;
+    };
+
+    void Awake() override;
+    void SetupControls();
+    void ShowDraft();
+    bool IsAdult() const;
+    const char* Title() const;
+
+    std::vector<Panel> OfferedPanels() const;
+    void ShowPanel(Panel chosen);
+    std::vector<Dial> BodyDials();
+    std::vector<Dial> FaceDials();
+    void ShowDials(std::vector<Dial> dials);
+    void ShowStyles(std::span<const char* const> names, int Look::*worn);
+    void ShowColors();
+    void ShowPalette();
+
+    void Randomize();
+    void SaveToFile();
+    void Save() const;
+    void CloseBtnClicked();
+    void ReturnToPreviousScene() const;
+
+    Request request;
+    bool isForNewLife = false;
+    GenderType gender = GenderType::Male;
+    int age = 0;
+    Look draft;
+
+    Panel panel = Panel::Body;
+    LookColor color = LookColor::Skin;
+    int lodIndex = 0;
+    Handle<FigureBooth> booth;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

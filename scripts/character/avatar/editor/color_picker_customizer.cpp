@@ -1,0 +1,58 @@
+#include "scripts/character/avatar/editor/color_picker_customizer.h"
+
+#include "engine/figure/generator_settings.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using engine::Color;
+
+constexpr int Columns = 8;
+constexpr int Rows = 4;
+
+constexpr Color Black{0.05f, 0.04f, 0.05f};
+constexpr Color White{1, 1, 1};
+constexpr uint32_t Dyes[Columns] = {0xD93A3A, 0xF08A2C, 0xF2CE3B, 0x3FAE5A, 0x27B3B8, 0x3C6FE0, 0x8D52D9, 0xEB6FB0};
+constexpr uint32_t Skins[Columns] = {0xFBD9C2, 0xF0BC9B, 0xE7A783, 0xD78E68, 0xC27A52, 0xA2603C, 0x7B452B, 0x583122};
+constexpr uint32_t Hairs[Columns] = {0x1E1A1C, 0x3D281C, 0x6B4226, 0x93391E, 0xC9692C, 0xC79A54, 0xEBCF8B, 0xD9D9DC};
+constexpr uint32_t Irises[Columns] = {0x2E1D14, 0x6B4226, 0xA8742F, 0x7C7A3A, 0x3F8550, 0x3D8C96, 0x3F72BF, 0x7C8894};
+
+Color Shaded(uint32_t rgb, float lightness)
+{
+    return Mix(Color::FromHex(rgb), lightness < 0 ? Black : White, std::abs(lightness));
+}
+
+Color Swatch(LookColor palette, int column, int row)
+{
+    if (palette == LookColor::Skin)
+        return Shaded(Skins[column], 0.12f - 0.08f * row);
+    if (palette == LookColor::Underpants)
+        return Shaded(Dyes[column], 0.7f - 0.4f * row);
+    const uint32_t* natural = palette == LookColor::Hair ? Hairs : Irises;
+    return Shaded(row < 2 ? natural[column] : Dyes[column], row % 2 ? 0.25f : 0);
+}
+
+} // namespace
+
+void ColorPickerCustomizer::Show(engine::Widget picker, LookColor palette, std::function<void(Color)> picked)
+{
+    picker.Find("Swatches").SetRows(Columns * Rows, [palette](engine::Widget swatch, int index) {
+        swatch.SetColor(Swatch(palette, index % Columns, index / Columns));
+    });
+    const engine::Widget area = picker.Find("Palette");
+    area.OnDrag([=](const engine::Drag& drag) {
+        const engine::ScreenRect rect = area.Rect();
+        const engine::Vec2 share =
+            (drag.position - engine::Vec2(rect.x, rect.y)) / engine::Vec2(rect.width, rect.height);
+        picked(ColorAt(palette, static_cast<int>(share.x * PaletteSize), static_cast<int>(share.y * PaletteSize)));
+    });
+}
+
+Color ColorPickerCustomizer::ColorAt(LookColor palette, int column, int row)
+{
+    const auto cell = [](int point, int cells) { return std::clamp(point, 0, PaletteSize - 1) * cells / PaletteSize; };
+    return Swatch(palette, cell(column, Columns), cell(row, Rows));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

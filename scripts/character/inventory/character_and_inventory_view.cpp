@@ -1,0 +1,276 @@
+#include "scripts/character/inventory/character_and_inventory_view.h"
+
+#include "engine/core/text.h"
+#include "engine/render/mesh_renderer.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using View = CharacterAndInventoryView;
+using Outfit = ClothesOutfitType;
+using engine::Vec3;
+
+constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/CharacterAndInventoryPopup";
+constexpr const char* Nothing = "clear";
+
+struct Slot {
+    const char* name;
+    const char* placeholder;
+    Outfit type;
+};
+
+// In the order of InventoryPartViewType.
+constexpr Slot Slots[] = {
+    {"Head", "Head", Outfit::Hat},
+    {"Torso", "Torso", Outfit::Shirt},
+    {"Legs", "Legs", Outfit::Pants},
+    {"Feet", "Feet", Outfit::Shoes},
+    {"LeftHand", "Left Hand", Outfit::HandHeld},
+    {"RightHand", "Right Hand", Outfit::HandHeld},
+    {"AccessoryOne", "Accessory", Outfit::Accessory},
+    {"AccessoryTwo", "Accessory", Outfit::Accessory},
+};
+
+using Category = std::pair<const char*, Outfit>;
+constexpr Category Headers[] = {{"Accessories", Outfit::Accessory},
+                                {"Hats", Outfit::Hat},
+                                {"Tops", Outfit::Shirt},
+                                {"Pants", Outfit::Pants},
+                                {"Shoes", Outfit::Shoes}};
+
+// An item belongs to the first of these that its category names.
+constexpr Category Sorting[] = {{"Accessories", Outfit::Accessory}, {"Hats", Outfit::Hat},
+                                {"Pants", Outfit::Pants},           {"Tops", Outfit::Shirt},
+                                {"Shoes", Outfit::Shoes},           {"Rifles", Outfit::HandHeld},
+                                {"Pistols", Outfit::HandHeld}};
+
+constexpr std::pair<std::string_view, ItemInHandType> HandHelds[] = {
+    {Nothing, ItemInHandType::Nothing},
+    {"icon_inventory_hand", ItemInHandType::Hand},
+    {"icon_PistolGun_Glock18_nobg", ItemInHandType::PistolGlock},
+    {"icon_RifleGun_Ak47_1_nobg", ItemInHandType::RifleAk47},
+    {"icon_RifleGun_m4_nobg", ItemInHandType::RifleM4},
+};
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+bool BelongsTo(const InventoryItemData& item, Outfit type)
+{
+    for (const auto& [word, sorted] : Sorting)
+        if (engine::Contains(item.CategoryItem(), word))
+            return sorted == type;
+    return false;
+}
+
+std::optional<ItemInHandType> HeldAs(const View::Piece& piece)
+{
+    for (const auto& [imageName, held] : HandHelds)
+        if (imageName == piece.imageName)
+            return held;
+    return std::nullopt;
+}
+
+ItemInHandType HeldNow()
+{
+    const auto inventory = Player()->CharacterInventoryData();
+    return inventory ? inventory->ItemInHand() : ItemInHandType::Nothing;
+}
+
+void Hold(ItemInHandType item)
+{
+    if (!Player()->CharacterInventoryData())
+        Player()->SetCharacterInventoryData(New<InventoryData>());
+    Player()->CharacterInventoryData()->SetItemInHand(item);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// Hanging from the grip, with the muzzle to the ground.
+engine::Mesh WeaponModel(ItemInHandType item)
+{
+    engine::MeshBuilder model;
+    model.Paint(0x30343C);
+    if (item == ItemInHandType::PistolGlock) {
+        model.Box({0, -0.06f, 0.05f}, {0.035f, 0.2f, 0.04f}).Box({0, 0, 0}, {0.03f, 0.05f, 0.11f});
+    } else if (item == ItemInHandType::RifleAk47 || item == ItemInHandType::RifleM4) {
+        model.Box({0, -0.08f, 0.06f}, {0.04f, 0.3f, 0.06f}).Box({0, -0.13f, -0.02f}, {0.03f, 0.06f, 0.13f});
+        model.Cylinder({0, -0.2f, 0.07f}, {0, -0.55f, 0.07f}, 0.012f);
+        model.Paint(item == ItemInHandType::RifleAk47 ? 0x96592F : 0x4A5568);
+        model.Box({0, 0.16f, 0.06f}, {0.04f, 0.2f, 0.08f}).Box({0, -0.31f, 0.06f}, {0.045f, 0.16f, 0.05f});
+    } else {
+        return nullptr;
+    }
+    return model.Finish();
+}
+
+std::string IconOf(const View::Piece& piece, Outfit type)
+{
+    return ImageService::LoadClothesImageSprite(piece.imageName, type, Player()->Gender());
+}
+
+} // namespace
+
+void CharacterAndInventoryController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<View>(ViewPrefabPath, true);
+}
+
+std::vector<View::Piece> View::OwnedPieces(Outfit type)
+{
+    std::vector<Piece> pieces{{"Empty", Nothing}};
+    if (type == Outfit::HandHeld)
+        pieces.push_back({"Hands", "icon_inventory_hand"});
+    if (const auto inventory = Player()->CharacterInventoryData())
+        for (const auto& item : inventory->InventoryItemsData())
+            if (BelongsTo(*item, type))
+                pieces.push_back({item->Title(), item->ImagePath(), item->InternalItemIndex()});
+    return pieces;
+}
+
+void View::Awake()
+{
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Inventory").OnTap([this] { OpenInventory(Outfit::Accessory, true); });
+    SetupBooth();
+    SetupSlots();
+    ShowEquipment();
+}
+
+// A child is seen from closer by and lower down.
+void View::SetupBooth()
+{
+    constexpr Vec3 Stand{11.176f, 4.55f, 70.6f};
+    constexpr Vec3 ForChildren{11.176f, 5, 67.158f};
+    constexpr Vec3 ForOthers{11.176f, 5.591f, 66.579f};
+    const bool isChild = Player()->Age() < 12;
+
+    booth = engine::Object::Create("FittingRoom", &Owner()).Add<FigureBooth>();
+    engine::Figure& figure = booth->Seat(Player()->Gender());
+    figure.Owner().SetPosition(Stand);
+    figure.Owner().SetRotation(engine::Euler(0, 190, 0));
+    heldModel = engine::Object::Create("Held", figure.Armature().FindDescendant("RightHandHolder"));
+    heldModel->Add<engine::MeshRenderer>();
+
+    engine::Camera& camera = booth->GetCamera();
+    camera.fieldOfView = 33;
+    camera.Owner().SetPosition(isChild ? ForChildren : ForOthers);
+    camera.Owner().LookAt(Stand + Vec3(0, isChild ? 0.72f : 0.92f, 0));
+    camera.ShowIn(Find("Figure"));
+}
+
+void View::SetupSlots()
+{
+    for (const Slot& slot : Slots)
+        Find(slot.name).SetText(slot.placeholder).OnTap([this, type = slot.type] { OpenInventory(type, false); });
+    Find("AccessoryTwo").OnTap([] {
+        SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
+    });
+}
+
+void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
+{
+    const Slot& slot = Slots[static_cast<size_t>(part)];
+    const bool isEmpty = piece.imageName == Nothing;
+    Find(slot.name).SetText(isEmpty ? slot.placeholder : piece.title).SetImage(isEmpty ? "" : IconOf(piece, slot.type));
+}
+
+void View::ShowEquipment()
+{
+    using enum InventoryPartViewType;
+    Looks::PutOn(*booth->Sitter(), Player());
+    heldModel->Get<engine::MeshRenderer>()->mesh = WeaponModel(HeldNow());
+
+    const Look& look = booth->Sitter()->Setup();
+    for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet, LeftHand}) {
+        const Outfit type = Slots[static_cast<size_t>(part)].type;
+        const std::vector<Piece> owned = OwnedPieces(type);
+        const auto worn = std::ranges::find_if(owned, [&](const Piece& piece) {
+            return type == Outfit::HandHeld ? HeldAs(piece) == HeldNow() : piece.item == look.*SlotOf(type);
+        });
+        ShowSlot(part, worn == owned.end() ? owned.front() : *worn);
+    }
+}
+
+void View::OpenInventory(Outfit type, bool hasHeaders)
+{
+    VibrationService::VibrateHaptic();
+    inventoryPopup = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/InventoryPopup", &Owner());
+    inventoryPopup->Find("Close").OnTap([this] { CloseInventory(); });
+    inventoryPopup->Find("Headers").SetVisible(hasHeaders).SetRows(std::size(Headers), [this](Widget tab, int index) {
+        const Category header = Headers[index];
+        tab.SetText(header.first).SetSelected(header.second == listed).OnTap([=, this] { ShowList(header.second); });
+    });
+    ShowList(type);
+}
+
+void View::ShowList(Outfit type)
+{
+    listed = type;
+    inventoryPopup->Find("Headers").RefreshRows();
+    const std::vector<Piece> owned = OwnedPieces(type);
+    inventoryPopup->Find("Items").SetRows(static_cast<int>(owned.size()), [=, this](Widget row, int index) {
+        const Piece piece = owned.at(index);
+        row.SetText(piece.title).SetImage(piece.imageName == Nothing ? "mdi:block-helper" : IconOf(piece, type));
+        row.OnTap([=, this] {
+            EquipItemToCharacter(type, piece);
+            CloseInventory();
+        });
+    });
+}
+
+void View::CloseInventory()
+{
+    VibrationService::VibrateHaptic();
+    inventoryPopup->Owner().Destroy();
+}
+
+void View::EquipItemToCharacter(Outfit type, const Piece& piece)
+{
+    if (type != Outfit::HandHeld)
+        Looks::Change(Player(), [&](Look& look) { look.*SlotOf(type) = piece.item; });
+    else if (const auto held = HeldAs(piece))
+        Hold(*held);
+    ShowEquipment();
+}
+
+void View::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    OnPlayerVisualRefreshed.Raise();
+    Owner().Destroy();
+}
+
+void CharacterAndInventoryHUDView::BuildScene()
+{
+    UIViewService::SpawnUIView<View>(ViewPrefabPath, false)->Owner().Add<CharacterAndInventoryHUDView>();
+    MainSceneTransitionManager::PlaySceneTransition();
+    Globals().IS_INITIAL_START_SCENE = false;
+}
+
+void CharacterAndInventoryHUDView::Awake()
+{
+    const auto player = Player();
+    Root().Set("title", player->FullName());
+    Root().Set("subtitle",
+               fmt::format("{} · Age {}", player->CharacterOccupationData()->OccupationTitle(), player->Age()));
+    if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
+        Find("Flag").SetImage("Icons/FlagIcons/" + flag);
+    Find("Share").OnTap(SharingService::SharePicture);
+    Find("Close").OnTap([] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,233 @@
+#include "scripts/character/avatar/looks.h"
+
+#include "engine/figure/figure.h"
+#include "engine/storage/data_folder.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/character_visual_manager.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/inventory/character_and_inventory_view.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Generator = CharacterGeneratorTovrenna;
+using Editor = CharacterVisualCustomizerView;
+
+void Pass(float seconds)
+{
+    for (float passed = 0; passed < seconds; passed += 0.1f)
+        engine::World::Step(0.1f);
+}
+
+Look Stored(const Ref<TovrennaCharacter>& person)
+{
+    return SaveLoadCharacterJSON::LoadSetup(person->IdentityString()).value();
+}
+
+void RunQueue(const CharacterList& people)
+{
+    for (const auto& person : people)
+        QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+}
+
+// Randomises the look, leaves by that button and says yes. Gives what the editor showed.
+Look RandomizeAndLeaveBy(const char* button)
+{
+    Pass(1);
+    EXPECT_TRUE(test::Tap("Randomize"));
+    const Look draft = Handle(engine::World::Find<Editor>())->Draft();
+    EXPECT_TRUE(test::Tap(button));
+    Pass(0.5f);
+    EXPECT_TRUE(test::Tap("Positive"));
+    Pass(2);
+    EXPECT_EQ(engine::World::SceneName(), "View_Main");
+    return draft;
+}
+
+TEST(Looks, RandomClothesKeepToTheWardrobesRules)
+{
+    for (int draw = 0; draw < 200; ++draw) {
+        Look his, hers;
+        Generator::GenerateClothesForCharacterNEW(his, GenderType::Male);
+        Generator::GenerateClothesForCharacterNEW(hers, GenderType::Female);
+        EXPECT_NE(his.shirt, 2);
+        EXPECT_EQ(hers.pants == Look::NoItem, hers.shirt == 5);
+    }
+}
+
+TEST(Looks, OnlyAnAdultCanBeUndressed)
+{
+    const Look dressed = Look::Default(engine::BodyType::Female);
+    Look look = dressed;
+    Generator::CreateOutfit_Naked(look, 17);
+    EXPECT_EQ(look, dressed);
+    Generator::CreateOutfit_Naked(look, 18);
+    EXPECT_EQ(look.shirt, Look::NoItem);
+}
+
+TEST(Looks, OnePersonGrowsUpAndOldWithTheSameFaceInTheMiddleOfThePicture)
+{
+    PlayerAged(30);
+    const auto person = PersonAged(4);
+    const Look child = Looks::Of(person);
+    auto& booth = engine::Object::Create("Booth").Add<CenterCameraAtCharFace>();
+    for (const auto& [age, height] : {std::pair{4, -0.5f}, {12, -0.2f}, {18, -0.05f}, {40, -0.1f}, {70, -0.25f}}) {
+        person->CharacterPersonalData()->SetAge(age);
+        const Look look = Looks::Of(person);
+        EXPECT_EQ(look.face, child.face);
+        EXPECT_EQ(look.height, height);
+        EXPECT_EQ(look.breastSize, age < 18 ? 0 : 35);
+        EXPECT_EQ(look.hairColor, (age < 60 ? child.hairColor : engine::Color{1, 1, 1}));
+
+        const engine::Vec3 face = booth.Show(*person, look).HeadCenter();
+        const engine::Vec2 seen = booth.GetCamera().WorldToPicture(face, 1).value();
+        EXPECT_NEAR(seen.x, 0.5, 0.01);
+        EXPECT_NEAR(seen.y, 0.55, 0.05);
+    }
+}
+
+TEST(Looks, ANewbornTakesAfterItsParentsWhoseHairColorsStayWithIt)
+{
+    const auto before = PlayerAged(30);
+    const auto life = GivenLife();
+    const CharacterParentsData& family = *life->CharacterParentsData();
+    const Look child = Stored(life), father = Stored(family.FatherCharacter()),
+               mother = Stored(family.MotherCharacter());
+    for (int shape = 0; shape < engine::FaceShapeCount; ++shape)
+        EXPECT_TRUE(child.face[shape] == father.face[shape] || child.face[shape] == mother.face[shape]);
+    EXPECT_NE(child.face, father.face);
+    EXPECT_NE(child.face, mother.face);
+    EXPECT_EQ(family.OriginalHairColor_Father().a, 1);
+    EXPECT_EQ(family.OriginalHairColor_Mother(), mother.hairColor);
+    EXPECT_EQ(before->CharacterParentsData()->OriginalHairColor_Father().a, 0);
+}
+
+TEST(Looks, AMissingOrDamagedLookIsMadeAnewAndThenKept)
+{
+    PlayerAged(30);
+    const auto wife = RelationAged(40, RelationshipType::Wife);
+    const auto principal = RelationAged(40, RelationshipType::Principal);
+    const Look hers = Looks::Of(wife);
+    RunQueue({wife, principal});
+    EXPECT_EQ(Looks::Of(wife), hers);
+    EXPECT_NE(Looks::Of(principal).face, hers.face);
+
+    ImageService::SavePNG(wife->IdentityString(), "an old picture");
+    engine::DataFolder::Write("characterData_" + wife->IdentityString() + ".json", "{\"Hai");
+    const Look renewed = Looks::Of(wife);
+    EXPECT_EQ(Stored(wife), renewed);
+    EXPECT_FALSE(std::filesystem::exists(ImageService::PortraitPath(wife->IdentityString())));
+}
+
+TEST(Looks, TheQueueRenewsANewAcquaintanceUnlessTheirFaceWasSeen)
+{
+    PlayerAged(30);
+    const auto seen = RelationAged(30, RelationshipType::Friend), unseen = RelationAged(30, RelationshipType::Friend);
+    const Look known = Looks::Of(seen);
+    Looks::Save(unseen, known);
+    RunQueue({seen, unseen});
+    EXPECT_EQ(Stored(seen), known);
+    EXPECT_NE(Stored(unseen).face, known.face);
+}
+
+TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndFollowsHappiness)
+{
+    const auto life = GivenLife(3);
+    EXPECT_FALSE(CharacterVisualManager::MainAvatar());
+    life->CharacterPersonalData()->SetAge(4);
+    using enum engine::Emotion;
+    for (const auto& [happiness, face] : {std::pair{30.5, Smile}, {30., Thoughtful}, {15., Angry}}) {
+        life->CharacterStatsData()->SetHappiness(happiness);
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+        EXPECT_EQ(CharacterVisualManager::MainAvatar()->PlayingEmotion(), face);
+    }
+    const auto shirts = CharacterAndInventoryView::OwnedPieces(ClothesOutfitType::Shirt);
+    ASSERT_EQ(shirts.size(), 2u);
+    EXPECT_EQ(shirts.back().item, Stored(life).shirt);
+}
+
+TEST(MainAvatar, ExerciseShowsAtOnceAndStopsAtTheLimits)
+{
+    const auto life = GivenLife(30);
+    for (int visit = 0; visit < 150; ++visit)
+        InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+    EXPECT_EQ(Stored(life).fat, 1);
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->Setup().muscles, 100);
+}
+
+TEST(LookEditor, SavesUnderThePersonWhoWasEditedAndClosingDiscards)
+{
+    const auto life = GivenLife(20);
+    for (const auto& person : CharacterList{life, life->CharacterParentsData()->MotherCharacter()}) {
+        Editor::Open(person, CharacterVisualCustomizerType::Full);
+        const Look saved = RandomizeAndLeaveBy("Save");
+        Editor::Open(person, CharacterVisualCustomizerType::Full);
+        EXPECT_NE(RandomizeAndLeaveBy("Close"), saved);
+        EXPECT_EQ(Stored(person), saved);
+    }
+    EXPECT_FALSE(Globals().IS_CUSTOM_CHARACTER_SELECTED);
+    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(Looks::NextLife));
+}
+
+TEST(LookEditor, ALookDesignedForANewLifeGoesToThatLife)
+{
+    const auto old = GivenLife(20);
+    const Look own = Stored(old);
+    Editor::OpenForNewLife(GenderType::Female);
+    const Look designed = RandomizeAndLeaveBy("Save");
+    EXPECT_EQ(Stored(old), own);
+
+    ArrangeLife(0, GenderType::Female);
+    const auto life = CharacterService::GET_MainCharacterData();
+    EXPECT_EQ(Stored(life), designed);
+    EXPECT_EQ(Stored(life->CharacterParentsData()->FatherCharacter()).skinColor, designed.skinColor);
+}
+
+TEST(LookEditor, OffersBreastAndUnderwearToAdultsOnly)
+{
+    GivenLife(30);
+    for (const int age : {17, 18}) {
+        Editor::Open(PersonAged(age), CharacterVisualCustomizerType::Full);
+        Pass(1);
+        EXPECT_EQ(test::Shows("Breast"), age == 18);
+        ASSERT_TRUE(test::Tap("ColorsTab"));
+        EXPECT_EQ(test::Shows("Underwear"), age == 18);
+    }
+}
+
+TEST(LookEditor, ThePalettesEdgesGiveItsLastSwatches)
+{
+    const auto at = [](int column, int row) { return ColorPickerCustomizer::ColorAt(LookColor::Hair, column, row); };
+    EXPECT_EQ(at(256, 256), at(255, 255));
+    EXPECT_EQ(at(-40, -90), at(0, 0));
+    EXPECT_NE(at(0, 0), at(255, 255));
+}
+
+TEST(DressUp, PutsOnWhatIsOwned)
+{
+    const auto life = GivenLife(20);
+    life->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("Beanie", "Shoes and Hats", "Hat_02_M_TOVR", "", 1));
+    MainSceneTransitionManager::LoadCharacterScene();
+    Pass(1.5f);
+    ASSERT_TRUE(test::Tap("Head"));
+    ASSERT_TRUE(test::TapText("Beanie"));
+    EXPECT_EQ(Stored(life).hat, 1);
+    EXPECT_EQ(engine::World::Find<engine::Figure>()->Setup().hat, 1);
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
