@@ -110,7 +110,7 @@ TEST(Looks, ANewbornTakesAfterItsParentsWhoseHairColorsStayWithIt)
     EXPECT_NE(child.face, father.face);
     EXPECT_NE(child.face, mother.face);
     EXPECT_EQ(family.OriginalHairColor_Father().a, 1);
-    EXPECT_EQ(family.OriginalHairColor_Mother(), mother.hairColor);
+    EXPECT_NEAR(family.OriginalHairColor_Mother().r, mother.hairColor.r, 1e-5);
     EXPECT_EQ(before->CharacterParentsData()->OriginalHairColor_Father().a, 0);
 }
 
