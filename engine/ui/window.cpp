@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/qt/host.h"
 #include "engine/ui/qt/kit_types.h"
 
@@ -33,6 +34,9 @@ protected:
             QQuickWindow::keyPressEvent(event);
         else if (!event->isAutoRepeat())
             Canvas::PressEscape();
+
+        if (!event->isAccepted() && !event->isAutoRepeat() && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+            Guarded("a key", [&] { Keyboard::LetterPressed.Raise(static_cast<char>(event->key())); });
     }
 };
 

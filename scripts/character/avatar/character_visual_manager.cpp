@@ -9,6 +9,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/music/records/musician_profession.h"
 
@@ -42,6 +43,7 @@ void CharacterVisualManager::Awake()
     booth = engine::Object::Create("MainAvatar", &Owner()).Add<CenterCameraAtCharFace>();
     booth->headsPerPicture = 2.3f;
     booth->GetCamera().ShowIn(Find("Avatar"));
+    Find("Wardrobe").OnTap(MainSceneTransitionManager::LoadCharacterScene);
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
     Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {
         if (person == Player() && booth->Sitter())
@@ -77,6 +79,7 @@ void CharacterVisualManager::FollowPlayer()
 {
     const auto player = Player();
     Find("Avatar").SetVisible(!IsPlayerBaby());
+    Find("Wardrobe").SetVisible(!IsPlayerBaby());
     Find("BabyAvatar").SetVisible(IsPlayerBaby());
     if (IsPlayerBaby()) {
         Find("BabyAvatar").SetImage(CharacterAgingLogic::BabyIconOf(*player));
@@ -84,7 +87,9 @@ void CharacterVisualManager::FollowPlayer()
     }
 
     const auto shown = booth->Sitter();
-    if (!shown || shown->Age() != player->Age() || shown->Body() != BodyOf(player->Gender()))
+    if (shown && shown->Body() != BodyOf(player->Gender()))
+        Looks::Change(player, [](Look&) {}); // A new gender needs a new portrait.
+    if (!shown || shown->Age() != player->Age())
         booth->Show(*player, Looks::Of(player));
 
     const engine::Emotion felt = MoodOf(player->CharacterStatsData()->Happiness());

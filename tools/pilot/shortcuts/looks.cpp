@@ -1,10 +1,10 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/records/inventory_data.h"
+#include "scripts/character/person.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/load_json_service.h"
-#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "tools/pilot/shortcut.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -22,7 +22,13 @@ void Edit(CharacterVisualCustomizerType type)
 const Shortcut Editor("look-editor", [](Words) { Edit(CharacterVisualCustomizerType::Full); });
 const Shortcut Hairdresser("hairdresser", [](Words) { Edit(CharacterVisualCustomizerType::HairDresser); });
 const Shortcut Surgeon("surgeon", [](Words) { Edit(CharacterVisualCustomizerType::PlasticSurgery); });
-const Shortcut DressUp("dress-up", [](Words) { MainSceneTransitionManager::LoadCharacterScene(); });
+
+// given age YEARS: the same player at another age, with nothing else changed.
+const Shortcut Age("age", [](Words words) {
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetAge(static_cast<int>(words.Number(0)));
+    MainScreenView::Instance()->SetupAgeTextView();
+    MainScreenView::Instance()->UpdateUI();
+});
 
 // given clothes TITLE
 const Shortcut Clothes("clothes", [](Words words) {

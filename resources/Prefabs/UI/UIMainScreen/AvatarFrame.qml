@@ -8,8 +8,8 @@ Rectangle {
     property color tint: Theme.wash
     readonly property bool prison: bars.visible
 
-    radius: 20
-    border.width: 3
+    radius: 13
+    border.width: 4
     border.color: Theme.white
     gradient: Gradient {
         GradientStop { position: 0; color: frame.tint }
@@ -45,6 +45,13 @@ Rectangle {
         objectName: "Avatar"
         anchors.fill: parent
         anchors.margins: frame.border.width
+    }
+    // The frame again, over the corners of the picture.
+    Rectangle {
+        anchors.fill: parent
+        radius: frame.radius
+        color: "transparent"
+        border { width: frame.border.width; color: frame.border.color }
     }
     Row {
         id: bars
@@ -86,5 +93,14 @@ Rectangle {
             Label { anchors.baseline: years.baseline; text: "Age"; color: Theme.ink; size: Theme.small; bold: true }
             Label { id: years; objectName: "Age"; color: Theme.ink; size: Theme.large; font.weight: Font.Black }
         }
+    }
+    IconButton {
+        objectName: "Wardrobe"
+        x: frame.width - width + 8
+        y: frame.height - height + 12
+        size: 30
+        icon: "mdi:hanger"
+        tint: Theme.white
+        ink: Theme.ink
     }
 }

@@ -94,7 +94,7 @@ Screen {
                 columns: 8
                 spacing: 3
 
-                Rectangle { implicitHeight: editor.height < 800 ? 16 : 32; radius: 8 }
+                Rectangle { implicitHeight: editor.height < 800 ? 20 : 44; radius: 8 }
             }
         }
     }

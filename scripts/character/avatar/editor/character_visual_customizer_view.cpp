@@ -3,6 +3,8 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/keyboard.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
@@ -28,6 +30,8 @@ namespace Limits = engine::FigureLimits;
 
 // A new life is designed as the adult it will become.
 constexpr int DesignAge = 21;
+
+constexpr const char* FiguresOwnFile = "figure.json";
 
 constexpr const char* MaleHair[] = {"Buzz Cut", "Crew Cut", "Side Part",    "Quiff",       "Spiky",    "Short Curls",
                                     "Afro",     "Bowl Cut", "Slicked Back", "Mohawk",      "Top Knot", "Surfer",
@@ -104,6 +108,10 @@ void View::SetupControls()
 {
     if (request.type == Full)
         Root().Set("subtitle", "Drag the figure to turn it");
+    engine::Keyboard::LetterPressed.Subscribe(*this, [this](char letter) {
+        if (letter == 'H')
+            ToggleInterface();
+    });
     Find("Share").OnTap(SharingService::SharePicture);
     Find("Randomize").OnTap([this] { Randomize(); });
     Find("Save").OnTap([this] { SaveToFile(); });
@@ -124,6 +132,15 @@ void View::SetupControls()
         tab.SetName(fmt::format("{}Tab", name)).SetText(name).SetSelected(own == panel);
         tab.OnTap([this, own] { ShowPanel(own); });
     });
+}
+
+void View::ToggleInterface()
+{
+    if (const auto shown = std::exchange(figureAlone, nullptr))
+        shown->Owner().Destroy();
+    else
+        figureAlone = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/FigureAloneView", &Owner());
+    booth->GetCamera().ShowIn(figureAlone ? figureAlone->Find("Figure") : Find("Figure"));
 }
 
 bool View::IsAdult() const
@@ -283,6 +300,20 @@ void View::Lod_Event(int step)
     lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
     Find("Detail").SetText(fmt::format("LOD {}", lodIndex));
     booth->Sitter()->ForceDetailLevel(lodIndex);
+}
+
+void View::LoadFromFile()
+{
+    draft = Look::FromJson(engine::DataFolder::Read(FiguresOwnFile).value_or("{}")).value_or(draft);
+    ShowPanel(panel);
+}
+
+void View::ClearFromFile()
+{
+    std::error_code mayBeMissing;
+    std::filesystem::remove(engine::DataFolder::PathOf(FiguresOwnFile), mayBeMissing);
+    draft = Look::Default(BodyOf(gender));
+    ShowPanel(panel);
 }
 
 void View::Randomize()

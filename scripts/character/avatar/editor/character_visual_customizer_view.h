@@ -24,6 +24,11 @@ public:
     // Steps through the figure's levels of detail, round and round.
     void Lod_Event(int step);
 
+    // Puts on the set-up that the figure keeps apart from all look files, if there is one; or deletes it and starts
+    // over.
+    void LoadFromFile();
+    void ClearFromFile();
+
 private:
     enum class Panel { Body, Face, Hair, Beard, Colors };
 
@@ -43,6 +48,7 @@ private:
     void Awake() override;
     void SetupControls();
     void ShowDraft();
+    void ToggleInterface();
     bool IsAdult() const;
     const char* Title() const;
 
@@ -71,6 +77,7 @@ private:
     LookColor color = LookColor::Skin;
     int lodIndex = 0;
     Handle<FigureBooth> booth;
+    Handle<engine::Canvas> figureAlone;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

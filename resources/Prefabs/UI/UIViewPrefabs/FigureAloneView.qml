@@ -1,0 +1,9 @@
+import Kit
+
+Backdrop {
+    readonly property bool modal: true
+
+    radius: 0
+
+    Blocker {}
+}
