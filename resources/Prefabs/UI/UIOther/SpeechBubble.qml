@@ -1,0 +1,55 @@
+import Kit
+
+// A `text` in a bubble, under its `speaker`; a bare `icon`; or, as a `badge`, the icon over the text in a `tint`.
+Column {
+    id: root
+
+    property string text
+    property string speaker
+    property alias icon: picture.icon
+    property bool enlarged: false
+    property bool badge: false
+    property color tint: Theme.good
+
+    Picture { id: picture; visible: icon !== ""; size: root.enlarged ? 64 : 32; anchors.horizontalCenter: parent.horizontalCenter }
+    Label {
+        visible: root.badge
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.text
+        size: Theme.title
+        bold: true
+        color: root.tint
+        style: Text.Outline
+        styleColor: Theme.ink
+    }
+    Item {
+        visible: !root.badge && root.text !== ""
+        width: bubble.width
+        height: bubble.height + 7
+
+        Rectangle {
+            x: (bubble.width - width) / 2
+            y: bubble.height - 8
+            width: 12
+            height: 12
+            rotation: 45
+            color: Theme.white
+        }
+        Rectangle {
+            id: bubble
+            width: lines.width + 20
+            height: lines.height + 12
+            radius: 12
+            color: Theme.white
+
+            Column {
+                id: lines
+                x: 10
+                y: 6
+
+                Label { visible: text !== ""; text: root.speaker; size: Theme.small; bold: true; color: Theme.ink }
+                Label { width: Math.min(implicitWidth, 150); text: root.text; size: Theme.small; color: Theme.ink }
+            }
+        }
+    }
+}

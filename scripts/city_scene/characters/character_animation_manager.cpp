@@ -1,0 +1,237 @@
+#include "scripts/city_scene/characters/character_animation_manager.h"
+
+#include "engine/animation/human_animation.h"
+#include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace AnimationConstants::AnimationParameterHashName;
+using enum CharacterAnimationType;
+using engine::Object;
+
+namespace {
+
+struct LeaningPose {
+    CharacterAnimationType type;
+    std::string_view parameter;
+    bool isWorkout = false;
+};
+
+constexpr LeaningPose LeaningPoses[] = {
+    {Sitting, BoolSitting},
+    {Laying, BoolSleeping2},
+    {SittingProgramming, BoolSittingAtComputer},
+    {PlayingPiano, BoolSittingAtComputer},
+    {SittingDrinking, BoolSittingDrinking},
+    {SittingOnToilet, BoolSittingOnToilet},
+    {HipHopDancing, BoolHipHopDancing},
+    {ExitCar, BoolExitCar},
+    {WorkoutBiceps, BoolWorkoutBiceps, true},
+    {WorkoutSitUps, BoolWorkoutSitups, true},
+    {WorkoutPushUps, BoolWorkoutPushups, true},
+    {WorkoutOverheadSquats, BoolWorkoutOverheadSquat, true},
+};
+
+} // namespace
+
+void CharacterAnimationManager::OnEnable()
+{
+    PlayerBaseCharacterState::OnPlayerIsStanding.Subscribe(WhileEnabled(), [this] {
+        if (!isSittingNow)
+            return;
+        // TODO(city): after a workout the WorkoutManager hides the gym equipment; switch off the progress bar.
+        isWorkingOutNow = false;
+        MakeImmediateStandUp();
+    });
+}
+
+void CharacterAnimationManager::AssignAnimatorIfNeeded()
+{
+    if (animator)
+        return;
+    const auto* character = Owner().Get<SceneCharacter>();
+    if (auto* figure = character ? character->Customization.Get() : Owner().GetInChildren<engine::Figure>())
+        animator = engine::AnimatorOf(*figure);
+}
+
+void CharacterAnimationManager::SetAnimatorController(const engine::AnimatorController& controller)
+{
+    AssignAnimatorIfNeeded();
+    if (animator)
+        animator->SetController(controller);
+}
+
+void CharacterAnimationManager::StartAnimationSeq(Object& obj, CharacterAnimationType characterAnimationType)
+{
+    if (animator && obj.IsActiveInScene())
+        StartRoutine(ExecuteAnimation(obj, characterAnimationType));
+}
+
+Routine CharacterAnimationManager::ExecuteAnimation(Handle<Object> obj, CharacterAnimationType type)
+{
+    currentType = type;
+    const LeaningPose* pose = std::ranges::find(LeaningPoses, type, &LeaningPose::type);
+    if (pose == std::end(LeaningPoses)) {
+        poseBool = TakeStance(type);
+        co_return;
+    }
+
+    MakeCharacterAnimating(*obj);
+    co_await engine::Seconds(0.2f);
+    if (furniture && !furniture->Children().empty())
+        MoveOntoSeat();
+    if (!pose->isWorkout && type != ExitCar)
+        SwitchOff({BoolSleeping2});
+    animator->SetBool(poseBool = pose->parameter, true);
+    isSittingNow = type != ExitCar;
+    isWorkingOutNow |= pose->isWorkout;
+    isHeldOnSeat = true;
+}
+
+// Gives the parameter that standing up must switch off, if there is one.
+std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType type)
+{
+    switch (type) {
+    case Drinking: animator->SetBool(BoolStandingDrinking, true); return BoolStandingDrinking;
+    case EnterCar:
+        TakeStance(NormalState);
+        animator->SetBool(BoolEnterCar, true);
+        isSittingNow = true;
+        return BoolEnterCar;
+    case GetHit: animator->SetTrigger(TriggerGetHit); break;
+    case RiffleShooting: return Shoot(BoolShootingPistol, ShootRiffleHash, BoolWalkingRiffleShooting);
+    case PistolShooting: return Shoot(BoolShootingRiffle, ShootPistolHash, BoolWalkingPistolShooting);
+    case StopShooting:
+        SwitchOff({ShootPistolHash, ShootRiffleHash, BoolWalkingRiffleShooting, poseBool});
+        // TODO(city): after 1.25 s the ShootingAIScript updates its gun state again.
+        break;
+    case ShootingRiffleState:
+    case ShootingPistolState:
+        TakeStance(NormalState);
+        animator->SetBool(type == ShootingRiffleState ? BoolShootingRiffle : BoolShootingPistol, true);
+        break;
+    case NormalState: SwitchOff({BoolShootingRiffle, BoolShootingPistol, BoolFistFight}); break;
+    case FistFightState: animator->SetBool(BoolFistFight, true); break;
+    case Punch:
+        // TODO(city): switch the tap-to-move mover off; StopPunch switches it on again after 0.75 s.
+        animator->ResetTrigger(TriggerGetHit);
+        if (SceneHelperService::IfSceneFightClub())
+            PlayRandomFightClubHit();
+        else
+            animator->SetTrigger(FightPunching);
+        break;
+    default: break;
+    }
+    return {};
+}
+
+std::string_view CharacterAnimationManager::Shoot(std::string_view otherGun, std::string_view standing,
+                                                  std::string_view walking)
+{
+    const std::string_view clip = GetCurrentClipName();
+    const bool isWalking = !engine::Contains(clip, "Idle") && engine::Contains(clip, "Walking");
+    // TODO(city): the ShootingAIScript holds its gun state at ShootingWalking or ShootingIdle.
+    SwitchOff({otherGun, BoolFistFight});
+    animator->SetBool(isWalking ? walking : standing, true);
+    return isWalking ? walking : standing;
+}
+
+void CharacterAnimationManager::SwitchOff(std::initializer_list<std::string_view> bools)
+{
+    for (const std::string_view parameter : bools)
+        if (animator)
+            animator->SetBool(parameter, false);
+}
+
+void CharacterAnimationManager::MakeCharacterAnimating(Object& obj)
+{
+    SetFurnitureSolid(true);
+    furniture = obj;
+    isHeldOnSeat = false;
+    SetFurnitureSolid(false);
+    if (auto* body = Owner().Get<engine::RigidBody>()) {
+        body->SetKinematic(true);
+        body->SetUsesGravity(false);
+    }
+    if (const auto markers = obj.Children(); !markers.empty())
+        seatMarker = markers.front();
+}
+
+void CharacterAnimationManager::MakeCharacterNotAnimating()
+{
+    isHeldOnSeat = false;
+    SetFurnitureSolid(true);
+    if (auto* body = Owner().Get<engine::RigidBody>()) {
+        body->SetKinematic(true);
+        body->SetUsesGravity(true);
+    }
+    if (auto* agent = Owner().Get<engine::NavAgent>()) {
+        agent->SetEnabled(true);
+        agent->turnDegreesPerSecond = 20000;
+    }
+}
+
+void CharacterAnimationManager::SetFurnitureSolid(bool isSolid)
+{
+    if (!furniture)
+        return;
+    if (auto* collider = furniture->Get<engine::Collider>())
+        collider->SetEnabled(isSolid);
+    if (auto* obstacle = furniture->Get<engine::NavObstacle>())
+        obstacle->SetEnabled(isSolid);
+}
+
+void CharacterAnimationManager::MoveOntoSeat()
+{
+    if (!seatMarker)
+        return;
+    if (auto* agent = Owner().Get<engine::NavAgent>())
+        agent->SetEnabled(false);
+    Owner().SetPosition(seatMarker->Position());
+    Owner().SetRotation(seatMarker->Rotation());
+}
+
+void CharacterAnimationManager::LateUpdate()
+{
+    if (isHeldOnSeat && isSittingNow)
+        MoveOntoSeat();
+    else if (isHeldOnSeat)
+        MakeCharacterNotAnimating();
+}
+
+void CharacterAnimationManager::MakeImmediateStandUp()
+{
+    ResetCurrentAnimation();
+    MakeCharacterNotAnimating();
+}
+
+void CharacterAnimationManager::ResetCurrentAnimation()
+{
+    SwitchOff({poseBool});
+    isSittingNow = false;
+}
+
+void CharacterAnimationManager::ExecuteClappingAnimation()
+{
+    After(0.2f, [this] {
+        if (animator)
+            animator->SetTrigger(TriggerClappingStanding);
+    });
+}
+
+void CharacterAnimationManager::PlayRandomFightClubHit()
+{
+    if (animator)
+        animator->SetTrigger(SharedRandom().Pick(std::array{FightPunching, FightHook, FightKicking}));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+NAMED_ENUM(CharacterAnimationType, Sitting, Laying, SittingProgramming, PlayingPiano, PlayingGuitar, Drinking,
+           SittingDrinking, SittingOnToilet, HipHopDancing, RunningOnThreadmill, EnterCar, ExitCar, GetHit,
+           RiffleShooting, PistolShooting, StopShooting, ShootingRiffleState, ShootingPistolState, NormalState,
+           FistFightState, Punch, StopPunch, WorkoutBiceps, WorkoutSitUps, WorkoutPushUps, WorkoutOverheadSquats, None);
+
+// Owns a person's animator, and plays the poses that lean on furniture and the stances of a fight.
+class CharacterAnimationManager : public engine::Component {
+public:
+    // `obj` is what to lean on, whose first child marks the seat; for any other sequence, the character itself.
+    void StartAnimationSeq(engine::Object& obj, CharacterAnimationType characterAnimationType);
+    CharacterAnimationType CurrentAnimationType() const { return currentType; }
+    bool IsSittingNow() const { return isSittingNow; }
+    bool IsWorkingOutNow() const { return isWorkingOutNow; }
+
+    // Standing up ends the pose and releases the furniture; the other two do one of these each.
+    void MakeImmediateStandUp();
+    void ResetCurrentAnimation();
+    void MakeCharacterNotAnimating();
+
+    void ExecuteClappingAnimation();
+    void PlayRandomFightClubHit();
+
+    // Empty on an object without a figure.
+    Handle<engine::Animator> GetAnimator() const { return animator; }
+    void AssignAnimatorIfNeeded();
+    void SetAnimatorController(const engine::AnimatorController& controller);
+    std::string_view GetCurrentClipName() const { return animator ? animator->CurrentClipName() : "null"; }
+
+private:
+    void Awake() override { AssignAnimatorIfNeeded(); }
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    Routine ExecuteAnimation(Handle<engine::Object> obj, CharacterAnimationType type);
+    std::string_view TakeStance(CharacterAnimationType type);
+    std::string_view Shoot(std::string_view otherGun, std::string_view standing, std::string_view walking);
+    void SwitchOff(std::initializer_list<std::string_view> bools);
+    void MakeCharacterAnimating(engine::Object& obj);
+    void SetFurnitureSolid(bool isSolid);
+    void MoveOntoSeat();
+
+    Handle<engine::Animator> animator;
+    Handle<engine::Object> furniture, seatMarker;
+    CharacterAnimationType currentType = CharacterAnimationType::None;
+    std::string_view poseBool;
+    bool isSittingNow = false;
+    bool isWorkingOutNow = false;
+    bool isHeldOnSeat = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

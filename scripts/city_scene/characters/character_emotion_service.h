@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/figure/expression.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Figure;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Plays emotions on faces. Of a male and a female figure, the one of the character's gender is meant.
+class CharacterEmotionService {
+public:
+    using CharacterEmotion = engine::Emotion;
+
+    static void MakeCharacterEmotion(engine::Figure& figure, CharacterEmotion emotion, float duration,
+                                     float weightPower);
+
+    // Does nothing for a minor.
+    static void MakeAnEmotionForSex(const Ref<TovrennaCharacter>& character, engine::Figure& male,
+                                    engine::Figure& female);
+    static void StopEmotions(const Ref<TovrennaCharacter>& character, engine::Figure& male, engine::Figure& female);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

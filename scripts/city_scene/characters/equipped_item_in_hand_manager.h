@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PlayerCharacter;
+
+// Keeps the indicators of a 3D scene, and the player's way of fighting, in line with what the life holds in its hand.
+class EquippedItemInHandManager : public engine::Component {
+public:
+    Handle<engine::Object> itemHand, itemPistol, itemAk47, itemM4;
+
+    // Both save the life.
+    void EquipWeapon(ItemInHandType itemInHandType);
+    void UnequipWeapon() { EquipWeapon(ItemInHandType::Nothing); }
+
+    // Shows the saved item at once, and takes up its way of fighting a second later.
+    void SetupInventoryItems();
+    void EnableCombatMode(ItemInHandType itemInHandType);
+
+private:
+    void Start() override;
+    void ShowIndicator(ItemInHandType item);
+
+    Handle<PlayerCharacter> player;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

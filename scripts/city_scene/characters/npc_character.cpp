@@ -1,0 +1,77 @@
+#include "scripts/city_scene/characters/npc_character.h"
+
+#include "engine/figure/figure.h"
+#include "engine/scene/prefab.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+const engine::Prefab Template(NPCCharacter::TemplatePath, NPCCharacter::BuildTemplate);
+
+} // namespace
+
+void NPCPlainCharacter::ToggleOutlineShader(bool isEnabled)
+{
+    Customization->SetOutlined(isEnabled);
+}
+
+void NPCPlainCharacter::SetOutlineShaderColorToRed()
+{
+    Customization->SetOutlineColor({1, 0, 0});
+}
+
+void NPCPlainCharacter::SetOutlineShaderColorToGreen()
+{
+    Customization->SetOutlineColor({0, 1, 0});
+}
+
+void NPCPlainCharacter::SetOutlineShaderColorToYellow()
+{
+    Customization->SetOutlineColor({1, 0.92156863f, 0.015686275f});
+}
+
+void NPCPlainCharacter::ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap)
+{
+    SpeechBubble().SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", false);
+    WalkGoTo(coords, hasGap);
+    ToggleOutlineShader(true);
+    SetOutlineShaderColorToRed();
+}
+
+void NPCCharacter::BuildTemplate(engine::Object& root)
+{
+    root.SetTag("CharacterNPC");
+    AddBodyParts(root);
+    root.Add<NPCCharacter>();
+    // TODO(city): the InteractionObject whose trigger offers this character to the player's Interacter.
+}
+
+NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type)
+{
+    NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
+    npc.SpawnCharacter(person->Gender());
+    npc.CharacterObject->SetName(std::string(engine::NameOf(person->RelationType())) + "_" + person->FirstName());
+    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(*npc.Customization, person->IdentityString());
+    npc.Customization->SetAge(person->Age());
+    npc.CharacterData = person;
+    npc.NpcType = type;
+    npc.Initialize();
+    return npc;
+}
+
+void NPCCharacter::Initialize()
+{
+    AddAnimation();
+    CharacterStateMachine = &Owner().Add<NpcCharacterStateMachine>(*this);
+}
+
+NpcCharacterStateMachine& NPCCharacter::Machine() const
+{
+    return static_cast<NpcCharacterStateMachine&>(*CharacterStateMachine);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scripts/city_scene/characters/scene_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class NpcCharacterStateMachine;
+class TovrennaCharacter;
+
+NAMED_ENUM(NPCType, Common, Police, Swat, Doctor, Firefighter, ManSuit, PersonnelSoldier);
+
+// Anyone but the player. An outline can mark them as an enemy, an ally or a bystander.
+class NPCPlainCharacter : public SceneCharacter {
+public:
+    void ToggleOutlineShader(bool isEnabled);
+    void SetOutlineShaderColorToRed();
+    void SetOutlineShaderColorToGreen();
+    void SetOutlineShaderColorToYellow();
+
+    // Sets off towards a noise, outlined in red and with an exclamation mark overhead.
+    void ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap);
+
+    // TODO(city): AttachGuardFieldOfView and AttachGuardDetectorBeacon, which add a guard's senses to the object.
+};
+
+// One of the people of a life, or an extra with a record of their own.
+class NPCCharacter : public NPCPlainCharacter {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/CharacterPrefabs/NPCCharacter";
+
+    // A finished character with the person's look and age. For a uniform, dress `Customization->Edit()` afterwards.
+    static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent,
+                               NPCType type = NPCType::Common);
+    static void BuildTemplate(engine::Object& root);
+
+    // The last step of spawning: animation and the state machine.
+    void Initialize();
+    NpcCharacterStateMachine& Machine() const;
+
+    Ref<TovrennaCharacter> CharacterData;
+    NPCType NpcType = NPCType::Common;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

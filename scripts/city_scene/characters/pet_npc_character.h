@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Animator;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterStateMachine;
+class PetCharacter;
+
+// A pet in a 3D scene. It amuses itself until it is sent somewhere.
+class PetNPCCharacter : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/CharacterPrefabs/PetNPCCharacter";
+
+    // A finished pet: the template, then the model, then the state machine.
+    static PetNPCCharacter& Spawn(const Ref<PetCharacter>& pet, engine::Object* parent);
+    void SpawnCharacter(const Ref<PetCharacter>& petCharacter);
+    void InitStateMachine();
+
+    void SpawnCharacterAtPosition(engine::Vec3 position);
+    void WalkGoTo(engine::Vec3 coords);
+
+    Handle<engine::Object> CharacterObject;
+    Handle<engine::Animator> PetAnimator;
+    Handle<class CharacterStateMachine> CharacterStateMachine;
+    Event<> OnStateChangedToWalking;
+    Ref<PetCharacter> PetCharacterData;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,133 @@
+#include "scripts/city_scene/characters/player_character.h"
+
+#include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/path_line.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+const engine::Prefab Template(PlayerCharacter::TemplatePath, PlayerCharacter::BuildTemplate);
+
+void Retire(Handle<engine::Component> component)
+{
+    if (!component)
+        return;
+    component->SetEnabled(false);
+    component->Remove();
+}
+
+} // namespace
+
+void PlayerCharacter::BuildTemplate(Object& root)
+{
+    root.SetTag("Player");
+    AddBodyParts(root);
+    Object::Create("PathLine", &root).Add<PathLine>();
+    root.Add<Interacter>();
+    root.Add<PlayerCharacter>();
+}
+
+PlayerCharacter& PlayerCharacter::Spawn(Object* parent)
+{
+    return *engine::Prefab::Spawn(TemplatePath, parent)->Get<PlayerCharacter>();
+}
+
+void PlayerCharacter::OnEnable()
+{
+    if (!CharacterObject) {
+        if (const Object* camera = engine::World::FindByTag("FollowCamera"))
+            followCamera = camera->Get<engine::FollowCamera>();
+        SpawnCharacter(CharacterService::GET_MainCharacterData()->Gender());
+        LoadVisualsCharacter();
+        // TODO(city): in the prison yard, add a WorkoutManager.
+    }
+    AddAnimation();
+    CharacterStateMachine = &Owner().Add<PlayerCharacterStateMachine>(*this);
+}
+
+void PlayerCharacter::OnDisable()
+{
+    Retire(std::exchange(CharacterStateMachine, nullptr));
+    Retire(std::exchange(CharacterAnimation, nullptr));
+}
+
+void PlayerCharacter::LoadVisualsCharacter()
+{
+    const Ref<TovrennaCharacter> person = CharacterService::GET_MainCharacterData();
+    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(*Customization, person->IdentityString());
+    Customization->SetAge(person->Age());
+    AddRagdoll(Owner());
+    if (followCamera && SceneHelperService::IfSceneIsCity())
+        followCamera->target = Customization->BoneObject(engine::Bone::Head);
+    // TODO(city): make the player the minimap's target.
+}
+
+void PlayerCharacter::AddRagdoll(Object& character)
+{
+    auto* builder = character.Get<RagdollBuilderScript>();
+    auto* ragdoll = character.Get<RagdollOnOff>();
+    if (!builder || !ragdoll)
+        return;
+    builder->AssignFigureBones(ragdoll->RigRoot());
+    builder->limbRadii = {{"Hips", 0.09f}, {"Knee", 0.06f}, {"Arm", 0.05f}, {"Elbow", 0.04f}};
+    if (builder->BuildRagdoll())
+        ragdoll->GetRagdollBits();
+}
+
+PlayerCharacterStateMachine& PlayerCharacter::Machine() const
+{
+    return static_cast<PlayerCharacterStateMachine&>(*CharacterStateMachine);
+}
+
+bool PlayerCharacter::IsPlayerDrivingCar() const
+{
+    return !engine::Contains(Owner().Name(), "Player");
+}
+
+void PlayerCharacter::InteractWithCharacter(SceneCharacter& sceneCharacter)
+{
+    if (CharacterStateMachine)
+        CharacterStateMachine->SetInteractionTargetSceneCharacter(&sceneCharacter);
+}
+
+void PlayerCharacter::AttackCharacter(SceneCharacter& sceneCharacter)
+{
+    InteractWithCharacter(sceneCharacter);
+    OnStateChangedToAttacking.Raise();
+}
+
+void PlayerCharacter::SetCharacterObjectToNull()
+{
+    if (CharacterObject)
+        CharacterObject->Destroy();
+    CharacterObject = nullptr;
+}
+
+Routine PlayerCharacter::SnapCamera()
+{
+    const auto camera = followCamera;
+    if (camera)
+        camera->SetEnabled(false);
+    co_await engine::Seconds(0.2f);
+    if (camera) {
+        camera->SetEnabled(true);
+        camera->SnapToTarget();
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scripts/city_scene/characters/scene_character.h"
+
+namespace engine {
+class FollowCamera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PlayerCharacterStateMachine;
+
+// The walking figure of the current life; there is one in a scene. It builds its model when it is first enabled.
+class PlayerCharacter : public SceneCharacter {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/CharacterPrefabs/PlayerCharacter";
+
+    static PlayerCharacter& Spawn(engine::Object* parent);
+    static void BuildTemplate(engine::Object& root);
+
+    PlayerCharacterStateMachine& Machine() const;
+    engine::Object& GetPlayerObject() const { return Owner(); }
+
+    // While the player drives, this component rides on the car.
+    bool IsPlayerDrivingCar() const;
+    void ToggleDisablePlayerObj(bool isActive) { Owner().SetActive(isActive); }
+
+    void MakeFreeMove() { OnStateChangedToFreeMove.Raise(); }
+    void InteractWithCharacter(SceneCharacter& sceneCharacter);
+    void AttackCharacter(SceneCharacter& sceneCharacter);
+
+    // Discards the model, so that the next enabling builds a new one.
+    void SetCharacterObjectToNull();
+    void LoadVisualsCharacter();
+
+    // Only for an object that carries a RagdollBuilderScript and a RagdollOnOff.
+    static void AddRagdoll(engine::Object& character);
+
+    // Makes the camera jump to the player's new place instead of gliding there.
+    Routine SnapCamera();
+
+    // TODO(city): SpawnPlayerInHouse, which starts the HousesSpawnsManager's routine on this component.
+
+    Event<> OnStateChangedToFreeMove, OnStateChangedToAttacking;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Handle<engine::FollowCamera> followCamera;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

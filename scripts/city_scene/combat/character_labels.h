@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class WorldLabel;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A small template that floats over the head of the character it belongs to; over anything else it stays where its
+// object is put. It costs nothing until it is first shown.
+class OverheadLabel : public engine::Component {
+public:
+    bool IsShown() const;
+
+protected:
+    explicit OverheadLabel(const char* templatePath) : templatePath(templatePath) {}
+
+    void SetShown(bool isShown);
+    void Refresh() const;
+    virtual void Fill(engine::Widget widget) const = 0;
+
+private:
+    void LateUpdate() override;
+
+    const char* templatePath;
+    Handle<engine::WorldLabel> label;
+};
+
+// A bubble with a text or an icon, or the badge that ends a fight. A call does not cancel the timer of an earlier one.
+class CharacterSpeechBubble : public OverheadLabel {
+public:
+    struct Content {
+        std::string speaker, text, icon;
+        bool isIconEnlarged = false;
+        std::optional<engine::Color> badgeColor;
+    };
+
+    CharacterSpeechBubble();
+
+    // The text stays for five seconds and gives way to a smile for two; or just for the five; or until it is hidden.
+    void ActivateSpeechBubble(std::string text);
+    void ActivateSpeechBubbleAndHide(std::string text);
+    void ActivateSpeechBubbleAndKeepActivated(std::string text, std::string speaker = "");
+
+    // An icon that was enlarged stays so for later icons, until a smile has been shown.
+    void SetAndShowOnlyIcon(std::string iconPath, bool doesNeedToScaleIcon);
+    void ShowWinBadge() { ShowBadge("WIN", {0, 1, 0}, "Icons/Other/icon_success_badge"); }
+    void ShowFailBadge() { ShowBadge("FAIL", {1, 0, 0}, "Icons/QuestionIcons/044-dead-1"); }
+    void DeactivateSpeechBubble();
+
+    const Content& Shows() const { return content; }
+
+private:
+    void ShowBadge(std::string text, engine::Color color, std::string icon);
+    void Show(Content value);
+    void Fill(engine::Widget widget) const override;
+
+    Content content;
+    bool isIconEnlarged = false;
+};
+
+// The name and health of a character or a vehicle, hidden until someone asks, and a line of speech under that name.
+class CharacterWorldUI : public OverheadLabel {
+public:
+    CharacterWorldUI();
+
+    void ToggleShowHolder(bool isShown) { SetShown(isShown); }
+    void SetupName(std::string value);
+    void ToggleShowName(bool isShown);
+
+    // Shows the holder.
+    void UpdateHealthBar(double health, double maximum = 100);
+    static float GetHealthNormalized(double health, double maximum = 100);
+
+    // The text comes after the delay, in place of the holder, and stays as long again.
+    void ShowSpeechBubbleText(std::string text, int delay);
+
+private:
+    Routine Speak(std::string text, float delay);
+    void Fill(engine::Widget widget) const override;
+
+    std::string name;
+    bool isNameShown = true;
+    double health = 100;
+    double maximum = 100;
+};
+
+// The plain name over a member of the household.
+class CharacterNameDisplayer : public OverheadLabel {
+public:
+    CharacterNameDisplayer();
+
+    void SetupName(std::string value);
+
+private:
+    void Fill(engine::Widget widget) const override;
+
+    std::string name;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

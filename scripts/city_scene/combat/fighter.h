@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Tells an opponent that a blow has landed. There is no test of distance: reaching the hit frame is enough.
+class Fighter {
+public:
+    const std::string UID = engine::NewGuid();
+
+    void DamagePlayer() const { OnDamagedPlayer.Raise(); }
+    void DamageNPC() const { OnDamagedNPC.Raise(); }
+
+    Event<> OnDamagedPlayer, OnDamagedNPC;
+};
+
+// Sits beside a character's animator, and turns the hit frames of its attacks into blows.
+class AnimationEventReceiver : public engine::Component {
+public:
+    // Someone's blow has landed on the player.
+    static inline Event<> OnDamagedHUD;
+
+    Fighter& GetFighter() { return fighter; }
+    void ActivateWeapon();
+
+private:
+    void OnEnable() override;
+
+    Fighter fighter;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,48 @@
+#include "scripts/city_scene/combat/floating_number.h"
+
+#include "engine/core/tween.h"
+#include "engine/render/world_label.h"
+#include "engine/scene/prefab.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* Ordinary = "Prefabs/UI/UIOther/FloatingNumber";
+constexpr const char* Critical = "Prefabs/UI/UIOther/FloatingNumberCritical";
+
+engine::Prefab NumberTemplate(const char* path)
+{
+    return {path, [path](engine::Object& root) {
+                FloatingNumber& number = root.Add<FloatingNumber>();
+                root.Add<engine::WorldLabel>(
+                    path, [&number](engine::Widget widget) { widget.SetText(std::to_string(number.Value())); });
+            }};
+}
+
+const engine::Prefab Templates[] = {NumberTemplate(Ordinary), NumberTemplate(Critical)};
+
+} // namespace
+
+FloatingNumber& FloatingNumber::ShowOver(engine::Object& victim, int damage, bool isCritical)
+{
+    FloatingNumber& number = *engine::Prefab::Spawn(isCritical ? Critical : Ordinary, &victim)->Get<FloatingNumber>();
+    number.Owner().SetLocalPosition({0, 0.9f, 0});
+    number.Setup(damage);
+    return number;
+}
+
+void FloatingNumber::Setup(int damage)
+{
+    value = damage;
+    Owner().Get<engine::WorldLabel>()->Refresh();
+}
+
+void FloatingNumber::Start()
+{
+    const auto rise = [this, from = Owner().LocalPosition()](float progress) {
+        Owner().SetLocalPosition(from + engine::Vec3(0, 0.45f, -0.3f) * progress);
+    };
+    StartRoutine(engine::Tween(0, 1, 0.5f, engine::Ease::OutCubic, rise, [this] { Owner().Destroy(); }));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class WorldLabel;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The damage of one hit, which rises from whoever took it and is gone in half a second.
+class FloatingNumber : public engine::Component {
+public:
+    static FloatingNumber& ShowOver(engine::Object& victim, int damage, bool isCritical);
+
+    void Setup(int damage);
+    int Value() const { return value; }
+
+private:
+    void Start() override;
+
+    int value = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

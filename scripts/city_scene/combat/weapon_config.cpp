@@ -1,0 +1,115 @@
+#include "scripts/city_scene/combat/weapon_config.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/scene/prefab.h"
+#include "scripts/city_scene/combat/projectile.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+const engine::AudioClip Reload("Audio/sound_reload", {{engine::Tone::Wave::Noise, 0, 0.05f, 5000, 2500, 0.3f},
+                                                      {engine::Tone::Wave::Noise, 0.16f, 0.07f, 3500, 1200, 0.4f}});
+
+WeaponAsset Limb(const char* title, std::vector<std::string> sounds)
+{
+    return {
+        .title = title, .weaponType = WeaponType::Melee, .weaponRange = 0.7f, .activationSounds = std::move(sounds)};
+}
+
+WeaponAsset Gun(const char* title, WeaponType type, const std::string& model, float damage, int rounds, float range)
+{
+    return {.title = title,
+            .weaponType = type,
+            .equippedPrefab = "Prefabs/Weapons/" + model,
+            .weaponDamage = damage,
+            .magazineAmmoCapacity = rounds,
+            .weaponRange = range,
+            .itemInRightHandRotation = type == WeaponType::Pistol ? engine::Vec3(90, 0, 0) : engine::Vec3(90, 0, 0),
+            .projectile = Projectile::BulletPath,
+            .activationSounds = {Sounds::Gunshot},
+            .reloadSound = "sound_reload",
+            .vfxShotTracerAndFlash = GunshotVFX::TemplatePath};
+}
+
+const std::map<std::string_view, WeaponAsset> Assets = {
+    {Weapons::Punch, Limb("Punch", {Sounds::Punch, Sounds::Swing})},
+    {Weapons::Kick, Limb("Kick", {Sounds::Kick})},
+    {Weapons::Pistol, Gun("Pistol", WeaponType::Pistol, "Pistol", 15, 17, 8)},
+    {Weapons::Carbine, Gun("Carbine", WeaponType::AR, "Carbine", 22, 30, 14)},
+    {Weapons::AssaultRifle, Gun("Assault Rifle", WeaponType::AR, "AssaultRifle", 25, 30, 12)},
+    {Weapons::SniperRifle, Gun("Sniper Rifle", WeaponType::AR, "SniperRifle", 80, 5, 30)},
+    {Weapons::HeavyRifle, Gun("Machine Gun", WeaponType::AR, "HeavyRifle", 30, 100, 15)},
+};
+
+} // namespace
+
+Ref<WeaponConfig> WeaponConfig::Load(std::string_view path)
+{
+    if (const auto found = Assets.find(path); found != Assets.end())
+        return New<WeaponConfig>(found->second);
+    engine::ReportFault(engine::Fault::MissingResource, path);
+    return nullptr;
+}
+
+void WeaponConfig::EquipOn(Object& character)
+{
+    Object* hand = character.FindDescendant("RightHandHolder");
+    if (!hand || equippedPrefab.empty())
+        return;
+    if (equippedWeaponObject)
+        equippedWeaponObject->Destroy();
+    const engine::Vec3 angles = itemInRightHandRotation;
+    equippedWeaponObject = engine::Prefab::Spawn(equippedPrefab, hand, itemInRightHandPosition,
+                                                 engine::Euler(angles.x, angles.y, angles.z));
+}
+
+Object* WeaponConfig::GetShootPoint() const
+{
+    return equippedWeaponObject ? equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;
+}
+
+void WeaponConfig::Fire() const
+{
+    PlayActivationAudio();
+    SpawnVFXShotTracerAndFlash();
+}
+
+void WeaponConfig::PlayActivationAudio() const
+{
+    if (!activationSounds.empty())
+        SoundService::PlaySound(SharedRandom().Pick(activationSounds));
+}
+
+void WeaponConfig::PlayReloadAudio() const
+{
+    if (!reloadSound.empty())
+        SoundService::PlaySound(reloadSound);
+}
+
+void WeaponConfig::SpawnVFXShotTracerAndFlash() const
+{
+    if (Object* muzzle = GetShootPoint(); muzzle && !vfxShotTracerAndFlash.empty())
+        engine::Prefab::Spawn(vfxShotTracerAndFlash, muzzle);
+}
+
+Projectile* WeaponConfig::SpawnProjectileForTargetPoint(engine::Vec3 point, Object& instigator, float damage) const
+{
+    const Object* muzzle = GetShootPoint();
+    Object* shot = muzzle && !projectile.empty() ? engine::Prefab::Spawn(projectile, instigator.Parent()) : nullptr;
+    if (!shot)
+        return nullptr;
+    shot->SetPosition(muzzle->Position());
+    Projectile* flying = shot->Get<Projectile>();
+    flying->SetTarget(point, &instigator, damage);
+    return flying;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class Projectile;
+
+NAMED_ENUM(WeaponType, NoWeapon, AmmoBullet, Ammo, Rocket, Pistol, Explosive, SMG, AR, AmmoBox, Dynamite, GasCan,
+           Grenade, CloseRange, Range, HealthBox, Melee, HandThrow);
+
+namespace Weapons {
+inline constexpr const char* Punch = "ScriptableObjects/Weapons/Weapon_Punch";
+inline constexpr const char* Kick = "ScriptableObjects/Weapons/Weapon_Kick";
+inline constexpr const char* Pistol = "ScriptableObjects/Weapons/Weapon_Pistol_Glock17";
+inline constexpr const char* Carbine = "ScriptableObjects/Weapons/Weapon_AssaultRifle_M4";
+inline constexpr const char* AssaultRifle = "ScriptableObjects/Weapons/Weapon_AssaultRifle_AK47";
+inline constexpr const char* SniperRifle = "ScriptableObjects/Weapons/Weapon_AssaultRifle_Sniper";
+inline constexpr const char* HeavyRifle = "ScriptableObjects/Weapons/Weapon_AssaultRifle_Heavy";
+} // namespace Weapons
+
+// What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped.
+struct WeaponAsset {
+    std::string title;
+    WeaponType weaponType = WeaponType::NoWeapon;
+    std::string equippedPrefab;
+    float weaponDamage = 5;
+    int magazineAmmoCapacity = 0;
+    float weaponRange = 2;
+    float timeAttackInterval = 1.5f;
+
+    // Where the model sits in the right hand; the rotation is pitch, yaw and roll.
+    engine::Vec3 itemInRightHandPosition{0};
+    engine::Vec3 itemInRightHandRotation{0};
+
+    std::string projectile;
+    std::vector<std::string> activationSounds;
+    std::string reloadSound;
+    std::string vfxShotTracerAndFlash;
+};
+
+// One holder's own copy of a weapon, fists included.
+class WeaponConfig : public engine::Counted, public WeaponAsset {
+public:
+    explicit WeaponConfig(WeaponAsset asset) : WeaponAsset(std::move(asset)) {}
+
+    // Empty, and reported, for an unknown path.
+    static Ref<WeaponConfig> Load(std::string_view path);
+
+    // Puts the model in the right hand of a character, if there is a model and a hand.
+    void EquipOn(engine::Object& character);
+    Handle<engine::Object> GetEquippedWeaponObject() const { return equippedWeaponObject; }
+
+    // The muzzle; null while no model is held.
+    engine::Object* GetShootPoint() const;
+
+    // Firing is the sound and the flash. Only a projectile can hit anything.
+    void Fire() const;
+    void PlayActivationAudio() const;
+    void PlayReloadAudio() const;
+    void SpawnVFXShotTracerAndFlash() const;
+    Projectile* SpawnProjectileForTargetPoint(engine::Vec3 point, engine::Object& instigator, float damage = 50) const;
+
+private:
+    Handle<engine::Object> equippedWeaponObject;
+};
+
+inline WeaponType TypeOf(const Ref<WeaponConfig>& weapon)
+{
+    return weapon ? weapon->weaponType : WeaponType::NoWeapon;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

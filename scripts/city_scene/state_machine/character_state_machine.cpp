@@ -1,0 +1,234 @@
+#include "scripts/city_scene/state_machine/character_state_machine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/floating_number.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/state_machine/gesture_animations.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace AnimationConstants::AnimationParameterHashName;
+using namespace AnimationConstants::AnimationStateHashName::CharacterAnimation;
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+float SquaredDistance(Vec3 a, Vec3 b)
+{
+    return glm::dot(a - b, a - b);
+}
+
+} // namespace
+
+Object& CharacterState::Body() const
+{
+    return base.Owner();
+}
+
+bool CharacterState::HasReachedDestination(Vec3 dest, float stoppingDistance) const
+{
+    return SquaredDistance(Body().Position(), dest) <= stoppingDistance * stoppingDistance;
+}
+
+void CharacterState::SetPace(float speed, float acceleration) const
+{
+    base.agent->speed = speed;
+    base.agent->acceleration = acceleration;
+}
+
+void CharacterState::Face(Vec3 point) const
+{
+    const Vec3 way = (point - Body().Position()) * Vec3(1, 0, 1);
+    if (way != Vec3(0))
+        Body().SetRotation(engine::LookRotation(way));
+}
+
+void CharacterState::CrossFade(std::string_view animation) const
+{
+    if (base.animator)
+        base.animator->CrossFade(animation, BlendSeconds);
+}
+
+void CharacterState::EaseForwardSpeed(float value, float deltaTime) const
+{
+    if (base.animator)
+        base.animator->SetFloat(ForwardSpeedParamHash, value, BlendSeconds, deltaTime);
+}
+
+void CharacterState::ResetAnimator() const
+{
+    if (base.animator)
+        base.animator->Play("Exit");
+}
+
+float CharacterState::GetNormalizedTime() const
+{
+    const auto playing = base.animator ? base.animator->NextState() : engine::Animator::StateInfo();
+    return playing.tag == "Attack" ? playing.normalizedTime : 0;
+}
+
+std::string_view CharacterState::SwitchGestureAnimation() const
+{
+    return base.animator ? PlayGesture(*base.animator, base.BodyGestureInUse) : std::string_view();
+}
+
+void CharacterState::EndGesture(std::string_view parameter) const
+{
+    if (base.animator) {
+        base.animator->ResetTrigger(parameter);
+        base.animator->SetBool(parameter, false);
+    }
+    ResetAnimator();
+}
+
+void CharacterState::ThrowRandomBlow() const
+{
+    const std::string_view blow =
+        SharedRandom().Pick(std::array{FightPunching1SH, FightPunching2SH, FightPunching3SH, FightKick1SH});
+    CrossFade(blow);
+    WeaponConfig::Load(blow == FightKick1SH ? Weapons::Kick : Weapons::Punch)->PlayActivationAudio();
+}
+
+bool CharacterState::FireWeapon() const
+{
+    const WeaponType type = TypeOf(base.WeaponConfigCurrent);
+    if (type != WeaponType::Pistol && type != WeaponType::AR)
+        return false;
+    CrossFade(type == WeaponType::Pistol ? WeaponPistolShootSH : RifleShot03SH);
+    base.WeaponConfigCurrent->Fire();
+    return true;
+}
+
+void CharacterState::SufferTakenDamage(const TovrennaCharacter& person) const
+{
+    base.LogFight(person.FirstName() + " is hit by " + std::to_string(base.TakenDamage));
+    person.CharacterStatsData()->DecreaseHealth(base.TakenDamage);
+    base.characterWorldUI->UpdateHealthBar(person.CharacterStatsData()->Health());
+}
+
+void CharacterState::Flinch() const
+{
+    CrossFade(ImpactSH);
+    FloatingNumber::ShowOver(Body(), base.TakenDamage, base.IsCriticalTakenDamage());
+}
+
+void BodyGesturingCharacterState::Enter()
+{
+    if (machine.IsTimedGesture)
+        machine.StartCoroutineWithDelay([this] { machine.SwitchToPreviousState(); }, timedSeconds);
+    animationInUse = SwitchGestureAnimation();
+}
+
+void CharacterStateMachine::TakePartsOf(SceneCharacter& character)
+{
+    CharacterAnimation = character.CharacterAnimation;
+    animator = CharacterAnimation->GetAnimator();
+    agent = character.Owner().Get<engine::NavAgent>();
+    characterWorldUI = character.WorldUI();
+}
+
+void CharacterStateMachine::BeginIn(uint8_t firstState)
+{
+    if (!currentState)
+        SwitchCachedState(firstState);
+    else if (!previousStateNumber)
+        previousStateNumber = firstState;
+}
+
+void CharacterStateMachine::Update()
+{
+    if (currentState)
+        currentState->Tick(engine::Clock::DeltaTime());
+}
+
+void CharacterStateMachine::SwitchCachedState(uint8_t cachedState)
+{
+    if (const auto found = cachedStates.find(cachedState); found != cachedStates.end())
+        SwitchState(*found->second, cachedState);
+}
+
+void CharacterStateMachine::SwitchState(CharacterState& newState, uint8_t newNumber)
+{
+    visit.Renew();
+    if (currentState) {
+        currentState->Exit();
+        if (currentState->IsResumed())
+            previousStateNumber = currentStateNumber;
+    }
+    currentState = &newState;
+    currentStateNumber = newNumber;
+    newState.Enter();
+}
+
+void CharacterStateMachine::StartCoroutineWithDelay(Action callback, float delay)
+{
+    After(delay, [thisVisit = visit.Watched(), callback = std::move(callback)] {
+        if (thisVisit.Alive())
+            callback();
+    });
+}
+
+const engine::Lifetime& CharacterStateMachine::RenewBlowsFrom(const std::string& fighterUID)
+{
+    Lifetime& subscription = opponents[fighterUID];
+    subscription.Renew();
+    return subscription;
+}
+
+void CharacterStateMachine::SetInteractionTargetSceneCharacter(SceneCharacter* character)
+{
+    InteractionTargetSceneCharacter = character;
+}
+
+void CharacterStateMachine::SetWeaponConfigCurrent(const Ref<WeaponConfig>& weapon)
+{
+    WeaponConfigCurrent = weapon;
+    TimeAttackInterval = 2;
+    AttackRange = weapon->weaponRange;
+}
+
+void CharacterStateMachine::LogFight(const std::string& line) const
+{
+    if (IsTextLogNeeded)
+        OnFightLogLine.Raise(line);
+}
+
+void CharacterStateMachine::UnregisterEnemy(Object& enemy)
+{
+    engine::RemoveFirst(*Enemies, Handle(enemy));
+}
+
+Object* CharacterStateMachine::GetClosestEnemy(Vec3 position, const Object* excluded) const
+{
+    Object* closest = nullptr;
+    for (const Handle<Object>& enemy : *Enemies) {
+        if (!enemy || enemy.Get() == excluded || enemy.Get() == &Owner())
+            continue;
+        if (!closest || SquaredDistance(position, enemy->Position()) < SquaredDistance(position, closest->Position()))
+            closest = enemy.Get();
+    }
+    return closest;
+}
+
+bool CharacterStateMachine::FindNewTarget(const Object* excluded)
+{
+    Object* closest = GetClosestEnemy(Owner().Position(), excluded);
+    if (closest)
+        TargetInteractionObject = closest;
+    return closest;
+}
+
+bool CharacterStateMachine::IsWithin(const Handle<Object>& other, float range) const
+{
+    return other && SquaredDistance(Owner().Position(), other->Position()) <= range * range;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

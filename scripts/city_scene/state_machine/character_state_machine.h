@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "scripts/character/body_gesture_type.h"
+#include "scripts/foundation/common.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterAnimationManager;
+class CharacterStateMachine;
+class CharacterWorldUI;
+class SceneCharacter;
+class TovrennaCharacter;
+class WeaponConfig;
+
+// One thing that a character can be doing. The object lives as long as its machine and is entered many times.
+class CharacterState {
+public:
+    explicit CharacterState(CharacterStateMachine& machine) : base(machine) {}
+    virtual ~CharacterState() = default;
+
+    virtual void Enter() = 0;
+    virtual void Tick(float /*deltaTime*/) {}
+    virtual void Exit() { ResetAnimator(); }
+
+    // Whether a timed gesture that interrupts this state comes back to it.
+    virtual bool IsResumed() const { return true; }
+
+protected:
+    static constexpr float BlendSeconds = 0.1f;
+    static constexpr float ImpactSeconds = 0.2f;
+
+    engine::Object& Body() const;
+    bool HasReachedDestination(engine::Vec3 dest, float stoppingDistance) const;
+    void SetPace(float speed, float acceleration) const;
+    void Face(engine::Vec3 point) const;
+
+    void CrossFade(std::string_view animation) const;
+    void EaseForwardSpeed(float value, float deltaTime) const;
+    void ResetAnimator() const;
+
+    // How far an attack has played, 1 being all of it; 0 for any other animation.
+    float GetNormalizedTime() const;
+
+    // Plays the machine's gesture, and gives the animator parameter that it set, if any, for EndGesture.
+    std::string_view SwitchGestureAnimation() const;
+    void EndGesture(std::string_view parameter) const;
+
+    // The moves that the player shares with everyone else. Firing is false without a pistol or a rifle.
+    void ThrowRandomBlow() const;
+    bool FireWeapon() const;
+    void SufferTakenDamage(const TovrennaCharacter& person) const;
+    void Flinch() const;
+
+private:
+    CharacterStateMachine& base;
+};
+
+// Plays the machine's gesture, and returns from a timed one after that many seconds.
+class BodyGesturingCharacterState : public CharacterState {
+public:
+    BodyGesturingCharacterState(CharacterStateMachine& machine, float timedSeconds)
+        : CharacterState(machine), machine(machine), timedSeconds(timedSeconds)
+    {}
+
+    void Enter() override;
+    void Exit() override { EndGesture(animationInUse); }
+    bool IsResumed() const override { return false; }
+
+private:
+    CharacterStateMachine& machine;
+    float timedSeconds;
+    std::string_view animationInUse;
+};
+
+// Drives one walking character: it owns a state for each number, and ticks the current one.
+// A switch takes effect at once, even from inside a state, and even to the state that is current.
+class CharacterStateMachine : public engine::Component {
+public:
+    using EnemyList = std::vector<Handle<engine::Object>>;
+    static constexpr int CriticalDamage = 20;
+
+    // A line for the hit log of the fight popup, from a machine whose IsTextLogNeeded is set.
+    static inline Event<std::string> OnFightLogLine;
+
+    // A number without a state does nothing. The previous state is the last one that is resumed.
+    void SwitchCachedState(uint8_t cachedState);
+    void SwitchToPreviousState() { SwitchCachedState(previousStateNumber.value_or(0)); }
+    CharacterState* GetCurrentState() const { return currentState; }
+    uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
+
+    // By the numbers of NPCStateType, of which the player's walk shares the second.
+    bool GetIsInWalkingCurrentState() const { return currentStateNumber == 2 || currentStateNumber == 3; }
+    bool GetIsInRunningCurrentState() const { return currentStateNumber == 3; }
+    bool GetIsInCrouchingCurrentState() const { return currentStateNumber == 4; }
+
+    // The callback is dropped if the machine has switched by then.
+    void StartCoroutineWithDelay(Action callback, float delay);
+
+    void SetCoordsToGoTo(engine::Vec3 coords) { CoordsToGoTo = coords; }
+    void SetIsReadyToProceed(bool value) { IsReadyToProceed = value; }
+    void SetDoesHaveToAttack(bool value) { DoesHaveToAttack = value; }
+    void SetInteractionTargetSceneCharacter(SceneCharacter* character);
+    void SetWeaponConfigCurrent(const Ref<WeaponConfig>& weapon);
+    void SetTakenDamage(int value) { TakenDamage = value; }
+    bool IsCriticalTakenDamage() const { return TakenDamage >= CriticalDamage; }
+    void LogFight(const std::string& line) const;
+
+    // A mission shares one list among all the soldiers of a side.
+    void SetEnemiesList(std::shared_ptr<EnemyList> list) { Enemies = std::move(list); }
+    void RegisterEnemy(engine::Object& enemy) { Enemies->emplace_back(enemy); }
+    void UnregisterEnemy(engine::Object& enemy);
+    engine::Object* GetClosestEnemy(engine::Vec3 position, const engine::Object* excluded) const;
+    bool FindNewTarget(const engine::Object* excluded);
+
+    bool IsWithin(const Handle<engine::Object>& other, float range) const;
+
+    Handle<engine::Animator> animator;
+    Handle<engine::NavAgent> agent;
+    Handle<CharacterAnimationManager> CharacterAnimation;
+    Handle<CharacterWorldUI> characterWorldUI;
+
+    // Where to go, and to whom. A walk sets the flag when it ends.
+    engine::Vec3 CoordsToGoTo{0};
+    bool IsReadyToProceed = false;
+    Handle<SceneCharacter> InteractionTargetSceneCharacter;
+    Handle<engine::Object> TargetInteractionObject;
+
+    BodyGestureType BodyGestureInUse = BodyGestureType::None;
+    bool IsTimedGesture = true;
+
+    // Fighting. No weapon means fists.
+    bool DoesHaveToAttack = false;
+    bool IsInFightPopup = true;
+    bool IsInInteractiveMission = false;
+    bool IsTextLogNeeded = false;
+    Ref<WeaponConfig> WeaponConfigCurrent;
+    float AttackRange = 0.7f;
+    float TimeAttackInterval = 1.5f;
+    float timeSinceLastAttack = 0;
+    int TakenDamage = 0;
+    std::shared_ptr<EnemyList> Enemies = std::make_shared<EnemyList>();
+    engine::LayerMask obstructionMask = engine::MaskOf(0);
+
+    template <class Number>
+    void AddState(Number number, std::unique_ptr<CharacterState> state)
+    {
+        cachedStates[static_cast<uint8_t>(number)] = std::move(state);
+    }
+
+protected:
+    void TakePartsOf(SceneCharacter& character);
+
+    // The first switch, unless an order has come before the first frame.
+    void BeginIn(uint8_t firstState);
+
+    // The owner of the subscription to one opponent's blows. Asking again ends the one made before.
+    const Lifetime& RenewBlowsFrom(const std::string& fighterUID);
+
+    void Update() override;
+    void OnDisable() override { opponents.clear(); }
+
+private:
+    void SwitchState(CharacterState& newState, uint8_t newNumber);
+
+    std::map<uint8_t, std::unique_ptr<CharacterState>> cachedStates;
+    CharacterState* currentState = nullptr;
+    uint8_t currentStateNumber = 0;
+    std::optional<uint8_t> previousStateNumber;
+    Lifetime visit;
+    std::map<std::string, Lifetime> opponents;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "scripts/city_scene/state_machine/character_state_machine.h"
+
+#include <limits>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class AnimationEventReceiver;
+class NPCCharacter;
+class PatrolPath;
+
+enum class NPCStateType : uint8_t {
+    Idle,
+    BodyGesturing,
+    Walking,
+    Running,
+    Crouching,
+    Conversation,
+    Angry,
+    Suspicious,
+    Chasing,
+    Patrolling,
+    Aiming,
+    Attacking,
+    Impact,
+    Dead
+};
+
+// Moves anyone but the player. It follows orders, and by itself patrols, chases and attacks its target, which is the
+// player until it is given another.
+class NpcCharacterStateMachine : public CharacterStateMachine {
+public:
+    explicit NpcCharacterStateMachine(NPCCharacter& npc);
+
+    NPCStateType State() const { return static_cast<NPCStateType>(CurrentStateEnumRef()); }
+    bool IsDead() const { return State() == NPCStateType::Dead; }
+    void SwitchTo(NPCStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
+    void SwitchStateToIdle() { SwitchTo(NPCStateType::Idle); }
+    void SwitchStateToConversation() { SwitchTo(NPCStateType::Conversation); }
+    void SwitchStateToAngry() { SwitchTo(NPCStateType::Angry); }
+    void SwitchStateToChasing() { SwitchTo(NPCStateType::Chasing); }
+    void SwitchStateToDead() { SwitchTo(NPCStateType::Dead); }
+    void SwitchStateToImpact() { SwitchTo(NPCStateType::Impact); }
+    void SwitchStateToAttackingOnce() { SwitchTo(NPCStateType::Attacking); }
+    void SwitchStateToWalking(bool hasGap) { SetOff(NPCStateType::Walking, hasGap); }
+    void SwitchStateToRunning(bool hasGap) { SetOff(NPCStateType::Running, hasGap); }
+    void SwitchStateToCrouching(bool hasGap);
+    void SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture);
+
+    // Only the pose: nobody is told of a death.
+    void SwitchStateToDeathByBullet();
+
+    // Without a path, the scene's first one is taken.
+    void SetWaypointsToPatrolAndStartPatrolling(class PatrolPath* path);
+
+    void SetDoesHaveToChase(bool value) { DoesHaveToChase = value; }
+    void SetTargetChasingRange(float range);
+    void ToggleCapsuleCollider(bool isEnabled);
+
+    bool IsInAttackRange() const { return IsWithin(TargetInteractionObject, AttackRange); }
+    bool IsTargetDead() const;
+    bool HasLineOfSight(const engine::Object& target) const;
+
+    // Makes the player's blows hurt, each once however often this is called, until the machine is disabled.
+    // A blow counts only while this character is the object of the player's Interacter.
+    void RefreshSubEvents(AnimationEventReceiver& player);
+    void Health_OnDamaged();
+    void Health_OnDamagedAfterShot();
+    static int CalculateDamageBulletHit(int skill);
+
+    const Handle<NPCCharacter> NpcCharacter;
+    float StoppingDistance = 0.9f;
+    bool IsCrouching = false;
+
+    bool DoesHaveToChase = true;
+    float TargetChasingRange = 1;
+    bool CanReceiveGunDamage = true;
+    int PMCPersonnelSkill = 0;
+    float timeSinceLastSawPlayer = std::numeric_limits<float>::infinity();
+    float suspicionTime = 3;
+
+    Handle<class PatrolPath> PatrolPath;
+    int currentWaypointIndex = 0;
+    float timeSinceArrivedAtWaypoint = std::numeric_limits<float>::infinity();
+    float waypointDwellTime = 3;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void AddPeacefulStates();
+    void AddCombatStates();
+    void SetOff(NPCStateType gait, bool hasGap);
+};
+
+class NpcBaseCharacterState : public CharacterState {
+public:
+    explicit NpcBaseCharacterState(NpcCharacterStateMachine& machine) : CharacterState(machine), machine(machine) {}
+
+    // A knock-out in a popup's fight, any hit, and a death in a mission with the identity of the dead.
+    static inline Event<> OnPlayerKilledNPC;
+    static inline Event<> DamagedNPC;
+    static inline Event<std::string> OnDeadNPC;
+
+protected:
+    bool IsInChaseRange() const
+    {
+        return machine.IsWithin(machine.TargetInteractionObject, machine.TargetChasingRange);
+    }
+    bool IsSoldier() const;
+    void FaceTarget() const;
+
+    NpcCharacterStateMachine& machine;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

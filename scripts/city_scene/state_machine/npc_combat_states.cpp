@@ -1,0 +1,229 @@
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace AnimationConstants::AnimationStateHashName;
+using namespace CharacterAnimation;
+using enum NPCStateType;
+using Chance = ProbabilityAndRandomizerService;
+
+// On guard for a while after a fight.
+class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        machine.IsTimedGesture = false;
+        machine.BodyGestureInUse = SharedRandom().Pick(
+            std::array{BodyGestureType::CombatAssaultRifleIdle, BodyGestureType::CombatAssaultRifleIdleSalute});
+        SwitchGestureAnimation();
+        machine.StartCoroutineWithDelay([this] { CalmDown(); }, machine.suspicionTime);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastSawPlayer += deltaTime;
+        EaseForwardSpeed(0, deltaTime);
+    }
+
+    // The sum of the frames may fall just short of the timer, which must not start a second suspicion.
+    void CalmDown() const
+    {
+        machine.timeSinceLastSawPlayer = std::max(machine.timeSinceLastSawPlayer, machine.suspicionTime);
+        machine.SwitchTo(Idle);
+    }
+};
+
+// A chase is never given up.
+class NpcChasingCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
+        SetPace(speed, 20);
+        machine.agent->avoidance =
+            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::Low : engine::Avoidance::Good;
+        CrossFade(IsSoldier() ? LocomotionRifleSH : LocomotionSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        const Handle<engine::Object> target = machine.TargetInteractionObject;
+        if (target && !machine.IsInAttackRange()) {
+            MoveToTarget(deltaTime);
+        } else if (!target || !machine.DoesHaveToAttack) {
+            Stand(deltaTime);
+        } else if (IsSoldier() && machine.IsTargetDead()) {
+            Stand(deltaTime);
+            DropDeadTarget(*target);
+        } else if (IsSoldier() && !machine.HasLineOfSight(*target)) {
+            machine.FindNewTarget(nullptr);
+            if (machine.TargetInteractionObject == target)
+                MoveToTarget(deltaTime);
+        } else {
+            machine.SwitchTo(Aiming);
+        }
+    }
+
+    void MoveToTarget(float deltaTime) const
+    {
+        machine.agent->SetDestination(machine.TargetInteractionObject->Position());
+        EaseForwardSpeed(speed, deltaTime);
+    }
+
+    void Stand(float deltaTime) const
+    {
+        if (machine.agent->HasPath())
+            machine.agent->ResetPath();
+        EaseForwardSpeed(0, deltaTime);
+    }
+
+    // A soldier stays by the fallen player.
+    void DropDeadTarget(engine::Object& target) const
+    {
+        if (!target.Get<NpcCharacterStateMachine>())
+            return;
+        machine.UnregisterEnemy(target);
+        machine.FindNewTarget(&target);
+    }
+
+    void Exit() override
+    {
+        ResetAnimator();
+        machine.agent->ResetPath();
+    }
+
+    float speed = 5;
+};
+
+class NpcAimingCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        machine.timeSinceLastSawPlayer = 0;
+        switch (TypeOf(machine.WeaponConfigCurrent)) {
+        case WeaponType::Pistol: CrossFade(WeaponPistolAimSH); break;
+        case WeaponType::AR:
+            CrossFade(RifleCombatIdle01SH);
+            machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(0.5f, 4);
+            break;
+        default:
+            CrossFade(AimingRifleSH);
+            machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(1, 1.5f);
+        }
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastAttack += deltaTime;
+        EaseForwardSpeed(0, deltaTime);
+        FaceTarget();
+        if (!machine.IsInAttackRange())
+            machine.SwitchTo(Chasing);
+        else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval)
+            machine.SwitchTo(Attacking);
+    }
+};
+
+// A blow lands through its animation's event; shots are only sound and light.
+class NpcAttackingCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        machine.timeSinceLastAttack = 0;
+        if (machine.NpcCharacter->CharacterData->CharacterStatsData()->Health() <= 0)
+            return machine.SwitchTo(Dead);
+        machine.timeSinceLastSawPlayer = 0;
+        if (!FireWeapon())
+            ThrowRandomBlow();
+        else if (TypeOf(machine.WeaponConfigCurrent) == WeaponType::AR)
+            FinishBurst();
+    }
+
+    void FinishBurst() const
+    {
+        for (const float delay : {0.07f, 0.17f})
+            machine.After(delay, [weapon = machine.WeaponConfigCurrent] { weapon->Fire(); });
+    }
+
+    void Tick(float) override
+    {
+        FaceTarget();
+        if (GetNormalizedTime() >= 1)
+            machine.SwitchTo(Chasing);
+    }
+};
+
+class NpcImpactCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        const Ref<TovrennaCharacter> person = machine.NpcCharacter->CharacterData;
+        SufferTakenDamage(*person);
+        DamagedNPC.Raise();
+        if (person->CharacterStatsData()->Health() > 0) {
+            duration = ImpactSeconds;
+            Flinch();
+        } else {
+            machine.SwitchTo(Dead);
+            machine.LogFight(person->FirstName() + " is unconscious");
+        }
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastAttack += deltaTime;
+        if ((duration -= deltaTime) <= 0)
+            machine.SwitchTo(Idle);
+    }
+
+    // Coming back would take the same blow twice.
+    bool IsResumed() const override { return false; }
+
+    float duration = 0;
+};
+
+class NpcDeadCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        machine.characterWorldUI->ToggleShowHolder(false);
+        machine.NpcCharacter->ToggleOutlineShader(false);
+        machine.ToggleCapsuleCollider(false);
+        CrossFade(DeadSH);
+        if (machine.IsInFightPopup)
+            OnPlayerKilledNPC.Raise();
+        if (machine.IsInInteractiveMission)
+            OnDeadNPC.Raise(machine.NpcCharacter->CharacterData->IdentityString());
+    }
+
+    void Exit() override { EndGesture(AnimationConstants::AnimationParameterHashName::BoolDying); }
+};
+
+} // namespace
+
+void NpcCharacterStateMachine::AddCombatStates()
+{
+    AddState(Suspicious, std::make_unique<NpcSuspiciousCharacterState>(*this));
+    AddState(Chasing, std::make_unique<NpcChasingCharacterState>(*this));
+    AddState(Aiming, std::make_unique<NpcAimingCharacterState>(*this));
+    AddState(Attacking, std::make_unique<NpcAttackingCharacterState>(*this));
+    AddState(Impact, std::make_unique<NpcImpactCharacterState>(*this));
+    AddState(Dead, std::make_unique<NpcDeadCharacterState>(*this));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,175 @@
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+
+#include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace AnimationConstants::AnimationParameterHashName;
+using namespace AnimationConstants::AnimationStateHashName;
+using namespace CharacterAnimation;
+using enum NPCStateType;
+
+// The hub: from here a character takes up a chase, grows suspicious, or walks on to the next waypoint.
+class NpcIdleCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        if (machine.IsCrouching)
+            CrossFade(LocomotionCrouchSH);
+        else if (IsSoldier())
+            CrossFade(SharedRandom().Pick(std::array{AssaultRifleIdleSH, RifleCombatIdle01SH}));
+        else
+            CrossFade(LocomotionSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceArrivedAtWaypoint += deltaTime;
+        EaseForwardSpeed(0, deltaTime);
+        if (machine.DoesHaveToChase && IsInChaseRange()) {
+            if (!machine.IsTargetDead())
+                machine.SwitchTo(Chasing);
+        } else if (machine.timeSinceLastSawPlayer < machine.suspicionTime) {
+            machine.SwitchTo(Suspicious);
+        } else if (machine.timeSinceArrivedAtWaypoint > machine.waypointDwellTime) {
+            if (machine.PatrolPath)
+                machine.SwitchTo(Patrolling);
+            else
+                machine.timeSinceArrivedAtWaypoint = 0;
+        }
+    }
+};
+
+struct Gait {
+    float speed, acceleration;
+    std::string_view animation;
+    float forwardSpeed;
+};
+
+// Walking, running or crouching to a point.
+class NpcMovingCharacterState : public NpcBaseCharacterState {
+public:
+    NpcMovingCharacterState(NpcCharacterStateMachine& machine, Gait gait) : NpcBaseCharacterState(machine), gait(gait)
+    {}
+
+private:
+    void Enter() override
+    {
+        dest = machine.CoordsToGoTo;
+        SetPace(gait.speed, gait.acceleration);
+        CrossFade(gait.animation);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (HasReachedDestination(dest, machine.StoppingDistance))
+            return machine.SwitchTo(Idle);
+        machine.agent->SetDestination(dest);
+        EaseForwardSpeed(gait.forwardSpeed, deltaTime);
+    }
+
+    void Exit() override
+    {
+        ResetAnimator();
+        machine.agent->ResetPath();
+        machine.SetIsReadyToProceed(true);
+    }
+
+    Gait gait;
+    engine::Vec3 dest{0};
+};
+
+class NpcConversationCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override { CrossFade(TalkRegular1); }
+
+    void Tick(float) override
+    {
+        if (const auto partner = machine.InteractionTargetSceneCharacter)
+            Face(partner->Owner().Position());
+    }
+};
+
+class NpcAngryCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        animationInUse = SharedRandom().Pick(std::array{TriggerWavingHands, BoolAngry, BoolAngryGesture});
+        if (animationInUse == TriggerWavingHands)
+            machine.animator->SetTrigger(animationInUse);
+        else
+            machine.animator->SetBool(animationInUse, true);
+    }
+
+    void Exit() override { EndGesture(animationInUse); }
+
+    std::string_view animationInUse;
+};
+
+class NpcPatrollingCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    static constexpr float WaypointTolerance = 1;
+
+    void Enter() override
+    {
+        SetPace(1, 5);
+        CrossFade(LocomotionRiflePatrolSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (machine.DoesHaveToChase && IsInChaseRange())
+            return machine.SwitchTo(Chasing);
+        if (machine.DoesHaveToAttack && machine.IsInAttackRange())
+            return machine.SwitchTo(Attacking);
+        const bool hasRoute = machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0;
+        EaseForwardSpeed(hasRoute ? 2 : 0, deltaTime);
+        if (hasRoute)
+            PatrolBehaviour(*machine.PatrolPath);
+    }
+
+    // The index outlives a change of path, so it may lie beyond the end of a shorter one.
+    void PatrolBehaviour(const PatrolPath& path) const
+    {
+        int& index = machine.currentWaypointIndex;
+        if (index >= path.WaypointCount())
+            index = 0;
+        if (glm::distance(Body().Position(), path.GetWaypoint(index)) >= WaypointTolerance) {
+            machine.agent->SetDestination(path.GetWaypoint(index));
+            return;
+        }
+        machine.timeSinceArrivedAtWaypoint = 0;
+        index = path.GetNextIndex(index);
+        machine.SwitchTo(Idle);
+    }
+
+    void Exit() override
+    {
+        ResetAnimator();
+        machine.agent->ResetPath();
+    }
+};
+
+} // namespace
+
+void NpcCharacterStateMachine::AddPeacefulStates()
+{
+    AddState(Idle, std::make_unique<NpcIdleCharacterState>(*this));
+    AddState(BodyGesturing, std::make_unique<BodyGesturingCharacterState>(*this, 3));
+    AddState(Walking, std::make_unique<NpcMovingCharacterState>(*this, Gait{2, 20, LocomotionSH, 3}));
+    AddState(Running, std::make_unique<NpcMovingCharacterState>(*this, Gait{3.5f, 20, LocomotionSH, 5}));
+    AddState(Crouching, std::make_unique<NpcMovingCharacterState>(*this, Gait{1.5f, 10, LocomotionCrouchSH, 3}));
+    AddState(Conversation, std::make_unique<NpcConversationCharacterState>(*this));
+    AddState(Angry, std::make_unique<NpcAngryCharacterState>(*this));
+    AddState(Patrolling, std::make_unique<NpcPatrollingCharacterState>(*this));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

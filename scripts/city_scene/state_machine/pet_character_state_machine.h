@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scripts/city_scene/state_machine/character_state_machine.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PetNPCCharacter;
+
+enum class PetStateType : uint8_t { Idle, Walking, Gesturing };
+
+// A pet starts in a random pastime of its kind, walks where it is sent, and then stands.
+class PetCharacterStateMachine : public CharacterStateMachine {
+public:
+    explicit PetCharacterStateMachine(PetNPCCharacter& pet);
+
+    PetStateType State() const { return static_cast<PetStateType>(CurrentStateEnumRef()); }
+    void SwitchTo(PetStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
+    void SwitchStateToWalking() { SwitchTo(PetStateType::Walking); }
+
+    const Handle<PetNPCCharacter> PetNpcCharacter;
+
+private:
+    void OnEnable() override;
+    void Start() override { BeginIn(static_cast<uint8_t>(PetStateType::Gesturing)); }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

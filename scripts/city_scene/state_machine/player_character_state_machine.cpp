@@ -1,0 +1,148 @@
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/path_line.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/fighter.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+PlayerCharacterStateMachine::PlayerCharacterStateMachine(PlayerCharacter& player)
+    : Interacter(player.Owner().Get<class Interacter>()), MainCameraTransform(engine::World::FindByTag("MainCamera")),
+      player(player), pathLine(player.Owner().GetInChildren<PathLine>())
+{
+    TakePartsOf(player);
+    agent->turnsToFaceTheWay = false;
+    agent->acceleration = 20;
+    agent->speed = 6;
+    TimeAttackInterval = 0.5f;
+    ResetDrawPathLine();
+    AddPeacefulStates();
+    AddCombatStates();
+}
+
+void PlayerCharacterStateMachine::OnEnable()
+{
+    const Lifetime& owner = WhileEnabled();
+    player->OnStateChangedToWalking.Subscribe(owner, [this](bool) { SwitchStateToWalking(); });
+    player->OnStateChangedToConversation.Subscribe(owner, [this] { SwitchStateToConversation(); });
+    player->OnStateChangedToIdle.Subscribe(owner, [this] { SwitchStateToIdle(); });
+    player->OnStateChangedToBodyGesture.Subscribe(
+        owner, [this](BodyGestureType gesture, bool isTimed) { SwitchStateToBodyGesturing(gesture, isTimed); });
+    player->OnStateChangedToDead.Subscribe(owner, [this] { Player_OnDead(); });
+    player->OnStateChangedToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
+    player->OnStateChangedToAttacking.Subscribe(owner, [this] { SwitchStateToAttacking(); });
+    TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
+    CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttacking(); });
+    MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });
+}
+
+void PlayerCharacterStateMachine::Start()
+{
+    characterWorldUI->SetupName(CharacterService::GET_MainCharacterData()->FirstName());
+    BeginIn(
+        static_cast<uint8_t>(SceneHelperService::IfSceneIsMain() ? PlayerStateType::Idle : PlayerStateType::FreeMove));
+}
+
+void PlayerCharacterStateMachine::SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture)
+{
+    BodyGestureInUse = gesture;
+    IsTimedGesture = isTimedGesture;
+    SwitchTo(PlayerStateType::BodyGesturing);
+}
+
+void PlayerCharacterStateMachine::SwitchStateToAiming(const Ref<WeaponConfig>& weapon)
+{
+    WeaponConfigCurrent = weapon;
+    SwitchTo(PlayerStateType::Aiming);
+}
+
+void PlayerCharacterStateMachine::SwitchStateToDrawWeapon(const Ref<WeaponConfig>& weapon)
+{
+    WeaponConfigCurrent = weapon;
+    SwitchTo(PlayerStateType::DrawWeapon);
+}
+
+void PlayerCharacterStateMachine::RefreshSubEvents(AnimationEventReceiver& opponent)
+{
+    Fighter& fighter = opponent.GetFighter();
+    fighter.OnDamagedPlayer.Subscribe(RenewBlowsFrom(fighter.UID), [this] { Health_OnDamaged(); });
+}
+
+void PlayerCharacterStateMachine::Health_OnDamaged()
+{
+    if (State() == PlayerStateType::Impact || State() == PlayerStateType::Dead)
+        return;
+    SetTakenDamage(CharacterStatsDataService::CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData()));
+    SwitchTo(PlayerStateType::Impact);
+}
+
+void PlayerCharacterStateMachine::Player_OnDead()
+{
+    if (State() != PlayerStateType::Dead)
+        SwitchTo(PlayerStateType::Dead);
+}
+
+bool PlayerCharacterStateMachine::IsInRangeOfInteractingObject() const
+{
+    return IsWithin(Interacter->interactingObject, InteractionRange);
+}
+
+void PlayerCharacterStateMachine::DrawPathLine(bool isAgentMoving)
+{
+    pathLine->SetPoints(isAgentMoving ? agent->PathCorners()
+                                      : engine::NavSurface::CalculatePath(Owner().Position(), CoordsToGoTo));
+}
+
+void PlayerCharacterStateMachine::ResetDrawPathLine()
+{
+    pathLine->SetPoints({});
+}
+
+void PlayerBaseCharacterState::UpdateAnimator(float deltaTime) const
+{
+    EaseForwardSpeed(glm::dot(machine.agent->Velocity(), Body().Forward()), deltaTime);
+}
+
+void PlayerBaseCharacterState::RotateCharacter() const
+{
+    if (const engine::Vec3 velocity = machine.agent->Velocity(); glm::dot(velocity, velocity) > 1)
+        Face(Body().Position() + velocity);
+}
+
+void PlayerBaseCharacterState::GoTo(engine::Vec3 point) const
+{
+    if (machine.agent->SetDestination(point))
+        Face(point);
+}
+
+bool PlayerBaseCharacterState::StartGoingToInteraction()
+{
+    const auto anchor = machine.Interacter->interactionAnchorPosition;
+    isInteractingNow = machine.Interacter->isInsideInteractionRadius && anchor;
+    if (isInteractingNow && machine.agent->SetDestination(anchor->Position()))
+        Body().SetRotation(anchor->Rotation());
+    return isInteractingNow;
+}
+
+bool PlayerBaseCharacterState::IsReadyToStartInteractionAction(float deltaTime)
+{
+    if (!isInteractingNow)
+        return false;
+    UpdateAnimator(deltaTime);
+    RotateCharacter();
+    isInteractingNow = machine.agent->HasPath();
+    return !isInteractingNow;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "scripts/city_scene/state_machine/character_state_machine.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class AnimationEventReceiver;
+class Interacter;
+class PathLine;
+class PlayerCharacter;
+
+enum class PlayerStateType : uint8_t {
+    Idle,
+    BodyGesturing,
+    FreeMove,
+    Walking,
+    Conversation,
+    PickingUp,
+    DrawWeapon,
+    Aiming,
+    Attacking,
+    Impact,
+    Dead
+};
+
+// Moves the player's figure. In the city every action ends in free movement; on the stage behind a popup the player
+// stands still instead, and a fight goes on by itself.
+class PlayerCharacterStateMachine : public CharacterStateMachine {
+public:
+    explicit PlayerCharacterStateMachine(PlayerCharacter& player);
+
+    PlayerStateType State() const { return static_cast<PlayerStateType>(CurrentStateEnumRef()); }
+    void SwitchTo(PlayerStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
+    void SwitchStateToIdle() { SwitchTo(PlayerStateType::Idle); }
+    void SwitchStateToFreeMove() { SwitchTo(PlayerStateType::FreeMove); }
+    void SwitchStateToWalking() { SwitchTo(PlayerStateType::Walking); }
+    void SwitchStateToConversation() { SwitchTo(PlayerStateType::Conversation); }
+    void SwitchStateToAttacking() { SwitchTo(PlayerStateType::Attacking); }
+    void SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture);
+
+    // Neither changes the range or the interval of attacks.
+    void SwitchStateToAiming(const Ref<WeaponConfig>& weapon = nullptr);
+    void SwitchStateToDrawWeapon(const Ref<WeaponConfig>& weapon);
+
+    // Makes the opponent's blows hurt, each once however often this is called, until the machine is disabled.
+    void RefreshSubEvents(AnimationEventReceiver& opponent);
+    void Health_OnDamaged();
+    void Player_OnDead();
+
+    // A top fighter throws combinations and is never knocked out.
+    void SetIsTopFighterChosen(bool value) { IsTopFighterChosen = value; }
+    void SetWalkingSpeed(bool isInsideBuilding) { agent->speed = isInsideBuilding ? 4 : 6; }
+    bool IsInRangeOfInteractingObject() const;
+
+    // Along the agent's own path, or else the way to CoordsToGoTo.
+    void DrawPathLine(bool isAgentMoving);
+    void ResetDrawPathLine();
+
+    Handle<class Interacter> Interacter;
+    Handle<engine::Object> MainCameraTransform;
+    float InteractionRange = 0.7f;
+    bool IsTopFighterChosen = false;
+
+    // The controls of free movement: the stick, from -1 to 1 on each axis, and the interaction button.
+    // TODO(city): the on-screen joystick writes the first, and HUDScript::OnInteractionEvent raises the second.
+    engine::Vec2 joystick{0};
+    Event<> OnInteractionEvent;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+    void AddPeacefulStates();
+    void AddCombatStates();
+
+    Handle<PlayerCharacter> player;
+    Handle<PathLine> pathLine;
+};
+
+class PlayerBaseCharacterState : public CharacterState {
+public:
+    explicit PlayerBaseCharacterState(PlayerCharacterStateMachine& machine) : CharacterState(machine), machine(machine)
+    {}
+
+    static inline Event<> OnPlayerIsDead;
+    static inline Event<> OnPlayerPickedUpItem;
+    static inline Event<> OnPlayerStartedConversation;
+    static inline Event<> OnPlayerIsStanding;
+
+protected:
+    // The legs and the heading follow the agent's velocity.
+    void UpdateAnimator(float deltaTime) const;
+    void RotateCharacter() const;
+    void GoTo(engine::Vec3 point) const;
+
+    // Sets off for the anchor of the object in reach, if there is one. The question is true once, on arrival.
+    bool StartGoingToInteraction();
+    bool IsReadyToStartInteractionAction(float deltaTime);
+
+    PlayerCharacterStateMachine& machine;
+
+private:
+    bool isInteractingNow = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,177 @@
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace AnimationConstants::AnimationStateHashName::CharacterAnimation;
+using enum PlayerStateType;
+
+// What drawing and aiming have in common.
+class PlayerFacingOffState : public PlayerBaseCharacterState {
+public:
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+protected:
+    void SlowDown() const
+    {
+        machine.agent->speed = 2;
+        machine.agent->stoppingDistance = 1;
+        machine.agent->avoidance =
+            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::Good : engine::Avoidance::High;
+    }
+
+    bool HoldsPistol() const { return TypeOf(machine.WeaponConfigCurrent) == WeaponType::Pistol; }
+    bool IsAttackDue() const { return machine.timeSinceLastAttack >= machine.TimeAttackInterval; }
+    Handle<engine::Object> Opponent() const { return machine.Interacter->interactingObject; }
+};
+
+class PlayerDrawWeaponCharacterState : public PlayerFacingOffState {
+    using PlayerFacingOffState::PlayerFacingOffState;
+
+    void Enter() override
+    {
+        SlowDown();
+        if (HoldsPistol()) {
+            CrossFade(WeaponPistolDrawSH);
+            machine.WeaponConfigCurrent->PlayReloadAudio();
+        }
+    }
+
+    void Tick(float) override
+    {
+        if (Opponent())
+            Face(Opponent()->Position());
+        if (machine.IsInRangeOfInteractingObject() && IsAttackDue())
+            machine.SwitchTo(Aiming);
+    }
+};
+
+class PlayerAimingCharacterState : public PlayerFacingOffState {
+    using PlayerFacingOffState::PlayerFacingOffState;
+
+    void Enter() override
+    {
+        SlowDown();
+        if (HoldsPistol())
+            CrossFade(WeaponPistolAimSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastAttack += deltaTime;
+        if (!Opponent())
+            return machine.SwitchTo(FreeMove);
+        const engine::Vec3 dest = Opponent()->Position();
+        Face(dest);
+
+        if (machine.IsInRangeOfInteractingObject()) {
+            EaseForwardSpeed(0, deltaTime);
+            if (IsAttackDue())
+                machine.SwitchTo(Attacking);
+        } else if (HasReachedDestination(dest, 0.8f)) {
+            machine.SwitchTo(machine.DoesHaveToAttack ? Attacking : Idle);
+        } else {
+            GoTo(dest);
+            EaseForwardSpeed(1, deltaTime);
+        }
+    }
+};
+
+// The attack itself hurts nobody: a blow lands through its animation's event.
+class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        machine.timeSinceLastAttack = 0;
+        if (FireWeapon())
+            return;
+        if (machine.IsTopFighterChosen)
+            CrossFade(FightPunchComboSH);
+        else
+            ThrowRandomBlow();
+    }
+
+    void Tick(float) override
+    {
+        if (const auto target = machine.InteractionTargetSceneCharacter)
+            Face(target->Owner().Position());
+        if (GetNormalizedTime() >= 1)
+            machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Aiming : FreeMove);
+    }
+};
+
+class PlayerImpactCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        const auto player = CharacterService::GET_MainCharacterData();
+        SufferTakenDamage(*player);
+        if (player->CharacterStatsData()->Health() > 0) {
+            duration = ImpactSeconds;
+            Flinch();
+        } else if (machine.IsTopFighterChosen) {
+            player->CharacterStatsData()->SetHealth(1);
+            machine.characterWorldUI->UpdateHealthBar(1);
+        } else {
+            machine.LogFight(player->FirstName() + " is unconscious");
+            machine.SwitchTo(Dead);
+        }
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastAttack += deltaTime;
+        if ((duration -= deltaTime) <= 0)
+            machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Attacking : FreeMove);
+    }
+
+    // Coming back would take the same blow twice.
+    bool IsResumed() const override { return false; }
+
+    float duration = ImpactSeconds;
+};
+
+class PlayerDeadCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        CrossFade(DeadSH);
+        machine.characterWorldUI->ToggleShowHolder(false);
+        machine.ResetDrawPathLine();
+        Bubble().ShowFailBadge();
+        OnPlayerIsDead.Raise();
+    }
+
+    void Exit() override
+    {
+        Bubble().DeactivateSpeechBubble();
+        ResetAnimator();
+    }
+
+    CharacterSpeechBubble& Bubble() const { return Body().Get<SceneCharacter>()->SpeechBubble(); }
+};
+
+} // namespace
+
+void PlayerCharacterStateMachine::AddCombatStates()
+{
+    AddState(DrawWeapon, std::make_unique<PlayerDrawWeaponCharacterState>(*this));
+    AddState(Aiming, std::make_unique<PlayerAimingCharacterState>(*this));
+    AddState(Attacking, std::make_unique<PlayerAttackingCharacterState>(*this));
+    AddState(Impact, std::make_unique<PlayerImpactCharacterState>(*this));
+    AddState(Dead, std::make_unique<PlayerDeadCharacterState>(*this));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

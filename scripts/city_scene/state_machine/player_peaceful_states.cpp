@@ -1,0 +1,202 @@
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+
+#include "engine/core/clock.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace AnimationConstants::AnimationStateHashName;
+using enum PlayerStateType;
+using engine::Vec3;
+
+class PlayerIdleCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        // TODO(city): hide the joystick, with CityGeneralSceneManager::ToggleEnableJoystick.
+        CrossFade(LocomotionSH);
+        if (machine.animator)
+            machine.animator->SetFloat(AnimationConstants::AnimationParameterHashName::ForwardSpeedParamHash, 0);
+    }
+};
+
+class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        if (SceneHelperService::IfSceneIsMain())
+            return machine.SwitchTo(Idle);
+        OnPlayerIsStanding.Raise();
+        // TODO(city): show the joystick, with CityGeneralSceneManager::ToggleEnableJoystick.
+        machine.agent->speed = 4;
+        machine.agent->stoppingDistance = 0;
+        machine.OnInteractionEvent.Subscribe(listening, [this] { UseObjectInReach(); });
+        CrossFade(LocomotionSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (engine::Clock::TimeScale() == 0)
+            return;
+        MoveWithJoystick();
+        UpdateAnimator(deltaTime);
+        RotateCharacter();
+        if (machine.CoordsToGoTo != Vec3(0))
+            machine.DrawPathLine(false);
+    }
+
+    void Exit() override
+    {
+        listening.Renew();
+        machine.agent->ResetPath();
+        ResetAnimator();
+    }
+
+    // Up on the stick is away from the camera.
+    void MoveWithJoystick() const
+    {
+        machine.agent->SetEnabled(true);
+        machine.agent->isStopped = false;
+        const float yaw = machine.MainCameraTransform ? engine::YawOf(machine.MainCameraTransform->Rotation()) : 0;
+        const Vec3 direction = engine::Euler(0, yaw, 0) * Vec3(machine.joystick.x, 0, machine.joystick.y);
+        machine.agent->SetDestination(Body().Position() + direction);
+    }
+
+    void UseObjectInReach() const
+    {
+        const Handle<engine::Object> object = machine.Interacter->interactingObject;
+        if (!machine.Interacter->isInsideInteractionRadius || !object)
+            return;
+        switch (machine.Interacter->interactionType) {
+        case ObjectInteractionType::PickUpItem: return PickUp(object);
+        case ObjectInteractionType::Dialogue: return Confront(*object);
+        case ObjectInteractionType::None: return;
+        default:
+            // TODO(city): furniture goes to InteractionHouseService (toilet, desk and bath after BodyGesturing).
+            // TODO(city): the bank's laptop, cash machine, scanner and card go to BankRobberyLogic.
+            // TODO(business): equipment switches to Idle and goes to BusinessEquipmentService::ProcessEquipmentData.
+            ShowComingSoon();
+        }
+    }
+
+    void PickUp(Handle<engine::Object> item) const
+    {
+        machine.After(0.5f, [item] {
+            if (item)
+                item->SetActive(false);
+        });
+        machine.SwitchTo(PickingUp);
+        // TODO(city): BankRobberyLogic::TakeMoney for an item whose name contains "MoneyBank".
+    }
+
+    void Confront(const engine::Object& other) const
+    {
+        const auto* theirs = other.Get<NpcCharacterStateMachine>();
+        if (theirs && theirs->IsDead())
+            return;
+        machine.SetInteractionTargetSceneCharacter(other.Get<NPCCharacter>());
+        machine.SwitchTo(Aiming);
+    }
+
+    engine::Lifetime listening;
+};
+
+class PlayerWalkingCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        dest = machine.CoordsToGoTo;
+        SetPace(2, 20);
+        CrossFade(LocomotionSH);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (HasReachedDestination(dest, 0.9f))
+            return machine.SwitchTo(machine.DoesHaveToAttack ? Attacking : Idle);
+        GoTo(dest);
+        if (machine.agent->HasPath())
+            machine.DrawPathLine(true);
+        EaseForwardSpeed(3, deltaTime);
+    }
+
+    void Exit() override
+    {
+        machine.agent->ResetPath();
+        machine.ResetDrawPathLine();
+        machine.SetIsReadyToProceed(true);
+        ResetAnimator();
+    }
+
+    Vec3 dest{0};
+};
+
+class PlayerConversationCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override
+    {
+        CrossFade(CharacterAnimation::TalkRegular1);
+        StartGoingToInteraction();
+        OnPlayerStartedConversation.Raise();
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (const auto partner = machine.InteractionTargetSceneCharacter)
+            Face(partner->Owner().Position());
+        IsReadyToStartInteractionAction(deltaTime);
+    }
+};
+
+class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    // An item without an anchor is picked up from where the player stands.
+    void Enter() override
+    {
+        if (!StartGoingToInteraction())
+            InteractionStartAction();
+    }
+
+    void Tick(float deltaTime) override
+    {
+        if (IsReadyToStartInteractionAction(deltaTime))
+            InteractionStartAction();
+    }
+
+    void InteractionStartAction()
+    {
+        CrossFade(CharacterAnimation::PickUpSH);
+        machine.StartCoroutineWithDelay([this] { InteractionFinishAction(); }, 1.5f);
+    }
+
+    void InteractionFinishAction() const
+    {
+        OnPlayerPickedUpItem.Raise();
+        machine.SwitchTo(FreeMove);
+    }
+};
+
+} // namespace
+
+void PlayerCharacterStateMachine::AddPeacefulStates()
+{
+    AddState(Idle, std::make_unique<PlayerIdleCharacterState>(*this));
+    AddState(BodyGesturing, std::make_unique<BodyGesturingCharacterState>(*this, 4));
+    AddState(FreeMove, std::make_unique<PlayerFreeMoveCharacterState>(*this));
+    AddState(Walking, std::make_unique<PlayerWalkingCharacterState>(*this));
+    AddState(Conversation, std::make_unique<PlayerConversationCharacterState>(*this));
+    AddState(PickingUp, std::make_unique<PlayerPickingUpCharacterState>(*this));
+}
+
+} // namespace TOVRENNA_FILES::Scripts
