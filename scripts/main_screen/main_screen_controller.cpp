@@ -21,6 +21,8 @@
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
 #include "scripts/character/finances/finances_data_service.h"
@@ -56,30 +58,26 @@ void ProcessIfBusinessActive(const Life& life)
 
 void ProcessIfHasPropertyAssets(const Life& life)
 {
-    if (!life->CharacterPropertyData()->HousesDataList().empty()) {
-        // TODO(wire): InteractionHouseAssetService::ProcessYearlyAlgorithms_Property();
-    }
+    if (!life->CharacterPropertyData()->HousesDataList().empty())
+        InteractionHouseAssetService::ProcessYearlyAlgorithms_Property();
 }
 
 void ProcessIfHasCarAssets(const Life& life)
 {
-    if (!life->CharacterPropertyData()->CarsDataList().empty()) {
-        // TODO(wire): InteractionCarService::ProcessYearlyAlgorithms_Cars();
-    }
+    if (!life->CharacterPropertyData()->CarsDataList().empty())
+        InteractionCarService::ProcessYearlyAlgorithms_Cars();
 }
 
 void ProcessIfHasBoatAssets(const Life& life)
 {
-    if (!life->CharacterPropertyData()->BoatsDataList().empty()) {
-        // TODO(wire): InteractionBoatService::ProcessYearlyAlgorithms_Boats();
-    }
+    if (!life->CharacterPropertyData()->BoatsDataList().empty())
+        InteractionBoatService::ProcessYearlyAlgorithms_Boats();
 }
 
 void ProcessIfHasAircraftAssets(const Life& life)
 {
-    if (!life->CharacterPropertyData()->AircraftsDataList().empty()) {
-        // TODO(wire): InteractionAircraftService::ProcessYearlyAlgorithms_Aircrafts();
-    }
+    if (!life->CharacterPropertyData()->AircraftsDataList().empty())
+        InteractionAircraftService::ProcessYearlyAlgorithms_Aircrafts();
 }
 
 void ProcessIfHomeless(const Life& life)

@@ -18,6 +18,20 @@ const engine::TextTable& NamesFor(bool isDog, bool isMale)
 
 } // namespace
 
+std::string PetDataService::DrawName(bool isDog, bool isMale)
+{
+    return SharedRandom().Pick(NamesFor(isDog, isMale));
+}
+
+void PetDataService::DrawStats(PetCharacter& pet)
+{
+    using Chance = ProbabilityAndRandomizerService;
+    pet.SetHappiness(Chance::GetRandomizedStat(false));
+    pet.SetHealth(Chance::GetRandomizedStat(true));
+    pet.SetIntellect(Chance::GetRandomizedStat(false));
+    pet.SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+}
+
 void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& character,
                                            const Ref<PetCharacter>& petCharacter, bool isSaved)
 {
@@ -37,17 +51,13 @@ void PetDataService::CreateAndAddRandomPetToCharacter(const Ref<TovrennaCharacte
         return;
 
     const JsonModel::AnimalBreed breed = SharedRandom().Pick(breeds);
-    const std::string name = SharedRandom().Pick(NamesFor(isDog, isMale));
+    const std::string name = DrawName(isDog, isMale);
     const int age = SharedRandom().Next(15);
     const auto pet =
         New<PetCharacter>(true, name, breed.Breed, breed.ImageIcon, breed.PrefabName,
                           isMale ? GenderType::Male : GenderType::Female, age, isDog ? PetType::Dog : PetType::Cat);
 
-    using Chance = ProbabilityAndRandomizerService;
-    pet->SetHappiness(Chance::GetRandomizedStat(false));
-    pet->SetHealth(Chance::GetRandomizedStat(true));
-    pet->SetIntellect(Chance::GetRandomizedStat(false));
-    pet->SetRelationshipWithMainCharacterStat(Chance::GetRandomizedStat(false));
+    DrawStats(*pet);
     pet->SetMonthlyExpense(SharedRandom().Next(breed.MonthlyExpenseRange.at(0), breed.MonthlyExpenseRange.at(1)));
     AddPetToCharacterData(character, pet, false);
 }

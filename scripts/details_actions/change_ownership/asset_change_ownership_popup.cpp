@@ -12,6 +12,8 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -81,33 +83,32 @@ const InteractionRows houseRows(InteractionMenu::House, {{Gift, Open<&Interactio
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car)
     : Model{car->Title(), IconOf(*car)}
 {
-    Model.ChangeOwnership = [car]([[maybe_unused]] const Person& owner) {
-        // TODO(wire): InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, owner);
+    Model.ChangeOwnership = [car](const Person& owner) {
+        InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, owner);
     };
 }
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Boat>& boat)
     : Model{boat->Title(), IconOf(*boat)}
 {
-    Model.ChangeOwnership = [boat]([[maybe_unused]] const Person& owner) {
-        // TODO(wire): New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
+    Model.ChangeOwnership = [boat](const Person& owner) {
+        New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
     };
 }
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft)
     : Model{aircraft->Title(), IconOf(*aircraft)}
 {
-    Model.ChangeOwnership = [aircraft]([[maybe_unused]] const Person& owner) {
-        // TODO(wire): New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
+    Model.ChangeOwnership = [aircraft](const Person& owner) {
+        New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
     };
 }
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<HouseData>& house)
     : Model{fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), IconOf(*house)}
 {
-    Model.ChangeOwnership = [house]([[maybe_unused]] const Person& owner) {
-        // TODO(wire): InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house,
-        // owner);
+    Model.ChangeOwnership = [house](const Person& owner) {
+        InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, owner);
     };
 }
 

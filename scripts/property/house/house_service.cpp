@@ -9,6 +9,7 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ void HouseService::AssignNewHouseAsGift()
 // The family goes first, here and onto the street: they are found by the house number that the player still has.
 void HouseService::MoveInto(const Ref<HouseData>& house)
 {
-    // TODO(wire): InteractionHouseAssetService::MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
+    InteractionHouseAssetService::MakeMyFamilyLiveWithMe(house->HouseNumber(), house->SceneName());
     CharacterPersonalData& player = *CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     player.SetCurrentlyLivesAtHouseNumber(house->HouseNumber());
     player.SetCurrentlyLivesAtHouseTypeSceneName(house->SceneName());
@@ -177,7 +178,7 @@ void HouseService::MoveInto(const Ref<HouseData>& house)
 
 void HouseService::LoseHome()
 {
-    // TODO(wire): InteractionHouseAssetService::MakeMyFamilyLiveWithMe(Homeless, "");
+    InteractionHouseAssetService::MakeMyFamilyLiveWithMe(Homeless, "");
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(Homeless);
 }
 

@@ -1,10 +1,87 @@
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
 
+#include "engine/core/lists.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/property/asset_steps.h"
+#include "scripts/property/records/property_data.h"
+
+#include <fmt/core.h>
+
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::string Caption(const VehicleCar& car)
+{
+    return fmt::format("{} (age {})", car.Title(), car.Age());
+}
+
+// Lists the cars of one garage. At its door the player can pick one to drive.
+class ManageGarageHouseAssetPopupView : public BasePopupView {
+public:
+    explicit ManageGarageHouseAssetPopupView(ManageGarageHouseAssetPopupModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override
+    {
+        BaseInitialize();
+        Find("Close").OnTap([this] { Owner().Destroy(); });
+        Find("Ok").OnTap([this] { OkBtnClicked(); });
+        if (const auto& house = model.HouseAssetData)
+            ShowGarage(*house);
+    }
+
+    void ShowGarage(const HouseData& house)
+    {
+        for (const std::string& place : house.GarageCarsUIDs())
+            for (const auto& car : AssetSteps::Holdings().CarsDataList())
+                if (!place.empty() && place == car->UID())
+                    carsParked.push_back(car);
+
+        Root().Set("title", fmt::format("{}, house # {}", house.Title(), house.HouseNumber()));
+        Find("Empty").SetVisible(carsParked.empty());
+        Find("Cars").SetRows(engine::Count(carsParked), [this](Widget row, int index) {
+            const auto& car = carsParked.at(index);
+            row.SetText(Caption(*car)).SetImage(IconOf(*car)).SetSelected(car == chosen);
+            if (model.IsGarageFromHomeAccess)
+                row.Set("selectable", true).OnTap([this, index] { CellClicked(index); });
+        });
+    }
+
+    void CellClicked(int index)
+    {
+        chosen = carsParked.at(index);
+        Find("Cars").RefreshRows();
+    }
+
+    void OkBtnClicked()
+    {
+        VibrationService::VibrateHaptic();
+        if (!model.IsGarageFromHomeAccess)
+            return Owner().Destroy();
+        if (!chosen)
+            return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
+        // TODO(city): on Yes, set IS_DRIVING_CAR_FROM_HOUSE and HOUSE_CAR_PREFAB_NAME, then HUDScript::ShowCity.
+        ConfirmDialogUI::Ask({.title = "City",
+                              .message = "Do you want to drive to the city with " + Caption(*chosen) + "?",
+                              .icon = "Icons/QuestionIcons/001-route",
+                              .onPositive = ShowComingSoon});
+    }
+
+    ManageGarageHouseAssetPopupModel model;
+    std::vector<Ref<VehicleCar>> carsParked;
+    Ref<VehicleCar> chosen;
+};
+
+} // namespace
 
 void ManageGarageHouseAssetPopupController::SetupControllerAndSpawnView() const
 {
-    // TODO(wire): UIViewService::SpawnUIView<ManageGarageHouseAssetPopupView>(Model.ViewPrefabPath, true, *this);
+    UIViewService::SpawnUIView<ManageGarageHouseAssetPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -30,18 +30,6 @@ Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
     return car;
 }
 
-// With every garage full, the car stays in the street.
-void Park(VehicleCar& car, const PropertyData& property)
-{
-    for (const auto& house : property.HousesDataList()) {
-        if (const int place = engine::IndexOf(house->GarageCarsUIDs(), ""); place >= 0) {
-            house->GarageCarsUIDs()[place] = car.UID();
-            car.SetParkedAtHouseNumber(house->HouseNumber());
-            return;
-        }
-    }
-}
-
 void Announce(const VehicleCar& car)
 {
     constexpr const char* Icon = "Icons/QuestionIcons/007-car";
@@ -56,6 +44,17 @@ void Announce(const VehicleCar& car)
 }
 
 } // namespace
+
+void VehicleService::Park(VehicleCar& car, const PropertyData& property)
+{
+    for (const auto& house : property.HousesDataList()) {
+        if (const int place = engine::IndexOf(house->GarageCarsUIDs(), ""); place >= 0) {
+            house->GarageCarsUIDs()[place] = car.UID();
+            car.SetParkedAtHouseNumber(house->HouseNumber());
+            return;
+        }
+    }
+}
 
 void VehicleService::AssignNewVehicleAsGift()
 {

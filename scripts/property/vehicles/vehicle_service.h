@@ -2,9 +2,15 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Cars that come to the player by other ways than the shop.
+class PropertyData;
+class VehicleCar;
+
+// How a car comes home.
 class VehicleService {
 public:
+    // Takes the first free garage place. With every garage full, the car stays in the street.
+    static void Park(VehicleCar& car, const PropertyData& property);
+
     // Gives the player a used sports car, parks it in the first free garage place, tells them so and saves.
     static void AssignNewVehicleAsGift();
 };

@@ -1,0 +1,158 @@
+import Kit
+
+Screen {
+    id: shop
+
+    // Homes and vehicles get a wide shop window; smaller goods a picture beside their name.
+    property bool showcased: false
+
+    component Fact: Column {
+        property alias label: name.text
+        property alias text: value.text
+
+        visible: text !== ""
+        width: parent.width / 2
+
+        Label { id: name; width: parent.width; size: Theme.small; muted: true }
+        Label { id: value; width: parent.width; bold: true }
+    }
+
+    component Backdrop: Rectangle {
+        id: backdrop
+
+        property color hue
+
+        radius: 12
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.mix(Theme.surface, backdrop.hue, Theme.dark ? 0.25 : 0.08) }
+            GradientStop { position: 1; color: Theme.mix(Theme.surface, backdrop.hue, Theme.dark ? 0.5 : 0.28) }
+        }
+    }
+
+    title: "Shop"
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Picture { icon: "emoji:👛"; size: 28 }
+        Label { text: "Bank Account"; bold: true }
+        Badge { objectName: "BankAccount"; implicitHeight: 32 }
+    }
+    List {
+        objectName: "Offers"
+        emptyText: "Nothing is for sale here today."
+        spacing: 12
+
+        Card {
+            id: card
+
+            property string text
+            property string icon
+            property string secondIcon
+            property string summaryLabel
+            property string summary
+            property string price
+            property real condition: 0
+            property bool withinReach: true
+            property int place: 0
+            readonly property color hue: [Theme.teal, Theme.warning, Theme.purple, Theme.good, Theme.pink][place % 5]
+
+            padding: 12
+
+            Backdrop {
+                visible: shop.showcased
+                Layout.fillWidth: true
+                implicitHeight: 120
+                hue: card.hue
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 98
+                    width: 124
+                    height: 10
+                    radius: 5
+                    color: Qt.alpha(Theme.ink, 0.12)
+                }
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 96; icon: card.icon }
+                Rectangle {
+                    visible: card.secondIcon !== ""
+                    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                    width: 56
+                    height: 56
+                    radius: 12
+                    color: Theme.surface
+
+                    Picture { anchors.centerIn: parent; size: 40; icon: card.secondIcon }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(words.height, thumbnail.visible ? thumbnail.height : 0)
+
+                Backdrop {
+                    id: thumbnail
+                    visible: !shop.showcased
+                    width: 88
+                    height: 88
+                    hue: card.hue
+
+                    Picture { anchors.centerIn: parent; size: 60; icon: card.icon }
+                }
+                Column {
+                    id: words
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: shop.showcased ? 4 : thumbnail.width + 12
+                    width: parent.width - x - 4
+                    spacing: 4
+
+                    Label { width: parent.width; text: card.text; size: Theme.large; bold: true }
+                    Label { width: parent.width; text: card.summaryLabel + " " + card.summary; size: Theme.small; muted: true }
+                    Grid {
+                        width: parent.width
+                        columns: 2
+                        rowSpacing: 4
+
+                        Fact { objectName: "Fact0" }
+                        Fact { objectName: "Fact1" }
+                        Fact { objectName: "Fact2" }
+                        Fact { objectName: "Fact3" }
+                    }
+                    Bar {
+                        visible: shop.showcased
+                        width: parent.width
+                        thickness: 6
+                        value: card.condition
+                        tint: value >= 0.7 ? Theme.good : value >= 0.4 ? Theme.warning : Theme.bad
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(tag.height, buy.height)
+
+                Column {
+                    id: tag
+                    x: 4
+                    width: buy.x - 12
+
+                    Label { width: parent.width; text: "Selling Price:"; size: Theme.small; muted: true }
+                    Label {
+                        width: parent.width
+                        text: card.price
+                        size: Theme.title
+                        bold: true
+                        color: card.withinReach ? Theme.readable(Theme.good) : Theme.mutedText
+                    }
+                }
+                Button {
+                    id: buy
+                    objectName: "Buy"
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    width: 104
+                    compact: true
+                    quiet: !card.withinReach
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#include "scripts/property/bank/interaction_bank_service.h"
+
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/input/choose_cash_amount_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void AskForAmount(const InteractionRequest&)
+{
+    ChooseCashAmountPopupController::ApplyBankLoan(InteractionBankService::ProcessBankLoanApplication);
+}
+
+const InteractionRows rows(InteractionMenu::Commercial, {{InteractionType::Commercial_BankLoan, AskForAmount}});
+
+} // namespace
+
+void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
+{
+    constexpr auto Happiness = CharacterStatsDataType::Happiness;
+    const auto player = InteractionSteps::Player();
+    CharacterFinances& finances = *player->CharacterFinancesData();
+    const bool isGranted = amount <= LargestLoan && finances.TimesBankLoanTakeCount() < LoansInALife;
+    const StatChanges mood(player, {isGranted ? StatDraw{Happiness, 5, 7} : StatDraw{Happiness, -5, -7}});
+    if (isGranted) {
+        FinancesDataService::AddMoneyToCharacter(player, amount, false);
+        finances.IncrementTimesBankLoanTakeCount();
+    }
+
+    const std::string verdict = " bank loan application for an amount of " +
+                                FinancesDataService::GetLocalisedFormatFor(amount) +
+                                (isGranted ? " was successful! " : " was unsuccessful. ");
+    InteractionSteps::FinishAndShow(
+        {.title = isGranted ? "Success!" : "Declined",
+         .text =
+             "Your" + verdict + (isGranted ? "The money have been credited to your bank account." : "Try again later."),
+         .story = "My" + verdict + (isGranted ? "I received the money." : "The bank didn't give me any money."),
+         .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
+         .bars = {mood.Bar(Happiness)}});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,259 @@
+// Looking after a home, its contracts, and the rows of its menu.
+#include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+#include "scripts/popups/choice/rent_out_asset_popup.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/house/manage_garage_house_asset_popup.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Service = InteractionHouseAssetService;
+
+constexpr const char* VisitIcon = "Icons/Houses/HouseAssetMenu/property_visit_property";
+constexpr const char* RepairIcon = "Icons/Houses/HouseAssetMenu/property_repair";
+constexpr const char* CleanIcon = "Icons/Houses/HouseAssetMenu/property_clean";
+constexpr const char* MainHomeIcon = "Icons/Houses/HouseAssetMenu/property_chooseDefault";
+constexpr const char* PayOffIcon = "Icons/Houses/HouseAssetMenu/property_payOffMortgage";
+constexpr const char* RentOutIcon = "Icons/Houses/HouseAssetMenu/property_rentout";
+constexpr const char* EndContractIcon = "Icons/Houses/HouseAssetMenu/property_endRentContract";
+constexpr const char* RenameIcon = "Icons/Houses/HouseAssetMenu/icon_rename";
+
+// "Smith family (2 adults, 1 kid)".
+std::string Describe(const PropertyTenant& tenant)
+{
+    return fmt::format("{} family ({} {}, {} {})", tenant.LastName(), tenant.AdultsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.AdultsNum(), true), tenant.KidsNum(),
+                       PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false));
+}
+
+void FindTenant(const Ref<HouseData>& house)
+{
+    RentOutAssetPopupController::Open(house, [house](const Ref<PropertyTenant>& tenant) {
+        Service::ExecuteInteraction_HouseAsset_RentOutProperty(house, tenant);
+    });
+}
+
+void ManageGarage(const Ref<HouseData>& house)
+{
+    ManageGarageHouseAssetPopupController(house, false).SetupControllerAndSpawnView();
+}
+
+template <auto act>
+void OnHouse(const InteractionRequest& request)
+{
+    act(request.house);
+}
+
+// clang-format off
+const InteractionRows rows(InteractionMenu::House, {
+    {HouseAsset_VisitProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_VisitProperty>},
+    {HouseAsset_RepairProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_RepairProperty>},
+    {HouseAsset_CleanProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_CleanProperty>},
+    {HouseAsset_SelectDefaultHome, OnHouse<Service::ExecuteInteraction_HouseAsset_SelectDefaultHome>},
+    {HouseAsset_PayOffMortgageProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_PayOffMortgage>},
+    {HouseAsset_RentOutProperty, OnHouse<FindTenant>},
+    {HouseAsset_EndRentContractProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_EndRentContract>},
+    {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
+    {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
+    {HouseAsset_RenameProperty, OnHouse<InteractionRenameService::ExecuteInteraction_HouseAsset_Rename>},
+    Idle(HouseAsset_ManageTenants),
+});
+// clang-format on
+
+} // namespace
+
+// Paid work that raises a home's condition. Both ends of a span can be drawn.
+struct InteractionHouseAssetService::Chore {
+    InteractionType type;
+    const char* verb;
+    const char* done;
+    const char* icon;
+    std::pair<int, int> price;
+    std::pair<int, int> points;
+};
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RepairProperty(const House& house)
+{
+    OfferChore(house, {HouseAsset_RepairProperty, "repair", "repaired", RepairIcon, {500, 2999}, {15, 24}});
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_CleanProperty(const House& house)
+{
+    OfferChore(house, {HouseAsset_CleanProperty, "clean", "cleaned", CleanIcon, {50, 199}, {5, 10}});
+}
+
+void InteractionHouseAssetService::OfferChore(const House& house, const Chore& chore)
+{
+    const House held = FindHeld(Holdings().HousesDataList(), house);
+    if (!held)
+        return;
+    if (held->Condition() >= 100)
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "Great condition", fmt::format("This property doesn't need to be {}.", chore.done));
+
+    RecordOn(*held, chore.type);
+    const int price = Draw(chore.price.first, chore.price.second);
+    const int points = Draw(chore.points.first, chore.points.second);
+    const auto work = [=] {
+        if (!Pay(price))
+            return;
+        held->IncreaseCondition(points);
+        Conclude({.title = engine::Capitalize(chore.done) + " It",
+                  .text = fmt::format("$_You_I have {} $_your_my property for {}. \n +{} Condition", chore.done,
+                                      Amount(price), points),
+                  .icon = RepairIcon});
+    };
+    Confirm(engine::Capitalize(chore.verb) + " Property",
+            fmt::format("Do you want to {} your property for {}? \n (+ Property Condition)", chore.verb, Amount(price)),
+            chore.icon, work);
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(const House& house)
+{
+    RecordOn(*house, HouseAsset_VisitProperty);
+    Confirm("Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon, [house] {
+        Globals().CURRENT_VIEWED_HOUSE_DATA = house;
+        MainBottomPanelController::ShowHomeView();
+    });
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house)
+{
+    RecordOn(*house, HouseAsset_SelectDefaultHome);
+    const auto moveIn = [house] {
+        for (const House& other : Holdings().HousesDataList())
+            other->SetDoesCharacterLiveInThisProperty(false);
+        HouseService::MoveInto(house);
+        Conclude({.title = "Main Home",
+                  .text = fmt::format("$_You_I have chose $_your_my property ({}, house number: {}) as $_your_my main "
+                                      "home.",
+                                      house->Title(), house->HouseNumber()),
+                  .icon = MainHomeIcon});
+    };
+    Confirm("Choose as Main Home",
+            "Do you want to choose this property as your main home? \n (Sets This Property As Your Main Home)",
+            MainHomeIcon, moveIn);
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house)
+{
+    if (!Pay(house->MortgageValueRemaining()))
+        return;
+    house->SetPropertyOwner(PropertyOwnerType::Own);
+    house->SetHasPaidAllMortgageValue(true);
+    house->SetMortgagePaymentPerMonth(0);
+    house->SetMortgageValueRemaining(0);
+    FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
+    RecordOn(*house, HouseAsset_PayOffMortgageProperty);
+    Conclude({.title = "Mortgage Paid",
+              .text = "You have fully paid back your mortgage remaining amount. Now this property is yours.",
+              .story = "I have fully paid back my mortgage remaining amount. Now this property is mine.",
+              .icon = PayOffIcon});
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty(const House& house,
+                                                                                 const Ref<PropertyTenant>& tenant)
+{
+    if (!house || !tenant)
+        return;
+    const bool wasHome = house->DoesCharacterLiveInThisProperty();
+    house->SetIsPropertyBeingRentedOut(true);
+    house->SetDoesCharacterLiveInThisProperty(false);
+    house->SetPropertyTenant(tenant);
+    ReleaseGarage(*house);
+    if (wasHome)
+        MoveOutTo(FirstFreeHome());
+
+    RecordOn(*house, HouseAsset_RentOutProperty);
+    TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Raise();
+    Conclude(
+        {.title = "New Tenant",
+         .text = fmt::format("$_You_I have rented out $_your_my property ({}, house # {}), to {} for rental "
+                             "payment per month: {}.",
+                             house->Title(), house->HouseNumber(), Describe(*tenant), Amount(tenant->RentPerMonth())),
+         .icon = RentOutIcon});
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract(const House& house)
+{
+    Confirm("Confirm", "Are you sure you want to end rental contract?", EndContractIcon, [house] {
+        if (house->PropertyOwner() == PropertyOwnerType::Rent)
+            StopRenting(house);
+        else if (house->PropertyTenant())
+            StopRentingOut(house);
+    });
+}
+
+void InteractionHouseAssetService::StopRenting(const House& house)
+{
+    ReleaseGarage(*house);
+    Holdings().RemoveFromHousesDataList(house);
+    if (house->DoesCharacterLiveInThisProperty())
+        MoveOutTo(FirstFreeHome());
+
+    RecordOn(*house, HouseAsset_EndRentContractProperty);
+    Conclude({.title = "Tenancy Finished",
+              .text = fmt::format("$_You_I have stopped renting a property ({}, house #{}).", house->Title(),
+                                  house->HouseNumber()),
+              .icon = EndContractIcon});
+}
+
+void InteractionHouseAssetService::StopRentingOut(const House& house)
+{
+    const std::string family = house->PropertyTenant()->LastName();
+    house->SetIsPropertyBeingRentedOut(false);
+    house->SetPropertyTenant({});
+
+    RecordOn(*house, HouseAsset_EndRentContractProperty);
+    Conclude({.title = "Tenancy Finished",
+              .text = fmt::format("$_You_I have stopped renting out $_your_my property ({}, house #{}), to {} family.",
+                                  house->Title(), house->HouseNumber(), family),
+              .icon = EndContractIcon});
+}
+
+void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house)
+{
+    ConfirmDialogUI::Ask({.title = "Rename Property",
+                          .message = fmt::format("Do you want to rename your property {}, house number: {}?",
+                                                 house->Title(), house->HouseNumber()),
+                          .icon = RenameIcon,
+                          .onPositive = Close,
+                          .onNegative = Close,
+                          .onTyped = [house](const std::string& name) { ProcessRename(house, engine::Trim(name)); }});
+}
+
+void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const std::string& name)
+{
+    if (name.empty()) {
+        ConfirmDialogUI::Ask({.title = "Rename",
+                              .message = "Please enter a new name",
+                              .icon = RenameIcon,
+                              .positive = "Ok",
+                              .negative = ""});
+        return;
+    }
+    const std::string old = house->Title();
+    house->SetTitle(name);
+    RecordAction(HouseAsset_RenameProperty, InteractionOutcomeType::Success, InteractWithType::House, house->UID());
+    Conclude({.title = "Renamed",
+              .text = fmt::format("You have renamed your property. \nOld name: {}. \nNew name: {}.", old, name),
+              .story = fmt::format("I have renamed my property. Old name: {}. New name: {}.", old, name),
+              .icon = RenameIcon});
+    CheckAchievements();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,160 @@
+// Selling a home and giving it away.
+#include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/records/houses_reserved_data.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Person = Ref<TovrennaCharacter>;
+
+constexpr const char* SaleIcon = "Icons/Houses/HouseAssetMenu/property_sale";
+
+std::string Address(const HouseData& house)
+{
+    return fmt::format("{}, house number: {}", house.Title(), house.HouseNumber());
+}
+
+std::string AgreementOf(const Person& partner)
+{
+    if (!partner)
+        return "";
+    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(partner->RelationType());
+    return fmt::format("My {} {} agreed.", engine::ToLower(relation), partner->FirstName());
+}
+
+} // namespace
+
+struct InteractionHouseAssetService::Deal {
+    HouseTransactionType type;
+    House house;
+    Person newOwner;
+
+    bool IsSale() const { return type == HouseTransactionType::Sell; }
+
+    InteractionResult Sold(const Person& partner) const
+    {
+        return {.title = "Sold It",
+                .text = fmt::format("$_You_I have sold $_your_my property ({}) for {}. {}", Address(*house),
+                                    Amount(house->ValuePrice()), AgreementOf(partner)),
+                .icon = SaleIcon};
+    }
+
+    InteractionResult Given(const Person& partner) const
+    {
+        const std::string owner = fmt::format("New owner: {}. \n {}", NameAndRelation(newOwner), AgreementOf(partner));
+        return {.title = "New Owner",
+                .text =
+                    fmt::format("You have changed ownership of your property ({}). \n \n {}", Address(*house), owner),
+                .story = fmt::format("I have changed ownership of my property ({}). {}", Address(*house), owner),
+                .icon = GiftIcon};
+    }
+
+    InteractionResult Refused(const Person& partner) const
+    {
+        const std::string plan = IsSale()
+                                     ? fmt::format("sell $_your_my property ({})", Address(*house))
+                                     : fmt::format("change ownership of $_your_my property ({}). for a new owner: {}",
+                                                   Address(*house), NameAndRelation(newOwner));
+        return {.title = partner->FirstName() + " does not agree",
+                .text = fmt::format("$_You_I have decided to {}, but {} does not agree with that.", plan,
+                                    partner->FirstName()),
+                .icon = IsSale() ? SaleIcon : GiftIcon};
+    }
+};
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(const House& house)
+{
+    if (house->PropertyOwner() == PropertyOwnerType::Mortgage && house->YearsAtProperty() < 3)
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
+    Confirm("Sell Your Property",
+            fmt::format("Do you want to sell your property for it's current value {}?", Amount(house->ValuePrice())),
+            SaleIcon, [house] {
+                ConsultPartner({HouseTransactionType::Sell, house, {}});
+            });
+}
+
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
+                                                                                         const Person& newOwner)
+{
+    Confirm("Change Property Ownership",
+            fmt::format("Do you want to change ownership of your property {}? \n \nNew owner: {}", Address(*house),
+                        NameAndRelation(newOwner)),
+            GiftIcon, [=] {
+                ConsultPartner({HouseTransactionType::ChangeOwner, house, newOwner});
+            });
+}
+
+void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
+{
+    const Person partner = engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
+        return Relations::IsCharacter_MyPartner(person->RelationType());
+    });
+    if (!partner || !partner->IsAliveAndActive())
+        return ProcessTransactionOfHouseAsset(deal, {});
+
+    ConfirmDialogUI::Ask({.title = "Ask Permission",
+                          .message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
+                                                 PronounService::GetPronoun_HeOrShe(partner->Gender())),
+                          .icon = "Icons/QuestionIcons/059-dubious",
+                          .onPositive = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
+                          .onNegative = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
+}
+
+void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
+{
+    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
+    deal.house = FindHeld(Holdings().HousesDataList(), deal.house);
+    if (!deal.house)
+        return Close();
+
+    const InteractionType action =
+        deal.IsSale() ? InteractionType::HouseAsset_SellProperty : InteractionType::HouseAsset_ChangeOwnershipProperty;
+    if (askedPartner && !ProbabilityAndRandomizerService::GetRandom5050Chance()) {
+        RecordOn(*deal.house, action, InteractionOutcomeType::Fail);
+        return Conclude(deal.Refused(askedPartner));
+    }
+
+    ExecuteTransactionOfHouseAsset(deal);
+    RecordOn(*deal.house, action);
+    if (deal.IsSale())
+        return Conclude(deal.Sold(askedPartner));
+
+    const double share = SharedRandom().NextDouble();
+    deal.newOwner->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(share * Draw(25, 49));
+    QueueThanks(deal.newOwner, Address(*deal.house));
+    Conclude(deal.Given(askedPartner));
+}
+
+// Who gives their home away goes on living in it; who sells it moves into the first that is left.
+void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& deal)
+{
+    HouseData& house = *deal.house;
+    ReleaseGarage(house);
+    Holdings().RemoveFromHousesDataList(deal.house);
+    StrikeFromBooks(house.ValuePrice(), house.MaintenanceCost());
+    if (!deal.IsSale()) {
+        house.SetDoesCharacterLiveInThisProperty(false);
+        return HoldingsOf(deal.newOwner).AddToHousesDataList(deal.house);
+    }
+
+    const auto& left = Holdings().HousesDataList();
+    if (house.DoesCharacterLiveInThisProperty())
+        MoveOutTo(left.empty() ? House() : left.front());
+    Player()->HousesReservedData()->ReservedHousesInCityLondon()[house.HouseNumber()] = false;
+    const int64_t owed = house.PropertyOwner() == PropertyOwnerType::Mortgage ? house.MortgageValueRemaining() : 0;
+    FinancesDataService::AddMoneyToCharacter(Player(), house.ValuePrice() - owed, false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

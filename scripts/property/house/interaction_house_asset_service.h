@@ -1,0 +1,66 @@
+#pragma once
+
+#include "scripts/property/asset_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class HouseData;
+class PropertyTenant;
+
+// What a year does to the player's homes, and what the player can do with one.
+class InteractionHouseAssetService : AssetSteps {
+public:
+    using House = Ref<HouseData>;
+
+    // Every home ages and wears; one that is not rented from a landlord gains in value.
+    static void ProcessYearlyAlgorithms_Property();
+
+    // Moves the partner and the children who live at home. Call it while the player still has the old house number.
+    // A move onto the street hurts them, and queues their complaint.
+    static void MakeMyFamilyLiveWithMe(int houseNum, const std::string& houseTypeScene);
+    static void ReduceTotalCarParkingSpotsForCharacter(int parkingSpots);
+
+    // Living there. These are recorded as soon as they are offered.
+    static void ExecuteInteraction_HouseAsset_VisitProperty(const House& house);
+    static void ExecuteInteraction_HouseAsset_RepairProperty(const House& house);
+    static void ExecuteInteraction_HouseAsset_CleanProperty(const House& house);
+    static void ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house);
+
+    // Contracts. The one that is ended is the player's with a landlord, or else a tenant's with the player.
+    static void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house);
+    static void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant);
+    static void ExecuteInteraction_HouseAsset_EndRentContract(const House& house);
+
+    // Parting with it. A partner who is asked may say no.
+    static void ExecuteInteraction_HouseAsset_SellProperty(const House& house);
+    static void ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
+                                                                      const Ref<TovrennaCharacter>& newOwner);
+
+private:
+    enum class HouseTransactionType { Sell, ChangeOwner };
+    struct Deal;
+    struct Chore;
+
+    static void OfferChore(const House& house, const Chore& chore);
+    static void StopRenting(const House& house);
+    static void StopRentingOut(const House& house);
+
+    static void ConsultPartner(const Deal& deal);
+    static void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);
+    static void ExecuteTransactionOfHouseAsset(const Deal& deal);
+
+    static void ReleaseGarage(const HouseData& house);
+    static void MoveOutTo(const House& houseOrNone);
+    static House FirstFreeHome();
+    static void RecordOn(const HouseData& house, InteractionType type,
+                         InteractionOutcomeType outcome = InteractionOutcomeType::Success);
+};
+
+// Gives a home a name of the player's choosing.
+class InteractionRenameService : AssetSteps {
+public:
+    static void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house);
+    static void ProcessRename(const Ref<HouseData>& house, const std::string& name);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

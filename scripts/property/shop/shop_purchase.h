@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scripts/property/shop/shop_stock.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The till: asks the player, takes the money, hands the goods over and tells the story.
+class ShopPurchase {
+public:
+    enum class PropertyPurchaseType { Purchase, Rent, Mortgage };
+
+    // `onBought` runs after a purchase, and never after a refusal of either side.
+    static void Offer(ShopType shop, const ShopOffer& offer, Action onBought);
+
+    // What a home costs a month when it is not bought outright. The first year is paid in advance.
+    static int64_t MonthlyPayment(PropertyPurchaseType way, int64_t price);
+    static int64_t DueAtOnce(PropertyPurchaseType way, int64_t price);
+
+    // Makes a home that has been paid for the player's, who moves in unless living in another of their own.
+    static void ProcessPropertyTransaction(const ShopOffer& offer, PropertyPurchaseType way);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

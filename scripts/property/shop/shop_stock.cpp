@@ -1,0 +1,285 @@
+#include "scripts/property/shop/shop_stock.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/clothes_outfit_type.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/property/records/houses_reserved_data.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Offers = std::vector<ShopOffer>;
+using Catalogues = LoadJsonService;
+
+// The upper end of a catalogue's range is never drawn.
+int Draw(const std::vector<int>& range)
+{
+    return SharedRandom().Next(range.at(0), range.at(1));
+}
+
+int64_t Draw(const std::vector<int64_t>& range)
+{
+    return ProbabilityAndRandomizerService::GetRandomLong(range.at(0), range.at(1));
+}
+
+int DrawCondition()
+{
+    return SharedRandom().Next(30, 100);
+}
+
+template <class Entry>
+ShopOffer UsedVehicle(const Entry& entry)
+{
+    return {.title = entry.Title,
+            .categoryItem = entry.CategoryItem,
+            .description = entry.Type,
+            .prefabName = entry.PrefabName,
+            .price = Draw(entry.PriceRange),
+            .upkeep = Draw(entry.MaintenanceRange),
+            .age = SharedRandom().Next(1, 35),
+            .condition = DrawCondition()};
+}
+
+Offers InitCells_Cars()
+{
+    Offers offers;
+    for (const auto& entry : Catalogues::LoadJSON_Cars()) {
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        offer.iconLeft = entry.ImageNameFront;
+        offer.iconRight = entry.ImageNameRear;
+        offer.topSpeed = entry.TopSpeed;
+    }
+    return offers;
+}
+
+// A boat or an aircraft goes by its make and model, and its title says what sort it is.
+void Advertise(ShopOffer& offer, const TransportAsset& craft, int topSpeed)
+{
+    offer.title = MakeAndModel(craft);
+    offer.description = fmt::format("{} ({})", craft.Title(), craft.CategoryItem());
+    offer.iconLeft = craft.IconPath();
+    offer.topSpeed = topSpeed;
+}
+
+Offers InitCells_Boats()
+{
+    Offers offers;
+    for (const auto& entry : Catalogues::LoadJSON_Boats()) {
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        offer.boat = New<Boat>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
+                               entry.PassengerCapacity, entry.MaxSpeedKnots, entry.LengthFeet, offer.upkeep,
+                               offer.price, offer.age, offer.condition, entry.IconName, entry.PrefabName);
+        Advertise(offer, *offer.boat, entry.MaxSpeedKnots);
+    }
+    return offers;
+}
+
+Offers InitCells_Aircrafts()
+{
+    Offers offers;
+    for (const auto& entry : Catalogues::LoadJSON_Aircrafts()) {
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        offer.aircraft =
+            New<Aircraft>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
+                          entry.PassengerCapacity, entry.TopSpeed, entry.MaxAltitude, entry.Range, offer.upkeep,
+                          offer.price, offer.age, offer.condition, entry.IconName, entry.PrefabName);
+        Advertise(offer, *offer.aircraft, entry.TopSpeed);
+    }
+    return offers;
+}
+
+// Weapons and items.
+template <class Entry>
+Offers InitCells_Goods(const std::vector<Entry>& catalogue)
+{
+    Offers offers;
+    for (const Entry& entry : catalogue)
+        offers.push_back({.title = entry.Title,
+                          .categoryItem = entry.CategoryItem,
+                          .iconLeft = entry.ImageName,
+                          .description = entry.Description,
+                          .prefabName = entry.PrefabName,
+                          .price = Draw(entry.PriceRange),
+                          .condition = DrawCondition()});
+    return offers;
+}
+
+ShopStock InitCells_Clothes(InteractionType menu)
+{
+    struct Rail {
+        InteractionType menu;
+        ClothesOutfitType slot;
+        const char* title;
+        const char* folder;
+    };
+    constexpr Rail Rails[] = {
+        {InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Shop Accessories", "Accessory"},
+        {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Shop Hats", "Hats"},
+        {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Shop Pants", "Pants"},
+        {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shop Tops", "Shirts"},
+        {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shop Shoes", "Shoes"}};
+    const Rail* rail = std::ranges::find(Rails, menu, &Rail::menu);
+    if (rail == std::end(Rails))
+        return {};
+
+    const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
+    ShopStock stock{rail->title,
+                    fmt::format("Icons/CharacterVisualIcons/{}/{}/", engine::NameOf(gender), rail->folder)};
+    for (const auto& entry : Catalogues::LoadJSON_Clothes(gender, rail->slot))
+        stock.offers.push_back({.title = entry.Title,
+                                .categoryItem = entry.CategoryItem,
+                                .iconLeft = entry.ImageName,
+                                .description = entry.Description,
+                                .price = Draw(entry.PriceRange),
+                                .wardrobeIndex = entry.InternalItemIndex});
+    return stock;
+}
+
+bool DrawIsMale(std::string_view breed)
+{
+    if (engine::IsOneOf<std::string_view>(breed, {"Chicken", "Cow", "Sheep"}))
+        return false;
+    return engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"}) || SharedRandom().Next(2) == 1;
+}
+
+Offers InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
+{
+    Offers offers;
+    for (const auto& entry : catalogue)
+        offers.push_back({.title = entry.Breed,
+                          .categoryItem = species,
+                          .iconLeft = entry.ImageIcon,
+                          .prefabName = entry.PrefabName,
+                          .price = Draw(entry.PriceRange),
+                          .upkeep = Draw(entry.MonthlyExpenseRange),
+                          .age = SharedRandom().Next(15),
+                          .isMale = DrawIsMale(entry.Breed)});
+    return offers;
+}
+
+bool IsTaken(int houseNumber)
+{
+    return CharacterService::GET_MainCharacterData()->HousesReservedData()->ReservedHousesInCityLondon()[houseNumber];
+}
+
+// Each street that has a vacancy is as likely as the next, however long it is.
+std::optional<int> DrawFreeNumber(std::initializer_list<std::pair<int, int>> streets)
+{
+    std::vector<std::vector<int>> vacancies;
+    for (const auto& [first, last] : streets) {
+        std::vector<int> free;
+        for (int number = first; number <= last; ++number)
+            if (!IsTaken(number))
+                free.push_back(number);
+        if (!free.empty())
+            vacancies.push_back(std::move(free));
+    }
+    if (vacancies.empty())
+        return std::nullopt;
+    return SharedRandom().Pick(SharedRandom().Pick(vacancies));
+}
+
+std::string ExteriorOfFlat(int number)
+{
+    constexpr std::pair<int, const char*> LastNumbers[] = {
+        {5, "1_5"},    {10, "6_10"},     {13, "11_13"},    {22, "14_22"},   {25, "23_25"},
+        {31, "26_28"}, {36, "32_36"},    {41, "37_41"},    {46, "42_46"},   {51, "47_51"},
+        {56, "52_56"}, {505, "502_505"}, {701, "700_701"}, {703, "702_703"}};
+    const auto* block = std::ranges::find_if(LastNumbers, [=](const auto& one) { return number <= one.first; });
+    return std::string("House_flats") + block->second;
+}
+
+// False when the city has no such flat left.
+bool PlaceFlat(ShopOffer& offer, int bedrooms)
+{
+    const bool isSmall = bedrooms == 1;
+    const auto number = isSmall ? DrawFreeNumber({{1, 22}, {502, 505}, {700, 703}}) : DrawFreeNumber({{23, 56}});
+    if (!number)
+        return false;
+    offer.houseNumber = *number;
+    offer.iconLeft = ExteriorOfFlat(*number);
+    offer.iconRight = fmt::format("interior_flat{}br_scene{}", bedrooms, offer.prefabName.back());
+    offer.upkeep = isSmall ? SharedRandom().Next(100, 1000) : SharedRandom().Next(500, 2000);
+    return true;
+}
+
+// Gives a home its place in the city and its upkeep; false when there is no place for it.
+bool Place(ShopOffer& offer)
+{
+    const std::string_view scene = offer.prefabName;
+    if (engine::IsOneOf<std::string_view>(scene, {"House_1", "House_2", "House_3"}))
+        return PlaceFlat(offer, 1);
+    if (engine::IsOneOf<std::string_view>(scene, {"House_4", "House_5"}))
+        return PlaceFlat(offer, 3);
+
+    constexpr std::pair<std::string_view, int> Landmarks[] = {{"House_9", 101}, {"House_7", 102}, {"House_8", 103}};
+    for (const auto& [landmark, number] : Landmarks) {
+        if (scene == landmark) {
+            offer.upkeep = SharedRandom().Next(2000, 5000);
+            return !IsTaken(number);
+        }
+    }
+    return true;
+}
+
+Offers InitCells_Houses()
+{
+    Offers offers;
+    for (const auto& entry : Catalogues::LoadJSON_NewHouses()) {
+        ShopOffer offer{.title = entry.Title,
+                        .iconLeft = entry.ImageName1,
+                        .iconRight = entry.ImageName2,
+                        .description = entry.Description,
+                        .prefabName = entry.SceneName,
+                        .price = Draw(entry.PriceRange),
+                        .age = SharedRandom().Next(100),
+                        .condition = DrawCondition(),
+                        .houseNumber = entry.HouseNumber};
+        if (Place(offer))
+            offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
+{
+    switch (shop) {
+    case ShopType::Cars: return {"Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/", InitCells_Cars()};
+    case ShopType::Boats: return {"Shop Boats", "Icons/Boats/", "", InitCells_Boats()};
+    case ShopType::Aircrafts: return {"Shop Aircrafts", "Icons/Aircrafts/", "", InitCells_Aircrafts()};
+    case ShopType::Weapons:
+        return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Goods(Catalogues::LoadJSON_NewWeapons())};
+    case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Goods(Catalogues::LoadJSON_Items())};
+    case ShopType::Clothes: return InitCells_Clothes(clothesMenu);
+    case ShopType::Cats:
+        return {"Shop Pet Cats", "Icons/Pets/Cats/", "", InitCells_Pets(Catalogues::LoadJSON_NewCats(), "Cat")};
+    case ShopType::Dogs:
+        return {"Shop Pet Dogs", "Icons/Pets/Dogs/", "", InitCells_Pets(Catalogues::LoadJSON_NewDogs(), "Dog")};
+    case ShopType::FarmAnimals:
+        return {"Shop Farm Animals", "Icons/Pets/FarmAnimals/", "",
+                InitCells_Pets(Catalogues::LoadJSON_FarmAnimals(), "Farm Animal")};
+    case ShopType::Houses:
+        return {"Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/",
+                InitCells_Houses()};
+    default: return {};
+    }
+}
+
+} // namespace
+
+ShopStock ShopStock::InitCells(ShopType shop, InteractionType clothesMenu)
+{
+    ShopStock stock = ReadCatalogue(shop, clothesMenu);
+    if (shop != ShopType::Boats && shop != ShopType::Aircrafts)
+        SharedRandom().Shuffle(stock.offers);
+    return stock;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,274 @@
+#include "scripts/property/vehicles/vehicle_interactions.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/property/asset_steps.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Steps = AssetSteps;
+using Request = InteractionRequest;
+
+constexpr auto Success = InteractionOutcomeType::Success;
+constexpr const char* CarIcon = "Icons/QuestionIcons/022-car";
+constexpr const char* MechanicIcon = "Icons/JobIcons/job_96_carmech";
+
+// Where the three kinds differ. Both ends of a span can be drawn.
+template <class Vehicle>
+struct Kind;
+
+template <>
+struct Kind<VehicleCar> {
+    static constexpr const char *Noun = "car", *Subject = "vehicle", *Benefit = "Car Conditions";
+    static constexpr const char *RepairIcon = MechanicIcon, *SoldIcon = CarIcon;
+    static constexpr std::pair Fee{500, 2'499}, Gratitude{25, 49};
+    static constexpr auto With = InteractWithType::Car;
+    static constexpr InteractionType Repair = VehicleAsset_RepairCar, Sale = VehicleAsset_SellCar;
+    static auto& In(const PropertyData& holdings) { return holdings.CarsDataList(); }
+};
+
+struct CraftKind {
+    static constexpr const char* Benefit = "Condition";
+    static constexpr const char* RepairIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_repair";
+    static constexpr const char* SoldIcon = Steps::MoneyIcon;
+    static constexpr std::pair Fee{10'000, 24'999}, Gratitude{55, 69};
+};
+
+template <>
+struct Kind<Boat> : CraftKind {
+    static constexpr const char *Noun = "boat", *Subject = Noun;
+    static constexpr auto With = InteractWithType::Boat;
+    static constexpr InteractionType Repair = BoatAsset_Repair, Sale = BoatAsset_Sell;
+    static auto& In(const PropertyData& holdings) { return holdings.BoatsDataList(); }
+};
+
+template <>
+struct Kind<Aircraft> : CraftKind {
+    static constexpr const char *Noun = "aircraft", *Subject = Noun;
+    static constexpr auto With = InteractWithType::Aircraft;
+    static constexpr InteractionType Repair = AircraftAsset_Repair, Sale = AircraftAsset_Sell;
+    static auto& In(const PropertyData& holdings) { return holdings.AircraftsDataList(); }
+};
+
+// Takes the vehicle out of the player's list, garages and books. Empty when they do not have it.
+template <class Vehicle>
+Ref<Vehicle> PartWith(const Ref<Vehicle>& vehicle)
+{
+    auto& owned = Kind<Vehicle>::In(Steps::Holdings());
+    const Ref<Vehicle> held = FindHeld(owned, vehicle);
+    if (!held)
+        return {};
+    for (const auto& house : Steps::Holdings().HousesDataList())
+        std::ranges::replace(house->GarageCarsUIDs(), held->UID(), std::string());
+    engine::RemoveFirst(owned, held);
+    Steps::StrikeFromBooks(held->Price(), held->MaintenanceCost());
+    return held;
+}
+
+struct Trip {
+    InteractionType type;
+    InteractWithType with;
+    const char* noun;
+    const char* doing;
+    const char* icon;
+    const engine::TextTable& titles;
+    const engine::TextTable& texts;
+    bool wears = false;
+};
+
+void TakeTrip(TransportAsset& craft, const Trip& trip)
+{
+    using enum CharacterStatsDataType;
+    const std::string name = fmt::format("{} ({})", craft.Make(), craft.Model());
+    if (craft.Condition() < 1)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", name + " is not operational.");
+    if (Steps::DoneTooOften(trip.type, craft.UID()))
+        return;
+
+    const StatChanges changes(Steps::Player(), {{Happiness, 10, 15}, {Courage, 5, 7}, {Willpower, 2, 3}});
+    if (trip.wears)
+        craft.DecreaseCondition(Steps::Draw(2, 5));
+    Steps::RecordAction(trip.type, Success, trip.with, craft.UID());
+    const std::string title = SharedRandom().Pick(trip.titles);
+    const std::string tale = SharedRandom().Pick(trip.texts);
+    Steps::FinishAndShow({.title = title,
+                          .text = fmt::format("$_You_I took $_your_my {} {} {}. {}", trip.noun, name, trip.doing, tale),
+                          .icon = trip.icon,
+                          .bars = {changes.Bar(Happiness)}});
+}
+
+template <auto act>
+void OnCar(const Request& request)
+{
+    act(request.car);
+}
+
+// clang-format off
+const InteractionRows tables[] = {
+    {InteractionMenu::Car, {
+        {VehicleAsset_DriveCar, OnCar<InteractionCarService::ExecuteInteraction_DriveCar>},
+        {VehicleAsset_RepairCar, OnCar<InteractionCarService::ExecuteInteraction_RepairCar>},
+        {VehicleAsset_SellCar, OnCar<InteractionCarService::ExecuteInteraction_SellCar>},
+    }},
+    {InteractionMenu::Boat, {
+        {BoatAsset_Sail, Start<InteractionBoatSail, &Request::boat>},
+        {BoatAsset_Repair, Start<InteractionBoatRepair, &Request::boat>},
+        {BoatAsset_Sell, Start<InteractionBoatSell, &Request::boat>},
+    }},
+    {InteractionMenu::Aircraft, {
+        {AircraftAsset_Fly, Start<InteractionAircraftFly, &Request::aircraft>},
+        {AircraftAsset_Repair, Start<InteractionAircraftRepair, &Request::aircraft>},
+        {AircraftAsset_Sell, Start<InteractionAircraftSell, &Request::aircraft>},
+    }},
+};
+// clang-format on
+
+} // namespace
+
+template <class Vehicle>
+void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
+{
+    using K = Kind<Vehicle>;
+    const Ref<Vehicle> held = FindHeld(K::In(Steps::Holdings()), vehicle);
+    if (!held)
+        return;
+    if (held->Location() != PlayerLocation())
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "Not Available", fmt::format("This {} is located at another city: ({})\n\nTo interact with it you have to "
+                                         "be at the same location.",
+                                         K::Noun, held->Location()));
+
+    const int fee = Steps::Draw(K::Fee.first, K::Fee.second);
+    const int points = Steps::Draw(10, 24);
+    if (held->Condition() >= 100)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Great condition",
+                                                         fmt::format("This {} doesn't need to be fixed.", K::Subject));
+    const auto repair = [=] {
+        if (!Steps::Pay(fee))
+            return;
+        held->IncreaseCondition(points);
+        Steps::RecordAction(K::Repair, Success, K::With, held->UID());
+        Steps::Conclude({.title = "Repaired It",
+                         .text = fmt::format("$_You_I have repaired $_your_my {} for {}. \n +{} Condition", K::Noun,
+                                             Steps::Amount(fee), points),
+                         .icon = K::RepairIcon},
+                        MechanicIcon);
+    };
+    Steps::Confirm(
+        "Repair " + engine::Capitalize(K::Noun),
+        fmt::format("Do you want to repair your {} for {}? \n (+ {})", K::Noun, Steps::Amount(fee), K::Benefit),
+        K::RepairIcon, repair);
+}
+
+template <class Vehicle>
+void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle)
+{
+    using K = Kind<Vehicle>;
+    const int64_t price = vehicle->Price();
+    const auto sell = [=] {
+        if (!PartWith(vehicle))
+            return Steps::Close();
+        Steps::RecordAction(K::Sale, Success, K::With, vehicle->UID());
+        FinancesDataService::AddMoneyToCharacter(Steps::Player(), price, false);
+        Steps::Conclude({.title = "Sold It",
+                         .text = fmt::format("$_You_I have sold $_your_my {} ({}) for {}.", K::Noun, vehicle->Title(),
+                                             Steps::Amount(price)),
+                         .icon = K::SoldIcon});
+    };
+    Steps::Confirm("Sell Your " + engine::Capitalize(K::Noun),
+                   fmt::format("Do you want to sell your {} for {}?", K::Noun, Steps::Amount(price)), Steps::MoneyIcon,
+                   sell);
+}
+
+template <class Vehicle>
+void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<TovrennaCharacter>& newOwner)
+{
+    using K = Kind<Vehicle>;
+    const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
+    const auto give = [=] {
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
+        const Ref<Vehicle> gift = PartWith(vehicle);
+        if (!gift)
+            return Steps::Close();
+        K::In(Steps::HoldingsOf(newOwner)).push_back(gift);
+        Steps::ChangeRelationship(newOwner, Steps::Draw(K::Gratitude.first, K::Gratitude.second));
+        Steps::QueueThanks(newOwner, gift->Title() + ".");
+        Steps::RecordAction(HouseAsset_ChangeOwnershipProperty, Success, K::With, gift->UID());
+        Steps::RecordActionWith(newOwner, HouseAsset_ChangeOwnershipProperty, InteractionOutcomeType::GiftedCar);
+
+        const std::string what = fmt::format("{} ({})", K::Noun, gift->Title());
+        Steps::Conclude({.title = "New Owner",
+                         .text = fmt::format("You have changed ownership of your {}. \n \n {}.", what, owner),
+                         .story = fmt::format("I have changed ownership of my {}. {}.", what, owner),
+                         .icon = Steps::GiftIcon});
+    };
+    Steps::Confirm(
+        "Change Asset Ownership",
+        fmt::format("Do you want to change ownership of your {} {}? \n \n{}", K::Noun, vehicle->Title(), owner),
+        Steps::GiftIcon, give);
+}
+
+template <class Vehicle>
+void VehicleActions<Vehicle>::PassYear()
+{
+    for (const Ref<Vehicle>& vehicle : Kind<Vehicle>::In(Steps::Holdings())) {
+        vehicle->IncrementAge();
+        const auto oldPrice = vehicle->Price();
+        const int percent = Steps::DrawLossPercent(vehicle->Condition());
+
+        // The hundreds apart, so that no price overflows.
+        vehicle->DecreasePrice(oldPrice / 100 * percent + oldPrice % 100 * percent / 100);
+        Steps::Revalue(oldPrice, vehicle->Price());
+        if (vehicle->Price() < 1)
+            vehicle->SetPrice(1);
+        vehicle->DecreaseCondition(Steps::YearlyWear);
+    }
+}
+
+template class VehicleActions<VehicleCar>;
+template class VehicleActions<Boat>;
+template class VehicleActions<Aircraft>;
+
+void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
+{
+    const auto drive = [car] {
+        MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
+        Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+        Globals().HOUSE_CAR_PREFAB_NAME = car->PrefabName();
+        Steps::RecordAction(VehicleAsset_DriveCar, Success, InteractWithType::Car, car->UID());
+        // TODO(city): set the scene's mode to City.
+        MainSceneTransitionManager::LoadCity();
+    };
+    Steps::Confirm("Drive Car", "Do you want to take you car for a drive? \n (Open city)",
+                   "Icons/Interactions/icon_interaction_drive", drive);
+}
+
+void SetSail(const Ref<Boat>& boat)
+{
+    using Texts = InteractionDataTexts::InteractionBoatSail;
+    TakeTrip(*boat, {BoatAsset_Sail, InteractWithType::Boat, "watercraft", "sailing",
+                     "Icons/Interactions/icon_interaction_sail", Texts::SailTitles, Texts::SailTexts});
+}
+
+void TakeOff(const Ref<Aircraft>& aircraft)
+{
+    using Texts = InteractionDataTexts::InteractionAircraftFly;
+    TakeTrip(*aircraft, {AircraftAsset_Fly, InteractWithType::Aircraft, "aircraft", "flying",
+                         "Icons/Interactions/icon_interaction_airborne", Texts::FlyTitles, Texts::FlyTexts, true});
+}
+
+} // namespace TOVRENNA_FILES::Scripts
