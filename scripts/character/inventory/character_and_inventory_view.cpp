@@ -1,11 +1,13 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 
 #include "engine/core/text.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/shared_constants.h"
@@ -95,26 +97,20 @@ void Hold(ItemInHandType item)
 {
     if (!Player()->CharacterInventoryData())
         Player()->SetCharacterInventoryData(New<InventoryData>());
+    if (auto* manager = engine::World::Find<EquippedItemInHandManager>())
+        return manager->EquipWeapon(item);
     Player()->CharacterInventoryData()->SetItemInHand(item);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// Hanging from the grip, with the muzzle to the ground.
-engine::Mesh WeaponModel(ItemInHandType item)
+const char* WeaponOf(ItemInHandType item)
 {
-    engine::MeshBuilder model;
-    model.Paint(0x30343C);
-    if (item == ItemInHandType::PistolGlock) {
-        model.Box({0, -0.06f, 0.05f}, {0.035f, 0.2f, 0.04f}).Box({0, 0, 0}, {0.03f, 0.05f, 0.11f});
-    } else if (item == ItemInHandType::RifleAk47 || item == ItemInHandType::RifleM4) {
-        model.Box({0, -0.08f, 0.06f}, {0.04f, 0.3f, 0.06f}).Box({0, -0.13f, -0.02f}, {0.03f, 0.06f, 0.13f});
-        model.Cylinder({0, -0.2f, 0.07f}, {0, -0.55f, 0.07f}, 0.012f);
-        model.Paint(item == ItemInHandType::RifleAk47 ? 0x96592F : 0x4A5568);
-        model.Box({0, 0.16f, 0.06f}, {0.04f, 0.2f, 0.08f}).Box({0, -0.31f, 0.06f}, {0.045f, 0.16f, 0.05f});
-    } else {
-        return nullptr;
+    switch (item) {
+    case ItemInHandType::PistolGlock: return Weapons::Pistol;
+    case ItemInHandType::RifleAk47: return Weapons::AssaultRifle;
+    case ItemInHandType::RifleM4: return Weapons::Carbine;
+    default: return nullptr;
     }
-    return model.Finish();
 }
 
 std::string IconOf(const View::Piece& piece, Outfit type)
@@ -162,8 +158,6 @@ void View::SetupBooth()
     engine::Figure& figure = booth->Seat(Player()->Gender());
     figure.Owner().SetPosition(Stand);
     figure.Owner().SetRotation(engine::Euler(0, 190, 0));
-    heldModel = engine::Object::Create("Held", figure.Armature().FindDescendant("RightHandHolder"));
-    heldModel->Add<engine::MeshRenderer>();
 
     engine::Camera& camera = booth->GetCamera();
     camera.fieldOfView = 33;
@@ -192,7 +186,10 @@ void View::ShowEquipment()
 {
     using enum InventoryPartViewType;
     Looks::PutOn(*booth->Sitter(), Player());
-    heldModel->Get<engine::MeshRenderer>()->mesh = WeaponModel(HeldNow());
+    for (engine::Object* model : booth->Sitter()->Armature().FindDescendant("RightHandHolder")->Children())
+        model->Destroy();
+    if (const char* weapon = WeaponOf(HeldNow()))
+        WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
 
     const Look& look = booth->Sitter()->Setup();
     for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet, LeftHand}) {

@@ -45,7 +45,6 @@ private:
 
     Handle<FigureBooth> booth;
     Handle<engine::Canvas> inventoryPopup;
-    Handle<engine::Object> heldModel;
     ClothesOutfitType listed = ClothesOutfitType::Accessory;
 };
 

@@ -220,12 +220,22 @@ TEST(DressUp, PutsOnWhatIsOwned)
     const auto life = GivenLife(20);
     life->CharacterInventoryData()->AddToInventoryItemsData(
         New<InventoryItemData>("Beanie", "Shoes and Hats", "Hat_02_M_TOVR", "", 1));
+    life->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("Old rifle", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
     MainSceneTransitionManager::LoadCharacterScene();
     Pass(1.5f);
     ASSERT_TRUE(test::Tap("Head"));
     ASSERT_TRUE(test::TapText("Beanie"));
     EXPECT_EQ(Stored(life).hat, 1);
     EXPECT_EQ(engine::World::Find<engine::Figure>()->Setup().hat, 1);
+
+    test::StepFrames();
+    ASSERT_TRUE(test::Tap("RightHand"));
+    ASSERT_TRUE(test::TapText("Old rifle"));
+    test::StepFrames();
+    test::Shot("dress-up-armed");
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::RifleAk47);
+    EXPECT_TRUE(engine::World::FindByName("AssaultRifle"));
 }
 
 } // namespace
