@@ -98,6 +98,9 @@ public:
     Gesture NpcGesture() const { return npcGesture; }
 
 protected:
+    // For a stage that shows the interaction without its cutscene.
+    void Pose(Gesture player) { playerGesture = player; }
+
     // The result runs as the cutscene hides, and the popup that it queues is shown next.
     void PlayCutscene(const Cutscene& cutscene, Action result);
 

@@ -42,6 +42,15 @@ OptionTable HandfulOf(OptionTable options)
     return options;
 }
 
+OptionTable DoctorsOptions()
+{
+    OptionTable options = OptionsOf(Healthcare_VisitDoctor);
+    if (engine::Contains(Player()->CharacterCountryData()->IsFreeHealthcareString(), "yes"))
+        for (Option& option : options)
+            option.price = 0;
+    return options;
+}
+
 OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
 {
     switch (kind) {
@@ -49,6 +58,7 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
         const bool isYoung = Player()->Age() < AdultTopicsAge || (person && person->Age() < AdultTopicsAge);
         return isYoung ? YoungChatTopics() : OptionsOf(kind);
     }
+    case Healthcare_VisitDoctor: return DoctorsOptions();
     case NPC_SpendTime:
     case NPC_Present: return HandfulOf(OptionsOf(kind));
     // TODO(warlord): recruitment lists WarlordContentData::PersonnelTypes, without prices.

@@ -1,6 +1,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
@@ -20,6 +21,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
+
+struct AnswerInHand {
+    bool isCalledOff = false;
+};
 
 // From 30 on, life without a home of one's own wears on health, and prison wears on health and happiness at any age.
 CharacterStatsDataService::Changes StatChangesOf(std::vector<int> stats, const TovrennaCharacter& player)
@@ -87,16 +92,24 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
 
     // A copy, since the answer's callback may give the popup its next answers.
     const PopupAnswer answer = popup->Answer(indexBtn);
+    bool& isCalledOff = engine::RunWide<AnswerInHand>().isCalledOff;
+    isCalledOff = false;
     ActionsProcessor::ExecuteNextAction(indexBtn, popup, answer.actions);
     if (engine::IsOneOf(popup->ActivityInteractionType(),
                         {InteractiveScenarioWarlordActiveMission, InteractiveScenarioWarlordPassiveContract}))
         return;
 
-    CreateActivityInMain(answer);
+    if (!isCalledOff)
+        CreateActivityInMain(answer);
 
     // A follow-up asks for the next popup itself, once it has been read.
     if (!FollowUpOf(indexBtn))
         OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
+}
+
+void MainPopupController::CallOffAnswer()
+{
+    engine::RunWide<AnswerInHand>().isCalledOff = true;
 }
 
 Ref<SupportPopup> MainPopupController::FollowUpOf(int indexBtn) const

@@ -26,6 +26,9 @@ public:
 
     void ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const;
 
+    // For an answer's callback that could not do its part: the answer writes no line and changes no stat.
+    static void CallOffAnswer();
+
     // The result popup that belongs to an answer; empty when it has none.
     Ref<SupportPopup> FollowUpOf(int indexBtn) const;
 

@@ -1,0 +1,117 @@
+#include "engine/core/text.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/catalogue/activity_entries.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum CharacterStatsDataType;
+
+// The quarry and the chance are for show: each trip has one ending.
+struct Trip {
+    const CatalogueEntry& entry;
+    const char* scenario;
+    const char* prospect;
+    const char* button;
+    PopupLine quarry;
+    double chance;
+    std::vector<StatDraw> draws;
+    const char* endingTitle;
+    const char* endingText;
+};
+
+const Trip Fishing{
+    .entry = InteractionsConstantDataTravel::InteractionFishing,
+    .scenario = StageScenarios::InteractionFishing,
+    .prospect = "You have a chance to catch a big fish.",
+    .button = "Start Fishing",
+    .quarry = {"Catch:", "Cod, Salmon, Other"},
+    .chance = 65,
+    .draws = {{Happiness, -1, -2}, {Willpower, 0, 1}, {Craziness, 0, 1}},
+    .endingTitle = "No Catch",
+    .endingText = "You you couldn't catch anything!",
+};
+
+const Trip Hunting{
+    .entry = InteractionsConstantDataTravel::InteractionHunting,
+    .scenario = StageScenarios::InteractionHunting,
+    .prospect = "You have a chance to shoot a deer.",
+    .button = "Hunt",
+    .quarry = {"Animals:", "Deer, Boar, Other"},
+    .chance = 35,
+    .endingTitle = "DEER",
+    .endingText = "You have shot a DEER!",
+};
+
+class InteractionTrip : public BaseInteractionWithCharacter {
+protected:
+    explicit InteractionTrip(const Trip& trip) : trip(trip) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        const auto offer = MainPopup::Create(
+            {.scene = ActivityInteractionSceneType::Fishing,
+             .theme = "Travel",
+             .title = trip.entry.Title,
+             .text = trip.prospect,
+             .icon = trip.entry.IconImg,
+             .scenario = trip.scenario},
+            {{.label = trip.button, .run = [self = Ref(this)] { self->ExecuteButtonOne(); }}, {.label = "Cancel"}});
+        offer->SetPriorityLevelType(PopupPriorityLevelType::High);
+        offer->SetTextLines({trip.quarry});
+        offer->SetProgressBars({{.title = "Chance", .value = trip.chance}});
+        offer->Show();
+    }
+
+private:
+    void ExecuteButtonOne()
+    {
+        PlayCutscene({.type = trip.entry.Type,
+                      .title = trip.entry.Title,
+                      .icon = trip.entry.IconImg,
+                      .scenario = trip.scenario,
+                      .with = Player(),
+                      .playerGesture = {BodyGestureType::Fishing}},
+                     [self = Ref(this)] { self->ExecuteActionResult(); });
+    }
+
+    void ExecuteActionResult() const
+    {
+        ChangeStats(Player(), trip.draws);
+        QueuesDispatcher::EnqueueSupportPopupQueue(
+            SupportPopup::Create(PopupType::InfoPopup, trip.entry.IconImg, trip.endingTitle, trip.endingText));
+    }
+
+    const Trip& trip;
+};
+
+class InteractionFishing : public InteractionTrip {
+public:
+    InteractionFishing() : InteractionTrip(Fishing) {}
+
+private:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& player) override
+    {
+        const auto isRod = [](const auto& item) { return engine::Contains(item->Title(), "Fishing Rod"); };
+        const Ref<InventoryData> inventory = Player()->CharacterInventoryData();
+        if (!inventory || std::ranges::none_of(inventory->InventoryItemsData(), isRod))
+            return Refuse("Fishing Rod Required", "You need to purchase a fishing rod for this.");
+        InteractionTrip::ExecuteInteractionWith(player);
+    }
+};
+
+class InteractionHunting : public InteractionTrip {
+public:
+    InteractionHunting() : InteractionTrip(Hunting) {}
+};
+
+const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Fishing, Start<InteractionFishing>},
+                                                     {InteractionType::Travel_Hunting, Start<InteractionHunting>}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scripts/interactions/base_interaction.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The official changes. Each takes effect at once, and the player's partner and parents may take it badly.
+class InteractionPersonalChangeName : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+
+    static void ProcessChangeName(const std::string& newFirstName, const std::string& newLastName);
+
+    // Power Mode's renaming of anyone, which is free and leaves no trace.
+    static void ProcessChangeNameOtherCharacter(const Ref<TovrennaCharacter>& person, const std::string& newFirstName,
+                                                const std::string& newLastName);
+};
+
+// Changes the gender that is shown; the rules go on reading the one at birth.
+class InteractionPersonalChangeGender : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+
+    static void ProcessChangeGender(const std::string& newGender);
+};
+
+class InteractionPersonalChangeSexuality : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+
+    static void ProcessChangeSexuality(const std::string& newSexuality);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,201 @@
+// The activities that a child's parents may pay for.
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/interactions/activities/paid_activity.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum CharacterStatsDataType;
+using Body = BodyGestureType;
+using Acting = InteractionDataTexts::InteractionActingLessons;
+using Music = InteractionDataTexts::InteractionMusicLessons;
+using Clubs = InteractionsConstantDataSportClubs;
+using Growth = InteractionsConstantDataSelfDevelopment;
+
+struct Course {
+    const char* option;
+    SkillType skill;
+    int leastGain;
+    int mostGain;
+    const engine::TextTable& texts;
+};
+
+struct Lessons {
+    Staging staging;
+    const engine::TextTable& titles;
+    std::vector<Course> courses;
+};
+
+class InteractionLessons : public PaidActivity {
+public:
+    explicit InteractionLessons(const Lessons& lessons) : PaidActivity(lessons.staging), lessons(lessons) {}
+
+private:
+    InteractionResult Outcome() override
+    {
+        const Course& course = ChosenCourse();
+        const int gain = Draw(course.leastGain, course.mostGain);
+        SkillsData& skills = *Player()->CharacterSkillsData();
+        skills.Increase(course.skill, gain);
+        ChangeStats(Player(), {{Discipline, 1, 2}, {Willpower, 1, 2}, {Ambition, 1, 2}, {Happiness, 0, 1}});
+
+        const std::string skill(engine::NameOf(course.skill));
+        InteractionResult result = Tale("$_You_I took {} classes.", lessons.titles, course.texts);
+        result.text += fmt::format(" $_You_I improved $_your_my {} skills +{}%", engine::ToLower(skill), gain);
+        result.bars = {{.title = skill, .value = skills.Get(course.skill), .change = static_cast<double>(gain)}};
+        return result;
+    }
+
+    const Course& ChosenCourse() const
+    {
+        const auto found = std::ranges::find_if(
+            lessons.courses, [&](const Course& course) { return engine::Contains(Chosen().name, course.option); });
+        return lessons.courses.at(found - lessons.courses.begin());
+    }
+
+    const Lessons& lessons;
+};
+
+const Lessons InteractionActingLessons{
+    .staging = {Growth::InteractionActingLessons, StageScenarios::InteractionActorBG, {Body::WorkoutBiceps}},
+    .titles = Acting::ActingLessonsTitles,
+    .courses = {{"Scene Study", SkillType::Acting, 4, 7, Acting::ActingLessonsTexts},
+                {"Improvisation", SkillType::Acting, 2, 4, Acting::ActingLessonsTexts},
+                {"On-Camera Acting", SkillType::Acting, 4, 8, Acting::ActingLessonsTexts},
+                {"Voice & Diction", SkillType::Acting, 1, 3, Acting::ActingLessonsTexts},
+                {"Movement & Stage Presence", SkillType::Acting, 3, 5, Acting::ActingLessonsTexts}},
+};
+
+const Lessons InteractionMusicLessons{
+    .staging = {Growth::InteractionMusicLessons, StageScenarios::InteractionMusicianBG, Timed(Body::Singing)},
+    .titles = Music::Titles,
+    .courses = {{"Vocal", SkillType::Vocal, 3, 5, Music::VocalTexts},
+                {"DJing", SkillType::DJing, 3, 5, Music::DJingTexts},
+                {"Guitar", SkillType::Guitar, 3, 5, Music::GuitarTexts},
+                {"Piano", SkillType::Piano, 3, 5, Music::PianoTexts},
+                {"Drums", SkillType::Drums, 3, 5, Music::DrumsTexts},
+                {"Cello", SkillType::Cello, 3, 5, Music::CelloTexts},
+                {"Saxophone", SkillType::Saxophone, 3, 5, Music::SaxophoneTexts}},
+};
+
+struct SportClub {
+    Staging staging;
+    std::string sport;
+    std::function<bool(const MainCharacter&)> isSignedUp;
+    std::function<void(MainCharacter&, bool)> setSignedUp;
+};
+
+const SportClub InteractionSportClubSoccer{
+    {Clubs::InteractionSportClubSoccer, StageScenarios::InteractionSportspersonSoccerBG, Timed(Body::Singing)},
+    "Soccer",
+    &MainCharacter::HasSignedUpToSportClubSoccer,
+    &MainCharacter::SetHasSignedUpToSportClubSoccer};
+
+const SportClub InteractionSportClubFootball{
+    {Clubs::InteractionSportClubFootball, StageScenarios::InteractionSportspersonFootballBG, Timed(Body::Singing)},
+    "Football",
+    &MainCharacter::HasSignedUpToSportClubFootball,
+    &MainCharacter::SetHasSignedUpToSportClubFootball};
+
+const SportClub InteractionSportClubBasketball{
+    {Clubs::InteractionSportClubBasketball, StageScenarios::InteractionSportspersonBasketballBG, Timed(Body::Singing)},
+    "Basketball",
+    &MainCharacter::HasSignedUpToSportClubBasketball,
+    &MainCharacter::SetHasSignedUpToSportClubBasketball};
+
+const SportClub InteractionSportClubBaseball{
+    {Clubs::InteractionSportClubBaseball, StageScenarios::InteractionSportspersonBaseballBG, Timed(Body::Singing)},
+    "Baseball",
+    &MainCharacter::HasSignedUpToSportClubBaseball,
+    &MainCharacter::SetHasSignedUpToSportClubBaseball};
+
+const SportClub InteractionSportClubHockey{
+    {Clubs::InteractionSportClubHockey, StageScenarios::InteractionSportspersonHockeyBG, Timed(Body::Singing)},
+    "Hockey",
+    &MainCharacter::HasSignedUpToSportClubHockey,
+    &MainCharacter::SetHasSignedUpToSportClubHockey};
+
+const SportClub* ClubOf(const MainCharacter& player)
+{
+    for (const SportClub* club :
+         {&InteractionSportClubSoccer, &InteractionSportClubFootball, &InteractionSportClubBasketball,
+          &InteractionSportClubBaseball, &InteractionSportClubHockey})
+        if (club->isSignedUp(player))
+            return club;
+    return nullptr;
+}
+
+// One club at a time. The fee is paid once, and the training comes with each new year.
+class InteractionSportClub : public PaidActivity {
+public:
+    explicit InteractionSportClub(const SportClub& club) : PaidActivity(club.staging), club(club) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& player) override
+    {
+        OpenTrainingRecord();
+        const SportClub* current = ClubOf(*Player());
+        if (AgeRules::IsAdult(Player()->Age()))
+            Refuse("Too Old", "You are too old to attend a sport club.");
+        else if (!current)
+            PaidActivity::ExecuteInteractionWith(player);
+        else if (current != &club)
+            Refuse("Training Already", "You are already training for another sport club.");
+        else
+            Confirm(
+                club.sport + " Club",
+                fmt::format("You are already signed up for the {} sport club. Do you want to stop training?", Sport()),
+                "", [self = Ref(this)] { self->Leave(); });
+    }
+
+private:
+    std::string Sport() const { return engine::ToLower(club.sport); }
+
+    static void OpenTrainingRecord()
+    {
+        if (Player()->UniqueProfessionSportspersonData())
+            return;
+        Player()->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+
+    InteractionResult Outcome() override
+    {
+        club.setSignedUp(*Player(), true);
+        return {.title = club.sport + " Sport Club",
+                .text = fmt::format("$_You_I have signed up for {0} sport club and started training. "
+                                    "$_Your_My {0} skills will be improved every year.",
+                                    Sport())};
+    }
+
+    void Leave()
+    {
+        club.setSignedUp(*Player(), false);
+        CharacterService::SaveMainCharacterDataToFile();
+        RefreshScreen();
+        CloseOpenViews();
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "Stopped Attending", fmt::format("You have stopped attending the {} sport club.", Sport()));
+    }
+
+    const SportClub& club;
+};
+
+constexpr auto Learn = RowOf<InteractionLessons, Lessons>;
+constexpr auto Join = RowOf<InteractionSportClub, SportClub>;
+
+const InteractionRows tables[] = {
+    {InteractionMenu::SelfDevelopment, {Learn(InteractionActingLessons), Learn(InteractionMusicLessons)}},
+    {InteractionMenu::SportClubs,
+     {Join(InteractionSportClubSoccer), Join(InteractionSportClubFootball), Join(InteractionSportClubBasketball),
+      Join(InteractionSportClubBaseball), Join(InteractionSportClubHockey)}},
+};
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

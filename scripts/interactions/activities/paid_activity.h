@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/text_table.h"
+#include "scripts/interactions/catalogue/activity_entries.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// How an activity is shown. Its menu entry gives the type, the title and the icon.
+struct Staging {
+    const CatalogueEntry& entry;
+    const char* scenario;
+    Gesture playerGesture;
+    Gesture npcGesture;
+};
+
+// The road of everything that the player picks from a price list: the options, the yearly limit, the payment, the
+// cutscene and the result.
+class PaidActivity : public InteractionWithOptions {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+    void ContinueInteraction(const ChosenOption&) override;
+    void CompleteAndResultInteraction() override;
+
+protected:
+    explicit PaidActivity(const Staging& staging);
+
+    // Changes the life, and says how. The icon is added here.
+    virtual InteractionResult Outcome() = 0;
+
+    // The chosen option's price, as "$1,500".
+    std::string PriceText() const;
+
+    // "You've done Manicure for $25!", under the option's name.
+    InteractionResult Receipt() const;
+
+    // A drawn title, over the opening sentence and a drawn text. The opening has "{}" for the option.
+    InteractionResult Tale(std::string_view opening, const engine::TextTable& titles,
+                           const engine::TextTable& texts) const;
+
+private:
+    Staging staging;
+};
+
+// The dispatch row of an activity that is one line of a table. The line has a `staging` and outlives the run.
+template <class Activity, class Line>
+InteractionRow RowOf(const Line& line)
+{
+    return {line.staging.entry.Type, [&line](const InteractionRequest& request) {
+                New<Activity>(line)->ExecuteInteractionWith(request.character);
+            }};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

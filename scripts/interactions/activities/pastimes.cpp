@@ -1,0 +1,364 @@
+// Leisure, the salon, exercise and the like: paid activities that differ only in their texts and stats.
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
+#include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/interactions/activities/paid_activity.h"
+#include "scripts/popups/life_events/health_popup_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum CharacterStatsDataType;
+using Body = BodyGestureType;
+using Texts = InteractionDataTexts;
+
+using Growth = InteractionsConstantDataSelfDevelopment;
+using Healthcare = InteractionsConstantDataHealthcareMenu;
+using Leisure = InteractionsConstantDataLeisureMenu;
+using Salon = InteractionsConstantDataSalonAndWellness;
+using Trips = InteractionsConstantDataTravel;
+
+struct Pastime {
+    Staging staging;
+    std::vector<StatDraw> draws;
+
+    // One option may have draws of its own.
+    struct {
+        int position = -1;
+        std::vector<StatDraw> draws;
+    } exception;
+
+    CharacterStatsDataType bar;
+
+    // Without a tale the player is handed a receipt.
+    struct {
+        const char* opening = nullptr;
+        const engine::TextTable* titles = nullptr;
+        const engine::TextTable* texts = nullptr;
+    } tale;
+
+    // What changes besides the stats, and what follows once the result has been read.
+    Action effect;
+    Action onClosed;
+};
+
+class InteractionPastime : public PaidActivity {
+public:
+    explicit InteractionPastime(const Pastime& pastime) : PaidActivity(pastime.staging), pastime(pastime) {}
+
+private:
+    InteractionResult Outcome() override
+    {
+        const bool isException = Chosen().index == pastime.exception.position;
+        const StatChanges changes = ChangeStats(Player(), isException ? pastime.exception.draws : pastime.draws);
+        if (pastime.effect)
+            pastime.effect();
+
+        const auto& [opening, titles, texts] = pastime.tale;
+        InteractionResult result = opening ? Tale(opening, *titles, *texts) : Receipt();
+        result.bars = {changes.Bar(pastime.bar)};
+        result.onClosed = pastime.onClosed;
+        return result;
+    }
+
+    const Pastime& pastime;
+};
+
+bool GetsHooked()
+{
+    return InteractionSteps::Draw(0, 99) > 50;
+}
+
+void RiskAlcoholism()
+{
+    if (GetsHooked())
+        HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Alcohol);
+}
+
+void RiskAnyAddiction()
+{
+    using enum CharacterAddictionType;
+    constexpr std::array Vices{Alcohol, Cigarettes, Drugs};
+    if (GetsHooked())
+        HealthPopupDataService::EnqueuePopupData_NewAddiction(Vices.at(InteractionSteps::Draw(0, 2)));
+}
+
+void GainFitness()
+{
+    InteractionSteps::Player()->CharacterSkillsData()->IncreaseFitness(InteractionSteps::Draw(3, 6));
+    InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+}
+
+void ChooseHairstyle()
+{
+    CharacterVisualCustomizerView::Open(InteractionSteps::Player(), CharacterVisualCustomizerType::HairDresser);
+}
+
+void ChooseNewFace()
+{
+    CharacterVisualCustomizerView::Open(InteractionSteps::Player(), CharacterVisualCustomizerType::PlasticSurgery);
+}
+
+const Pastime InteractionCoffeeShop{
+    .staging = {Leisure::InteractionCoffeeShop, StageScenarios::InteractionCoffeeShop, {Body::SittingDrinking}},
+    .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I had {} at the coffee shop.", &Texts::InteractionCoffeeShop::CoffeeShopFeatureTitles,
+             &Texts::InteractionCoffeeShop::CoffeeShopFeatureTexts},
+};
+
+const Pastime InteractionCinema{
+    .staging = {Leisure::InteractionCinema, StageScenarios::InteractionCinema, {Body::SittingIdle}},
+    .draws = {{Happiness, 1, 3}, {Intellect, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I watched {} movie at the cinema.", &Texts::InteractionCinema::CinemaFeatureTitles,
+             &Texts::InteractionCinema::CinemaFeatureTexts},
+};
+
+const Pastime InteractionBar{
+    .staging = {Leisure::InteractionBar,
+                StageScenarios::InteractionBar,
+                {Body::SittingDrinking},
+                {Body::SittingDrinking}},
+    .draws = {{Happiness, 1, 3},
+              {Courage, 1, 2},
+              {Craziness, 1, 2},
+              {Health, -1, -2},
+              {Discipline, -1, -2},
+              {Willpower, 0, -1},
+              {Professionalism, 0, -1}},
+    .bar = Happiness,
+    .tale = {"$_You_I had {} at the bar.", &Texts::InteractionBar::BarFeatureTitles,
+             &Texts::InteractionBar::BarFeatureTexts},
+    .onClosed = RiskAlcoholism,
+};
+
+const Pastime InteractionNightclub{
+    .staging = {Leisure::InteractionNightclub, StageScenarios::InteractionNightClub, Timed(Body::DanceStandingDrunk),
+                Timed(Body::DanceStandingDrunk)},
+    .draws = {{Happiness, 1, 3}, {Craziness, 1, 2}, {Professionalism, 0, -1}, {Health, 0, -1}},
+    .exception = {1, {{Happiness, 2, 4}, {Craziness, 1, 2}, {Generosity, 0, -1}, {Health, 0, -1}}},
+    .bar = Happiness,
+    .tale = {"$_You_I went to {}.", &Texts::InteractionNightclub::NightclubFeatureTitles,
+             &Texts::InteractionNightclub::NightclubFeatureTexts},
+    .onClosed = RiskAnyAddiction,
+};
+
+const Pastime InteractionFastFood{
+    .staging = {Leisure::InteractionFastFood, StageScenarios::InteractionFastFood, {Body::Eating}},
+    .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Discipline, 0, -1}},
+    .bar = Health,
+    .tale = {"$_You_I had {} at the fast food.", &Texts::InteractionFastFood::FastFoodFeatureTitles,
+             &Texts::InteractionFastFood::FastFoodFeatureTexts},
+    .effect = InteractionGymService::IncreaseFat,
+};
+
+const Pastime InteractionTheater{
+    .staging = {Leisure::InteractionTheater, StageScenarios::InteractionTheater, Timed(Body::SittingIdle)},
+    .draws = {{Happiness, 2, 4}, {Intellect, 1, 2}, {Kindness, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I watched {} play at the theater.", &Texts::InteractionTheater::TheaterFeatureTitles,
+             &Texts::InteractionTheater::TheaterFeatureTexts},
+};
+
+const Pastime InteractionRestaurant{
+    .staging = {Leisure::InteractionRestaurant, StageScenarios::InteractionRestaurant, Timed(Body::SittingDrinking)},
+    .draws = {{Health, 1, 2}, {Happiness, 2, 4}, {Kindness, 0, 1}, {Generosity, -1, -2}},
+    .bar = Health,
+    .tale = {"$_You_I had {} at the restaurant.", &Texts::InteractionRestaurant::RestaurantFeatureTitles,
+             &Texts::InteractionRestaurant::RestaurantFeatureTexts},
+};
+
+const Pastime InteractionWaxingSalon{
+    .staging = {Salon::InteractionWaxingSalon,
+                StageScenarios::InteractionMassage,
+                Timed(Body::SitToSleepBed),
+                {Body::PointingFinger}},
+    .draws = {{Happiness, 1, 2}, {Looks, 1, 3}, {Discipline, 0, 1}},
+    .bar = Looks,
+};
+
+const Pastime InteractionTanningSalon{
+    .staging = {Salon::InteractionTanningSalon,
+                StageScenarios::InteractionMassage,
+                Timed(Body::SitToSleepBed),
+                {Body::PointingFinger}},
+    .draws = {{Happiness, 1, 2}, {Looks, 1, 3}, {Ambition, 0, 1}},
+    .bar = Looks,
+    .tale = {"$_You_I did {} at tanning salon.", &Texts::InteractionTanningSalon::TanningSalonTitles,
+             &Texts::InteractionTanningSalon::TanningSalonTexts},
+};
+
+const Pastime InteractionFacialHairTrim{
+    .staging = {Salon::InteractionFacialHairTrim, StageScenarios::InteractionHaircut, Timed(Body::Meditate)},
+    .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Professionalism, 0, 1}},
+    .bar = Looks,
+};
+
+const Pastime InteractionNailsSalon{
+    .staging = {Salon::InteractionNailsSalon,
+                StageScenarios::InteractionNailsSalon,
+                {Body::SittingIdle},
+                {Body::PointingFinger}},
+    .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Kindness, 0, 1}},
+    .exception = {2, {{Happiness, 2, 4}, {Looks, 2, 3}, {Kindness, 0, 1}, {Generosity, 0, -1}}},
+    .bar = Looks,
+};
+
+const Pastime InteractionMassage{
+    .staging = {Salon::InteractionMassage, StageScenarios::InteractionMassage, Timed(Body::SitToSleepBed)},
+    .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}, {Kindness, 0, 1}, {Discipline, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I went to {} massage.", &Texts::InteractionMassage::MassageTitles,
+             &Texts::InteractionMassage::MassageTexts},
+};
+
+const Pastime InteractionColorHair{
+    .staging = {Salon::InteractionColorHair, StageScenarios::InteractionHaircut, Timed(Body::Meditate)},
+    .draws = {{Looks, 1, 2}, {Craziness, 1, 2}, {Happiness, 2, 3}, {Professionalism, 0, -1}},
+    .bar = Looks,
+};
+
+const Pastime InteractionSwimmingPool{
+    .staging = {Salon::InteractionSwimmingPool, StageScenarios::InteractionSwimmingPool, Timed(Body::Swimming)},
+    .draws =
+        {{Happiness, 1, 2}, {Looks, 0, 1}, {Craziness, 0, -1}, {Athleticism, 2, 4}, {Health, 1, 2}, {Discipline, 1, 2}},
+    .bar = Athleticism,
+    .tale = {"$_You_I went to {}.", &Texts::InteractionSwimmingPool::SwimmingPoolTitles,
+             &Texts::InteractionSwimmingPool::SwimmingPoolTexts},
+};
+
+const Pastime InteractionSaunaAndSpa{
+    .staging = {Salon::InteractionSaunaAndSpa, StageScenarios::InteractionSaunaAndSpa, Timed(Body::SittingIdle)},
+    .draws = {{Willpower, 0, 1}, {Happiness, 2, 4}, {Health, 2, 3}, {Looks, 0, 1}},
+    .bar = Health,
+    .tale = {"$_You_I went to {}.", &Texts::InteractionSaunaAndSpa::SaunaSpaTitles,
+             &Texts::InteractionSaunaAndSpa::SaunaSpaTexts},
+};
+
+const Pastime InteractionHaircut{
+    .staging = {Salon::InteractionHaircut,
+                StageScenarios::InteractionHaircut,
+                {Body::SittingIdle},
+                {Body::PointingFinger}},
+    .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Professionalism, 0, 1}},
+    .bar = Looks,
+    .onClosed = ChooseHairstyle,
+};
+
+const Pastime InteractionSing{
+    .staging = {Growth::InteractionSing, StageScenarios::InteractionSing, Timed(Body::Singing)},
+    .draws = {{Craziness, 0, 1},
+              {Kindness, 0, 1},
+              {Happiness, 2, 4},
+              {Courage, 1, 2},
+              {Professionalism, 0, 1},
+              {Willpower, 0, -1}},
+    .bar = Happiness,
+    .tale = {"$_You_I sang {} song.", &Texts::InteractionSing::SingTitles, &Texts::InteractionSing::SingTexts},
+};
+
+const Pastime InteractionDrawArt{
+    .staging = {Growth::InteractionDrawArt, StageScenarios::InteractionDrawArt, {Body::PointingFinger}},
+    .draws = {{Happiness, 1, 2}, {Intellect, 1, 2}, {Discipline, 0, 1}, {Kindness, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I drew {} art.", &Texts::InteractionDrawArt::DrawArtTitles,
+             &Texts::InteractionDrawArt::DrawArtTexts},
+};
+
+const Pastime InteractionDance{
+    .staging = {Growth::InteractionDance, StageScenarios::InteractionDance, Timed(Body::DanceStandingDrunk)},
+    .draws = {{Happiness, 2, 3}, {Athleticism, 1, 2}, {Discipline, 0, 1}},
+    .bar = Happiness,
+    .tale = {"$_You_I did {} dance.", &Texts::InteractionDance::DanceTitles, &Texts::InteractionDance::DanceTexts},
+};
+
+const Pastime InteractionReadBook{
+    .staging = {Growth::InteractionReadBook,
+                StageScenarios::InteractionReadBook,
+                {Body::SitChairIdleElbowsOnTableEnter}},
+    .draws = {{Intellect, 2, 4}, {Discipline, 1, 2}, {Happiness, 1, 2}},
+    .bar = Intellect,
+    .tale = {"$_You_I read {} book.", &Texts::InteractionReadBook::ReadBookTitles,
+             &Texts::InteractionReadBook::ReadBookTexts},
+};
+
+const Pastime InteractionExerciseRun{
+    .staging = {Growth::InteractionExerciseRun, StageScenarios::InteractionExerciseRun, Timed(Body::Running)},
+    .draws =
+        {{Athleticism, 2, 4}, {Looks, 0, 1}, {Health, 2, 4}, {Happiness, 1, 2}, {Discipline, 0, 1}, {Willpower, 0, 1}},
+    .bar = Health,
+    .tale = {"$_You_I did {} exercise.", &Texts::InteractionExerciseRun::ExerciseRunTitles,
+             &Texts::InteractionExerciseRun::ExerciseRunTexts},
+    .effect = InteractionGymService::ReduceFatAndIncreaseMusclesLittle,
+};
+
+const Pastime InteractionMeditate{
+    .staging = {Growth::InteractionMeditate, StageScenarios::InteractionMeditate, Timed(Body::Meditate)},
+    .draws = {{Happiness, 1, 2}, {Willpower, 1, 2}, {Discipline, 0, 1}},
+    .exception = {1,
+                  {{Happiness, 2, 4},
+                   {Willpower, 2, 4},
+                   {Discipline, 1, 2},
+                   {Integrity, 0, 1},
+                   {Athleticism, 0, -1},
+                   {Health, 0, -1}}},
+    .bar = Willpower,
+    .tale = {"$_You_I did {} meditation.", &Texts::InteractionMeditation::MeditationTitles,
+             &Texts::InteractionMeditation::MeditationTexts},
+};
+
+const Pastime InteractionGym{
+    .staging = {Growth::InteractionGym, StageScenarios::InteractionGym, {Body::WorkoutBiceps}},
+    .draws = {{Athleticism, 2, 4},
+              {Looks, 0, 2},
+              {Health, 1, 2},
+              {Discipline, 1, 2},
+              {Willpower, 1, 2},
+              {Ambition, 1, 2},
+              {Happiness, 0, 1}},
+    .bar = Athleticism,
+    .tale = {"$_You_I went to {}.", &Texts::InteractionGym::GymFeatureTitles, &Texts::InteractionGym::GymFeatureTexts},
+    .effect = GainFitness,
+};
+
+const Pastime InteractionCamping{
+    .staging = {Trips::InteractionCamping, StageScenarios::InteractionCamping, Timed(Body::Meditate)},
+    .draws = {{Courage, 1, 2}, {Willpower, 1, 2}, {Ambition, 0, 1}, {Happiness, -1, -2}, {Health, -1, -2}},
+    .exception = {1, {{Happiness, 1, 2}, {Health, 1, 2}, {Kindness, 0, 1}, {Integrity, 0, 1}}},
+    .bar = Happiness,
+    .tale = {"$_You_I went {} camping.", &Texts::InteractionCamping::CampingTitles,
+             &Texts::InteractionCamping::CampingTexts},
+};
+
+const Pastime InteractionPlasticSurgery{
+    .staging = {Healthcare::InteractionPlasticSurgery,
+                StageScenarios::InteractionVisitDoctor,
+                {Body::SittingIdle},
+                {Body::SittingIdle}},
+    .draws = {{Happiness, 2, 4}, {Looks, 10, 17}, {Courage, 1, 2}, {Generosity, 0, -1}},
+    .bar = Looks,
+    .onClosed = ChooseNewFace,
+};
+
+constexpr auto Row = RowOf<InteractionPastime, Pastime>;
+
+const InteractionRows tables[] = {
+    {InteractionMenu::Leisure,
+     {Row(InteractionCoffeeShop), Row(InteractionCinema), Row(InteractionBar), Row(InteractionNightclub),
+      Row(InteractionFastFood), Row(InteractionTheater), Row(InteractionRestaurant)}},
+    {InteractionMenu::SalonAndWellness,
+     {Row(InteractionWaxingSalon), Row(InteractionTanningSalon), Row(InteractionFacialHairTrim),
+      Row(InteractionNailsSalon), Row(InteractionMassage), Row(InteractionColorHair), Row(InteractionSwimmingPool),
+      Row(InteractionSaunaAndSpa), Row(InteractionHaircut)}},
+    {InteractionMenu::SelfDevelopment,
+     {Row(InteractionSing), Row(InteractionDrawArt), Row(InteractionDance), Row(InteractionReadBook),
+      Row(InteractionExerciseRun), Row(InteractionMeditate), Row(InteractionGym)}},
+    {InteractionMenu::Travel, {Row(InteractionCamping)}},
+    {InteractionMenu::Healthcare, {Row(InteractionPlasticSurgery)}},
+};
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

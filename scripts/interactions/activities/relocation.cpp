@@ -1,0 +1,369 @@
+#include "scripts/interactions/activities/relocation.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/input/main_inputs_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Person = Ref<TovrennaCharacter>;
+
+constexpr const char* MovingIcon = "Icons/Interactions/icon_interaction_moving";
+constexpr size_t MostFamilyLines = 20;
+constexpr int64_t SavingsForVisa = 10'000;
+
+bool OneIn(int chances)
+{
+    return SharedRandom().Next(0, chances) == 1;
+}
+
+bool AgreesToCome(const TovrennaCharacter& relative)
+{
+    const double closeness = relative.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+    return relative.Age() <= 18 || ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(closeness) ||
+           OneIn(20);
+}
+
+void LeaveOccupation(const Person& player)
+{
+    const CurrentOccupationData& occupation = *player->CharacterOccupationData();
+    if (occupation.IsFullTimeJobActive())
+        OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+    else if (occupation.IsPartTimeJobActive())
+        OccupationDataService::RemoveJob_AllPartTimeJobs(player, ReasonRemoveJobType::Fired);
+    else if (occupation.IsEducationActive())
+        EducationDataService::MakeCharacterDropOut(player, occupation.EducationType());
+}
+
+// Cars and houses stay behind, so one that has no place yet is given the old one.
+void PrepareAssetsForTravel(const TovrennaCharacter& player)
+{
+    const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets) {
+        for (const auto& asset : assets)
+            if (asset->Location().empty())
+                asset->SetLocation(here);
+    };
+    leaveBehind(player.CharacterPropertyData()->CarsDataList());
+    leaveBehind(player.CharacterPropertyData()->HousesDataList());
+}
+
+Ref<SupportPopup> FarewellTo(const TovrennaCharacter& partner)
+{
+    const auto notice = [&](const char* title, const char* deed) {
+        return SupportPopup::Create(PopupType::SimplePopup, "", title,
+                                    fmt::format("You have {} {}.", deed, partner.FirstName()));
+    };
+    if (Relations::IsCharacter_MyPartnerHusbandWife(partner.RelationType()))
+        return notice("Divorced", "divorced your partner,");
+    if (Relations::IsCharacter_MyPartnerFiance(partner.RelationType()))
+        return notice("Cancel Engagement", "canceled engagement with");
+    return notice("Broke Up", "broke up with");
+}
+
+const InteractionRows rows(InteractionMenu::Travel,
+                           {{InteractionType::Travel_MoveToNewCity, Start<InteractionMoveToNewCity>},
+                            {InteractionType::Travel_Emigrate, Start<InteractionTravelEmigrate>}});
+
+} // namespace
+
+bool Relocation::IsOldEnough() const
+{
+    if (AgeRules::IsAdult(Player()->Age()))
+        return true;
+    Refuse("Age 18 Required", fmt::format("Too young to {}. Please age up.", terms.goal));
+    return false;
+}
+
+bool Relocation::IsFreeToLeave() const
+{
+    const auto heldBackBy = [&](const char* title, const char* company) {
+        Refuse(title, fmt::format("You will have to close or sell your current active {} if you want to proceed to {}.",
+                                  company, terms.goal));
+        return false;
+    };
+    const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    if (occupation.IsBusinessActive())
+        return heldBackBy("Business", "business");
+    if (occupation.ProfessionType() == ProfessionType::Warlord && occupation.OccupationTitle() == "Warlord")
+        return heldBackBy("Warlord", "private military company");
+    return true;
+}
+
+std::string Relocation::Place() const
+{
+    return destination->City() + ", " + destination->Country();
+}
+
+Ref<MainPopup> Relocation::Crossroads(PopupContent content, PopupAnswer onwards) const
+{
+    content.question = "What do you do?";
+    onwards.stats = {18, 10, 0, 2};
+    const auto popup = MainPopup::Create(
+        std::move(content),
+        {onwards, {"Cancel", fmt::format("I decided not to {} to {}.", terms.verb, Place()), {-1, 0, -1, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    return popup;
+}
+
+void Relocation::OfferJourney(PopupContent content, std::string label, std::string storyLine)
+{
+    std::vector<std::string> lines = ProcessFamilyDecisionsToEmigrate();
+    if (!lines.empty())
+        lines.emplace_back();
+    lines.resize(std::min(lines.size(), MostFamilyLines));
+    lines.push_back(fmt::format("Proceed if you are ready to {} to {}.", terms.verb, Place()));
+    content.text = engine::Join(lines, "\n");
+
+    const int price = DrawPrice();
+    const auto popup =
+        Crossroads(std::move(content), {.label = std::move(label),
+                                        .consequence = std::move(storyLine),
+                                        .run = [self = Ref(this), price] { self->ExecutePositiveResult(price); }});
+    popup->SetTextLines({{terms.priceLabel, engine::FormatMoney(Player()->Currency(), price)}});
+    popup->Show();
+}
+
+// Only partners and children are asked. Pets have no say.
+std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
+{
+    std::vector<std::string> lines;
+    for (const Person& person : Player()->RelationshipsList()) {
+        if (!person->IsAliveAndActive())
+            continue;
+        if (const auto home = person->CharacterCountryData(); home->City().empty() || home->Country().empty())
+            NationalityDataService::AssignCountryDataOfMainCharacter(person);
+
+        const RelationshipType kind = person->RelationType();
+        if (!Relations::IsCharacter_MyPartner(kind) && !Relations::IsCharacter_MyChild(kind))
+            continue;
+        const bool comes = AgreesToCome(*person);
+        (comes ? peopleTravelling : peopleNotTravelling).push_back(person);
+        lines.push_back(fmt::format("{} ({}) is {}{} with you.", person->FirstName(), engine::NameOf(kind),
+                                    comes ? "" : "NOT ", terms.verbing));
+    }
+
+    if (const Ref<PetData> pets = Player()->CharacterPetData())
+        for (const Ref<PetCharacter>& pet : pets->PetCharacters())
+            if (pet->IsAlive() && engine::Contains(pet->OwnerUID(), Player()->IdentityString())) {
+                petsTravelling.push_back(pet);
+                lines.push_back(
+                    fmt::format("Your pet {} ({}) is joining you.", pet->Name(), engine::NameOf(pet->PetType())));
+            }
+    return lines;
+}
+
+int Relocation::DrawPrice() const
+{
+    int price = 0;
+    const auto charge = [&](size_t travellers, Fare fare) {
+        while (travellers-- > 0)
+            price += Draw(fare.least, fare.most);
+    };
+    charge(1 + peopleTravelling.size(), terms.perPerson);
+    charge(petsTravelling.size(), terms.perPet);
+    return price;
+}
+
+void Relocation::ExecutePositiveResult(int price)
+{
+    if (Pay(price))
+        CompleteAndResultInteraction();
+    else
+        MainPopupController::CallOffAnswer();
+}
+
+void Relocation::CompleteAndResultInteraction()
+{
+    LeaveOccupation(Player());
+    PrepareAssetsForTravel(*Player());
+    if (const Ref<SupportPopup> lastFarewell = PrepareNPCsForEmigration())
+        lastFarewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });
+    else
+        ShowJourney();
+}
+
+// Queues a farewell for each partner who stays, and gives the last of them.
+Ref<SupportPopup> Relocation::PrepareNPCsForEmigration()
+{
+    for (const Person& person : peopleTravelling)
+        NationalityDataService::AddNationDataToCharacter(person, destination);
+    for (const Ref<PetCharacter>& pet : petsTravelling)
+        pet->SetLocation(Place());
+
+    Ref<SupportPopup> farewell;
+    for (const Person& person : peopleNotTravelling)
+        if (Relations::IsCharacter_MyPartner(person->RelationType())) {
+            farewell = FarewellTo(*person);
+            QueuesDispatcher::EnqueueSupportPopupQueue(farewell);
+            RelationshipService::Character_LoveRelationshipOverWith(person, true);
+        }
+    return farewell;
+}
+
+void Relocation::ShowJourney()
+{
+    PlayCutscene(terms.journey, [self = Ref(this)] { self->ShowResultSupportPopup(); });
+}
+
+void Relocation::ShowResultSupportPopup()
+{
+    const Ref<SupportPopup> arrival = Arrival();
+    arrival->SetExecutableActionConsequence([self = Ref(this)] { self->Settle(); });
+    QueuesDispatcher::EnqueueSupportPopupQueue(arrival);
+}
+
+void Relocation::Settle() const
+{
+    Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
+    NationalityDataService::AddNationDataToCharacter(Player(), destination);
+    CharacterService::SaveMainCharacterDataToFile();
+
+    const std::string place = TovrennaUtilities::RemoveSpacesString(destination->City() + "_" + destination->Country());
+    AnalyticsWrapperService::LogAnalyticsEvent(terms.analyticsPrefix + engine::ToLower(place));
+    MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
+}
+
+const Relocation::Terms InteractionMoveToNewCity::MovingTerms{
+    .goal = "move to another city",
+    .verb = "move",
+    .verbing = "moving",
+    .priceLabel = "Travel Costs:",
+    .perPerson = {200, 499},
+    .perPet = {100, 199},
+    .journey = {.type = InteractionType::Travel_MoveToNewCity,
+                .title = "Move to New City",
+                .icon = MovingIcon,
+                .scenario = StageScenarios::InteractionMovingHome,
+                .playerGesture = Timed(BodyGestureType::CarryingIdle)},
+    .analyticsPrefix = "move_",
+};
+
+void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (IsOldEnough())
+        MainInputsPopupController::MoveToNewCity(
+            [self = Ref(this)](const Ref<ChooseNation>& place) { self->ProcessMoveToNewCity(place); });
+}
+
+void InteractionMoveToNewCity::ProcessMoveToNewCity(const Ref<ChooseNation>& place)
+{
+    destination = place;
+    if (IsFreeToLeave())
+        OfferJourney({.theme = "Move To New City", .title = Place(), .icon = MovingIcon}, "Move",
+                     "I have moved to " + Place() + ".");
+}
+
+Ref<SupportPopup> InteractionMoveToNewCity::Arrival() const
+{
+    return SupportPopup::Create(PopupType::SimplePopup, MovingIcon, "Success", "Moved to " + Place());
+}
+
+const Relocation::Terms InteractionTravelEmigrate::EmigrationTerms{
+    .goal = "emigrate",
+    .verb = "emigrate",
+    .verbing = "emigrating",
+    .priceLabel = "Fees & Costs:",
+    .perPerson = {1000, 1999},
+    .perPet = {500, 999},
+    .journey = {.type = InteractionType::Travel_Emigrate,
+                .title = "Emigrate",
+                .icon = "Icons/Actions/icon_Travel_Emigrate",
+                .scenario = StageScenarios::InteractionAirplane,
+                .playerGesture = Timed(BodyGestureType::Meditate)},
+    .analyticsPrefix = "em_",
+};
+
+void InteractionTravelEmigrate::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (IsOldEnough())
+        MainInputsPopupController::Emigrate([self = Ref(this)](bool hasTravelVisa, const Ref<ChooseNation>& place) {
+            self->VisaApplicationResult(hasTravelVisa, place);
+        });
+}
+
+// Each flaw is overlooked once in twenty times, and one sound application in ten is refused all the same.
+std::optional<std::string> InteractionTravelEmigrate::DrawRefusal(const TovrennaCharacter& applicant)
+{
+    std::string reasons;
+    bool passes = true;
+    const auto weigh = [&](bool hasFlaw, const char* reason) {
+        if (!hasFlaw)
+            return;
+        reasons += reason;
+        passes &= OneIn(20);
+    };
+    weigh(applicant.CharacterCrimeData() && applicant.CharacterCrimeData()->WasInPrison(), "Criminal record. ");
+    weigh(applicant.CharacterFinancesData()->BankBalance() < SavingsForVisa, "Not enough money. ");
+
+    if (!passes)
+        return reasons;
+    if (OneIn(10))
+        return "No explanation.";
+    return {};
+}
+
+void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated, const Ref<ChooseNation>& place)
+{
+    destination = place;
+    if (!IsFreeToLeave())
+        return;
+
+    const std::optional<std::string> refusal = isTravelVisaActivated ? std::nullopt : DrawRefusal(*Player());
+    const std::string officials = place->Country() + "'s immigration services have";
+    PopupContent content{.scene = ActivityInteractionSceneType::BorderImmigration,
+                         .theme = "Emigration",
+                         .title = place->Country(),
+                         .icon = Flag(),
+                         .scenario = StageScenarios::InteractionBorderCheck};
+    if (!refusal) {
+        content.text = officials + " approved your request.";
+        return Crossroads(content, {.label = "Continue",
+                                    .consequence = officials + " approved my request.",
+                                    .run = [self = Ref(this)] { self->VisaApplicationMakeDecision(); }})
+            ->Show();
+    }
+
+    content.text =
+        fmt::format("{} not approved your request.\n\nReason: {}\n\nYou can try again later.", officials, *refusal);
+    const auto popup =
+        MainPopup::Create(content, {{"Oh ok",
+                                     fmt::format("I was not approved to emigrate to {}. Reason: {}", Place(), *refusal),
+                                     {-18, -3, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->Show();
+}
+
+void InteractionTravelEmigrate::VisaApplicationMakeDecision()
+{
+    OfferJourney({.theme = "Emigration", .title = destination->Country(), .icon = Flag()}, "Emigrate", "");
+}
+
+Ref<SupportPopup> InteractionTravelEmigrate::Arrival() const
+{
+    return SupportPopup::Create(PopupType::SimplePopup, Flag(), "New Beginnings",
+                                "You have successfully emigrated to " + Place() + ".");
+}
+
+std::string InteractionTravelEmigrate::Flag() const
+{
+    return "Icons/FlagIcons/" + destination->NationalityData()->flagIcon;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,236 @@
+// Trying harder, slacking and leaving, at school and at work.
+#include "engine/core/text.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/texts/occupation_interaction_texts.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+
+#include <cmath>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum CharacterStatsDataType;
+using enum InteractionType;
+using Texts = OccupationInteractionTexts;
+
+// What more or less effort does to the player's stats, and to their grades or performance.
+struct Effort {
+    std::vector<StatDraw> draws;
+    const char* measure;
+    int from;
+    int to;
+};
+
+const Effort Studying{{{Intellect, 3, 7}, {Discipline, 1, 2}, {Happiness, 1, 2}, {Ambition, 1, 2}}, "Grades", 8, 14};
+const Effort Skipping{
+    {{Happiness, -2, -4}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}, {Craziness, 0, 1}},
+    "Grades",
+    -8,
+    -14};
+const Effort Working{
+    {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14};
+
+class OccupationAction : public BaseInteractionWithCharacter {
+protected:
+    static CurrentOccupationData& Occupation() { return *Player()->CharacterOccupationData(); }
+    static bool IsTitled(std::string_view rank) { return engine::Contains(Occupation().OccupationTitle(), rank); }
+
+    // Gives the bars of the result, in whole numbers.
+    static std::vector<PopupBar> Make(const Effort& effort)
+    {
+        PopupBar intellect = ChangeStats(Player(), effort.draws).Bar(Intellect);
+        intellect.value = std::trunc(intellect.value);
+        const double change = Draw(effort.from, effort.to);
+        Occupation().IncreasePerformance(change);
+        return {intellect, {effort.measure, std::trunc(Occupation().PerformanceTotalValue()), change}};
+    }
+
+    static void MakeAndTell(const Effort& effort, InteractionType type, const char* icon, const std::string& title,
+                            const std::string& text)
+    {
+        SupportPopup::Create({.type = PopupType::OccupationPopup,
+                              .title = title,
+                              .text = PopupText(text),
+                              .icon = icon,
+                              .interaction = type},
+                             Make(effort))
+            ->Show();
+        MainStoryDataService::AddTextToStoryline(StoryText(text), icon, true);
+    }
+
+    static void AskToLeave(Dialog question, Action leave)
+    {
+        question.onPositive = [leave] {
+            leave();
+            RefreshScreen();
+            CloseOpenViews();
+            Close();
+        };
+        question.onNegative = Close;
+        ConfirmDialogUI::Ask(std::move(question));
+    }
+};
+
+class InteractionStudyMore : public OccupationAction {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        if (DoneTooOften(Occupation_StudyMore))
+            return;
+        RecordAction(Occupation_StudyMore);
+        const std::string title = SharedRandom().Pick(Texts::StudyMoreTitles);
+        MakeAndTell(Studying, Occupation_StudyMore, "Icons/Interactions/icon_interaction_study_more", title,
+                    SharedRandom().Pick(Texts::StudyMoreTexts));
+    }
+};
+
+// Truancy has no yearly limit.
+template <InteractionType Type>
+class InteractionSkipClasses : public OccupationAction {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
+        RecordAction(Type);
+        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", "Skipped " + place,
+                    fmt::format("I have skipped the {}'s lessons.", engine::ToLower(place)));
+    }
+};
+
+using InteractionSkipSchool = InteractionSkipClasses<Occupation_SkipSchool>;
+using InteractionSkipCollege = InteractionSkipClasses<Occupation_SkipCollege>;
+
+class InteractionDropOutEducation : public OccupationAction {
+public:
+    explicit InteractionDropOutEducation(EducationType stage) : stage(stage) {}
+
+private:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        const CharacterCountryData& country = *Player()->CharacterCountryData();
+        if (Player()->Age() < country.MinimumAgeToDropOutOfSchool())
+            return Refuse("Not Yet Allowed",
+                          fmt::format("Country of {} does not allow to drop out before the age of {}.",
+                                      country.Country(), country.MinimumAgeToDropOutOfSchool()));
+        AskToLeave({.title = "Drop Out",
+                    .message = "Do you really want to drop out from " + Occupation().OccupationPlaceName() + "?",
+                    .positive = "Drop Out",
+                    .negative = "Back"},
+                   std::bind_front(DropOut, stage));
+    }
+
+    static void DropOut(EducationType stage)
+    {
+        ChangeStats(
+            Player(),
+            {{Happiness, 1, 2}, {Craziness, 1, 2}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}});
+        EducationDataService::MakeCharacterDropOut(Player(), stage);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    }
+
+    EducationType stage;
+};
+
+class InteractionWorkMore : public OccupationAction {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        if (DoneTooOften(Occupation_WorkMore))
+            return;
+        RecordAction(Occupation_WorkMore, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+        const bool isBoss = IsTitled("CEO") || IsTitled("VP");
+        const std::string text = SharedRandom().Pick(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts);
+        MakeAndTell(Working, Occupation_WorkMore, "Icons/Interactions/icon_interaction_work_more",
+                    SharedRandom().Pick(Texts::WorkMoreTitles), text);
+    }
+};
+
+class InteractionBecomeCEO : public OccupationAction {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        if (IsTitled("CEO"))
+            return Refuse("Top Of The Chain", "You are already the CEO.");
+        ConfirmDialogUI::Ask({.title = "Become CEO",
+                              .message = "Are you sure that you want to become CEO?",
+                              .icon = "Icons/Interactions/icon_interaction_becomeceo",
+                              .onPositive = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
+    }
+
+    // The promotion popup gives the title, and its answer saves the life.
+    void CompleteAndResultInteraction() override
+    {
+        RecordAction(Occupation_BecomeCEO, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+        Make(Working);
+        JobPopupDataService::EnqueuePopupData_JobPromotion(true);
+        MainPopupController().SetupControllerAndSpawnView();
+        CloseOpenViews();
+        RefreshScreen();
+    }
+};
+
+class InteractionQuitWork : public OccupationAction {
+public:
+    explicit InteractionQuitWork(WorkType workType) : workType(workType) {}
+
+private:
+    // Of several part-time jobs, the one whose screen is open is meant.
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        if (workType == WorkType::FullTimeJob)
+            return Ask(Occupation().OccupationTitle(), Occupation().OccupationPlaceName());
+        for (const Ref<PartTimeJobData>& job : Occupation().PartTimeJobs())
+            if (job->IsActive() && job->OccupationPartTimeTitle() == Globals().TRANSIT_JOB_TITLE)
+                return Ask(job->OccupationPartTimeTitle(), job->OccupationPartTimePlaceName());
+    }
+
+    void Ask(const std::string& title, const std::string& place) const
+    {
+        AskToLeave({.title = "Quit Job",
+                    .message = fmt::format("Do you really want to quit your job as {} at {}?", title, place),
+                    .positive = "Quit",
+                    .negative = "Cancel"},
+                   std::bind_front(Quit, workType, title));
+    }
+
+    static void Quit(WorkType workType, const std::string& title)
+    {
+        ChangeStats(
+            Player(),
+            {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
+        if (workType == WorkType::FullTimeJob)
+            OccupationDataService::RemoveCurrentJob(Player(), workType, ReasonRemoveJobType::Quit);
+        else
+            OccupationDataService::RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Quit);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    }
+
+    WorkType workType;
+};
+
+void BecomeCEOIfFullTime(const InteractionRequest& request)
+{
+    if (request.work == WorkType::FullTimeJob)
+        Start<InteractionBecomeCEO>(request);
+}
+
+const InteractionRows tables[] = {
+    {InteractionMenu::Education,
+     {{Occupation_StudyMore, Start<InteractionStudyMore>},
+      {Occupation_SkipSchool, Start<InteractionSkipSchool>},
+      {Occupation_SkipCollege, Start<InteractionSkipCollege>},
+      {Occupation_DropOut, Start<InteractionDropOutEducation, &InteractionRequest::education>}}},
+    {InteractionMenu::Work,
+     {{Occupation_WorkMore, Start<InteractionWorkMore>},
+      {Occupation_BecomeCEO, BecomeCEOIfFullTime},
+      {Occupation_Resign, Start<InteractionQuitWork, &InteractionRequest::work>}}},
+};
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,145 @@
+#include "scripts/interactions/activities/stat_boosts.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+
+#include <ranges>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using enum CharacterStatsDataType;
+
+const StatBoost InteractionDoctorIncreaseHealth{
+    .offer = {"Increase Health", "Do you want your doctor to increase your health for {}? \n + Health",
+              "Icons/Interactions/icon_interaction_doctor"},
+    .leastPrice = 100,
+    .mostPrice = 299,
+    .gains = {{Health, 10, 14}},
+    .result = {"Health Increased", "Thanks, doc!"},
+    .story = {"The doctor increased my health. Thanks, doc!"},
+};
+
+const StatBoost InteractionDrinkBeer{
+    .offer = {"Drink Beer", "Do you want to drink beer for {}? \n + Health", "Icons/Interactions/icon_interaction_bar"},
+    .leastPrice = 5,
+    .mostPrice = 7,
+    .gains = {{Health, 1, 2}},
+    .result = {"1 Pint", "I had some lager beer."},
+    .story = {"I drank 1 pint of beer at the pub."},
+    .checksAchievements = true,
+};
+
+const StatBoost InteractionDrinkTequila{
+    .offer = {"Drink Tequila", "Do you want to drink tequila for {}? \n + Health", "Icons/QuestionIcons/009-tequila"},
+    .leastPrice = 5,
+    .mostPrice = 7,
+    .gains = {{Health, 1, 2}},
+    .result = {"Shots! Shots!", "I had some tequila shots."},
+    .story = {"I drank some tequila shots at the bar."},
+    .checksAchievements = true,
+};
+
+const StatBoost InteractionEatPizza{
+    .offer = {"Eat Pizza", "Do you want to eat pizza for {}? \n + Health", "Icons/QuestionIcons/029-pizza-1"},
+    .leastPrice = 2,
+    .mostPrice = 9,
+    .gains = {{Health, 2, 3}},
+    .result = {"Pizza Slice", "You had some delicious pizza."},
+    .story = {"I had some delicious pizza at the cafe."},
+    .checksAchievements = true,
+};
+
+const StatBoost InteractionVisitLibrary{
+    .offer = {"Read Book", "Do you want to read book for {}? \n + Intellect",
+              "Icons/Interactions/icon_interaction_read_book"},
+    .leastPrice = 2,
+    .mostPrice = 9,
+    .gains = {{Intellect, 2, 4}},
+    .result = {"Read It", "You just read very interesting book.", "Icons/QuestionIcons/033-book"},
+    .story = {"I just read very interesting book at the library."},
+};
+
+const StatBoost InteractionGymLiftWeights{
+    .offer = {"Lift Weights", "Do you want to lift some weights for a fee {}? \n + Health + Looks \n + Muscles - Fat",
+              "Icons/QuestionIcons/039-dumbell"},
+    .leastPrice = 10,
+    .mostPrice = 14,
+    .gains = {{Health, 2, 3}, {Looks, 1, 2}, {Athleticism, 2, 3}},
+    .result = {"Weights", "You have lifted some weights."},
+    .story = {"I have lifted some weights."},
+    .buildsMuscle = true,
+    .checksAchievements = true,
+};
+
+const StatBoost InteractionGymRunTreadmill{
+    .offer = {"Run Treadmill",
+              "Do you want to run on a treadmill for a fee of {}? \n + Health + Looks \n + Muscles - Fat",
+              "Icons/Interactions/icon_interaction_gym"},
+    .leastPrice = 5,
+    .mostPrice = 9,
+    .gains = {{Health, 1, 2}, {Looks, 1, 2}, {Athleticism, 2, 3}},
+    .result = {"Treadmill", "You have ran on a treadmill."},
+    .story = {"I have ran on a treadmill.", "Icons/Interactions/icon_interaction_run_treadmill"},
+    .buildsMuscle = true,
+};
+
+const StatBoost InteractionTravelHoliday{
+    .offer = {"Holiday", "Do you want to travel on holiday a night club {}? \n + Happiness",
+              "Icons/QuestionIcons/1010-birthday-and-party"},
+    .leastPrice = 2,
+    .mostPrice = 9,
+    .gains = {{Happiness, 2, 4}},
+    .result = {"Party Hard", "You had so much fun at the night club."},
+    .story = {"I had so much fun visiting the night club."},
+};
+
+void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
+{
+    const int price = Draw(boost.leastPrice, boost.mostPrice);
+    Confirm(boost.offer.title,
+            engine::Replace(boost.offer.message, "{}", FinancesDataService::GetLocalisedFormatFor(price)),
+            boost.offer.icon, [self = Ref(this), character, price] { self->Accept(character, price); });
+}
+
+void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int price)
+{
+    if (!FinancesDataService::TakeMoneyFromCharacter(character, price, false))
+        return Close();
+    if (boost.buildsMuscle)
+        InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
+    CloseOpenViews();
+    Close();
+
+    const StatChanges changes = ChangeStats(character, boost.gains);
+    std::vector<PopupBar> bars;
+    for (const StatDraw& gain : boost.gains | std::views::take(2))
+        bars.push_back(changes.Bar(gain.stat));
+
+    const auto iconOr = [&](const char* own) { return own ? own : boost.offer.icon; };
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.type = PopupType::SimplePopup,
+                                                                     .title = boost.result.title,
+                                                                     .text = boost.result.text,
+                                                                     .icon = iconOr(boost.result.icon)},
+                                                                    bars));
+    MainStoryDataService::AddTextToStoryline(boost.story.line, iconOr(boost.story.icon), true);
+    RefreshScreen();
+    ShowQueuedPopup();
+    if (boost.checksAchievements)
+        CheckAchievements();
+}
+
+namespace {
+
+void OfferHoliday(const InteractionRequest& request)
+{
+    New<InteractionStatBoost>(InteractionTravelHoliday)->ExecuteInteractionWith(request.character);
+}
+
+const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Holiday, OfferHoliday}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

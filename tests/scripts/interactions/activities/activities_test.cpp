@@ -1,0 +1,274 @@
+#include "engine/core/text.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/activities/relocation.h"
+#include "scripts/interactions/activities/stat_boosts.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/education/education_data_service.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_job.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Menu = InteractionMenu;
+using test::Shows;
+
+constexpr float PastCutscene = 4;
+
+void Wait(float seconds = 1)
+{
+    for (float passed = 0; passed < seconds; passed += 0.125f)
+        engine::World::Step(0.125f);
+}
+
+void Press(std::string_view name, float seconds = 1)
+{
+    EXPECT_TRUE(test::Tap(name) || test::TapText(name)) << name;
+    Wait(seconds);
+}
+
+class Activities : public testing::Test {
+protected:
+    void Begin(int age, int64_t money)
+    {
+        test::Restart();
+        life = GivenLife(age);
+        life->CharacterFinancesData()->SetBankBalance(money);
+        life->CharacterCountryData()->SetIsFreeHealthcareString("no");
+        for (const auto stat : engine::EnumValues<CharacterStatsDataType>())
+            Stats().Set(stat, 50);
+        linesBefore = Lines();
+    }
+
+    static void Do(Menu menu, InteractionType type)
+    {
+        InteractionsService::Execute(menu, {.type = type});
+        Wait();
+    }
+
+    CharacterStatsData& Stats() const { return *life->CharacterStatsData(); }
+    int64_t Balance() const { return life->CharacterFinancesData()->BankBalance(); }
+    size_t Lines() const { return life->CharacterStorylineLogsData().back()->Logs().size(); }
+    size_t NewLines() const { return Lines() - linesBefore; }
+
+    Ref<TovrennaCharacter> Add(RelationshipType kind, int age, double closeness)
+    {
+        const auto person = RelationshipService::GetCharacterFromAgeAndRelationship(
+            age, GenderType::Female, kind, CountryCodeType::US, life->CharacterCountryData()->City());
+        person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(closeness);
+        life->CharacterRelationshipsData()->AddToRelationshipsList(person);
+        return person;
+    }
+
+    static void OfferMove()
+    {
+        const auto place =
+            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US, "Elsewhere"));
+        New<InteractionMoveToNewCity>()->ProcessMoveToNewCity(place);
+        Wait();
+    }
+
+    void TearDown() override { life = {}; }
+
+    Ref<MainCharacter> life;
+    size_t linesBefore = 0;
+};
+
+TEST_F(Activities, APaidOneTakesItsPriceOnceOrChangesNothing)
+{
+    const std::pair<Menu, InteractionType> cases[] = {{Menu::Leisure, Leisure_Bar},
+                                                      {Menu::SalonAndWellness, SalonAndWellness_NailsSalon},
+                                                      {Menu::SelfDevelopment, SelfDevelopment_MusicLessons},
+                                                      {Menu::Healthcare, Healthcare_VisitDoctor},
+                                                      {Menu::SportClubs, SportClub_Hockey},
+                                                      {Menu::Travel, Travel_Camping}};
+    for (const auto& [menu, type] : cases)
+        for (const int lacking : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} lacking {}", engine::NameOf(type), lacking));
+            const int price = OptionsOf(type).at(0).price;
+            Begin(17, price - lacking);
+            Do(menu, type);
+            Press("Confirm", PastCutscene);
+            EXPECT_EQ(Balance(), lacking ? price - 1 : 0);
+            EXPECT_EQ(NewLines(), lacking ? 0u : 1u);
+            EXPECT_EQ(Shows("not enough money"), lacking == 1);
+            EXPECT_TRUE(!lacking || Stats().Happiness() == 50);
+        }
+}
+
+TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
+{
+    for (const auto& [option, sign] : {std::pair{"Long Way - $125", -1}, {"Short Way - $55", 1}}) {
+        Begin(30, 1000);
+        Do(Menu::Travel, Travel_Camping);
+        Press(option);
+        Press("Confirm", PastCutscene);
+        EXPECT_THAT((Stats().Happiness() - 50) * sign, testing::AnyOf(1, 2));
+    }
+}
+
+TEST_F(Activities, FreeHealthcareCuresThePenniless)
+{
+    Begin(30, 0);
+    life->CharacterCountryData()->SetIsFreeHealthcareString("yes");
+    for (const auto illness : {CharacterIllnessType::CommonCold, CharacterIllnessType::BrokenArm})
+        life->CharacterMedicalData()->AddToIllnessesList(
+            New<CharacterIllness>(illness, CharacterIllnessSubType::Illness, 3));
+    Do(Menu::Healthcare, Healthcare_VisitDoctor);
+    Press("Confirm", PastCutscene);
+    EXPECT_TRUE(Shows("You've checked up your health with General Practitioner Doctor for free."));
+    EXPECT_TRUE(Shows("Illnesses cured: Common Cold, Broken Arm"));
+    EXPECT_TRUE(life->CharacterMedicalData()->IllnessesList().empty());
+}
+
+TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
+{
+    Begin(30, 550);
+    Do(Menu::Healthcare, Healthcare_CureAddiction);
+    EXPECT_TRUE(Shows("No Addictions"));
+    Press("Ok");
+    life->CharacterMedicalData()->AddToAddictionsList(New<CharacterAddiction>(CharacterAddictionType::Gambling, 3));
+    Do(Menu::Healthcare, Healthcare_CureAddiction);
+    Press("Confirm", PastCutscene);
+    EXPECT_TRUE(Shows("Addictions cured: Gambling"));
+    EXPECT_TRUE(life->CharacterMedicalData()->AddictionsList().empty());
+}
+
+TEST_F(Activities, EveryLessonTeachesASkill)
+{
+    for (const InteractionType type : {SelfDevelopment_ActingLessons, SelfDevelopment_MusicLessons})
+        for (const Option& option : OptionsOf(type)) {
+            Begin(30, option.price);
+            const SkillType skill =
+                type == SelfDevelopment_ActingLessons ? SkillType::Acting : *engine::ParseEnum<SkillType>(option.name);
+            const double before = life->CharacterSkillsData()->Get(skill);
+            Do(Menu::SelfDevelopment, type);
+            Press(option.name + " - " + engine::FormatMoney("$", option.price), 0.25f);
+            Press("Confirm", PastCutscene);
+            EXPECT_GT(life->CharacterSkillsData()->Get(skill), before) << option.name;
+        }
+}
+
+TEST_F(Activities, ABoostTakesThePriceThatItNamed)
+{
+    Begin(30, 1000);
+    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    Wait();
+    std::string offer;
+    for (const engine::ShownText& shown : engine::Inspector::Texts())
+        offer += shown.text;
+    Press("Yes");
+    EXPECT_THAT(offer, testing::HasSubstr(fmt::format("for ${}?", 1000 - Balance())));
+    EXPECT_GE(Stats().Health(), 60);
+    EXPECT_TRUE(Shows("Health Increased"));
+}
+
+TEST_F(Activities, EitherShotEndsTheHunt)
+{
+    for (const char* shot : {"Shoot Left", "Shoot Right"}) {
+        Begin(30, 0);
+        Do(Menu::Travel, Travel_Hunting);
+        Press("Answer0");
+        Press(shot);
+        EXPECT_TRUE(Shows("You have shot a DEER!"));
+    }
+}
+
+TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
+{
+    Begin(20, 0);
+    InteractionsService::ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    Wait();
+    EXPECT_FALSE(Shows("Quit Job"));
+
+    const auto titleOf = [](int career) {
+        return PartTimeJobsData::PartTimeJobs().at(career)->Promotions().at(0)->Title();
+    };
+    ArrangeJob(titleOf(0));
+    ArrangeJob(titleOf(1));
+    Globals().TRANSIT_JOB_TITLE = titleOf(1);
+    InteractionsService::ExecuteInteractionActivity_PartTimeWork(Occupation_Resign);
+    Wait();
+    Press("Positive");
+    ASSERT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
+    EXPECT_EQ(OccupationDataService::GETCurrentPartTimeJob()->OccupationPartTimeTitle(), titleOf(0));
+}
+
+TEST_F(Activities, AnUnpaidMoveChangesNothing)
+{
+    Begin(35, 199);
+    OfferMove();
+    Press("Answer0");
+    EXPECT_TRUE(Shows("not enough money"));
+    EXPECT_EQ(NewLines(), 0u);
+    EXPECT_EQ(Stats().Happiness(), 50);
+    EXPECT_EQ(Stats().Health(), 50);
+}
+
+TEST_F(Activities, APupilMovesAsASchoolLeaverWhateverElseIsWaiting)
+{
+    Begin(18, 499);
+    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, life, false);
+    OfferMove();
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::SimplePopup, "", "News", "Unrelated"));
+    Press("Answer0", PastCutscene);
+    while (test::Tap("Ok"))
+        Wait();
+    EXPECT_EQ(life->CharacterCountryData()->City(), "Elsewhere");
+    EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
+    EXPECT_FALSE(CharacterPreconditionService::CheckIfHasPrecondition(life, PreconditionRequiredType::Cond_beInSchool));
+}
+
+TEST_F(Activities, TheJourneyWaitsForTheLastFarewell)
+{
+    Ref<TovrennaCharacter> child;
+    // Even an estranged partner comes along now and then.
+    for (int attempt = 0; attempt == 0 || Shows("(Wife) is moving") || Shows("(Girlfriend) is moving"); ++attempt) {
+        Begin(30, 5000);
+        life->CharacterLoveData()->SetPartnerCharacter(Add(RelationshipType::Wife, 30, 0));
+        Add(RelationshipType::Girlfriend, 30, 0);
+        child = Add(RelationshipType::Daughter, 8, 0);
+        for (int skipped = 0; skipped < attempt; ++skipped)
+            SharedRandom().Next(0, 2);
+        OfferMove();
+    }
+    Press("Answer0");
+    EXPECT_TRUE(Shows("Divorced"));
+    Press("Ok", PastCutscene);
+    EXPECT_TRUE(Shows("Broke Up"));
+    EXPECT_FALSE(Shows("Moved to"));
+    Press("Ok", PastCutscene);
+    EXPECT_TRUE(Shows("Moved to Elsewhere"));
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+    Press("Ok");
+    EXPECT_EQ(life->CharacterCountryData()->City(), "Elsewhere");
+    EXPECT_EQ(child->CharacterCountryData()->City(), "Elsewhere");
+}
+
+TEST_F(Activities, AVisaNeedsTenThousandInTheBank)
+{
+    Begin(30, 0);
+    const auto approvals = [&](int64_t savings) {
+        life->CharacterFinancesData()->SetBankBalance(savings);
+        int count = 0;
+        for (int application = 0; application < 2000; ++application)
+            count += !InteractionTravelEmigrate::DrawRefusal(*life);
+        return count;
+    };
+    EXPECT_NEAR(approvals(10'000), 1800, 70);
+    EXPECT_NEAR(approvals(9'999), 90, 45);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
