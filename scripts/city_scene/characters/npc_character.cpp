@@ -2,10 +2,10 @@
 
 #include "engine/figure/figure.h"
 #include "engine/scene/prefab.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
-#include "scripts/foundation/content/save_load_character_json.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -55,8 +55,7 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
     npc.CharacterObject->SetName(std::string(engine::NameOf(person->RelationType())) + "_" + person->FirstName());
-    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(*npc.Customization, person->IdentityString());
-    npc.Customization->SetAge(person->Age());
+    Looks::PutOn(*npc.Customization, person);
     npc.CharacterData = person;
     npc.NpcType = type;
     npc.Initialize();

@@ -5,6 +5,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -12,7 +13,6 @@
 #include "scripts/city_scene/characters/path_line.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
-#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -68,9 +68,7 @@ void PlayerCharacter::OnDisable()
 
 void PlayerCharacter::LoadVisualsCharacter()
 {
-    const Ref<TovrennaCharacter> person = CharacterService::GET_MainCharacterData();
-    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(*Customization, person->IdentityString());
-    Customization->SetAge(person->Age());
+    Looks::PutOn(*Customization, CharacterService::GET_MainCharacterData());
     AddRagdoll(Owner());
     if (followCamera && SceneHelperService::IfSceneIsCity())
         followCamera->target = Customization->BoneObject(engine::Bone::Head);

@@ -32,7 +32,7 @@ WeaponAsset Gun(const char* title, WeaponType type, const std::string& model, fl
             .weaponDamage = damage,
             .magazineAmmoCapacity = rounds,
             .weaponRange = range,
-            .itemInRightHandRotation = type == WeaponType::Pistol ? engine::Vec3(90, 0, 0) : engine::Vec3(90, 0, 0),
+            .itemInRightHandRotation = {90, 0, 0},
             .projectile = Projectile::BulletPath,
             .activationSounds = {Sounds::Gunshot},
             .reloadSound = "sound_reload",

@@ -1,0 +1,424 @@
+#include "engine/core/log.h"
+#include "engine/figure/figure.h"
+#include "engine/scene/world.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/pet_npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/fighter.h"
+#include "scripts/city_scene/combat/floating_number.h"
+#include "scripts/city_scene/combat/projectile.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
+#include "scripts/city_scene/state_machine/pet_character_state_machine.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::ColliderShape;
+using engine::Object;
+using engine::Vec3;
+using test::StepFrames;
+using test::StepSeconds;
+using Npc = NPCStateType;
+
+class SceneCharacters : public testing::Test {
+protected:
+    // A walkable floor. A scene whose name holds "Main" is the stage, and any other the city.
+    void OpenScene(const char* name = "MainYard")
+    {
+        engine::World::RegisterScene(name, [] {});
+        engine::World::LoadScene(name);
+        StepFrames();
+        yard = Object::Create("Yard");
+        yard->Add<engine::NavSurface>();
+        Block({0, -0.5f, 0}, {20, 1, 20});
+        PlayerAged(30)->CharacterStatsData()->SetHealth(100);
+    }
+
+    Object& Marker(Vec3 position, Object* parent = nullptr)
+    {
+        Object& marker = Object::Create("Marker", parent ? parent : &*yard);
+        marker.SetPosition(position);
+        return marker;
+    }
+
+    Object& Block(Vec3 centre, Vec3 size)
+    {
+        return Marker(centre).Add<engine::Collider>(ColliderShape::Box(size)).Owner();
+    }
+    PlayerCharacter& Player() { return PlayerCharacter::Spawn(&*yard); }
+
+    NPCCharacter& Person(Vec3 position, NPCType type = NPCType::Common)
+    {
+        const auto person = PersonAged(30);
+        person->CharacterPersonalData()->SetFirstName("Ada");
+        person->CharacterStatsData()->SetHealth(100);
+        NPCCharacter& npc = NPCCharacter::Spawn(person, &*yard, type);
+        npc.MoveCharacterToTransformCoords(Marker(position));
+        return npc;
+    }
+
+    static void MakeOpponents(PlayerCharacter& player, NPCCharacter& npc)
+    {
+        player.Machine().RefreshSubEvents(*npc.OpponentsAnimationEventReceiver);
+        npc.Machine().RefreshSubEvents(*player.OpponentsAnimationEventReceiver);
+        player.Machine().Interacter->Setup(true, nullptr, ObjectInteractionType::Dialogue, &npc.Owner());
+    }
+
+    static bool StepUntil(float seconds, const std::function<bool()>& isDone)
+    {
+        for (int frame = 0; frame < seconds * 60 && !isDone(); ++frame)
+            StepFrames();
+        return isDone();
+    }
+
+    static std::string_view Playing(const SceneCharacter& character)
+    {
+        return character.CharacterAnimation->GetAnimator()->NextState().name;
+    }
+
+    static Ref<CharacterStatsData> PlayerStats()
+    {
+        return CharacterService::GET_MainCharacterData()->CharacterStatsData();
+    }
+
+    Handle<Object> yard;
+};
+
+TEST_F(SceneCharacters, WalkRoundAnObstacleToTheirTarget)
+{
+    OpenScene();
+    Block({0, 1, 3}, {4, 2, 1});
+    const Vec3 target(0, 0, 6);
+    for (SceneCharacter* walker : std::array<SceneCharacter*, 2>{&Player(), &Person({-1.5f, 0, 0})}) {
+        const engine::Task walk = walker->StartRoutine(walker->MoveWalkToPos(target));
+        EXPECT_TRUE(StepUntil(12, [&] {
+            const Vec3 at = walker->Owner().Position();
+            EXPECT_FALSE(std::abs(at.x) < 2 && std::abs(at.z - 3) < 0.5f);
+            return !walk.IsRunning();
+        }));
+        EXPECT_LE(glm::distance(walker->Owner().Position(), target), 0.9f);
+        EXPECT_FALSE(walker->GetIsReadyToProceed());
+        walker->Owner().Destroy();
+    }
+}
+
+TEST_F(SceneCharacters, EveryGestureHasItsAnimationEvenBeforeTheFirstFrame)
+{
+    OpenScene();
+    for (const BodyGestureType gesture : engine::EnumValues<BodyGestureType>()) {
+        NPCCharacter& npc = Person({0, 0, 0});
+        npc.MakeBodyGesture(gesture, false);
+        StepFrames(2);
+        const bool isStill = gesture == BodyGestureType::None || gesture == BodyGestureType::TalkingToughGuyChestPound;
+        EXPECT_EQ(Playing(npc) == "Locomotion", isStill) << engine::NameOf(gesture);
+        npc.MakeIdle();
+        StepFrames();
+        EXPECT_EQ(Playing(npc), "Locomotion") << engine::NameOf(gesture);
+        npc.Owner().Destroy();
+    }
+}
+
+TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    NPCCharacter& waving = Person({4, 0, 0});
+    NPCCharacter& wary = Person({-4, 0, 0});
+    wary.Machine().timeSinceLastSawPlayer = 0;
+    player.MakeBodyGesture(BodyGestureType::Angry, true);
+    waving.MakeBodyGesture(BodyGestureType::WavingHands, true);
+    StepSeconds(2);
+    ASSERT_EQ(wary.Machine().State(), Npc::Suspicious);
+    player.MakeBodyGesture(BodyGestureType::Clapping, true);
+    waving.MakeDead();
+    wary.MakeDead();
+
+    StepSeconds(3);
+    EXPECT_EQ(Playing(player), "Clapping");
+    EXPECT_TRUE(waving.Machine().IsDead());
+    EXPECT_TRUE(wary.Machine().IsDead());
+    StepSeconds(1.1f);
+    EXPECT_EQ(player.Machine().State(), PlayerStateType::FreeMove);
+    player.Machine().joystick = {0, 1};
+    StepSeconds(1);
+    EXPECT_GT(player.Owner().Position().z, 1.5f);
+}
+
+TEST_F(SceneCharacters, FightToAKnockOut)
+{
+    const struct {
+        double playerHealth, npcHealth;
+        bool isTopFighter, isWon;
+    } Fights[] = {{100, 30, false, true}, {3, 100, false, false}, {3, 100, true, true}};
+    for (const auto& fight : Fights) {
+        OpenScene();
+        PlayerCharacter& player = Player();
+        NPCCharacter& npc = Person({2.5f, 0, 0});
+        PlayerStats()->SetHealth(fight.playerHealth);
+        npc.CharacterData->CharacterStatsData()->SetHealth(fight.npcHealth);
+        int wins = 0, losses = 0;
+        std::vector<std::string> log;
+        const engine::Lifetime listening;
+        NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(listening, [&] { ++wins; });
+        PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(listening, [&] { ++losses; });
+        CharacterStateMachine::OnFightLogLine.Subscribe(listening,
+                                                        [&](const std::string& line) { log.push_back(line); });
+        MainPopupController::MainPopupViewTextLogActivated.Raise(true);
+        MakeOpponents(player, npc);
+        player.Machine().SetIsTopFighterChosen(fight.isTopFighter);
+        player.Machine().SetDoesHaveToAttack(true);
+        npc.Machine().SetDoesHaveToAttack(true);
+        player.Machine().SwitchStateToAiming();
+
+        ASSERT_TRUE(StepUntil(90, [&] { return wins + losses > 0; }));
+        StepSeconds(3);
+        EXPECT_EQ(wins, fight.isWon);
+        EXPECT_EQ(losses, !fight.isWon);
+        EXPECT_EQ(log.back(), fight.isWon ? "Ada is unconscious" : "Tom is unconscious");
+        EXPECT_EQ(PlayerStats()->Health() > 0, fight.isWon);
+        EXPECT_EQ(player.SpeechBubble().Shows().text, fight.isWon ? "" : "FAIL");
+        EXPECT_EQ(Playing(fight.isWon ? static_cast<SceneCharacter&>(npc) : player), "Dead");
+    }
+}
+
+TEST_F(SceneCharacters, ABlowCountsOnceAndOnlyForItsLivingOpponent)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    NPCCharacter& bystander = Person({-3, 0, 0});
+    NPCCharacter& npc = Person({3, 0, 0});
+    MakeOpponents(player, bystander);
+    MakeOpponents(player, npc);
+    MakeOpponents(player, npc);
+    StepFrames();
+    player.OpponentsAnimationEventReceiver->ActivateWeapon();
+    const int damage = npc.Machine().TakenDamage;
+    EXPECT_EQ(npc.Owner().GetInChildren<FloatingNumber>()->Value(), damage);
+
+    // Nor is it taken again when a gesture that cut the flinch short ends.
+    npc.MakeBodyGesture(BodyGestureType::Crying, true);
+    StepSeconds(3.5f);
+    EXPECT_EQ(npc.CharacterData->CharacterStatsData()->Health(), 100 - damage);
+    EXPECT_EQ(bystander.CharacterData->CharacterStatsData()->Health(), 100);
+    EXPECT_FALSE(npc.Owner().GetInChildren<FloatingNumber>());
+
+    bystander.Owner().Destroy();
+    npc.Machine().SetEnabled(false);
+    StepFrames();
+    EXPECT_FALSE(player.OpponentsAnimationEventReceiver->GetFighter().OnDamagedNPC.HasListeners());
+    player.ToggleDisablePlayerObj(false);
+    EXPECT_FALSE(npc.OpponentsAnimationEventReceiver->GetFighter().OnDamagedPlayer.HasListeners());
+    player.ToggleDisablePlayerObj(true);
+    player.MakeBodyGesture(BodyGestureType::Clapping, false);
+    StepFrames(2);
+    EXPECT_EQ(Playing(player), "Clapping");
+}
+
+TEST_F(SceneCharacters, PickUpWithAndWithoutAnAnchor)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    StepFrames();
+    for (Object* anchor : {static_cast<Object*>(nullptr), &Marker({2, 0, 0})}) {
+        Object& item = Marker({2.5f, 0, 0});
+        player.Machine().Interacter->Setup(true, anchor, ObjectInteractionType::PickUpItem, &item);
+        player.Machine().OnInteractionEvent.Raise();
+        EXPECT_EQ(player.Machine().State(), PlayerStateType::PickingUp);
+        EXPECT_TRUE(StepUntil(4, [&] { return player.Machine().State() == PlayerStateType::FreeMove; }));
+        EXPECT_FALSE(item.IsActive());
+        EXPECT_FALSE(player.Machine().Interacter->interactingObject);
+        EXPECT_NEAR(player.Owner().Position().x, anchor ? 2 : 0, 0.15f);
+    }
+}
+
+TEST_F(SceneCharacters, APatrolSurvivesEmptyAndShorterPaths)
+{
+    OpenScene("Town");
+    NPCCharacter& guard = Person({0, 0, 0});
+    PatrolPath& path = Marker({0, 0, 0}).Add<PatrolPath>();
+    guard.Machine().currentWaypointIndex = 5;
+    guard.Machine().SetWaypointsToPatrolAndStartPatrolling(nullptr);
+    StepSeconds(0.5f);
+    const Vec3 corners[] = {{3, 0, 0}, {0, 0, 3}};
+    for (const Vec3 corner : corners)
+        Marker(corner, &path.Owner());
+    for (const int index : {0, 1, 0})
+        EXPECT_TRUE(StepUntil(9, [&] { return glm::distance(guard.Owner().Position(), corners[index]) < 1; }));
+}
+
+TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
+{
+    OpenScene("Town");
+    NPCCharacter& soldier = Person({0, 0, 0}, NPCType::PersonnelSoldier);
+    NPCCharacter& near = Person({3, 0, 0});
+    NPCCharacter& hidden = Person({0, 0, 6});
+    Object& crate = Block({-5, 1, 0}, {1, 2, 1});
+    Block({0, 1, 3}, {3, 2, 0.5f});
+    const auto rifle = WeaponConfig::Load(Weapons::Carbine);
+    rifle->EquipOn(soldier.Owner());
+    NpcCharacterStateMachine& machine = soldier.Machine();
+    machine.SetWeaponConfigCurrent(rifle);
+    machine.SetDoesHaveToAttack(true);
+    machine.RegisterEnemy(hidden.Owner());
+    machine.RegisterEnemy(near.Owner());
+    machine.TargetInteractionObject = crate;
+    EXPECT_FALSE(machine.IsTargetDead());
+    EXPECT_FALSE(machine.HasLineOfSight(hidden.Owner()));
+
+    machine.FindNewTarget(nullptr);
+    machine.SwitchStateToChasing();
+    EXPECT_TRUE(StepUntil(5, [&] { return soldier.Owner().GetAllInChildren<GunshotVFX>().size() == 3; }));
+    near.MakeDead();
+    EXPECT_TRUE(StepUntil(8, [&] { return machine.TargetInteractionObject.Get() == &hidden.Owner(); }));
+    EXPECT_TRUE(StepUntil(8, [&] { return machine.State() == Npc::Aiming; }));
+    EXPECT_TRUE(machine.HasLineOfSight(hidden.Owner()));
+}
+
+TEST_F(SceneCharacters, TheMurderButtonFiresOnceAndFellsTheVictim)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    NPCCharacter& victim = Person({0, 0, 3});
+    const auto pistol = WeaponConfig::Load(Weapons::Pistol);
+    pistol->EquipOn(player.Owner());
+    player.Machine().SwitchStateToDrawWeapon(pistol);
+    StepSeconds(2);
+    EXPECT_EQ(player.Machine().State(), PlayerStateType::DrawWeapon);
+    CutscenePopupView::MurderMainButtonOneClick.Raise();
+    EXPECT_TRUE(player.Owner().GetInChildren<GunshotVFX>());
+    StepSeconds(4);
+    EXPECT_FALSE(player.Owner().GetInChildren<GunshotVFX>());
+    EXPECT_EQ(Playing(victim), "Death By Bullet");
+    EXPECT_FALSE(victim.Machine().IsDead());
+}
+
+TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
+{
+    OpenScene();
+    NPCCharacter& shooter = Person({0, 0, 0});
+    NPCCharacter& victim = Person({0, 0, -5});
+    const auto pistol = WeaponConfig::Load(Weapons::Pistol);
+    pistol->EquipOn(shooter.Owner());
+    const Handle bullet(pistol->SpawnProjectileForTargetPoint({0, 1, -5}, shooter.Owner()));
+    bullet->SetTarget(victim.Owner(), &shooter.Owner(), 50);
+    StepSeconds(1);
+    EXPECT_EQ(bullet->speed, 0);
+    EXPECT_LT(glm::distance(bullet->Owner().Position(), Vec3(0, 0.9f, -5)), 0.7f);
+    StepSeconds(2);
+    EXPECT_FALSE(bullet);
+}
+
+TEST_F(SceneCharacters, ARagdollComesToRestOnTheFloor)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    auto& builder = player.Owner().Add<RagdollBuilderScript>();
+    auto& ragdoll = player.Owner().Add<RagdollOnOff>();
+    EXPECT_FALSE(builder.BuildRagdoll());
+    EXPECT_EQ(builder.CheckConsistency(), "Pelvis has not been assigned yet.\n");
+    PlayerCharacter::AddRagdoll(player.Owner());
+    PlayerCharacter::AddRagdoll(player.Owner());
+    StepSeconds(0.5f);
+    const auto bodies = player.Owner().GetAllInChildren<engine::RigidBody>();
+    ASSERT_EQ(bodies.size(), 11u);
+    EXPECT_FLOAT_EQ(bodies.front()->Mass(), 3.125f);
+    EXPECT_GT(builder.head->Position().y, 1.2f);
+
+    ragdoll.RagdollModeOn();
+    bodies.front()->AddImpulse({0, 0, -8});
+    StepSeconds(1);
+    EXPECT_TRUE(StepUntil(12, [&] { return std::ranges::all_of(bodies, &engine::RigidBody::IsAtRest); }));
+    for (const engine::RigidBody* body : bodies) {
+        EXPECT_THAT(body->Owner().Position().y, testing::AllOf(testing::Gt(-0.02f), testing::Lt(0.5f)))
+            << body->Owner().Name();
+        EXPECT_LT(glm::distance(body->Owner().Position(), builder.pelvis->Position()), 0.9f);
+    }
+}
+
+TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    Object& sofa = Block({2, 0.2f, 0}, {1, 0.4f, 1});
+    Marker({2, 0, 0.2f}, &sofa);
+    player.MakeBodyGesture(BodyGestureType::None, false);
+    player.CharacterAnimation->StartAnimationSeq(sofa, CharacterAnimationType::Sitting);
+    StepSeconds(1);
+    EXPECT_EQ(player.Owner().Position(), Vec3(2, 0, 0.2f));
+    EXPECT_NE(Playing(player), "Locomotion");
+    EXPECT_FALSE(sofa.Get<engine::Collider>()->IsEnabled());
+    player.MakeFreeMove();
+    StepFrames();
+    EXPECT_FALSE(player.CharacterAnimation->IsSittingNow());
+    EXPECT_EQ(Playing(player), "Locomotion");
+    EXPECT_TRUE(sofa.Get<engine::Collider>()->IsEnabled());
+}
+
+TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
+{
+    OpenScene();
+    const CharacterSpeechBubble* bubbles[2];
+    NPCCharacter& mother = Person({0, 0, 0});
+    NPCCharacter& clerk = Person({2, 0, 0});
+    bubbles[0] = &mother.SpeechBubble();
+    bubbles[1] = &clerk.SpeechBubble();
+    mother.WorldUI().ShowSpeechBubbleText("Welcome!", 3);
+    clerk.SpeechBubble().ActivateSpeechBubble("Done.");
+    StepSeconds(2.5f);
+    EXPECT_FALSE(bubbles[0]->IsShown());
+    EXPECT_EQ(bubbles[1]->Shows().text, "Done.");
+    StepSeconds(3);
+    EXPECT_EQ(bubbles[0]->Shows().text, "Welcome!");
+    EXPECT_EQ(bubbles[1]->Shows().icon, "Icons/QuestionIcons/001-happy-18");
+    StepSeconds(2);
+    EXPECT_FALSE(bubbles[0]->IsShown() || bubbles[1]->IsShown());
+}
+
+TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
+{
+    OpenScene();
+    for (const PetType species : {PetType::Dog, PetType::Cat, PetType::Rabbit}) {
+        const auto record = New<PetCharacter>();
+        record->SetPetType(species);
+        PetNPCCharacter& pet = PetNPCCharacter::Spawn(record, &*yard);
+        StepFrames();
+        EXPECT_EQ(pet.PetAnimator->NextState().name.starts_with("Pet_" + std::string(engine::NameOf(species))),
+                  species != PetType::Rabbit);
+        pet.WalkGoTo({3, 0, 0});
+        StepSeconds(2);
+        EXPECT_NEAR(pet.Owner().Position().x, 2.1f, 0.1f);
+        pet.Owner().Destroy();
+    }
+}
+
+TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
+{
+    OpenScene("Town");
+    Player();
+    CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(ItemInHandType::RifleM4);
+    auto& hands = yard->Add<EquippedItemInHandManager>();
+    hands.itemHand = Marker({});
+    hands.itemM4 = Marker({});
+    StepSeconds(1.6f);
+    EXPECT_TRUE(hands.itemM4->IsActive() && !hands.itemHand->IsActive());
+    hands.EquipWeapon(ItemInHandType::Hand);
+    StepSeconds(1);
+    EXPECT_TRUE(!hands.itemM4->IsActive() && hands.itemHand->IsActive());
+}
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts
