@@ -9,6 +9,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/progression/achievements_service.h"
 
 #include <algorithm>
 
@@ -140,7 +141,7 @@ void InteractionSteps::RefreshScreen()
 
 void InteractionSteps::CheckAchievements()
 {
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
 }
 
 void InteractionSteps::CloseOpenViews()

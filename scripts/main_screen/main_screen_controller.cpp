@@ -28,6 +28,7 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/progression/achievements_service.h"
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/relationships/death/death_service.h"
 #include "scripts/relationships/relationship_service.h"
@@ -219,7 +220,7 @@ void MainScreenController::YearUpAlgorithm()
         hook(life);
     FinancesDataService::ProcessYearlyFinances(life);
 
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
     CharacterService::SaveMainCharacterDataToFile();
 }
 

@@ -2,6 +2,7 @@
 #include "scripts/character/inventory/character_inventory_view.h"
 #include "scripts/character/wants/wants_and_fears_list.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
+#include "scripts/progression/skills_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -19,9 +20,7 @@ void CharacterInventoryController::ExecuteInteraction(InteractionType interactio
     case InteractionType::CharacterAndInventory_Items:
         // TODO(wire): ItemsListController
         break;
-    case InteractionType::CharacterAndInventory_Skills:
-        // TODO(wire): SkillsController
-        break;
+    case InteractionType::CharacterAndInventory_Skills: SkillsController().SetupControllerAndSpawnView(); break;
     case InteractionType::CharacterAndInventory_Attributes:
         // TODO(wire): PowerModeController for the current life, its three flags false
         break;

@@ -11,6 +11,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/progression/skills_view.h"
 #include "scripts/relationships/relationships_view.h"
 
 #include <algorithm>
@@ -49,9 +50,7 @@ void MainBottomPanelController::ShowAssetsView()
 
 void MainBottomPanelController::ShowSkillsView()
 {
-    OpenTab(MainScreenAlertType::Skills, [] {
-        // TODO(wire): SkillsController().SetupControllerAndSpawnView();
-    });
+    OpenTab(MainScreenAlertType::Skills, [] { SkillsController().SetupControllerAndSpawnView(); });
 }
 
 void MainBottomPanelController::ShowActionsView()

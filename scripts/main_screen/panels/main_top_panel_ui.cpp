@@ -14,6 +14,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/whats_new.h"
+#include "scripts/progression/achievements_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -97,7 +98,7 @@ void MainTopPanelUI::ShowCommunity()
 void MainTopPanelUI::AchievementsBtnClicked()
 {
     PlayMenuButtonFeedback();
-    // TODO(wire): AchievementsController().SetupControllerAndSpawnView();
+    AchievementsController().SetupControllerAndSpawnView();
 }
 
 void MainTopPanelUI::SetupAdsBtn()

@@ -15,6 +15,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/progression/achievements_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -163,7 +164,7 @@ void EducationPopupDataService::EnqueuePopupData_GraduateCollege()
                       .stats = Cheer(15),
                       .run = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); }}});
     popup->SetExecutableActionHappened([degree] { GraduateFromCollege(degree); });
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
 }
 
 void EducationPopupDataService::EnqueuePopupData_KickOutCollege()

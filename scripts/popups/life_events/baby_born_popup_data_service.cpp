@@ -10,6 +10,7 @@
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/progression/achievements_service.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -87,7 +88,7 @@ void WelcomeChild(const Person& child)
     GiveLooks(child, player->IsMale() ? player : parents.FatherCharacter(),
               player->IsMale() ? parents.MotherCharacter() : player);
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
 }
 
 void EndPregnancy(const Person& mother)

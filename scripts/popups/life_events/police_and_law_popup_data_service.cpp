@@ -5,6 +5,7 @@
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/progression/achievements_service.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -53,7 +54,7 @@ void GoToPrison()
 {
     if (const auto record = Player()->CharacterCrimeData())
         PrisonLogicService::PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     // TODO(city): load the 3D scene in its prison mode, through MainSceneTransitionManager::LoadPrisonSceneWithDelay
 }

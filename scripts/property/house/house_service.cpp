@@ -11,6 +11,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
+#include "scripts/progression/achievements_service.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -104,7 +105,7 @@ void AnnounceGift(const HouseData& house)
                              "You were given " + gift + ". \n You can find it in your assets view."));
     MainStoryDataService::AddTextToStoryline("I was given " + gift + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    // TODO(wire): AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::CheckIfCompletedAnyAchievements();
 }
 
 } // namespace

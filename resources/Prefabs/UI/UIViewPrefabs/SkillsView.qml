@@ -1,0 +1,13 @@
+import Kit
+
+Screen {
+    title: "Skills"
+
+    Rows {
+        objectName: "Cells"
+
+        ListRow {
+            Ring { objectName: "Level" }
+        }
+    }
+}

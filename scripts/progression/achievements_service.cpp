@@ -1,0 +1,239 @@
+#include "scripts/progression/achievements_service.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/storage/save_store.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/story_deeds.h"
+
+#include <algorithm>
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum AchievementType;
+using std::ranges::any_of;
+
+// Each list of the content has its own conditions. A kind that stands in another list is never earned.
+using Condition = bool (*)(AchievementType, const MainCharacter&, const StoryDeeds&);
+
+bool MeetsLongevity(AchievementType kind, const MainCharacter& life, const StoryDeeds&)
+{
+    const int age = life.Age();
+    return (kind == LiveTo80 && age == 80) || (kind == LiveTo90 && age == 90) || (kind == LiveTo100 && age == 100) ||
+           (kind == LiveTo100s && age >= 100);
+}
+
+bool MeetsWealth(AchievementType kind, const MainCharacter& life, const StoryDeeds&)
+{
+    static const std::map<AchievementType, int64_t> Balances{
+        {BecomeMillionaire, 1'000'000},    {AnotherMillion, 2'000'000},           {MoreThan10Million, 10'000'000},
+        {MoreThan20Million, 20'000'000},   {MoreThan50Million, 50'000'000},       {MoreThan100Million, 100'000'000},
+        {MoreThan1Billion, 1'000'000'000}, {MoreThan1Trillion, 1'000'000'000'000}};
+    const auto& finances = life.CharacterFinancesData();
+    return finances && Balances.contains(kind) && finances->BankBalance() >= Balances.at(kind);
+}
+
+bool Owns(const MainCharacter& life, std::string_view category)
+{
+    const auto& inventory = life.CharacterInventoryData();
+    return inventory &&
+           any_of(inventory->InventoryItemsData(), [&](const auto& item) { return item->CategoryItem() == category; });
+}
+
+bool MeetsActions(AchievementType kind, const MainCharacter& life, const StoryDeeds& story)
+{
+    const auto& property = life.CharacterPropertyData();
+    const auto& occupation = life.CharacterOccupationData();
+    switch (kind) {
+    case FirstCar: return property && !property->CarsDataList().empty();
+    case BuyGunAndAmmo: return Owns(life, "Pistols") && Owns(life, "Ammunition");
+    case BuyAHouse: return property && !property->HousesDataList().empty();
+    case PlasticSurgery:
+    case UseTheGym:
+    case HaveADrink: return story.Has(kind);
+    case TakeOutALoan:
+        return life.CharacterFinancesData() && life.CharacterFinancesData()->TimesBankLoanTakeCount() >= 1;
+    case CompleteDrivingTest: return life.CharacterPersonalData()->HasDrivingLicense();
+    case DropOutOfCollege: return occupation && occupation->IsDroppedOutCollege();
+    case CompleteCollegeDegree: return occupation && !occupation->EducationsHistory().empty();
+    default: return false;
+    }
+}
+
+bool BusinessMeets(AchievementType kind, const BusinessData& business)
+{
+    static const std::map<AchievementType, BusinessType> Trades{
+        {StartAdultToyCompany, BusinessType::AdultToys},
+        {StartBakeryCompany, BusinessType::Bakery},
+        {StartCoffeeCompany, BusinessType::CoffeeShop},
+        {StartFoodTruckCompany, BusinessType::FoodTruck},
+        {StartGiftCompany, BusinessType::GiftShop},
+        {StartHotDogCompany, BusinessType::HotDogStand},
+        {StartJewelleryCompany, BusinessType::JewelryStore},
+        {StartLiquorCompany, BusinessType::LiquorStore},
+        {StartManufacturersCompany, BusinessType::Manufacturing},
+        {StartMarijuanaCompany, BusinessType::MarijuanaDispensary},
+        {StartPetSuppliesCompany, BusinessType::PetSupply},
+        {StartRealtorCompany, BusinessType::RealtorAgency},
+        {StartRestaurantCompany, BusinessType::Restaurant},
+        {StartSemiconductorCompany, BusinessType::Semiconductor},
+        {StartSoftwareCompany, BusinessType::SoftwareCompany},
+        {StartSportingGoodsCompany, BusinessType::SportingGoods},
+        {StartSupermarketCompany, BusinessType::Supermarket},
+        {StartSurvivalItemsCompany, BusinessType::Survival},
+    };
+    static const std::map<AchievementType, int> FiscalYears{
+        {StartSuccessfulCompany, 1}, {StartFifthSuccessfulCompany, 5}, {StartTenthSuccessfulCompany, 10}};
+    if (Trades.contains(kind))
+        return business.BusinessCategory() == Trades.at(kind);
+
+    const auto& books = business.BusinessFinances();
+    return books && FiscalYears.contains(kind) && books->FiscalYear() >= FiscalYears.at(kind) &&
+           books->Revenue() >= engine::Decimal(100) && books->ProfitOrLoss() > engine::Decimal(0) &&
+           business.IsTaxPaid();
+}
+
+bool MeetsCareer(AchievementType kind, const MainCharacter& life, const StoryDeeds& story)
+{
+    const auto& occupation = life.CharacterOccupationData();
+    if (!occupation)
+        return false;
+    switch (kind) {
+    case FirstPayCheck:
+        return (occupation->IsFullTimeJobActive() || occupation->IsPartTimeJobActive()) &&
+               occupation->YearsActive() >= 1;
+    case FireEmployee: return occupation->IsBusinessActive() && story.Has(kind);
+    case StartFirstCompany: return occupation->IsBusinessActive();
+    case BecomeAstronaut: return engine::Contains(occupation->OccupationTitle(), "Astronaut");
+    default:
+        return occupation->IsBusinessActive() && life.MainCharacterBusinessData() &&
+               any_of(life.MainCharacterBusinessData()->CurrentBusinesses(),
+                      [kind](const auto& business) { return BusinessMeets(kind, *business); });
+    }
+}
+
+bool MeetsCrime(AchievementType kind, const MainCharacter&, const StoryDeeds& story)
+{
+    return engine::IsOneOf(kind, {RobbedSomeone, CommitMurder, HackedSomeone, Shoplift, WinIllegalFight, BankHeist,
+                                  PrisonBreak, DidTimeInPrison, LifeSentence}) &&
+           story.Has(kind);
+}
+
+bool IsChild(const Ref<TovrennaCharacter>& person)
+{
+    return engine::IsOneOf(person->RelationType(), {RelationshipType::Son, RelationshipType::Daughter});
+}
+
+// Children count whether they live or not.
+bool MeetsFamily(AchievementType kind, const MainCharacter& life, const StoryDeeds&)
+{
+    const auto children = [&] { return std::ranges::count_if(life.RelationshipsList(), IsChild); };
+    switch (kind) {
+    case GetMarried: return life.CharacterLoveData()->MaritalStatus() == MaritalStatusType::Married;
+    case Have10Children: return children() >= 10;
+    case GiveBirthTo25Babies: return life.Gender() == GenderType::Female && children() >= 25;
+    case HaveTriplets:
+        return any_of(life.RelationshipsList(), [](const auto& person) {
+            return IsChild(person) && person->CharacterPersonalData()->IsTriplet();
+        });
+    case Have100Kids: return children() >= 100;
+    default: return false;
+    }
+}
+
+bool MeetsVehicles(AchievementType kind, const MainCharacter& life, const StoryDeeds&)
+{
+    if (!life.CharacterPropertyData())
+        return false;
+    int64_t worth = 0;
+    for (const auto& car : life.CharacterPropertyData()->CarsDataList()) {
+        if ((kind == KeepACarFor300Years && car->Age() >= 300) || (kind == CrashYourCar && car->Condition() == 0))
+            return true;
+        worth += car->Price();
+    }
+    return kind == PurchaseBunchOfCars && worth >= 1'000'000;
+}
+
+struct Goal {
+    JsonModel::Achievement definition;
+    AchievementType kind;
+    Condition isMet;
+};
+
+// The definitions in the order in which they are announced, read once in a run.
+struct Progress {
+    Progress()
+    {
+        const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
+        Add(lists.Longevity, MeetsLongevity);
+        Add(lists.Wealth, MeetsWealth);
+        Add(lists.Actions, MeetsActions);
+        Add(lists.Career, MeetsCareer);
+        Add(lists.Crime, MeetsCrime);
+        Add(lists.Family, MeetsFamily);
+        Add(lists.Vehicles, MeetsVehicles);
+    }
+
+    void Add(const std::vector<JsonModel::Achievement>& list, Condition isMet)
+    {
+        for (const JsonModel::Achievement& definition : list) {
+            const std::string name = engine::ToLower(definition.achievementType);
+            for (const AchievementType kind : engine::EnumValues<AchievementType>())
+                if (engine::NameOf(kind).size() == name.size() && engine::ToLower(engine::NameOf(kind)) == name)
+                    goals.push_back({definition, kind, isMet});
+        }
+    }
+
+    std::vector<Goal> goals;
+    StoryDeeds story;
+};
+
+} // namespace
+
+void AchievementsService::CheckIfCompletedAnyAchievements()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    auto& [goals, story] = engine::RunWide<Progress>();
+    story.CatchUp(*life);
+
+    // A goal that is met leaves the list, so the save store is asked about each only once.
+    std::erase_if(goals, [&life, &deeds = story](const Goal& goal) {
+        if (!goal.isMet(goal.kind, *life, deeds))
+            return false;
+        const JsonModel::Achievement& earned = goal.definition;
+        if (!IsAchieved(earned)) {
+            engine::SaveStore::Save(earned.achievement, "achieved");
+            EnqueuePopupDataAndShow_AchievementCompleted(earned.achievement, earned.description, IconOf(earned));
+        }
+        return true;
+    });
+}
+
+void AchievementsService::EnqueuePopupDataAndShow_AchievementCompleted(std::string title, std::string description,
+                                                                       std::string iconPath)
+{
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.theme = "Achievement Unlocked",
+                                                               .title = std::move(title),
+                                                               .text = std::move(description),
+                                                               .icon = std::move(iconPath)},
+                                                              {{.label = "Ok", .stats = {5, 0, 0, 0}}}));
+}
+
+bool AchievementsService::IsAchieved(const JsonModel::Achievement& definition)
+{
+    return engine::SaveStore::Exists(definition.achievement);
+}
+
+std::string AchievementsService::IconOf(const JsonModel::Achievement& definition)
+{
+    return "Icons/Achievements/" + definition.icons;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,40 @@
+#include "scripts/progression/skill_service.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/interactions/interaction_steps.h"
+#include "scripts/progression/skills_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+SkillType SkillNamed(std::string_view name)
+{
+    for (const SkillType skill : engine::EnumValues<SkillType>())
+        if (engine::ToLower(engine::NameOf(skill)) == engine::ToLower(name))
+            return skill;
+    return SkillType::None;
+}
+
+} // namespace
+
+void SkillService::ProcessChosenSkill(const std::string& chosen)
+{
+    constexpr auto Intellect = CharacterStatsDataType::Intellect;
+    const auto life = CharacterService::GET_MainCharacterData();
+    const StatChanges changes(life, {{Intellect, 5, 9}});
+    const SkillType skill = SkillNamed(chosen);
+    const int gain = InteractionSteps::Draw(3, 6);
+    life->CharacterSkillsData()->Increase(skill, gain);
+
+    InteractionSteps::QueueResult(
+        {.title = "Smart",
+         .text = fmt::format("You have read a book and developed a skill. \n \n Skill: {} +{}%", chosen, gain),
+         .story = fmt::format("I have read a book and developed a skill. Skill: {} +{}%", chosen, gain),
+         .icon = "Icons/QuestionIcons/033-book",
+         .bars = {changes.Bar(Intellect),
+                  {chosen, life->CharacterSkillsData()->Get(skill), static_cast<double>(gain)}}});
+    InteractionSteps::RefreshScreen();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

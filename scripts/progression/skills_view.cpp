@@ -1,0 +1,143 @@
+#include "scripts/progression/skills_view.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/foundation/widgets/circular_bar.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+const std::map<SkillType, SportspersonSportType> Sports{
+    {SkillType::SoccerSkills, SportspersonSportType::Soccer},
+    {SkillType::FootballSkills, SportspersonSportType::Football},
+    {SkillType::BasketballSkills, SportspersonSportType::Basketball},
+    {SkillType::BaseballSkills, SportspersonSportType::Baseball},
+    {SkillType::HockeySkills, SportspersonSportType::Hockey}};
+
+} // namespace
+
+void SkillsController::SetupControllerAndSpawnView()
+{
+    GetListViewContent();
+    SetInitialValuesFromCharacterStats();
+    UIViewService::SpawnUIView<SkillsView>(Model.ViewPrefabPath, true, skills);
+}
+
+const std::vector<Skill>& SkillsController::GetListViewContent()
+{
+    using enum SkillType;
+    skills = {
+        {Programming, "Programming", "Programming skill helps you to do the magic on any computer.",
+         "Icons/JobIcons/job_99_dev", "Computer, Books", "Get programming jobs. Hack computers."},
+        {Acting, "Acting", "Acting skill can help you to perform well on stage and TV/movie acting sets.",
+         "Icons/Interactions/icon_interaction_acting_lessons", "Acting Lessons, Acting On Set", "Get acting jobs."},
+        {Vocal, "Vocal", "Vocal skill helps you sing better and perform with confidence.",
+         "Icons/Skills/icon_skill_vocal", "Music lessonsGuitar", "Get music related jobs."},
+        {DJing, "DJing", "DJing skill helps you mix tracks and control the crowd’s energy.",
+         "Icons/Skills/icon_skill_djing", "Music lessons", "Get music related jobs."},
+        {Guitar, "Guitar", "Guitar skill helps you play riffs, chords, and perform on stage.",
+         "Icons/Skills/icon_skill_guitar", "Guitar, Music lessons", "Get music related jobs."},
+        {Drums, "Drums", "Drums skill helps you keep rhythm and drive the music forward.",
+         "Icons/Skills/icon_skill_drums", "Music lessons", "Get music related jobs."},
+        {Piano, "Piano", "Piano skill helps you play melodies, chords, and accompany songs.",
+         "Icons/Skills/icon_skill_piano", "Piano, Music lessons", "Get music related jobs."},
+        {Cello, "Cello", "Cello skill helps you play deep, rich tones and add emotion to music.",
+         "Icons/Skills/icon_skill_cello", "Music lessons", "Get music related jobs."},
+        {Saxophone, "Saxophone", "Saxophone skill helps you play smooth melodies and powerful solos.",
+         "Icons/Skills/icon_skill_saxophone", "Music lessons", "Get music related jobs."},
+        {Writing, "Writing", "Writing skill can help you with anything writing related.",
+         "Icons/JobIcons/job_78_editor", "Computer, Books", "Get writing related jobs."},
+        {Cooking, "Cooking", "Cooking skill can help you cook amazing dishes and get healthy.",
+         "Icons/Skills/icon_skill_chef", "Kitchen Fridge, Books", "Get cooking related jobs."},
+        {Fitness, "Fitness", "Fitness skill can help you look great and be healthy.", "Icons/Skills/icon_skill_fitness",
+         "Prison Yard, Gym", "Get fitness related jobs."},
+        {SoccerSkills, "Soccer Skills",
+         "Soccer skills help you control the field with creative passes, precise shots, and unstoppable energy.",
+         "Icons/Interactions/icon_interaction_sportsperson_soccer"},
+        {FootballSkills, "Football Skills",
+         "Football skills help you dominate the game with tactical plays, explosive runs, and bone-crushing tackles.",
+         "Icons/Interactions/icon_interaction_sportsperson_football"},
+        {BasketballSkills, "Basketball Skills",
+         "Basketball skills help you sink flawless shots, pull off smart assists, and outmaneuver opponents with style.",
+         "Icons/Interactions/icon_interaction_sportsperson_basketball"},
+        {BaseballSkills, "Baseball Skills",
+         "Baseball skills help you swing for the fences, throw with pinpoint accuracy, and react fast under pressure.",
+         "Icons/Interactions/icon_interaction_sportsperson_baseball"},
+        {HockeySkills, "Hockey Skills",
+         "Hockey skills help you skate with speed, control the puck like a pro, and deliver game-winning plays.",
+         "Icons/Interactions/icon_interaction_sportsperson_hockey"},
+    };
+    return skills;
+}
+
+void SkillsController::SetInitialValuesFromCharacterStats()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life->UniqueProfessionSportspersonData()) {
+        life->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+    for (Skill& skill : skills)
+        if (Sports.contains(skill.SkillType))
+            skill.SetValue(life->UniqueProfessionSportspersonData()->GetOverallSkill(Sports.at(skill.SkillType)));
+        else
+            skill.SetValue(life->CharacterSkillsData()->Get(skill.SkillType));
+}
+
+void SkillsView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("Cells").SetRows(engine::Count(skills), [this](Widget row, int index) {
+        const Skill& skill = skills.at(index);
+        row.SetName(engine::NameOf(skill.SkillType)).SetText(skill.Title).Set("subtitle", skill.Description);
+        row.SetImage(skill.IconPath).OnTap([skill] { CellClicked(skill); });
+        SetupProgressBar(row, skill.Value);
+    });
+}
+
+void SkillsView::SetupProgressBar(Widget row, double value)
+{
+    using namespace SharedConstants::Colors;
+    const Widget ring = row.Find("Level");
+    ring.SetColor(value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed);
+    Rings().SetTarget(ring, value / 100);
+}
+
+void SkillsView::CellClicked(const Skill& skill)
+{
+    VibrationService::VibrateHaptic();
+    if (Sports.contains(skill.SkillType)) {
+        // TODO(sports): run InteractionSportspersonSkills for the row's sport.
+        ShowComingSoon();
+        return;
+    }
+    SupportPopup::LoadAndShowSupportPopupInfo(
+        skill.Title + " Skill",
+        fmt::format("{} \n \nLearn: {} \n \nBenefits: {}", skill.Description, skill.WhereCanBeLearned, skill.Benefit),
+        skill.IconPath);
+}
+
+void SkillsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

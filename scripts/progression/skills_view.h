@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scripts/main_screen/base_view.h"
+#include "scripts/progression/skill_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One row of the skills screen.
+struct Skill {
+    enum SkillType SkillType = SkillType::None;
+    std::string Title;
+    std::string Description;
+    std::string IconPath;
+    std::string WhereCanBeLearned;
+    std::string Benefit;
+    double Value = 0;
+
+    void SetValue(double value) { Value = value; }
+};
+
+struct SkillsModel {
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/SkillsView";
+};
+
+class SkillsController {
+public:
+    void SetupControllerAndSpawnView();
+
+    // The twelve learned skills and the five sports, at 0 until they are filled from the player's life.
+    const std::vector<Skill>& GetListViewContent();
+    void SetInitialValuesFromCharacterStats();
+
+    SkillsModel Model;
+
+private:
+    std::vector<Skill> skills;
+};
+
+// The player's skills, each with a ring. A tap tells where one is learned.
+class SkillsView : public BaseView {
+public:
+    explicit SkillsView(std::vector<Skill> skills) : skills(std::move(skills)) {}
+
+private:
+    void Awake() override;
+    void SetupProgressBar(Widget row, double value);
+    static void CellClicked(const Skill& skill);
+    void CloseBtnClicked();
+
+    std::vector<Skill> skills;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
