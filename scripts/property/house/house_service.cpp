@@ -9,9 +9,9 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/progression/achievements_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
-#include "scripts/progression/achievements_service.h"
 
 #include <algorithm>
 #include <fmt/core.h>
