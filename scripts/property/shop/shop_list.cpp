@@ -162,7 +162,7 @@ void ShopListView::SetupCell(Widget cell, int index)
     cell.SetText(offer.title).SetImage(stock.leftFolder + offer.iconLeft).Set("place", index);
     cell.Set("secondIcon", offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight);
     cell.Set("price", AssetSteps::Amount(offer.price)).Set("withinReach", IsWithinReach(model.ViewType, offer));
-    cell.Set("condition", offer.condition / 100.0);
+    cell.Set("condition", offer.condition / 100.0).Set("paint", offer.paint);
     ShowFacts(cell, CellOf(model.ViewType, offer));
     cell.Find("Buy")
         .SetName("Buy" + TovrennaUtilities::RemoveSpacesString(offer.title))

@@ -55,6 +55,7 @@ Offers InitCells_Cars()
         offer.iconLeft = entry.ImageNameFront;
         offer.iconRight = entry.ImageNameRear;
         offer.topSpeed = entry.TopSpeed;
+        offer.paint = entry.SpecialUse;
     }
     return offers;
 }

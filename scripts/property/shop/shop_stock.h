@@ -30,6 +30,7 @@ struct ShopOffer {
     int condition = 0;
 
     int topSpeed = 0;
+    std::string paint; // "#RRGGBB"
     int wardrobeIndex = 0;
     int houseNumber = 0;
     bool isMale = false;

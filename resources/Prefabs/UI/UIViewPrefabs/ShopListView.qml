@@ -31,12 +31,13 @@ Screen {
 
     title: "Shop"
 
-    RowLayout {
-        spacing: Theme.gap
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 32
 
-        Picture { icon: "emoji:👛"; size: 28 }
-        Label { text: "Bank Account"; bold: true }
-        Badge { objectName: "BankAccount"; implicitHeight: 32 }
+        Picture { anchors.verticalCenter: parent.verticalCenter; icon: "emoji:💰"; size: 28 }
+        Label { anchors.verticalCenter: parent.verticalCenter; x: 36; text: "Bank Account"; bold: true }
+        Badge { objectName: "BankAccount"; anchors.right: parent.right; height: 32; width: implicitWidth + 8 }
     }
     List {
         objectName: "Offers"
@@ -52,6 +53,7 @@ Screen {
             property string summaryLabel
             property string summary
             property string price
+            property string paint
             property real condition: 0
             property bool withinReach: true
             property int place: 0
@@ -67,22 +69,28 @@ Screen {
 
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 98
-                    width: 124
+                    y: card.paint ? 100 : 94
+                    width: card.paint ? 196 : 124
                     height: 10
                     radius: 5
                     color: Qt.alpha(Theme.ink, 0.12)
                 }
-                Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 96; icon: card.icon }
+                Picture { visible: !card.paint; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 96; icon: card.icon }
+                Loader {
+                    active: card.paint !== ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    sourceComponent: CarProfile { style: card.summary; paint: card.paint }
+                }
                 Rectangle {
                     visible: card.secondIcon !== ""
-                    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                    width: 56
-                    height: 56
+                    anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+                    width: 48
+                    height: 48
                     radius: 12
                     color: Theme.surface
 
-                    Picture { anchors.centerIn: parent; size: 40; icon: card.secondIcon }
+                    Picture { anchors.centerIn: parent; size: 34; icon: card.secondIcon }
                 }
             }
             Item {

@@ -1,0 +1,218 @@
+#include "scripts/property/bank/interaction_bank_service.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/records/houses_reserved_data.h"
+#include "scripts/property/shop/shop_purchase.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_assets.h"
+
+#include <climits>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Houses = InteractionHouseAssetService;
+using Way = ShopPurchase::PropertyPurchaseType;
+
+CharacterFinances& Finances()
+{
+    return *AssetSteps::Player()->CharacterFinancesData();
+}
+
+void Settle()
+{
+    test::StepFrames(30);
+}
+
+void Answer(std::string_view button)
+{
+    Settle();
+    ASSERT_TRUE(test::TapText(button)) << button;
+    Settle();
+}
+
+TEST(AssetYear, ConditionDecidesWhatHomesGainAndVehiclesLose)
+{
+    struct Case {
+        int condition, leastGain, mostGain, leastLoss, mostLoss;
+    };
+    for (const Case& one : {Case{70, 10, 14, 1, 3}, Case{69, 8, 9, 4, 7}, Case{40, 8, 9, 4, 7}, Case{39, 4, 7, 8, 9},
+                            Case{20, 4, 7, 8, 9}, Case{19, 1, 3, 10, 14}, Case{101, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(one.condition);
+        PlayerAged(30);
+        const auto house = ArrangeHouse("Villa");
+        const auto rented = ArrangeHouse("Flat", PropertyOwnerType::Rent);
+        const auto car = ArrangeCar("Pip");
+        house->SetCondition(one.condition);
+        car->SetCondition(one.condition);
+        Finances().SetAssetsWorth(262'000);
+
+        Houses::ProcessYearlyAlgorithms_Property();
+        InteractionCarService::ProcessYearlyAlgorithms_Cars();
+
+        EXPECT_GE(house->ValuePrice(), 2'500 * (100 + one.leastGain));
+        EXPECT_LE(house->ValuePrice(), 2'500 * (100 + one.mostGain));
+        EXPECT_LE(car->Price(), 120 * (100 - one.leastLoss));
+        EXPECT_GE(car->Price(), 120 * (100 - one.mostLoss));
+        EXPECT_EQ(Finances().AssetsWorth(), house->ValuePrice() + car->Price());
+        EXPECT_EQ(car->Condition(), one.condition - 5);
+        EXPECT_EQ(rented->ValuePrice(), 250'000);
+        EXPECT_EQ(rented->Condition(), 75);
+    }
+}
+
+TEST(AssetYear, AHomesValueStopsAtTheLargestInteger)
+{
+    PlayerAged(30);
+    const auto house = ArrangeHouse("Palace");
+    house->SetValuePrice(2'100'000'000);
+    Houses::ProcessYearlyAlgorithms_Property();
+    EXPECT_EQ(house->ValuePrice(), INT_MAX);
+    EXPECT_EQ(Finances().AssetsWorth(), INT_MAX);
+}
+
+TEST(HouseActions, GivingUpTheOnlyHomePutsTheHouseholdOnTheStreetInTheSave)
+{
+    GivenLife(30);
+    const auto wife = RelationAged(30, RelationshipType::Wife);
+    wife->CharacterPersonalData()->SetFirstName("Anna");
+    wife->CharacterPersonalData()->SetIsAlive(true);
+    wife->CharacterLoveData()->SetHasMovedInWithMainCharacter(true);
+    wife->CharacterStatsData()->SetHealth(100);
+    const auto flat = ArrangeHouse("Flat", PropertyOwnerType::Rent);
+    HouseService::MoveInto(flat);
+
+    Houses::ExecuteInteraction_HouseAsset_EndRentContract(flat);
+    Answer("Yes");
+    EXPECT_TRUE(test::Shows("Your wife Anna is not happy that you live on the street now."));
+    EXPECT_EQ(wife->CharacterStatsData()->Health(), 40);
+    EXPECT_EQ(wife->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
+
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    EXPECT_EQ(AssetSteps::Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
+}
+
+TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
+{
+    const auto player = GivenLife(30);
+    const auto home = ArrangeHouse("Villa", PropertyOwnerType::Mortgage);
+    const auto other = ArrangeHouse("Flat");
+    home->SetYearsAtProperty(3);
+    HouseService::MoveInto(home);
+    Finances().SetBankBalance(0);
+
+    Houses::ExecuteInteraction_HouseAsset_SellProperty(home);
+    Answer("Yes");
+    EXPECT_EQ(Finances().BankBalance(), 100'000);
+    EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), other->HouseNumber());
+    EXPECT_TRUE(other->DoesCharacterLiveInThisProperty());
+}
+
+TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
+{
+    GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    pal->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(10);
+    const auto house = ArrangeHouse("Villa");
+    const auto car = ArrangeCar("Pip");
+    const auto boat = ArrangeBoat("X2");
+    AssetSteps::Player()->SetCharacterPropertyData(New<PropertyData>());
+    Finances().SetBankBalance(0);
+
+    const Action deals[] = {
+        [&] { Houses::ExecuteInteraction_HouseAsset_SellProperty(house); },
+        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal); },
+        [&] { InteractionCarService::ExecuteInteraction_SellCar(car); },
+        [&] { InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal); },
+        [&] { New<InteractionBoatSell>(boat)->ExecuteInteractionWith(pal); },
+        [&] { New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(pal); },
+    };
+    for (const Action& deal : deals) {
+        deal();
+        Answer("Yes");
+        EXPECT_EQ(Finances().BankBalance(), 0);
+        EXPECT_EQ(pal->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 10);
+    }
+}
+
+TEST(BankLoan, ThreeModestOnesAreGranted)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(0);
+    for (const int64_t amount : {50'001, 50'000, 10, 1, 100})
+        InteractionBankService::ProcessBankLoanApplication(amount);
+    EXPECT_EQ(Finances().BankBalance(), 50'011);
+}
+
+TEST(Shop, OnlyFreeHomesAreListed)
+{
+    auto& taken = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
+    for (int number = 1; number <= 703; ++number)
+        taken[number] = number != 701 && number != 103;
+
+    const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
+    ASSERT_GT(stock.offers.size(), 1u);
+    for (const ShopOffer& offer : stock.offers)
+        EXPECT_EQ(offer.houseNumber, offer.prefabName == "House_8" ? 103 : 701) << offer.title;
+}
+
+TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(2'000'000);
+    AssetSteps::Revalue(0, 0);
+    const int64_t before = Finances().NetWorth();
+
+    ShopPurchase::Offer(ShopType::Houses,
+                        {.title = "Loft", .iconLeft = "House_flats1_5", .prefabName = "House_4", .price = 1'234'567},
+                        [] {});
+    Answer("Mortgage");
+    const auto house = PlayerProperty().HousesDataList().at(0);
+    EXPECT_EQ(Finances().BankBalance(), 2'000'000 - 24'684);
+    EXPECT_EQ(house->MortgageValueRemaining(), 1'209'883);
+    EXPECT_EQ(Finances().NetWorth(), before);
+    EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
+
+    Houses::ExecuteInteraction_HouseAsset_PayOffMortgage(house);
+    EXPECT_EQ(Finances().NetWorth(), before);
+}
+
+TEST(Shop, RentingBuysNothingAndANewCarIsParkedThere)
+{
+    GivenLife(30);
+    Finances().SetAssetsWorth(0);
+    Finances().SetBankBalance(900);
+    ShopPurchase::ProcessPropertyTransaction(
+        {.prefabName = "House_1", .price = 50'000, .upkeep = 300, .houseNumber = 7}, Way::Rent);
+    EXPECT_FALSE(PlayerProperty().HasPurchasedAnyHouse());
+
+    ShopPurchase::Offer(ShopType::Cars, {.title = "Pip", .price = 900}, [] {});
+    Answer("Buy");
+    EXPECT_EQ(Finances().AssetsWorth(), 900);
+    EXPECT_EQ(PlayerProperty().CarsDataList().at(0)->ParkedAtHouseNumber(), 7);
+}
+
+TEST(Shop, OneUnitShortTakesNothing)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(899);
+    ShopPurchase::Offer(ShopType::Cars, {.title = "Pip", .price = 900}, [] { FAIL() << "the shop must stay open"; });
+    Answer("Buy");
+    EXPECT_EQ(Finances().BankBalance(), 899);
+    EXPECT_TRUE(PlayerProperty().CarsDataList().empty());
+}
+
+TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
+{
+    const auto inventory = GivenLife(30)->CharacterInventoryData();
+    inventory->AddToInventoryItemsData(New<InventoryItemData>("Red Cap Deluxe", "Hats", "", "", 0));
+    ShopPurchase::Offer(ShopType::Clothes, {.title = "Cap"}, [] {});
+    Answer("Yes");
+    EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
