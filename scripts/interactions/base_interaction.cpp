@@ -52,9 +52,14 @@ BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const 
     constexpr std::string_view placeholder = "relationship";
 
     const RelationshipType kind = character->RelationType();
-    std::string word = kind == Stranger || kind == Teacher || kind == Professor
-                           ? character->FirstName()
-                           : engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
+    if (kind == Stranger || kind == Teacher || kind == Professor) {
+        std::string named(text);
+        for (const char* mention : {"$_your_my relationship", "my relationship", "relationship"})
+            named = engine::Replace(named, mention, character->FirstName());
+        return named;
+    }
+
+    std::string word = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
     if (text.starts_with(placeholder))
         word = TovrennaUtilities::CapitalizeFirstLetter(word);
     return engine::Replace(text, placeholder, word + ", " + character->FirstName());

@@ -121,7 +121,7 @@ public:
     // Applies the outcome. An action that ends in a dialog of its own has nothing to do here.
     virtual void CompleteAndResultInteraction() {}
 
-    // Turns the word "relationship" into "mother, Mary".
+    // Turns the word "relationship" into "mother, Mary". A stranger or a teacher goes by the bare name, without "my".
     static std::string ProcessReadyTextWithRelationshipTypeAndName(const Ref<TovrennaCharacter>& character,
                                                                    std::string_view text);
 

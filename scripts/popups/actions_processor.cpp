@@ -13,6 +13,9 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/people/friendship.h"
+#include "scripts/interactions/people/intimacy.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/death/death_service.h"
@@ -61,9 +64,10 @@ void StartUniversity(const MainPopup&)
     InteractionEducationService::StartPickedDegree();
 }
 
-void Unfriend(const MainPopup&)
+void Unfriend(const MainPopup& popup)
 {
-    // TODO(wire): InteractionUnfriend::Unfriend(popup.CharacterForPopup());
+    if (popup.IsAboutSomeone())
+        InteractionUnfriend::Unfriend(popup.CharacterForPopup());
 }
 
 template <int Least, int Most>
@@ -164,7 +168,8 @@ void HaveSex(const MainPopup& popup)
 {
     if (!AgeRules::AreBothAdults(Player(), popup.CharacterForPopup()))
         return;
-    // TODO(wire): run an InteractionHaveSex that asks for confirmation first, with popup.CharacterForPopup()
+    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(true),
+                                          popup.CharacterForPopup());
 }
 
 void Inherit(const MainPopup& popup)

@@ -8,6 +8,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/people/interaction_switch_life.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
 
@@ -59,10 +60,10 @@ void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaC
     Rings().SetTarget(cell.Find("Health").SetColor(RingColor(health)), health / 100);
 }
 
-void ContinueLifeAsCharacterListView::CellClicked([[maybe_unused]] const Ref<TovrennaCharacter>& person)
+void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& person)
 {
     PlayMenuButtonFeedback();
-    // TODO(wire): New<InteractionSwitchLife>()->ExecuteInteractionWith(person);
+    New<InteractionSwitchLife>()->ExecuteInteractionWith(person);
 }
 
 void ContinueLifeAsCharacterListView::CloseBtnClicked()

@@ -4,7 +4,6 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/popups/choice/answer_popup_view.h"
-#include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -53,18 +52,6 @@ private:
 
         Owner().Destroy();
         onAmount(amount);
-        if (request.person)
-            ShowHandOver();
-    }
-
-    void ShowHandOver() const
-    {
-        CutscenePopup::LoadAndShowCutscenePopup({.title = request.heading.title,
-                                                 .icon = request.heading.icon,
-                                                 .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
-                                                 .interaction = request.kind,
-                                                 .character = request.person},
-                                                {}, {});
     }
 
     Request request;

@@ -12,7 +12,6 @@ public:
     using Receiver = std::function<void(int64_t amount)>;
 
     // These two also refuse an action that was done too often this year, and a gift beyond the player's balance.
-    // The receiver only queues its result: the cutscene with the person follows it, and then shows that.
     static void GiveCash(const Ref<TovrennaCharacter>& person, Receiver give);
     static void AskCash(const Ref<TovrennaCharacter>& person, Receiver ask);
 

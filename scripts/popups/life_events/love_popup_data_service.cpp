@@ -4,6 +4,8 @@
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/people/intimacy.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -91,9 +93,9 @@ void AcceptDate(const Person& candidate)
         CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(candidate);
 }
 
-void HaveSex([[maybe_unused]] const Person& lover, [[maybe_unused]] bool mayRefuse)
+void HaveSex(const Person& lover, bool mayRefuse)
 {
-    // TODO(wire): run an InteractionHaveSex with lover, with the willingness check when mayRefuse
+    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(mayRefuse), lover);
 }
 
 void AcceptHookUp(const Person& candidate)

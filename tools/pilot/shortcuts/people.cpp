@@ -1,4 +1,5 @@
 #include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/pets/pet_data_service.h"
@@ -127,6 +128,36 @@ const Shortcut NoPets("no-pets", [](Words) { Player()->SetCharacterPetData(nullp
 // given closeness WHO VALUE
 const Shortcut Closeness("closeness", [](Words words) {
     Known(words.Text(0))->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(double(words.Number(1)));
+});
+
+// given trait WHO STAT VALUE
+const Shortcut Trait("trait", [](Words words) {
+    const auto stat = TovrennaUtilities::ParseEnum<CharacterStatsDataType>(words.Text(1));
+    Known(words.Text(0))->CharacterStatsData()->Set(stat, double(words.Number(2)));
+});
+
+// given years-together WHO YEARS
+const Shortcut YearsTogether("years-together", [](Words words) {
+    Known(words.Text(0))->CharacterLoveData()->SetYearsTogether(static_cast<int>(words.Number(1)));
+});
+
+// given single WHO
+const Shortcut Single("single", [](Words words) {
+    Known(words.Text(0))->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Single);
+});
+
+// given chats WHO COUNT: that many more this year.
+const Shortcut Chats("chats", [](Words words) {
+    for (int chat = 0; chat < words.Number(1); ++chat)
+        Player()->CharacterActionsDoneData()->SaveCharacterActionDone(
+            InteractionType::NPC_Chat, InteractWithType::OtherCharacter, InteractionOutcomeType::Success,
+            Known(words.Text(0))->IdentityString(), false);
+});
+
+// given moved-out: from the parents' house, with the net worth brought up to date.
+const Shortcut MovedOut("moved-out", [](Words) {
+    Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+    FinancesDataService::UpdateNetWorthOfCharacter(Player(), true);
 });
 
 // A life event, which opens at once.

@@ -1,0 +1,295 @@
+// From a first kiss to a wedding and a shared home.
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/property/house/house_service.h"
+#include "scripts/relationships/kin.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace PeopleKit;
+using Body = BodyGestureType;
+using Kind = RelationshipType;
+
+void Commit(const Person& partner, MaritalStatusType status, Kind man, Kind woman)
+{
+    Player()->CharacterLoveData()->SetMaritalStatus(status);
+    partner->CharacterLoveData()->SetMaritalStatus(status);
+    Kin::Relate(partner, partner->IsMale() ? man : woman, RelationshipSectionType::Love);
+}
+
+class InteractionKiss : public BaseInteractionWithCharacter {
+    using Lines = GeneralTextsData::Data::ActInteraction_Kiss;
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionKiss;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (!AgeRules::CanDate(Player(), person) || RefusesAsStraight(person, "kiss you") ||
+            RefusesAsTaken(person, "kiss you") ||
+            Declines(person, Texts::InteractionKiss::KissDeclinedTexts, Entry.IconImg))
+            return;
+
+        const bool isWelcome = Kiss(person);
+        const std::string title(SharedRandom().Pick(isWelcome ? Lines::Kiss_SuccessTitles : Lines::Kiss_FailTitles));
+        const std::string text = ProcessReadyTextWithRelationshipTypeAndName(
+            person, SharedRandom().Pick(isWelcome ? Lines::Kiss_SuccessTexts : Lines::Kiss_FailTexts));
+        Write(text, Entry.IconImg);
+
+        // The young are only told of it: no scene and no rating.
+        if (!AgeRules::AreBothAdults(Player(), person)) {
+            QueueOutcome(title, text, Entry.IconImg, {}, Entry.Type);
+            return ShowQueuedPopup();
+        }
+        const double pleasure = Draw(1, 99);
+        QueueOutcome(title, text, Entry.IconImg, {{"Pleasure", pleasure}}, Entry.Type);
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::KissQuickWithoutHug),
+                             Timed(Body::KissQuickWithHug)));
+    }
+
+    static bool Kiss(const Person& person)
+    {
+        const bool isWelcome = Shows(Player(), Athleticism) || Shows(Player(), Looks) || Draw(0, 1) == 1;
+        if (isWelcome) {
+            Affect(person, {10, 14}, {1, 4});
+            ChangeStats(person, {{Health, 1, 4}});
+            ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 2}, {Loyalty, 1, 2}, {Courage, 1, 2}});
+        } else {
+            Affect(person, {-10, -14}, {-1, -4});
+            ChangeStats(Player(), {{Craziness, 0, 1}, {Happiness, -2, -4}, {Courage, -1, -2}, {Kindness, -1, -2}});
+        }
+        RecordActionWith(person, Entry.Type, OutcomeOf(isWelcome));
+        return isWelcome;
+    }
+};
+
+class InteractionDate : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionDate;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (!AgeRules::CanDate(Player(), person) || RefusesAsStraight(person, "date with you"))
+            return;
+        if (person->RelationType() == Kind::Friend && Lacks(person, Craziness))
+            return Rebuff(person, "We Are Friends",
+                          "{name} doesn't want to date with you, because you are just friends and nothing more.");
+        if (IsAttached(person) && Lacks(person, Craziness))
+            return RebuffAsTaken(person, "date with you");
+        if (!Declines(person, Texts::InteractionDate::DateDeclinedTexts, Entry.IconImg))
+            Ask("Date", About(person, "Do you want to start dating with {name}?"), [person] { AskOut(person); });
+    }
+
+    static void AskOut(const Person& person)
+    {
+        const int standard = LooksWantedBy(person);
+        if (Player()->CharacterStatsData()->Looks() < standard)
+            FallShort(person, standard);
+        else if ((FeelsClose(person) && Shows(person, Loyalty)) || Shows(Player(), Athleticism) ||
+                 Shows(person, Craziness))
+            BeginDating(person);
+        else
+            GetTurnedDown(person);
+        ShowAndLeave();
+    }
+
+    // Drawn once for each person.
+    static int LooksWantedBy(const Person& person)
+    {
+        auto& love = *person->CharacterLoveData();
+        if (love.RequiredPartnerLooksValue() == 0)
+            love.SetRequiredPartnerLooksValue(
+                static_cast<int>(ProbabilityAndRandomizerService::GetRandomizedStat(false)));
+        return love.RequiredPartnerLooksValue();
+    }
+
+    static void FallShort(const Person& person, int standard)
+    {
+        const std::string reason =
+            fmt::format("because {{he}} wants to be dating someone that has looks above {}%.", standard);
+        Write(About(person, "{name} didn't want to date me, " + reason));
+        QueueOutcome("Not What I Want", About(person, "{name} doesn't want to date you, " + reason), "");
+    }
+
+    static void BeginDating(const Person& person)
+    {
+        if (!CharacterLoveDataService::Character_StartDating(Player(), person, true))
+            return;
+        RecordActionWith(person, Entry.Type);
+        CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(person);
+        ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 2}, {Courage, 1, 2}, {Karma, 0, 1}, {Ambition, 0, 1}});
+        Write(About(person, "I started dating with {name}."), Entry.IconImg);
+        QueueOutcome("New Love!", About(person, "You are now dating with {name}."), Entry.IconImg);
+    }
+
+    static void GetTurnedDown(const Person& person)
+    {
+        Affect(person, {-3, -4}, {-3, -4});
+        ChangeStats(Player(),
+                    {{Craziness, 1, 2}, {Happiness, -3, -4}, {Courage, -1, -2}, {Kindness, 0, -1}, {Willpower, 0, -1}});
+        RecordActionWith(person, Entry.Type, Outcome::Fail);
+        Write(About(person, "{name} didn't want to date me."));
+        QueueOutcome("Not Sure", About(person, "{name} doesn't want to date you."), "");
+    }
+};
+
+class InteractionPropose : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionPropose;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (!AgeRules::AreBothAdults(Player(), person))
+            return;
+        if (person->CharacterLoveData()->YearsTogether() < 1)
+            AskInVain(person, "You've been less than a year together.", "It's too early",
+                      "You are rushing things. Let's wait some time.");
+        else if (FeelsDistant(person))
+            AskInVain(person, "Your relationship is not that great.", "Not yet", "I need to get to know you more.");
+        else
+            Ask(Entry.Title, About(person, "Do you want to propose to {name}?"),
+                [self = Ref(this), person] { self->Propose(person); });
+    }
+
+    static void AskInVain(const Person& person, const std::string& warning, const char* title, const char* reply)
+    {
+        Ask(Entry.Title, About(person, warning + " Do you still want to propose to {name}?"), [title, reply] {
+            QueueOutcome(title, reply, Entry.IconImg);
+            ShowAndLeave();
+        });
+    }
+
+    void Propose(const Person& person)
+    {
+        if (!(Shows(Player(), Looks) || Shows(Player(), Athleticism) || Shows(person, Loyalty)))
+            return GetTurnedDown(person);
+
+        Commit(person, MaritalStatusType::Engaged, Kind::Fiance, Kind::Fiancee);
+        Affect(person, {10, 14}, {10, 14});
+        ChangeStats(Player(), {{Happiness, 10, 15}, {Loyalty, 2, 4}, {Kindness, 1, 2}, {Courage, 1, 2}});
+        RecordActionWith(person, Entry.Type);
+        Write(About(person, "I proposed to {name} and we are engaged now."), Entry.IconImg);
+        QueueOutcome("Engaged", About(person, "Happy together!\n You are now engaged with {name}."), Entry.IconImg);
+        PlayCutscene(
+            SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::Propose), Timed(Body::Surprised)));
+        Leave();
+    }
+
+    static void GetTurnedDown(const Person& person)
+    {
+        ChangeStats(Player(), {{Happiness, -3, -5}, {Courage, -1, -2}, {Craziness, 1, 2}, {Kindness, 0, -1}});
+        RecordActionWith(person, Entry.Type, Outcome::Fail);
+        Write(About(person, "I proposed to {name} but {he} said no."), Entry.IconImg);
+        QueueOutcome("Not Engaged", About(person, "{name} said no."), Entry.IconImg);
+        ShowAndLeave();
+    }
+};
+
+class InteractionAskToMarry : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionGetMarried;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (AgeRules::AreBothAdults(Player(), person) &&
+            !Declines(person, Texts::InteractionGetMarried::GetMarriedDeclinedTexts, Entry.IconImg))
+            Ask(Entry.Title, About(person, "Do you want to marry {name}?"), [person] { Marry(person); });
+    }
+
+    static void Marry(const Person& person)
+    {
+        RecordActionWith(person, Entry.Type);
+        person->CharacterRelationshipsData()->SetPreviousRelationType(person->RelationType());
+        Commit(person, MaritalStatusType::Married, Kind::Husband, Kind::Wife);
+        Affect(person, {15, 24}, {15, 24});
+        ChangeStats(Player(), {{Happiness, 15, 24}});
+        CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
+                                                                 false);
+        Write(About(person, "I got married to {name}."), Entry.IconImg);
+        QueueOutcome("Got Married!", About(person, "Congratulations!\n You are now married to {name}."), Entry.IconImg);
+        ShowAndLeave();
+        CheckAchievements();
+    }
+};
+
+class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionAskToMoveIn;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (!AgeRules::AreBothAdults(Player(), person))
+            return;
+        if (Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == HouseService::Homeless)
+            return Refuse("No House", "You are homeless.", "Icons/QuestionIcons/171-exclamation-2");
+        Ask(Entry.Title, About(person, "Do you want to move in together with {name} at your current home?"),
+            [person] { FeelsClose(person) ? MoveIn(person) : StayApart(person); });
+    }
+
+    static void MoveIn(const Person& person)
+    {
+        Affect(person, {10, 14}, {10, 14});
+        ChangeStats(Player(), {{Happiness, 10, 14}});
+        RecordActionWith(person, Entry.Type);
+
+        const auto& host = *Player()->CharacterPersonalData();
+        auto& guest = *person->CharacterPersonalData();
+        guest.SetCurrentlyLivesAtHouseNumber(host.CurrentlyLivesAtHouseNumber());
+        guest.SetCurrentlyLivesAtHouseTypeSceneName(host.CurrentlyLivesAtHouseTypeSceneName());
+        person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+        person->CharacterLoveData()->SetHasMovedInWithMainCharacter(true);
+
+        Write(About(person, "I am now living together with {name}."), Entry.IconImg);
+        Tell("Living together", About(person, "You are now living together with {name}."), Leave);
+    }
+
+    static void StayApart(const Person& person)
+    {
+        RecordActionWith(person, Entry.Type, Outcome::Fail);
+        ChangeStats(person, {{Happiness, -3, -4}});
+        ChangeStats(Player(), {{Happiness, -3, -4}});
+        Write(About(person, "{name} didn't want to move in with me."));
+        Tell("Not Now", About(person, "{name} doesn't want to move in with you."), Leave);
+    }
+};
+
+class InteractionAskToMoveOut : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionAskMoveOut;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (!AgeRules::IsAdult(person))
+            return Refuse(About(person, "{name} is Too Young"), "Age 18+ required");
+        Ask(Entry.Title, About(person, "Do you want to ask {name} to move out from your house?"), [person] {
+            const bool agrees = (FeelsDistant(person) && Lacks(person, Loyalty)) || Shows(person, Craziness);
+            agrees ? MoveOut(person) : Stay(person);
+        });
+    }
+
+    static void MoveOut(const Person& person)
+    {
+        Affect(person, {-10, -14}, {-10, -14});
+        RecordActionWith(person, Entry.Type);
+        person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(0);
+        person->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("");
+        Write(About(person, "I asked {name} to move out and {he} agreed."), Entry.IconImg);
+        Tell("Ok fine", About(person, "You asked {name} to move out and {he} agreed."), Leave);
+    }
+
+    static void Stay(const Person& person)
+    {
+        Affect(person, {-3, -4}, {-3, -4});
+        RecordActionWith(person, Entry.Type, Outcome::Fail);
+        Write(About(person, "{name} didn't want to move out."));
+        Tell("Please Don't Do It", About(person, "{name} doesn't want to move out."), Leave);
+    }
+};
+
+using enum InteractionType;
+
+const InteractionRows rows(InteractionMenu::Person, {{NPC_Kiss, Start<InteractionKiss>},
+                                                     {NPC_StartDating, Start<InteractionDate>},
+                                                     {NPC_Propose, Start<InteractionPropose>},
+                                                     {NPC_GetMarried, Start<InteractionAskToMarry>},
+                                                     {NPC_AskToMoveIn, Start<InteractionAskToMoveInTogether>},
+                                                     {NPC_AskToMoveOut, Start<InteractionAskToMoveOut>}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,128 @@
+#include "scripts/interactions/people/friendship.h"
+
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/relationships/kin.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace PeopleKit;
+
+namespace {
+
+constexpr auto HasFriend = PreconditionRequiredType::Cond_haveFriend;
+
+class InteractionBecomeFriends : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionBecomeFriends;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        if (person)
+            Ask(Entry.Title, About(person, "Do you want to become friends with {name}?"),
+                [person] { FeelsClose(person) ? Befriend(person) : GetTurnedDown(person); });
+    }
+
+    static void Befriend(const Person& person)
+    {
+        person->CharacterRelationshipsData()->SetPreviousRelationType(person->RelationType());
+        Kin::Relate(person, RelationshipType::Friend, RelationshipSectionType::Friends);
+        ChangeStats(Player(), {{Happiness, 10, 14},
+                               {Kindness, 1, 2},
+                               {Karma, 0, 1},
+                               {Loyalty, 1, 2},
+                               {Responsibility, 1, 2},
+                               {Courage, 1, 2},
+                               {Craziness, 0, -1}});
+        Affect(person, {10, 14}, {10, 14});
+        Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
+        CharacterPreconditionService::AddPreconditionOfCharacter(Player(), HasFriend, false);
+        Report(person, Outcome::Success, "New Friend!", "You are now friends with {name}.",
+               "I became friends with {name}.");
+    }
+
+    static void GetTurnedDown(const Person& person)
+    {
+        ChangeStats(Player(), {{Happiness, -3, -5},
+                               {Kindness, -1, -2},
+                               {Willpower, 0, -1},
+                               {Loyalty, -1, -2},
+                               {Craziness, 1, 2},
+                               {Ambition, 0, 1},
+                               {Integrity, 1, 2},
+                               {Courage, 1, 2}});
+        Affect(person, {-1, -2}, {-1, -4});
+        Report(person, Outcome::Fail, "Not A Friend", "{name} doesn't want to be friends with you.",
+               "{name} didn't want to become friends with me.");
+    }
+
+    static void Report(const Person& person, Outcome outcome, const char* title, const char* text, const char* story)
+    {
+        RecordActionWith(person, Entry.Type, outcome);
+        SupportPopup::Create(PopupType::OtherCharacterInteraction, Entry.IconImg, title, About(person, text))->Show();
+        Write(About(person, story));
+        Leave();
+    }
+};
+
+void SayGoodbye(const Person& person)
+{
+    Write(About(person, "I'm not friends anymore with {name}."), Entries::InteractionUnfriend.IconImg);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    Leave();
+}
+
+void UnfriendAtOnce(const Person& person)
+{
+    InteractionUnfriend::Unfriend(person);
+    Tell("Friendship Over", About(person, "You have just unfriended {name}."), [person] { SayGoodbye(person); });
+}
+
+void HearPlea(const Person& person)
+{
+    const auto insist = [person] {
+        InteractionUnfriend::Unfriend(person);
+        SayGoodbye(person);
+    };
+    const auto relent = [person] {
+        Affect(person, {-3, -4}, {-3, -4});
+        Steps::ChangeStats(Player(), {{Happiness, -3, -4}});
+        Write(About(person, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship."),
+              Entries::InteractionUnfriend.IconImg);
+        Leave();
+    };
+    Choose("Please Stay", About(person, "{name} asks you to not ruin your friendship."), {"Unfriend", insist},
+           {"Do nothing", relent});
+}
+
+const InteractionRows rows(InteractionMenu::Person,
+                           {{InteractionType::NPC_BecomeFriends, Start<InteractionBecomeFriends>},
+                            {InteractionType::NPC_Unfriend, Start<InteractionUnfriend>}});
+
+} // namespace
+
+void InteractionUnfriend::ExecuteInteractionWith(const Person& person)
+{
+    Ask("Unfriend", About(person, "Do you want to unfriend {name}?"), [person] {
+        Draw(0, 1) == 1 ? UnfriendAtOnce(person) : HearPlea(person);
+        CloseOpenViews();
+    });
+}
+
+void InteractionUnfriend::Unfriend(const Person& person)
+{
+    auto& relation = *person->CharacterRelationshipsData();
+    Kin::Relate(person, relation.PreviousRelationType(), RelationshipSectionType::Other);
+    Affect(person, {-40, -69}, {-3, -6});
+    ChangeStats(Player(), {{Integrity, 1, 2}, {Kindness, 0, -1}, {Happiness, -3, -6}});
+    RelationshipService::Character_Unfriend(person);
+    relation.SetPreviousRelationType(RelationshipType::Friend);
+
+    if (!Kin::FirstPresent(Relations::IsCharacter_MyFriend))
+        CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), HasFriend, false);
+    RecordActionWith(person, InteractionType::NPC_Unfriend);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

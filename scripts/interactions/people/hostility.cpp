@@ -1,0 +1,171 @@
+// Threats, insults and fights.
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/popups/life_events/fight_scenario.h"
+#include "scripts/popups/life_events/relationship_over_popup_data_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/relationships/kin.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace PeopleKit;
+using Body = BodyGestureType;
+
+void StartFight(const Person& opponent)
+{
+    FightScenario::ShowPopupDataFight(opponent);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+// Meanness costs the same whether it works or not, but the unkind on both sides tend to enjoy it.
+void Offend(const CatalogueEntry& entry, const Person& person, Outcome outcome, const engine::TextTable& titles,
+            const engine::TextTable& texts)
+{
+    const auto stir = [](const Person& whom, int amount) {
+        CharacterStatsDataService::ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(whom, Happiness,
+                                                                                                 amount);
+    };
+    Steps::RecordActionWith(person, entry.Type, outcome);
+    stir(Player(), Steps::Draw(1, 3));
+    stir(person, Steps::Draw(5, 9));
+    Steps::ChangeStats(Player(), {{Kindness, -1, -2}, {Craziness, 1, 3}, {Karma, -1, -2}, {Integrity, 0, -1}});
+    Steps::Finish({.title = std::string(SharedRandom().Pick(titles)),
+                   .text = std::string(SharedRandom().Pick(texts)),
+                   .icon = entry.IconImg,
+                   .about = person,
+                   .bars = {Steps::ChangeRelationship(person, -Steps::Draw(10, 14))}});
+}
+
+class InteractionBeAggressive : public BaseInteractionWithCharacter {
+    using Lines = Texts::InteractionBeAggressive;
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionBeAggressive;
+
+    void ExecuteInteractionWith(const Person& character) override
+    {
+        person = character;
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::AggressiveGesture),
+                             Timed(Body::Crying)));
+    }
+
+    void CompleteAndResultInteraction() override
+    {
+        if (Lacks(person, Courage) || Lacks(person, Craziness))
+            Offend(Entry, person, Outcome::Success, Lines::BeAggressiveSuccessTitles, Lines::BeAggressiveSuccessTexts);
+        else
+            Offend(Entry, person, Outcome::Fail, Lines::BeAggressiveFailTitles, Lines::BeAggressiveFailTexts);
+    }
+
+    Person person;
+};
+
+class InteractionInsult : public BaseInteractionWithCharacter {
+    using Lines = Texts::InteractionInsult;
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionInsult;
+    static constexpr int AgeOfConsequences = 12;
+
+    void ExecuteInteractionWith(const Person& character) override
+    {
+        person = character;
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionGeneralTwoCharactersFacingSides, person,
+                             Timed(Body::Insult), Timed(Body::Crying)));
+    }
+
+    void CompleteAndResultInteraction() override
+    {
+        Offend(Entry, person, Outcome::Success, Lines::InsultFeatureTitles, Lines::InsultTexts);
+        if (std::min(Player()->Age(), person->Age()) >= AgeOfConsequences)
+            Retaliate();
+    }
+
+    void Retaliate()
+    {
+        const bool isFighter = Shows(person, Courage) || Shows(person, Craziness) || Shows(person, Athleticism) ||
+                               Shows(person, Ambition) || Lacks(person, Kindness);
+        const bool isRoused = (isFighter || Shows(person, Integrity) || Shows(person, Kindness)) && Draw(0, 9) <= 6;
+        if (isRoused && isFighter)
+            Threaten("You will pay for it", "challenged you for a fight!", "challenged me for a fight",
+                     [opponent = person] { StartFight(opponent); });
+        else if (isRoused)
+            Threaten("Enough Is Enough", "said that there will be consequences!",
+                     "told me that there will be consequences", [offended = person] { EndFriendship(offended); });
+        else if (person->RelationType() == RelationshipType::Boss)
+            GetFired();
+    }
+
+    void Threaten(std::string title, std::string_view threat, std::string_view story, Action consequence) const
+    {
+        const std::string who = Kin::Mention(person);
+        QueueResult({.title = std::move(title),
+                     .text = fmt::format("Your {} {}", who, threat),
+                     .story = fmt::format("My {} {}, because I insulted them.", who, story),
+                     .icon = "Icons/QuestionIcons/007-angry-2",
+                     .onClosed = std::move(consequence)});
+    }
+
+    // Only a friend can walk out of the player's life; from anyone else it is an empty threat.
+    static void EndFriendship(const Person& offended)
+    {
+        if (offended->RelationType() == RelationshipType::Friend)
+            RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(offended, "you are bad person.");
+    }
+
+    static void GetFired()
+    {
+        const auto& job = *Player()->CharacterOccupationData();
+        const auto popup = LifeEventKit::Announce(
+            {.type = PopupType::JobFired,
+             .scene = ActivityInteractionSceneType::JobFired,
+             .theme = "Job",
+             .title = "You're Fired",
+             .text =
+                 fmt::format("You have been fired from your position as {} at {}. \n \n Reason: Insulting your boss",
+                             job.OccupationTitle(), job.OccupationPlaceName()),
+             .icon = "Icons/QuestionIcons/171-exclamation-2"},
+            {{.label = "Ok", .stats = {-15, 0, 0, 0}}});
+        popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+        popup->SetHappenedActivities({ActionType::Act_looseJob});
+    }
+
+    Person person;
+};
+
+class InteractionFight : public BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        Ask("Fight", About(person, "Do you want to fight with {name}?"), [person] { Challenge(person); });
+    }
+
+    // Whoever has run away once will not fight until the player's next birthday.
+    static void Challenge(const Person& person)
+    {
+        if (Player()->CharacterActionsDoneData()->CheckSpecificActionDone(
+                InteractionType::NPC_Fight, Outcome::FightDenied, person->IdentityString(), Player()->Age())) {
+            Deny(person, "Are you even listening?!",
+                 "I told you before that I don't want to fight with you! \nWTF is wrong with you!?");
+            CharacterService::SaveMainCharacterDataToFile();
+        } else if (Lacks(person, Courage)) {
+            Deny(person, "Coward", About(person, "{name} didn't want to fight with you, and just ran away."));
+        } else {
+            StartFight(person);
+        }
+    }
+
+    static void Deny(const Person& person, std::string title, std::string text)
+    {
+        RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
+        SupportPopup::Create(PopupType::SimplePopup, "Icons/QuestionIcons/030-crying-8", std::move(title),
+                             std::move(text))
+            ->Show();
+    }
+};
+
+const InteractionRows rows(InteractionMenu::Person,
+                           {{InteractionType::NPC_BeAggressive, Start<InteractionBeAggressive>},
+                            {InteractionType::NPC_Insult, Start<InteractionInsult>},
+                            {InteractionType::NPC_Fight, Start<InteractionFight>}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

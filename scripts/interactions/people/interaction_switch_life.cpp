@@ -1,0 +1,40 @@
+#include "scripts/interactions/people/interaction_switch_life.h"
+
+#include "scripts/character/life/switch_life_data_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/main_screen/death/death_view.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace PeopleKit;
+
+namespace {
+
+void SwitchTo(const Person& heir)
+{
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(heir);
+    if (SceneHelperService::IfSceneIsMain())
+        MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
+    else if (engine::Contains(SceneHelperService::GetSceneName(), "Death"))
+        DeathView::LoadMainSceneWithDelay();
+    else
+        MainSceneTransitionManager::LoadScene("View_Main", 0);
+}
+
+const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_SwitchLife, Start<InteractionSwitchLife>}});
+
+} // namespace
+
+void InteractionSwitchLife::ExecuteInteractionWith(const Person& heir)
+{
+    Choose(
+        "Switch Life",
+        fmt::format("Are you sure you want to switch lives and play as your {}, {}? \n Warning: There's no way back.",
+                    TovrennaUtilities::GetShowCorrectRelationshipTypeString(heir->RelationType()), heir->FirstName()),
+        {About(heir, "Switch to {name}!"), [heir] { SwitchTo(heir); }}, {"Cancel", Close});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

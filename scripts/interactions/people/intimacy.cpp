@@ -1,0 +1,206 @@
+#include "scripts/interactions/people/intimacy.h"
+
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/health_popup_data_service.h"
+#include "scripts/relationships/kin.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using namespace PeopleKit;
+
+namespace {
+
+using Condition = PreconditionRequiredType;
+
+constexpr const CatalogueEntry& HaveSex = Entries::InteractionHaveSex;
+constexpr int LastFertileAge = 44;
+
+// Whether the person is willing. A colleague may take it to the manager instead.
+bool PreConditionCheck(const Person& lover)
+{
+    const auto holds = [&](Condition condition) {
+        return CharacterPreconditionService::CheckIfHasPrecondition(lover, condition);
+    };
+    if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
+        OccupationDataService::ReportToManager();
+        return false;
+    }
+    if (holds(Condition::Cond_DoesntWantToHaveSex) || (holds(Condition::Cond_hadSex) && Steps::Draw(0, 9) == 5))
+        return false;
+    return Steps::Draw(0, 9) >= 2;
+}
+
+void PostConditionCheck(const Person& lover)
+{
+    for (const Person& person : {Person(Player()), lover})
+        CharacterPreconditionService::AddPreconditionOfCharacter(person, Condition::Cond_hadSex, true);
+}
+
+void ShowPopupReaction(const Person& lover)
+{
+    QueueOutcome("Denied", About(lover, "{name} is not interested."), "Icons/QuestionIcons/015-smile-1", {},
+                 HaveSex.Type);
+    Write(About(lover, "{name} was not interested in having sex with me."), HaveSex.IconImg);
+    Steps::ShowQueuedPopup();
+}
+
+// Only a female partner's birth control counts.
+bool CanConceiveWith(const Person& lover)
+{
+    if (lover->Gender() == Player()->Gender())
+        return false;
+    const auto& woman = *(lover->IsFemale() ? lover : Person(Player()))->CharacterPersonalData();
+    return woman.Age() <= LastFertileAge && !woman.IsPregnant() && !(lover->IsFemale() && woman.IsOnBirthControl());
+}
+
+bool TryForBaby(const Person& lover)
+{
+    const bool isConceived = Shows(Player(), Fertility) && Shows(lover, Fertility) && Steps::Draw(0, 2) <= 1;
+    if (isConceived && lover->IsFemale())
+        HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(lover);
+    else if (isConceived)
+        HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(lover);
+    Steps::RecordActionWith(lover, InteractionType::NPC_MakeBaby, OutcomeOf(isConceived));
+    return isConceived;
+}
+
+void OpenMiniGame(const Person& lover, bool isSafe)
+{
+    // TODO(wire): open the intimacy mini-game in place of these two lines; its end calls the first.
+    InteractionHaveSex::ExecuteInteraction_HaveSex(lover, isSafe);
+    Steps::ShowQueuedPopup();
+}
+
+class InteractionBirthControl : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionBirthControl;
+
+    void ExecuteInteractionWith(const Person& partner) override
+    {
+        if (!AgeRules::AreBothAdults(Player(), partner))
+            return;
+        if (partner->CharacterPersonalData()->IsPregnant())
+            Tell("You don't need to worry",
+                 About(partner, "{name} is pregnant right now, so {he} won't need to go on birth control."), Leave);
+        else if (partner->CharacterPersonalData()->IsOnBirthControl())
+            Ask(Entry.Title, About(partner, "Do you want {name} to stop being on birth control?"),
+                [partner] { AskToStop(partner); });
+        else
+            Ask(Entry.Title, About(partner, "Do you want to discuss birth control options with {name}?"),
+                [partner] { AskToStart(partner); });
+    }
+
+    static bool Agrees(const Person& partner)
+    {
+        return ProbabilityAndRandomizerService::GetRandom5050Chance() && FeelsClose(partner);
+    }
+
+    static void AskToStart(const Person& partner)
+    {
+        const bool agrees = Agrees(partner);
+        const std::string answer = agrees ? "agreed" : "refused";
+        partner->CharacterPersonalData()->SetIsOnBirthControl(agrees);
+        Write(About(partner, "I discussed options with {name} about birth control and {he} " + answer + "."),
+              Entry.IconImg);
+        Tell(agrees ? "Happy Days" : "Refused", About(partner, "{name} " + answer + " to go on birth controls."),
+             Leave);
+    }
+
+    static void AskToStop(const Person& partner)
+    {
+        const bool agrees = Agrees(partner);
+        const std::string answer = agrees ? "agreed" : "refused";
+        const std::string message = About(partner, "{name} " + answer + " to stop taking {his} birth control.");
+        partner->CharacterPersonalData()->SetIsOnBirthControl(!agrees);
+        Write(message, Entry.IconImg);
+        Tell(agrees ? "Thank you!" : "Refused", message, Leave);
+    }
+};
+
+const InteractionRows rows(InteractionMenu::Person,
+                           {{InteractionType::NPC_HaveSex, Start<InteractionHaveSex>},
+                            {InteractionType::NPC_BirthControl, Start<InteractionBirthControl>}});
+
+} // namespace
+
+void InteractionHaveSex::ExecuteInteractionWith(const Person& lover)
+{
+    if (!AgeRules::AreBothAdults(Player(), lover))
+        return;
+    if (doesNeedToHaveCheck)
+        DoubleCheckIfPlayerWantsToProceed(lover);
+    else
+        ProceedToSex(lover);
+}
+
+void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
+{
+    if (RefusesAsStraight(lover, "have sex with you") || RefusesAsTaken(lover, "have sex with you") ||
+        Declines(lover, Texts::InteractionHaveSex::HaveSexDeclinedTexts, HaveSex.IconImg))
+        return;
+    if (!Relations::IsCharacter_MyClassmateOrCoworker(lover->RelationType()))
+        return ProceedIfWilling(lover);
+    Choose(HaveSex.Title,
+           About(lover, "Are you sure you want to have sex with {name}? \n Notice: They are your coworker."),
+           {"Yes", [self = Ref(this), lover] { self->ProceedIfWilling(lover); }}, {"Cancel", Close});
+}
+
+void InteractionHaveSex::ProceedIfWilling(const Person& lover)
+{
+    if (PreConditionCheck(lover))
+        ProceedToSex(lover);
+    else
+        ShowPopupReaction(lover);
+}
+
+void InteractionHaveSex::ProceedToSex(const Person& lover)
+{
+    constexpr Gesture resting{BodyGestureType::FemaleLayingPose};
+    Cutscene scene = SceneOf(HaveSex, StageScenarios::InteractionSex, lover, resting, resting);
+    scene.text = "How will you do it?";
+    const auto popup = MakeCutscene(scene, {});
+    popup->SetAnswers([lover] { OpenMiniGame(lover, true); }, [lover] { OpenMiniGame(lover, false); });
+    popup->Show();
+}
+
+void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool isSafeSexEnabled)
+{
+    using Lines = GeneralTextsData::Data;
+    if (!AgeRules::AreBothAdults(Player(), lover))
+        return;
+
+    const std::string title(SharedRandom().Pick(Lines::AfterSexTitles));
+    const auto& [popupRemark, storyRemark] = SharedRandom().Pick(Lines::AfterSexTexts);
+    const std::string_view predicate = SharedRandom().Pick(Lines::PredicateAfterSexTexts);
+    const auto account = [&](std::string_view subject, std::string_view remark) {
+        return PronounService::GetProperPronounTextBack(
+            lover->Gender(),
+            fmt::format("{} {} {} and he/she said that, {}.", subject, predicate, lover->FirstName(), remark));
+    };
+    std::string text = account("You", popupRemark);
+
+    ChangeRelationship(lover, Draw(10, 19));
+    for (const Person& person : {lover, Person(Player())})
+        ChangeStats(person, {{Happiness, 5, 9}, {Health, 3, 6}, {Fertility, 1, 2}});
+    RecordActionWith(lover, HaveSex.Type);
+    if (!isSafeSexEnabled && CanConceiveWith(lover) && !TryForBaby(lover))
+        text += "\n (Baby wasn't conceived.)";
+    PostConditionCheck(lover);
+
+    const double pleasure = Draw(1, 99);
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        {.type = PopupType::Dating, .title = title, .text = text, .icon = HaveSex.IconImg, .interaction = HaveSex.Type},
+        {{"Pleasure", pleasure}}));
+    if (Kin::IsOutsider(lover)) {
+        Kin::Relate(lover, RelationshipType::IntimatePartner, RelationshipSectionType::IntimatePartners);
+        Player()->CharacterRelationshipsData()->AddToRelationshipsList(lover);
+    }
+    Write(account("I", storyRemark), HaveSex.IconImg);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

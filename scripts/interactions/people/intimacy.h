@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scripts/interactions/base_interaction.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A night together. Unless both are adults, neither entry point does or shows anything.
+class InteractionHaveSex : public BaseInteractionWithCharacter {
+public:
+    // Someone who made the offer themselves needs no check.
+    explicit InteractionHaveSex(bool doesNeedToHaveCheck = true) : doesNeedToHaveCheck(doesNeedToHaveCheck) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& lover) override;
+
+    // The outcome, for the end of the mini-game. Its popups are only queued.
+    static void ExecuteInteraction_HaveSex(const Ref<TovrennaCharacter>& lover, bool isSafeSexEnabled);
+
+private:
+    void DoubleCheckIfPlayerWantsToProceed(const Ref<TovrennaCharacter>& lover);
+    void ProceedIfWilling(const Ref<TovrennaCharacter>& lover);
+    void ProceedToSex(const Ref<TovrennaCharacter>& lover);
+
+    bool doesNeedToHaveCheck;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,153 @@
+// The ends of love. None of them moves money, a house or a child.
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/relationships/kin.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace PeopleKit;
+using Kind = RelationshipType;
+using Section = RelationshipSectionType;
+
+constexpr const char* RingIcon = Entries::InteractionPropose.IconImg;
+
+void Separate(const Person& partner, MaritalStatusType status, Kind man, Kind woman)
+{
+    Player()->CharacterLoveData()->SetMaritalStatus(status);
+    partner->CharacterLoveData()->SetMaritalStatus(status);
+    Kin::Relate(partner, partner->IsMale() ? man : woman, Section::Exes);
+    CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_havePartner,
+                                                                false);
+}
+
+class InteractionBreakUp : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionBreakUp;
+
+    void ExecuteInteractionWith(const Person& person) override
+    {
+        Ask(Entry.Title, About(person, "Do you want to break up with {name}?"),
+            [self = Ref(this), person] { self->BreakUp(person); });
+    }
+
+    void BreakUp(const Person& person)
+    {
+        Separate(person, MaritalStatusType::Single, Kind::ExBoyfriend, Kind::ExGirlfriend);
+        Affect(person, {-70, -94}, {-10, -14});
+        ChangeStats(Player(),
+                    {{Willpower, 1, 2}, {Courage, 1, 2}, {Karma, -1, -2}, {Kindness, 0, -1}, {Happiness, -10, -14}});
+        RecordActionWith(person, Entry.Type);
+        Write(About(person, "I broke up with {name}. It's all over."), Entry.IconImg);
+        QueueOutcome("Broke Up", About(person, "It's over.\n You and {name} broke up."), "");
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionBreakUp, person, Timed(BodyGestureType::PointAwayHand),
+                             Timed(BodyGestureType::ElbowRestHandMove)));
+        RefreshScreen();
+        Close();
+    }
+};
+
+class InteractionDivorce : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionDivorce;
+
+    void ExecuteInteractionWith(const Person& spouse) override
+    {
+        Ask(Entry.Title, About(spouse, "Do you want to divorce {name}?"), [spouse] {
+            const bool agrees = (FeelsDistant(spouse) && Lacks(spouse, Loyalty)) || Lacks(spouse, Responsibility) ||
+                                Shows(spouse, Craziness);
+            RecordActionWith(spouse, Entry.Type, OutcomeOf(agrees));
+            agrees ? Divorce(spouse) : StayMarried(spouse);
+            ShowAndLeave();
+        });
+    }
+
+    static void Divorce(const Person& spouse)
+    {
+        Separate(spouse, MaritalStatusType::Divorced, Kind::ExHusband, Kind::ExWife);
+        Affect(spouse, {-50, -94}, {-10, -14});
+        ChangeStats(Player(), {{Courage, 1, 2},
+                               {Willpower, 1, 2},
+                               {Kindness, -1, -2},
+                               {Karma, -1, -2},
+                               {Integrity, 0, -1},
+                               {Happiness, -10, -14}});
+        Write(About(spouse, "I divorced with {name}."), Entry.IconImg);
+        QueueOutcome("Divorced", About(spouse, "It's done.\n You are now divorced with {name}."), RingIcon);
+    }
+
+    static void StayMarried(const Person& spouse)
+    {
+        ChangeStats(Player(),
+                    {{Craziness, 1, 2}, {Happiness, -1, -2}, {Courage, -1, -2}, {Kindness, 0, -1}, {Willpower, 0, -1}});
+        Write(About(spouse, "I asked {name} for a divorce but {he} said no."), Entry.IconImg);
+        QueueOutcome("Not Divorced", About(spouse, "{name} said no."), RingIcon);
+    }
+};
+
+class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
+    static constexpr const CatalogueEntry& Entry = Entries::InteractionForgetAboutMe;
+
+    void ExecuteInteractionWith(const Person& ex) override
+    {
+        Ask(Entry.Title, About(ex, "Do you want to ask {name} to forget about you?"), [ex] {
+            if (FeelsDistant(ex) || Lacks(ex, Craziness))
+                PartByConsent(ex);
+            else
+                Choose("Please Stay", About(ex, "{name} asks you to be around."), {"Forget Me", [ex] { Insist(ex); }},
+                       {"Do nothing", [ex] { Relent(ex); }});
+        });
+    }
+
+    // An ex who shares the player's workplace goes back to being a colleague.
+    static void PartByConsent(const Person& ex)
+    {
+        const auto& occupation = *Player()->CharacterOccupationData();
+        const auto isAmong = [&](const CharacterList& people) {
+            return std::ranges::any_of(people, [&](const Person& one) { return one->FullName() == ex->FullName(); });
+        };
+        if (isAmong(occupation.ClassmateOrCoworkerCharacters()))
+            Forget(ex, Kind::Coworker, Section::Coworkers);
+        else if (isAmong(occupation.FacultyOrManagementCharacters()))
+            Forget(ex, Kind::Manager, Section::Management);
+        else
+            Forget(ex, Kind::Other, Section::Other);
+
+        Write(About(ex, "We didn't want to know each other with {name} any longer."), Entry.IconImg);
+        QueueOutcome("Ok bye", About(ex, "You didn't want to know each other with {name} any longer."), RingIcon);
+        ShowAndLeave();
+    }
+
+    static void Insist(const Person& ex)
+    {
+        Forget(ex, Kind::Other, Section::Other);
+        Write(About(ex, "We don't want to know each other with {name} any longer."), Entry.IconImg);
+        Leave();
+    }
+
+    static void Relent(const Person& ex)
+    {
+        Affect(ex, {-3, -4}, {-3, -4});
+        ChangeStats(Player(), {{Happiness, -1, -2}, {Kindness, 1, 2}, {Willpower, -1, -2}, {Craziness, 0, 1}});
+        Write(About(ex, "I asked {name} to forget about me, but {name} asked me to be around."), Entry.IconImg);
+        Close();
+    }
+
+    static void Forget(const Person& ex, Kind kind, Section section)
+    {
+        Kin::Relate(ex, kind, section);
+        Affect(ex, {-5, -9}, {-3, -6});
+        ChangeStats(Player(), {{Happiness, 1, 2}, {Willpower, 1, 2}, {Kindness, -1, -2}, {Karma, 0, -1}});
+        Player()->CharacterRelationshipsData()->RemoveFromRelationshipsList(ex);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    }
+};
+
+const InteractionRows rows(InteractionMenu::Person,
+                           {{InteractionType::NPC_BreakUp, Start<InteractionBreakUp>},
+                            {InteractionType::NPC_Divorce, Start<InteractionDivorce>},
+                            {InteractionType::NPC_ForgetAboutMe, Start<InteractionForgetAboutMe>}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,174 @@
+// Looking after a pet, renaming it and letting it go. Each takes effect at once, while its cutscene still plays.
+#include "engine/core/lists.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/catalogue/asset_entries.h"
+#include "scripts/interactions/people/people_kit.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/popups/input/main_one_input_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace PeopleKit;
+using Pet = Ref<PetCharacter>;
+using PetEntries = InteractionsConstantDataPet;
+
+class PetInteraction : public BaseInteractionWithPet {
+protected:
+    void PlayScene(const CatalogueEntry& entry, const Pet& pet)
+    {
+        PlayCutscene({.type = entry.Type,
+                      .title = entry.Title,
+                      .icon = entry.IconImg,
+                      .scenario = StageScenarios::InteractionPet,
+                      .pet = pet,
+                      .playerGesture = Timed(BodyGestureType::PettingPet)},
+                     {});
+    }
+
+    // "You've just fed your pet Rex.", and the same for the story.
+    static void Report(const CatalogueEntry& entry, std::string title, std::string_view deed, std::string_view rest)
+    {
+        QueueResult({.title = std::move(title),
+                     .text = fmt::format("You've just {} your pet {}.", deed, rest),
+                     .story = fmt::format("I've just {} my pet {}.", deed, rest),
+                     .icon = entry.IconImg});
+        Close();
+        RefreshScreen();
+    }
+};
+
+struct Care {
+    const CatalogueEntry& entry;
+    const char* title;
+    const char* deed;
+    bool isHealthy = false;
+
+    // A chore has no scene, does not cheer the pet up and pleases the player less.
+    bool isChore = false;
+};
+
+template <const Care& care>
+class PetCare : public PetInteraction {
+    void ExecuteInteractionWith(const Pet& pet) override
+    {
+        ProcessInteraction(pet);
+        if (care.isChore)
+            ShowQueuedPopup();
+        else
+            PlayScene(care.entry, pet);
+    }
+
+    static void ProcessInteraction(const Pet& pet)
+    {
+        Player()->CharacterStatsData()->IncreaseHappiness(care.isChore ? Draw(4, 9) : Draw(10, 24));
+        if (!care.isChore)
+            pet->IncreaseHappiness(Draw(10, 24));
+        if (care.isHealthy)
+            pet->IncreaseHealth(Draw(10, 24));
+        pet->IncreaseRelationshipWithMainCharacterStat(Draw(10, 24));
+        Report(care.entry, care.title, care.deed, pet->Name());
+    }
+};
+
+constexpr Care Play{PetEntries::InteractionPetPlay, "Play time", "played with"};
+constexpr Care Walk{PetEntries::InteractionPetWalk, "Walk", "walked with"};
+constexpr Care Cuddle{PetEntries::InteractionPetCuddle, "Awww", "cuddled"};
+constexpr Care Feed{.entry = PetEntries::InteractionPetFeed, .title = "Yum Yum", .deed = "fed", .isHealthy = true};
+constexpr Care Clean{
+    .entry = PetEntries::InteractionPetClean, .title = "Fresh", .deed = "cleaned", .isHealthy = true, .isChore = true};
+
+using InteractionPetPlay = PetCare<Play>;
+using InteractionPetWalk = PetCare<Walk>;
+using InteractionPetCuddle = PetCare<Cuddle>;
+using InteractionPetFeed = PetCare<Feed>;
+using InteractionPetClean = PetCare<Clean>;
+
+class InteractionPetLetGo : public PetInteraction {
+    static constexpr const CatalogueEntry& Entry = PetEntries::InteractionPetLetGo;
+
+    void ExecuteInteractionWith(const Pet& pet) override
+    {
+        const auto letGo = [self = Ref(this), pet] {
+            ProcessInteraction(pet);
+            self->PlayScene(Entry, pet);
+        };
+        Ask(Entry.Title,
+            fmt::format("Do you want to let release your {}, {} into the world?", engine::NameOf(pet->PetType()),
+                        pet->Name()),
+            letGo, Entry.IconImg);
+    }
+
+    static void ProcessInteraction(const Pet& pet)
+    {
+        const Ref<PetData> pets = Player()->CharacterPetData();
+        if (pets && engine::Has(pets->PetCharacters(), pet)) {
+            pets->RemoveFromPetCharacters(pet);
+            FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+        }
+        ChangeStats(Player(), {{Happiness, -10, -24}});
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+        Report(Entry, "Bye bye", "let", pet->Name() + ", run away");
+        UpsetHousehold(pet);
+    }
+
+    static bool WillMissThePet(const Person& person)
+    {
+        const auto homeOf = [](const Person& one) {
+            return one->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+        };
+        const RelationshipType kind = person->RelationType();
+        return (Relations::IsCharacter_MyChild(kind) || Relations::IsCharacter_MyPartner(kind)) &&
+               person->IsAliveAndActive() && homeOf(person) == homeOf(Player()) &&
+               (Shows(person, Loyalty) || Shows(person, Responsibility) || Shows(person, Kindness));
+    }
+
+    static void UpsetHousehold(const Pet& pet)
+    {
+        std::vector<std::string> upset;
+        for (const Person& person : engine::Where(Player()->RelationshipsList(), WillMissThePet)) {
+            ChangeRelationship(person, -40);
+            upset.push_back(engine::ToLower(engine::NameOf(person->RelationType())) + " " + person->FirstName());
+        }
+        if (upset.empty())
+            return;
+
+        const std::string who = engine::Join(upset, ", ") + (upset.size() == 1 ? " is" : " are");
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+            PopupType::SimplePopup, "Icons/QuestionIcons/007-angry-2", "Why did you do that?",
+            fmt::format("Your {} not happy that you let your pet {} run away.", who, pet->Name())));
+        Write(fmt::format("My {} not happy that I let my pet {} run away.", who, pet->Name()),
+              "Icons/QuestionIcons/030-crying-8");
+    }
+};
+
+class InteractionPetRename : public PetInteraction {
+    void ExecuteInteractionWith(const Pet& pet) override
+    {
+        MainOneInputPopupController::NameChange(pet, [pet](const std::string& name) { ProcessInteraction(pet, name); });
+    }
+
+    static void ProcessInteraction(const Pet& pet, const std::string& name)
+    {
+        const std::string change = fmt::format("{}. New name: {}", pet->Name(), name);
+        pet->SetName(name);
+        Report(PetEntries::InteractionPetRename, "New Name", "changed a name for", change);
+        ShowQueuedPopup();
+    }
+};
+
+using enum InteractionType;
+
+const InteractionRows rows(InteractionMenu::Pet, {{Pet_Play, Start<InteractionPetPlay>},
+                                                  {Pet_Walk, Start<InteractionPetWalk>},
+                                                  {Pet_Cuddle, Start<InteractionPetCuddle>},
+                                                  {Pet_Feed, Start<InteractionPetFeed>},
+                                                  {Pet_Clean, Start<InteractionPetClean>},
+                                                  {Pet_LetGo, Start<InteractionPetLetGo>},
+                                                  {Pet_Rename, Start<InteractionPetRename>}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,221 @@
+#include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/people/friendship.h"
+#include "scripts/interactions/people/intimacy.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/relationships/kin.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Kind = RelationshipType;
+using Person = Ref<TovrennaCharacter>;
+using test::Shows;
+
+Ref<MainCharacter> Player()
+{
+    return InteractionSteps::Player();
+}
+
+void Wait(float seconds = 0.5f)
+{
+    for (float passed = 0; passed < seconds; passed += 0.25f)
+        engine::World::Step(0.25f);
+}
+
+void Press(std::string_view text)
+{
+    EXPECT_TRUE(test::TapText(text)) << text;
+    Wait();
+}
+
+void CloseResult()
+{
+    EXPECT_TRUE(test::Tap("Ok"));
+    Wait(1.5f);
+}
+
+// A single woman who adores the player.
+Person Mia(int age, Kind kind)
+{
+    const Person mia = RelationshipService::GetCharacterFromAgeAndRelationship(
+        age, GenderType::Female, kind, CountryCodeType::US, Player()->CharacterCountryData()->City());
+    mia->CharacterPersonalData()->SetFirstName("Mia");
+    mia->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Single);
+    mia->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    Player()->CharacterRelationshipsData()->AddToRelationshipsList(mia);
+    return mia;
+}
+
+// Runs the row itself, past the dispatcher's gates.
+void Do(InteractionType type, const Person& person)
+{
+    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    InteractionRows::Find(InteractionMenu::Person, type)->run({.type = type, .character = person});
+    Wait();
+}
+
+int TimesDone(InteractionType type)
+{
+    return static_cast<int>(std::ranges::count(Player()->CharacterActionsDoneData()->ActionsDone(), type,
+                                               &CharacterActionDone::ActionType));
+}
+
+TEST(PeopleInteractions, RomanceDoesNothingAcrossTheAgeRule)
+{
+    const auto player = GivenLife(20);
+    const Person mia = Mia(17, Kind::Girlfriend);
+    const auto expectNothing = [&](std::initializer_list<InteractionType> types, int age, int herAge) {
+        player->CharacterPersonalData()->SetAge(age);
+        mia->CharacterPersonalData()->SetAge(herAge);
+        const size_t texts = engine::Inspector::Texts().size();
+        for (const InteractionType type : types)
+            Do(type, mia);
+        New<InteractionHaveSex>(false)->ExecuteInteractionWith(mia);
+        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, false);
+        Wait();
+        EXPECT_EQ(engine::Inspector::Texts().size(), texts) << age << " and " << herAge;
+        EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+        EXPECT_EQ(TimesDone(NPC_Kiss) + TimesDone(NPC_HaveSex), 0);
+    };
+    for (const auto& [age, herAge] : {std::pair{18, 17}, {17, 18}, {16, 13}})
+        expectNothing({NPC_Kiss, NPC_StartDating, NPC_HaveSex, NPC_BirthControl, NPC_Propose, NPC_GetMarried}, age,
+                      herAge);
+    expectNothing({NPC_HaveSex, NPC_BirthControl, NPC_Propose, NPC_GetMarried, NPC_AskToMoveIn}, 17, 17);
+}
+
+TEST(PeopleInteractions, OnlyAKissOfAdultsHasASceneAndARating)
+{
+    for (const int age : {15, 25}) {
+        test::Restart();
+        GivenLife(age);
+        Do(NPC_Kiss, Mia(age, Kind::Girlfriend));
+        EXPECT_EQ(bool(engine::World::Find<CutscenePopupView>()), age == 25);
+        Wait(4);
+        EXPECT_EQ(Shows("Pleasure"), age == 25);
+        EXPECT_EQ(TimesDone(NPC_Kiss), 1);
+    }
+}
+
+TEST(PeopleInteractions, AStrangerGoesByTheBareName)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Stranger);
+    const auto ready = BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName;
+    EXPECT_EQ(ready(mia, "I kissed my relationship."), "I kissed Mia.");
+    EXPECT_EQ(ready(mia, "$_You_I gave $_your_my relationship"), "$_You_I gave Mia");
+}
+
+TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
+{
+    for (const Kind kind : {Kind::Friend, Kind::Mother}) {
+        test::Restart();
+        GivenLife(30);
+        const Person mia = Mia(55, kind);
+        using enum CharacterStatsDataType;
+        for (const auto stat : {Courage, Craziness, Athleticism, Ambition})
+            mia->CharacterStatsData()->Set(stat, 0);
+        mia->CharacterStatsData()->SetKindness(100);
+        for (int tries = 0; tries < 20 && !Shows("Enough Is Enough"); ++tries) {
+            Do(NPC_Insult, mia);
+            Wait(3.5f);
+            CloseResult();
+        }
+        ASSERT_TRUE(Shows("Enough Is Enough"));
+        CloseResult();
+        EXPECT_EQ(bool(engine::World::Find<BasePopupView>()), kind == Kind::Friend);
+    }
+}
+
+TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
+{
+    GivenLife(30)->CharacterStatsData()->SetLooks(0);
+    Player()->CharacterStatsData()->SetAthleticism(0);
+    const Person mia = Mia(30, Kind::Girlfriend);
+    mia->CharacterStatsData()->SetLoyalty(0);
+    mia->CharacterLoveData()->SetYearsTogether(1);
+    Do(NPC_Propose, mia);
+    Press("Yes");
+    EXPECT_TRUE(Shows("Not Engaged"));
+    EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);
+}
+
+TEST(PeopleInteractions, FriendQuestionsEndWithTheLastFriend)
+{
+    constexpr auto hasFriend = PreconditionRequiredType::Cond_haveFriend;
+    CharacterPreconditionService::AddPreconditionOfCharacter(GivenLife(3), hasFriend, false);
+    const Person first = Mia(3, Kind::Friend), last = Mia(3, Kind::Friend);
+    InteractionUnfriend::Unfriend(first);
+    EXPECT_TRUE(Kin::IsOutsider(first));
+    EXPECT_TRUE(CharacterPreconditionService::CheckIfHasPrecondition(Player(), hasFriend));
+    InteractionUnfriend::Unfriend(last);
+    EXPECT_FALSE(CharacterPreconditionService::CheckIfHasPrecondition(Player(), hasFriend));
+}
+
+TEST(PeopleInteractions, NobodyGivesMoreThanTheyHaveOrThan15000)
+{
+    GivenLife(30)->CharacterFinancesData()->SetBankBalance(0);
+    const Person mia = Mia(55, Kind::Mother);
+    mia->CharacterStatsData()->SetGenerosity(100);
+    mia->CharacterFinancesData()->SetBankBalance(20'000);
+    for (const auto& [asked, balance] : {std::pair{"15001", 0}, {"15000", 15'000}, {"5001", 15'000}}) {
+        Do(NPC_AskForCash, mia);
+        ASSERT_TRUE(test::Type("Input", asked) && test::Tap("Confirm"));
+        Wait(4);
+        CloseResult();
+        EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), balance);
+        EXPECT_EQ(mia->CharacterFinancesData()->BankBalance(), 20'000 - balance);
+    }
+}
+
+TEST(PeopleInteractions, ABabyIsTriedForOnlyWithoutProtectionAndUpTo44)
+{
+    GivenLife(30);
+    const struct {
+        int age;
+        bool isSafe, isOnBirthControl;
+        int tries;
+    } cases[] = {{44, true, false, 0}, {44, false, true, 0}, {45, false, false, 0}, {44, false, false, 1}};
+    for (const auto& [age, isSafe, isOnBirthControl, tries] : cases) {
+        const Person mia = Mia(age, Kind::Wife);
+        mia->CharacterPersonalData()->SetIsOnBirthControl(isOnBirthControl);
+        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, isSafe);
+        EXPECT_EQ(TimesDone(NPC_MakeBaby), tries);
+        EXPECT_EQ(mia->RelationType(), Kind::Wife);
+    }
+}
+
+TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
+{
+    const auto player = GivenLife(30);
+    const Person wife = Mia(30, Kind::Wife), daughter = Mia(10, Kind::Daughter);
+    const int home = player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    wife->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(home);
+    daughter->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(home + 1);
+    for (const Person& person : {wife, daughter})
+        person->CharacterStatsData()->SetLoyalty(100);
+    const auto pet = New<PetCharacter>();
+    pet->SetName("Rex");
+    player->SetCharacterPetData(New<PetData>());
+    player->CharacterPetData()->AddToPetCharacters(pet);
+
+    InteractionRows::Find(InteractionMenu::Pet, Pet_LetGo)->run({.pet = pet});
+    Wait();
+    Press("Yes");
+    Wait(4);
+    CloseResult();
+    EXPECT_TRUE(Shows("Your wife Mia is not happy that you let your pet Rex run away."));
+    EXPECT_TRUE(player->CharacterPetData()->PetCharacters().empty());
+    EXPECT_EQ(wife->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 60);
+    EXPECT_EQ(daughter->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 100);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
