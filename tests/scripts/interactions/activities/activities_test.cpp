@@ -256,6 +256,28 @@ TEST_F(Activities, TheJourneyWaitsForTheLastFarewell)
     EXPECT_EQ(child->CharacterCountryData()->City(), "Elsewhere");
 }
 
+TEST_F(Activities, OnlyThePlayersOwnLivingPetsMove)
+{
+    Begin(30, 5000);
+    life->SetCharacterPetData(New<PetData>());
+    const auto add = [&](bool isAlive, const std::string& owner) {
+        const auto pet = New<PetCharacter>();
+        pet->SetIsAlive(isAlive);
+        pet->SetOwnerUID(owner);
+        pet->SetLocation("Here");
+        life->CharacterPetData()->PetCharacters().push_back(pet);
+        return pet;
+    };
+    const auto own = add(true, life->IdentityString());
+    const auto dead = add(false, life->IdentityString());
+    const auto borrowed = add(true, "a neighbour");
+    OfferMove();
+    Press("Answer0");
+    EXPECT_THAT(own->Location(), testing::StartsWith("Elsewhere, "));
+    EXPECT_EQ(dead->Location(), "Here");
+    EXPECT_EQ(borrowed->Location(), "Here");
+}
+
 TEST_F(Activities, AVisaNeedsTenThousandInTheBank)
 {
     Begin(30, 0);
