@@ -62,34 +62,34 @@ Options ParseOptions(const std::vector<std::string>& words)
     return options;
 }
 
-bool PlayScript(Session& session, const std::filesystem::path& script)
+bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
 {
     if (script == "-")
-        return ScriptPlayer(session, ".").Play(std::cin, "input");
+        return ScriptPlayer(cockpit, ".").Play(std::cin, "input");
     std::ifstream file(script);
     if (!file) {
         fmt::print(stderr, "{} cannot be read\n", script.string());
         return false;
     }
-    return ScriptPlayer(session, script.parent_path()).Play(file, script.filename().string());
+    return ScriptPlayer(cockpit, script.parent_path()).Play(file, script.filename().string());
 }
 
-bool PlayAtRandom(Session& session, const Options& options)
+bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
-    RandomPlayer player(session, options.seed);
+    RandomPlayer player(cockpit, options.seed);
     const bool finished = options.lives ? player.LiveLives(*options.lives) : player.LiveUntilAge(*options.untilAge);
 
-    const std::vector actions(session.ActionNames().begin(), session.ActionNames().end());
+    const std::vector actions(cockpit.ActionNames().begin(), cockpit.ActionNames().end());
     fmt::print("actions: {}\n", engine::Join(actions, " "));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const Findings& found = session.Found();
+    const Findings& found = cockpit.Found();
     fmt::print(R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
                R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{}}})"
                "\n",
-               player.Lives(), player.Years(), session.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
+               player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
                engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-               session.ActionsRun(), usage.ru_maxrss / 1024);
+               cockpit.ActionsRun(), usage.ru_maxrss / 1024);
     return finished;
 }
 
@@ -109,8 +109,8 @@ int main(int argc, char** argv)
         engine::SetLogSink([](std::string_view) {});
     engine::Window::Open(options.window);
 
-    pilot::Session session(std::filesystem::absolute(options.dataFolder), options.seed);
+    pilot::Cockpit cockpit(std::filesystem::absolute(options.dataFolder), options.seed);
     const bool held =
-        options.script.empty() ? pilot::PlayAtRandom(session, options) : pilot::PlayScript(session, options.script);
-    return held && session.IsClean() ? 0 : 1;
+        options.script.empty() ? pilot::PlayAtRandom(cockpit, options) : pilot::PlayScript(cockpit, options.script);
+    return held && cockpit.IsClean() ? 0 : 1;
 }

@@ -48,14 +48,14 @@ bool RandomPlayer::LiveUntilAge(int age)
 
 bool RandomPlayer::PlayUntil(const std::function<bool()>& isDone)
 {
-    session.SetFrameTime(0.1f);
+    cockpit.SetFrameTime(0.1f);
     while (!isDone()) {
         if (TakeTurn())
             continue;
-        session.ReportStuck();
-        if (session.Found().stuck == MostRestarts)
+        cockpit.ReportStuck();
+        if (cockpit.Found().stuck == MostRestarts)
             return false;
-        session.Restart();
+        cockpit.Restart();
         turnsThisYear = 0;
     }
     return true;
@@ -63,7 +63,7 @@ bool RandomPlayer::PlayUntil(const std::function<bool()>& isDone)
 
 bool RandomPlayer::TakeTurn()
 {
-    const std::vector<Control> controls = session.AwaitControls(LongestWait);
+    const std::vector<Control> controls = cockpit.AwaitControls(LongestWait);
     if (controls.empty() || ++turnsThisYear > MostTurnsInAYear)
         return false;
     Use(Choose(controls));
@@ -111,14 +111,14 @@ void RandomPlayer::Use(const Control& control)
     const float x = random.Range(0.05f, 0.95f);
     const float y = random.Range(0.05f, 0.95f);
     switch (control.kind) {
-    case Control::Kind::Type: session.Type(control, random.Pick(TextsToType)); break;
+    case Control::Kind::Type: cockpit.Type(control, random.Pick(TextsToType)); break;
     case Control::Kind::Scroll: control.widget.ScrollTo(random.Range(0, 1)); break;
     case Control::Kind::Drag:
         Inspector::DragAcross(control, {0.5f, 0.5f}, {x, y});
-        session.Pause();
+        cockpit.Pause();
         break;
     case Control::Kind::Tap:
-        if (session.Tap(control) && control.name == "Live") {
+        if (cockpit.Tap(control) && control.name == "Live") {
             ++years;
             turnsThisYear = 0;
             turnsWanted = random.Next(3) == 0 ? random.Next(4, 24) : 0;

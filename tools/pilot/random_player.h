@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/random.h"
-#include "tools/pilot/session.h"
+#include "tools/pilot/cockpit.h"
 
 #include <map>
 
@@ -11,7 +11,7 @@ namespace pilot {
 // a few taps finds its way back to the Live button.
 class RandomPlayer {
 public:
-    RandomPlayer(Session& session, uint64_t seed) : session(session), random(seed) {}
+    RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
 
     // Each is false when the player got stuck for good.
     bool LiveLives(int count);
@@ -28,7 +28,7 @@ private:
     void Use(const engine::Control& control);
     void NoteLife();
 
-    Session& session;
+    Cockpit& cockpit;
     engine::Random random;
     std::map<std::string, int> timesUsed;
     std::set<std::string> livesEnded;

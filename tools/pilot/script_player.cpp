@@ -39,10 +39,10 @@ bool ScriptPlayer::Play(std::istream& script, std::string_view name)
         try {
             const std::string verb(trimmed.substr(0, trimmed.find(' ')));
             Run(verb, Parse(trimmed.substr(verb.size())));
-            Require(session.IsClean(), "the game reported the fault above");
+            Require(cockpit.IsClean(), "the game reported the fault above");
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}:{}: {}: {}\n", name, number, engine::Utf8Left(trimmed, 100), error.what());
-            session.PrintScreen(stderr);
+            cockpit.PrintScreen(stderr);
             return false;
         }
     }
@@ -74,19 +74,19 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"tap", [&] { Tap(line); }},
         {"type", [&] { Type(line); }},
         {"drag", [&] { Drag(line); }},
-        {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), session.Pause(); }},
-        {"wait", [&] { session.Wait(Fraction(words.Text(0))); }},
+        {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), cockpit.Pause(); }},
+        {"wait", [&] { cockpit.Wait(Fraction(words.Text(0))); }},
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
         {"dismiss", [&] { Dismiss(); }},
         {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
         {"live", [&] { LiveYears(line); }},
         {"live-until", [&] { LiveUntil(line); }},
-        {"screen", [&] { session.PrintScreen(stdout); }},
+        {"screen", [&] { cockpit.PrintScreen(stdout); }},
         {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
         {"size", [&] { Inspector::Resize(static_cast<int>(words.Number(0)), static_cast<int>(words.Number(1))); }},
-        {"load", [&] { session.Load(folder / words.Text(0)); }},
-        {"restart", [&] { session.Restart(); }},
+        {"load", [&] { cockpit.Load(folder / words.Text(0)); }},
+        {"restart", [&] { cockpit.Restart(); }},
         {"open", [&] { RunShortcut(line); }},
         {"given", [&] { RunShortcut(line); }},
     };
@@ -98,7 +98,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
 Control ScriptPlayer::Target(const Line& line)
 {
     const std::string& wanted = Words(line.words).Text(0);
-    session.AwaitControls(Patience);
+    cockpit.AwaitControls(Patience);
     const auto control = line.quoted[0] ? Inspector::FindByText(wanted) : Inspector::FindByName(wanted);
     Require(control.has_value(), "there is no such control");
     Require(control->IsUsable(), fmt::format("it is {}", Describe(control->reach)));
@@ -107,35 +107,35 @@ Control ScriptPlayer::Target(const Line& line)
 
 void ScriptPlayer::Tap(const Line& line)
 {
-    Require(session.Tap(Target(line)), "a finger could not reach it");
+    Require(cockpit.Tap(Target(line)), "a finger could not reach it");
 }
 
 void ScriptPlayer::Type(const Line& line)
 {
     const Words words(line.words);
     if (words.Count() == 1) {
-        const std::vector<Control> controls = session.AwaitControls(Patience);
+        const std::vector<Control> controls = cockpit.AwaitControls(Patience);
         const auto field = std::ranges::find(controls, Control::Kind::Type, &Control::kind);
-        return Require(field != controls.end() && session.Type(*field, words.Text(0)), "there is nothing to type into");
+        return Require(field != controls.end() && cockpit.Type(*field, words.Text(0)), "there is nothing to type into");
     }
     std::string text;
     for (int64_t times = words.Count() > 2 ? words.Number(2) : 1; times > 0; --times)
         text += words.Text(1);
-    Require(session.Type(Target(line), text), "it takes no text");
+    Require(cockpit.Type(Target(line), text), "it takes no text");
 }
 
 void ScriptPlayer::Drag(const Line& line)
 {
     const auto at = [&](size_t index) { return Fraction(Words(line.words).Text(index)); };
     Require(Inspector::DragAcross(Target(line), {at(1), at(2)}, {at(3), at(4)}), "a finger could not reach it");
-    session.Pause();
+    cockpit.Pause();
 }
 
 void ScriptPlayer::Expect(const Line& line)
 {
     for (float waited = 0; !Inspector::Shows(Words(line.words).Text(0)); waited += 0.4f) {
         Require(waited < Patience, "it is not on screen");
-        session.Pause();
+        cockpit.Pause();
     }
 }
 
@@ -166,7 +166,7 @@ void ScriptPlayer::RunShortcut(const Line& line)
 {
     const std::string& name = Words(line.words).Text(0);
     Shortcut::Run(name, Words(std::span(line.words).subspan(1)));
-    session.Pause();
+    cockpit.Pause();
 }
 
 bool ScriptPlayer::Dismiss(std::string_view stopAt)
@@ -176,15 +176,15 @@ bool ScriptPlayer::Dismiss(std::string_view stopAt)
     // The next popup of the queue follows half a second after the last.
     constexpr int QuietPauses = 3;
     for (int answered = 0, quiet = 0; quiet < QuietPauses;) {
-        session.AwaitControls(Patience);
+        cockpit.AwaitControls(Patience);
         if (!stopAt.empty() && Inspector::Shows(stopAt))
             return true;
-        if (session.IsPopupInFront()) {
+        if (cockpit.IsPopupInFront()) {
             Require(answered < MostPopups, "the popups never end");
             AnswerPopup(answered++);
             quiet = 0;
         } else {
-            session.Pause();
+            cockpit.Pause();
             ++quiet;
         }
     }
@@ -194,17 +194,17 @@ bool ScriptPlayer::Dismiss(std::string_view stopAt)
 // The first answer where there are answers; any other popup is worked through its controls in turn.
 void ScriptPlayer::AnswerPopup(int attempt)
 {
-    std::vector<Control> buttons = session.AwaitControls(Patience);
+    std::vector<Control> buttons = cockpit.AwaitControls(Patience);
     std::erase_if(buttons, [](const Control& control) {
         return control.kind != Control::Kind::Tap || engine::Contains(control.name, "Share");
     });
     if (buttons.empty())
-        return session.Wait(1);
+        return cockpit.Wait(1);
     for (const std::string_view name : {"Answer", "Positive", "Ok", "Confirm"})
         for (const Control& button : buttons)
             if (attempt < 40 && button.name.starts_with(name))
-                return void(session.Tap(button));
-    session.Tap(buttons[attempt % buttons.size()]);
+                return void(cockpit.Tap(button));
+    cockpit.Tap(buttons[attempt % buttons.size()]);
 }
 
 void ScriptPlayer::TapLive()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/pilot/session.h"
+#include "tools/pilot/cockpit.h"
 
 #include <istream>
 
@@ -10,7 +10,7 @@ namespace pilot {
 class ScriptPlayer {
 public:
     // Fixtures are looked for in the script's own folder.
-    ScriptPlayer(Session& session, std::filesystem::path folder) : session(session), folder(std::move(folder)) {}
+    ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : cockpit(cockpit), folder(std::move(folder)) {}
 
     // Stops at the first line that does not hold, and prints it with the screen as it was.
     bool Play(std::istream& script, std::string_view name);
@@ -40,7 +40,7 @@ private:
     void AnswerPopup(int attempt);
     void TapLive();
 
-    Session& session;
+    Cockpit& cockpit;
     std::filesystem::path folder;
 };
 

@@ -16,10 +16,10 @@ struct Findings {
 };
 
 // The real game on the stepped clock, watched for faults while it is played.
-class Session {
+class Cockpit {
 public:
-    Session(std::filesystem::path dataFolder, uint64_t seed);
-    ~Session();
+    Cockpit(std::filesystem::path dataFolder, uint64_t seed);
+    ~Cockpit();
 
     // Closes the game and starts it again: on the same files, or on a copy of a saved folder.
     void Restart();

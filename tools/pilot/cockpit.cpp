@@ -1,4 +1,4 @@
-#include "tools/pilot/session.h"
+#include "tools/pilot/cockpit.h"
 
 #include "app/game.h"
 #include "engine/core/clock.h"
@@ -34,19 +34,19 @@ std::string OnOneLine(std::string_view text)
 
 } // namespace
 
-Session::Session(std::filesystem::path folder, uint64_t seed) : dataFolder(std::move(folder))
+Cockpit::Cockpit(std::filesystem::path folder, uint64_t seed) : dataFolder(std::move(folder))
 {
     engine::SeedAllRandomSources(seed);
     engine::Clock::SetDate(engine::DateTime::FromCalendar(2026, 1, 1, 12));
     Start();
 }
 
-Session::~Session()
+Cockpit::~Cockpit()
 {
     engine::World::Shutdown();
 }
 
-void Session::Start()
+void Cockpit::Start()
 {
     engine::DataFolder::SetPath(dataFolder);
     engine::DataFolder::SetSyncing(false);
@@ -60,13 +60,13 @@ void Session::Start()
     Pause();
 }
 
-void Session::Restart()
+void Cockpit::Restart()
 {
     engine::World::Shutdown();
     Start();
 }
 
-void Session::Load(const std::filesystem::path& folder)
+void Cockpit::Load(const std::filesystem::path& folder)
 {
     if (!is_directory(folder))
         throw std::runtime_error("there is no folder " + folder.string());
@@ -77,20 +77,20 @@ void Session::Load(const std::filesystem::path& folder)
     Start();
 }
 
-void Session::Wait(float seconds)
+void Cockpit::Wait(float seconds)
 {
     for (; seconds > 1e-4f; seconds -= frameTime)
         engine::World::Step(frameTime);
     engine::Window::Settle();
 }
 
-void Session::Pause()
+void Cockpit::Pause()
 {
     Wait(0.4f);
     CheckTexts();
 }
 
-std::vector<engine::Control> Session::AwaitControls(float seconds)
+std::vector<engine::Control> Cockpit::AwaitControls(float seconds)
 {
     for (;; seconds -= 0.4f) {
         std::vector<engine::Control> controls = Inspector::Controls();
@@ -105,7 +105,7 @@ std::vector<engine::Control> Session::AwaitControls(float seconds)
     }
 }
 
-bool Session::IsPopupInFront() const
+bool Cockpit::IsPopupInFront() const
 {
     for (const engine::Canvas* canvas : engine::Canvas::Shown())
         if (canvas->IsModal())
@@ -113,7 +113,7 @@ bool Session::IsPopupInFront() const
     return false;
 }
 
-bool Session::Tap(const engine::Control& control)
+bool Cockpit::Tap(const engine::Control& control)
 {
     engine::Log(fmt::format("tap {} \"{}\" on {}", control.name, OnOneLine(control.label), control.canvas));
     const bool reached = Inspector::Tap(control);
@@ -122,21 +122,21 @@ bool Session::Tap(const engine::Control& control)
     return reached;
 }
 
-bool Session::Type(const engine::Control& control, std::string_view text)
+bool Cockpit::Type(const engine::Control& control, std::string_view text)
 {
     const bool reached = Inspector::Type(control, text);
     Pause();
     return reached;
 }
 
-void Session::ReportStuck()
+void Cockpit::ReportStuck()
 {
     ++findings.stuck;
     fmt::print(stderr, "STUCK: no way on from this screen\n");
     PrintScreen(stderr);
 }
 
-void Session::PrintScreen(std::FILE* out) const
+void Cockpit::PrintScreen(std::FILE* out) const
 {
     std::string canvas;
     for (const engine::ShownText& shown : Inspector::Texts()) {
@@ -150,14 +150,14 @@ void Session::PrintScreen(std::FILE* out) const
                    OnOneLine(control.label), control.IsUsable() ? "" : fmt::format(" ({})", Describe(control.reach)));
 }
 
-bool Session::IsClean() const
+bool Cockpit::IsClean() const
 {
     return engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource) +
                findings.stuck + findings.badTexts + findings.ageRuleBreaches ==
            0;
 }
 
-void Session::CheckTexts()
+void Cockpit::CheckTexts()
 {
     for (const engine::ShownText& shown : Inspector::Texts()) {
         const bool isBad = HoldsPlaceholder(shown.text) || (shown.isTitle && shown.text.empty());
