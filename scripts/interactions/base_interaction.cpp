@@ -2,20 +2,24 @@
 
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
 #include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
-void BaseInteraction::ProcessActionStudioAnimationMainPlayerCharacter([[maybe_unused]] PlayerCharacter& player)
+void BaseInteraction::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
-    // TODO(wire): unless it is None, player.MakeBodyGesture(playerGesture.type, playerGesture.isTimed);
+    if (playerGesture.type != BodyGestureType::None)
+        player.MakeBodyGesture(playerGesture.type, playerGesture.isTimed);
 }
 
-void BaseInteraction::ProcessActionStudioAnimationNPC([[maybe_unused]] NPCCharacter& npc)
+void BaseInteraction::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 {
-    // TODO(wire): unless it is None, npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
+    if (npcGesture.type != BodyGestureType::None)
+        npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
 }
 
 void BaseInteraction::PlayCutscene(const Cutscene& cutscene, Action result)

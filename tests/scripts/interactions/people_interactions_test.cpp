@@ -5,7 +5,6 @@
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/popups/cutscene_popup.h"
-#include "scripts/popups/view/base_popup_view.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
@@ -129,8 +128,9 @@ TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
             CloseResult();
         }
         ASSERT_TRUE(Shows("Enough Is Enough"));
+        QueuesDispatcher::ClearMainPopupQueue();
         CloseResult();
-        EXPECT_EQ(bool(engine::World::Find<BasePopupView>()), kind == Kind::Friend);
+        EXPECT_EQ(Shows("you are bad person."), kind == Kind::Friend);
     }
 }
 
