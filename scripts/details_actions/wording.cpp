@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/main_screen/items/items_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -53,21 +54,7 @@ std::string IconOf(const HouseData& house)
 
 std::string IconOf(const InventoryItemData& item)
 {
-    constexpr std::pair<const char*, const char*> Wardrobe[] = {{"Accessories", "Accessory"}, {"Hats", "Hats"},
-                                                                {"Pants", "Pants"},           {"Shirts", "Shirts"},
-                                                                {"Tops", "Shirts"},           {"Shoes", "Shoes"}};
-
-    const std::string& category = item.CategoryItem();
-    if (engine::Contains(category, "Pistol"))
-        return "Icons/WeaponIcons/" + item.ImagePath();
-    if (engine::Contains(category, "Item"))
-        return "Icons/Items/" + item.ImagePath();
-
-    const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
-    for (const auto& [word, folder] : Wardrobe)
-        if (engine::Contains(category, word))
-            return fmt::format("Icons/CharacterVisualIcons/{}/{}/{}", engine::NameOf(gender), folder, item.ImagePath());
-    return item.ImagePath();
+    return ItemsListController::GetIconPath(item.CategoryItem()) + item.ImagePath();
 }
 
 bool IsLet(const HouseData& house)

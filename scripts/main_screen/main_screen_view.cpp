@@ -19,9 +19,11 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/daily_rewards/daily_rewards.h"
 #include "scripts/main_screen/death/death_view.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -34,6 +36,7 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/story/story.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/main_screen/tutorial/tours.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/life_events/player_born.h"
@@ -119,7 +122,8 @@ void MainScreenView::AddPanels()
         .freeTabs = {Find("Actions"), Find("Character"), Find("Relationships")},
         .labels = {Find("TopBar"), Find("CharacterPanel")},
     });
-    // TODO(wire): add the first-run tour and the daily rewards, which subscribe to their events in Awake.
+    Owner().Add<MainTutorialManager>();
+    Owner().Add<DailyRewardsManager>();
 }
 
 void MainScreenView::OnEnable()
@@ -336,6 +340,19 @@ void PlayMenuButtonFeedback()
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
+}
+
+void PlayCloseButtonFeedback()
+{
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+}
+
+void ShareScreen()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture();
 }
 
 void SetupMainScreenIcon(Widget image, std::string_view path)

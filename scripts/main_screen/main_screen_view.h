@@ -60,6 +60,10 @@ private:
 // The haptic tap and the click with which every button of the main screen answers.
 void PlayMenuButtonFeedback();
 
+// What the close and share buttons of a menu do.
+void PlayCloseButtonFeedback();
+void ShareScreen();
+
 // Shows an icon of the story log or the header, whose path may lack its "Icons/". Hides the widget for none.
 void SetupMainScreenIcon(Widget image, std::string_view path);
 

@@ -7,13 +7,13 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/nationality_data_service.h"
-#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
@@ -22,25 +22,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-constexpr size_t MostLives = 5;
-
-// Tells the player when there is none.
-bool HasRoomForAnotherLife(Action afterRefusal = {})
-{
-    if (CharacterService::FetchUsers()->MainCharacters().size() < MostLives)
-        return true;
-    ConfirmDialogUI::Ask(
-        {.title = "Max number of lives reached!",
-         .message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = std::move(afterRefusal)});
-    return false;
-}
-
 void StartNewRandomLifeBtnClicked()
 {
-    if (!HasRoomForAnotherLife())
+    if (!LivesInProgressController::HasRoomForAnotherLife())
         return;
     const auto country = NationalityDataService::GenerateRandomCountryData(false);
     const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female;
@@ -53,13 +37,13 @@ void StartNewRandomLifeBtnClicked()
 
 void CustomLifeBtnClicked()
 {
-    if (HasRoomForAnotherLife(DeathView::ShowLivesInProgress))
+    if (LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
         OpenNewLifeMenu();
 }
 
 void ContinueLifeOfMyChildBtnClicked()
 {
-    if (HasRoomForAnotherLife())
+    if (LivesInProgressController::HasRoomForAnotherLife())
         ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
 }
 
@@ -120,11 +104,6 @@ void DeathView::SetupLabels()
     Find("NetWorth").SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->BankBalance()));
     Find("Occupation").SetText(life->CharacterOccupationData()->OccupationTitle());
     Find("TryAgain").SetText("Try again as " + life->FirstName());
-}
-
-void DeathView::ShowLivesInProgress()
-{
-    // TODO(wire): open CurrentLifesInProgressView.
 }
 
 void DeathView::LoadMainSceneWithDelay()

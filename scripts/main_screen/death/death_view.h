@@ -24,7 +24,6 @@ class DeathView : public UIView {
 public:
     explicit DeathView(DeathModel model) : model(std::move(model)) {}
 
-    static void ShowLivesInProgress();
     static void LoadMainSceneWithDelay();
 
 private:

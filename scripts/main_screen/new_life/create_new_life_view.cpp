@@ -12,6 +12,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
+#include "scripts/main_screen/new_life/new_life_menu.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -85,7 +86,7 @@ void BuildCreateNewLifeScene()
 
 void OpenNewLifeMenu()
 {
-    // TODO(wire): NewLifeMenuController("", "", GenderType::Male, false).SetupControllerAndSpawnView();
+    NewLifeMenuController().SetupControllerAndSpawnView();
 }
 
 void ReopenNewLifeMenuAfterLookEditor()
@@ -93,8 +94,9 @@ void ReopenNewLifeMenuAfterLookEditor()
     GlobalState& globals = Globals();
     if (!globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE)
         return;
-    // TODO(wire): NewLifeMenuController(globals.CUSTOMLIFE_FIRSTNAME, ..._LASTNAME, ..._GENDERTYPE,
-    // true).SetupControllerAndSpawnView();
+    NewLifeMenuController(
+        {globals.CUSTOMLIFE_FIRSTNAME, globals.CUSTOMLIFE_LASTNAME, globals.CUSTOMLIFE_GENDERTYPE, true})
+        .SetupControllerAndSpawnView();
     globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = false;
 }
 

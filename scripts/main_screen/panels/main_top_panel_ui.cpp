@@ -11,6 +11,8 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/menu/main_menu.h"
+#include "scripts/main_screen/profile/profile.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/whats_new.h"
@@ -74,7 +76,7 @@ void MainTopPanelUI::Awake()
 
 void MainTopPanelUI::OpenMainMenu()
 {
-    // TODO(wire): MainMenuController().SetupControllerAndSpawnView();
+    MainMenuController().SetupControllerAndSpawnView();
 }
 
 void MainTopPanelUI::ShowMenu()
@@ -86,7 +88,7 @@ void MainTopPanelUI::ShowMenu()
 void MainTopPanelUI::ShowProfile()
 {
     PlayMenuButtonFeedback();
-    // TODO(wire): ProfileController().SetupControllerAndSpawnView();
+    ProfileController().SetupControllerAndSpawnView();
 }
 
 void MainTopPanelUI::ShowCommunity()

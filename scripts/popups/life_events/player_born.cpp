@@ -1,6 +1,8 @@
 #include "scripts/popups/life_events/player_born.h"
 
 #include "engine/core/run_wide.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/main_screen/tutorial/tours.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -25,7 +27,10 @@ bool AwaitsGreeting(const TovrennaCharacter& player)
 
 void PlayerBorn::Start()
 {
-    if (AwaitsGreeting(*Player()))
+    // The very first life is greeted once the tour is over.
+    if (!Globals().IS_FIRST_TIME_INTRO_SEEN)
+        MainTutorialManager::OnTutorialEnded.Subscribe(*this, ShowPopup);
+    else if (AwaitsGreeting(*Player()))
         After(1, ShowPopup);
 }
 

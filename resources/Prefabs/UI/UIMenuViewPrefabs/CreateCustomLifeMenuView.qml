@@ -1,0 +1,24 @@
+import Kit
+
+Screen {
+    property bool female: false
+
+    title: "New Life"
+    tint: female ? Theme.bad : Theme.main
+    footer: ButtonRow {
+        Button { objectName: "Random"; text: "Random"; icon: "emoji:🎲"; quiet: true }
+        Button { objectName: "StartLife"; text: "Start Life"; tint: Theme.good }
+    }
+
+    Card {
+        TextField { objectName: "FirstName"; placeholder: "First name" }
+        TextField { objectName: "LastName"; placeholder: "Last name" }
+    }
+    ListRow { objectName: "Gender"; text: "Gender" }
+    ListRow { objectName: "Country"; text: "Country" }
+    ListRow { objectName: "BirthCity"; text: "City"; icon: "emoji:🏙️" }
+    SectionHeader { text: "Extras" }
+    ListRow { objectName: "CustomLook"; text: "Custom Look"; subtitle: "Face, hair and clothes"; icon: "emoji:💇"; selectable: selected }
+    ListRow { objectName: "CustomStats"; text: "Custom Stats"; subtitle: "What you are born with"; icon: "emoji:🧬"; selectable: selected }
+    ListRow { objectName: "RichStart"; text: "Rich Start"; subtitle: "A million in the bank"; icon: "emoji:💰"; selectable: true }
+}

@@ -1,0 +1,17 @@
+import Kit
+
+Screen {
+    title: "Items"
+
+    List {
+        objectName: "Items"
+        emptyText: "You don't own any items yet."
+
+        ListRow {
+            objectName: "Item"
+            below: Label { objectName: "Category"; size: Theme.small; color: Theme.link; font.weight: Font.DemiBold }
+
+            Ring { objectName: "Condition"; Layout.fillWidth: false; size: 52 }
+        }
+    }
+}

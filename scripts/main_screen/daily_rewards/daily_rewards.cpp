@@ -1,0 +1,130 @@
+#include "scripts/main_screen/daily_rewards/daily_rewards.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using SharedConstants::SavedKeyString::LastSavedDate;
+
+constexpr const char* RewardIcon = "Icons/QuestionIcons/027-money";
+constexpr int CellCount = 9;
+constexpr float HopSeconds = 0.15f;
+constexpr int Hops[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 1, 6, 8, 3, 5, 1, 4, 7, 2, 3, 1, 6, 8};
+
+std::string InLocalMoney(int64_t amount)
+{
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
+}
+
+} // namespace
+
+DEFINE_RECORD(UserPlayerRewards, "TOVRENNA_FILES.Scripts.DailyRewards.UserPlayerRewards");
+
+void DailyRewardsManager::Awake()
+{
+    MainScreenView::OnDailyRewardsShown.Subscribe(*this, [this] { MainView_OnDailyRewardsShown(); });
+}
+
+void DailyRewardsManager::MainView_OnDailyRewardsShown()
+{
+    if (!Globals().IS_FIRST_TIME_INTRO_SEEN || !engine::SaveStore::Exists(LastSavedDate))
+        return;
+    if (engine::Clock::UtcNow() >= engine::SaveStore::Load<engine::DateTime>(LastSavedDate).AddDays(1))
+        After(1.75f, [] { DailyRewardsController().SetupControllerAndSpawnView(); });
+}
+
+void DailyRewardsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<DailyRewardsView>(ViewPrefabPath, false);
+}
+
+int64_t DailyRewardsController::GetRandomReward()
+{
+    const int64_t balance = CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance();
+    if (balance <= 1000)
+        return SharedRandom().Next(100, 501);
+    const int percent = SharedRandom().Next(10, 21);
+    return static_cast<int64_t>(
+        ProbabilityAndRandomizerService::CalculatePercentage(static_cast<double>(balance), percent));
+}
+
+void DailyRewardsController::AddRewardToUser(int64_t amount)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    MainStoryDataService::AddTextToStoryline("I received " + InLocalMoney(amount) + " cash as my daily reward today!",
+                                             RewardIcon, true);
+    FinancesDataService::AddMoneyToCharacter(life, amount, true);
+    FinancesDataService::UpdateNetWorthOfCharacter(life, true);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+void DailyRewardsView::Awake()
+{
+    cells.resize(CellCount);
+    for (Cell& cell : cells)
+        cell.amount = DailyRewardsController::GetRandomReward();
+    Find("Cells").SetRows(CellCount, [this](Widget widget, int index) {
+        cells.at(index).widget =
+            widget.Set("amount", " +" + InLocalMoney(cells.at(index).amount)).Set("picture", RewardIcon);
+    });
+    Find("Claim").SetEnabled(false).OnTap([this] { ClaimBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    StartRoutine(CellHideUnhide());
+}
+
+Routine DailyRewardsView::CellHideUnhide()
+{
+    co_await engine::Seconds(1.5f);
+    for (const Cell& cell : cells)
+        cell.widget.Set("covered", true);
+    co_await engine::Seconds(0.5f);
+
+    const int hopCount = SharedRandom().Next(4, static_cast<int>(std::size(Hops)) + 1);
+    for (int hop = 0; hop < hopCount; ++hop) {
+        const Widget lit = cells.at(Hops[hop]).widget.SetSelected(true);
+        co_await engine::Seconds(HopSeconds);
+        lit.SetSelected(false);
+    }
+
+    const Cell chosen = cells.at(Hops[hopCount - 1]);
+    chosen.widget.Set("chosen", true);
+    for (int blink = 0; blink < 7; ++blink) {
+        chosen.widget.SetSelected(blink % 2 == 0);
+        co_await engine::Seconds(HopSeconds);
+    }
+    chosen.widget.Set("covered", false);
+    co_await engine::Seconds(HopSeconds);
+    reward = chosen.amount;
+    Find("Claim").SetEnabled(true);
+}
+
+void DailyRewardsView::ClaimBtnClicked()
+{
+    if (!reward)
+        return;
+    DailyRewardsController::AddRewardToUser(*std::exchange(reward, std::nullopt));
+    CloseBtnClicked();
+}
+
+// Claimed or not, the next offer is a day away.
+void DailyRewardsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

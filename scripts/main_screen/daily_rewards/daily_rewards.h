@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/storage/record.h"
+#include "scripts/foundation/views/ui_view.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class UserPlayerRewards : public engine::Record {
+    RECORD(UserPlayerRewards, engine::Record);
+    PROPERTY(int, Days);
+    PROPERTY(std::string, Identity);
+};
+
+// Offers a reward when the main screen starts a day or more after the last offer.
+class DailyRewardsManager : public engine::Component {
+private:
+    void Awake() override;
+    void MainView_OnDailyRewardsShown();
+};
+
+class DailyRewardsController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/RewardsView";
+    void SetupControllerAndSpawnView() const;
+
+    // A tenth to a fifth of the bank balance, or 100 to 500 for someone who has no more than 1,000.
+    static int64_t GetRandomReward();
+    static void AddRewardToUser(int64_t amount);
+};
+
+// Nine amounts are shown and covered; a light hops over them and stops on the one that can be claimed.
+class DailyRewardsView : public UIView {
+private:
+    struct Cell {
+        Widget widget;
+        int64_t amount;
+    };
+
+    void Awake() override;
+    Routine CellHideUnhide();
+    void ClaimBtnClicked();
+    void CloseBtnClicked();
+
+    std::vector<Cell> cells;
+    std::optional<int64_t> reward;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

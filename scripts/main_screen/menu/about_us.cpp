@@ -1,0 +1,61 @@
+#include "scripts/main_screen/menu/about_us.h"
+
+#include "engine/services/links.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/popups/whats_new.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+Action Opening(const char* link)
+{
+    return [link] {
+        VibrationService::VibrateHaptic();
+        engine::Links::Open(link);
+    };
+}
+
+Action Closing(engine::Object& view)
+{
+    return [&view] {
+        VibrationService::VibrateHaptic();
+        view.Destroy();
+    };
+}
+
+void SupportBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const std::string text = SharedRandom().Pick(TextsDataFile::Data::ShareTexts);
+    SharingService::ShareText(text, engine::Links::Address("LinkPage"));
+}
+
+} // namespace
+
+void AboutUsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<AboutUsView>(ViewPrefabPath, true);
+}
+
+void AboutUsView::Awake()
+{
+    BaseInitialize();
+    Find("Version").SetText(fmt::format("Version {}", WhatsNewController::AppVersion));
+    Find("Support").OnTap(SupportBtnClicked);
+    Find("Terms").OnTap(Opening("Terms"));
+    Find("Policy").OnTap(Opening("Privacy"));
+    Find("Close").OnTap(Closing(Owner()));
+}
+
+void CommunityView::Awake()
+{
+    for (const char* page : {"Instagram", "Twitter", "Reddit"})
+        Find(page).OnTap(Opening(page));
+    Find("Share").OnTap(Opening("Reddit"));
+    Find("Close").OnTap(Closing(Owner()));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,152 @@
+#include "scripts/main_screen/menu/lives_in_progress.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+bool IsCurrent(const MainCharacter& life)
+{
+    return life.IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
+}
+
+void LoadLife(const Ref<MainCharacter>& life)
+{
+    QueuesDispatcher::ClearMainPopupQueue();
+    CharacterService::SET_MainCharacterData(life);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    // TODO(city): from the city, leave through HUDScript::ShowMainScene.
+    if (SceneHelperService::IfSceneIsMain())
+        MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
+    else
+        engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
+}
+
+} // namespace
+
+void LivesInProgressController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<LivesInProgressView>(ViewPrefabPath, true);
+}
+
+// A life is missing from the list after its death was undone, and when it was taken over from a parent.
+Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
+{
+    const auto lives = CharacterService::FetchUsers();
+    const auto current = CharacterService::GET_MainCharacterData();
+    auto& listed = lives->MainCharacters();
+    const auto entry = std::ranges::find(listed, current->IdentityString(), &MainCharacter::IdentityString);
+    if (entry != listed.end())
+        *entry = current;
+    else if (current->IsAlive() && !current->FirstName().empty())
+        lives->AddToMainCharacters(current);
+    return lives;
+}
+
+bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
+{
+    if (FetchWithCurrentLife()->MainCharacters().size() < MostLives)
+        return true;
+    ConfirmDialogUI::Ask(
+        {.title = "Max number of lives reached!",
+         .message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = std::move(afterRefusal)});
+    return false;
+}
+
+void LivesInProgressView::Awake()
+{
+    lives = LivesInProgressController::FetchWithCurrentLife();
+    SaveAndSetupCells();
+    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] {
+        PlayCloseButtonFeedback();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
+}
+
+void LivesInProgressView::SaveAndSetupCells()
+{
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    const int count = static_cast<int>(lives->MainCharacters().size());
+    Root().Set("subtitle", fmt::format("{} of {} in progress", count, LivesInProgressController::MostLives));
+    Find("Lives").SetRows(count, [this](Widget cell, int index) {
+        cell.Find("Delete")
+            .SetName(fmt::format("Delete{}", index + 1))
+            .OnTap([this, life = lives->MainCharacters().at(index)] { DeleteBtnClicked(life); });
+        BindCell(cell, lives->MainCharacters().at(index));
+    });
+}
+
+void LivesInProgressView::BindCell(Widget cell, const Ref<MainCharacter>& life)
+{
+    cell.SetSelected(IsCurrent(*life)).OnTap([this, life] { CellClicked(life); });
+    cell.Find("Flag").SetImage("Icons/FlagIcons/" + life->CharacterCountryData()->Flag());
+    cell.Find("FullName").SetText(life->FullName());
+    cell.Find("Occupation").SetText(life->CharacterOccupationData()->OccupationTitle());
+    cell.Find("Age").SetText(std::to_string(life->Age()));
+    cell.Find("NetWorth").SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->NetWorth()));
+    cell.Find("Place").SetText(life->CharacterCountryData()->CityAndCountry());
+}
+
+void LivesInProgressView::CellClicked(const Ref<MainCharacter>& life)
+{
+    PlayMenuButtonFeedback();
+    if (IsCurrent(*life))
+        return SupportPopup::LoadAndShowSupportPopupInfo("Can't Load Current Life",
+                                                         "You cannot load your current life.");
+    Confirm("Load Life",
+            "Do you want to load and switch your current life to " + life->FullName() +
+                "? \n(Your current life will be saved)",
+            "Icons/QuestionIcons/008-juggling-ball", [life] { LoadLife(life); });
+}
+
+void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
+{
+    PlayMenuButtonFeedback();
+    Confirm("Delete Life", "Do you want to delete the life of " + life->FullName() + "?",
+            "Icons/QuestionIcons/024-danger", [this, life] {
+                lives->RemoveFromMainCharacters(life);
+                SaveAndSetupCells();
+            });
+}
+
+void LivesInProgressView::Confirm(std::string title, std::string message, const char* icon, Action confirmed)
+{
+    const auto yes = [confirmed] {
+        VibrationService::VibrateHaptic();
+        confirmed();
+    };
+    const auto no = [] {
+        VibrationService::VibrateHaptic();
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+    };
+    ConfirmDialogUI::Ask(
+        {.title = std::move(title), .message = std::move(message), .icon = icon, .onPositive = yes, .onNegative = no},
+        &Owner());
+}
+
+void ShowLivesInProgress()
+{
+    LivesInProgressController().SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,179 @@
+#include "scripts/main_screen/menu/main_menu.h"
+
+#include "engine/services/links.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/review_helper.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/menu/about_us.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/achievements_view.h"
+
+#include <span>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Settings = SettingsDataService;
+
+// A row either leads somewhere or carries a switch.
+struct SettingsModel {
+    const char* title;
+    const char* icon;
+    void (*open)() = nullptr;
+    bool (*isOn)() = nullptr;
+    void (*toggle)(bool on) = nullptr;
+};
+
+void AchievementsBtnClicked()
+{
+    AchievementsController().SetupControllerAndSpawnView();
+}
+
+void ShowCommunitySocial()
+{
+    ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
+}
+
+void ShowContactUs()
+{
+    const std::string address = engine::Links::Address("FeedbackEmail");
+    SupportPopup::LoadAndShowSupportPopupInfo(
+        "Email", "Please send us an email with any feedback, suggestion or bug report to \n " +
+                     (address.empty() ? "(no address has been set yet)" : address));
+}
+
+void ShowAbout()
+{
+    AboutUsController().SetupControllerAndSpawnView();
+}
+
+void ShowColorThemePicker()
+{
+    if (SceneHelperService::IfSceneIsMain())
+        ChooseScrollPopupController::ChooseColorTheme();
+    else
+        SupportPopup::LoadAndShowSupportPopupInfo("Main Screen",
+                                                  "You have to be on the main screen to access this menu.");
+}
+
+constexpr SettingsModel MainRows[] = {
+    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life", OpenNewLifeMenu},
+    {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives", ShowLivesInProgress},
+    {"Achievements", "Icons/SettingsIcons/icon_achievement_menu", AchievementsBtnClicked},
+    {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches", FeatureSwitchesView::Open},
+};
+
+constexpr SettingsModel AboutRows[] = {
+    {"Community Social", "Icons/SettingsIcons/icon_menu_community_social", ShowCommunitySocial},
+    {"Contact Us", "Icons/QuestionIcons/039-letter", ShowContactUs},
+    {"Rate Us", "Icons/QuestionIcons/1004-star-2", ReviewHelper::AskForReview},
+    {"About", "Icons/QuestionIcons/025-love", ShowAbout},
+};
+
+constexpr SettingsModel SettingsRows[] = {
+    {"Theme Color", "Icons/SettingsIcons/settings_themeColour", ShowColorThemePicker},
+    {"Haptics", "Icons/SettingsIcons/set_haptics", nullptr, Settings::GetStatus_Haptics, Settings::ToggleHaptics},
+    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds", nullptr, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds},
+    {"Shadows", "Icons/SettingsIcons/shadows_icon", nullptr, Settings::GetStatus_Shadows,
+     Settings::ToggleShadowsInWholeProject},
+    {"Custom Actions Panel", "Icons/SettingsIcons/icon_menu_custom_panel", nullptr,
+     Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel},
+};
+
+struct FeatureSwitch {
+    IAPType type;
+    const char* title;
+    const char* description;
+    const char* icon;
+};
+
+constexpr FeatureSwitch FeatureSwitches[] = {
+    {IAPType::MurderAlibi, "Murder Alibi", "A murder attempt never fails.", "emoji:🕵️"},
+    {IAPType::JobMaster, "Job Master", "Any job you apply for is yours at once.", "emoji:💼"},
+    {IAPType::LoveMagnet, "Love Magnet", "Everyone you know adores you, and so do your pets.", "emoji:🧲"},
+    {IAPType::TopFighter, "Top Fighter", "You hit hard when it comes to a fight.", "emoji:🥊"},
+    {IAPType::Superstar, "Superstar", "Any career in the public eye makes you famous.", "emoji:🌟"},
+};
+
+// The whole row flips its switch, as the switch itself does.
+void SetupToggle(Widget row, bool isOn, std::function<void(bool on)> store)
+{
+    const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);
+    const auto switched = [toggle, store] {
+        VibrationService::VibrateHaptic();
+        store(toggle.IsOn());
+    };
+    toggle.OnChanged(switched);
+    row.OnTap([toggle, switched] {
+        toggle.SetValue(!toggle.IsOn());
+        switched();
+    });
+}
+
+void SetupTable(Widget section, std::span<const SettingsModel> entries)
+{
+    section.SetRows(static_cast<int>(entries.size()), [entries](Widget row, int index) {
+        const SettingsModel& entry = entries[index];
+        row.SetText(entry.title).SetImage(entry.icon);
+        if (entry.toggle)
+            return SetupToggle(row, entry.isOn(), entry.toggle);
+        row.OnTap([open = entry.open] {
+            VibrationService::VibrateHaptic();
+            open();
+        });
+    });
+}
+
+const InteractionRows rows(InteractionMenu::CityMenu,
+                           {{InteractionType::CityMenu_MainMenu,
+                             [](const InteractionRequest&) { MainMenuController().SetupControllerAndSpawnView(); },
+                             InteractionRow::Kind::Passage}});
+
+} // namespace
+
+void MainMenuController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<MainMenuView>(ViewPrefabPath, true);
+}
+
+void MainMenuView::Awake()
+{
+    SetupTable(Find("MainRows"), MainRows);
+    SetupTable(Find("AboutRows"), AboutRows);
+    SetupTable(Find("SettingsRows"), SettingsRows);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void MainMenuView::CloseBtnClicked()
+{
+    PlayCloseButtonFeedback();
+    Owner().Destroy();
+}
+
+void FeatureSwitchesView::Open()
+{
+    UIViewService::SpawnUIView<FeatureSwitchesView>("Prefabs/UI/UIMenuViewPrefabs/FeatureSwitchesView", false);
+}
+
+void FeatureSwitchesView::Awake()
+{
+    Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
+        const FeatureSwitch& feature = FeatureSwitches[index];
+        row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
+        SetupToggle(row, IAPService::CheckIfUsingIAP(feature.type),
+                    [type = feature.type](bool on) { IAPService::ToggleSetIAPUsingKey(type, on); });
+    });
+    Find("Close").OnTap([this] {
+        PlayCloseButtonFeedback();
+        Owner().Destroy();
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

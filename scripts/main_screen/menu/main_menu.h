@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainMenuController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/MainMenuView";
+    void SetupControllerAndSpawnView() const;
+};
+
+// The game's one list of menu entries and settings. It stays open under whatever is opened from it.
+class MainMenuView : public UIView {
+private:
+    void Awake() override;
+    void CloseBtnClicked();
+};
+
+// The five switches that bend the rules for every life.
+class FeatureSwitchesView : public UIView {
+public:
+    static void Open();
+
+private:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

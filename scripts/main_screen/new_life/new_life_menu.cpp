@@ -1,0 +1,153 @@
+#include "scripts/main_screen/new_life/new_life_menu.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/country_code_type.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/choose_nation.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
+#include "scripts/main_screen/power_mode/power_mode_controller.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void NewLifeMenuController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<NewLifeMenuView>(NewLifeMenuModel::ViewPrefabPath, true, Model);
+}
+
+void NewLifeMenuView::Awake()
+{
+    const auto wire = [this](const char* name, Action clicked) {
+        Find(name).OnTap([clicked] {
+            VibrationService::VibrateHaptic();
+            clicked();
+        });
+    };
+    wire("Random", [this] { GenerateRandomBtnClicked(); });
+    wire("Gender", [this] { SetGender(model.Gender == GenderType::Male ? GenderType::Female : GenderType::Male); });
+    wire("Country", [this] { ChooseCountryBtnClicked(); });
+    wire("BirthCity", [this] { ChooseCityBtnClicked(); });
+    wire("CustomLook", [this] { CustomizeCharacterVisualBtnClicked(); });
+    wire("CustomStats", [this] { CustomizeCharacterStatsBtnClicked(); });
+    wire("RichStart", [this] { RichStartButtonClicked(); });
+    wire("StartLife", [this] { StartNewLifeBtnClicked(); });
+    wire("Close", [this] { Owner().Destroy(); });
+    Find("Share").OnTap(ShareScreen);
+    PowerModeController::OnCustomStatsChosen.Subscribe(*this, [this] { RefreshTicks(); });
+
+    if (model.IsComingFromCustomCharacterVisual && Globals().NATIONALITYDATA_TO_PASS)
+        RestoreForm();
+    else
+        GenerateRandomBtnClicked();
+}
+
+void NewLifeMenuView::RestoreForm()
+{
+    SetGender(model.Gender);
+    SetBirthplace(Globals().NATIONALITYDATA_TO_PASS);
+    Find("FirstName").SetText(model.FirstNamePassed);
+    Find("LastName").SetText(model.LastNamePassed);
+    RefreshTicks();
+}
+
+// A look that was made for the life before this one may not fit it, and goes with its tick.
+void NewLifeMenuView::GenerateRandomBtnClicked()
+{
+    SetBirthplace(NationalityDataService::ChoiceOf(NationalityDataService::GenerateRandomCountryData(false)));
+    SetGender(ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Male : GenderType::Female);
+    DrawNames();
+    Globals().IS_CUSTOM_CHARACTER_SELECTED = false;
+    RefreshTicks();
+}
+
+void NewLifeMenuView::DrawNames()
+{
+    const CountryCodeType country =
+        engine::ParseEnum<CountryCodeType>(birthplace->NationalityData()->countryCode).value_or(CountryCodeType::US);
+    Find("FirstName").SetText(NationalityDataService::GenerateFirstName(model.Gender, country));
+    Find("LastName").SetText(NationalityDataService::GenerateLastName(country));
+}
+
+void NewLifeMenuView::SetGender(GenderType gender)
+{
+    model.Gender = gender;
+    const bool isFemale = gender == GenderType::Female;
+    Root().Set("female", isFemale);
+    Find("Gender")
+        .Set("detail", engine::NameOf(gender))
+        .SetImage(isFemale ? "Icons/GenderIcons/icon_gender_female" : "Icons/GenderIcons/icon_gender_male");
+}
+
+void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
+{
+    const JsonModel::NationalityData& nation = *place->NationalityData();
+    if (place->City().empty() && !nation.defaultCities.empty())
+        place->SetCity(SharedRandom().Pick(nation.defaultCities));
+    Globals().NATIONALITYDATA_TO_PASS = birthplace = place;
+    Find("Country").Set("detail", place->Country()).SetImage("Icons/FlagIcons/" + nation.flagIcon);
+    Find("BirthCity").Set("detail", place->City());
+}
+
+void NewLifeMenuView::ChooseCountryBtnClicked()
+{
+    ChooseScrollPopupController::ChooseCountry([menu = Handle(*this)](const Ref<ChooseNation>& place) {
+        menu->SetBirthplace(place);
+        menu->DrawNames();
+    });
+}
+
+void NewLifeMenuView::ChooseCityBtnClicked()
+{
+    ChooseScrollPopupController::ChooseCity(
+        birthplace->Country(), [menu = Handle(*this)](const Ref<ChooseNation>& place) { menu->SetBirthplace(place); });
+}
+
+void NewLifeMenuView::CustomizeCharacterVisualBtnClicked()
+{
+    GlobalState& globals = Globals();
+    globals.CUSTOMLIFE_FIRSTNAME = Find("FirstName").TypedText();
+    globals.CUSTOMLIFE_LASTNAME = Find("LastName").TypedText();
+    CharacterVisualCustomizerView::OpenForNewLife(model.Gender);
+}
+
+void NewLifeMenuView::CustomizeCharacterStatsBtnClicked()
+{
+    PowerModeController(CharacterService::GET_MainCharacterData())
+        .SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+}
+
+void NewLifeMenuView::RichStartButtonClicked()
+{
+    isRichStartTicked = !isRichStartTicked;
+    RefreshTicks();
+}
+
+void NewLifeMenuView::RefreshTicks()
+{
+    Find("CustomLook").SetSelected(Globals().IS_CUSTOM_CHARACTER_SELECTED);
+    Find("CustomStats").SetSelected(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED);
+    Find("RichStart").SetSelected(isRichStartTicked);
+}
+
+void NewLifeMenuView::StartNewLifeBtnClicked()
+{
+    if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
+        return;
+    // A life without a first name counts as no life, and would never be saved.
+    const std::string firstName = engine::Trim(Find("FirstName").TypedText());
+    if (engine::IsBlank(firstName))
+        return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
+    LifeDataService::ShowAndCreateNewLifeView(firstName, engine::Trim(Find("LastName").TypedText()), model.Gender,
+                                              birthplace, true, isRichStartTicked);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class ChooseNation;
+
+struct NewLifeMenuModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CreateCustomLifeMenuView";
+
+    // Back from the look editor the form is filled with these; otherwise it starts with a random life.
+    std::string FirstNamePassed;
+    std::string LastNamePassed;
+    GenderType Gender = GenderType::Male;
+    bool IsComingFromCustomCharacterVisual = false;
+};
+
+class NewLifeMenuController {
+public:
+    explicit NewLifeMenuController(NewLifeMenuModel model = {}) : Model(std::move(model)) {}
+    void SetupControllerAndSpawnView() const;
+
+    NewLifeMenuModel Model;
+};
+
+// The form in which the player composes a life: names, gender, birthplace, and perhaps a look, stats and a fortune.
+class NewLifeMenuView : public UIView {
+public:
+    explicit NewLifeMenuView(NewLifeMenuModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override;
+    void RestoreForm();
+    void GenerateRandomBtnClicked();
+    void DrawNames();
+    void SetGender(GenderType gender);
+    void SetBirthplace(const Ref<ChooseNation>& place);
+    void ChooseCountryBtnClicked();
+    void ChooseCityBtnClicked();
+    void CustomizeCharacterVisualBtnClicked();
+    void CustomizeCharacterStatsBtnClicked();
+    void RichStartButtonClicked();
+    void StartNewLifeBtnClicked();
+    void RefreshTicks();
+
+    NewLifeMenuModel model;
+    Ref<ChooseNation> birthplace;
+    bool isRichStartTicked = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,92 @@
+#include "scripts/main_screen/power_mode/attribute_stats.h"
+
+#include "scripts/character/age_rules.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum CharacterStatsDataType;
+
+// clang-format off
+constexpr AttributeStat Attributes[] = {
+    {Health, "The overall physical and mental well-being of an individual.", "Icons/StatsIcons/health1",
+     {"Peak Health", "Very Healthy", "Good Health", "Average Health", "Below Average Health", "Poor Health"}},
+    {Happiness, "The state of experiencing joy, satisfaction, and contentment in life.", "Icons/StatsIcons/happiness1",
+     {"Blissful", "Very Happy", "Happy", "Content", "Unhappy", "Very Unhappy"}},
+    {Intellect, "The capacity for understanding, reasoning, and problem-solving.", "Icons/StatsIcons/intellect1",
+     {"Genius", "Very Intelligent", "Intelligent", "Average", "Below Average", "Limited"}},
+    {Looks, "The physical appearance and attractiveness of an individual.", "Icons/StatsIcons/looks1",
+     {"Stunning", "Very Attractive", "Attractive", "Average", "Below Average", "Unattractive"}},
+    {Ambition, "The strong desire and determination to achieve success and goals.", "Icons/Stats/icon_stat_ambition",
+     {"Unstoppable", "Very Ambitious", "Driven", "Average", "Content", "Unmotivated"}},
+    {Courage, "The ability to face fear, danger, or adversity with confidence and bravery.",
+     "Icons/Stats/icon_stat_courage",
+     {"Heroic", "Fearless", "Brave", "Average", "Timid", "Cowardly"}},
+    {Discipline, "The capacity to maintain self-control and adhere to rules or a personal code of conduct.",
+     "Icons/Stats/icon_stat_discipline",
+     {"Unyielding", "Determined", "Focused", "Average", "Inconsistent", "Undisciplined"}},
+    {Loyalty, "The quality of being faithful and devoted to others.", "Icons/Stats/icon_stat_loyalty",
+     {"Devoted", "Faithful", "Dependable", "Average", "Unreliable", "Disloyal"}},
+    {Karma, "The concept of cause and effect where a person's actions influence their future experiences.",
+     "Icons/Stats/icon_stat_karma",
+     {"Blessed", "Positive", "Favorable", "Neutral", "Unfavorable", "Negative"}},
+    {Kindness, "The quality of being friendly, generous, and considerate towards others.",
+     "Icons/Stats/icon_stat_kindness",
+     {"Saintly", "Compassionate", "Friendly", "Average", "Indifferent", "Unkind"}},
+    {Religiousness, "The degree of belief and involvement in religious practices and spiritual faith.",
+     "Icons/Stats/icon_stat_religiousness",
+     {"Fanatic", "Zealous", "Devout", "Moderate", "Agnostic", "Non-believer"}},
+    {Willpower, "The strength to pursue goals and resist temptations and distractions.",
+     "Icons/Stats/icon_stat_willpower",
+     {"Indomitable", "Very Strong", "Strong", "Moderate", "Fragile", "Weak-willed"}},
+    {Generosity, "The willingness to give and share resources, time, and care with others.",
+     "Icons/Stats/icon_stat_generosity",
+     {"Philanthropic", "Altruistic", "Giving", "Average", "Selfish", "Stingy"}},
+    {Craziness, "The tendency to behave in unconventional, unpredictable, or eccentric ways.",
+     "Icons/Stats/icon_stat_craziness",
+     {"Mad", "Wild", "Unstable", "Eccentric", "Quirky", "Sane"}},
+    {Professionalism, "The standard of behavior and attitude expected in a professional setting.",
+     "Icons/Stats/icon_stat_professionalism",
+     {"Exemplary", "Highly Professional", "Professional", "Average", "Inconsistent", "Unprofessional"}},
+    {Athleticism, "The ability to perform physical activities with strength, agility, and endurance.",
+     "Icons/Stats/icon_stat_athleticism",
+     {"Athlete", "Fit", "Active", "Average", "Inactive", "Couch Potato"}},
+    {Integrity, "The adherence to moral and ethical principles, maintaining honesty and fairness.",
+     "Icons/Stats/icon_stat_honesty",
+     {"Exemplary", "Ethical", "Principled", "Average", "Questionable", "Corrupt"}},
+    {Fertility, "The natural capability to produce offspring.", "Icons/Stats/icon_stat_fertility",
+     {"Extremely Fertile", "Very Fertile", "High Fertility", "Average Fertility", "Low Fertility ", "Bone Dry"}},
+    {Responsibility, "The ability to be dependable and to fulfill duties and obligations.",
+     "Icons/Stats/icon_stat_responsibility",
+     {"Exemplary", "Dependable", "Reliable", "Average", "Unreliable", "Irresponsible"}},
+};
+
+constexpr AttributeStat LooksOfMinor =
+    {Looks, "The physical appearance of an individual.", "Icons/StatsIcons/looks1",
+     {"Excellent", "Very Good", "Good", "Average", "Below Average", "Scruffy"}};
+// clang-format on
+
+} // namespace
+
+const char* AttributeStat::LevelWord() const
+{
+    constexpr double BandFloors[] = {90, 70, 50, 30, 10, 0};
+    for (size_t band = 0; band < LevelWords.size(); ++band)
+        if (Value >= BandFloors[band] && Value <= 100)
+            return LevelWords[band];
+    return "Normal";
+}
+
+std::vector<AttributeStat> AttributeStatsAt(int age)
+{
+    std::vector<AttributeStat> rows;
+    for (const AttributeStat& row : Attributes) {
+        if (AgeRules::IsAdult(age))
+            rows.push_back(row);
+        else if (row.Type != Fertility)
+            rows.push_back(row.Type == Looks ? LooksOfMinor : row);
+    }
+    return rows;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scripts/character/records/person_types.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One row of the attribute editor.
+struct AttributeStat {
+    CharacterStatsDataType Type;
+    const char* Description;
+    const char* IconPath;
+
+    // For values from 90, 70, 50, 30, 10 and 0.
+    std::array<const char*, 6> LevelWords;
+    double Value = 0;
+
+    std::string_view Title() const { return engine::NameOf(Type); }
+    const char* LevelWord() const;
+};
+
+// The rows in the editor's order. A minor has none for fertility, and their looks are put in other words.
+std::vector<AttributeStat> AttributeStatsAt(int age);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,68 @@
+#include "scripts/main_screen/power_mode/power_mode_controller.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/power_mode/power_mode_views.h"
+
+#include <cmath>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void EditCharacter(const InteractionRequest& request)
+{
+    PowerModeController(request.character).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+}
+
+const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_EditPowerMode, EditCharacter}});
+
+} // namespace
+
+PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse)
+    : Model{.CharacterInUse = std::move(characterInUse)}
+{}
+
+void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
+{
+    if (screen == PowerModeScreen::PowerMode) {
+        UIViewService::SpawnUIView<PowerModeView>(PowerModeModel::ViewPrefabPowerModePath, true, Model.CharacterInUse);
+        return;
+    }
+    const bool isNewLife = screen == PowerModeScreen::NewLifeAttributes;
+    Model.IsEditing = screen != PowerModeScreen::Attributes;
+    Model.IsMainCharacterNewLifeCustomAttributesEditing = isNewLife;
+    stats = isNewLife ? New<CharacterStatsData>() : Model.CharacterInUse->CharacterStatsData();
+    if (isNewLife)
+        stats->GenerateRandomStats();
+    attributeStats = AttributeStatsAt(isNewLife ? 0 : Model.CharacterInUse->Age());
+    SetInitialValuesFromCharacterStats();
+    UIViewService::SpawnUIView<AttributesEditView>(PowerModeModel::ViewPrefabPath, true, *this);
+}
+
+void PowerModeController::SetInitialValuesFromCharacterStats()
+{
+    for (AttributeStat& row : attributeStats)
+        row.Value = stats->Get(row.Type);
+}
+
+// Halves go to the even neighbour.
+void PowerModeController::SetValuesToCharacterStats()
+{
+    for (const AttributeStat& row : attributeStats)
+        stats->Set(row.Type, std::nearbyint(row.Value));
+}
+
+void PowerModeController::ProcessAndSaveAttributes()
+{
+    SetValuesToCharacterStats();
+    if (Model.IsMainCharacterNewLifeCustomAttributesEditing) {
+        Globals().CUSTOM_CHARACTER_STATS_DATA = stats;
+        Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
+        OnCustomStatsChosen.Raise();
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+#include "scripts/main_screen/power_mode/attribute_stats.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterStatsData;
+class TovrennaCharacter;
+
+// The person's card with its ways to rewrite them, or their stats: to read, to edit, or as chosen for the next life.
+enum class PowerModeScreen { PowerMode, Attributes, EditAttributes, NewLifeAttributes };
+
+struct PowerModeModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/AttributesEditView";
+    static constexpr const char* ViewPrefabPowerModePath = "Prefabs/UI/UIViewPrefabs/PowerModeView";
+
+    Ref<TovrennaCharacter> CharacterInUse;
+    bool IsEditing = false;
+    bool IsMainCharacterNewLifeCustomAttributesEditing = false;
+};
+
+// Lets the player rewrite anyone in the life. Nothing changes until ProcessAndSaveAttributes.
+class PowerModeController {
+public:
+    static inline Event<> OnCustomStatsChosen;
+
+    explicit PowerModeController(Ref<TovrennaCharacter> characterInUse);
+    void SetupControllerAndSpawnView(PowerModeScreen screen);
+
+    // The rows are a draft of the stats.
+    std::vector<AttributeStat>& GetListViewContent() { return attributeStats; }
+    void SetInitialValuesFromCharacterStats();
+    void ProcessAndSaveAttributes();
+
+    PowerModeModel Model;
+
+private:
+    void SetValuesToCharacterStats();
+
+    // The person's own, or a fresh roll for a new life.
+    Ref<CharacterStatsData> stats;
+    std::vector<AttributeStat> attributeStats;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

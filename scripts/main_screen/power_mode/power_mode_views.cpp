@@ -1,0 +1,125 @@
+#include "scripts/main_screen/power_mode/power_mode_views.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/person.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/activities/legal_changes.h"
+#include "scripts/popups/input/main_inputs_popup.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void CloseBtnClicked(engine::Object& view)
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    view.Destroy();
+}
+
+std::string MoneyWantsOf(const TovrennaCharacter& person)
+{
+    std::string names;
+    if (const auto wishes = person.CharacterFearsAndWantsData())
+        for (const auto& want : wishes->Wants())
+            if (want->Type() == WantsAndFearsData::Wants::WantType::Money)
+                for (const auto& goal : want->WantGoalMonies())
+                    names += goal->Name();
+    return names;
+}
+
+void StatState(Widget cell, const AttributeStat& stat)
+{
+    cell.Find("Percent").SetText(PercentText(stat.Value));
+    cell.Find("Level").SetText(stat.LevelWord());
+}
+
+} // namespace
+
+void PowerModeView::Awake()
+{
+    BaseInitialize();
+    SetupView();
+    TovrennaEventsDispatcher::PowerModeView_OnUpdateUI.Subscribe(*this, [this] { SetupView(); });
+    Find("ChangeName").OnTap([this] { ChangeNameBtnClicked(); });
+    Find("ChangeStats").OnTap([this] { ChangeStatsBtnClicked(); });
+    Find("ChangeLook").OnTap([this] { ChangeLookBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
+}
+
+void PowerModeView::SetupView()
+{
+    ShowPortrait(person, Find("Portrait"));
+    Find("FullName").SetText(person->FullName());
+    Find("Relation").SetText(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
+    Find("Gender").SetText(engine::NameOf(person->Gender()));
+    Find("Age").SetText(std::to_string(person->Age()));
+    const std::string wants = MoneyWantsOf(*person);
+    Find("Wants").SetText(wants).SetVisible(!wants.empty());
+}
+
+void PowerModeView::ChangeNameBtnClicked()
+{
+    MainInputsPopupController::NameChangeOtherCharacter(
+        person, std::bind_front(InteractionPersonalChangeName::ProcessChangeNameOtherCharacter, person));
+}
+
+void PowerModeView::ChangeStatsBtnClicked()
+{
+    PowerModeController(person).SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+}
+
+void PowerModeView::ChangeLookBtnClicked()
+{
+    CharacterVisualCustomizerView::Open(person, CharacterVisualCustomizerType::Full);
+}
+
+void AttributesEditView::Awake()
+{
+    const PowerModeModel& model = controller.Model;
+    Root()
+        .Set("editing", model.IsEditing)
+        .Set("subtitle",
+             model.IsMainCharacterNewLifeCustomAttributesEditing ? "Your next life" : model.CharacterInUse->FullName());
+    Find("Attributes")
+        .SetRows(static_cast<int>(controller.GetListViewContent().size()),
+                 [this](Widget cell, int index) { BindCell(cell, controller.GetListViewContent().at(index)); });
+    Find("Reset").OnTap([this] { ResetAttributesStatsBtnClicked(); });
+    Find("Save").OnTap([this] { SaveAttributesStatsBtnClicked(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
+}
+
+void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
+{
+    cell.Set("stat", stat.Title());
+    cell.Find("Icon").SetImage(stat.IconPath);
+    cell.Find("Description").SetText(stat.Description);
+    const Widget slider = cell.Find(fmt::format("{}Slider", stat.Title())).SetValue(stat.Value);
+    slider.OnChanged([cell, slider, &stat] {
+        stat.Value = slider.Value();
+        StatState(cell, stat);
+    });
+    StatState(cell, stat);
+}
+
+void AttributesEditView::ResetAttributesStatsBtnClicked()
+{
+    controller.SetInitialValuesFromCharacterStats();
+    Find("Attributes").RefreshRows();
+}
+
+void AttributesEditView::SaveAttributesStatsBtnClicked()
+{
+    controller.ProcessAndSaveAttributes();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+    SupportPopup::LoadAndShowSupportPopupInfo("Success", "Stats changed and saved successfully!");
+    CloseBtnClicked(Owner());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

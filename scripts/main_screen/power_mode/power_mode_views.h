@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scripts/main_screen/power_mode/power_mode_controller.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One person, with the buttons that change their name, stats and look.
+class PowerModeView : public BasePopupView {
+public:
+    explicit PowerModeView(Ref<TovrennaCharacter> person) : person(std::move(person)) {}
+
+private:
+    void Awake() override;
+    void SetupView();
+    void ChangeNameBtnClicked();
+    void ChangeStatsBtnClicked();
+    void ChangeLookBtnClicked();
+
+    Ref<TovrennaCharacter> person;
+};
+
+// A row for each stat, with a slider when editing. The events that close all views leave it open.
+class AttributesEditView : public UIView {
+public:
+    explicit AttributesEditView(PowerModeController controller) : controller(std::move(controller)) {}
+
+private:
+    void Awake() override;
+    void BindCell(Widget cell, AttributeStat& stat);
+    void ResetAttributesStatsBtnClicked();
+    void SaveAttributesStatsBtnClicked();
+
+    PowerModeController controller;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

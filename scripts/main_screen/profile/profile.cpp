@@ -1,0 +1,107 @@
+#include "scripts/main_screen/profile/profile.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/details_actions/wording.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/power_mode/power_mode_controller.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Educations = std::vector<Ref<HistoryEducationData>>;
+
+std::string EducationText(int age, const Educations& history)
+{
+    return age <= 5 ? "None" : history.size() >= 2 ? "College" : "School";
+}
+
+std::string DegreeText(const Educations& history)
+{
+    if (history.empty())
+        return "None";
+    const std::string& first = history.front()->DegreeName();
+    return history.size() == 1 ? first : fmt::format("{}, (+{} more)", first, history.size() - 1);
+}
+
+template <class Ailment>
+std::string KindsText(const std::vector<Ref<Ailment>>& ailments)
+{
+    std::vector<std::string> names;
+    for (const auto& ailment : ailments)
+        names.push_back(SpacedName(ailment->Type()));
+    return names.empty() ? "None" : engine::Join(names, ", ");
+}
+
+bool IsKnownChild(const Ref<TovrennaCharacter>& person)
+{
+    using enum RelationshipType;
+    constexpr RelationshipType Children[] = {Son, Daughter, Stepson, Stepdaughter, SonInLaw, DaughterInLaw};
+    return std::ranges::count(Children, person->RelationType()) > 0 &&
+           !person->CharacterPersonalData()->IsHiddenCharacter();
+}
+
+} // namespace
+
+void ProfileController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ProfileView>(ViewPrefabPath, false);
+}
+
+std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
+{
+    const auto& person = *life.CharacterPersonalData();
+    const auto& occupation = *life.CharacterOccupationData();
+    const auto medical = life.CharacterMedicalData();
+    const int house = person.CurrentlyLivesAtHouseNumber();
+    const bool hasRecord = life.CharacterCrimeData() && life.CharacterCrimeData()->WasInPrison();
+
+    std::vector<ProfileLine> lines = {{"Age", std::to_string(life.Age())}, {"Gender", person.GenderString()}};
+    if (AgeRules::IsAdult(life.Age()))
+        lines.push_back({"Sexuality", person.Sexuality()});
+    lines.insert(lines.end(),
+                 {
+                     {"Marital Status", SpacedName(life.CharacterLoveData()->MaritalStatus())},
+                     {"Education", EducationText(life.Age(), occupation.EducationsHistory())},
+                     {"Degree", DegreeText(occupation.EducationsHistory())},
+                     {"Occupation", occupation.OccupationTitle()},
+                     {"Location", life.CharacterCountryData()->CityAndCountry()},
+                     {"Home", house < 1 ? "Homeless" : fmt::format("House {}", house)},
+                     {"Licenses", person.HasDrivingLicense() ? "Car Driving License" : "None"},
+                     {"Illnesses", medical ? KindsText(medical->IllnessesList()) : "None"},
+                     {"Addictions", medical ? KindsText(medical->AddictionsList()) : "None"},
+                     {"Criminal Record", hasRecord ? "Criminal Record Mark" : "None"},
+                     {"Children", std::to_string(std::ranges::count_if(life.RelationshipsList(), IsKnownChild))},
+                     {"Generation", std::to_string(life.Generations())},
+                 });
+    return lines;
+}
+
+void ProfileView::Awake()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    ShowPortrait(life, Find("Portrait"));
+    Find("FullName").SetText(life->FullName());
+
+    const std::vector<ProfileLine> lines = ProfileController::LinesOf(*life);
+    Find("Lines").SetRows(static_cast<int>(lines.size()), [lines](Widget row, int index) {
+        row.Set("label", lines.at(index).label).SetText(lines.at(index).value);
+    });
+
+    Find("ShowAttributes").OnTap([life] {
+        PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::Attributes);
+    });
+    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] {
+        PlayCloseButtonFeedback();
+        Owner().Destroy();
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

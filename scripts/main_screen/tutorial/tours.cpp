@@ -1,0 +1,126 @@
+#include "scripts/main_screen/tutorial/tours.h"
+
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_stats_panel_ui.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr float SkipSeconds = 0.2f;
+
+constexpr TourStep MainTour[] = {
+    {"Story", "This is your story. Everything that happens to you is written here, year by year."},
+    {"Stats", "These rings show how you are doing. Every choice you make can move them."},
+    {"Live", "Tap Live to grow a year older. More of life opens up as you grow. Enjoy!"},
+};
+
+constexpr TourStep IntroTour[] = {
+    {"Story", "This is your life story."},
+    {"Stats", "This is your character stats."},
+    {"Live", "Happy birthday! Press 'Live' to age up and use other buttons to improve your life. Enjoy!"},
+};
+
+void MarkIntroSeen()
+{
+    Globals().IS_FIRST_TIME_INTRO_SEEN = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::IsFirstTimeIntroSeen, true);
+}
+
+} // namespace
+
+void TourOverlay::Show(Tour tour)
+{
+    UIViewService::SpawnUIView<TourOverlay>("Prefabs/UI/UIMainScreen/TourOverlay", false, std::move(tour));
+}
+
+void TourOverlay::Awake()
+{
+    const auto skip = [this] { SkipToNextView(); };
+    Find("Cover").OnTap(skip);
+    Find("Ok").OnTap(skip);
+    GetCanvas().OnEscape(skip);
+    After(tour.leadInSeconds, [this] { ShowNextView(); });
+}
+
+// The light follows its widget when the window changes size.
+void TourOverlay::LateUpdate()
+{
+    if (stepsShown == 0)
+        return;
+    const engine::ScreenRect lit = tour.screen.Find(tour.steps[stepsShown - 1].widget).Rect();
+    Root().Set("litX", lit.x).Set("litY", lit.y).Set("litWidth", lit.width).Set("litHeight", lit.height);
+}
+
+void TourOverlay::SkipToNextView()
+{
+    if (std::exchange(userSkipped, true))
+        return;
+    StopAllRoutines();
+    After(SkipSeconds, [this] { ShowNextView(); });
+}
+
+void TourOverlay::ShowNextView()
+{
+    if (stepsShown == tour.steps.size()) {
+        Owner().Destroy();
+        tour.finished();
+        return;
+    }
+    userSkipped = false;
+    Find("Explanation").SetText(tour.steps[stepsShown++].text);
+    Find("Progress").SetText(fmt::format("{} of {}", stepsShown, tour.steps.size()));
+    Find("Ok").SetText(stepsShown == tour.steps.size() ? "Got it" : "Next");
+    After(tour.stepSeconds, [this] { ShowNextView(); });
+}
+
+void MainTutorialManager::Awake()
+{
+    MainScreenView::OnMainTutorialShown.Subscribe(*this, [this] { ShowIntroIfNeeded(); });
+}
+
+void MainTutorialManager::ShowIntroIfNeeded()
+{
+    if (Globals().IS_FIRST_TIME_INTRO_SEEN)
+        return;
+    const auto hideTutorial = [] {
+        MarkIntroSeen();
+        OnTutorialEnded.Raise();
+    };
+    TourOverlay::Show(
+        {.screen = Root(), .steps = MainTour, .leadInSeconds = 1, .stepSeconds = 7, .finished = hideTutorial});
+}
+
+void IntroTutorialController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<IntroTutorialView>(ViewPrefabPath, false);
+}
+
+void IntroTutorialView::Awake()
+{
+    MarkIntroSeen();
+    SetupStatsView();
+    const auto close = [view = Handle(*this)] { view->Owner().Destroy(); };
+    TourOverlay::Show({.screen = Root(), .steps = IntroTour, .leadInSeconds = 0, .stepSeconds = 5, .finished = close});
+}
+
+void IntroTutorialView::SetupStatsView()
+{
+    using enum CharacterStatsDataType;
+    const auto life = CharacterService::GET_MainCharacterData();
+    CharacterStatsDataService::CheckIfStatsWithinRange(life);
+    for (const CharacterStatsDataType stat : {Happiness, Health, Intellect, Looks}) {
+        const double value = life->CharacterStatsData()->Get(stat);
+        const Widget ring = Find(engine::NameOf(stat));
+        Rings().SetTarget(ring, value / 100);
+        ring.SetColor(stat == Happiness || stat == Looks ? RingColor(value, 50, 10) : RingColor(value))
+            .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

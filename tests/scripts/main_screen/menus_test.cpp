@@ -1,0 +1,131 @@
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/daily_rewards/daily_rewards.h"
+#include "scripts/main_screen/items/items_list.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
+#include "scripts/main_screen/menu/main_menu.h"
+#include "scripts/main_screen/power_mode/power_mode_controller.h"
+#include "scripts/main_screen/profile/profile.h"
+#include "scripts/main_screen/travel/airplane_take_off.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST(Menus, ASwitchStoresItsSettingAtOnce)
+{
+    GivenLife(20);
+    MainMenuController().SetupControllerAndSpawnView();
+    ASSERT_TRUE(test::TapText("Haptics"));
+    EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
+    ASSERT_TRUE(test::TapText("Feature Switches"));
+    ASSERT_TRUE(test::TapText("Top Fighter"));
+    EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::TopFighter));
+    EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
+}
+
+TEST(Menus, AnUnlistedLifeIsListedExactlyWhileItIsAlive)
+{
+    const auto life = GivenLife(20);
+    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    EXPECT_EQ(LivesInProgressController::FetchWithCurrentLife()->MainCharacters().size(), 1u);
+
+    life->SetGenerations(3);
+    life->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_TRUE(LivesInProgressController::FetchWithCurrentLife()->MainCharacters().empty());
+}
+
+TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
+{
+    const auto life = GivenLife(20);
+    PowerModeController editor(life);
+    editor.SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    editor.GetListViewContent().at(0).Value = 42.5;
+    editor.GetListViewContent().at(1).Value = 43.5;
+    editor.ProcessAndSaveAttributes();
+
+    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    ASSERT_TRUE(test::Tap("Close"));
+    EXPECT_EQ(Globals().CUSTOM_CHARACTER_STATS_DATA->Health(), 42);
+    EXPECT_EQ(Globals().CUSTOM_CHARACTER_STATS_DATA->Happiness(), 44);
+    EXPECT_EQ(life->CharacterStatsData()->Health(), 90);
+}
+
+TEST(Menus, ALevelWordBeginsAtItsFloor)
+{
+    AttributeStat health = AttributeStatsAt(30).front();
+    const std::pair<double, const char*> cases[] = {
+        {100, "Peak Health"}, {90, "Peak Health"}, {89.99, "Very Healthy"}, {10, "Below Average Health"},
+        {0, "Poor Health"},   {-1, "Normal"},      {101, "Normal"}};
+    for (const auto& [value, word] : cases) {
+        health.Value = value;
+        EXPECT_STREQ(health.LevelWord(), word);
+    }
+}
+
+TEST(Menus, AMinorIsNotDescribedInAdultTerms)
+{
+    EXPECT_EQ(AttributeStatsAt(18).size(), 19u);
+    for (const AttributeStat& row : AttributeStatsAt(17)) {
+        const std::string words =
+            fmt::format("{} {} {} {}", row.Title(), row.Description, row.LevelWords[1], row.LevelWords[5]);
+        EXPECT_EQ(words.find("ttractive"), std::string::npos) << words;
+        EXPECT_EQ(words.find("Fertil"), std::string::npos) << words;
+    }
+
+    const auto life = GivenLife(17);
+    EXPECT_EQ(std::ranges::count(ProfileController::LinesOf(*life), "Sexuality", &ProfileLine::label), 0);
+    life->CharacterPersonalData()->SetAge(18);
+    EXPECT_EQ(std::ranges::count(ProfileController::LinesOf(*life), "Sexuality", &ProfileLine::label), 1);
+}
+
+TEST(Menus, TheDailyRewardFollowsTheBalance)
+{
+    const auto life = GivenLife(20);
+    const std::array<int64_t, 3> cases[] = {
+        {-5000, 100, 500}, {1000, 100, 500}, {1001, 100, 200}, {50000, 5000, 10000}};
+    for (const auto& [balance, least, most] : cases) {
+        life->CharacterFinancesData()->SetBankBalance(balance);
+        for (int draw = 0; draw < 50; ++draw) {
+            const int64_t reward = DailyRewardsController::GetRandomReward();
+            EXPECT_TRUE(reward >= least && reward <= most) << balance << " gave " << reward;
+        }
+    }
+}
+
+TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
+{
+    const auto life = GivenLife(20, GenderType::Female);
+    EXPECT_EQ(ItemsListController::GetIconPath("Ammunition"), "Icons/WeaponIcons/");
+    EXPECT_EQ(ItemsListController::GetIconPath("Tops"), "Icons/CharacterVisualIcons/Female/Shirts/");
+
+    const auto rifle = New<InventoryItemData>();
+    rifle->SetUID("");
+    rifle->SetTitle("Old Rifle");
+    rifle->SetCategoryItem("Rifles");
+    rifle->SetImagePath("icon_RifleGun_m4_nobg");
+    rifle->SetCondition(35);
+    life->CharacterInventoryData()->InventoryItemsData().push_back(rifle);
+    ItemsListController().SetupControllerAndSpawnView();
+    test::StepFrames(40);
+    test::Shot("items");
+    EXPECT_TRUE(test::Shows("Old Rifle"));
+    EXPECT_FALSE(rifle->UID().empty());
+}
+
+TEST(AirplaneTakeOff, ClimbsForThreeSecondsAndIsParkedOutOfSight)
+{
+    engine::Object& plane = engine::Object::Create("Plane");
+    plane.Add<AirplaneTakeOff>();
+    test::StepSeconds(1.5f);
+    EXPECT_NEAR(plane.Position().x, 2.5, 0.1);
+    EXPECT_NEAR(plane.Position().y, 0.75, 0.05);
+    test::StepSeconds(1.7f);
+    EXPECT_FALSE(plane.IsActive());
+    EXPECT_FLOAT_EQ(plane.LocalPosition().z, 2.21f);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
