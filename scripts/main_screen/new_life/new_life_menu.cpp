@@ -44,18 +44,25 @@ void NewLifeMenuView::Awake()
     Find("Share").OnTap(ShareScreen);
     PowerModeController::OnCustomStatsChosen.Subscribe(*this, [this] { RefreshTicks(); });
 
-    if (model.IsComingFromCustomCharacterVisual && Globals().NATIONALITYDATA_TO_PASS)
+    if (model.IsComingFromCustomCharacterVisual)
         RestoreForm();
     else
         GenerateRandomBtnClicked();
 }
 
+// Back from the look editor the form is as it was left, and the look just made keeps its tick.
 void NewLifeMenuView::RestoreForm()
 {
     SetGender(model.Gender);
-    SetBirthplace(Globals().NATIONALITYDATA_TO_PASS);
-    Find("FirstName").SetText(model.FirstNamePassed);
-    Find("LastName").SetText(model.LastNamePassed);
+    const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS;
+    SetBirthplace(place ? place
+                        : NationalityDataService::ChoiceOf(NationalityDataService::GenerateRandomCountryData(false)));
+    if (!place)
+        DrawNames();
+    if (!model.FirstNamePassed.empty())
+        Find("FirstName").SetText(model.FirstNamePassed);
+    if (!model.LastNamePassed.empty())
+        Find("LastName").SetText(model.LastNamePassed);
     RefreshTicks();
 }
 
