@@ -17,6 +17,9 @@ public:
     Event<> OnDamagedPlayer, OnDamagedNPC;
 };
 
+// The fighter of a character that the combat AI drives; it fights as any other.
+class FighterAI : public Fighter {};
+
 // Sits beside a character's animator, and turns the hit frames of its attacks into blows.
 class AnimationEventReceiver : public engine::Component {
 public:

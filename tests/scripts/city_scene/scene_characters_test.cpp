@@ -20,6 +20,7 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "tests/scripts/city_scene/scene_fixture.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -32,70 +33,6 @@ using engine::Vec3;
 using test::StepFrames;
 using test::StepSeconds;
 using Npc = NPCStateType;
-
-class SceneCharacters : public testing::Test {
-protected:
-    // A walkable floor. A scene whose name holds "Main" is the stage, and any other the city.
-    void OpenScene(const char* name = "MainYard")
-    {
-        engine::World::RegisterScene(name, [] {});
-        engine::World::LoadScene(name);
-        StepFrames();
-        yard = Object::Create("Yard");
-        yard->Add<engine::NavSurface>();
-        Block({0, -0.5f, 0}, {20, 1, 20});
-        PlayerAged(30)->CharacterStatsData()->SetHealth(100);
-    }
-
-    Object& Marker(Vec3 position, Object* parent = nullptr)
-    {
-        Object& marker = Object::Create("Marker", parent ? parent : &*yard);
-        marker.SetPosition(position);
-        return marker;
-    }
-
-    Object& Block(Vec3 centre, Vec3 size)
-    {
-        return Marker(centre).Add<engine::Collider>(ColliderShape::Box(size)).Owner();
-    }
-    PlayerCharacter& Player() { return PlayerCharacter::Spawn(&*yard); }
-
-    NPCCharacter& Person(Vec3 position, NPCType type = NPCType::Common)
-    {
-        const auto person = PersonAged(30);
-        person->CharacterPersonalData()->SetFirstName("Ada");
-        person->CharacterStatsData()->SetHealth(100);
-        NPCCharacter& npc = NPCCharacter::Spawn(person, &*yard, type);
-        npc.MoveCharacterToTransformCoords(Marker(position));
-        return npc;
-    }
-
-    static void MakeOpponents(PlayerCharacter& player, NPCCharacter& npc)
-    {
-        player.Machine().RefreshSubEvents(*npc.OpponentsAnimationEventReceiver);
-        npc.Machine().RefreshSubEvents(*player.OpponentsAnimationEventReceiver);
-        player.Machine().Interacter->Setup(true, nullptr, ObjectInteractionType::Dialogue, &npc.Owner());
-    }
-
-    static bool StepUntil(float seconds, const std::function<bool()>& isDone)
-    {
-        for (int frame = 0; frame < seconds * 60 && !isDone(); ++frame)
-            StepFrames();
-        return isDone();
-    }
-
-    static std::string_view Playing(const SceneCharacter& character)
-    {
-        return character.CharacterAnimation->GetAnimator()->NextState().name;
-    }
-
-    static Ref<CharacterStatsData> PlayerStats()
-    {
-        return CharacterService::GET_MainCharacterData()->CharacterStatsData();
-    }
-
-    Handle<Object> yard;
-};
 
 TEST_F(SceneCharacters, WalkRoundAnObstacleToTheirTarget)
 {

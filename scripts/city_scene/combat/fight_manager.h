@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class NPCCharacter;
+class PlayerCharacter;
+class TovrennaCharacter;
+
+// Plays out the fist fight of a fight popup on the stage: starts the player's attack, notices who went down, and
+// writes the result into the life. Its object is active only while a fight popup is open.
+class FightManager : public engine::Component {
+public:
+    // The fight scene is over, whether one side went down or the player ran away.
+    static inline Event<> FightFinished;
+
+    // The fight manager of the running scene, if one is switched on.
+    static FightManager* Active();
+
+    // Takes the opponent's record, and finds the player and the opponent on the stage: the figure that wears this
+    // record, or else the first person there.
+    void ShowFightScene(const Ref<TovrennaCharacter>& opponent);
+
+    // Sends the player at the opponent; a top fighter is never knocked out. Nothing happens without an opponent in
+    // the player's reach, or when the opponent is already down.
+    void AttackNPC(bool isTopFighter);
+
+    // Ends the scene at once, as running away does.
+    void ExecuteFightFinished();
+
+    bool IsFightFinished() const { return isFightFinished; }
+
+private:
+    void OnEnable() override;
+
+    void PlayerHasWon();
+    void PlayerHasLost();
+    void FightFinishedWithDelay(bool isWin);
+    void ShowResultPopup(bool isWin) const;
+    void ReportTheFight() const;
+
+    PlayerCharacter* Player() const;
+    NPCCharacter* FindOpponent() const;
+
+    Ref<TovrennaCharacter> characterInUse;
+    Handle<PlayerCharacter> player;
+    Handle<NPCCharacter> npcToInteractWith;
+    bool isFightFinished = false;
+};
+
+// The strength of a fight club's opponent, by a level from 1 to 10. Attack speeds are the seconds between blows, and
+// the walk distance the range within which the opponent walks instead of running. Each call is a fresh draw.
+class FightClubOpponentsLevelHelper {
+public:
+    int GetMinMeleeAttackSpeed(int level) const;
+    int GetMaxMeleeAttackSpeed(int level) const;
+    int GetMinMeleeDamage(int level) const;
+    int GetMaxMeleeDamage(int level) const;
+    float GetForceWalkDistance(int level) const;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
