@@ -6,6 +6,7 @@
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/pet_names.h"
 #include "scripts/content/texts_data_file.h"
+#include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/business_model_data.h"
 #include "scripts/occupation/texts/business_product_reviews_data.h"
@@ -342,35 +343,13 @@ TEST(TextTables, NoCountryFallsBackToTheUnitedStates)
 
 TEST(TextTables, EveryDegreeThatACareerRequiresCanBeStudied)
 {
-    for (const char* degree : {"Computer Science",
-                               "Creative Writing",
-                               "Business & Management",
-                               "Medicine",
-                               "Physics & Astronomy",
-                               "Law",
-                               "Biological Sciences",
-                               "Drama, Dance & Cinematics",
-                               "Art & Design",
-                               "Hospitality, Leisure, Recreation & Tourism",
-                               "Education",
-                               "Linguistics",
-                               "Marketing",
-                               "Accounting & Finance",
-                               "Veterinary Medicine",
-                               "Aeronautical & Manufacturing Engineering",
-                               "General Engineering",
-                               "Sports Science",
-                               "Food Science",
-                               "Forensic Science",
-                               "Electrical & Electronic Engineering",
-                               "Nursing",
-                               "Architecture",
-                               "Geology",
-                               "Optometry, Ophthalmology & Orthoptics",
-                               "Agriculture & Forestry",
-                               "Politics",
-                               "Chemistry",
-                               "Mechanical Engineering"})
+    std::set<std::string> required;
+    for (const auto& career : JobsData::FullTimeJobsData())
+        for (const auto& rung : career->Promotions())
+            if (rung->DegreeRequired() != NoDegree)
+                required.insert(rung->DegreeRequired());
+    EXPECT_GE(required.size(), 20u);
+    for (const std::string& degree : required)
         EXPECT_THAT(Model::CollegeAndUniversityDegrees, Contains(degree));
 }
 

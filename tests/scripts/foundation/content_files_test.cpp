@@ -107,6 +107,42 @@ TEST(Content, TheShopsAreStocked)
         EXPECT_GE(house.PriceRange.at(0), 600) << house.Title;
 }
 
+// Titles, breeds and scenes that the game looks up by name, and picture names by which the assets list knows a kind.
+TEST(Content, TheShopsHoldWhatTheGameLooksFor)
+{
+    using namespace JsonModel;
+    const auto weapons = Load::LoadJSON_NewWeapons();
+    for (const char* title : {"Glock 17", "AK 47", "M4"})
+        EXPECT_TRUE(std::ranges::any_of(weapons, [&](const NewWeapon& weapon) {
+            return Contains(weapon.Title, title);
+        })) << title;
+
+    const auto farm = Load::LoadJSON_FarmAnimals();
+    for (const char* breed : {"Bull", "Rooster", "Ram", "Chicken", "Cow", "Sheep"})
+        EXPECT_EQ(std::ranges::count(farm, breed, &FarmAnimal::Breed), 1) << breed;
+
+    const auto houses = Load::LoadJSON_NewHouses();
+    for (const char* scene : {"House_1", "House_2", "House_3", "House_4", "House_5"})
+        EXPECT_GT(std::ranges::count(houses, scene, &NewHouse::SceneName), 0) << scene;
+    const std::pair<const char*, const char*> uniqueHouses[] = {
+        {"House_9", "house101"}, {"House_7", "house102"}, {"House_8", "house103"}};
+    for (const auto& [scene, uid] : uniqueHouses) {
+        const auto house = std::ranges::find(houses, scene, &NewHouse::SceneName);
+        ASSERT_NE(house, houses.end()) << scene;
+        EXPECT_EQ(house->UID, uid);
+        EXPECT_EQ(std::ranges::count(houses, scene, &NewHouse::SceneName), 1) << scene;
+    }
+
+    for (const NewCar& car : Load::LoadJSON_Cars())
+        EXPECT_THAT(car.ImageNameFront, testing::HasSubstr("car")) << car.Title;
+    for (const JsonModel::Boat& boat : Load::LoadJSON_Boats())
+        EXPECT_THAT(boat.IconName, testing::HasSubstr("boat")) << boat.Title;
+    for (const JsonModel::Aircraft& aircraft : Load::LoadJSON_Aircrafts())
+        EXPECT_THAT(aircraft.IconName, testing::HasSubstr("aircraft")) << aircraft.Title;
+    for (const NewHouse& house : houses)
+        EXPECT_THAT(house.ImageName1, testing::HasSubstr("House")) << house.Title;
+}
+
 TEST(Content, ClothesHaveOneEntryForEachItemNumber)
 {
     using enum ClothesOutfitType;
@@ -241,6 +277,39 @@ std::vector<Answer> AnswersOf(const QuestionDataModel& q)
     return answers;
 }
 
+// A question that requires a condition which nothing gives a character is never asked.
+bool IsEverHeld(PreconditionRequiredType condition)
+{
+    using enum PreconditionRequiredType;
+    return engine::IsOneOf(condition, {Cond_mainCharacter,
+                                       Cond_maleCharacter,
+                                       Cond_femaleCharacter,
+                                       Cond_haveFather,
+                                       Cond_haveMother,
+                                       Cond_haveParents,
+                                       Cond_haveSibling,
+                                       Cond_haveFriend,
+                                       Cond_haveKid,
+                                       Cond_havePartner,
+                                       Cond_notHaveJob,
+                                       Cond_haveJob,
+                                       Cond_havePMC,
+                                       Cond_haveActorProfession,
+                                       Cond_haveSportspersonProfession,
+                                       Cond_haveMusicianProfession,
+                                       Cond_haveBusiness,
+                                       Cond_beInPrimarySchool,
+                                       Cond_beInSecondarySchool,
+                                       Cond_beInHighSchool,
+                                       Cond_beInSchool,
+                                       Cond_beInCollege,
+                                       Cond_beInPrison,
+                                       Cond_beAdult,
+                                       Cond_hadSex,
+                                       Cond_PlayersColleague,
+                                       Cond_PlayersBoss});
+}
+
 void ExpectWellFormed(const QuestionDataModel& question)
 {
     EXPECT_THAT(question.qKey(), testing::MatchesRegex("[A-Za-z0-9_]+"));
@@ -248,6 +317,8 @@ void ExpectWellFormed(const QuestionDataModel& question)
     ExpectPicture("Icons/QuestionIcons/" + question.supportImage());
     EXPECT_EQ(question.preconditionsRequiredTypes().size(), question.preconditionsRequired().size());
     EXPECT_EQ(question.happenedActivitiesTypes().size(), question.happenedActivity().size());
+    for (const PreconditionRequiredType condition : question.preconditionsRequiredTypes())
+        EXPECT_TRUE(IsEverHeld(condition)) << engine::NameOf(condition);
 
     Texts labels, consequences;
     for (const Answer& answer : AnswersOf(question)) {
