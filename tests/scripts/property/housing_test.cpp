@@ -1,4 +1,5 @@
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_event_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/property/house/house_service.h"
@@ -75,6 +76,14 @@ TEST(Housing, TheCityRunsOutOfFlats)
     while (const auto flat = HouseService::ReserveFreeFlat())
         ASSERT_TRUE(numbers.insert(flat->number).second);
     EXPECT_EQ(numbers.size(), 64u);
+
+    const auto sister = RelationAged(30, RelationshipType::Sister);
+    const int home = sister->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    std::vector<std::string> log;
+    LifeEventService::MakeCharacterMoveOutFromHouse(sister, log);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(sister->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), home);
+    EXPECT_FALSE(sister->CharacterParentsData()->IsMovedOutFromParentsHouse());
 }
 
 TEST(Housing, AGiftCarIsParkedAtAGiftHouse)

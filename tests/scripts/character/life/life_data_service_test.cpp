@@ -5,6 +5,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/load_json_nationality_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -164,6 +165,19 @@ TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
     EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->City(), "");
     nation->currencySymbol = "€uro";
     EXPECT_EQ(NationalityDataService::GetCountryData(CountryCodeType::FR)->Currency(), "€");
+}
+
+TEST(Nationality, ACountryWithoutNameFilesBorrowsAmericanNames)
+{
+    const auto& american =
+        LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female);
+    ASSERT_TRUE(
+        LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::KG, GenderType::Female).empty());
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::string name = NationalityDataService::GenerateFirstName(GenderType::Female, CountryCodeType::KG);
+        EXPECT_THAT(american.at(0).firstNames, testing::Contains(name));
+        EXPECT_NE(NationalityDataService::GenerateLastName(CountryCodeType::KG), "");
+    }
 }
 
 } // namespace
