@@ -12,6 +12,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/view/base_popup_view.h"
+#include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -113,6 +114,7 @@ void BuildMainScene()
     services.Add<AdsLauncher>();
 
     engine::Object::Create("GameManager").Add<GameManager>();
+    ActionStudio::AddTo(services);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,7 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 
 #include "engine/core/text.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
@@ -250,6 +251,11 @@ void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyColle
                      answer("Skip", " and decided to not enrol in college", SkipStartCollege)});
     popup->SetTextLines(SchoolLines("College:", "College", "4"));
     popup->SetExecutableActionHappened(LeaveHighSchool);
+}
+
+void EducationStartEducationApplyCollege::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+{
+    player.MakeBodyGesture(BodyGestureType::SittingIdle, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,6 +2,7 @@
 
 #include "scripts/foundation/common.h"
 #include "scripts/occupation/records/occupation_types.h"
+#include "scripts/stage/action_studio_animated.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -28,11 +29,12 @@ public:
 };
 
 // The choice at 18: a degree, work, a business or nothing.
-class EducationStartEducationApplyCollege {
+class EducationStartEducationApplyCollege : public IActionStudioAnimatedMainCharacter {
 public:
     static void LoadPopupData_StartEducationApplyCollege();
 
-    // TODO(wire): on the stage, the scene StartApplyCollegeUniversity has the player play SittingIdle, untimed.
+    // On the stage, the player sits and thinks it over.
+    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,6 +3,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -141,6 +142,11 @@ void DeathService::MakePetCharacterDead(const Ref<PetCharacter>& pet, bool isSav
 PreconditionRequiredType DeathService::MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character)
 {
     return character->IsAlive() && (age == 101 || Succumbs(*character, Relative)) ? Cond_dead : Cond_default;
+}
+
+void DeathService::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+{
+    player.MakeBodyGesture(BodyGestureType::Crying, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

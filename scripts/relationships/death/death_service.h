@@ -2,6 +2,7 @@
 
 #include "scripts/foundation/common.h"
 #include "scripts/popups/model/precondition_required_type.h"
+#include "scripts/stage/action_studio_animated.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -10,7 +11,7 @@ class PetCharacter;
 class TovrennaCharacter;
 
 // The player's odds of dying, every death in the game, and what the dead leave behind.
-class DeathService {
+class DeathService : public IActionStudioAnimatedMainCharacter {
 public:
     // The yearly draw. The second also ends the life when it comes up.
     static bool CheckIfCharacterShouldDie(const Ref<TovrennaCharacter>& character);
@@ -30,7 +31,8 @@ public:
     // Hands out the money of a late parent or spouse and tells the player. Nobody else leaves anything.
     static void ProcessInheritance(const Ref<TovrennaCharacter>& deceased, bool isSaved);
 
-    // TODO(wire): the funeral's handler on the stage makes the player's figure play BodyGestureType::Crying.
+    // At a funeral on the stage, the player weeps.
+    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

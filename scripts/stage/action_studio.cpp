@@ -1,0 +1,759 @@
+#include "scripts/stage/action_studio.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/figure/figure.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/pet_npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_studio_scenario_so.h"
+#include "scripts/stage/stage_cast.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+// The stage's own ground, a little under every set's floor, so that a wide lens or a lowered set shows no void.
+void BuildFloor(Object& floor)
+{
+    engine::MeshBuilder ground;
+    ground.Paint(0xD8D2C8).Quad({-30, -0.02f, 30}, {30, -0.02f, 30}, {30, -0.02f, -30}, {-30, -0.02f, -30});
+    floor.Add<engine::MeshRenderer>(ground.Finish(), engine::Material{.castsShadows = false});
+}
+
+// Invisible bounds round the sets, which keep anyone who walks or runs on the stage in the picture.
+void BuildWalls(Object& holder, std::vector<Handle<Object>>& walls)
+{
+    struct Bound {
+        const char* name;
+        engine::Vec3 centre, size;
+    };
+    constexpr Bound bounds[] = {{"WallLeft", {-6.5f, 1.5f, -2.5f}, {0.2f, 3, 10}},
+                                {"WallRight", {6.5f, 1.5f, -2.5f}, {0.2f, 3, 10}},
+                                {"WallBack", {0, 1.5f, 2.4f}, {13, 3, 0.2f}},
+                                {"WallFront", {0, 1.5f, -7.5f}, {13, 3, 0.2f}}};
+    for (const Bound& bound : bounds) {
+        Object& wall = Object::Create(bound.name, &holder);
+        wall.SetLocalPosition(bound.centre);
+        wall.Add<engine::Collider>(engine::ColliderShape::Box(bound.size));
+        walls.emplace_back(wall);
+    }
+}
+
+void Skip(std::string_view what)
+{
+    engine::Log(fmt::format("Stage: {}; that part of the scene is left out.", what));
+}
+
+} // namespace
+
+ActionStudio* ActionStudio::Instance()
+{
+    return engine::World::Find<ActionStudio>();
+}
+
+ActionStudio& ActionStudio::AddTo(Object& parent)
+{
+    return Object::Create("ActionStudio", &parent).Add<ActionStudio>();
+}
+
+void ActionStudio::Awake()
+{
+    Object& holder = Object::Create("StudioHolder", &Owner());
+    _studioHolderObj = holder;
+
+    Object& follow = Object::Create("FollowCameraCutscene", &holder);
+    follow.Add<engine::FollowCamera>();
+    _followCameraCutsceneObj = follow;
+    Object& camera = Object::Create("CameraCutscene", &follow);
+    camera.Add<engine::Camera>(holder).farClip = DefaultFarClip;
+    _cameraCutsceneObj = camera;
+
+    Object& floor = Object::Create("Floor", &holder);
+    BuildFloor(floor);
+    _floorObj = floor;
+    BuildWalls(holder, _wallsObj);
+
+    // The player's figure is made when it is first shown, for whoever the life then is.
+    Object& playerHolder = Object::Create("PlayerHolder", &holder);
+    _playerObj = PlayerCharacter::Spawn(&playerHolder).Owner();
+    _playerObj->SetActive(false);
+    _npcObj = Object::Create("NPCs", &holder);
+    _petNPCObj = Object::Create("Pets", &holder);
+    _fightManagerScriptObj = Object::Create("FightManager", &holder);
+    _fightManagerScriptObj->SetActive(false);
+
+    holder.SetActive(false);
+}
+
+void ActionStudio::OnEnable()
+{
+    MainPopupController::OnMainSceneExecuteCutscene.Subscribe(
+        WhileEnabled(), [this](const Ref<MainPopup>& popup, const CutscenePanel& panel) {
+            PrepareActionStudioForMainPopup(popup, panel);
+        });
+    CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
+        WhileEnabled(), [this](const Ref<CutscenePopup>& popup, const CutscenePanel& panel) {
+            PrepareActionStudioForCutscenePopup(popup, panel);
+        });
+    CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
+    MainPopupController::OnMainPopupButtonClicked.Subscribe(WhileEnabled(), [this] { OnMainPopupCleanScene(); });
+    MainPopupController::MainPopupViewClosed.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
+    // TODO(city): the details screen's ShowActionStudio and ExitView, for the backgrounds of careers and social media.
+}
+
+// However the popup went, its picture going ends the scene.
+void ActionStudio::Update()
+{
+    if (IsShowingScene() && !shownIn.Alive())
+        CleanScene();
+}
+
+void ActionStudio::OnDestroy()
+{
+    whileScene.End();
+    whileFighting.End();
+}
+
+bool ActionStudio::IsShowingScene() const
+{
+    return _studioHolderObj && _studioHolderObj->IsActive();
+}
+
+engine::Camera& ActionStudio::GetCamera() const
+{
+    return *_cameraCutsceneObj->Get<engine::Camera>();
+}
+
+engine::FollowCamera& ActionStudio::GetFollowCamera() const
+{
+    return *_followCameraCutsceneObj->Get<engine::FollowCamera>();
+}
+
+PlayerCharacter* ActionStudio::GetPlayerCharacter() const
+{
+    return _playerObj->IsActive() ? _playerChar.Get() : nullptr;
+}
+
+NPCCharacter* ActionStudio::GetNPCCharacter() const
+{
+    return _npcsToInteractWith.empty() ? nullptr : _npcsToInteractWith.front().Get();
+}
+
+PetNPCCharacter* ActionStudio::GetPetCharacter() const
+{
+    return _petObj ? _petObj->Get<PetNPCCharacter>() : nullptr;
+}
+
+// ---- The entries
+
+void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPopup, const CutscenePanel& panel)
+{
+    _npcCharacterData = mainPopup->CharacterForPopup();
+    _activityInteractionType = mainPopup->ActivityInteractionType();
+    _nameOfActionStudio = mainPopup->ActionStudioScenarioNameSO();
+    if (_activityInteractionType == ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission) {
+        // TODO(warlord): the mission's set, units and camera.
+        return;
+    }
+    ExecuteActionStudioMainPopup(mainPopup);
+    if (IsShowingScene())
+        ShowIn(panel.Claim());
+}
+
+void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
+{
+    if (!InitializeStudio(true))
+        return;
+    MovePlayerToPos();
+    InitializeCharacterMain();
+    EquipMainCharactersHands();
+
+    using enum ActivityInteractionSceneType;
+    const ActivityInteractionSceneType kind = mainPopup->ActivityInteractionType();
+    if (kind == PlayerBorn) {
+        SpawnFamilyNPCs();
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind,
+                               {AddNewFriend, HookUp, FirstKiss, Dating, Divorce, FriendshipOver, RelationshipOver})) {
+        SpawnNPC(NPCType::Common);
+        InitializeCharacterNPCs();
+    } else if (kind == Fight) {
+        SpawnNPC(NPCType::Common);
+        InitializeCharacterNPCs();
+        if (NPCCharacter* opponent = GetNPCCharacter())
+            RefreshSubEvents(*opponent);
+    } else if (kind == JobInterview) {
+        SpawnJobInterviewNPC();
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind, {PoliceArrest, BorderImmigration})) {
+        SpawnPoliceArrestNPCs();
+        InitializeCharacterNPCs();
+    } else if (kind == JusticeCourt) {
+        SpawnJusticeCourtNPCs();
+        InitializeCharacterNPCs();
+    } else if (kind == BecameFamous) {
+        SpawnCrowdNPCs();
+    } else if (kind == InteractiveScenarioActorActing) {
+        // TODO(acting): the scene on set, with its director.
+    } else if (kind == InteractiveScenarioSportspersonGameSimulation) {
+        // TODO(sports): the match on the court.
+    } else if (kind == InteractiveScenarioMusicianRecordingStudio) {
+        // TODO(music): the session in the recording studio.
+    }
+    ProcessActionStudioAnimation(kind);
+    OnSceneBuilt.Raise();
+}
+
+void ActionStudio::PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>& cutscenePopup,
+                                                       const CutscenePanel& panel)
+{
+    // A trip's catch is shown by its own popups.
+    if (engine::IsOneOf(cutscenePopup->InteractionCategory(),
+                        {InteractionType::Travel_Fishing, InteractionType::Travel_Hunting}))
+        return;
+    _npcCharacterData = cutscenePopup->CharacterForPopup();
+    _nameOfActionStudio = cutscenePopup->ActionStudioScenarioNameSO();
+    ExecuteActionStudioCutscenePopup(cutscenePopup);
+    if (IsShowingScene())
+        ShowIn(panel.Claim());
+}
+
+void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cutscenePopup)
+{
+    if (!InitializeStudio(true))
+        return;
+    MovePlayerToPos();
+    InitializeCharacterMain();
+    EquipHands(*cutscenePopup);
+
+    using enum InteractionType;
+    const InteractionType kind = cutscenePopup->InteractionCategory();
+    const auto stayPut = [this] {
+        if (_playerChar && _playerObj->IsActive())
+            _playerChar->ToggleNavMeshAgentOfCharacter(false);
+    };
+    if (engine::IsOneOf(kind,
+                        {SalonAndWellness_WaxingSalon, SalonAndWellness_TanningSalon, SalonAndWellness_NailsSalon})) {
+        stayPut();
+        SpawnRegularNPCFemale();
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind, {SalonAndWellness_Massage, SalonAndWellness_Haircut})) {
+        stayPut();
+        SpawnRegularNPC();
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind, {SalonAndWellness_SaunaAndSpa, Leisure_CoffeeShop, Leisure_FastFood,
+                                      Leisure_Theater, Leisure_Restaurant, Travel_Camping})) {
+        stayPut();
+    } else if (engine::IsOneOf(kind, {Healthcare_VisitDoctor, Healthcare_PlasticSurgery})) {
+        SpawnDoctorNPC();
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind, {Healthcare_AlternativeMedicine, Outlaw_Pickpocket, Outlaw_Robbery, Outlaw_Murder,
+                                      NPC_Chat, NPC_Hug, NPC_Kiss, NPC_SpendTime, NPC_AskForCash, NPC_GiveCash,
+                                      NPC_BeAggressive, NPC_Compliment, NPC_Present, NPC_Insult, NPC_HaveSex,
+                                      NPC_BreakUp, NPC_Propose, UniqueProfession_Army_Mission})) {
+        SpawnNPC(NPCType::Common);
+        InitializeCharacterNPCs();
+    } else if (engine::IsOneOf(kind, {Leisure_Bar, Fame_Commercial})) {
+        SpawnRegularNPC();
+        InitializeCharacterNPCs();
+        stayPut();
+        if (NPCCharacter* npc = GetNPCCharacter())
+            npc->ToggleNavMeshAgentOfCharacter(false);
+    } else if (kind == Leisure_Nightclub) {
+        SpawnNighclubNPCs();
+        InitializeCharacterNPCs();
+    } else if (kind == SelfDevelopment_MusicLessons) {
+        ToggleMoveFloor(false);
+        SetFarClip(150);
+    } else if (engine::IsOneOf(kind, {Pet_Play, Pet_Walk, Pet_Cuddle, Pet_Feed, Pet_LetGo})) {
+        SpawnPetNPC(cutscenePopup->PetCharacterForPopup(), SpawnPoint(0, "the pet"));
+    } else if (kind == UniqueProfession_Warlord_Equipment_UseNuke) {
+        ToggleShowWalls(false);
+        SetFarClip(400);
+    } else if (engine::IsOneOf(kind, {UniqueProfession_Sportsperson_GameSimulation, UniqueProfession_Musician_Tour})) {
+        ToggleMoveFloor(false);
+    }
+    ProcessActionStudioAnimation(*cutscenePopup);
+    OnSceneBuilt.Raise();
+}
+
+void ActionStudio::PrepareActionStudioForOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData,
+                                                      engine::Widget picture)
+{
+    _nameOfActionStudio = actionStudioCutsceneData.ActionStudioScenarioNameSO;
+    _npcCharacterData = actionStudioCutsceneData.CharacterForPopup;
+    ExecuteActionStudioOccupationBG(actionStudioCutsceneData);
+    if (IsShowingScene() && picture)
+        ShowIn(picture);
+}
+
+void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneData& data)
+{
+    using enum ActionStudioCutsceneType;
+    const auto withPlayer = [this] {
+        if (!InitializeStudio(true))
+            return false;
+        MovePlayerToPos();
+        InitializeCharacterMain();
+        EquipMainCharactersHands();
+        return true;
+    };
+    switch (data.StudioCutsceneType) {
+    case MusicianProfession:
+        if (!withPlayer())
+            return;
+        // TODO(music): the recording studio's session on the set.
+        ToggleMoveFloor(false);
+        SetFarClip(150);
+        break;
+    case SportspersonProfession:
+        if (!withPlayer())
+            return;
+        ToggleMoveFloor(false);
+        SetFarClip(150);
+        break;
+    case WarlordProfessionPersonnelNPC:
+    case WarlordProfessionCapturedHostageNPC:
+        if (!InitializeStudio(false))
+            return;
+        SpawnNPC(NPCType::Common);
+        InitializeCharacterNPCs();
+        if (data.StudioCutsceneType == WarlordProfessionPersonnelNPC)
+            EquipHandsNPC(data);
+        break;
+    case WarlordProfessionEquipment:
+    case WarlordProfessionMarketEquipment:
+        if (!InitializeStudio(false))
+            return;
+        // TODO(warlord): the piece of equipment shown on the set.
+        ToggleMoveFloor(false);
+        break;
+    case WarlordProfessionFacility:
+        if (!InitializeStudio(false))
+            return;
+        ToggleMoveFloor(false);
+        break;
+    default:
+        if (!withPlayer())
+            return;
+        break;
+    }
+    ProcessActionStudioAnimation(data.StudioCutsceneType);
+    OnSceneBuilt.Raise();
+}
+
+void ActionStudio::OnCutscenePopupCleanScene()
+{
+    CleanScene();
+}
+
+void ActionStudio::OnMainPopupCleanScene()
+{
+    // A trip goes on in popups of its own, over the same scene.
+    if (engine::IsOneOf(_activityInteractionType,
+                        {ActivityInteractionSceneType::Fishing, ActivityInteractionSceneType::Hunting}))
+        return;
+    CleanScene();
+}
+
+// ---- Building the stage
+
+bool ActionStudio::InitializeStudio(bool isMainCharacterActive)
+{
+    // The player may turn the scenes off in the settings; the popups then go on without them.
+    if (!SettingsDataService::GetStatus_CutsceneAnimations())
+        return false;
+    // One scene at a time: a new request replaces whatever still stands.
+    if (IsShowingScene())
+        CleanScene();
+    if (!SpawnStudioAndObjects())
+        return false;
+    ActivateObjects(isMainCharacterActive);
+    GetObjectsReferences();
+    SetupCameraPosAndRot();
+    return true;
+}
+
+void ActionStudio::ActivateObjects(bool isMainCharacterActive)
+{
+    _studioHolderObj->SetActive(true);
+    const auto life = CharacterService::GET_MainCharacterData();
+    _playerObj->SetActive(isMainCharacterActive && life && life->Age() > 3);
+}
+
+bool ActionStudio::SpawnStudioAndObjects()
+{
+    if (_nameOfActionStudio.empty()) {
+        Skip("the popup names no scene");
+        return false;
+    }
+    _actionStudioScenarioSo =
+        ActionStudioScenarioSO::Load(std::string(ActionStudioScenarioSO::Folder) + _nameOfActionStudio);
+    if (!_actionStudioScenarioSo) {
+        Skip(fmt::format("there is no set for the scene \"{}\"", _nameOfActionStudio));
+        return false;
+    }
+    Object* set = engine::Prefab::Spawn(_actionStudioScenarioSo->GetMainPrefabHolder(), &*_studioHolderObj);
+    if (!set) {
+        Skip(fmt::format("the set of \"{}\" could not be built", _nameOfActionStudio));
+        return false;
+    }
+    RootObjectOfPrefab = set;
+    return true;
+}
+
+void ActionStudio::GetObjectsReferences()
+{
+    _playerChar = _playerObj->Get<PlayerCharacter>();
+    const std::vector<Object*> spawners = RootObjectOfPrefab->Children().empty()
+                                              ? std::vector<Object*>{}
+                                              : RootObjectOfPrefab->Children().front()->Children();
+    _spawnersObj = spawners.empty() ? nullptr : RootObjectOfPrefab->Children().front();
+    _cameraPos = spawners.size() > 0 ? spawners[0] : nullptr;
+    _playerPos = spawners.size() > 1 ? spawners[1] : nullptr;
+    if (spawners.size() >= 3)
+        for (Object* point : spawners[2]->Children())
+            _npcPositions.emplace_back(point);
+}
+
+void ActionStudio::SetupCameraPosAndRot()
+{
+    if (!_cameraPos) {
+        Skip("the set has no camera point");
+        return;
+    }
+    _followCameraCutsceneObj->SetPosition(_cameraPos->Position());
+    _followCameraCutsceneObj->SetRotation(_cameraPos->Rotation());
+}
+
+void ActionStudio::MovePlayerToPos()
+{
+    if (!_playerObj->IsActive() || !_playerChar)
+        return;
+    if (!_playerPos) {
+        Skip("the set has no place for the player");
+        return;
+    }
+    _playerChar->MoveCharacterToTransformCoords(*_playerPos);
+    ResetCharacterVisualPositionAndRotation();
+    if (_playerPos->Tag() == "Seat")
+        _playerChar->MakeBodyGesture(BodyGestureType::SittingIdle, false);
+}
+
+void ActionStudio::ResetCharacterVisualPositionAndRotation()
+{
+    CharacterVisualObj = _playerChar->CharacterObject;
+    if (!CharacterVisualObj)
+        return;
+    CharacterVisualObj->SetLocalPosition(engine::Vec3(0));
+    CharacterVisualObj->SetLocalRotation(engine::NoRotation);
+}
+
+void ActionStudio::ShowIn(engine::Widget picture)
+{
+    engine::Camera& camera = GetCamera();
+    if (const StageMood* mood = RootObjectOfPrefab->Get<StageMood>()) {
+        const engine::ScreenRect rect = picture ? picture.Rect() : engine::ScreenRect{};
+        mood->ApplyTo(camera, rect.height > 0 ? rect.width / rect.height : 2.f);
+    }
+    camera.ShowIn(picture);
+    shownIn = picture ? picture.WhileBound().Watched() : engine::Lifetime::Watch();
+}
+
+void ActionStudio::SetFarClip(float distance)
+{
+    GetCamera().farClip = distance;
+}
+
+void ActionStudio::ToggleShowWalls(bool isEnabled)
+{
+    engine::Log(fmt::format("HIDING WALLS: {}", isEnabled ? "True" : "False"));
+    for (const Handle<Object>& wall : _wallsObj)
+        if (wall)
+            wall->SetActive(isEnabled);
+}
+
+void ActionStudio::ToggleMoveFloor(bool isDefaultYPos)
+{
+    const engine::Vec3 place = _floorObj->LocalPosition();
+    _floorObj->SetLocalPosition({place.x, isDefaultYPos ? 0.f : -0.5f, place.z});
+}
+
+void ActionStudio::ToggleShowFloor(bool isEnabled)
+{
+    _floorObj->SetActive(isEnabled);
+}
+
+void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
+{
+    whileFighting.Renew();
+    _fightManagerScriptObj->SetActive(isActive);
+    if (isActive)
+        FightFinished.Subscribe(whileFighting, [this] { OnCutscenePopupCleanScene(); });
+}
+
+void ActionStudio::CleanScene()
+{
+    if (_playerChar)
+        _playerChar->SetCharacterObjectToNull();
+    _playerObj->SetActive(false);
+    _npcsToInteractWith.clear();
+    whileScene.Renew();
+
+    for (Handle<Object>* held : {&RootObjectOfPrefab, &_petObj, &_defaultSceneObj, &ItemInRightHandMainCharacterPrefab,
+                                 &ItemInLeftHandMainCharacterPrefab})
+        if (Object* object = std::exchange(*held, nullptr).Get())
+            object->Destroy();
+    for (auto* list : {&_npcObjects, &_npcAlliesObjects, &_npcEnemiesObjects, &_npcNeutralObjects}) {
+        for (const Handle<Object>& object : *list)
+            if (object)
+                object->Destroy();
+        list->clear();
+    }
+    _npcPositions.clear();
+    _npcObjToInteractWith = nullptr;
+    _cameraPos = _playerPos = _spawnersObj = CharacterVisualObj = nullptr;
+
+    GetCamera().ShowIn({});
+    shownIn = {};
+    SetFarClip(DefaultFarClip);
+    GetFollowCamera().target = nullptr;
+
+    ToggleShowWalls(true);
+    ToggleMoveFloor(true);
+    ToggleShowFloor(true);
+    ToggleActivateFightManagerScript(false);
+    const bool wasShowing = _studioHolderObj->IsActive();
+    _studioHolderObj->SetActive(false);
+    if (wasShowing)
+        OnSceneCleaned.Raise();
+}
+
+// ---- The people of a scene
+
+const Object* ActionStudio::SpawnPoint(size_t index, std::string_view who) const
+{
+    if (index < _npcPositions.size() && _npcPositions[index])
+        return _npcPositions[index].Get();
+    Skip(fmt::format("the set \"{}\" has no place {} for {}", _nameOfActionStudio, index, who));
+    return nullptr;
+}
+
+NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, const Object& spawnPos,
+                                              const Ref<TovrennaCharacter>& characterToUse, NPCType npcType,
+                                              PersonnelNPCType personnelNpcType)
+{
+    if (!characterToUse) {
+        Skip("the scene's person is missing");
+        return nullptr;
+    }
+    NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
+    Object& copy = npc.Owner();
+    switch (personnelNpcType) {
+    case PersonnelNPCType::Ally: _npcAlliesObjects.emplace_back(copy); break;
+    case PersonnelNPCType::Enemy: _npcEnemiesObjects.emplace_back(copy); break;
+    case PersonnelNPCType::Neutral: _npcNeutralObjects.emplace_back(copy); break;
+    case PersonnelNPCType::None: _npcObjects.emplace_back(copy); break;
+    }
+    DressForRole(npc, npcType);
+    npc.MoveCharacterToTransformCoords(spawnPos);
+    copy.SetTag("CharacterNPC");
+    _npcsToInteractWith.emplace_back(npc);
+    _npcObjToInteractWith = copy;
+    SeatIfOnSeat(npc, spawnPos);
+    return &npc;
+}
+
+void ActionStudio::SeatIfOnSeat(NPCCharacter& npc, const Object& point)
+{
+    if (point.Tag() == "Seat")
+        npc.MakeBodyGesture(BodyGestureType::SittingIdle, false);
+}
+
+void ActionStudio::SpawnNPC(NPCType npcType)
+{
+    _npcObj->SetActive(true);
+    const Object* point = SpawnPoint(0, "the person of the scene");
+    if (!point)
+        return;
+    if (!_npcCharacterData || _npcCharacterData->FirstName().empty()) {
+        Skip("the popup is about nobody in particular");
+        return;
+    }
+    if (NPCCharacter* npc = CreateNPCAtCoords(0, *_npcObj, *point, _npcCharacterData, npcType, PersonnelNPCType::None))
+        npc->Machine().SetDoesHaveToChase(false);
+}
+
+void ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers)
+{
+    _npcObj->SetActive(true);
+    size_t index = 0;
+    for (const auto& [gender, kind] : strangers) {
+        const Object* point = SpawnPoint(index, engine::NameOf(kind));
+        if (!point)
+            break;
+        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, RelationshipService::CreateStranger(gender), kind,
+                          PersonnelNPCType::None);
+        ++index;
+    }
+    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
+        if (npc)
+            npc->Machine().SetDoesHaveToChase(false);
+}
+
+void ActionStudio::SpawnPoliceArrestNPCs()
+{
+    SpawnStrangers({{GenderType::Male, NPCType::Police}, {GenderType::Male, NPCType::Police}});
+}
+
+void ActionStudio::SpawnJusticeCourtNPCs()
+{
+    SpawnStrangers({{GenderType::Male, NPCType::Police},
+                    {GenderType::Male, NPCType::Police},
+                    {GenderType::Male, NPCType::ManSuit}});
+}
+
+void ActionStudio::SpawnCrowdNPCs()
+{
+    SpawnStrangers({{GenderType::Male, NPCType::ManSuit},
+                    {GenderType::Female, NPCType::Common},
+                    {GenderType::Male, NPCType::Common},
+                    {GenderType::Female, NPCType::Common},
+                    {GenderType::Male, NPCType::ManSuit}});
+    InitializeCharacterNPCs();
+    AnimateCrowdCharacters(_npcsToInteractWith);
+}
+
+void ActionStudio::SpawnNighclubNPCs()
+{
+    SpawnStrangers({{GenderType::Female, NPCType::Common}});
+}
+
+void ActionStudio::SpawnJobInterviewNPC()
+{
+    SpawnStrangers({{GenderType::Male, NPCType::ManSuit}});
+}
+
+void ActionStudio::SpawnDoctorNPC()
+{
+    const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
+    SpawnStrangers({{gender, NPCType::Doctor}});
+}
+
+void ActionStudio::SpawnRegularNPC()
+{
+    const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
+    SpawnStrangers({{gender, NPCType::Common}});
+}
+
+void ActionStudio::SpawnRegularNPCFemale()
+{
+    SpawnStrangers({{GenderType::Female, NPCType::Common}});
+}
+
+void ActionStudio::SpawnFamilyNPCs()
+{
+    _npcObj->SetActive(true);
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return;
+    constexpr size_t MostRelatives = 7, MostRelativesWithPet = 6;
+    std::vector<Ref<TovrennaCharacter>> relatives;
+    for (const Ref<TovrennaCharacter>& person : life->RelationshipsList())
+        if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() && person->Age() > 3)
+            relatives.push_back(person);
+
+    std::vector<Handle<NPCCharacter>> family;
+    for (size_t index = 0; index < relatives.size() && index < MostRelatives; ++index) {
+        const Object* point = SpawnPoint(index + 1, "a relative");
+        if (!point)
+            break;
+        if (NPCCharacter* npc = CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, relatives[index],
+                                                  NPCType::Common, PersonnelNPCType::None)) {
+            npc->Machine().SetDoesHaveToChase(false);
+            family.emplace_back(npc);
+        }
+    }
+    if (relatives.size() <= MostRelativesWithPet && life->CharacterPetData() && !_npcPositions.empty()) {
+        const auto& pets = life->CharacterPetData()->PetCharacters();
+        const auto alive = std::ranges::find_if(pets, [](const auto& pet) { return pet && pet->IsAlive(); });
+        if (alive != pets.end())
+            SpawnPetNPC(*alive, _npcPositions.back().Get());
+    }
+    AnimateFamilyCharacters(family, relatives);
+}
+
+void ActionStudio::SpawnPetNPC(const Ref<PetCharacter>& petCharacter, const Object* pos)
+{
+    if (!petCharacter || petCharacter->PrefabName().empty()) {
+        Skip("the scene's pet is missing");
+        return;
+    }
+    if (!pos)
+        pos = SpawnPoint(0, "the pet");
+    if (!pos)
+        return;
+    _petNPCObj->SetActive(true);
+    PetNPCCharacter& pet = PetNPCCharacter::Spawn(petCharacter, &*_petNPCObj);
+    pet.Owner().SetPosition(pos->Position());
+    pet.Owner().SetRotation(pos->Rotation());
+    _petObj = pet.Owner();
+}
+
+void ActionStudio::InitializeCharacterMain()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!_actionStudioScenarioSo || !_playerObj->IsActive() || !life || life->Age() <= 3)
+        return;
+    if (auto* animation = _playerObj->Get<CharacterAnimationManager>())
+        animation->SetAnimatorController(_actionStudioScenarioSo->GetAnimatorControllerForScenario());
+}
+
+void ActionStudio::InitializeCharacterNPCs()
+{
+    if (!_actionStudioScenarioSo)
+        return;
+    for (const Handle<Object>& object : _npcObjects)
+        if (object)
+            if (auto* animation = object->Get<CharacterAnimationManager>())
+                animation->SetAnimatorController(_actionStudioScenarioSo->GetAnimatorControllerForScenario());
+}
+
+void ActionStudio::RefreshSubEvents(NPCCharacter& npc)
+{
+    if (!_playerChar || !_playerObj->IsActive()) {
+        Skip("a fight needs the player on the stage");
+        return;
+    }
+    if (_playerChar->OpponentsAnimationEventReceiver && npc.OpponentsAnimationEventReceiver) {
+        _playerChar->Machine().RefreshSubEvents(*npc.OpponentsAnimationEventReceiver);
+        npc.Machine().RefreshSubEvents(*_playerChar->OpponentsAnimationEventReceiver);
+    }
+    npc.Machine().SetDoesHaveToChase(true);
+    npc.ToggleOutlineShader(true);
+    npc.SetOutlineShaderColorToRed();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

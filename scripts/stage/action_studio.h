@@ -1,0 +1,192 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/object.h"
+#include "scripts/character/body_gesture_type.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/foundation/common.h"
+#include "scripts/interactions/model/interaction_type.h"
+#include "scripts/popups/model/action_studio_cutscene_data.h"
+#include "scripts/popups/panels/cutscene_panel.h"
+
+namespace engine {
+class Camera;
+class FollowCamera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class ActionStudioScenarioSO;
+class CutscenePopup;
+class IActionStudioAnimatedMainCharacter;
+class IActionStudioAnimatedNPC;
+class MainPopup;
+class PetCharacter;
+class PetNPCCharacter;
+class PlayerCharacter;
+class TovrennaCharacter;
+
+// The small 3D stage of the main scene, on which a popup's scene plays behind it: a set, the player's figure, the
+// people and the pet the scene is about, their gestures and what they hold. It listens to the popups by itself and
+// clears away everything when the popup that asked for the scene closes.
+//
+// A piece that is missing (an unknown scenario, a set with too few places, a person who is not there) is left out
+// and logged; without a set there is no stage at all, and the popup goes on without it.
+class ActionStudio : public engine::Component {
+public:
+    enum class PersonnelNPCType { Ally, Enemy, Neutral, None };
+
+    // Whoever poses the figures of a scene.
+    struct AnimationSources;
+
+    static constexpr float DefaultFarClip = 120;
+
+    // The main scene's stage, or null in any other scene.
+    static ActionStudio* Instance();
+    static ActionStudio& AddTo(engine::Object& parent);
+
+    // Raised by the fight manager when a fight on the stage is over; while the fight manager is on, it ends the scene.
+    static inline Event<> FightFinished;
+
+    // Raised once a scene stands on the stage, and once it has been cleared away.
+    static inline Event<> OnSceneBuilt;
+    static inline Event<> OnSceneCleaned;
+
+    // The entries, which the popups reach through their events.
+    void PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPopup, const CutscenePanel& panel);
+    void PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>& cutscenePopup, const CutscenePanel& panel);
+    void PrepareActionStudioForOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData,
+                                            engine::Widget picture = {});
+    void OnCutscenePopupCleanScene();
+    void OnMainPopupCleanScene();
+
+    // Whether a scene stands on the stage now, and which.
+    bool IsShowingScene() const;
+    const std::string& ScenarioName() const { return _nameOfActionStudio; }
+
+    // What other parts of the game reach on the stage. The set root is empty between scenes.
+    engine::Object* GetRootObjectOfPrefab() const { return RootObjectOfPrefab.Get(); }
+    engine::Object& GetCameraCutsceneObj() const { return *_cameraCutsceneObj; }
+    engine::Object& GetFollowCameraCutsceneObj() const { return *_followCameraCutsceneObj; }
+    engine::Camera& GetCamera() const;
+    engine::FollowCamera& GetFollowCamera() const;
+    engine::Object& GetPlayerObj() const { return *_playerObj; }
+    engine::Object& GetNPCObj() const { return *_npcObj; }
+    engine::Object& GetFightManagerObj() const { return *_fightManagerScriptObj; }
+
+    // The player's figure while a scene with the player is shown, else null.
+    PlayerCharacter* GetPlayerCharacter() const;
+
+    // The first character spawned for the scene, the one it is about; null when there is none.
+    NPCCharacter* GetNPCCharacter() const;
+    const std::vector<Handle<NPCCharacter>>& GetNPCCharacters() const { return _npcsToInteractWith; }
+    PetNPCCharacter* GetPetCharacter() const;
+
+    // The player's hand items of the scene, if the set gave any.
+    engine::Object* ItemInRightHand() const { return ItemInRightHandMainCharacterPrefab.Get(); }
+    engine::Object* ItemInLeftHand() const { return ItemInLeftHandMainCharacterPrefab.Get(); }
+
+    // Switches the fight manager's object, and with it the end of the scene when the fight is over.
+    void ToggleActivateFightManagerScript(bool isActive);
+
+    // Makes the player and the character opponents in a fist fight, marked in red and ready to chase.
+    void RefreshSubEvents(NPCCharacter& npc);
+
+    // Spawns one character on the stage, at a point, filed by side. Null when the person is missing.
+    NPCCharacter* CreateNPCAtCoords(int npcIndex, engine::Object& transformParent, const engine::Object& spawnPos,
+                                    const Ref<TovrennaCharacter>& characterToUse, NPCType npcType,
+                                    PersonnelNPCType personnelNpcType);
+
+    // The scene's people. Each spawner takes as many of the set's points as it has, and leaves out the rest.
+    void SpawnNPC(NPCType npcType);
+    void SpawnPetNPC(const Ref<PetCharacter>& petCharacter, const engine::Object* pos = nullptr);
+    void SpawnPoliceArrestNPCs();
+    void SpawnJusticeCourtNPCs();
+    void SpawnFamilyNPCs();
+    void SpawnCrowdNPCs();
+    void SpawnNighclubNPCs();
+    void SpawnJobInterviewNPC();
+    void SpawnDoctorNPC();
+    void SpawnRegularNPC();
+    void SpawnRegularNPCFemale();
+
+    void InitializeCharacterMain();
+    void InitializeCharacterNPCs();
+
+    // Plays a source's gesture on one character a moment later.
+    void StartAnimationNPC(NPCCharacter& npc, std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC);
+
+    // The set's dressing.
+    void ToggleShowWalls(bool isEnabled);
+    void ToggleMoveFloor(bool isDefaultYPos);
+    void ToggleShowFloor(bool isEnabled);
+    void SetFarClip(float distance);
+
+    // The places of the set in use, in order; empty between scenes.
+    const std::vector<Handle<engine::Object>>& NpcPositions() const { return _npcPositions; }
+
+    // TODO(warlord): the ally and enemy people and units of a mission, their spawning and the mission set-up.
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup);
+    void ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cutscenePopup);
+    void ExecuteActionStudioOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData);
+
+    // Every entry starts here; false when there is no set to put on the stage.
+    bool InitializeStudio(bool isMainCharacterActive);
+    void ActivateObjects(bool isMainCharacterActive);
+    bool SpawnStudioAndObjects();
+    void GetObjectsReferences();
+    void SetupCameraPosAndRot();
+    void MovePlayerToPos();
+    void ResetCharacterVisualPositionAndRotation();
+    void ShowIn(engine::Widget picture);
+    void CleanScene();
+
+    // Spawns strangers of these kinds on the first points.
+    void SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers);
+    const engine::Object* SpawnPoint(size_t index, std::string_view who) const;
+    void SeatIfOnSeat(NPCCharacter& npc, const engine::Object& point);
+
+    // The gestures, and what the player holds.
+    void ProcessActionStudioAnimation(ActivityInteractionSceneType activityInteractionSceneCategory);
+    void ProcessActionStudioAnimation(const CutscenePopup& cutscenePopup);
+    void ProcessActionStudioAnimation(ActionStudioCutsceneType studioCutsceneType);
+    void RunAnimation(std::shared_ptr<AnimationSources> sources);
+    Routine StartAnimation(std::shared_ptr<AnimationSources> sources);
+    void EquipMainCharactersHands();
+    void EquipHands(const CutscenePopup& cutscenePopup);
+    void EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCutsceneData);
+
+    // Given by the scene.
+    Handle<engine::Object> _studioHolderObj, _cameraCutsceneObj, _followCameraCutsceneObj, _playerObj, _npcObj,
+        _petNPCObj, _floorObj, _fightManagerScriptObj;
+    std::vector<Handle<engine::Object>> _wallsObj;
+
+    // Kept by the stage for the scene in hand.
+    const ActionStudioScenarioSO* _actionStudioScenarioSo = nullptr;
+    Handle<PlayerCharacter> _playerChar;
+    std::vector<Handle<NPCCharacter>> _npcsToInteractWith;
+    Handle<engine::Object> _npcObjToInteractWith;
+    Handle<engine::Object> RootObjectOfPrefab, CharacterVisualObj, ItemInRightHandMainCharacterPrefab,
+        ItemInLeftHandMainCharacterPrefab;
+    std::vector<Handle<engine::Object>> _npcObjects, _npcAlliesObjects, _npcEnemiesObjects, _npcNeutralObjects;
+    std::vector<Handle<engine::Object>> _npcPositions;
+    Handle<engine::Object> _defaultSceneObj, _petObj, _spawnersObj, _cameraPos, _playerPos;
+    Ref<TovrennaCharacter> _npcCharacterData;
+    std::string _nameOfActionStudio;
+    ActivityInteractionSceneType _activityInteractionType = ActivityInteractionSceneType::DefaultScene;
+    float _animationStartWaitTime = 0.01f;
+
+    // The picture the scene is shown in; the scene goes with it, however its popup closes.
+    engine::Lifetime::Watch shownIn;
+    engine::Lifetime whileFighting;
+    engine::Lifetime whileScene;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

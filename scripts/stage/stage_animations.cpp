@@ -1,0 +1,288 @@
+// What the figures on the stage do once they stand in their places, and what they hold.
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "scripts/character/character_service.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/interactions/activities/healthcare.h"
+#include "scripts/interactions/activities/placeholders.h"
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/relationships/death/death_service.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/stage/action_studio_scenario_so.h"
+#include "scripts/stage/scenario_animators.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Who animates whom. The owners keep the sources alive until the routine has called them.
+struct ActionStudio::AnimationSources {
+    Ref<engine::Counted> interaction;
+    std::shared_ptr<void> owned;
+    IActionStudioAnimatedMainCharacter* mainCharacter = nullptr;
+    IActionStudioAnimatedNPC* npc = nullptr;
+};
+
+namespace {
+
+using Sources = std::shared_ptr<ActionStudio::AnimationSources>;
+
+template <class Source>
+Sources Made(bool animatesPlayer, bool animatesNpc)
+{
+    auto source = std::make_shared<Source>();
+    auto sources = std::make_shared<ActionStudio::AnimationSources>();
+    if constexpr (std::is_base_of_v<IActionStudioAnimatedMainCharacter, Source>)
+        sources->mainCharacter = animatesPlayer ? source.get() : nullptr;
+    if constexpr (std::is_base_of_v<IActionStudioAnimatedNPC, Source>)
+        sources->npc = animatesNpc ? source.get() : nullptr;
+    sources->owned = std::move(source);
+    return sources;
+}
+
+template <class Interaction>
+Sources MadeInteraction()
+{
+    const Ref<Interaction> interaction = New<Interaction>();
+    auto sources = std::make_shared<ActionStudio::AnimationSources>();
+    sources->mainCharacter = &*interaction;
+    sources->interaction = interaction;
+    return sources;
+}
+
+Sources Posed(Gesture gesture)
+{
+    auto source = std::make_shared<StagePose>(gesture);
+    auto sources = std::make_shared<ActionStudio::AnimationSources>();
+    sources->mainCharacter = source.get();
+    sources->owned = std::move(source);
+    return sources;
+}
+
+Sources Nobody()
+{
+    return std::make_shared<ActionStudio::AnimationSources>();
+}
+
+using enum InteractionType;
+
+// The interactions in which the other person takes part as well.
+constexpr InteractionType WithOther[] = {SalonAndWellness_WaxingSalon,
+                                         SalonAndWellness_TanningSalon,
+                                         SalonAndWellness_NailsSalon,
+                                         SalonAndWellness_Haircut,
+                                         Healthcare_VisitDoctor,
+                                         Healthcare_PlasticSurgery,
+                                         Leisure_Bar,
+                                         Leisure_Nightclub,
+                                         Outlaw_Murder,
+                                         NPC_Chat,
+                                         NPC_Hug,
+                                         NPC_Kiss,
+                                         NPC_SpendTime,
+                                         NPC_AskForCash,
+                                         NPC_GiveCash,
+                                         NPC_BeAggressive,
+                                         NPC_Compliment,
+                                         NPC_Present,
+                                         NPC_Insult,
+                                         NPC_HaveSex,
+                                         NPC_BreakUp,
+                                         NPC_Propose,
+                                         Fame_Commercial,
+                                         UniqueProfession_Actor_ActingAgent};
+
+// The interactions in which only the player moves.
+constexpr InteractionType PlayerAlone[] = {SalonAndWellness_FacialHairTrim,
+                                           SalonAndWellness_Massage,
+                                           SalonAndWellness_ColorHair,
+                                           SalonAndWellness_SwimmingPool,
+                                           SalonAndWellness_SaunaAndSpa,
+                                           Healthcare_Psychotherapist,
+                                           Healthcare_AlternativeMedicine,
+                                           Leisure_CoffeeShop,
+                                           Leisure_Cinema,
+                                           Leisure_FastFood,
+                                           Leisure_WatchTV,
+                                           Leisure_PlayVideoGame,
+                                           Leisure_GoToConcert,
+                                           Leisure_Theater,
+                                           Leisure_Restaurant,
+                                           LegalAndGovernment_Lawsuit,
+                                           LegalAndGovernment_MakeWill,
+                                           LoveAndFriends_GetTogether,
+                                           LoveAndFriends_ThrowParty,
+                                           Outlaw_Pickpocket,
+                                           Outlaw_Scam,
+                                           Travel_Holiday,
+                                           Travel_Emigrate,
+                                           Travel_Hiking,
+                                           Travel_Hitchhiking,
+                                           Travel_Camping,
+                                           Travel_MoveToNewCity,
+                                           SelfDevelopment_Sing,
+                                           SelfDevelopment_DrawArt,
+                                           SelfDevelopment_MartialArts,
+                                           SelfDevelopment_PlayInstrument,
+                                           SelfDevelopment_Dance,
+                                           SelfDevelopment_Golfing,
+                                           SelfDevelopment_ReadBook,
+                                           SelfDevelopment_ExerciseRun,
+                                           SelfDevelopment_RideBike,
+                                           SelfDevelopment_Meditate,
+                                           SelfDevelopment_Gym,
+                                           Commercial_Detective,
+                                           NPC_Call,
+                                           Pet_Play,
+                                           Pet_Walk,
+                                           Pet_Cuddle,
+                                           Pet_Feed,
+                                           Pet_LetGo,
+                                           SocialMedia_Post,
+                                           SocialMedia_PostVideoYouTube,
+                                           SocialMedia_PostVideoTikTok,
+                                           SocialMedia_InteractWithOthers,
+                                           SocialMedia_Famous,
+                                           SocialMedia_InteractWithYouTubers,
+                                           SocialMedia_DirectMessage,
+                                           SocialMedia_BuyFollowers,
+                                           UniqueProfession_Army_DesertPost};
+
+} // namespace
+
+void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType activityInteractionSceneCategory)
+{
+    using enum ActivityInteractionSceneType;
+    switch (activityInteractionSceneCategory) {
+    case NewAddiction:
+    case NewIllness: RunAnimation(MadeInteraction<InteractionCureAddiction>()); return;
+    case JobInterview: RunAnimation(Made<ScenarioJobInterview>(true, true)); return;
+    case Death: RunAnimation(Made<DeathService>(true, false)); return;
+    case StartApplyCollegeUniversity: RunAnimation(Made<EducationStartEducationApplyCollege>(true, false)); return;
+    case GraduateSchoolCollegeUniversity: RunAnimation(Made<ScenarioGraduationCollege>(true, false)); return;
+    case JusticeCourt: RunAnimation(Made<ScenarioJusticeCourt>(true, true)); return;
+    // A day's fishing and a hunt both start with a line or a sight held still.
+    case Fishing:
+    case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
+    case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
+    case FameBG:
+        // TODO(fame): SocialMediaCharacterAnimations poses the player in the fame background.
+        RunAnimation(Nobody());
+        return;
+    default: RunAnimation(Nobody()); return;
+    }
+}
+
+void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePopup)
+{
+    const InteractionType kind = cutscenePopup.InteractionCategory();
+    const Ref<BaseInteraction>& interaction = cutscenePopup.BaseInteraction();
+    auto sources = std::make_shared<AnimationSources>();
+    if (interaction && engine::Has(WithOther, kind)) {
+        sources->interaction = interaction;
+        sources->mainCharacter = &*interaction;
+        sources->npc = &*interaction;
+    } else if (interaction && engine::Has(PlayerAlone, kind)) {
+        sources->interaction = interaction;
+        sources->mainCharacter = &*interaction;
+    } else if (kind == Commercial_BankLoan) {
+        // The banker's decision is awaited in calm.
+        if (PlayerCharacter* player = GetPlayerCharacter())
+            player->MakeBodyGesture(BodyGestureType::Meditate, true);
+    }
+    // TODO(acting): the acting lessons and the actor's actions pose the player through ActorCharacterAnimations.
+    // TODO(music): the music lessons and the musician's actions pose the player through MusicianCharacterAnimations.
+    RunAnimation(std::move(sources));
+}
+
+void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioCutsceneType)
+{
+    using enum ActionStudioCutsceneType;
+    switch (studioCutsceneType) {
+    case WarlordProfessionCapturedHostageNPC: RunAnimation(Made<WarlordCapturedHostageStanding>(false, true)); return;
+    // TODO(acting): ActorCharacterAnimations poses the actor in the career's background.
+    // TODO(music): MusicianCharacterAnimations poses the musician in the career's background.
+    // TODO(sports): SportspersonCharacterAnimations poses the sportsperson in the career's background.
+    // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.
+    // TODO(fame): SocialMediaCharacterAnimations poses the player in the social-media background.
+    default: RunAnimation(Nobody()); return;
+    }
+}
+
+void ActionStudio::RunAnimation(std::shared_ptr<AnimationSources> sources)
+{
+    StartRoutine(StartAnimation(std::move(sources)));
+}
+
+Routine ActionStudio::StartAnimation(std::shared_ptr<AnimationSources> sources)
+{
+    co_await engine::Seconds(_animationStartWaitTime);
+    if (sources->npc) {
+        if (NPCCharacter* npc = GetNPCCharacter()) {
+            npc->MakeIdle();
+            sources->npc->ProcessActionStudioAnimationNPC(*npc);
+        } else {
+            engine::Log("Stage: the scene has a gesture for someone who is not on the stage; it is left out.");
+        }
+    }
+    if (sources->mainCharacter)
+        if (PlayerCharacter* player = GetPlayerCharacter()) {
+            player->MakeIdle();
+            sources->mainCharacter->ProcessActionStudioAnimationMainPlayerCharacter(*player);
+        }
+}
+
+void ActionStudio::StartAnimationNPC(NPCCharacter& npc,
+                                     std::shared_ptr<IActionStudioAnimatedNPC> actionStudioAnimatedNPC)
+{
+    const Handle<NPCCharacter> target = npc;
+    After(_animationStartWaitTime, [target, source = std::move(actionStudioAnimatedNPC)] {
+        if (!target || !source)
+            return;
+        target->MakeIdle();
+        source->ProcessActionStudioAnimationNPC(*target);
+    });
+}
+
+// The set's items go into the holders of the player's hands; a hand without one is left empty.
+void ActionStudio::EquipMainCharactersHands()
+{
+    if (!_actionStudioScenarioSo || !CharacterVisualObj)
+        return;
+    const auto equip = [this](const HandItem& item, const char* holderName, Handle<engine::Object>& kept) {
+        if (item.prefab.empty())
+            return;
+        engine::Object* holder = CharacterVisualObj->FindDescendant(holderName);
+        if (!holder) {
+            engine::Log(std::string("Stage: the player's figure has no ") + holderName + "; the item is left out.");
+            return;
+        }
+        kept = item.SpawnIn(*holder);
+    };
+    equip(_actionStudioScenarioSo->GetItemInRightHandPrefabWithCoords(), "RightHandHolder",
+          ItemInRightHandMainCharacterPrefab);
+    equip(_actionStudioScenarioSo->GetItemInLeftHandPrefabWithCoords(), "LeftHandHolder",
+          ItemInLeftHandMainCharacterPrefab);
+}
+
+void ActionStudio::EquipHands(const CutscenePopup& cutscenePopup)
+{
+    auto* murder = dynamic_cast<IActionStudioItemsEquippableMainCharacter*>(cutscenePopup.BaseInteraction().Get());
+    if (cutscenePopup.InteractionCategory() == Outlaw_Murder && murder) {
+        if (CharacterVisualObj)
+            murder->EquipMainCharacterRightHand(*CharacterVisualObj);
+        return;
+    }
+    EquipMainCharactersHands();
+}
+
+void ActionStudio::EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCutsceneData)
+{
+    if (actionStudioCutsceneData.StudioCutsceneType != ActionStudioCutsceneType::WarlordProfessionPersonnelNPC)
+        return;
+    // TODO(warlord): WarlordPersonnelAnimationIdleSpawn arms the member by role.
+}
+
+} // namespace TOVRENNA_FILES::Scripts

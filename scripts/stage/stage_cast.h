@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scripts/city_scene/characters/npc_character.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// A stranger on the stage wears what their role asks for: a uniform, a doctor's coat or a suit.
+void DressForRole(NPCCharacter& npc, NPCType npcType);
+
+// The family round a newborn: each greets the baby in their own way, one after another, as they feel about it.
+void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
+                             const std::vector<Ref<TovrennaCharacter>>& familyCharacters);
+
+// A crowd that cheers the newly famous.
+void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters);
+
+} // namespace TOVRENNA_FILES::Scripts

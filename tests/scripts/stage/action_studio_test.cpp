@@ -1,0 +1,116 @@
+#include "engine/core/log.h"
+#include "engine/figure/figure.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/character/records/pet_data.h"
+#include "scripts/city_scene/characters/pet_npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/stage/action_studio.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum ActivityInteractionSceneType;
+
+class Stage : public PopupTest {
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        SettingsDataService::ToggleCutsceneAnimations(true);
+        studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
+        test::StepFrames();
+    }
+
+    // A popup of that scene, about Ada when she is given.
+    static Ref<MainPopup> Scene(ActivityInteractionSceneType scene, std::string scenario,
+                                Ref<TovrennaCharacter> person = {})
+    {
+        PopupContent content{.scene = scene, .title = "Scene", .text = "Something happens.", .icon = "emoji:🎬"};
+        content.scenario = std::move(scenario);
+        content.character = std::move(person);
+        const auto popup = MainPopup::Create(content, {{"Go on"}});
+        popup->Show();
+        test::StepSeconds(0.5f);
+        return popup;
+    }
+
+    size_t People() const { return studio->GetNPCCharacters().size(); }
+
+    ActionStudio* studio = nullptr;
+};
+
+TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
+{
+    Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
+    ASSERT_TRUE(studio->IsShowingScene());
+    ASSERT_TRUE(studio->GetPlayerCharacter());
+    ASSERT_EQ(People(), 1u);
+    EXPECT_EQ(studio->GetNPCCharacter()->CharacterData->FirstName(), "Ada");
+    const Handle<engine::Object> set = studio->GetRootObjectOfPrefab();
+    const Handle<engine::Object> ada = studio->GetNPCCharacter()->Owner();
+
+    Press("Answer0");
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_FALSE(set);
+    EXPECT_FALSE(ada);
+    EXPECT_EQ(People(), 0u);
+    EXPECT_FALSE(studio->GetPlayerCharacter());
+}
+
+TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
+{
+    const struct {
+        ActivityInteractionSceneType scene;
+        const char* scenario;
+        bool hasPerson, isShown;
+        size_t people;
+    } cases[] = {
+        {AddNewFriend, "", true, false, 0},
+        {AddNewFriend, "AS_SO_NoSuchPlace", true, false, 0},
+        {AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, false, true, 0},
+        // The meeting has a single place for a second person, and the court needs three.
+        {JusticeCourt, StageScenarios::InteractionGeneralTwoCharactersFacingSides, false, true, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scenario);
+        Scene(each.scene, each.scenario, each.hasPerson ? Named(PersonAged(30)) : Ref<TovrennaCharacter>());
+        test::StepSeconds(0.2f);
+        EXPECT_EQ(studio->IsShowingScene(), each.isShown);
+        EXPECT_EQ(People(), each.people);
+        EXPECT_TRUE(Press("Answer0"));
+        EXPECT_FALSE(studio->IsShowingScene());
+        EXPECT_TRUE(IsScreenClear());
+    }
+}
+
+TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
+{
+    Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
+    ASSERT_EQ(People(), 2u);
+    for (const auto& officer : studio->GetNPCCharacters())
+        EXPECT_EQ(officer->NpcType, NPCType::Police);
+    Press("Answer0");
+
+    Scene(JusticeCourt, StageScenarios::InteractionJusticeCourt);
+    ASSERT_EQ(People(), 3u);
+    EXPECT_EQ(studio->GetNPCCharacters()[2]->NpcType, NPCType::ManSuit);
+    Press("Answer0");
+}
+
+TEST_F(Stage, ClosingEveryPopupClearsTheStageToo)
+{
+    Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
+    ASSERT_TRUE(studio->IsShowingScene());
+    for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+        view->Owner().Destroy();
+    test::StepFrames(3);
+    EXPECT_FALSE(studio->IsShowingScene());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
