@@ -80,7 +80,9 @@ ActionStudio& ActionStudio::AddTo(Object& parent)
 
 void ActionStudio::Awake()
 {
+    // Nothing on the stage wakes before a scene needs it.
     Object& holder = Object::Create("StudioHolder", &Owner());
+    holder.SetActive(false);
     _studioHolderObj = holder;
 
     Object& follow = Object::Create("FollowCameraCutscene", &holder);
@@ -103,8 +105,6 @@ void ActionStudio::Awake()
     _petNPCObj = Object::Create("Pets", &holder);
     _fightManagerScriptObj = Object::Create("FightManager", &holder);
     _fightManagerScriptObj->SetActive(false);
-
-    holder.SetActive(false);
 }
 
 void ActionStudio::OnEnable()
