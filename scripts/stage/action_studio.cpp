@@ -15,6 +15,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -105,6 +106,7 @@ void ActionStudio::Awake()
     _petNPCObj = Object::Create("Pets", &holder);
     _fightManagerScriptObj = Object::Create("FightManager", &holder);
     _fightManagerScriptObj->SetActive(false);
+    _fightManagerScriptObj->Add<FightManager>();
 }
 
 void ActionStudio::OnEnable()
@@ -511,7 +513,7 @@ void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
     whileFighting.Renew();
     _fightManagerScriptObj->SetActive(isActive);
     if (isActive)
-        FightFinished.Subscribe(whileFighting, [this] { OnCutscenePopupCleanScene(); });
+        FightManager::FightFinished.Subscribe(whileFighting, [this] { OnCutscenePopupCleanScene(); });
 }
 
 void ActionStudio::CleanScene()

@@ -45,9 +45,6 @@ public:
     static ActionStudio* Instance();
     static ActionStudio& AddTo(engine::Object& parent);
 
-    // Raised by the fight manager when a fight on the stage is over; while the fight manager is on, it ends the scene.
-    static inline Event<> FightFinished;
-
     // Raised once a scene stands on the stage, and once it has been cleared away.
     static inline Event<> OnSceneBuilt;
     static inline Event<> OnSceneCleaned;
@@ -86,7 +83,7 @@ public:
     engine::Object* ItemInRightHand() const { return ItemInRightHandMainCharacterPrefab.Get(); }
     engine::Object* ItemInLeftHand() const { return ItemInLeftHandMainCharacterPrefab.Get(); }
 
-    // Switches the fight manager's object, and with it the end of the scene when the fight is over.
+    // Switches the stage's fight manager, and with it the end of the scene when the fight is over.
     void ToggleActivateFightManagerScript(bool isActive);
 
     // Makes the player and the character opponents in a fist fight, marked in red and ready to chase.
