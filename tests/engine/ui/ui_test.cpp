@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -98,6 +99,28 @@ TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
     EXPECT_THAT(Inspector::Texts(), testing::Contains(testing::Field(&ShownText::text, "Job 298")));
     list.SetRows(0, bind);
     EXPECT_TRUE(Shows("Nothing here yet."));
+}
+
+// Headings among cards: rows that settle to very different heights once bound.
+TEST(Widget, AListOfUnevenRowsScrollsAnywhereWithoutRefillingForEver)
+{
+    const Widget list = Canvas::Spawn("Kit/Samples/Sections").Find("Rows");
+    list.SetRows(72, [](Widget row, int index) {
+        const bool isHeading = index % 9 == 0;
+        row.Find("Heading").SetVisible(isHeading).SetText(fmt::format("Group {}", index / 9));
+        const Widget card = row.Find("Card").SetVisible(!isHeading);
+        card.SetText(fmt::format("Row {}", index))
+            .SetImage("emoji:🏆")
+            .Set("subtitle", "Two lines of text, more or less.");
+        card.Set("hint", "How to get it: a line of its own.");
+    });
+    Random random(11);
+    for (int scroll = 0; scroll < 300; ++scroll) {
+        list.ScrollTo(random.Range(0, 1));
+        Window::Settle();
+    }
+    list.ScrollToEnd();
+    EXPECT_TRUE(Shows("Row 71"));
 }
 
 TEST(Widget, NestedLayoutsMakeRoomForATextSetJustBeforeTheyAreSized)
