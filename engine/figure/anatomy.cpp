@@ -86,7 +86,7 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     bust = female ? 0.055f * setup.breastSize / 100 : 0;
     arm = girth * (0.047f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.004f * slim);
     leg = hips.x * 0.5f;
-    neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.012f * Face(FaceShape::Neck_Width));
+    neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.02f * Face(FaceShape::Neck_Width));
     shoulders = chest.x + 0.4f * arm;
 
     const float tall = (1 + 0.3f * setup.height) * (female ? 0.965f + 0.035f * youth : 1);

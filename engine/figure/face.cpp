@@ -71,7 +71,7 @@ void FacePainter::Eye(float side)
 {
     const Vec2 size = head.eyeSize * Vec2(1, 1 + 0.2f * mood.surprise);
     const float tilt = 0.1f * anatomy.Face(Eye_Rotation) + 0.06f * anatomy.female - 0.14f * mood.sadness;
-    const float roundness = 0.56f - 0.1f * anatomy.Face(Eye_Form);
+    const float roundness = 0.56f - 0.2f * anatomy.Face(Eye_Form);
     const float droop = 0.5f * anatomy.Face(Eye_Close) + 0.2f * mood.thoughtful + 0.14f * mood.sadness;
     const float shut = std::clamp(droop + mood.eyesClosed, 0.f, 1.f);
 
@@ -80,7 +80,7 @@ void FacePainter::Eye(float side)
         return Vec2(side * (head.eye.x + x * size.x), head.eye.y + (y + tilt * x) * size.y);
     };
     const auto corners = [&](float x) {
-        return -0.15f + 0.22f * x * x * anatomy.Face(x < 0 ? Eye_InnerCorner : Eye_Corner) * (x < 0 ? -1 : 1);
+        return -0.15f + 0.34f * x * x * anatomy.Face(x < 0 ? Eye_InnerCorner : Eye_Corner) * (x < 0 ? -1 : 1);
     };
     const auto bottom = [&](float x) {
         return corners(x) -
@@ -133,11 +133,11 @@ void FacePainter::Brow(float side)
 {
     const float raised = 0.11f * mood.surprise + 0.025f * mood.smile + (side > 0 ? 0.09f : -0.03f) * mood.thoughtful;
     const float y =
-        head.eye.y + head.eyeSize.y + 0.125f + 0.04f * anatomy.Face(Brow_Height) + raised - 0.075f * mood.angry;
+        head.eye.y + head.eyeSize.y + 0.125f + 0.06f * anatomy.Face(Brow_Height) + raised - 0.075f * mood.angry;
     const float slant = 0.075f * mood.angry - 0.065f * mood.sadness - 0.008f;
-    const float arch = (0.04f + 0.025f * anatomy.Face(Brow_Shape) + 0.02f * mood.surprise) * (1 - 0.6f * mood.angry);
-    const float length = 0.185f + 0.035f * anatomy.Face(Brow_Length);
-    const float thickness = (0.054f + 0.028f * anatomy.manly) * (1 + 0.42f * anatomy.Face(Brow_Thickness));
+    const float arch = (0.04f + 0.04f * anatomy.Face(Brow_Shape) + 0.02f * mood.surprise) * (1 - 0.6f * mood.angry);
+    const float length = 0.185f + 0.05f * anatomy.Face(Brow_Length);
+    const float thickness = (0.054f + 0.028f * anatomy.manly) * (1 + 0.5f * anatomy.Face(Brow_Thickness));
 
     // Brows must read against the skin: white ones stay light, all others are darker than it.
     const Color hair = anatomy.hair;
@@ -150,7 +150,7 @@ void FacePainter::Brow(float side)
 void FacePainter::Mouth()
 {
     const float halfWidth =
-        (0.235f + 0.05f * anatomy.Face(Mouth_Width) - 0.03f * anatomy.youth) *
+        (0.235f + 0.075f * anatomy.Face(Mouth_Width) - 0.03f * anatomy.youth) *
         std::max(0.45f, 1 + 0.28f * mood.smile - 0.5f * mood.surprise - 0.3f * mood.thoughtful - 0.2f * mood.mouthOpen);
     const float sour = std::min(1.f, mood.sadness + mood.angry + mood.thoughtful + mood.surprise);
     const float curl = (0.055f + 0.03f * anatomy.Face(LipsCorners_Offset)) * (1 - sour) + 0.03f * mood.smile -
@@ -175,7 +175,7 @@ void FacePainter::Mouth()
     const float fair = Ramp(skin.g, 0.25f, 0.6f);
     const Color natural{skin.r * Lerp(0.86f, 0.93f, fair), skin.g * 0.7f, skin.b * 0.78f};
     const Color lips = Mix(natural, Color::FromHex(0xC8556A), Lerp(0.14f, 0.4f, fair) * anatomy.womanly);
-    const float fullness = (0.04f + 0.02f * anatomy.womanly) * (1 - 0.3f * anatomy.Face(Mouth_Size)) * (1 - 2 * gape);
+    const float fullness = (0.04f + 0.02f * anatomy.womanly) * (1 - 0.42f * anatomy.Face(Mouth_Size)) * (1 - 2 * gape);
     Fill(across(0, 0), across(0, 0.68f * fullness), 1, Shade(lips, 0.9f), Shade(lips, 0.95f), 12);
     Fill(across(1, -1.15f * fullness), across(1, 0), 1, lips, Shade(lips, 1.1f), 10);
 

@@ -54,7 +54,7 @@ void SculptEars(Sculptor& sculptor, const Head& head)
 void SculptNose(Sculptor& sculptor, const Head& head)
 {
     const Anatomy& anatomy = head.anatomy;
-    const float size = (1 + 0.24f * anatomy.Face(Nose_Size)) *
+    const float size = (1 + 0.3f * anatomy.Face(Nose_Size)) *
                        (0.9f + 0.18f * anatomy.manly - 0.14f * anatomy.youth + 0.12f * anatomy.oldness);
     const float reach = size * (0.13f + 0.035f * anatomy.Face(Nose_Length));
     const float bridge = (0.03f + 0.022f * anatomy.Face(Nose_Bridge)) * (1 - 0.6f * anatomy.youth);
@@ -84,16 +84,16 @@ void SculptNose(Sculptor& sculptor, const Head& head)
 Head::Head(const Anatomy& anatomy) : anatomy(anatomy)
 {
     const float fat = anatomy.setup.fat / 100 - 0.5f * anatomy.setup.thin / 100;
-    width = 0.865f + 0.07f * anatomy.Face(Face_Form) + 0.03f * fat + 0.05f * anatomy.youth;
-    jawPower = 2.02f + 0.35f * anatomy.manly + 0.32f * anatomy.Face(Jaw_Width) + 0.3f * fat + 0.25f * anatomy.youth;
+    width = 0.865f + 0.11f * anatomy.Face(Face_Form) + 0.03f * fat + 0.05f * anatomy.youth;
+    jawPower = 2.02f + 0.35f * anatomy.manly + 0.55f * anatomy.Face(Jaw_Width) + 0.3f * fat + 0.25f * anatomy.youth;
 
-    const float size = (1 + 0.15f * anatomy.Face(Eye_Size)) *
+    const float size = (1 + 0.2f * anatomy.Face(Eye_Size)) *
                        (1.03f - 0.09f * anatomy.manly + 0.1f * anatomy.youth - 0.08f * anatomy.oldness);
-    eye = {width * (0.42f + 0.04f * anatomy.Face(Eye_Width)),
-           -0.06f + 0.045f * anatomy.Face(Eye_Height) - 0.07f * anatomy.youth};
-    eyeSize = size * Vec2(0.19f + 0.018f * anatomy.Face(Eye_ScaleX), 0.16f + 0.032f * anatomy.Face(Eye_ScaleY));
+    eye = {width * (0.42f + 0.06f * anatomy.Face(Eye_Width)),
+           -0.06f + 0.06f * anatomy.Face(Eye_Height) - 0.07f * anatomy.youth};
+    eyeSize = size * Vec2(0.19f + 0.032f * anatomy.Face(Eye_ScaleX), 0.16f + 0.042f * anatomy.Face(Eye_ScaleY));
     noseY = -0.31f + 0.035f * anatomy.Face(Nose_Offset) - 0.04f * anatomy.youth;
-    mouthY = -0.575f + 0.035f * anatomy.Face(Mouth_Offset);
+    mouthY = -0.575f + 0.05f * anatomy.Face(Mouth_Offset);
 }
 
 Section Head::SectionAt(float y) const
@@ -101,13 +101,13 @@ Section Head::SectionAt(float y) const
     const float height = std::min(std::abs(y), 1.f), low = std::max(0.f, -y);
     const float power = y > 0 ? 2.2f : jawPower;
     const float girth = std::pow(1 - std::pow(height, power), 1 / power);
-    const float cheeks = 0.012f + 0.04f * anatomy.Face(Cheek_Size) + 0.03f * anatomy.youth;
+    const float cheeks = 0.012f + 0.07f * anatomy.Face(Cheek_Size) + 0.03f * anatomy.youth;
     const float chin = Ramp(low, 0.55f, 1);
     const float depth = y > 0 ? girth : std::pow(1 - std::pow(height, 2.8f), 1 / 2.8f);
     return {
-        .center = {0.06f * anatomy.Face(Jaw_Shift) * low * low, y - 0.06f * anatomy.Face(Chin_Offset) * chin,
+        .center = {0.06f * anatomy.Face(Jaw_Shift) * low * low, y - 0.1f * anatomy.Face(Chin_Offset) * chin,
                    (0.26f + 0.08f * anatomy.Face(Jaw_Offset)) * low * low},
-        .halfWidth = girth * (width + cheeks * Bump(y, -0.4f, 0.5f)) * (1 + 0.16f * anatomy.Face(Chin_Width) * chin),
+        .halfWidth = girth * (width + cheeks * Bump(y, -0.4f, 0.5f)) * (1 + 0.28f * anatomy.Face(Chin_Width) * chin),
         .front = depth * (0.86f - 0.2f * low * low + 0.07f * anatomy.Face(Chin_Form) * chin +
                           0.04f * anatomy.Face(Mouth_Bulging) * Bump(y, mouthY, 0.35f)),
         .back = girth * (0.94f - 0.12f * low),

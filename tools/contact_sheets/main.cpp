@@ -6,12 +6,19 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <fmt/format.h>
 
 using namespace engine;
+using namespace TOVRENNA_FILES::Scripts;
+using Generator = CharacterGeneratorTovrenna;
 
 namespace {
 
@@ -27,6 +34,7 @@ struct Shot {
     bool striding = false;
     bool outlined = false;
     int detailLevel = 0;
+    std::string caption;
 };
 
 struct Sheet {
@@ -39,34 +47,84 @@ BodyType BodyOf(int number)
     return Bodies[number % 2];
 }
 
+GenderType GenderOf(BodyType body)
+{
+    return body == BodyType::Male ? GenderType::Male : GenderType::Female;
+}
+
+// A bare person of that age and sex, from anywhere.
+Ref<TovrennaCharacter> PersonAged(int age, BodyType body)
+{
+    auto person = New<TovrennaCharacter>();
+    person->CharacterPersonalData()->SetAge(age);
+    person->CharacterPersonalData()->SetGender(GenderOf(body));
+    const auto country = static_cast<CountryCodeType>(SharedRandom().Next(static_cast<int>(CountryCodeType::None)));
+    person->CharacterCountryData()->SetCountryCode(country);
+    return person;
+}
+
+// A look as the game draws one for a stranger: of a people of their country, in everyday clothes.
+Look RandomLook(const TovrennaCharacter& person)
+{
+    const auto races = NationalityDataService::GetRacesPerCountryCode(person.CharacterCountryData()->CountryCode());
+    Look look = Look::Default(BodyOf(person.Gender()));
+    Generator::GenerateRandomCharacterBody(look, person.Gender(),
+                                           NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+    Generator::GenerateClothesForCharacterNEW(look, person.Gender());
+    return look;
+}
+
+// A young adult without a beard.
 Shot Stranger(BodyType body)
 {
-    const GeneratorSettings& settings = GeneratorSettings::For(body);
-    FigureSetup setup = FigureSetup::Default(body);
-    setup.hair = EngineRandom().Next(settings.hair.max);
-    setup.shirt = EngineRandom().Next(10);
-    setup.headSize = settings.headSize.Draw();
-    setup.fat = settings.fat.Draw();
-    setup.muscles = settings.muscles.Draw();
-    setup.thin = settings.thinness.Draw();
-    setup.breastSize = 35;
-    setup.skinColor = settings.skinColors.Draw();
-    setup.eyeColor = settings.eyeColors.Draw();
-    setup.hairColor = settings.hairColors.Draw();
-    for (const auto& [shape, range] : settings.faceShapes)
-        setup[shape] = range.Draw();
-    return {body, setup};
+    Shot shot{body, RandomLook(*PersonAged(25, body))};
+    shot.setup.breastSize = body == BodyType::Female ? 35 : 0;
+    return shot;
+}
+
+// Someone as the game makes and ages them.
+Shot Aged(BodyType body, int age)
+{
+    const auto person = PersonAged(age, body);
+    Look look = RandomLook(*person);
+    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+    return {body, look, age};
 }
 
 Sheet Portraits()
 {
+    constexpr int Ages[] = {5, 8, 11, 14, 17, 19, 22, 25, 28, 31, 34, 38, 42, 47, 53, 58, 63, 68, 74, 81};
     Sheet sheet{8};
     for (int number = 0; number < 40; ++number) {
-        Shot& shot = sheet.shots.emplace_back(Stranger(BodyOf(number + number / 8)));
+        Shot& shot = sheet.shots.emplace_back(Aged(BodyOf(number + number / 8), Ages[number / 2]));
         shot.turn = 0;
-        shot.age = number < 8 ? 6 + number : 10 + number;
-        shot.setup.beard = number < 8 ? FigureSetup::NoItem : EngineRandom().Next(-1, 10);
     }
+    return sheet;
+}
+
+// Four families: father, mother, and three children of theirs at 6, 15 and 30.
+Sheet Families()
+{
+    Sheet sheet{5};
+    for (int family = 0; family < 4; ++family) {
+        const Shot father = Aged(BodyType::Male, 45), mother = Aged(BodyType::Female, 43);
+        const auto parents = New<CharacterParentsData>();
+        parents->SetOriginalHairColor_Father(father.setup.hairColor);
+        parents->SetOriginalHairColor_Mother(mother.setup.hairColor);
+        sheet.shots.push_back(father);
+        sheet.shots.push_back(mother);
+        for (const int age : {6, 15, 30}) {
+            const BodyType body = BodyOf(family + age);
+            const auto child = PersonAged(age, body);
+            Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderOf(body), father.setup,
+                                                                                    mother.setup, *parents);
+            Generator::GenerateClothesForCharacterNEW(look, GenderOf(body));
+            CharacterAgingLogic::SetCharacterVisualsPerAge(look, child);
+            sheet.shots.push_back({body, look, age});
+        }
+    }
+    for (Shot& shot : sheet.shots)
+        shot.turn = 0;
     return sheet;
 }
 
@@ -160,6 +218,47 @@ Sheet Emotions()
     return sheet;
 }
 
+// Every value of the look file at both ends of its span, on one plain face and body.
+Sheet Shapes()
+{
+    Sheet sheet{8};
+    Shot plain{BodyType::Female, FigureSetup::Default(BodyType::Female), 30};
+    plain.setup.hair = 3;
+    for (int number = 0; number < FaceShapeCount; ++number) {
+        const auto shape = static_cast<FaceShape>(number);
+        for (const float value : {FigureLimits::Of(shape).min, FigureLimits::Of(shape).max}) {
+            Shot& shot = sheet.shots.emplace_back(plain);
+            shot.turn = shape == FaceShape::Ear_Angle || shape == FaceShape::Ear_Size ||
+                                shape == FaceShape::Jaw_Offset || shape == FaceShape::Nose_Length ||
+                                shape == FaceShape::Nose_Angle || shape == FaceShape::Nose_Bridge ||
+                                shape == FaceShape::Nose_Hump || shape == FaceShape::Chin_Form ||
+                                shape == FaceShape::Mouth_Bulging
+                            ? 50
+                            : 0;
+            shot.setup[shape] = value;
+            shot.caption = fmt::format("{} {}", NameOf(shape), value);
+        }
+    }
+    using Value = float FigureSetup::*;
+    const std::tuple<const char*, Value, GeneratorSettings::Range> body[] = {
+        {"Fat", &FigureSetup::fat, FigureLimits::BodyShape},
+        {"Muscles", &FigureSetup::muscles, FigureLimits::BodyShape},
+        {"Slimness", &FigureSetup::slimness, FigureLimits::BodyShape},
+        {"Thin", &FigureSetup::thin, FigureLimits::BodyShape},
+        {"BreastSize", &FigureSetup::breastSize, FigureLimits::BodyShape},
+        {"Height", &FigureSetup::height, FigureLimits::Height},
+        {"HeadSize", &FigureSetup::headSize, FigureLimits::HeadSize},
+        {"Head_Offset", &FigureSetup::headOffset, FigureLimits::HeadOffset}};
+    for (const BodyType type : Bodies)
+        for (const auto& [name, value, range] : body)
+            for (const float end : {range.min, range.max}) {
+                Shot& shot = sheet.shots.emplace_back(Shot{type, FigureSetup::Default(type), 30, true, 30});
+                shot.setup.*value = end;
+                shot.caption = fmt::format("{} {} {}", type == BodyType::Male ? "M" : "F", name, end);
+            }
+    return sheet;
+}
+
 // Joints under strain, from all sides; the second row also outlined and at every detail level.
 Sheet Strides()
 {
@@ -225,7 +324,7 @@ bool Print(const Sheet& sheet, const std::string& file)
 {
     constexpr QRgb Backdrops[] = {0xD5E6F7, 0xF9E3D3, 0xDDF0DF, 0xEBDFF5, 0xFAF0CD};
     const int cell = 2000 / sheet.columns;
-    QImage page(2000, 4000, QImage::Format_RGB32);
+    QImage page(2000, 6000, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     int top = 0, bottom = 0;
@@ -238,6 +337,11 @@ bool Print(const Sheet& sheet, const std::string& file)
             return false;
         painter.fillRect(column * cell, top, cell, picture.height(), Backdrops[index % std::size(Backdrops)]);
         painter.drawImage(column * cell, top, picture);
+        if (!sheet.shots[index].caption.empty()) {
+            painter.setPen(Qt::black);
+            painter.setFont(QFont("Inter", 14));
+            painter.drawText(column * cell + 8, top + 24, QString::fromStdString(sheet.shots[index].caption));
+        }
         bottom = top + picture.height();
     }
     return page.copy(0, 0, page.width(), bottom).save(QString::fromStdString(file));
@@ -253,6 +357,7 @@ int main(int argc, char** argv)
     }
     const std::pair<std::string_view, Sheet (*)()> sheets[] = {
         {"portraits", Portraits},
+        {"families", Families},
         {"closeups", CloseUps},
         {"hair", Hair},
         {"headwear", Headwear},
@@ -261,6 +366,7 @@ int main(int argc, char** argv)
         {"ages", Ages},
         {"emotions", Emotions},
         {"strides", Strides},
+        {"shapes", Shapes},
     };
     Window::Open({.title = "Contact sheets", .offscreen = false});
     bool printed = true;
@@ -268,6 +374,7 @@ int main(int argc, char** argv)
         if (argc > 2 && std::find(argv + 2, argv + argc, name) == argv + argc)
             continue;
         EngineRandom() = Random(name.size());
+        SharedRandom() = Random(name.size() + 1);
         if (!Print(compose(), fmt::format("{}/{}.png", argv[1], name))) {
             fmt::print(stderr, "The sheet {} could not be made.\n", name);
             printed = false;
