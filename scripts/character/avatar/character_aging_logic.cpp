@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/character_aging_logic.h"
 
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_appearance_model.h"
 #include "scripts/character/person.h"
@@ -98,6 +99,9 @@ void CharacterAgingLogic::AssignBabyAvatarToCharacter(const Ref<TovrennaCharacte
 {
     const std::string icon = SharedRandom().Pick(BabyIcons(character->Gender(), raceType));
     character->CharacterVisualAvatarData()->SetBabyAvatarIconPath("Icons/BabyAvatarIcons/avaImg_" + icon);
+    if (raceType >= RaceType::Other)
+        engine::Log(fmt::format("Assigning baby avatar to: {} at: {}", character->CharacterPersonalData()->FirstName(),
+                                character->CharacterVisualAvatarData()->BabyAvatarIconPath()));
 }
 
 std::string CharacterAgingLogic::BabyIconOf(const TovrennaCharacter& character)

@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_appearance_model.h"
 #include "scripts/character/character_service.h"
@@ -259,6 +260,8 @@ void CharacterGeneratorTovrenna::AddRandomHeadphonesToCharacter(Look& look)
 
 void CharacterGeneratorTovrenna::AddBeardToMaleCharacter(Look& look, GenderType gender)
 {
+    if (gender == GenderType::Female)
+        return engine::Log("To add a BEARD needs to be a MALE character.");
     if (gender == GenderType::Male && look.beard == None)
         look.beard = EngineRandom().Pick(Men::AllBeardArray);
 }

@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/character_visual_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/avatar/character_aging_logic.h"
@@ -116,8 +117,10 @@ bool CharacterVisualManager::CheckIfCharacterShouldGoForVisualAgeUp(const Ref<To
 
 void CharacterVisualManager::AgeUpCharacterVisualMainAvatar()
 {
-    if (CheckIfCharacterShouldGoForVisualAgeUp(Player()))
-        Looks::Of(Player());
+    if (!CheckIfCharacterShouldGoForVisualAgeUp(Player()))
+        return;
+    Looks::Of(Player());
+    engine::Log("Aging up avatar visual MAIN CHARACTER");
 }
 
 void CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars()

@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/looks.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_aging_logic.h"
@@ -37,10 +38,12 @@ void DressForRole(Look& look, GenderType gender, PersonnelType role)
 
 void CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& person)
 {
-    const std::string title = engine::ToLower(person.CharacterOccupationData()->OccupationTitle());
+    const std::string& title = person.CharacterOccupationData()->OccupationTitle();
     for (int number = 0; number <= static_cast<int>(PersonnelType::Dead); ++number)
-        if (const auto role = static_cast<PersonnelType>(number); engine::ToLower(engine::NameOf(role)) == title)
-            DressForRole(look, person.Gender(), role);
+        if (const auto role = static_cast<PersonnelType>(number);
+            engine::ToLower(engine::NameOf(role)) == engine::ToLower(title))
+            return DressForRole(look, person.Gender(), role);
+    engine::Log("Invalid role type: " + title);
 }
 
 // The player's first clothes are theirs to keep.

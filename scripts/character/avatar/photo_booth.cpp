@@ -136,8 +136,11 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
             continue;
 
         // Whoever has no look yet gets one when it is first needed, which without a display may be never.
+        const bool isNew = IsNewAcquaintance(person);
+        engine::Log(fmt::format("{} visual avatar: {} ({})", isNew ? "Creating" : "Aging up",
+                                person->CharacterPersonalData()->FirstName(), engine::NameOf(person->RelationType())));
         if (SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
-            IsNewAcquaintance(person) ? Looks::Renew(person) : Looks::Of(person);
+            isNew ? Looks::Renew(person) : Looks::Of(person);
         TakePortraitSoon(person);
     }
 }
