@@ -105,9 +105,17 @@ Control ScriptPlayer::Target(const Line& line)
     return *control;
 }
 
+// With a count, taps that often at most, while it can still be tapped.
 void ScriptPlayer::Tap(const Line& line)
 {
     Require(cockpit.Tap(Target(line)), "a finger could not reach it");
+    const Words words(line.words);
+    for (int64_t times = words.Count() > 1 ? words.Number(1) - 1 : 0; times > 0; --times) {
+        const auto control =
+            line.quoted[0] ? Inspector::FindByText(words.Text(0)) : Inspector::FindByName(words.Text(0));
+        if (!control || !control->IsUsable() || !cockpit.Tap(*control))
+            return;
+    }
 }
 
 void ScriptPlayer::Type(const Line& line)

@@ -6,6 +6,7 @@
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/people/people_kit.h"
+#include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
 #include "scripts/relationships/kin.h"
@@ -70,11 +71,10 @@ bool TryForBaby(const Person& lover)
     return isConceived;
 }
 
+// Its end carries out ExecuteInteraction_HaveSex.
 void OpenMiniGame(const Person& lover, bool isSafe)
 {
-    // TODO(wire): open the intimacy mini-game in place of these two lines; its end calls the first.
-    InteractionHaveSex::ExecuteInteraction_HaveSex(lover, isSafe);
-    Steps::ShowQueuedPopup();
+    SexMiniGameController(isSafe, lover).SetupControllerAndSpawnView();
 }
 
 class InteractionBirthControl : public BaseInteractionWithCharacter {
@@ -160,6 +160,8 @@ void InteractionHaveSex::ProceedIfWilling(const Person& lover)
 
 void InteractionHaveSex::ProceedToSex(const Person& lover)
 {
+    if (!AgeRules::AreBothAdults(Player(), lover))
+        return;
     constexpr Gesture resting{BodyGestureType::FemaleLayingPose};
     Cutscene scene = SceneOf(HaveSex, StageScenarios::InteractionSex, lover, resting, resting);
     scene.text = "How will you do it?";
@@ -176,7 +178,7 @@ void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool is
 
     const std::string title(SharedRandom().Pick(Lines::AfterSexTitles));
     const auto& [popupRemark, storyRemark] = SharedRandom().Pick(Lines::AfterSexTexts);
-    const std::string_view predicate = SharedRandom().Pick(Lines::PredicateAfterSexTexts);
+    const std::string predicate = SharedRandom().Pick(Lines::PredicateAfterSexTexts);
     const auto account = [&](std::string_view subject, std::string_view remark) {
         return PronounService::GetProperPronounTextBack(
             lover->Gender(),

@@ -128,7 +128,7 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
     if (!FeelsDistant(person))
         return false;
     const std::string title(SharedRandom().Pick(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
-    const std::string_view excuse = SharedRandom().Pick(excuses);
+    const std::string excuse = SharedRandom().Pick(excuses);
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
     SupportPopup::LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);
     Write(StoryText(excuse, person), icon);

@@ -1,0 +1,241 @@
+#include "scripts/minigames/intimacy/sex_mini_game.h"
+
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/character_love_data_service.h"
+#include "scripts/city_scene/characters/character_emotion_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/catalogue/people_entries.h"
+#include "scripts/interactions/people/intimacy.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using CharacterType = SexMiniGameView::CharacterType;
+
+constexpr float LeastGain = 0.03f;
+constexpr float MostGain = 0.15f;
+constexpr int Hearts = 6;
+constexpr float HeartSeconds = 1.4f;
+constexpr float HeartInterval = 0.3f;
+
+struct Side {
+    const char* face;
+    const char* bar;
+    const char* value;
+    const char* icon;
+    const char* name;
+};
+constexpr Side Left{"LeftFace", "LeftBar", "LeftValue", "LeftIcon", "LeftName"};
+constexpr Side Right{"RightFace", "RightBar", "RightValue", "RightIcon", "RightName"};
+
+struct Band {
+    int from;
+    const char* icon;
+};
+constexpr Band Bands[] = {{100, "Icons/QuestionIcons/032-bored"},
+                          {90, "Icons/QuestionIcons/083-sweat"},
+                          {70, "Icons/QuestionIcons/104-in-love-8"},
+                          {50, "Icons/QuestionIcons/019-tongue-4"},
+                          {30, "Icons/StatsIcons/happiness1"},
+                          {10, "Icons/StatsIcons/happiness2"},
+                          {std::numeric_limits<int>::min(), "Icons/StatsIcons/happiness3"}};
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+// A live close-up, of which the view has two: the player on the left and the partner on the right.
+CenterCameraAtCharFace& FaceOf(engine::Object& owner, const char* name, const Ref<TovrennaCharacter>& person)
+{
+    auto& booth = engine::Object::Create(name, &owner).Add<CenterCameraAtCharFace>();
+    booth.Show(*person, Looks::Of(person));
+    return booth;
+}
+
+} // namespace
+
+Handle<SexMiniGameView> SexMiniGameController::SetupControllerAndSpawnView() const
+{
+    if (!AgeRules::AreBothAdults(CharacterService::GET_MainCharacterData(), Model.SexWithCharacter)) {
+        engine::Log("The intimacy game is only for two adults.");
+        return nullptr;
+    }
+    return UIViewService::SpawnUIView<SexMiniGameView>(Model.ViewPrefabPath, true, *this);
+}
+
+std::string_view SexMiniGameView::PleasureIconOf(int value)
+{
+    return std::ranges::find_if(Bands, [value](const Band& band) { return value >= band.from; })->icon;
+}
+
+void SexMiniGameView::Awake()
+{
+    characterInUse = controller.Model.SexWithCharacter;
+}
+
+void SexMiniGameView::Start()
+{
+    // Whoever opened it, the game asks for itself.
+    if (!AgeRules::AreBothAdults(Player(), characterInUse)) {
+        engine::Log("The intimacy game is only for two adults.");
+        CloseEverything();
+        return;
+    }
+    BaseInitialize(0.15f);
+    Root().Set("title", InteractionsConstantDataOtherCharacter::InteractionHaveSex.Title);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Tap").OnTap([this] { TapToAction(); });
+    for (const Side& side : {Left, Right})
+        Find(side.bar).SetValue(0);
+    Find("Hearts").SetVisible(false);
+    Find("Finish").SetVisible(false);
+
+    playerFace = &FaceOf(Owner(), Left.face, Player());
+    partnerFace = &FaceOf(Owner(), Right.face, characterInUse);
+    playerFace->GetCamera().ShowIn(Find(Left.face));
+    partnerFace->GetCamera().ShowIn(Find(Right.face));
+    Find(Left.name).SetText(Player()->FirstName() + " " + Player()->LastName());
+    Find(Right.name).SetText(characterInUse->FirstName() + " " + characterInUse->LastName());
+
+    engine::Figure& mine = *playerFace->Sitter();
+    engine::Figure& theirs = *partnerFace->Sitter();
+    CharacterEmotionService::MakeAnEmotionForSex(Player(), mine, mine);
+    CharacterEmotionService::MakeAnEmotionForSex(characterInUse, theirs, theirs);
+}
+
+void SexMiniGameView::TapToAction()
+{
+    if (isFinishing)
+        return;
+    VibrationService::VibrateHaptic();
+    if (!hearts.IsRunning()) {
+        StartPlayingAnimation();
+        isSexInAction = true;
+        Find("Instruction").SetVisible(false);
+    }
+    const float mine = TovrennaUtilities::NextFloat(LeastGain, MostGain);
+    AddToProgressBar(CharacterType::Main, mine);
+    const float theirs = TovrennaUtilities::NextFloat(LeastGain, MostGain);
+    AddToProgressBar(CharacterType::Other, theirs);
+    engine::Log("TAPPED");
+}
+
+void SexMiniGameView::AddToProgressBar(CharacterType side, float amount)
+{
+    const bool isMain = side == CharacterType::Main;
+    float& fill = isMain ? fillLeft : fillRight;
+    fill = std::clamp(fill + amount, 0.f, 1.f);
+    const int percent = static_cast<int>(fill * 100);
+    const Side& widgets = isMain ? Left : Right;
+    Find(widgets.bar).SetValue(fill);
+    Find(widgets.value).SetText(std::to_string(percent) + "%");
+    (isMain ? pleasureValueLeft : pleasureValueRight) = std::min(percent, 100);
+    SetPleasureIcons();
+}
+
+void SexMiniGameView::SetPleasureIcons() const
+{
+    Find(Left.icon).SetImage(PleasureIconOf(pleasureValueLeft));
+    Find(Right.icon).SetImage(PleasureIconOf(pleasureValueRight));
+}
+
+int SexMiniGameView::PleasureValue(CharacterType side) const
+{
+    return side == CharacterType::Main ? pleasureValueLeft : pleasureValueRight;
+}
+
+// The man's bar decides; a woman's partner is taken to be one.
+bool SexMiniGameView::CheckIfItsTimeToFinish() const
+{
+    return (Player()->IsMale() ? pleasureValueLeft : pleasureValueRight) == 100;
+}
+
+void SexMiniGameView::LateUpdate()
+{
+    if (isSexInAction && CheckIfItsTimeToFinish())
+        StartRoutine(FinishingSequence());
+}
+
+Routine SexMiniGameView::FinishingSequence()
+{
+    isSexInAction = false;
+    isFinishing = true;
+    StopPlayingAnimation();
+    Find("Hearts").SetVisible(false);
+    Find("Tap").SetEnabled(false);
+    co_await engine::Seconds(1);
+
+    SoundService::PlaySound(Sounds::Cheer);
+    Find("Finish").SetVisible(true);
+    co_await engine::Seconds(2);
+
+    const Ref<TovrennaCharacter> partner = characterInUse;
+    InteractionHaveSex::ExecuteInteraction_HaveSex(partner, controller.Model.IsSafeSexEnabled);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    engine::Figure& mine = *playerFace->Sitter();
+    engine::Figure& theirs = *partnerFace->Sitter();
+    CharacterEmotionService::StopEmotions(Player(), mine, mine);
+    CharacterEmotionService::StopEmotions(partner, theirs, theirs);
+    CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(partner);
+    CloseEverything();
+}
+
+void SexMiniGameView::StartPlayingAnimation()
+{
+    Find("Hearts").SetVisible(true);
+    if (!hearts.IsRunning())
+        hearts = StartRoutine(RiseHearts());
+}
+
+void SexMiniGameView::StopPlayingAnimation()
+{
+    hearts.Stop();
+}
+
+// Each heart floats up from the blanket and fades, one after another.
+Routine SexMiniGameView::RiseHearts()
+{
+    for (int next = 0;; next = (next + 1) % Hearts) {
+        const Widget heart = Find("Heart" + std::to_string(next));
+        const float drift = SharedRandom().Range(-60, 60);
+        StartRoutine(engine::Tween(0, 1, HeartSeconds, engine::Ease::OutQuad, [heart, drift](float done) {
+            heart.SetOffset({drift * done, -110 * done}).SetOpacity(1 - done).SetScale(0.7f + 0.6f * done);
+        }));
+        co_await engine::Seconds(HeartInterval);
+    }
+}
+
+void SexMiniGameView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    StopPlayingAnimation();
+    CloseEverything();
+}
+
+void SexMiniGameView::CloseEverything()
+{
+    if (Owner().IsDoomed())
+        return;
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+void SexMiniGameView::ChanceBabyBorn()
+{
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

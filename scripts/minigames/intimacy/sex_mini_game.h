@@ -1,0 +1,81 @@
+#pragma once
+
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CenterCameraAtCharFace;
+class SexMiniGameView;
+class TovrennaCharacter;
+
+// The couple of the tapping game between choosing how and what comes of it.
+class SexMiniGameModel {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/SexMiniGamePopup";
+
+    SexMiniGameModel(bool isSafeSexEnabled, Ref<TovrennaCharacter> withCharacter)
+        : IsSafeSexEnabled(isSafeSexEnabled), SexWithCharacter(std::move(withCharacter))
+    {}
+
+    bool IsSafeSexEnabled;
+    Ref<TovrennaCharacter> SexWithCharacter;
+};
+
+class SexMiniGameController {
+public:
+    SexMiniGameController(bool isSafeSexEnabled, Ref<TovrennaCharacter> withCharacter)
+        : Model(isSafeSexEnabled, std::move(withCharacter))
+    {}
+
+    // Opens nothing, and gives an empty handle, unless the player and the partner are both adults.
+    Handle<SexMiniGameView> SetupControllerAndSpawnView() const;
+
+    SexMiniGameModel Model;
+};
+
+// Taps fill a bar for each of the two, and the one that decides the end is the man's: the player's own, or for a
+// woman her partner's. A full bar ends the game after a short finish, and only then does anything come of it.
+// The picture is two faces over a blanket in a dim room, and hearts.
+class SexMiniGameView : public BasePopupView {
+public:
+    enum class CharacterType { Main, Other };
+
+    explicit SexMiniGameView(SexMiniGameController controller) : controller(std::move(controller)) {}
+
+    void TapToAction();
+    void CloseBtnClicked();
+
+    // Starts the hearts; a baby's chance is the main popup of the queue's head. The template binds neither.
+    void StartPlayingAnimation();
+    static void ChanceBabyBorn();
+
+    // From 0 to 100, as the percentage under the bar shows it.
+    int PleasureValue(CharacterType side) const;
+    bool IsSexInAction() const { return isSexInAction; }
+
+    static std::string_view PleasureIconOf(int value);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+    void AddToProgressBar(CharacterType side, float amount);
+    void SetPleasureIcons() const;
+    bool CheckIfItsTimeToFinish() const;
+    void StopPlayingAnimation();
+    void CloseEverything();
+    Routine FinishingSequence();
+    Routine RiseHearts();
+
+    SexMiniGameController controller;
+    Ref<TovrennaCharacter> characterInUse;
+    Handle<CenterCameraAtCharFace> playerFace, partnerFace;
+    float fillLeft = 0, fillRight = 0;
+    int pleasureValueLeft = 0, pleasureValueRight = 0;
+    bool isSexInAction = false;
+    bool isFinishing = false;
+    engine::Task hearts;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
