@@ -180,7 +180,7 @@ TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
     EXPECT_EQ(Finances().NetWorth(), before);
 }
 
-TEST(Shop, RentingBuysNothingAndANewCarIsParkedThere)
+TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
 {
     GivenLife(30);
     Finances().SetAssetsWorth(0);
@@ -193,6 +193,10 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThere)
     Answer("Buy");
     EXPECT_EQ(Finances().AssetsWorth(), 900);
     EXPECT_EQ(PlayerProperty().CarsDataList().at(0)->ParkedAtHouseNumber(), 7);
+
+    ShopPurchase::ProcessPropertyTransaction({.prefabName = "House_2", .price = 40'000, .houseNumber = 8},
+                                             Way::Purchase);
+    EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
 }
 
 TEST(Shop, OneUnitShortTakesNothing)

@@ -1,0 +1,170 @@
+#include "engine/storage/save_store.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/progression/achievements_service.h"
+#include "scripts/progression/story_deeds.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <chrono>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Titles = std::vector<std::string>;
+
+// The titles of what one check announces, in the order of their popups.
+Titles Announced()
+{
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    queue.clear();
+    AchievementsService::CheckIfCompletedAnyAchievements();
+    Titles titles;
+    for (const auto& popup : queue)
+        titles.push_back(popup->MainTitle());
+    queue.clear();
+    return titles;
+}
+
+// A life whose arranged beginnings have already been announced.
+Ref<MainCharacter> AnnouncedLife(int age = 30)
+{
+    const auto life = GivenLife(age);
+    life->CharacterFinancesData()->SetBankBalance(0);
+    Announced();
+    return life;
+}
+
+void Tell(std::string line)
+{
+    MainStoryDataService::AddTextToStoryline(std::move(line), "", false);
+}
+
+TEST(Achievements, AMillionIsAnnouncedOnceAndStaysEarnedInALaterLife)
+{
+    const auto life = AnnouncedLife();
+    const auto balance = [&](int64_t amount) {
+        life->CharacterFinancesData()->SetBankBalance(amount);
+        return Announced();
+    };
+    EXPECT_EQ(balance(999'999), Titles{});
+    EXPECT_EQ(balance(1'000'000), Titles{"Two Commas"});
+    EXPECT_EQ(balance(1'000'000), Titles{});
+    EXPECT_EQ(balance(0), Titles{});
+    EXPECT_EQ(balance(1'500'000), Titles{});
+    EXPECT_EQ(balance(2'000'000), Titles{"One for Each Pocket"});
+
+    test::Restart();
+    const auto next = AnnouncedLife(40);
+    next->CharacterFinancesData()->SetBankBalance(2'500'000);
+    EXPECT_EQ(Announced(), Titles{});
+    EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
+}
+
+TEST(Achievements, TwoAtOnceComeInTheOrderOfTheLists)
+{
+    const auto life = AnnouncedLife();
+    life->CharacterFinancesData()->SetBankBalance(2'000'000);
+    life->CharacterFinancesData()->SetTimesBankLoanTakeCount(1);
+    EXPECT_EQ(Announced(), (Titles{"Two Commas", "One for Each Pocket", "Future Me Will Pay"}));
+}
+
+// What the features write, and the deed that each line tells of.
+TEST(Achievements, StoryLinesAreReadAsTheGameWritesThem)
+{
+    using enum AchievementType;
+    struct Case {
+        std::string line;
+        std::optional<AchievementType> deed;
+    };
+    const Case cases[] = {
+        {"I've done High Skill Plastic Surgeon Doctor for $10,000!", PlasticSurgery},
+        {"I was released from prison after serving my sentence time.", DidTimeInPrison},
+        {"I have escaped from prison.", PrisonBreak},
+        {"Nearly: I have escaped from prison.", std::nullopt},
+        {"I was charged with Murder, and was facing 25 years in prison. I agreed that I was guilty.", LifeSentence},
+        {"I was charged with Murder, Arson, and was facing 34 years in prison. ", LifeSentence},
+        {"I was charged with Treason, and was facing 120 years in prison. I pleaded not guilty.", LifeSentence},
+        {"I was charged with Theft, and was facing 24 years in prison. I agreed that I was guilty.", std::nullopt},
+        {"I was charged with Theft, and was facing 2 years in prison.", std::nullopt},
+        {"I was facing 40 years of marriage with a smile.", std::nullopt},
+    };
+    const auto life = GivenLife(30);
+    for (const Case& one : cases) {
+        life->ClearCharacterStorylineLogsData();
+        Tell(one.line);
+        StoryDeeds deeds;
+        deeds.CatchUp(*life);
+        for (const AchievementType kind : engine::EnumValues<AchievementType>())
+            EXPECT_EQ(deeds.Has(kind), one.deed == kind) << one.line << ": " << engine::NameOf(kind);
+    }
+}
+
+TEST(Achievements, OnlyTheLinesUnderAnEntryCount)
+{
+    const auto life = AnnouncedLife();
+    life->AddToCharacterStorylineLogsData(New<StorylineLogsData>("I have escaped from prison.", ""));
+    EXPECT_EQ(Announced(), Titles{});
+    Tell("I have escaped from prison.");
+    EXPECT_EQ(Announced(), Titles{"Early Checkout"});
+}
+
+TEST(Achievements, AnotherLifeIsReadFromItsOwnStory)
+{
+    const auto first = GivenLife(30);
+    Tell("I have lifted some weights.");
+    StoryDeeds deeds;
+    deeds.CatchUp(*first);
+    EXPECT_TRUE(deeds.Has(AchievementType::UseTheGym));
+
+    const auto second = GivenLife(30);
+    deeds.CatchUp(*second);
+    EXPECT_FALSE(deeds.Has(AchievementType::UseTheGym));
+    Tell("I drank 1 pint of beer at the pub.");
+    deeds.CatchUp(*second);
+    EXPECT_TRUE(deeds.Has(AchievementType::HaveADrink));
+}
+
+TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
+{
+    const auto life = AnnouncedLife();
+    PrisonLogicService::EnqueuePopupData_ReleaseFromPrison();
+    const auto release = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+    Tell(release->Answer(0).consequence);
+    EXPECT_EQ(Announced(), Titles{"Debt Paid"});
+
+    life->CharacterFinancesData()->SetBankBalance(10'000);
+    life->CharacterCountryData()->SetIsFreeHealthcareString("no");
+    InteractionsService::Execute(InteractionMenu::Healthcare, {.type = InteractionType::Healthcare_PlasticSurgery});
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::TapText("High Skill Plastic Surgeon Doctor - $10,000"));
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(5);
+    EXPECT_TRUE(engine::SaveStore::Exists("Second Draft"));
+}
+
+// The check follows nearly every tap, so a long life must not make it slower.
+TEST(Achievements, ALongStoryCostsTheCheckNothing)
+{
+    const auto life = AnnouncedLife(90);
+    auto& entry = *life->CharacterStorylineLogsData().back();
+    for (int line = 0; line < 200'000; ++line)
+        entry.AddToLogs(New<StorylineLogsData>("I went for a walk along the river and thought of nothing.", ""));
+    Announced();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int check = 0; check < 2'000; ++check) {
+        entry.AddToLogs(New<StorylineLogsData>("I had a quiet year.", ""));
+        AchievementsService::CheckIfCompletedAnyAchievements();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    Tell("I have won an illegal fight against a man called Bruno.");
+    EXPECT_EQ(Announced(), Titles{"Last One Standing"});
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,105 @@
+#include "scripts/character/person.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/progression/skill_service.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/progression/skills_view.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Skills, StayBetween0And100)
+{
+    SkillsData skills;
+    EXPECT_EQ(skills.Fitness(), 0);
+    skills.SetFitness(150);
+    EXPECT_EQ(skills.Fitness(), 100);
+    skills.SetFitness(-5);
+    EXPECT_EQ(skills.Fitness(), 0);
+    skills.SetFitness(97);
+    skills.IncreaseFitness(5);
+    EXPECT_EQ(skills.Fitness(), 100);
+    skills.SetFitness(3);
+    skills.DecreaseFitness(5);
+    EXPECT_EQ(skills.Fitness(), 0);
+
+    skills.Increase(SkillType::DJing, 120);
+    EXPECT_EQ(skills.DJing(), 100);
+    skills.Increase(SkillType::Pickpocket, 10);
+    EXPECT_EQ(skills.Get(SkillType::Pickpocket), 0);
+}
+
+TEST(Skills, ASportsOverallSkillIsTheMeanRoundedDown)
+{
+    SportspersonProfession career;
+    EXPECT_EQ(career.GetOverallSkill(SportspersonSportType::Tennis), 0);
+    EXPECT_FALSE(career.SportTennis());
+    EXPECT_EQ(career.GetOverallSkill(SportspersonSportType::Soccer), 0);
+    ASSERT_TRUE(career.SportSoccer());
+
+    int value = 60;
+    for (const auto skill : engine::EnumValues<SportSoccerSkillType>()) {
+        career.SportSoccer()->IncreaseSkill(skill, value);
+        value -= 5;
+    }
+    EXPECT_EQ(career.GetOverallSkill(SportspersonSportType::Soccer), 40);
+    career.SportSoccer()->IncreaseSkill(SportSoccerSkillType::Teamwork, 2);
+    EXPECT_EQ(career.GetOverallSkill(SportspersonSportType::Soccer), 40);
+}
+
+TEST(Skills, TheScreenShowsEverySkillAndTellsWhereItIsLearned)
+{
+    const auto life = GivenLife(30);
+    life->CharacterSkillsData()->SetCooking(42.6);
+    ASSERT_FALSE(life->UniqueProfessionSportspersonData());
+
+    SkillsController controller;
+    controller.SetupControllerAndSpawnView();
+    test::StepSeconds(3);
+    ASSERT_TRUE(life->UniqueProfessionSportspersonData());
+    for (const char* row :
+         {"Programming", "Acting", "Vocal", "DJing", "Guitar", "Drums", "Piano", "Cello", "Saxophone", "Writing",
+          "Cooking", "Fitness", "SoccerSkills", "FootballSkills", "BasketballSkills", "BaseballSkills", "HockeySkills"})
+        EXPECT_TRUE(engine::Inspector::FindByName(row)) << row;
+    EXPECT_TRUE(test::Shows("42%"));
+
+    ASSERT_TRUE(test::Tap("Cooking"));
+    test::StepFrames(30);
+    EXPECT_TRUE(test::Shows("Cooking Skill"));
+    EXPECT_TRUE(test::Shows("Learn: Kitchen Fridge, Books"));
+    EXPECT_TRUE(test::Shows("Benefits: Get cooking related jobs."));
+}
+
+TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
+{
+    const auto life = GivenLife(30);
+    auto& stats = *life->CharacterStatsData();
+    stats.Set(CharacterStatsDataType::Intellect, 50);
+    life->CharacterSkillsData()->SetWriting(98);
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    queue.clear();
+
+    SkillService::ProcessChosenSkill("Writing");
+    EXPECT_EQ(life->CharacterSkillsData()->Writing(), 100);
+    EXPECT_THAT(stats.Get(CharacterStatsDataType::Intellect), testing::AllOf(testing::Ge(55), testing::Le(59)));
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_THAT(queue.front()->MainText(), testing::MatchesRegex(".*Skill: Writing \\+[3-6]%"));
+
+    for (const char* chosen : {"Pickpocket", "Poetry"}) {
+        queue.clear();
+        const double intellect = stats.Get(CharacterStatsDataType::Intellect);
+        SkillService::ProcessChosenSkill(chosen);
+        EXPECT_GT(stats.Get(CharacterStatsDataType::Intellect), intellect);
+        ASSERT_EQ(queue.size(), 1u);
+        EXPECT_THAT(queue.front()->MainText(), HasSubstr(std::string("Skill: ") + chosen + " +"));
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
