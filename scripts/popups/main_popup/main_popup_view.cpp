@@ -1,7 +1,9 @@
 #include "scripts/popups/main_popup/main_popup_view.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/ui/window.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/popups/main_popup/header_panel.h"
@@ -176,6 +178,80 @@ void MainPopupView::SetupButtonInput(std::string_view title, std::string_view la
 std::string MainPopupView::GetButtonInputText() const
 {
     return Find("InputButton").Text();
+}
+
+void MainPopupView::InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene)
+{
+    storyLog.clear();
+    if (scene == Fight)
+        storyLog.emplace_back("- Starting fight -");
+    Find("StoryLog").SetVisible(true);
+    RefreshScrollView();
+}
+
+void MainPopupView::AddTextToStoryLog(std::string text)
+{
+    storyLog.push_back(std::move(text));
+    Find("StoryLog").SetVisible(true);
+    RefreshScrollView();
+}
+
+void MainPopupView::RefreshScrollView()
+{
+    scrolling.Stop();
+    scrolling = StartRoutine(ScrollToBottom());
+}
+
+// Waits for the frame's end, so that lines written in one frame cost one layout; then the newest glides into sight,
+// and one that comes meanwhile carries on from where the log stands.
+Routine MainPopupView::ScrollToBottom()
+{
+    co_await engine::EndOfFrame();
+    const engine::Widget scroll = Find("StoryLogScroll");
+    Find("StoryLogLines").SetRows(engine::Count(storyLog), [lines = storyLog](engine::Widget line, int index) {
+        line.SetText(lines.at(index));
+    });
+    engine::Window::Settle();
+    for (float reached = scroll.ScrollFraction(); reached < 1;) {
+        scroll.ScrollTo(reached);
+        co_await engine::NextFrame();
+        reached += 2.5f * engine::Clock::DeltaTime();
+    }
+    scroll.ScrollTo(1);
+}
+
+void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)
+{
+    countdown.Stop();
+    isCountingDown = isNeeded && seconds > 0;
+    Find("Timer").SetVisible(isNeeded);
+    if (!isNeeded) {
+        Find("TimerText").SetText("0");
+        Find("TimerBar").SetValue(0);
+        return;
+    }
+    countdown = StartRoutine(CountDown(seconds));
+}
+
+Routine MainPopupView::CountDown(int seconds)
+{
+    const int most = seconds;
+    Find("TimerBar").SetValue(1);
+    for (int left = seconds; left > 0;) {
+        Find("TimerText").SetText(std::to_string(left));
+        co_await engine::Seconds(1);
+        --left;
+        Find("TimerBar").SetValue(static_cast<float>(left) / most);
+    }
+    TimeIsUp();
+}
+
+void MainPopupView::TimeIsUp()
+{
+    // TODO(acting): when the time for remembering the lines is up, the scene on set shows its answers.
+    // TODO(sports): when the match's time is up, the match ends on the last score shown.
+    isCountingDown = false;
+    Find("TimerText").SetText("0");
 }
 
 void MainPopupView::CloseWindow()

@@ -30,6 +30,15 @@ public:
     void SetupButtonInput(std::string_view title, std::string_view label, Action clicked);
     std::string GetButtonInputText() const;
 
+    // The fight's own log, in place of the texts: it opens with the scene's first line and scrolls to each new one.
+    void InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene);
+    void AddTextToStoryLog(std::string text);
+    const std::vector<std::string>& StoryLogLines() const { return storyLog; }
+
+    // Counts the seconds down to 0, or stops counting without consequence.
+    void ToggleSetupTimer(bool isNeeded, int seconds);
+    bool IsCountingDown() const { return isCountingDown; }
+
     void CloseWindow();
     void CloseWindowWithActionStudio();
     void CloseWindowWithDelay(float seconds = 3);
@@ -39,10 +48,17 @@ private:
     void SetupLayout();
     void SetupCutscene();
     void CheerIfDeserved();
+    void RefreshScrollView();
+    Routine ScrollToBottom();
+    Routine CountDown(int seconds);
+    void TimeIsUp();
 
     MainPopupController controller;
     AnswersPanel answers;
     NameEntryPanel nameEntry;
+    std::vector<std::string> storyLog;
+    engine::Task scrolling, countdown;
+    bool isCountingDown = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

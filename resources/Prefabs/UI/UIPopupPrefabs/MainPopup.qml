@@ -38,6 +38,7 @@ Popup {
     }
 
     PopupStage {}
+    PopupTimer {}
     Label {
         objectName: "MainText"
         size: text.length > 150 || popup.height < 700 ? Theme.body : Theme.large
@@ -45,6 +46,7 @@ Popup {
         lineHeight: 1.15
         centered: true
     }
+    PopupStoryLog {}
     PopupLines {}
     PopupRings {}
     Well {

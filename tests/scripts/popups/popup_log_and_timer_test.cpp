@@ -1,0 +1,60 @@
+#include "engine/scene/world.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+class PopupLogAndTimer : public PopupTest {
+protected:
+    MainPopupView& Open(ActivityInteractionSceneType scene)
+    {
+        MainPopup::Create({.scene = scene, .title = "Fight", .text = "Fists up."}, {{"Run"}})->Show();
+        test::StepSeconds(0.5f);
+        return *engine::World::Find<MainPopupView>();
+    }
+};
+
+TEST_F(PopupLogAndTimer, AFightsLogOpensWithItsFirstLineAndShowsEveryBlow)
+{
+    MainPopupView& view = Open(ActivityInteractionSceneType::Fight);
+    view.InitializeStoryLogScrollPanel(ActivityInteractionSceneType::Fight);
+    for (int blow = 1; blow <= 8; ++blow)
+        view.AddTextToStoryLog("Ada is hit by " + std::to_string(blow * 3));
+    view.AddTextToStoryLog("Ada is unconscious");
+    test::StepSeconds(1);
+    test::Shot("popup_fight_log");
+
+    EXPECT_EQ(view.StoryLogLines().front(), "- Starting fight -");
+    EXPECT_EQ(view.StoryLogLines().size(), 10u);
+    EXPECT_TRUE(test::Shows("Ada is unconscious"));
+    EXPECT_FLOAT_EQ(view.Find("StoryLogScroll").ScrollFraction(), 1);
+
+    // Any other scene starts with an empty log.
+    view.InitializeStoryLogScrollPanel(ActivityInteractionSceneType::DefaultScene);
+    EXPECT_TRUE(view.StoryLogLines().empty());
+}
+
+TEST_F(PopupLogAndTimer, ACountdownShowsTheSecondsLeftAndStopsAtZero)
+{
+    MainPopupView& view = Open(ActivityInteractionSceneType::DefaultScene);
+    view.ToggleSetupTimer(true, 5);
+    test::StepFrames();
+    EXPECT_EQ(view.Find("TimerText").Text(), "5");
+    test::StepSeconds(2.1f);
+    EXPECT_EQ(view.Find("TimerText").Text(), "3");
+    EXPECT_NEAR(view.Find("TimerBar").Value(), 0.6, 1e-6);
+    test::StepSeconds(3);
+    EXPECT_EQ(view.Find("TimerText").Text(), "0");
+    EXPECT_FALSE(view.IsCountingDown());
+
+    view.ToggleSetupTimer(true, 15);
+    test::StepSeconds(1.1f);
+    view.ToggleSetupTimer(false, 0);
+    test::StepSeconds(2);
+    EXPECT_EQ(view.Find("TimerText").Text(), "0");
+    EXPECT_FALSE(view.Find("Timer").IsVisible());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
