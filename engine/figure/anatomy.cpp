@@ -77,14 +77,14 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     const float slim = setup.slimness / 100 * (minor ? 0.3f : 1);
     scale = 1 - 0.34f * youth;
 
-    const float girth = (1 - 0.28f * youth) * (1 - 0.12f * thin);
-    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.045f * fat - 0.008f * slim, 0.108f + 0.04f * fat);
-    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.065f * fat - 0.018f * slim, 0.104f + 0.05f * fat - 0.01f * slim);
+    const float girth = (1 - 0.28f * youth) * (1 - 0.2f * thin);
+    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.045f * fat - 0.012f * slim, 0.108f + 0.04f * fat);
+    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.065f * fat - 0.032f * slim, 0.104f + 0.05f * fat - 0.02f * slim);
     chest = girth * Vec2(0.146f + 0.018f * manly + 0.04f * fat + 0.028f * muscles,
                          0.104f + 0.008f * manly + 0.034f * fat + 0.018f * muscles);
     belly = girth * 0.04f * fat;
-    bust = female ? 0.055f * setup.breastSize / 100 : 0;
-    arm = girth * (0.047f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.004f * slim);
+    bust = female ? 0.08f * setup.breastSize / 100 : 0;
+    arm = girth * (0.047f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.01f * slim);
     leg = hips.x * 0.5f;
     neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.02f * Face(FaceShape::Neck_Width));
     shoulders = chest.x + 0.4f * arm;

@@ -130,7 +130,7 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
 
     const bool isAdult = character->Age() >= engine::Figure::AdultAge;
     look.breastSize = isAdult && character->IsFemale() ? AdultBreastSize : 0;
-    if (isAdult)
+    if (isAdult && character->IsMale())
         Generator::AddBeardToMaleCharacter(look, character->Gender());
     else
         look.beard = Look::NoItem;
