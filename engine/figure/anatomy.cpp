@@ -77,7 +77,7 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     const float slim = setup.slimness / 100 * (minor ? 0.3f : 1);
     scale = 1 - 0.34f * youth;
 
-    const float girth = (1 - 0.28f * youth) * (1 - 0.2f * thin);
+    const float girth = (1 - 0.33f * youth) * (1 - 0.2f * thin);
     hips = girth * Vec2(0.152f + 0.014f * womanly + 0.045f * fat - 0.012f * slim, 0.108f + 0.04f * fat);
     waist = girth * Vec2(0.143f - 0.018f * womanly + 0.065f * fat - 0.032f * slim, 0.104f + 0.05f * fat - 0.02f * slim);
     chest = girth * Vec2(0.146f + 0.018f * manly + 0.04f * fat + 0.028f * muscles,
@@ -93,7 +93,7 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     const float pelvis = AveragePelvisHeight * tall * (1 - 0.43f * youth);
     const float trunk = 0.52f * tall * (1 - 0.3f * youth);
     const float ankle = 0.085f * scale;
-    headRadius = 0.195f * (1 + 0.45f * setup.headSize) * (1 - 0.1f * youth) * (female ? 0.98f : 1);
+    headRadius = 0.195f * (1 + 0.45f * setup.headSize) * (1 - 0.06f * youth) * (female ? 0.98f : 1);
 
     const auto place = [this](Bone bone, Vec3 position) { joints[static_cast<size_t>(bone)] = position; };
     place(Bone::Root, {0, pelvis, 0});

@@ -85,10 +85,10 @@ Head::Head(const Anatomy& anatomy) : anatomy(anatomy)
 {
     const float fat = anatomy.setup.fat / 100 - 0.5f * anatomy.setup.thin / 100;
     width = 0.865f + 0.11f * anatomy.Face(Face_Form) + 0.03f * fat + 0.05f * anatomy.youth;
-    jawPower = 2.02f + 0.35f * anatomy.manly + 0.55f * anatomy.Face(Jaw_Width) + 0.3f * fat + 0.25f * anatomy.youth;
+    jawPower = 2.02f + 0.35f * anatomy.manly + 0.55f * anatomy.Face(Jaw_Width) + 0.3f * fat + 0.4f * anatomy.youth;
 
     const float size = (1 + 0.2f * anatomy.Face(Eye_Size)) *
-                       (1.03f - 0.09f * anatomy.manly + 0.1f * anatomy.youth - 0.08f * anatomy.oldness);
+                       (1.03f - 0.09f * anatomy.manly + 0.14f * anatomy.youth - 0.08f * anatomy.oldness);
     eye = {width * (0.42f + 0.06f * anatomy.Face(Eye_Width)),
            -0.06f + 0.06f * anatomy.Face(Eye_Height) - 0.07f * anatomy.youth};
     eyeSize = size * Vec2(0.19f + 0.032f * anatomy.Face(Eye_ScaleX), 0.16f + 0.042f * anatomy.Face(Eye_ScaleY));
