@@ -165,9 +165,23 @@ Offers InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, cons
     return offers;
 }
 
+// The shop only reads the city's table. A number that the table does not hold is nobody's to sell.
+const bool* Reservation(int houseNumber)
+{
+    const HousesReservedData& city = *CharacterService::GET_MainCharacterData()->HousesReservedData();
+    return city.ReservedHousesInCityLondon().Find(houseNumber);
+}
+
+bool IsFree(int houseNumber)
+{
+    const bool* taken = Reservation(houseNumber);
+    return taken && !*taken;
+}
+
 bool IsTaken(int houseNumber)
 {
-    return CharacterService::GET_MainCharacterData()->HousesReservedData()->ReservedHousesInCityLondon()[houseNumber];
+    const bool* taken = Reservation(houseNumber);
+    return taken && *taken;
 }
 
 // Each street that has a vacancy is as likely as the next, however long it is.
@@ -177,7 +191,7 @@ std::optional<int> DrawFreeNumber(std::initializer_list<std::pair<int, int>> str
     for (const auto& [first, last] : streets) {
         std::vector<int> free;
         for (int number = first; number <= last; ++number)
-            if (!IsTaken(number))
+            if (IsFree(number))
                 free.push_back(number);
         if (!free.empty())
             vacancies.push_back(std::move(free));

@@ -159,6 +159,22 @@ TEST(Shop, OnlyFreeHomesAreListed)
         EXPECT_EQ(offer.houseNumber, offer.prefabName == "House_8" ? 103 : 701) << offer.title;
 }
 
+TEST(Shop, ANumberTheCityDoesNotHoldIsNotForSale)
+{
+    auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
+    std::erase_if(city.Entries(), [](const auto& entry) { return entry.first <= 22 || entry.first >= 502; });
+    city[703] = false;
+    const size_t held = city.size();
+
+    const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
+    EXPECT_EQ(city.size(), held);
+    const auto isSmallFlat = [](const ShopOffer& offer) {
+        return engine::IsOneOf<std::string_view>(offer.prefabName, {"House_1", "House_2", "House_3"});
+    };
+    for (const ShopOffer& offer : stock.offers)
+        EXPECT_TRUE(!isSmallFlat(offer) || offer.houseNumber == 703) << offer.title;
+}
+
 TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
 {
     GivenLife(30);
