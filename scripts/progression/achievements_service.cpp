@@ -1,5 +1,6 @@
 #include "scripts/progression/achievements_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
@@ -172,6 +173,7 @@ struct Progress {
     Progress()
     {
         const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
+        engine::Log("000 Loaded achievements from JSON");
         Add(lists.Longevity, MeetsLongevity);
         Add(lists.Wealth, MeetsWealth);
         Add(lists.Actions, MeetsActions);

@@ -24,10 +24,15 @@ private:
         std::string heading;
         JsonModel::Achievement definition;
         bool isAchieved = false;
+
+        // Where it stands: its list, and its place in the list.
+        int section = 0;
+        int index = 0;
     };
 
     void Awake() override;
     void AddSection(std::string heading, const std::vector<JsonModel::Achievement>& definitions);
+    static void CellClicked(int index, int section);
     static void Fill(Widget row, const CellView& cell);
     void CloseBtnClicked();
 

@@ -1,5 +1,6 @@
 #include "scripts/progression/skills_view.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/shared_constants.h"
@@ -105,7 +106,7 @@ void SkillsView::Awake()
     Find("Cells").SetRows(engine::Count(skills), [this](Widget row, int index) {
         const Skill& skill = skills.at(index);
         row.SetName(engine::NameOf(skill.SkillType)).SetText(skill.Title).Set("subtitle", skill.Description);
-        row.SetImage(skill.IconPath).OnTap([skill] { CellClicked(skill); });
+        row.SetImage(skill.IconPath).OnTap([skill, index] { CellClicked(index, skill); });
         SetupProgressBar(row, skill.Value);
     });
 }
@@ -118,9 +119,10 @@ void SkillsView::SetupProgressBar(Widget row, double value)
     Rings().SetTarget(ring, value / 100);
 }
 
-void SkillsView::CellClicked(const Skill& skill)
+void SkillsView::CellClicked(int index, const Skill& skill)
 {
     VibrationService::VibrateHaptic();
+    engine::Log(fmt::format("Index {}, Skill Type: {}", index, engine::NameOf(skill.SkillType)));
     if (Sports.contains(skill.SkillType)) {
         // TODO(sports): run InteractionSportspersonSkills for the row's sport.
         ShowComingSoon();

@@ -44,7 +44,7 @@ public:
 private:
     void Awake() override;
     void SetupProgressBar(Widget row, double value);
-    static void CellClicked(const Skill& skill);
+    static void CellClicked(int index, const Skill& skill);
     void CloseBtnClicked();
 
     std::vector<Skill> skills;

@@ -1,5 +1,6 @@
 #include "scripts/property/shop/shop_list.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/shared_constants.h"
@@ -173,6 +174,7 @@ void ShopListView::SetupCell(Widget cell, int index)
 
 void ShopListView::BuyBtnClicked(int index)
 {
+    engine::Log(fmt::format("Buy btn index: {}", index));
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     ShopPurchase::Offer(model.ViewType, stock.offers.at(index), [shop = Handle<ShopListView>(this)] {
