@@ -1,4 +1,6 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/before_death_chance.h"
@@ -90,6 +92,16 @@ TEST(MainScene, ComingBackFromTheLookEditorOpensOneDeathScreen)
     StepFrames(3);
     EXPECT_EQ(World::FindAll<DeathView>().size(), 1u);
     EXPECT_FALSE(Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE);
+}
+
+TEST(MainScene, TheStoredShadowsSettingIsAppliedAtStart)
+{
+    GivenLife(20);
+    for (const bool on : {true, false}) {
+        SettingsDataService::ToggleShadowsInWholeProject(on);
+        Relaunch();
+        EXPECT_EQ(engine::Light::ShadowsEnabled(), on);
+    }
 }
 
 TEST(MainScene, WaitingPopupsOfEitherKindFollowOneAnother)

@@ -48,6 +48,16 @@ TEST_F(YearlyQuestions, AShownQuestionNeverReturnsInThatLifeButDoesInAnother)
     EXPECT_EQ(Queue().size(), 1u);
 }
 
+TEST_F(YearlyQuestions, OnlyATrueWordAsksForAFollowUp)
+{
+    for (const auto& [written, isNeeded] :
+         {std::pair{"True", true}, {"true", true}, {"False", false}, {"", false}, {"yes", false}, {" True", false}}) {
+        const auto question = Question("q");
+        question->SetisSupportingPopupNeeded(written);
+        EXPECT_EQ(question->ToPopup()->IsSupportPopupNeeded(), isNeeded) << '"' << written << '"';
+    }
+}
+
 TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
 {
     const auto teacher = Named(PersonAged(40, GenderType::Male), "Ben");
