@@ -16,3 +16,7 @@ foreach(script ${scripts})
     add_test(NAME Play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run ${PROJECT_BINARY_DIR} ${script})
     set_tests_properties(Play.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The game killed at random moments comes back each time; run it by hand with 200 kills for the long proof.
+add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 20)
+set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
