@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/looks.h"
 
+#include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/character/avatar/character_aging_logic.h"
@@ -11,6 +12,7 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tests/support/life.h"
@@ -140,6 +142,128 @@ TEST(Looks, TheQueueRenewsANewAcquaintanceUnlessTheirFaceWasSeen)
     RunQueue({seen, unseen});
     EXPECT_EQ(Stored(seen), known);
     EXPECT_NE(Stored(unseen).face, known.face);
+}
+
+TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
+{
+    using enum GenderType;
+    struct Worn {
+        int shirt, pants, shoes, hat;
+    };
+    const auto dress = [](void (*outfit)(Look&, GenderType), GenderType gender) {
+        Look look = Look::Default(BodyOf(gender));
+        look.hat = 1;
+        look.accessory = 4;
+        outfit(look, gender);
+        EXPECT_EQ(look.accessory, look == Look::Default(BodyOf(gender)) ? 4 : Look::NoItem);
+        return Worn{look.shirt, look.pants, look.shoes, look.hat};
+    };
+    const std::tuple<const char*, void (*)(Look&, GenderType), Worn, Worn> outfits[] = {
+        {"police", Generator::CreateOutfit_Police, {10, 10, 10, 3}, {10, 9, 10, 3}},
+        {"doctor", Generator::CreateOutfit_Doctor, {12, 12, 12, -1}, {12, 11, 12, -1}},
+        {"builder", Generator::CreateOutfit_Builder, {13, 13, 13, 5}, {13, 12, 13, 5}},
+        {"firefighter", Generator::CreateOutfit_Firefighter, {11, 11, 11, 4}, {11, 10, 11, 4}},
+        {"hacker", Generator::CreateOutfit_PersonnelHacker, {2, 1, 1, 1}, {4, 0, 2, 1}},
+        {"prison", Generator::CreateOutfit_PrisonOutfit, {1, 2, 13, -1}, {0, 0, 13, -1}},
+    };
+    for (const auto& [name, outfit, his, hers] : outfits)
+        for (const auto& [gender, expected] : {std::pair{Male, his}, {Female, hers}}) {
+            const Worn worn = dress(outfit, gender);
+            EXPECT_EQ(std::tie(worn.shirt, worn.pants, worn.shoes, worn.hat),
+                      std::tie(expected.shirt, expected.pants, expected.shoes, expected.hat))
+                << name << (gender == Male ? " for him" : " for her");
+        }
+
+    Look his = Look::Default(engine::BodyType::Male), hers = Look::Default(engine::BodyType::Female);
+    Generator::CreateOutfit_LadyDress(his, Male);
+    Generator::CreateOutfit_ManSuit(hers, Female);
+    EXPECT_EQ(his, Look::Default(engine::BodyType::Male));
+    EXPECT_EQ(hers, Look::Default(engine::BodyType::Female));
+    Generator::CreateOutfit_SWAT(his, Male, false);
+    Generator::CreateOutfit_PersonnelSniper(hers, Female, true);
+    EXPECT_EQ(std::tie(his.shirt, his.pants, his.hat), std::tuple(14, 14, -1));
+    EXPECT_EQ(std::tie(hers.shirt, hers.pants, hers.hat), std::tuple(14, 13, 2));
+}
+
+TEST(Looks, APeopleShapesTheFaceAndSkinWithinItsRanges)
+{
+    using enum engine::FaceShape;
+    for (int draw = 0; draw < 50; ++draw) {
+        Look asian, african, other;
+        Generator::GenerateRandomCharacterBody(asian, GenderType::Female, RaceType::Asian);
+        Generator::GenerateRandomCharacterBody(african, GenderType::Male, RaceType::African);
+        Generator::GenerateRandomCharacterBody(other, GenderType::Male, RaceType::Other);
+        EXPECT_FLOAT_EQ(asian[Eye_InnerCorner], 37.65f);
+        EXPECT_EQ(asian[Eye_ScaleY], 0);
+        EXPECT_TRUE(asian[Eye_Size] >= 0 && asian[Eye_Size] <= 30);
+        EXPECT_TRUE(asian[Nose_Length] >= -100 && asian[Nose_Length] <= -50);
+        EXPECT_TRUE(african[Nose_Size] >= 30 && african[Mouth_Size] <= 0);
+        EXPECT_EQ(african.beard, Look::NoItem);
+        for (const engine::Color& tone :
+             {SharedConstants::Races::Asian::SkinColor1, SharedConstants::Races::Asian::SkinColor2,
+              SharedConstants::Races::Asian::SkinColor3})
+            EXPECT_NE(other.skinColor, tone);
+    }
+}
+
+TEST(Looks, BabyIconsFollowPeopleAndSex)
+{
+    const auto icons = [](GenderType gender, RaceType race) {
+        std::set<std::string> seen;
+        const auto baby = PersonAged(0, gender);
+        for (int draw = 0; draw < 40; ++draw) {
+            CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, race);
+            seen.insert(engine::Replace(CharacterAgingLogic::BabyIconOf(*baby), "Icons/BabyAvatarIcons/avaImg_", ""));
+        }
+        return seen;
+    };
+    using Set = std::set<std::string>;
+    EXPECT_EQ(icons(GenderType::Male, RaceType::African), Set{"male_dark"});
+    EXPECT_EQ(icons(GenderType::Male, RaceType::Oceanian), Set{"male_tan"});
+    EXPECT_EQ(icons(GenderType::Female, RaceType::European), (Set{"female_tan_blackhair1", "female_tan_blackhair2"}));
+    EXPECT_EQ(icons(GenderType::Female, RaceType::Other).size(), 4u);
+    EXPECT_EQ(icons(GenderType::Male, RaceType::Other), (Set{"male_tan", "male_white"}));
+}
+
+TEST(Looks, EachBandOfAgeChangesALookOnce)
+{
+    PlayerAged(30);
+    const auto change = [](int age, GenderType gender, Look look) {
+        const auto person = PersonAged(age, gender);
+        CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+        EXPECT_FALSE(CharacterAgingLogic::IsDue(*person)) << age;
+        return look;
+    };
+    Look bearded = Look::Default(engine::BodyType::Male);
+    bearded.beard = 3;
+    EXPECT_EQ(change(12, GenderType::Male, bearded).beard, Look::NoItem);
+    EXPECT_EQ(change(12, GenderType::Female, bearded).height, -0.2f);
+    EXPECT_EQ(change(40, GenderType::Male, bearded).beard, 3);
+    EXPECT_EQ(change(17, GenderType::Female, {}).height, change(18, GenderType::Female, {}).height);
+
+    const Look old = change(60, GenderType::Male, Look::Default(engine::BodyType::Male));
+    EXPECT_NE(old.beard, Look::NoItem);
+    EXPECT_EQ(old.hairColor, (engine::Color{1, 1, 1}));
+    EXPECT_EQ(old.height, -0.25f);
+    EXPECT_EQ(change(60, GenderType::Female, {}).breastSize, 35);
+
+    const auto toddler = PersonAged(3);
+    Look untouched = bearded;
+    CharacterAgingLogic::SetCharacterVisualsPerAge(untouched, toddler);
+    EXPECT_EQ(untouched, bearded);
+    EXPECT_FALSE(CharacterAgingLogic::HasEverAged(*toddler));
+}
+
+TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
+{
+    PlayerAged(30);
+    const auto father = PersonAged(30, GenderType::Male), baby = PersonAged(0);
+    const Look his = Looks::Of(father);
+    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father, nullptr);
+    const Look child = Stored(baby);
+    EXPECT_EQ(child.face, his.face);
+    EXPECT_EQ(child.skinColor, his.skinColor);
+    EXPECT_EQ(child.beard, Look::NoItem);
 }
 
 TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndFollowsHappiness)
