@@ -115,7 +115,8 @@ void SkillsView::SetupProgressBar(Widget row, double value)
 {
     using namespace SharedConstants::Colors;
     const Widget ring = row.Find("Level");
-    ring.SetColor(value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed);
+    if (value >= 0 && value <= 100)
+        ring.SetColor(value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed);
     Rings().SetTarget(ring, value / 100);
 }
 

@@ -38,6 +38,25 @@ struct ShopOffer {
     Ref<Aircraft> aircraft;
 };
 
+// An offer in brief, as a card's title, price, picture and figures would give it. Written only when it is made.
+class ShopCell {
+public:
+    ShopCell(std::string title, std::string price, std::string imageName, std::vector<int> stats)
+        : title(std::move(title)), price(std::move(price)), imageName(std::move(imageName)), stats(std::move(stats))
+    {}
+
+    const std::string& Title() const { return title; }
+    const std::string& Price() const { return price; }
+    const std::string& ImageName() const { return imageName; }
+    const std::vector<int>& Stats() const { return stats; }
+
+private:
+    std::string title;
+    std::string price;
+    std::string imageName;
+    std::vector<int> stats;
+};
+
 // What a shop sells today. Every visit reads the catalogue again, and draws new prices, ages and conditions.
 struct ShopStock {
     static ShopStock InitCells(ShopType shop, InteractionType clothesMenu = InteractionType::None);
