@@ -51,7 +51,9 @@ Person Add(Words words, RelationshipType relation, GenderType gender, int usualA
     const Person person = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, relation,
                                                                                   place->CountryCode(), place->City());
     person->CharacterPersonalData()->SetFirstName(words.Text(0));
-    person->CharacterPersonalData()->SetLastName(relation == RelationshipType::Son ? Player()->LastName() : "Reed");
+    const bool isFamily =
+        engine::IsOneOf(relation, {RelationshipType::Son, RelationshipType::Father, RelationshipType::Mother});
+    person->CharacterPersonalData()->SetLastName(isFamily ? Player()->LastName() : "Reed");
     person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
     return person;
@@ -100,7 +102,8 @@ const Shortcut Child("child", [](Words words) {
     Grant(PreconditionRequiredType::Cond_haveKid);
 });
 
-// given parents MONEY: a living father Frank and mother Grace, each with that much, in place of the drawn family.
+// given parents MONEY: a living father Frank and mother Grace of the player's name, each with that much, in place of
+// the drawn family.
 const Shortcut BothParents("parents", [](Words words) {
     std::erase_if(Player()->RelationshipsList(), [](const Person& person) {
         return engine::IsOneOf(person->CharacterRelationshipsData()->RelationshipSectionType(),
