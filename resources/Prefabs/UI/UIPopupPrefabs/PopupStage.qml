@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// The window onto the 3D stage. Its frame rounds the picture's corners.
+// The window onto the 3D stage. Its frame rounds the picture's corners. On a short screen it gives up height,
+// so that the popup's text is still in sight above the answers.
 Item {
     objectName: "Stage"
     visible: false
     clip: true
     Layout.fillWidth: true
+    Layout.preferredHeight: Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
 
     Rectangle {
         anchors.fill: parent
