@@ -76,12 +76,12 @@ Screen {
 
         Rows { objectName: "StyleGrid"; columns: 3; Chip {} }
     }
+    Rows { objectName: "ColorTabs"; spacing: 4; Chip {} }
     ScrollArea {
         objectName: "Colors"
         implicitHeight: 100
         spacing: Theme.gap
 
-        Rows { objectName: "ColorTabs"; spacing: 4; Chip {} }
         DragArea {
             objectName: "Palette"
             Layout.fillWidth: true

@@ -191,7 +191,7 @@ void View::ShowPanel(Panel chosen)
     panel = chosen;
     Find("Tabs").RefreshRows();
     Find("PanelName").SetText(PanelNames[static_cast<size_t>(panel)].second);
-    for (const char* part : {"Dials", "Styles", "Colors"})
+    for (const char* part : {"Dials", "Styles", "Colors", "ColorTabs"})
         Find(part).SetVisible(false);
 
     switch (panel) {
@@ -280,6 +280,7 @@ void View::ShowColors()
         });
     });
     Find("Colors").SetVisible(true);
+    Find("ColorTabs").SetVisible(true);
     ShowPalette();
 }
 
