@@ -236,7 +236,10 @@ void CourtRoom(SetBuilder& set)
     const Spot accused{-0.7f, -0.4f, 125};
     set.Put(accused, Chair, Wood);
     set.Player(accused, true);
-    set.Other({1.75f, 0, -130});
+    // The officer who brought the accused in sits through the session beside the door; the other keeps watch.
+    const Spot guard{1.75f, 0, -130};
+    set.Put(guard, Bench, Wood, 0.9f);
+    set.Other(guard, true);
     set.Other({-1.6f, 0.3f, 140});
     set.Other({0.6f, 1.5f, -165, 0.35f});
     set.Shot({0, 1.15f, 0.3f}, 5.8f);

@@ -112,5 +112,83 @@ TEST_F(Stage, ClosingEveryPopupClearsTheStageToo)
     EXPECT_FALSE(studio->IsShowingScene());
 }
 
+TEST_F(Stage, ABirthShowsTheFamilyWhoCanStandAndThePetWhenThereIsRoom)
+{
+    const auto relative = [](int age, const char* name) {
+        const auto person = RelationAged(age, RelationshipType::Aunt);
+        person->CharacterPersonalData()->SetFirstName(name);
+        person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(80);
+        return person;
+    };
+    const auto pets = [](const Ref<MainCharacter>& life) {
+        life->SetCharacterPetData(New<PetData>());
+        life->CharacterPetData()->AddToPetCharacters(
+            New<PetCharacter>(false, "Old Rex", "Labrador", "", "Dog", GenderType::Male, 14, PetType::Dog));
+        life->CharacterPetData()->AddToPetCharacters(
+            New<PetCharacter>(true, "Biscuit", "Beagle", "", "Dog", GenderType::Male, 3, PetType::Dog));
+    };
+    for (const int grownUps : {6, 9}) {
+        SCOPED_TRACE(grownUps);
+        const auto baby = PlayerAged(0);
+        pets(baby);
+        relative(2, "Toddler");
+        relative(40, "Hidden")->CharacterPersonalData()->SetIsHiddenCharacter(true);
+        relative(70, "Gone")->CharacterPersonalData()->SetIsAlive(false);
+        for (int index = 0; index < grownUps; ++index)
+            relative(30 + index, "Kin");
+
+        Scene(PlayerBorn, StageScenarios::InteractionNewBabyBorn, baby);
+        EXPECT_FALSE(studio->GetPlayerCharacter()) << "a baby is not drawn standing";
+        EXPECT_EQ(People(), std::min<size_t>(grownUps, 7));
+        for (const auto& npc : studio->GetNPCCharacters())
+            EXPECT_EQ(npc->CharacterData->FirstName(), "Kin");
+        if (grownUps <= 6) {
+            ASSERT_TRUE(studio->GetPetCharacter());
+            EXPECT_EQ(studio->GetPetCharacter()->PetCharacterData->Name(), "Biscuit");
+        } else {
+            EXPECT_FALSE(studio->GetPetCharacter());
+        }
+        Press("Answer0");
+        EXPECT_FALSE(studio->GetPetCharacter());
+    }
+}
+
+TEST_F(Stage, ACutscenePlaysItsTimeThenItsResultFollowsAndTheStageIsGone)
+{
+    Queue() = {SupportPopup::Create({.title = "Feel the Burn"})};
+    bool isDone = false;
+    const auto popup = CutscenePopup::Create({.title = "Gym",
+                                              .scenario = StageScenarios::InteractionGym,
+                                              .interaction = InteractionType::SelfDevelopment_Gym},
+                                             {}, [&] { isDone = true; });
+    popup->SetHideDelay(3);
+    popup->Show();
+    test::StepSeconds(2.5f);
+    EXPECT_TRUE(studio->IsShowingScene());
+    EXPECT_TRUE(studio->ItemInRightHand()) << "the gym puts a dumbbell in the hand";
+    EXPECT_FALSE(isDone);
+    test::StepSeconds(1);
+    EXPECT_TRUE(isDone);
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_TRUE(test::Shows("Feel the Burn"));
+}
+
+TEST_F(Stage, FiftyScenesInARowLeaveNothingBehind)
+{
+    const auto count = [] { return engine::World::ObjectCount(); };
+    Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
+    Press("Answer0");
+    const int before = count();
+    for (int scene = 0; scene < 50; ++scene) {
+        Scene(scene % 2 ? PoliceArrest : AddNewFriend,
+              scene % 2 ? StageScenarios::InteractionPoliceArrest
+                        : StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+              Named(PersonAged(20 + scene)));
+        Press("Answer0");
+    }
+    test::StepFrames(2);
+    EXPECT_EQ(count(), before);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,27 @@
+#include "scripts/outlaw/crime_types.h"
+#include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "tools/pilot/shortcut.h"
+
+#include <stdexcept>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// open scene birth | arrest | court: the life event whose popup plays that scene on the stage, shown at once.
+const pilot::Shortcut Scene("scene", [](pilot::Words words) {
+    const std::string& scene = words.Text(0);
+    if (scene == "birth")
+        BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn();
+    else if (scene == "arrest")
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
+    else if (scene == "court")
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession();
+    else
+        throw std::runtime_error("no scene " + scene);
+    PopupQuestionService::ShowPopupFromQueue();
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
