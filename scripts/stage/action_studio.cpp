@@ -128,7 +128,7 @@ void ActionStudio::OnEnable()
 // However the popup went, its picture going ends the scene.
 void ActionStudio::Update()
 {
-    if (IsShowingScene() && !shownIn.Alive())
+    if (IsShowingScene() && isShownInPicture && !shownIn.Alive())
         CleanScene();
 }
 
@@ -481,6 +481,7 @@ void ActionStudio::ShowIn(engine::Widget picture)
         mood->ApplyTo(camera, rect.height > 0 ? rect.width / rect.height : 2.f);
     }
     camera.ShowIn(picture);
+    isShownInPicture = static_cast<bool>(picture);
     shownIn = picture ? picture.WhileBound().Watched() : engine::Lifetime::Watch();
 }
 
@@ -540,6 +541,7 @@ void ActionStudio::CleanScene()
 
     GetCamera().ShowIn({});
     shownIn = {};
+    isShownInPicture = false;
     SetFarClip(DefaultFarClip);
     GetFollowCamera().target = nullptr;
 

@@ -182,6 +182,7 @@ private:
 
     // The picture the scene is shown in; the scene goes with it, however its popup closes.
     engine::Lifetime::Watch shownIn;
+    bool isShownInPicture = false;
     engine::Lifetime whileFighting;
     engine::Lifetime whileScene;
 };

@@ -5,6 +5,7 @@
 #include "tools/stage_sheets/sheets.h"
 
 #include <fmt/core.h>
+#include <functional>
 
 int main(int argc, char** argv)
 {
@@ -12,8 +13,9 @@ int main(int argc, char** argv)
         fmt::print(stderr, "Usage: {} FOLDER [SHEET...]\n", argv[0]);
         return 2;
     }
-    const std::pair<std::string_view, void (*)(Page&)> sheets[] = {
-        {"gestures", PrintGestures}, {"pets", PrintPets}, {"sets", PrintSets}};
+    const std::string folder = argv[1];
+    const std::pair<std::string_view, std::function<void(Page&)>> sheets[] = {
+        {"gestures", PrintGestures}, {"pets", PrintPets}, {"sets", [&folder](Page& page) { PrintSets(page, folder); }}};
     engine::Window::Open({.title = "Stage sheets", .offscreen = false});
     for (const auto& [name, print] : sheets)
         if (argc == 2 || std::find(argv + 2, argv + argc, name) != argv + argc) {

@@ -23,4 +23,4 @@ private:
 
 void PrintGestures(Page& page);
 void PrintPets(Page& page);
-void PrintSets(Page& page);
+void PrintSets(Page& page, const std::string& folder);

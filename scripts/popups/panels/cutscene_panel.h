@@ -11,15 +11,20 @@ public:
 
     CutscenePanel(engine::Widget panel, Size size) : panel(panel), size(size) {}
 
+    // No place at all, as for a scene that is photographed rather than watched.
+    CutscenePanel() = default;
+
     // Opens the panel and gives the widget for Camera::ShowIn. Its WhileBound() ends however the popup closes.
     engine::Widget Claim() const
     {
+        if (!panel)
+            return {};
         return panel.Set("implicitHeight", static_cast<int>(size)).SetVisible(size != Size::Hidden).Find("Picture");
     }
 
 private:
     engine::Widget panel;
-    Size size;
+    Size size = Size::Hidden;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
