@@ -13,6 +13,7 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/question_data_model.h"
+#include "scripts/progression/achievement_type.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -176,6 +177,25 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
         EXPECT_EQ(engine::Utf8Length(nation->currencySymbol), 1);
         ExpectDistinct(nation->defaultCities, 1);
         ExpectPicture("Icons/FlagIcons/" + nation->flagIcon);
+        EXPECT_THAT(nation->incomeTax, testing::AllOf(testing::Ge(0), testing::Le(60)));
+        EXPECT_THAT(nation->businessTax, testing::AllOf(testing::Ge(0), testing::Le(60)));
+        EXPECT_THAT(nation->graduationAge, testing::AllOf(testing::Ge(16), testing::Le(20)));
+        EXPECT_THAT(nation->minLegalDrivingAge, testing::AllOf(testing::Ge(14), testing::Le(21)));
+        EXPECT_THAT(nation->minAgeToDropOutOfSchool,
+                    testing::AllOf(testing::Ge(10), testing::Le(nation->graduationAge)));
+        for (const std::string* law :
+             {&nation->isFreeUniversity, &nation->isSameSexDatingLegal, &nation->isSameSexMarriageLegal,
+              &nation->isCommercialSurrogacyLegal, &nation->isChangingLastNameAfterMarriagePermitted,
+              &nation->isFreeHealthcare, &nation->isGamblingLegal, &nation->isConjugalVisitsPermitted,
+              &nation->isDeathPenaltyLegal})
+            EXPECT_THAT(*law, testing::AnyOf("yes", "no"));
+        // Marriage of two men or two women is allowed only where they may date.
+        if (nation->isSameSexMarriageLegal == "yes") {
+            EXPECT_EQ(nation->isSameSexDatingLegal, "yes");
+        }
+        EXPECT_FALSE(nation->races.empty());
+        for (const std::string& race : nation->races)
+            EXPECT_TRUE(engine::ParseEnum<RaceType>(race)) << race;
 
         const auto addresses = std::ranges::find(streets, nation->country, &JsonModel::LocationAddress::country);
         ASSERT_NE(addresses, streets.end());
@@ -203,6 +223,7 @@ TEST(Content, ThemesAchievementsAndInterviewsAreComplete)
             titles.push_back(achievement.achievement);
             ExpectPicture("Icons/Achievements/" + achievement.icons);
             EXPECT_NE(achievement.achievementType, "SeduceTeacher");
+            EXPECT_TRUE(engine::ParseEnum<AchievementType>(achievement.achievementType)) << achievement.achievementType;
         }
     ExpectDistinct(titles, 8);
 
