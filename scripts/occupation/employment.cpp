@@ -83,14 +83,16 @@ void Tell(const std::string& line, const char* icon)
     MainStoryDataService::AddTextToStoryline(line, icon, true);
 }
 
+// A title or a firm may end in an abbreviation, whose full stop then closes the sentence.
 void TellOfLeaving(const std::string& work, ReasonRemoveJobType reason)
 {
+    const std::string ending = work.ends_with('.') ? work : work + '.';
     if (reason == ReasonRemoveJobType::Quit)
-        Tell("I have resigned from my " + work + ".", OccupationIcons::Jobless);
+        Tell("I have resigned from my " + ending, OccupationIcons::Jobless);
     else if (reason == ReasonRemoveJobType::Fired)
-        Tell("I was fired from my " + work + ".", OccupationIcons::Trouble);
+        Tell("I was fired from my " + ending, OccupationIcons::Trouble);
     else if (reason == ReasonRemoveJobType::Retired)
-        Tell("I have retired from my " + work + ".", OccupationIcons::Pensioner);
+        Tell("I have retired from my " + ending, OccupationIcons::Pensioner);
 }
 
 struct Post {

@@ -185,8 +185,9 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
         Life::MakeCharacterPensioner(character, log);
     } else if (Life::CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
         const CurrentOccupationData& job = *character->CharacterOccupationData();
-        log.push_back(fmt::format("My {} was fired from {} as {}.", Kin::Mention(character), job.OccupationPlaceName(),
-                                  job.OccupationTitle()));
+        const std::string line = fmt::format("My {} was fired from {} as {}", Kin::Mention(character),
+                                             job.OccupationPlaceName(), job.OccupationTitle());
+        log.push_back(line.ends_with('.') ? line : line + '.');
         Life::MakeCharacter_Jobless(character);
     } else if (Life::CheckIfCharacter_IsJobless(character)) {
         Life::ProcessOccupationWhenJobless(character, log);

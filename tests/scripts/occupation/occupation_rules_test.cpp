@@ -154,6 +154,13 @@ TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
     EXPECT_EQ(LastLine(), "I was fired from my job as Dishwasher at Acme.");
 }
 
+TEST_F(Work, AFirmsAbbreviationClosesTheSentence)
+{
+    Service::AddJobToOccupationData(player, PostAtAcme("Baker")->OfferedBy("Crumbs Ltd.", ""), WorkType::FullTimeJob);
+    Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Fired);
+    EXPECT_EQ(LastLine(), "I was fired from my job as Baker at Crumbs Ltd.");
+}
+
 TEST_F(Work, PartTimeJobsEndOneByOneAndAllWithRetirement)
 {
     for (const char* title : {"Barista", "DJ", "Mover", "Dishwasher"})
