@@ -30,9 +30,9 @@ std::string Introduction(const MainCharacter& user)
 {
     const CharacterPersonalData& me = *user.CharacterPersonalData();
     return fmt::format(
-        "Hey, I'm a little {} named {}. My birthday is on {}. I am a {}. I was born in {}, in {} family. {} \n"
+        "Hey, I'm a little {} named {}. My birthday is on {}. I am {}. I was born in {}, in {} family. {} \n"
         "I live at the address {}.",
-        user.IsMale() ? "boy" : "girl", user.FullName(), me.BirthDate(), me.ZodiacSign(),
+        user.IsMale() ? "boy" : "girl", user.FullName(), me.BirthDate(), WithArticle(me.ZodiacSign()),
         user.CharacterCountryData()->CityAndCountry(), WithArticle(ClassWord(me.SocietyClass())),
         LifeDataService::AssignRandomHowWasBornText(), me.HomeAddress());
 }

@@ -13,6 +13,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -107,6 +108,7 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     const auto mother = RelationAged(31, RelationshipType::Mother);
     life->CharacterParentsData()->SetFatherCharacter(father);
     life->CharacterParentsData()->SetMotherCharacter(mother);
+    life->CharacterPersonalData()->SetZodiacSign("Aquarius");
     father->CharacterPersonalData()->SetSocietyClass(SocietyClassType::UpperMiddleClass);
     father->CharacterPersonalData()->SetIsHiddenCharacter(true);
     mother->CharacterPersonalData()->SetFirstName("Ines");
@@ -121,7 +123,7 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
 
     LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
     EXPECT_THAT(Story(life),
-                ElementsAre(HasSubstr(", in an upper middle class family. "),
+                ElementsAre(AllOf(HasSubstr("I am an Aquarius."), HasSubstr(", in an upper middle class family. ")),
                             "My mother is Ines Hale, aged 31. She is an Engineer at Bolt Inc.",
                             StartsWith("My father "), "I have one brother, 2 sisters and one twin brother.",
                             "My rich grandparents gave me $1,000,000 as a birthday gift."));
