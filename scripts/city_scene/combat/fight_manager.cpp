@@ -17,6 +17,7 @@
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -123,6 +124,7 @@ void FightManager::AttackNPC(bool isTopFighter)
         return;
     machine.SetInteractionTargetSceneCharacter(reach.interactingObject->Get<NPCCharacter>());
     machine.SwitchStateToAiming();
+    isFighting = true;
 }
 
 void FightManager::PlayerHasWon()
@@ -172,14 +174,16 @@ void FightManager::ExecuteFightFinished()
 {
     FightFinished.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    isFighting = false;
     isFightFinished = false;
 }
 
 void FightManager::ShowResultPopup(bool isWin) const
 {
-    SupportPopup::Create(PopupType::SimplePopup, PunchIcon, isWin ? "Win" : "Lost",
-                         isWin ? "You have won the fight." : "You have lost the fight.")
-        ->Show();
+    // Ahead of whatever waits in the queue, which follows once the result has been read.
+    SupportingMainPopupController(SupportPopup::Create(PopupType::SimplePopup, PunchIcon, isWin ? "Win" : "Lost",
+                                                       isWin ? "You have won the fight." : "You have lost the fight."))
+        .SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline(isWin ? "I have won the fight." : "I have lost the fight.", PunchIcon,
                                              true);
     const auto me = CharacterService::GET_MainCharacterData();

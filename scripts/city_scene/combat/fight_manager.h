@@ -30,6 +30,8 @@ public:
     // Ends the scene at once, as running away does.
     void ExecuteFightFinished();
 
+    // From the start of the attack until the scene is over; a fight that is won or lost is finished first.
+    bool IsFighting() const { return isFighting; }
     bool IsFightFinished() const { return isFightFinished; }
 
 private:
@@ -47,6 +49,7 @@ private:
     Ref<TovrennaCharacter> characterInUse;
     Handle<PlayerCharacter> player;
     Handle<NPCCharacter> npcToInteractWith;
+    bool isFighting = false;
     bool isFightFinished = false;
 };
 

@@ -51,8 +51,9 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
     {
         speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
         SetPace(speed, 20);
+        // On the stage, straight at the opponent, as the player comes (see PlayerFacingOffState).
         machine.agent->avoidance =
-            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::Low : engine::Avoidance::Good;
+            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::Good;
         CrossFade(IsSoldier() ? LocomotionRifleSH : LocomotionSH);
     }
 

@@ -21,12 +21,14 @@ public:
     using PlayerBaseCharacterState::PlayerBaseCharacterState;
 
 protected:
+    // On the small stage the two fighters close in along the line between them: avoiding each other would bring
+    // one round in front of the other.
     void SlowDown() const
     {
         machine.agent->speed = 2;
         machine.agent->stoppingDistance = 1;
         machine.agent->avoidance =
-            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::Good : engine::Avoidance::High;
+            SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::High;
     }
 
     bool HoldsPistol() const { return TypeOf(machine.WeaponConfigCurrent) == WeaponType::Pistol; }

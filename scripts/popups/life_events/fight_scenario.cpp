@@ -1,9 +1,11 @@
 #include "scripts/popups/life_events/fight_scenario.h"
 
+#include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -26,11 +28,22 @@ void ReduceRelationship(const Person& opponent)
 }
 
 // A top fighter is never knocked out.
-void Fight(const Person& opponent, [[maybe_unused]] bool isTopFighter)
+void Fight(const Person& opponent, bool isTopFighter)
 {
     Player()->CharacterStatsData()->IncreaseCourage(SharedRandom().Next(1, 5));
     ReduceRelationship(opponent);
-    // TODO(wire): with a fight manager in the scene, FightManager::AttackNPC(isTopFighter);
+    if (FightManager* fight = FightManager::Active())
+        fight->AttackNPC(isTopFighter);
+}
+
+// The stage's fight manager follows the popup's fight from the moment it is shown, and its end clears the stage.
+void SetTheStage(const Person& opponent)
+{
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    studio->ToggleActivateFightManagerScript(true);
+    studio->GetFightManagerObj().Get<FightManager>()->ShowFightScene(opponent);
 }
 
 void RunAway()
@@ -76,8 +89,7 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
     const CharacterStatsData& stats = *opponent->CharacterStatsData();
     popup->SetProgressBars(
         {{opponent->IsMale() ? "His Health" : "Her Health", stats.Health()}, {"Athleticism", stats.Athleticism()}});
-    // TODO(wire): with a stage, ActionStudio::ToggleActivateFightManagerScript(true);
-    // FightManager::ShowFightScene(opponent);
+    popup->SetExecutableActionHappened([opponent] { SetTheStage(opponent); });
 }
 
 void ArgumentScenario::ShowPopupDataArgument()

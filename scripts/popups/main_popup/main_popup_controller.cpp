@@ -1,4 +1,5 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/city_scene/combat/fight_manager.h"
 
 #include "engine/core/lists.h"
 #include "engine/core/run_wide.h"
@@ -8,6 +9,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -101,6 +103,11 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
 
     if (!isCalledOff)
         CreateActivityInMain(answer);
+
+    // A fight that plays out in the popup holds the queue back until its result has been read.
+    const FightManager* fight = FightManager::Active();
+    if (popup->ActivityInteractionType() == Fight && fight && fight->IsFighting())
+        return;
 
     // A follow-up asks for the next popup itself, once it has been read.
     if (!FollowUpOf(indexBtn))

@@ -4,6 +4,9 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/ui/window.h"
+#include "scripts/city_scene/combat/fight_manager.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/popups/main_popup/header_panel.h"
@@ -79,10 +82,20 @@ void MainPopupView::Start()
 
     controller.SaveQKeyShown();
     CheerIfDeserved();
+    FollowTheFight();
 
-    // TODO(wire): the player's or the opponent's death in a fight calls CloseWindowWithDelay();
     // TODO(warlord): follow the damage, contract and mission events, and add the target, unit and contract lists
     // TODO(sports): follow the role picker, the score and the end of the match
+}
+
+void MainPopupView::FollowTheFight()
+{
+    if (GetMainPopupData()->ActivityInteractionType() != Fight)
+        return;
+    CharacterStateMachine::OnFightLogLine.Subscribe(*this,
+                                                    [this](const std::string& line) { AddTextToStoryLog(line); });
+    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(); });
+    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(); });
 }
 
 void MainPopupView::SetupLayout()
@@ -148,13 +161,42 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 
-    // TODO(wire): a fight that starts with this answer keeps the popup open
+    if (CheckFightSetup(indexBtn))
+        return;
     // TODO(warlord): so do a mission, a contract and a nuke launch
     // TODO(acting): so does a scene on set
     // TODO(sports): so does a match
     // TODO(fame): carry out the chosen approach to the chosen person
     MainPopupController::OnMainPopupButtonClicked.Raise();
     CloseWindow();
+}
+
+bool MainPopupView::CheckFightSetup(int indexBtn)
+{
+    if (GetMainPopupData()->ActivityInteractionType() != Fight)
+        return false;
+    if (indexBtn == 2) {
+        MainPopupController::OnMainButtonClicked.Raise();
+        return false;
+    }
+
+    // Without a stage to fight on, the answer is all there is, and the popup closes as any other.
+    const FightManager* fight = FightManager::Active();
+    if (indexBtn > 1 || !fight || !fight->IsFighting())
+        return false;
+    FightSceneSetup();
+    return true;
+}
+
+void MainPopupView::FightSceneSetup()
+{
+    CleanResetButtons();
+    InitializeStoryLogScrollPanel(Fight);
+    MainPopupController::MainPopupViewTextLogActivated.Raise(true);
+    for (const char* part : {"Question", "Rings", "Lines", "MainText", "NameEntry", "Input"})
+        Find(part).SetVisible(false);
+    HideAvatarHolder();
+    Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall));
 }
 
 void MainPopupView::HideMainText()

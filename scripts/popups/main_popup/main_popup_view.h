@@ -23,6 +23,11 @@ public:
     // The index is the answer's place in the record, from 0 to 3.
     void MainButtonClicked(int indexBtn);
 
+    // A fight's first two answers play it out in the popup, which stays open; running away ends the scene. True
+    // when the popup stays.
+    bool CheckFightSetup(int indexBtn);
+    void FightSceneSetup();
+
     void HideMainText();
     void HideAvatarHolder();
 
@@ -48,6 +53,7 @@ private:
     void SetupLayout();
     void SetupCutscene();
     void CheerIfDeserved();
+    void FollowTheFight();
     void RefreshScrollView();
     Routine ScrollToBottom();
     Routine CountDown(int seconds);
