@@ -36,7 +36,9 @@ GeneratorSettings MakeSettings(BodyType body)
         .muscles = {0, 60},
         .thinness = {0, 50},
         .skinColors = Colors({0xF8D5BE, 0xF2C2A2, 0xE8B08A, 0xD99C70, 0xBF7F55, 0x9A5F3C, 0x6E4029}),
-        .eyeColors = Colors({0x2E1C14, 0x3A2418, 0x4A2C1A, 0x5A361E, 0x8A5A28, 0x6F8438, 0x3F8A6A, 0x3F7FB8, 0x6C8CA8}),
+        // Most eyes are brown, as among people.
+        .eyeColors = Colors({0x2E1C14, 0x3A2418, 0x4A2C1A, 0x5A361E, 0x6B4226, 0x7A4A22, 0x8A5A28, 0x6F8438, 0x3F8A6A,
+                             0x3F7FB8, 0x6C8CA8}),
         .hairColors = Colors(
             {0x17161C, 0x1F1A1C, 0x2A1D19, 0x38241A, 0x4A2C1C, 0x6B3A1E, 0xA24420, 0xC9964E, 0xDDB266, 0xEED28E}),
         .hair = {0, ItemCount(body, ItemKind::Hair)},

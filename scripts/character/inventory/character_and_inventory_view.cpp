@@ -1,5 +1,6 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/avatar/face_booth.h"
@@ -239,8 +240,11 @@ void View::EquipItemToCharacter(Outfit type, const Piece& piece)
 {
     if (type != Outfit::HandHeld)
         Looks::Change(Player(), [&](Look& look) { look.*SlotOf(type) = piece.item; });
-    else if (const auto held = HeldAs(piece))
-        Hold(*held);
+    else {
+        engine::Log("imageName imageName imageName: " + piece.imageName);
+        if (const auto held = HeldAs(piece))
+            Hold(*held);
+    }
     ShowEquipment();
 }
 
@@ -266,8 +270,13 @@ void CharacterAndInventoryHUDView::Awake()
                fmt::format("{} · Age {}", player->CharacterOccupationData()->OccupationTitle(), player->Age()));
     if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
+    engine::Log(fmt::format("AGE: {}", player->Age()));
     Find("Share").OnTap(SharingService::SharePicture);
-    Find("Close").OnTap([] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1); });
+    Find("Close").OnTap([] {
+        engine::Log("Close btn clicked");
+        VibrationService::VibrateHaptic();
+        MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
+    });
 }
 
 } // namespace TOVRENNA_FILES::Scripts
