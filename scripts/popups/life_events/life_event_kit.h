@@ -29,7 +29,8 @@ Parents PlayersParents();
 // Puts a popup at the end of the queue, and returns it for its lines, bars and callbacks.
 Ref<MainPopup> Announce(PopupContent content, std::vector<PopupAnswer> answers);
 
-// Fills in {name}, {fullName}, {relation}, {noun} ("young woman"), {boy}, {he}, {He}, {him} and {his}.
+// Fills in {name}, {fullName}, {relation}, {noun} ("young woman"), {boy}, {he}, {him} and {his}, and {He} and {His}
+// to begin a sentence.
 std::string About(const Person& person, std::string_view pattern);
 
 // The player's living classmates of that gender. There is no class without education, or before anyone is in it.

@@ -181,7 +181,8 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
         }
     }
     for (const auto& popup : Queue())
-        EXPECT_THAT(popup->MainText(), Not(testing::AnyOf(HasSubstr("{"), HasSubstr(" ,"))));
+        EXPECT_THAT(popup->MainText(), Not(testing::AnyOf(HasSubstr("{"), HasSubstr(" ,"), HasSubstr("  "),
+                                                          testing::ContainsRegex("[.!?] [a-z]"))));
 }
 
 TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)
