@@ -361,6 +361,27 @@ TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
     EXPECT_LT(inSight.size(), 60u);
 }
 
+TEST(StoryPanel, AnUntoldLineTakesNoRoom)
+{
+    GivenLife(30);
+    Relaunch();
+    const auto gapBetween = [](std::vector<std::string> lines) {
+        for (const std::string& line : lines)
+            MainStoryDataService::AddTextToStoryline(line, "", false);
+        StepSeconds(3);
+        const auto top = [](std::string_view text) {
+            const auto texts = engine::Inspector::Texts();
+            const auto found = std::ranges::find(texts, text, &engine::ShownText::text);
+            return found == texts.end() ? -1.f : found->rect.y;
+        };
+        return top(lines.back()) - top(lines.front());
+    };
+    const float told = gapBetween({"Ann called.", "Bo wrote.", "Cy came."});
+    const float untold = gapBetween({"Di called.", "", "Ed came."});
+    EXPECT_GT(told, 0);
+    EXPECT_LT(untold, told * 0.6f);
+}
+
 TEST(DeathScreen, ASixthLifeIsRefused)
 {
     GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 // The story log as a timeline. A row is one line, under the heading of its year when it is that year's first.
+// A year in which nothing was told keeps its heading without an empty line.
 Rectangle {
     id: panel
 
@@ -29,12 +30,14 @@ Rectangle {
             property int age: 0
             readonly property color tint: [Theme.accent, Theme.pink, Theme.teal, Theme.purple, Theme.good][age % 5]
             readonly property int headroom: heading ? 36 : 0
+            readonly property bool told: words.text !== ""
 
-            implicitHeight: headroom + Math.max(36, words.height + 12)
+            implicitHeight: headroom + (told ? Math.max(36, words.height + 12) : 4)
 
             Rectangle { x: 27; width: 2; height: line.height; color: Theme.line }
             Badge { id: year; x: 12; y: 10; visible: text !== ""; tint: line.tint }
             Rectangle {
+                visible: line.told
                 x: 28 - width / 2
                 y: line.headroom + 17 - width / 2
                 width: picture.visible ? 30 : 10
