@@ -1,6 +1,7 @@
 #include "scripts/city_scene/combat/fighter.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "scripts/city_scene/characters/player_character.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -11,11 +12,19 @@ void AnimationEventReceiver::OnEnable()
         animator->ClipEvent.Subscribe(WhileEnabled(), [this](const std::string& event) {
             if (event == "ActivateWeapon")
                 ActivateWeapon();
+            else if (event == "DeactivateWeapon")
+                DeactivateWeapon();
         });
+}
+
+void AnimationEventReceiver::DeactivateWeapon()
+{
+    engine::Log("weapon deactivated");
 }
 
 void AnimationEventReceiver::ActivateWeapon()
 {
+    engine::Log("weapon activated");
     if (Owner().GetInParents<PlayerCharacter>()) {
         fighter.DamageNPC();
     } else {

@@ -27,7 +27,9 @@ public:
     static inline Event<> OnDamagedHUD;
 
     Fighter& GetFighter() { return fighter; }
+    // The hit frame of an attack, and the end of the blow, which changes nothing.
     void ActivateWeapon();
+    void DeactivateWeapon();
 
 private:
     void OnEnable() override;

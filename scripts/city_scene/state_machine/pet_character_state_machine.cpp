@@ -1,5 +1,6 @@
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
 
+#include "engine/scene/world.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/foundation/animation_constants.h"
@@ -83,6 +84,12 @@ PetCharacterStateMachine::PetCharacterStateMachine(PetNPCCharacter& pet) : PetNp
     AddState(PetStateType::Idle, std::make_unique<PetIdleCharacterState>(*this));
     AddState(PetStateType::Walking, std::make_unique<PetWalkingCharacterState>(*this));
     AddState(PetStateType::Gesturing, std::make_unique<PetGesturingCharacterState>(*this));
+}
+
+void PetCharacterStateMachine::Start()
+{
+    PlayerObject = engine::World::FindByTag("Player");
+    BeginIn(static_cast<uint8_t>(PetStateType::Gesturing));
 }
 
 void PetCharacterStateMachine::OnEnable()

@@ -17,11 +17,17 @@ public:
     void SwitchTo(PetStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
     void SwitchStateToWalking() { SwitchTo(PetStateType::Walking); }
 
+    // Whether the player is near, for a pet that is to follow.
+    bool IsInChaseRange() const { return IsWithin(PlayerObject, PlayerChasingRange); }
+
     const Handle<PetNPCCharacter> PetNpcCharacter;
+    Handle<engine::Object> PlayerObject;
+    float PlayerChasingRange = 1;
+    bool DoesHaveToChase = true;
 
 private:
     void OnEnable() override;
-    void Start() override { BeginIn(static_cast<uint8_t>(PetStateType::Gesturing)); }
+    void Start() override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -67,15 +67,20 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
             CrossFade(WeaponPistolAimSH);
     }
 
+    // A blow that has played out with the opponent out of reach hands control back, and the approach below may
+    // then still change its mind within the same frame.
     void Tick(float deltaTime) override
     {
         machine.timeSinceLastAttack += deltaTime;
+        const bool isInRange = machine.IsInRangeOfInteractingObject();
+        if (GetNormalizedTime() >= 1 && !isInRange)
+            machine.SwitchTo(FreeMove);
         if (!Opponent())
             return machine.SwitchTo(FreeMove);
         const engine::Vec3 dest = Opponent()->Position();
         Face(dest);
 
-        if (machine.IsInRangeOfInteractingObject()) {
+        if (isInRange) {
             EaseForwardSpeed(0, deltaTime);
             if (IsAttackDue())
                 machine.SwitchTo(Attacking);

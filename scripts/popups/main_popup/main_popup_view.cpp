@@ -84,7 +84,7 @@ void MainPopupView::Start()
     CheerIfDeserved();
     FollowTheFight();
 
-    // TODO(warlord): follow the damage, contract and mission events, and add the target, unit and contract lists
+    // TODO(warlord): the damage, contract and mission events, the lists, the movement slider and the crosshair
     // TODO(sports): follow the role picker, the score and the end of the match
 }
 
@@ -163,10 +163,10 @@ void MainPopupView::MainButtonClicked(int indexBtn)
 
     if (CheckFightSetup(indexBtn))
         return;
-    // TODO(warlord): so do a mission, a contract and a nuke launch
+    // TODO(warlord): so do a mission and a contract; CheckLaunchNukeSetup launches at the chosen target or asks for one
     // TODO(acting): so does a scene on set
     // TODO(sports): so does a match
-    // TODO(fame): carry out the chosen approach to the chosen person
+    // TODO(fame): CheckSocialMediaOrFameSetup hands the chosen person and approach to ProcessFamousPersonInteraction
     MainPopupController::OnMainPopupButtonClicked.Raise();
     CloseWindow();
 }
