@@ -71,7 +71,13 @@ std::string DrawRegisteredEmployer(const TovrennaJob& job, CountryCodeType count
     const std::string name = OccupationDataService::DrawEmployer(job.CompanyName());
     if (name == "Unknown")
         return name;
-    return name + " " + NationalityDataService::GetCompanyExtensionNamePerCountryCode(country);
+    // A name that carries a legal form of its own ("Simonis Inc") takes the country's in its place.
+    const size_t lastSpace = name.rfind(' ');
+    const std::string_view lastWord = std::string_view(name).substr(lastSpace + 1);
+    const bool hasForm = lastSpace != std::string::npos &&
+                         engine::IsOneOf<std::string_view>(lastWord, {"Inc", "Inc.", "LLC", "Ltd", "Ltd."});
+    return (hasForm ? name.substr(0, lastSpace) : name) + " " +
+           NationalityDataService::GetCompanyExtensionNamePerCountryCode(country);
 }
 
 void StartRandomWork(const Ref<TovrennaCharacter>& character, bool isSaved)

@@ -121,6 +121,19 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 }
 
+TEST_F(Work, AnEmployerHasOneLegalForm)
+{
+    std::set<std::string> places;
+    for (int draw = 0; draw < 400; ++draw) {
+        const auto person = PersonAged(40);
+        Service::MakeCharacterOccupation_GetRandomFullTimeWork(person, CountryCodeType::US, false);
+        places.insert(person->CharacterOccupationData()->OccupationPlaceName());
+    }
+    EXPECT_TRUE(places.contains("Simonis Inc.")) << "the drawn names changed";
+    for (const std::string& place : places)
+        EXPECT_FALSE(testing::Matches(testing::ContainsRegex("(Inc|LLC|Ltd)\\.? "))(place)) << place;
+}
+
 TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
 {
     const auto between = [](size_t fewest, size_t most) {
