@@ -6,6 +6,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 
@@ -114,6 +115,8 @@ void WatchGame(WatchReports reports)
     BasePopupView::OnAddToActivePopupsDisplayed.Subscribe(run, [=](const auto& model) {
         if (const auto* view = model->GameObj->template Get<MainPopupView>())
             judge.JudgePopup(*view->GetMainPopupData());
+        if (const auto* game = model->GameObj->template Get<SexMiniGameView>())
+            judge.Judge("the intimacy game", Nature::Sexual, game->Partner());
         judge.JudgeJobs();
     });
 }

@@ -52,6 +52,7 @@ public:
     // From 0 to 100, as the percentage under the bar shows it.
     int PleasureValue(CharacterType side) const;
     bool IsSexInAction() const { return isSexInAction; }
+    const Ref<TovrennaCharacter>& Partner() const { return characterInUse; }
 
     static std::string_view PleasureIconOf(int value);
 

@@ -196,7 +196,7 @@ void MainPopupView::FightSceneSetup()
     for (const char* part : {"Question", "Rings", "Lines", "MainText", "NameEntry", "Input"})
         Find(part).SetVisible(false);
     HideAvatarHolder();
-    Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall));
+    Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 
 void MainPopupView::HideMainText()

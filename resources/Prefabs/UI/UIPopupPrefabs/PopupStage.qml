@@ -9,7 +9,10 @@ Item {
     visible: false
     clip: true
     Layout.fillWidth: true
-    Layout.preferredHeight: Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
+    // A stage with no text to make room for, as in a fight, keeps its height.
+    property bool roomy: false
+
+    Layout.preferredHeight: roomy ? implicitHeight : Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
 
     Rectangle {
         anchors.fill: parent
