@@ -245,40 +245,42 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTe
     "relationship turned down my kiss so kindly that I said thank you.",
 };
 
+// Each reason follows "he said that he" or "she said that she" in the popup and in the story alike, so it names the
+// player neither as you nor as I.
 const engine::TextTable GeneralTextsData::Data::Relationship_Breakup::BreakupReasons = {
-    "doesn't like you anymore.",
+    "has stopped feeling the spark and has checked the fuse twice.",
     "has had more exciting evenings waiting for a bus.",
     "knows that nobody texts their dentist that often.",
     "has met someone else, who owns a kayak.",
-    "can smell you coming from the stairwell.",
-    "loves the person you were pretending to be on the first date.",
-    "has heard all four of your stories.",
-    "can't spend one more meal listening to you chew.",
+    "has had to open every window after each visit, and it is winter.",
+    "fell for the charming stranger from the first date, who has not been seen since.",
+    "can now recite all four of the stories, including the pauses.",
+    "can't face one more dinner of loud, determined chewing.",
     "made a list of pros and cons and had to buy more paper.",
 };
 
 const engine::TextTable GeneralTextsData::Data::Relationship_Divorce::BreakupReasons = {
-    "doesn't love you anymore, and has checked twice.",
+    "has fallen out of love, and has checked twice.",
     "has started looking forward to traffic on the way home.",
-    "found a restaurant receipt for two, and you never order dessert.",
+    "found a restaurant receipt for two, with two desserts on it.",
     "is in love with the marriage counselor.",
-    "promised for better or worse, but nobody mentioned your feet.",
+    "promised for better or worse and has decided that this is the worse.",
     "married a sweetheart and woke up next to a critic.",
-    "has been asking you to fix that shelf since the honeymoon.",
-    "went away for a week and forgot to miss you.",
+    "has asked for that shelf to be fixed every week since the honeymoon.",
+    "spent a week away and didn't once feel homesick.",
     "wants to find out what the middle of the bed is like.",
 };
 
 const engine::TextTable GeneralTextsData::Data::Friendship_Unfriend::BreakupReasons = {
-    "only hears from you when something needs carrying.",
-    "once fell asleep during your news, standing up.",
-    "is tired of always having to sit upwind of you.",
-    "doesn't like who you become during board games.",
-    "saw you save a seat for the one person you knew was off limits.",
-    "has not forgotten that you gave away the ending.",
-    "has watched you say you aren't hungry and eat the fries for the last time.",
-    "got a birthday card from you with the wrong name in it.",
-    "told you one secret and heard it back from the bus driver.",
+    "only ever gets a call when there is a sofa to carry.",
+    "has fallen asleep standing up during the last three catch-ups.",
+    "is tired of always having to find a seat upwind.",
+    "has been accused of cheating at cards once too often.",
+    "saw some very obvious flirting with the one person who was off limits.",
+    "has not forgiven the spoiler about the ending.",
+    "has lost one basket of fries too many to someone who 'wasn't hungry'.",
+    "got a birthday card with the wrong name in it, and the wrong birthday.",
+    "shared one secret and heard it back from the bus driver.",
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -315,6 +315,17 @@ TEST(TextTables, ReadWellInBothVoices)
     }
 }
 
+// A reason for leaving stands in the popup that asks the player and, unchanged, in the story the player tells.
+TEST(TextTables, ReasonsForLeavingNameThePlayerInNeitherVoice)
+{
+    for (const auto* reasons :
+         {&General::Relationship_Breakup::BreakupReasons, &General::Relationship_Divorce::BreakupReasons,
+          &General::Friendship_Unfriend::BreakupReasons})
+        for (const std::string& reason : *reasons)
+            EXPECT_THAT(" " + reason, Not(ContainsRegex("[^A-Za-z](you|your|yours|yourself|I|me|my|myself)[^A-Za-z]")))
+                << reason;
+}
+
 TEST(TextTables, CityNewsNamesTheCityItIsToldIn)
 {
     EXPECT_THAT(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), Each(HasSubstr("Oslo")));
