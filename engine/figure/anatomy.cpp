@@ -78,13 +78,13 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     scale = 1 - 0.34f * youth;
 
     const float girth = (1 - 0.33f * youth) * (1 - 0.2f * thin);
-    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.045f * fat - 0.012f * slim, 0.108f + 0.04f * fat);
-    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.065f * fat - 0.032f * slim, 0.104f + 0.05f * fat - 0.02f * slim);
-    chest = girth * Vec2(0.146f + 0.018f * manly + 0.04f * fat + 0.028f * muscles,
-                         0.104f + 0.008f * manly + 0.034f * fat + 0.018f * muscles);
-    belly = girth * 0.04f * fat;
+    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.06f * fat - 0.012f * slim, 0.108f + 0.055f * fat);
+    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.085f * fat - 0.032f * slim, 0.104f + 0.07f * fat - 0.02f * slim);
+    chest = girth * Vec2(0.146f + 0.018f * manly + 0.05f * fat + 0.045f * muscles,
+                         0.104f + 0.008f * manly + 0.045f * fat + 0.026f * muscles);
+    belly = girth * 0.055f * fat;
     bust = female ? 0.08f * setup.breastSize / 100 : 0;
-    arm = girth * (0.047f + 0.006f * manly + 0.014f * fat + 0.014f * muscles - 0.01f * slim);
+    arm = girth * (0.047f + 0.006f * manly + 0.02f * fat + 0.024f * muscles - 0.01f * slim);
     leg = hips.x * 0.5f;
     neck = (1 - 0.2f * youth) * (0.052f + 0.01f * manly + 0.012f * fat + 0.02f * Face(FaceShape::Neck_Width));
     shoulders = chest.x + 0.4f * arm;
