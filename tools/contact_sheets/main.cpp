@@ -1,5 +1,6 @@
-// Photographs the figure's faces, ages and wardrobe, to be judged by eye:
-//     xvfb-run -a build/tovrenna-contact-sheets FOLDER [SHEET...]
+// Photographs the game's people as it makes them (strangers, families, ages, wardrobe, faces and every value of the
+// look file), to be judged by eye:
+//     xvfb-run -a env QT_QPA_PLATFORM=xcb build/tovrenna-contact-sheets FOLDER [SHEET...]
 #include "engine/core/random.h"
 #include "engine/figure/figure.h"
 #include "engine/render/camera.h"
