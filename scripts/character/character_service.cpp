@@ -1,5 +1,6 @@
 #include "scripts/character/character_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
@@ -91,12 +92,14 @@ void CharacterService::SaveMainCharacterDataToFileFirstTime()
 
 void CharacterService::SaveMainCharacterDataToFile()
 {
-    SaveRealLife(MainCharacterKey);
+    if (SaveRealLife(MainCharacterKey))
+        engine::Log("SAVE FUNCTION HAPPENED");
 }
 
 void CharacterService::SaveMainCharacterDataPreviousYear()
 {
     SaveRealLife(MainCharacterPreviousYearKey);
+    engine::Log("SAVED TO PREVIOUS YEAR");
 }
 
 bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
@@ -113,6 +116,7 @@ bool CharacterService::LoadMainCharacterDataFromPreviousYear()
     const Ref<MainCharacter> life = LoadLife(MainCharacterPreviousYearKey);
     if (life)
         Life() = life;
+    engine::Log("LOADED FROM PREVIOUS YEAR");
     return life != nullptr;
 }
 

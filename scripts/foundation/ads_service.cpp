@@ -1,5 +1,6 @@
 #include "scripts/foundation/ads_service.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/services/adverts.h"
 #include "scripts/foundation/globals.h"
@@ -15,26 +16,46 @@ void AdsService::EnableAds()
         interstitial->LoadAd();
 }
 
+// The log says that an advert was shown only once one is on screen.
 bool AdsService::CallToShowAd(ChanceAdShown chance)
 {
-    if (Globals().IS_FIRST_TIME_LAUNCH || chance == ChanceAdShown::Never || chance == ChanceAdShown::Now)
+    engine::Log("called to show ad");
+    if (Globals().IS_FIRST_TIME_LAUNCH || chance == ChanceAdShown::Never)
         return false;
+    if (chance == ChanceAdShown::Now) {
+        engine::Log("called to show NOW ad");
+        return false;
+    }
     const int draw = SharedRandom().Next(0, 100);
     if (chance != ChanceAdShown::High || draw < 1 || draw > 5)
         return false;
     auto* interstitial = engine::World::Find<AdsInterstitial>();
-    return interstitial && interstitial->ShowAd();
+    if (!interstitial || !interstitial->ShowAd())
+        return false;
+    engine::Log("SHOWN AD!!!");
+    return true;
 }
 
 void AdsInterstitial::LoadAd()
 {
+    engine::Log("Loading Ad: " + adUnitId);
     loaded = engine::Adverts::Get().LoadInterstitial(adUnitId);
+    if (!loaded)
+        engine::Log("Error loading Ad Unit: " + adUnitId + " - NoFill - no advert is offered");
 }
 
 // A loaded advert is good for one showing; the next is loaded when the main screen starts again.
 bool AdsInterstitial::ShowAd()
 {
-    return std::exchange(loaded, false) && engine::Adverts::Get().ShowInterstitial(adUnitId);
+    engine::Log("Showing Ad: " + adUnitId);
+    if (!std::exchange(loaded, false)) {
+        engine::Log("Error showing Ad Unit " + adUnitId + ": NotReady - no advert is loaded");
+        return false;
+    }
+    if (engine::Adverts::Get().ShowInterstitial(adUnitId))
+        return true;
+    engine::Log("Error showing Ad Unit " + adUnitId + ": Unknown - the advert could not be shown");
+    return false;
 }
 
 void AdsLauncher::Awake()

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
@@ -184,10 +185,14 @@ std::string TovrennaUtilities::GetZodiacSignFromDateString(int month, int day)
     static constexpr std::pair<const char*, int> Signs[] = {
         {"Capricorn", 20}, {"Aquarius", 19}, {"Pisces", 20}, {"Aries", 20}, {"Taurus", 21},  {"Gemini", 22},
         {"Cancer", 22},    {"Leo", 23},      {"Virgo", 23},  {"Libra", 23}, {"Scorpio", 22}, {"Sagittarius", 21}};
-    if (month < 1 || month > 12)
+    if (month < 1 || month > 12) {
+        engine::Log("Your zodiac sign was not found! Please try again!");
         return "Capricorn";
+    }
     const auto& [sign, lastDay] = Signs[month - 1];
-    return day <= lastDay ? sign : Signs[month % 12].first;
+    const std::string found = day <= lastDay ? sign : Signs[month % 12].first;
+    engine::Log("Your zodiac sign is " + found);
+    return found;
 }
 
 float TovrennaUtilities::NextFloat(float min, float max)

@@ -1,5 +1,6 @@
 #include "scripts/foundation/content/json_questions_service.h"
 
+#include "engine/core/log.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/popups/model/question_data_model.h"
 
@@ -36,10 +37,16 @@ std::string_view FolderOf(QuestionsJSONType type)
     return "";
 }
 
-std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std::string_view file)
+std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std::string_view file,
+                                                  bool isAboutOthers = false)
 {
-    auto questions =
-        ContentList<Ref<QuestionDataModel>>(fmt::format("QuestionsDataJSON/{}/{}", FolderOf(folder), file));
+    const engine::Json content = ContentFile(fmt::format("QuestionsDataJSON/{}/{}", FolderOf(folder), file));
+    if (content.IsNull())
+        return {};
+    std::vector<Ref<QuestionDataModel>> questions;
+    content.Into(questions);
+    if (isAboutOthers)
+        engine::Log("Here 0");
     std::erase_if(questions, [](const auto& question) { return question->supportQuestion() == "?"; });
     for (const auto& question : questions) {
         Convert(question->preconditionsRequired(), question->preconditionsRequiredTypes());
@@ -63,7 +70,7 @@ std::vector<Ref<QuestionDataModel>> JsonQuestionsService::LoadQuestionsDataFromJ
 std::vector<Ref<QuestionDataModel>>
 JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(std::string_view filePath)
 {
-    return LoadQuestions(QuestionsJSONType::LifeSituations, filePath);
+    return LoadQuestions(QuestionsJSONType::LifeSituations, filePath, true);
 }
 
 std::vector<JsonModel::JobInterviewQuestion> JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON()

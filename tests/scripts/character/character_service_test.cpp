@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -25,6 +26,26 @@ TEST(CharacterService, OnlyTheFirstTimeSaveCreatesTheFileAndNoPlaceholderOverwri
     CharacterService::SaveMainCharacterDataToFile();
     EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+}
+
+TEST(CharacterService, ANamelessLifeIsNeverSavedOverARealOneAndTheLogSaysWhatWasDone)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetFirstName("");
+    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService::LoadMainCharacterDataFromPreviousYear();
+    engine::SetLogSink([](std::string_view) {});
+
+    EXPECT_FALSE(DataFolder::Exists("maincharacterkey_previous"));
+    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"SAVE FUNCTION HAPPENED", "SAVED TO PREVIOUS YEAR", "LOADED FROM PREVIOUS YEAR"}));
+    EXPECT_EQ(std::ranges::count(lines, "SAVE FUNCTION HAPPENED"), 1);
 }
 
 TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)

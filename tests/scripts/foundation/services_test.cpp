@@ -81,6 +81,25 @@ TEST(Adverts, ATapIsSpentOnlyOnAnAdvertThatIsReallyShown)
     EXPECT_EQ(TapsSpentOnAdverts(), 0);
 }
 
+TEST(Adverts, TheLogClaimsAShownAdvertOnlyWhenOneWasShown)
+{
+    Object::Create("Ads").Add<AdsInterstitial>();
+    Globals().IS_FIRST_TIME_LAUNCH = false;
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(AdsService::CallToShowAd(AdsService::ChanceAdShown::Now));
+    const int spentWithoutStock = TapsSpentOnAdverts();
+    const auto shownWithoutStock = std::ranges::count(lines, "SHOWN AD!!!");
+    engine::Adverts::Install(std::make_unique<StockedAdverts>(true));
+    const int spent = TapsSpentOnAdverts();
+    engine::SetLogSink([](std::string_view) {});
+
+    EXPECT_EQ(spentWithoutStock + shownWithoutStock, 0);
+    EXPECT_EQ(std::ranges::count(lines, "SHOWN AD!!!"), spent);
+    EXPECT_THAT(lines, testing::Contains("called to show NOW ad"));
+    EXPECT_THAT(lines, testing::Contains("Error loading Ad Unit: Interstitial - NoFill - no advert is offered"));
+}
+
 TEST(Adverts, TheRewardComesOnceAfterFiveSeconds)
 {
     int rewards = 0;

@@ -1,5 +1,6 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -104,12 +105,18 @@ TEST(Utilities, ShapeWords)
     EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>("Nobody"), std::invalid_argument);
 }
 
-TEST(Utilities, SignsChangeAfterTheirLastDay)
+TEST(Utilities, SignsChangeAfterTheirLastDayAndAreLogged)
 {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(2, 19), "Aquarius");
     EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(2, 20), "Pisces");
     EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(12, 22), "Capricorn");
     EXPECT_EQ(TovrennaUtilities::GetZodiacSignFromDateString(13, 1), "Capricorn");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::ElementsAre("Your zodiac sign is Aquarius", "Your zodiac sign is Pisces",
+                                            "Your zodiac sign is Capricorn",
+                                            "Your zodiac sign was not found! Please try again!"));
 }
 
 TEST(Utilities, UnreadableColoursAreWhite)
