@@ -37,6 +37,9 @@ public:
 private:
     void OnEnable() override;
 
+    // A stage cleared in the middle of a fight leaves no fight behind.
+    void OnDisable() override { isFighting = isFightFinished = false; }
+
     void PlayerHasWon();
     void PlayerHasLost();
     void FightFinishedWithDelay(bool isWin);

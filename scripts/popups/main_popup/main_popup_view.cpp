@@ -94,8 +94,12 @@ void MainPopupView::FollowTheFight()
         return;
     CharacterStateMachine::OnFightLogLine.Subscribe(*this,
                                                     [this](const std::string& line) { AddTextToStoryLog(line); });
-    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(); });
-    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(); });
+
+    // The fight manager shows the result and ends the scene three seconds after a knock-out, and the popup goes with
+    // it; should the scene end some other way, the popup still goes a moment later.
+    FightManager::FightFinished.Subscribe(*this, [this] { CloseWindow(); });
+    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(4); });
+    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(4); });
 }
 
 void MainPopupView::SetupLayout()
