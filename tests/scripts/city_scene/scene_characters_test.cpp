@@ -356,6 +356,29 @@ TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
     EXPECT_TRUE(!hands.itemM4->IsActive() && hands.itemHand->IsActive());
 }
 
+// Behind a popup the player stands, and a fight goes on by itself; in the city every act ends in free movement.
+TEST_F(SceneCharacters, OnTheStageThePlayerStandsAndFightsOn)
+{
+    for (const char* scene : {"MainYard", "Town"}) {
+        OpenScene(scene);
+        const bool isStage = std::string_view(scene) == "MainYard";
+        PlayerCharacter& player = Player();
+        StepFrames();
+        EXPECT_EQ(player.Machine().State(), isStage ? PlayerStateType::Idle : PlayerStateType::FreeMove) << scene;
+        player.MakeFreeMove();
+        EXPECT_EQ(player.Machine().State(), isStage ? PlayerStateType::Idle : PlayerStateType::FreeMove) << scene;
+
+        player.Machine().Health_OnDamaged();
+        player.Machine().Health_OnDamaged();
+        EXPECT_EQ(player.Machine().State(), PlayerStateType::Impact);
+        EXPECT_EQ(PlayerStats()->Health(), 100 - player.Machine().TakenDamage);
+        StepSeconds(0.25f);
+        EXPECT_EQ(player.Machine().State(), isStage ? PlayerStateType::Attacking : PlayerStateType::FreeMove) << scene;
+        player.Owner().Destroy();
+        StepFrames();
+    }
+}
+
 } // namespace
 
 } // namespace TOVRENNA_FILES::Scripts
