@@ -247,6 +247,14 @@ void Window::Settle()
     settling = false;
 }
 
+void Window::DrawFrame()
+{
+    Settle();
+    if (host->offscreen)
+        host->offscreen->sync();
+    host->window->grabWindow();
+}
+
 bool Window::Capture(const std::filesystem::path& file)
 {
     Settle();

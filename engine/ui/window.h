@@ -43,6 +43,9 @@ public:
     // Finishes all pending layout, so that rectangles are true.
     static void Settle();
 
+    // Draws what the window shows now, and waits for the picture: for measuring what a frame costs.
+    static void DrawFrame();
+
     // Writes what the window shows now as a PNG file. False when it could not be written.
     static bool Capture(const std::filesystem::path& file);
 

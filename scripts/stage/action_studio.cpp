@@ -20,6 +20,7 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -212,6 +213,8 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (engine::IsOneOf(kind, {PoliceArrest, BorderImmigration})) {
         SpawnPoliceArrestNPCs();
         InitializeCharacterNPCs();
+        if (kind == PoliceArrest)
+            SoundService::PlaySound(Sounds::Siren);
     } else if (kind == JusticeCourt) {
         SpawnJusticeCourtNPCs();
         InitializeCharacterNPCs();

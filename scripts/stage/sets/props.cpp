@@ -462,8 +462,8 @@ engine::ParticleStyle Confetti()
             .velocity = {0, -0.9f, 0},
             .scatter = 0.25f,
             .spinDegreesPerSecond = 300,
-            .perSecond = 24,
-            .firstBurst = 30};
+            .perSecond = 12,
+            .firstBurst = 14};
 }
 
 engine::ParticleStyle Hearts()

@@ -1,0 +1,152 @@
+// The stage behind a popup, which must draw eight figures at 30 frames a second or better at 390 x 844 in software,
+// show its first frame within 150 ms of the tap, and leave nothing behind after fifty scenes. Frames need
+// QT_QPA_PLATFORM=xcb and a display.
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/stage/action_studio.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A man of 30 with seven grown relatives, on a scene that holds nothing but the stage.
+struct StageScene {
+    const fs::path folder = fs::temp_directory_path() / ("tovrenna-stage-bench-" + std::to_string(getpid()));
+
+    StageScene()
+    {
+        engine::Window::Resize(390, 844);
+        engine::DataFolder::SetPath(folder);
+        SkipFirstRunScreens();
+        const auto place =
+            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+        LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
+        const auto life = CharacterService::GET_MainCharacterData();
+        AgeHousehold(life, 30);
+        const auto shown = [&life] {
+            return std::ranges::count_if(life->RelationshipsList(), [](const auto& person) {
+                return person->IsAliveAndActive() && person->Age() > 3;
+            });
+        };
+        for (int kin = 0; shown() < 7; ++kin) {
+            const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+                20 + kin * 7, LifeDataService::GenerateRandomGender(), CountryCodeType::US, "Hale");
+            person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Cousin);
+            life->CharacterRelationshipsData()->AddToRelationshipsList(person);
+        }
+        engine::World::RegisterScene("View_MainStageBench", [] { ActionStudio::AddTo(engine::Object::Create("S")); });
+        engine::World::LoadScene("View_MainStageBench");
+        engine::World::Step(0);
+    }
+    ~StageScene()
+    {
+        engine::World::Shutdown();
+        fs::remove_all(folder);
+    }
+
+    static void Open()
+    {
+        MainPopup::Create({.scene = ActivityInteractionSceneType::PlayerBorn,
+                           .title = "Tom Hale",
+                           .text = "Happy Birthday!",
+                           .scenario = StageScenarios::InteractionNewBabyBorn,
+                           .character = CharacterService::GET_MainCharacterData()},
+                          {{"Yay!"}})
+            ->Show();
+    }
+    static void Close()
+    {
+        for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+            view->Owner().Destroy();
+        engine::World::Step(1.f / 30);
+    }
+    static int Figures() { return static_cast<int>(ActionStudio::Instance()->GetNPCCharacters().size()) + 1; }
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void StageFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    scene.Open();
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    double stepping = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::World::Step(1.f / 30);
+        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine::Window::DrawFrame();
+    }
+    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    state.counters["figures"] = StageScene::Figures();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// From the popup's opening to its first frame with the stage in it.
+void StageFirstFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    for (auto _ : state) {
+        scene.Open();
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        scene.Close();
+        state.ResumeTiming();
+    }
+}
+
+// Fifty scenes opened and closed: what the process and the scene hold afterwards, beyond what they held after one.
+void StageFiftyScenes(benchmark::State& state)
+{
+    StageScene scene;
+    for (auto _ : state) {
+        scene.Open();
+        engine::World::Step(1.f / 30);
+        scene.Close();
+        const int objects = engine::World::ObjectCount();
+        const long memory = ResidentKilobytes();
+        for (int again = 0; again < 50; ++again) {
+            scene.Open();
+            engine::World::Step(1.f / 30);
+            scene.Close();
+        }
+        state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
+        state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
+    }
+}
+
+BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(StageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(StageFiftyScenes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
