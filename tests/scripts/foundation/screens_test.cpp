@@ -1,6 +1,7 @@
 #include "tests/support/screens.h"
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -247,6 +248,27 @@ TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
     EXPECT_TRUE(Shows("100%"));
     StepSeconds(0.6f);
     EXPECT_TRUE(Canvas::Shown().empty());
+}
+
+TEST(SceneObjects, OnlyThoseInTheViewOfAShownCameraAreSwitchedOn)
+{
+    engine::Object& props = engine::Object::Create("Props");
+    engine::Object& ahead = engine::Object::Create("Ahead", &props);
+    engine::Object& behind = engine::Object::Create("Behind", &props);
+    ahead.SetPosition({0, 0, 5});
+    behind.SetPosition({0, 0, -5});
+    for (engine::Object* child : {&ahead, &behind})
+        child->SetActive(false);
+    auto& script = props.Add<SceneObjectsScript>();
+    engine::Object& eye = engine::Object::Create("Eye");
+    auto& camera = eye.Add<engine::Camera>(props);
+
+    script.MakeVisible();
+    EXPECT_FALSE(ahead.IsActive());
+    camera.ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+    script.MakeVisible();
+    EXPECT_TRUE(ahead.IsActive());
+    EXPECT_FALSE(behind.IsActive());
 }
 
 TEST(ColorThemes, DarkThemesGetWhiteLabelsAndReleaseUndoesThePrisonLook)
