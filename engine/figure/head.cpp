@@ -60,9 +60,9 @@ void SculptNose(Sculptor& sculptor, const Head& head)
     const Anatomy& anatomy = head.anatomy;
     const float size = (1 + 0.3f * anatomy.Face(Nose_Size)) *
                        (0.9f + 0.18f * anatomy.manly - 0.14f * anatomy.youth + 0.12f * anatomy.oldness);
-    const float reach = size * (0.13f + 0.035f * anatomy.Face(Nose_Length));
+    const float reach = size * (0.13f + 0.05f * anatomy.Face(Nose_Length));
     const float bridge = (0.03f + 0.022f * anatomy.Face(Nose_Bridge)) * (1 - 0.6f * anatomy.youth);
-    const float hump = 0.022f * anatomy.Face(Nose_Hump), upturn = 0.03f * anatomy.Face(Nose_Angle);
+    const float hump = 0.035f * anatomy.Face(Nose_Hump), upturn = 0.03f * anatomy.Face(Nose_Angle);
     const float length = 0.3f + 0.05f * anatomy.Face(Nose_Length) - 0.06f * anatomy.youth;
 
     // Cuts from the nostrils up to the bridge: height, half width, and how far it stands out.
@@ -110,10 +110,10 @@ Section Head::SectionAt(float y) const
     const float depth = y > 0 ? girth : std::pow(1 - std::pow(height, 2.8f), 1 / 2.8f);
     return {
         .center = {0.06f * anatomy.Face(Jaw_Shift) * low * low, y - 0.1f * anatomy.Face(Chin_Offset) * chin,
-                   (0.26f + 0.08f * anatomy.Face(Jaw_Offset)) * low * low},
+                   (0.26f + 0.12f * anatomy.Face(Jaw_Offset)) * low * low},
         .halfWidth = girth * (width + cheeks * Bump(y, -0.4f, 0.5f)) * (1 + 0.28f * anatomy.Face(Chin_Width) * chin),
-        .front = depth * (0.86f - 0.2f * low * low + 0.07f * anatomy.Face(Chin_Form) * chin +
-                          0.04f * anatomy.Face(Mouth_Bulging) * Bump(y, mouthY, 0.35f)),
+        .front = depth * (0.86f - 0.2f * low * low + 0.12f * anatomy.Face(Chin_Form) * chin +
+                          0.07f * anatomy.Face(Mouth_Bulging) * Bump(y, mouthY, 0.35f)),
         .back = girth * (0.94f - 0.12f * low),
     };
 }

@@ -36,6 +36,7 @@ struct Shot {
     bool outlined = false;
     int detailLevel = 0;
     std::string caption;
+    float heads = 1.9f;
 };
 
 struct Sheet {
@@ -234,13 +235,24 @@ Sheet Shapes()
                                 shape == FaceShape::Nose_Angle || shape == FaceShape::Nose_Bridge ||
                                 shape == FaceShape::Nose_Hump || shape == FaceShape::Chin_Form ||
                                 shape == FaceShape::Mouth_Bulging
-                            ? 50
+                            ? 80
                             : 0;
+            shot.heads = shot.turn > 0 ? 2.3f : shot.heads;
             shot.setup[shape] = value;
             shot.caption = fmt::format("{} {}", NameOf(shape), value);
         }
     }
     using Value = float FigureSetup::*;
+    const std::pair<const char*, Value> expressions[] = {{"Smile", &FigureSetup::smile},
+                                                         {"Sadness", &FigureSetup::sadness},
+                                                         {"Surprise", &FigureSetup::surprise},
+                                                         {"Thoughtful", &FigureSetup::thoughtful},
+                                                         {"Angry", &FigureSetup::angry}};
+    for (const auto& [name, value] : expressions) {
+        Shot& shot = sheet.shots.emplace_back(plain);
+        shot.setup.*value = 100;
+        shot.caption = fmt::format("{} 100", name);
+    }
     const std::tuple<const char*, Value, GeneratorSettings::Range> body[] = {
         {"Fat", &FigureSetup::fat, FigureLimits::BodyShape},
         {"Muscles", &FigureSetup::muscles, FigureLimits::BodyShape},
@@ -312,7 +324,7 @@ QImage Photograph(const Shot& shot, int width)
     Object::Create("Sun", &booth).Add<Light>().Owner().SetRotation(Euler(30, 30, 0));
     Camera& camera = Object::Create("Camera", &booth).Add<Camera>(booth);
     camera.fieldOfView = 16;
-    const float span = shot.wholeBody ? 2.05f : 1.9f * figure.HeadHeight();
+    const float span = shot.wholeBody ? 2.05f : shot.heads * figure.HeadHeight();
     const float height = shot.wholeBody ? 0.96f : figure.HeadCenter().y;
     camera.Owner().SetPosition({0, height, -span / 2 / std::tan(glm::radians(camera.fieldOfView / 2))});
 
