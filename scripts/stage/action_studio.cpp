@@ -25,6 +25,7 @@
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_animation_controller.h"
 #include "scripts/stage/action_studio_scenario_so.h"
 #include "scripts/stage/stage_cast.h"
 
@@ -108,6 +109,7 @@ void ActionStudio::Awake()
     _fightManagerScriptObj = Object::Create("FightManager", &holder);
     _fightManagerScriptObj->SetActive(false);
     _fightManagerScriptObj->Add<FightManager>();
+    Owner().Add<ActionAnimationController>();
 }
 
 void ActionStudio::OnEnable()
@@ -301,6 +303,8 @@ void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cu
         ToggleMoveFloor(false);
     }
     ProcessActionStudioAnimation(*cutscenePopup);
+    if (auto* holdUp = Owner().Get<ActionAnimationController>())
+        holdUp->ExecuteCutsceneAnimation(cutscenePopup);
     OnSceneBuilt.Raise();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/figure/figure.h"
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -188,6 +189,36 @@ TEST_F(Stage, FiftyScenesInARowLeaveNothingBehind)
     }
     test::StepFrames(2);
     EXPECT_EQ(count(), before);
+}
+
+TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
+{
+    const auto clip = [](SceneCharacter* figure) {
+        return std::string(figure->CharacterAnimation->GetCurrentClipName());
+    };
+    for (const InteractionType kind :
+         {InteractionType::Outlaw_Robbery, InteractionType::Outlaw_Murder, InteractionType::NPC_Chat}) {
+        SCOPED_TRACE(engine::NameOf(kind));
+        const auto popup = CutscenePopup::Create({.title = "Dark Alley",
+                                                  .scenario = StageScenarios::InteractionOutlawMurder,
+                                                  .interaction = kind,
+                                                  .character = Named(PersonAged(40))},
+                                                 {}, [] {});
+        popup->SetAnswers([] {}, [] {});
+        popup->Show();
+        test::StepSeconds(1);
+        ASSERT_TRUE(studio->GetNPCCharacter());
+        EXPECT_EQ(clip(studio->GetNPCCharacter()) == "Scared Hands Up Idle", kind != InteractionType::NPC_Chat);
+        if (kind == InteractionType::Outlaw_Murder) {
+            EXPECT_TRUE(test::Tap("Answer0"));
+            test::StepSeconds(1);
+            EXPECT_EQ(clip(studio->GetNPCCharacter()), "Death By Bullet");
+        }
+        for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+            view->Owner().Destroy();
+        test::StepSeconds(0.5f);
+        ASSERT_FALSE(studio->IsShowingScene());
+    }
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/common.h"
+#include "scripts/interactions/model/interaction_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CutscenePopup;
+class SceneCharacter;
+class TovrennaCharacter;
+
+// Plays a hold-up on the stage: the player on one side, the victim on the other, who raises their hands. In a
+// murder the player then aims, and the shot follows the "Shoot" answer.
+class ActionAnimationController : public engine::Component {
+public:
+    enum class CharacterType { Main, Other };
+    enum class AnimationCondType { Bool, Trigger };
+
+    // Only for a robbery or a murder; any other cutscene is left as it is.
+    void ExecuteCutsceneAnimation(const Ref<CutscenePopup>& cutscenePopup);
+
+    // Dresses the player's figure in their own saved look. Only for a man or a woman.
+    void ShowCorrectMainCharacter_ActiveCutscene();
+
+    // Local place, and turn in degrees about the three axes, of the player's figure or the victim's.
+    void PositionCharacter(CharacterType characterType, float x, float y, float z);
+    void RotateCharacter(CharacterType characterType, float x, float y, float z);
+
+    // Sets a trigger, or a bool to true, on the figure's animator. The side is the player's when it is left.
+    void GetAnimatorsAndSetAnimation(bool isLeftSide, GenderType genderType, std::string_view parameter,
+                                     AnimationCondType animationCondType);
+
+    // The player draws and aims; the shot comes with the answer.
+    void EnablePlayerShooting();
+
+private:
+    void OnEnable() override;
+    Routine RaiseHands(float seconds);
+    SceneCharacter* Figure(CharacterType characterType) const;
+    void Shoot();
+
+    InteractionType _interactionType = InteractionType::None;
+    Ref<TovrennaCharacter> _rightCharacterData;
+    bool _isMainPopupAnimation = false;
+    bool isAiming = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
