@@ -18,6 +18,7 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -125,7 +126,11 @@ void ActionStudio::OnEnable()
     CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
     MainPopupController::OnMainPopupButtonClicked.Subscribe(WhileEnabled(), [this] { OnMainPopupCleanScene(); });
     MainPopupController::MainPopupViewClosed.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
-    // TODO(city): the details screen's ShowActionStudio and ExitView, for the backgrounds of careers and social media.
+    DynamicDetailsActionsView::ShowActionStudio.Subscribe(
+        WhileEnabled(), [this](const ActionStudioCutsceneData& data, const CutscenePanel& panel) {
+            PrepareActionStudioForOccupationBG(data, panel);
+        });
+    DynamicDetailsActionsView::ExitView.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
 }
 
 // However the popup went, its picture going ends the scene.
@@ -309,13 +314,13 @@ void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cu
 }
 
 void ActionStudio::PrepareActionStudioForOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData,
-                                                      engine::Widget picture)
+                                                      const CutscenePanel& panel)
 {
     _nameOfActionStudio = actionStudioCutsceneData.ActionStudioScenarioNameSO;
     _npcCharacterData = actionStudioCutsceneData.CharacterForPopup;
     ExecuteActionStudioOccupationBG(actionStudioCutsceneData);
-    if (IsShowingScene() && picture)
-        ShowIn(picture);
+    if (IsShowingScene())
+        ShowIn(panel.Claim());
 }
 
 void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneData& data)

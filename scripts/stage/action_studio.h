@@ -53,7 +53,7 @@ public:
     void PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPopup, const CutscenePanel& panel);
     void PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>& cutscenePopup, const CutscenePanel& panel);
     void PrepareActionStudioForOccupationBG(const ActionStudioCutsceneData& actionStudioCutsceneData,
-                                            engine::Widget picture = {});
+                                            const CutscenePanel& panel);
     void OnCutscenePopupCleanScene();
     void OnMainPopupCleanScene();
 

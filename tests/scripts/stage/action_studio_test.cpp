@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
+#include "engine/render/camera.h"
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -219,6 +221,31 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         test::StepSeconds(0.5f);
         ASSERT_FALSE(studio->IsShowingScene());
     }
+}
+
+TEST_F(Stage, ACareersBackgroundStandsBehindItsDetailsUntilTheyClose)
+{
+    DynamicDetailsActionsView::ShowActionStudio.Raise(
+        {ActionStudioCutsceneType::SportspersonProfession, StageScenarios::InteractionSportspersonSoccerBG}, {});
+    test::StepFrames(2);
+    ASSERT_TRUE(studio->IsShowingScene());
+    EXPECT_TRUE(studio->GetPlayerCharacter());
+    EXPECT_EQ(studio->GetCamera().farClip, 150);
+
+    DynamicDetailsActionsView::ExitView.Raise();
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_EQ(studio->GetCamera().farClip, ActionStudio::DefaultFarClip);
+
+    // A captive stands alone, with raised hands.
+    DynamicDetailsActionsView::ShowActionStudio.Raise({ActionStudioCutsceneType::WarlordProfessionCapturedHostageNPC,
+                                                       StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+                                                       Named(PersonAged(35))},
+                                                      {});
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(studio->GetPlayerCharacter());
+    ASSERT_EQ(People(), 1u);
+    EXPECT_EQ(studio->GetNPCCharacter()->CharacterAnimation->GetCurrentClipName(), "Scared Hands Up Idle");
+    DynamicDetailsActionsView::ExitView.Raise();
 }
 
 } // namespace
