@@ -78,8 +78,8 @@ Anatomy::Anatomy(const FigureSetup& look, BodyType body, int age)
     scale = 1 - 0.34f * youth;
 
     const float girth = (1 - 0.33f * youth) * (1 - 0.2f * thin);
-    hips = girth * Vec2(0.152f + 0.014f * womanly + 0.06f * fat - 0.012f * slim, 0.108f + 0.055f * fat);
-    waist = girth * Vec2(0.143f - 0.018f * womanly + 0.085f * fat - 0.032f * slim, 0.104f + 0.07f * fat - 0.02f * slim);
+    hips = girth * Vec2(0.152f + 0.02f * womanly + 0.06f * fat - 0.012f * slim, 0.108f + 0.055f * fat);
+    waist = girth * Vec2(0.143f - 0.022f * womanly + 0.085f * fat - 0.032f * slim, 0.104f + 0.07f * fat - 0.02f * slim);
     chest = girth * Vec2(0.146f + 0.018f * manly + 0.05f * fat + 0.045f * muscles,
                          0.104f + 0.008f * manly + 0.045f * fat + 0.026f * muscles);
     belly = girth * 0.055f * fat;
