@@ -112,7 +112,11 @@ void RandomPlayer::Use(const Control& control)
     const float y = random.Range(0.05f, 0.95f);
     switch (control.kind) {
     case Control::Kind::Type: cockpit.Type(control, random.Pick(TextsToType)); break;
-    case Control::Kind::Scroll: control.widget.ScrollTo(random.Range(0, 1)); break;
+    // A scroll takes a moment too, or a screen that offers little else would be scrolled for ever in no time.
+    case Control::Kind::Scroll:
+        control.widget.ScrollTo(random.Range(0, 1));
+        cockpit.Pause();
+        break;
     case Control::Kind::Drag:
         Inspector::DragAcross(control, {0.5f, 0.5f}, {x, y});
         cockpit.Pause();
