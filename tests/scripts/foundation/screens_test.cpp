@@ -112,6 +112,25 @@ TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
     EXPECT_TRUE(Tap("Close"));
 }
 
+TEST(ConfirmDialog, OneShownDuringAFadeOutComesUpAfterItAndStays)
+{
+    ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2);
+    box.SetTitle("Adopt").SetMessage("Visit the shelter?").Show();
+    StepSeconds(0.2f);
+    ASSERT_TRUE(TapText("Yes"));
+    StepFrames(3);
+    box.SetTitle("Shelter").SetMessage("Take the puppy home?").Show();
+    EXPECT_TRUE(Shows("Visit the shelter?"));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Shows("Take the puppy home?"));
+    StepSeconds(1);
+    EXPECT_TRUE(box.IsActive());
+    ASSERT_TRUE(TapText("No"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_TRUE(Canvas::Shown().empty());
+}
+
 TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
 {
     std::vector<std::string> degrees;
