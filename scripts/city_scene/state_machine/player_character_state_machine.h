@@ -56,6 +56,9 @@ public:
     void DrawPathLine(bool isAgentMoving);
     void ResetDrawPathLine();
 
+    void DestroyPlayerObject() { Owner().Destroy(); }
+    static void DisableObjectCall(engine::Object& object) { object.SetActive(false); }
+
     Handle<class Interacter> Interacter;
     Handle<engine::Object> MainCameraTransform;
     float InteractionRange = 0.7f;
