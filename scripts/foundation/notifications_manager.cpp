@@ -67,47 +67,79 @@ constexpr Message Messages[] = {
 void NotificationsManager::Awake()
 {
     LocalNotifications::Resume();
+    LoadData();
     MainScreenController::OnPushNotificationsRequestShown.Subscribe(
         *this, [this] { MainView_OnPushNotificationsRequestShown(); });
 }
 
 void NotificationsManager::MainView_OnPushNotificationsRequestShown()
 {
-    After(2, RequestPushNotifications);
+    After(2, [this] { RequestPushNotifications(); });
 }
 
 // Channels outlast their notifications, so the player is called back once and not after every visit.
 void NotificationsManager::RequestPushNotifications()
 {
-    if (!engine::SaveStore::Load(EnabledKey, false))
+    if (!isPushNotificationsEnable)
         AskForPushAuthorizationRequest();
-    else if (!LocalNotifications::HasChannels())
+    else if (!HasScheduledNotifications())
         SetDailyNotifications();
 }
 
 void NotificationsManager::AskForPushAuthorizationRequest()
 {
+    isPushNotificationsEnable = true;
     SetDailyNotifications();
-    engine::SaveStore::Save(EnabledKey, true);
+    SaveData();
+}
+
+void NotificationsManager::LoadData()
+{
+    engine::SaveStore::TryLoad(EnabledKey, isPushNotificationsEnable);
+}
+
+void NotificationsManager::SaveData() const
+{
+    engine::SaveStore::Save(EnabledKey, isPushNotificationsEnable);
 }
 
 void NotificationsManager::SetDailyNotifications()
 {
-    LocalNotifications::CancelAll();
-    std::vector messages(std::begin(Messages), std::end(Messages));
+    ClearNotifications();
+    const auto texts = GetDeviceNotificationTexts();
+    std::vector messages(texts.begin(), texts.end());
     SharedRandom().Shuffle(messages);
     for (int day = 0; day < 3; ++day)
-        SetupNotification(24 * (day + 1), messages[day].title, messages[day].body);
+        SetupNotification(24 * (day + 1), 0, 0, messages[day].second, messages[day].first);
 }
 
-void NotificationsManager::SetupNotification(int hours, const std::string& title, const std::string& body)
+void NotificationsManager::ClearNotifications()
+{
+    LocalNotifications::CancelAll();
+}
+
+bool NotificationsManager::HasScheduledNotifications()
+{
+    return LocalNotifications::HasChannels();
+}
+
+engine::OrderedMap<std::string, std::string> NotificationsManager::GetDeviceNotificationTexts()
+{
+    engine::OrderedMap<std::string, std::string> texts;
+    for (const auto& [body, title] : Messages)
+        texts[body] = title;
+    return texts;
+}
+
+void NotificationsManager::SetupNotification(int hours, int minutes, int seconds, const std::string& title,
+                                             const std::string& body)
 {
     const auto notification = New<engine::Notification>();
     notification->SetChannel(engine::NewGuid());
     notification->SetTitle(title);
     notification->SetBody(body);
     notification->SetIcon("tovrennaLogo");
-    notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600));
+    notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600 + minutes * 60 + seconds));
     LocalNotifications::RegisterChannel(notification->Channel(), "calendarRewardNotification");
     LocalNotifications::Schedule(notification);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "scripts/foundation/common.h"
 
@@ -11,17 +12,29 @@ public:
     void MainView_OnPushNotificationsRequestShown();
 
     // Switches the notifications on for good and schedules them.
-    static void AskForPushAuthorizationRequest();
+    void AskForPushAuthorizationRequest();
 
     // Replaces whatever is scheduled with three different messages.
     static void SetDailyNotifications();
+    static void ClearNotifications();
+
+    // True once any channel was ever registered, whether or not anything is still scheduled.
+    static bool HasScheduledNotifications();
+
+    // Each message by the character, with the emoji that is its title.
+    static engine::OrderedMap<std::string, std::string> GetDeviceNotificationTexts();
 
 protected:
     void Awake() override;
 
 private:
-    static void RequestPushNotifications();
-    static void SetupNotification(int hours, const std::string& title, const std::string& body);
+    void RequestPushNotifications();
+    void LoadData();
+    void SaveData() const;
+    static void SetupNotification(int hours, int minutes, int seconds, const std::string& title,
+                                  const std::string& body);
+
+    bool isPushNotificationsEnable = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
