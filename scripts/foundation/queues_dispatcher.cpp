@@ -10,9 +10,9 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 struct Queues {
-    std::deque<Ref<BasePopup>> popups;
-    std::deque<Ref<CutscenePopup>> cutscenes;
-    std::deque<Ref<TovrennaCharacter>> avatars;
+    std::deque<Ref<BasePopup>> MainPopupQueue;
+    std::deque<Ref<CutscenePopup>> CutscenePopupQueue;
+    std::deque<Ref<TovrennaCharacter>> CharactersVisualQueue;
 };
 
 template <class T>
@@ -44,7 +44,7 @@ Ref<BasePopup> QueuesDispatcher::DequeueMainPopupQueue()
 
 std::deque<Ref<BasePopup>>& QueuesDispatcher::GetMainPopupQueue()
 {
-    return engine::RunWide<Queues>().popups;
+    return engine::RunWide<Queues>().MainPopupQueue;
 }
 
 bool QueuesDispatcher::IsPopupWaiting(PopupType type)
@@ -69,7 +69,7 @@ Ref<CutscenePopup> QueuesDispatcher::DequeueCutscenePopupQueue()
 
 std::deque<Ref<CutscenePopup>>& QueuesDispatcher::GetCutscenePopupQueue()
 {
-    return engine::RunWide<Queues>().cutscenes;
+    return engine::RunWide<Queues>().CutscenePopupQueue;
 }
 
 void QueuesDispatcher::EnqueueCharactersVisualQueue(const Ref<TovrennaCharacter>& character)
@@ -79,7 +79,7 @@ void QueuesDispatcher::EnqueueCharactersVisualQueue(const Ref<TovrennaCharacter>
 
 std::deque<Ref<TovrennaCharacter>>& QueuesDispatcher::GetCharactersVisualQueue()
 {
-    return engine::RunWide<Queues>().avatars;
+    return engine::RunWide<Queues>().CharactersVisualQueue;
 }
 
 } // namespace TOVRENNA_FILES::Scripts
