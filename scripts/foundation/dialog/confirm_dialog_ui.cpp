@@ -69,8 +69,11 @@ void ConfirmDialogUI::Awake()
     Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
     Find("Negative").OnTap([this] { InvokeEventAndHideDialog(shown.onNegative); });
     Find("Third").OnTap([this] { InvokeEventAndHideDialog(shown.onThird); });
+    // A pick list has no close action of its own: closing it is declining it.
     if (Root().GetFlag("hasClose"))
-        Find("Close").OnTap([this] { InvokeEventAndHideDialog(shown.onClose); });
+        Find("Close").OnTap([this] {
+            InvokeEventAndHideDialog(shown.onClose || !Root().Has("Choices") ? shown.onClose : shown.onNegative);
+        });
     ResetDialog();
 }
 

@@ -156,6 +156,25 @@ TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
     EXPECT_FALSE(box);
 }
 
+TEST(ConfirmDialog, EscapeDeclinesAPickListWithoutHandingOverTheRow)
+{
+    std::string answers;
+    const auto box = ConfirmDialogUI::Ask({.title = "Choose School",
+                                           .message = "Pick school for your child Ada to apply.",
+                                           .icon = "emoji:🏫",
+                                           .positive = "Confirm",
+                                           .negative = "Cancel",
+                                           .onNegative = [&] { answers += "cancel"; },
+                                           .choices = std::vector<std::string>{"Public", "Private"},
+                                           .onChosen = [&](int, const std::string& text) { answers += text; }});
+    StepSeconds(0.2f);
+    ASSERT_TRUE(TapText("Private"));
+    ASSERT_TRUE(Inspector::PressEscape());
+    StepFrames();
+    EXPECT_EQ(answers, "cancel");
+    EXPECT_FALSE(box);
+}
+
 TEST(ConfirmDialog, HandsOverTypedTextEvenWhenTheActionDestroysIt)
 {
     std::string typed;

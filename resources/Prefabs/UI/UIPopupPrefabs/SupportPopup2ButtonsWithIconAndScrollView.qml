@@ -2,6 +2,7 @@ import Kit
 
 Dialog {
     hasIcon: true
+    hasClose: true
 
     Rows {
         objectName: "Choices"
