@@ -186,6 +186,40 @@ Sheet Clothes(BodyType body)
     return sheet;
 }
 
+// The game's fixed outfits as it puts them on, for him and then for her.
+Sheet Outfits()
+{
+    using Dress = void (*)(Look&, GenderType);
+    const std::pair<const char*, Dress> outfits[] = {
+        {"Police", Generator::CreateOutfit_Police},
+        {"Doctor", Generator::CreateOutfit_Doctor},
+        {"Builder", Generator::CreateOutfit_Builder},
+        {"Firefighter", Generator::CreateOutfit_Firefighter},
+        {"SWAT", [](Look& look, GenderType gender) { Generator::CreateOutfit_SWAT(look, gender, true); }},
+        {"Sniper", [](Look& look, GenderType gender) { Generator::CreateOutfit_PersonnelSniper(look, gender, true); }},
+        {"Hacker", Generator::CreateOutfit_PersonnelHacker},
+        {"Prison", Generator::CreateOutfit_PrisonOutfit},
+        {"Suit", Generator::CreateOutfit_ManSuit},
+        {"Dress", Generator::CreateOutfit_LadyDress},
+        {"Naked", [](Look& look, GenderType) { Generator::CreateOutfit_Naked(look, 30); }},
+    };
+    Sheet sheet{8};
+    for (const BodyType body : Bodies)
+        for (const auto& [name, dress] : outfits) {
+            Shot shot = Stranger(body);
+            const Look before = shot.setup;
+            dress(shot.setup, GenderOf(body));
+            if (shot.setup == before)
+                continue;
+            shot.age = 30;
+            shot.wholeBody = true;
+            shot.turn = 20;
+            shot.caption = name;
+            sheet.shots.push_back(shot);
+        }
+    return sheet;
+}
+
 Sheet Ages()
 {
     constexpr std::pair<int, float> Heights[] = {{4, -0.5f}, {12, -0.2f}, {18, -0.05f}, {40, -0.1f}, {70, -0.25f}};
@@ -376,6 +410,7 @@ int main(int argc, char** argv)
         {"headwear", Headwear},
         {"men", [] { return Clothes(BodyType::Male); }},
         {"women", [] { return Clothes(BodyType::Female); }},
+        {"outfits", Outfits},
         {"ages", Ages},
         {"emotions", Emotions},
         {"strides", Strides},
