@@ -1,9 +1,12 @@
 #include "scripts/city_scene/combat/character_labels.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/figure/figure.h"
 #include "engine/render/world_label.h"
 #include "scripts/city_scene/characters/scene_character.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -64,6 +67,11 @@ void CharacterSpeechBubble::ActivateSpeechBubbleAndHide(std::string text)
     After(SpeechSeconds, [this] { DeactivateSpeechBubble(); });
 }
 
+void CharacterSpeechBubble::ActivateSpeechBubbleAndHideNew(std::string text)
+{
+    ActivateSpeechBubbleAndHide(std::move(text));
+}
+
 void CharacterSpeechBubble::ActivateSpeechBubbleAndKeepActivated(std::string text, std::string speaker)
 {
     Show({.speaker = std::move(speaker), .text = std::move(text)});
@@ -115,8 +123,17 @@ void CharacterWorldUI::ToggleShowName(bool isShown)
     Refresh();
 }
 
+void CharacterWorldUI::UpdateHealthBar(double newHealth)
+{
+    health = newHealth;
+    maximum = 100;
+    SetShown(true);
+}
+
 void CharacterWorldUI::UpdateHealthBar(double newHealth, double newMaximum)
 {
+    engine::Log(fmt::format("health normalized: {}", GetHealthNormalized(newHealth, newMaximum)));
+    engine::Log(fmt::format("totalHealth: {}, maxHealth: {}", newHealth, newMaximum));
     health = newHealth;
     maximum = newMaximum;
     SetShown(true);

@@ -44,6 +44,9 @@ public:
     // The text stays for five seconds and gives way to a smile for two; or just for the five; or until it is hidden.
     void ActivateSpeechBubble(std::string text);
     void ActivateSpeechBubbleAndHide(std::string text);
+
+    // The same, for the stage's sets: a text in place of whatever icon the bubble showed.
+    void ActivateSpeechBubbleAndHideNew(std::string text);
     void ActivateSpeechBubbleAndKeepActivated(std::string text, std::string speaker = "");
 
     // An icon that was enlarged stays so for later icons, until a smile has been shown.
@@ -72,8 +75,9 @@ public:
     void SetupName(std::string value);
     void ToggleShowName(bool isShown);
 
-    // Shows the holder.
-    void UpdateHealthBar(double health, double maximum = 100);
+    // Shows the holder. Health runs to 100 unless a vehicle says otherwise.
+    void UpdateHealthBar(double health);
+    void UpdateHealthBar(double health, double maximum);
     static float GetHealthNormalized(double health, double maximum = 100);
 
     // The text comes after the delay, in place of the holder, and stays as long again.
