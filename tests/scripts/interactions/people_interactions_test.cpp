@@ -4,11 +4,13 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include "tools/pilot/arranged_job.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -132,6 +134,28 @@ TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
         CloseResult();
         EXPECT_EQ(Shows("you are bad person."), kind == Kind::Friend);
     }
+}
+
+TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
+{
+    GivenLife(30);
+    ArrangeJob("Baker");
+    const Person boss = Mia(50, Kind::Boss);
+    using enum CharacterStatsDataType;
+    for (const auto stat : {Courage, Craziness, Athleticism, Ambition, Integrity})
+        boss->CharacterStatsData()->Set(stat, 0);
+    boss->CharacterStatsData()->SetKindness(100);
+    for (int tries = 0; tries < 30 && !Shows("Insulting your boss"); ++tries) {
+        Do(NPC_Insult, boss);
+        Wait(3.5f);
+        CloseResult();
+        if (Shows("Enough Is Enough"))
+            CloseResult();
+    }
+    ASSERT_TRUE(Shows("Insulting your boss"));
+    EXPECT_FALSE(Player()->CharacterOccupationData()->IsFullTimeJobActive());
+    EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                testing::StartsWith("I was fired from my job as Baker"));
 }
 
 TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
