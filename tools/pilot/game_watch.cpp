@@ -7,8 +7,10 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/property/records/property_data.h"
 
 #include <fmt/core.h>
 
@@ -93,7 +95,32 @@ std::optional<LifeInHand> CurrentLife()
     const auto& life = CharacterService::GET_MainCharacterData();
     if (life->FirstName().empty())
         return std::nullopt;
-    return LifeInHand{life->IdentityString(), life->Age(), life->IsAlive()};
+    const auto isOneOf = [&](std::initializer_list<RelationshipType> kinds) {
+        return std::ranges::any_of(life->RelationshipsList(), [&](const auto& person) {
+            return person && std::ranges::find(kinds, person->RelationType()) != kinds.end();
+        });
+    };
+    std::set<std::string> children;
+    for (const auto& person : life->RelationshipsList())
+        if (person && person->IsAliveAndActive() &&
+            (person->RelationType() == RelationshipType::Son || person->RelationType() == RelationshipType::Daughter))
+            children.insert(person->IdentityString());
+    const auto& job = *life->CharacterOccupationData();
+    const auto& owned = *life->CharacterPropertyData();
+    return LifeInHand{
+        .identity = life->IdentityString(),
+        .age = life->Age(),
+        .isAlive = life->IsAlive(),
+        .deathReason = life->CharacterPersonalData()->DeathReason(),
+        .health = life->CharacterStatsData()->Health(),
+        .isMarried = isOneOf({RelationshipType::Husband, RelationshipType::Wife}),
+        .isParent = isOneOf({RelationshipType::Son, RelationshipType::Daughter}),
+        .isWorking = job.IsFullTimeJobActive() || job.IsPartTimeJobActive() || job.IsBusinessActive(),
+        .ownsSomething = !owned.HousesDataList().empty() || !owned.CarsDataList().empty() ||
+                         !owned.BoatsDataList().empty() || !owned.AircraftsDataList().empty(),
+        .isInPrison = life->CharacterCrimeData()->IsInPrison(),
+        .children = std::move(children),
+    };
 }
 
 bool IsPopup(const engine::Object& screen)

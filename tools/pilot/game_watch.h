@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace pilot {
@@ -12,6 +13,18 @@ struct LifeInHand {
     std::string identity;
     int age;
     bool isAlive;
+    std::string deathReason;
+    double health;
+
+    // What the life has come to so far, as its record tells.
+    bool isMarried;
+    bool isParent;
+    bool isWorking;
+    bool ownsSomething;
+    bool isInPrison;
+
+    // The children, by identity, who could carry the life on.
+    std::set<std::string> children;
 };
 
 std::optional<LifeInHand> CurrentLife();

@@ -81,6 +81,10 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 
     const std::vector actions(cockpit.ActionNames().begin(), cockpit.ActionNames().end());
     fmt::print("actions: {}\n", engine::Join(actions, " "));
+    std::vector<std::string> milestones;
+    for (const auto& [milestone, lives] : player.Milestones())
+        milestones.push_back(fmt::format("{} {}", milestone, lives));
+    fmt::print("lives that came to each: {}\n", engine::Join(milestones, ", "));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const Findings& found = cockpit.Found();

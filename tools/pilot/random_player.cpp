@@ -4,6 +4,7 @@
 #include "tools/pilot/game_watch.h"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace pilot {
 namespace {
@@ -23,12 +24,16 @@ bool IsWayOut(const Control& control)
     return control.name == "Close" || control.name == "Back";
 }
 
-// Rows that differ only in their figures count as the same thing.
-std::string KindOf(const Control& control)
+bool IsAside(const Control& control)
 {
-    std::string label = engine::Utf8Left(control.label, 24);
-    std::erase_if(label, [](char letter) { return letter >= '0' && letter <= '9'; });
-    return control.canvas + "/" + control.name + "/" + label;
+    return control.name == "Live" || IsWayOut(control) || control.kind == Control::Kind::Scroll;
+}
+
+// What a life can do changes at these ages, so each stage is explored afresh.
+int StageOf(int age)
+{
+    constexpr int Starts[] = {6, 13, 18, 30, 60};
+    return static_cast<int>(std::ranges::upper_bound(Starts, age) - std::begin(Starts));
 }
 
 } // namespace
@@ -57,8 +62,22 @@ bool RandomPlayer::PlayUntil(const std::function<bool()>& isDone)
             return false;
         cockpit.Restart();
         turnsThisYear = 0;
+        lastKind.clear();
     }
     return true;
+}
+
+// Rows of one list share a name: the label tells them apart, less its figures.
+std::string RandomPlayer::KindOf(const Control& control) const
+{
+    return std::to_string(stage) + "/" + control.canvas + "/" + control.name;
+}
+
+std::string RandomPlayer::VariantOf(const Control& control) const
+{
+    std::string label = engine::Utf8Left(control.label, 24);
+    std::erase_if(label, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return KindOf(control) + "/" + label;
 }
 
 bool RandomPlayer::TakeTurn()
@@ -66,13 +85,20 @@ bool RandomPlayer::TakeTurn()
     const std::vector<Control> controls = cockpit.AwaitControls(LongestWait);
     if (controls.empty() || ++turnsThisYear > MostTurnsInAYear)
         return false;
-    Use(Choose(controls));
+    if (!lastKind.empty())
+        promise[lastKind] = static_cast<int>(std::ranges::count_if(controls, [&](const Control& control) {
+            return !IsAside(control) && !timesUsed.contains(KindOf(control));
+        }));
+    const Control& control = Choose(controls);
+    Use(control);
     NoteLife();
     return true;
 }
 
 const Control& RandomPlayer::Choose(const std::vector<Control>& controls)
 {
+    isScreenStale = std::ranges::none_of(
+        controls, [&](const Control& control) { return !IsAside(control) && !timesUsed.contains(KindOf(control)); });
     std::vector<double> appeals;
     double total = 0;
     for (const Control& control : controls)
@@ -94,20 +120,35 @@ double RandomPlayer::Appeal(const Control& control) const
     if (control.name == "Live")
         return wantsNextYear ? 1000 : 0;
     if (IsWayOut(control))
-        return backsOut ? 100 : 0.05;
+        return backsOut ? 100 : isScreenStale ? 1 : 0.05;
 
-    // The menu and the way back in time lead out of a life more often than into it.
-    if (control.name == "Menu" || control.name == "TravelBack" || engine::Contains(control.name, "Share"))
+    // Sharing leads nowhere; the menu and the way back in time lead out of a life more often than into it, so they are
+    // tried about once a life.
+    if (engine::Contains(control.name, "Share"))
         return 0.004;
+    if (control.name == "Menu" || control.name == "TravelBack")
+        return 0.03;
     if (control.kind == Control::Kind::Scroll)
         return 0.5;
-    const auto used = timesUsed.find(KindOf(control));
-    return 0.1 + 1 / std::sqrt(1.0 + (used == timesUsed.end() ? 0 : used->second));
+
+    // A control never used draws the player most; a row of a list it knows, a little.
+    // One who sees their health run low looks for a doctor, as a player would.
+    if (health < 50 && (control.name == "Actions" || engine::Contains(control.name, "Healthcare")))
+        return 20;
+
+    const std::string kind = KindOf(control);
+    const auto used = timesUsed.find(kind);
+    const double novelty = used == timesUsed.end() ? 3 : 1 / (1.0 + used->second);
+    const double variety = timesUsed.contains(VariantOf(control)) ? 0 : 0.5;
+    const auto led = promise.find(kind);
+    return 0.1 + novelty + variety + 0.3 * std::min(led == promise.end() ? 0 : led->second, 20);
 }
 
 void RandomPlayer::Use(const Control& control)
 {
+    lastKind = IsAside(control) ? "" : KindOf(control);
     ++timesUsed[KindOf(control)];
+    ++timesUsed[VariantOf(control)];
     const float x = random.Range(0.05f, 0.95f);
     const float y = random.Range(0.05f, 0.95f);
     switch (control.kind) {
@@ -125,7 +166,8 @@ void RandomPlayer::Use(const Control& control)
         if (cockpit.Tap(control) && control.name == "Live") {
             ++years;
             turnsThisYear = 0;
-            turnsWanted = random.Next(3) == 0 ? random.Next(4, 24) : 0;
+            // A year of doing nothing is as common as a busy one.
+            turnsWanted = random.Next(5) < 2 ? 0 : random.Next(4, 32);
         }
         break;
     }
@@ -133,8 +175,39 @@ void RandomPlayer::Use(const Control& control)
 
 void RandomPlayer::NoteLife()
 {
-    if (const auto life = CurrentLife(); life && !life->isAlive)
-        livesEnded.insert(life->identity);
+    const auto now = CurrentLife();
+    if (!now)
+        return;
+    stage = StageOf(now->age);
+    health = now->health;
+    if (now->identity != life) {
+        const bool isHeir = children.contains(now->identity);
+        life = now->identity;
+        reachedInThisLife.clear();
+        if (isHeir)
+            Reach("heir");
+    } else if (now->age < lastAge && now->isAlive) {
+        Reach("travelled back");
+    }
+    children = now->children;
+    lastAge = now->age;
+    if (!now->isAlive && livesEnded.insert(now->identity).second)
+        fmt::print("life {} ended at {} with a health of {:.0f}: {}\n", livesEnded.size(), now->age, now->health,
+                   now->deathReason);
+    const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},
+                                                   {now->isParent, "parent"},
+                                                   {now->isWorking, "working"},
+                                                   {now->ownsSomething, "owner"},
+                                                   {now->isInPrison, "prisoner"}};
+    for (const auto& [isSo, milestone] : states)
+        if (isSo)
+            Reach(milestone);
+}
+
+void RandomPlayer::Reach(const std::string& milestone)
+{
+    if (reachedInThisLife.insert(milestone).second)
+        ++milestones[milestone];
 }
 
 } // namespace pilot
