@@ -30,6 +30,24 @@ void VisitValue(const ValueType& type, void* value, const Visitor& visit)
     }
 }
 
+bool HoldsEmptyItem(const ValueType& type, void* value, bool isInList)
+{
+    if (!type.holdsReferences)
+        return false;
+    if (type.kind == ValueKind::Reference)
+        return isInList && !static_cast<AnyRef*>(value)->Target();
+    const ContainerAccess& access = *type.container;
+    const bool isList = isInList || type.kind != ValueKind::Optional;
+    for (size_t index = 0, count = access.size(value); index < count; ++index) {
+        void* item = access.item(value, index);
+        if (type.kind == ValueKind::Map && HoldsEmptyItem(*type.key, access.key(item), isList))
+            return true;
+        if (HoldsEmptyItem(*type.element, type.kind == ValueKind::Map ? access.value(item) : item, isList))
+            return true;
+    }
+    return false;
+}
+
 uint32_t PlaceOf(const AnyRef& reference)
 {
     return static_cast<Record*>(reference.Target())->PlaceAmongRecords();
@@ -79,6 +97,13 @@ void ForEachReference(Record& record, const Visitor& visit)
 {
     for (const RecordType::Property& property : record.DynamicRecordType().traced)
         VisitValue(*property.type, property.In(record), visit);
+}
+
+bool HoldsEmptyReferenceInList(Record& record)
+{
+    return std::ranges::any_of(record.DynamicRecordType().traced, [&](const RecordType::Property& property) {
+        return HoldsEmptyItem(*property.type, property.In(record), false);
+    });
 }
 
 std::vector<Record*> RecordsReachedFrom(Record& root)

@@ -9,6 +9,10 @@ namespace engine {
 // Calls back with every Ref in a record's properties that leads to a record.
 void ForEachReference(Record& record, const std::function<void(AnyRef&)>& visit);
 
+// Whether a list or map among a record's properties holds an empty Ref: no graph that the game builds does, but a
+// damaged file can.
+bool HoldsEmptyReferenceInList(Record& record);
+
 // A record and all that it leads to, each once.
 std::vector<Record*> RecordsReachedFrom(Record& root);
 

@@ -39,11 +39,11 @@ bool HasEveryPart(const TovrennaCharacter& person)
 // A file can be well formed and still hold a life that would throw at every tap.
 bool IsPlayable(const Ref<MainCharacter>& life)
 {
-    const auto isWhole = [](const engine::Record* record) {
-        if (!record->DynamicRecordType().IsA(TovrennaCharacter::StaticRecordType()))
-            return true;
-        const auto& person = static_cast<const TovrennaCharacter&>(*record);
-        return HasEveryPart(person) && std::ranges::count(person.RelationshipsList(), Ref<TovrennaCharacter>()) == 0;
+    const auto isWhole = [](engine::Record* record) {
+        if (engine::HoldsEmptyReferenceInList(*record))
+            return false;
+        return !record->DynamicRecordType().IsA(TovrennaCharacter::StaticRecordType()) ||
+               HasEveryPart(static_cast<const TovrennaCharacter&>(*record));
     };
     return life && std::ranges::all_of(engine::RecordsReachedFrom(*life), isWhole) && !life->FirstName().empty();
 }

@@ -28,7 +28,7 @@ Rectangle {
             property alias heading: year.text
             property alias text: words.text
             property int age: 0
-            readonly property color tint: [Theme.accent, Theme.pink, Theme.teal, Theme.purple, Theme.good][age % 5]
+            readonly property color tint: [Theme.accent, Theme.pink, Theme.teal, Theme.purple, Theme.good][(age % 5 + 5) % 5]
             readonly property int headroom: heading ? 36 : 0
             readonly property bool told: words.text !== ""
 

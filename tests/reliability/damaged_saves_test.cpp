@@ -1,0 +1,363 @@
+// A saved life damaged in a great many ways never crashes or hangs the game: it opens and plays a year, or it is kept
+// aside and the player is told. By hand, for the long proof:
+//   TOVRENNA_DAMAGES=10000 [TOVRENNA_DAMAGED_LIFE=folder of a saved game] tovrenna-tests
+//   --gtest_filter='DamagedSaves.*'
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_form.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_assets.h"
+#include "tools/pilot/arranged_job.h"
+
+#include <chrono>
+#include <fmt/core.h>
+#include <fstream>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace SharedConstants::SavedKeyString;
+using Clock = std::chrono::steady_clock;
+
+constexpr int DamagesInCI = 300;
+constexpr auto LongestCase = std::chrono::seconds(20);
+
+int64_t Setting(const char* name, int64_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? engine::ParseInteger(value).value_or(fallback) : fallback;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteFile(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// A life lived for a few years with the things that make its file rich: family, a partner, a child, a job, a house
+// and a car.
+void LiveARichLife(const fs::path& into)
+{
+    const auto life = GivenLife(30, GenderType::Female);
+    RelationAged(31, RelationshipType::Husband, GenderType::Male)->CharacterPersonalData()->SetFirstName("Ivo");
+    RelationAged(3, RelationshipType::Daughter)->CharacterPersonalData()->SetFirstName("Lena");
+    ArrangeJob("Accountant");
+    ArrangeHouse("Cottage");
+    ArrangeCar("Roadster");
+    for (int year = 0; year < 4; ++year) {
+        MainScreenView::Instance()->LiveButtonClicked();
+        QueuesDispatcher::ClearMainPopupQueue();
+        GameManager::CloseAllPopups();
+        test::StepSeconds(1);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+    engine::World::Shutdown();
+    fs::remove_all(into);
+    fs::copy(test::DataFolder(), into, fs::copy_options::recursive);
+}
+
+// Each way of damaging a file, applied once at a random place.
+class Damager {
+public:
+    explicit Damager(uint64_t seed) : random(seed) {}
+
+    // Returns what it did, to be told when the case fails.
+    std::string Damage(std::string& file)
+    {
+        switch (random.Next(6)) {
+        case 0: return FlipBytes(file);
+        case 1: return CutOff(file);
+        default: return DamageTree(file);
+        }
+    }
+
+private:
+    std::string FlipBytes(std::string& file)
+    {
+        std::string done = "flipped";
+        const int flips = random.Next(1, 5);
+        for (int flip = 0; flip < flips && !file.empty(); ++flip) {
+            const size_t at = random.Next(static_cast<int>(file.size()));
+            const int bit = random.Next(8);
+            file[at] = static_cast<char>(file[at] ^ (1 << bit));
+            done += fmt::format(" bit {} at {}", bit, at);
+        }
+        return done;
+    }
+
+    std::string CutOff(std::string& file)
+    {
+        const size_t size = random.Next(static_cast<int>(file.size()));
+        file.resize(size);
+        return fmt::format("cut off at {}", size);
+    }
+
+    std::string DamageTree(std::string& file)
+    {
+        const bool hasMark = file.starts_with(engine::ByteOrderMark);
+        rapidjson::Document tree;
+        if (tree.Parse(file.c_str() + (hasMark ? engine::ByteOrderMark.size() : 0)).HasParseError())
+            return FlipBytes(file);
+
+        std::vector<rapidjson::Value*> values;
+        std::vector<rapidjson::Value*> objects;
+        std::vector<rapidjson::Value*> references;
+        std::vector<std::string> identities;
+        Gather(tree, values, objects, references, identities);
+
+        std::string done;
+        switch (random.Next(4)) {
+        case 0: done = DropMember(objects, tree); break;
+        case 1: done = Null(values); break;
+        case 2: done = Retype(values, tree); break;
+        default: done = CrossReferences(references, identities, tree); break;
+        }
+        rapidjson::StringBuffer text;
+        rapidjson::Writer writer(text);
+        tree.Accept(writer);
+        file = (hasMark ? std::string(engine::ByteOrderMark) : "") + text.GetString();
+        return done;
+    }
+
+    // Walks the tree without recursion: a saved graph can nest deeper than the stack.
+    static void Gather(rapidjson::Value& root, std::vector<rapidjson::Value*>& values,
+                       std::vector<rapidjson::Value*>& objects, std::vector<rapidjson::Value*>& references,
+                       std::vector<std::string>& identities)
+    {
+        std::vector<rapidjson::Value*> waiting{&root};
+        while (!waiting.empty()) {
+            rapidjson::Value* value = waiting.back();
+            waiting.pop_back();
+            values.push_back(value);
+            if (value->IsArray())
+                for (auto& item : value->GetArray())
+                    waiting.push_back(&item);
+            if (!value->IsObject())
+                continue;
+            if (value->MemberCount() > 0)
+                objects.push_back(value);
+            if (value->HasMember("$ref"))
+                references.push_back(value);
+            if (const auto id = value->FindMember("$id"); id != value->MemberEnd() && id->value.IsString())
+                identities.emplace_back(id->value.GetString());
+            for (auto& member : value->GetObject())
+                waiting.push_back(&member.value);
+        }
+    }
+
+    template <class T>
+    T* PickFrom(const std::vector<T*>& list)
+    {
+        return list.empty() ? nullptr : list[random.Next(static_cast<int>(list.size()))];
+    }
+
+    std::string DropMember(const std::vector<rapidjson::Value*>& objects, rapidjson::Document&)
+    {
+        rapidjson::Value* object = PickFrom(objects);
+        if (!object)
+            return "nothing to drop";
+        auto member = object->MemberBegin() + random.Next(static_cast<int>(object->MemberCount()));
+        std::string name = member->name.GetString();
+        object->RemoveMember(member);
+        return "dropped " + name;
+    }
+
+    std::string Null(const std::vector<rapidjson::Value*>& values)
+    {
+        rapidjson::Value* value = PickFrom(values);
+        const std::string was = Describe(*value);
+        value->SetNull();
+        return "nulled " + was;
+    }
+
+    std::string Retype(const std::vector<rapidjson::Value*>& values, rapidjson::Document& tree)
+    {
+        rapidjson::Value* value = PickFrom(values);
+        const std::string was = Describe(*value);
+        auto& memory = tree.GetAllocator();
+        switch (random.Next(8)) {
+        case 0: value->SetString("x", memory); break;
+        case 1: value->SetBool(true); break;
+        case 2: value->SetObject(); break;
+        case 3: value->SetArray(); break;
+        case 4: value->SetInt(-1); break;
+        case 5: value->SetDouble(1e300); break;
+        case 6: value->SetUint64(UINT64_MAX); break;
+        default: value->SetArray().PushBack(rapidjson::Value().SetInt(7), memory); break;
+        }
+        return fmt::format("retyped {} as {}", was, Describe(*value));
+    }
+
+    std::string CrossReferences(const std::vector<rapidjson::Value*>& references,
+                                const std::vector<std::string>& identities, rapidjson::Document& tree)
+    {
+        rapidjson::Value* reference = PickFrom(references);
+        if (!reference || identities.empty())
+            return "no reference to cross";
+        const std::string was = Describe(*reference);
+        auto& memory = tree.GetAllocator();
+        std::string target;
+        switch (random.Next(3)) {
+        case 0: target = identities[random.Next(static_cast<int>(identities.size()))]; break;
+        case 1: target = std::to_string(random.Next(-2, 100'000)); break;
+        default: target = "not a number"; break;
+        }
+        (*reference)["$ref"].SetString(target.c_str(), static_cast<rapidjson::SizeType>(target.size()), memory);
+        return fmt::format("pointed {} at {}", was, target);
+    }
+
+    static std::string Describe(const rapidjson::Value& value)
+    {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer writer(text);
+        value.Accept(writer);
+        return engine::Utf8Left(text.GetString(), 60);
+    }
+
+    engine::Random random;
+};
+
+struct Outcome {
+    bool opened = false;
+    bool setAside = false;
+    bool told = false;
+    bool tapped = false;
+    bool aged = false;
+};
+
+bool IsLifeKey(std::string_view key)
+{
+    return key == MainCharacterKey || key == MainCharacterPreviousYearKey || key == FetchAllMainCharacters;
+}
+
+// Starts the game on the damaged folder, as a player would, and lives a year where a life opens.
+void OpenAndPlay(Outcome& outcome)
+{
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&] { outcome.told = true; });
+    StartGame();
+    for (int frame = 0; frame < 45; ++frame)
+        engine::World::Step(0.1f);
+    outcome.setAside = std::ranges::any_of(fs::directory_iterator(test::DataFolder()), [](const auto& entry) {
+        return entry.path().extension() == ".corrupt" && IsLifeKey(entry.path().stem().string());
+    });
+    outcome.opened = engine::World::SceneName() == "View_Main" && MainScreenView::Instance() &&
+                     !CharacterService::GET_MainCharacterData()->FirstName().empty();
+    if (!outcome.opened)
+        return;
+    const int age = CharacterService::GET_MainCharacterData()->Age();
+    GameManager::CloseAllPopups();
+    engine::World::Step(0.1f);
+    outcome.tapped = test::Tap("Live");
+    for (int frame = 0; frame < 20; ++frame)
+        engine::World::Step(0.1f);
+    outcome.aged = CharacterService::GET_MainCharacterData()->Age() == age + 1;
+    GameManager::CloseAllPopups();
+    engine::World::Step(0.1f);
+}
+
+TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
+{
+    const fs::path pristine = test::DataFolder().string() + "-pristine";
+    if (const char* lived = std::getenv("TOVRENNA_DAMAGED_LIFE"))
+        fs::copy(lived, pristine, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    else
+        LiveARichLife(pristine);
+
+    // The files that the game reads as it opens a life, the life itself most often.
+    const std::pair<std::string, int> targets[] = {
+        {MainCharacterKey, 12}, {FetchAllMainCharacters, 3}, {MainCharacterPreviousYearKey, 1}, {"", 2}};
+    std::vector<fs::path> others;
+    for (const auto& entry : fs::directory_iterator(pristine))
+        others.push_back(entry.path().filename());
+    std::ranges::sort(others);
+
+    // Each fault is printed as it happens; a picture whose path was damaged is drawn as a stand-in, which is no fault
+    // of the game.
+    std::vector<std::string> faults;
+    const auto takeFaults = [&] {
+        if (const int count = engine::FaultCount(engine::Fault::Error))
+            faults.push_back(fmt::format("{} faults, printed above", count));
+        engine::ClearFaults();
+    };
+
+    // The undamaged life opens and lives its year.
+    fs::copy(pristine, test::DataFolder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Outcome whole;
+    OpenAndPlay(whole);
+    takeFaults();
+    ASSERT_TRUE(whole.opened && whole.tapped && whole.aged && !whole.setAside);
+    ASSERT_TRUE(faults.empty()) << engine::Join(faults, "\n");
+
+    Damager damager(Setting("TOVRENNA_DAMAGE_SEED", 20261228));
+    engine::Random pick(7);
+    int opened = 0;
+    int setAside = 0;
+    const int wanted = static_cast<int>(Setting("TOVRENNA_DAMAGES", DamagesInCI));
+    for (int index = 0; index < wanted; ++index) {
+        engine::World::Shutdown();
+        fs::remove_all(test::DataFolder());
+        fs::copy(pristine, test::DataFolder(), fs::copy_options::recursive);
+
+        int draw = pick.Next(18);
+        std::string key;
+        for (const auto& [target, weight] : targets)
+            if ((draw -= weight) < 0) {
+                key = target;
+                break;
+            }
+        if (key.empty())
+            key = others[pick.Next(static_cast<int>(others.size()))].string();
+        const fs::path path = test::DataFolder() / key;
+        std::string file = ReadFile(path);
+        const std::string done = damager.Damage(file);
+        WriteFile(path, file);
+
+        faults.clear();
+        engine::ClearFaults();
+        const auto began = Clock::now();
+        const std::string told = fmt::format("case {}: {} {}", index, key, done);
+        Outcome outcome;
+        try {
+            OpenAndPlay(outcome);
+        } catch (const std::exception& error) {
+            faults.push_back(fmt::format("thrown to the top: {}", error.what()));
+        }
+        const auto took = Clock::now() - began;
+        takeFaults();
+
+        EXPECT_TRUE(faults.empty()) << told << "\n  " << engine::Join(faults, "\n  ");
+        EXPECT_LT(took, LongestCase) << told;
+        EXPECT_TRUE(outcome.opened || outcome.setAside) << told << ": neither opened nor set aside";
+        EXPECT_EQ(outcome.setAside, outcome.told) << told << ": set aside " << outcome.setAside;
+        opened += outcome.opened;
+        setAside += outcome.setAside;
+        if (HasFailure())
+            break;
+    }
+    engine::World::Shutdown();
+    engine::ClearFaults();
+    fs::remove_all(pristine);
+    fmt::print("{} damaged saves: {} opened and played, {} set aside\n", wanted, opened, setAside);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
