@@ -136,6 +136,22 @@ TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
     }
 }
 
+TEST(PeopleInteractions, ABraveInsultedPersonChallengesThePlayerOnceTheThreatIsRead)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Friend);
+    mia->CharacterStatsData()->SetCourage(100);
+    for (int tries = 0; tries < 20 && !Shows("You will pay for it"); ++tries) {
+        Do(NPC_Insult, mia);
+        Wait(3.5f);
+        CloseResult();
+    }
+    ASSERT_TRUE(Shows("Your friend, Mia challenged you for a fight!"));
+    CloseResult();
+    EXPECT_TRUE(Shows("You are being challenged to fight with your friend, Mia"));
+    EXPECT_TRUE(test::Tap("Answer2"));
+}
+
 TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
 {
     GivenLife(30);
