@@ -15,6 +15,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
@@ -531,6 +532,11 @@ void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
 
 void ActionStudio::CleanScene()
 {
+    // What the player said or showed in this scene is not carried into the next.
+    if (_playerChar && _playerObj->IsActive()) {
+        _playerChar->SpeechBubble().DeactivateSpeechBubble();
+        _playerChar->WorldUI().ToggleShowHolder(false);
+    }
     if (_playerChar)
         _playerChar->SetCharacterObjectToNull();
     _playerObj->SetActive(false);

@@ -6,6 +6,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -56,6 +57,7 @@ TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
     EXPECT_EQ(studio->GetNPCCharacter()->CharacterData->FirstName(), "Ada");
     const Handle<engine::Object> set = studio->GetRootObjectOfPrefab();
     const Handle<engine::Object> ada = studio->GetNPCCharacter()->Owner();
+    studio->GetPlayerCharacter()->SpeechBubble().ActivateSpeechBubbleAndKeepActivated("Hi, Ada!");
 
     Press("Answer0");
     EXPECT_FALSE(studio->IsShowingScene());
@@ -63,6 +65,12 @@ TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
     EXPECT_FALSE(ada);
     EXPECT_EQ(People(), 0u);
     EXPECT_FALSE(studio->GetPlayerCharacter());
+
+    // The next scene starts without the last one's words.
+    Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
+    ASSERT_TRUE(studio->GetPlayerCharacter());
+    EXPECT_FALSE(studio->GetPlayerCharacter()->SpeechBubble().IsShown());
+    Press("Answer0");
 }
 
 TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
