@@ -563,6 +563,7 @@ void ActionStudio::CleanScene()
     SetFarClip(DefaultFarClip);
     GetFollowCamera().target = nullptr;
 
+    engine::Log("here? HIDING WALLS");
     ToggleShowWalls(true);
     ToggleMoveFloor(true);
     ToggleShowFloor(true);
