@@ -21,14 +21,14 @@ void SculptSkull(Sculptor& sculptor, const Head& head)
     // A shadow of the beard's colour that is darker than any skin, unless the beard has gone white.
     const Color grey = Mix(anatomy.hair, {0.25f, 0.25f, 0.3f}, 0.25f);
     const Color stubble =
-        anatomy.hair.b > 0.7f ? grey : Shade(grey, std::min(0.8f, 0.55f * skin.g / std::max(grey.g, 0.01f)));
+        anatomy.hair.b > 0.7f ? grey : Shade(grey, std::min(0.8f, 0.42f * skin.g / std::max(grey.g, 0.01f)));
     const int columns = sculptor.Steps(28), rows = sculptor.Steps(20);
     sculptor.Sheet(columns, rows, [&](int column, int row) {
         // The face gets more of the columns than the back of the head.
         const float turn = 2.f * column / columns - 1;
         const float angle = 180 * turn * (0.62f + 0.38f * turn * turn), y = Sin(180.f * row / rows - 90);
         Color tone = Mix(skin, Flushed(skin), blush * Bump(std::abs(angle), 38, 26) * Bump(y, -0.38f, 0.3f));
-        tone = Mix(tone, stubble, 0.42f * StubbleAt(head, angle, y));
+        tone = Mix(tone, stubble, 0.6f * StubbleAt(head, angle, y));
         if (anatomy.setup.hair != FigureSetup::NoItem)
             tone = Shade(tone, 1 - 0.1f * Ramp(y, 0.3f, 0.65f));
         return sculptor.Dab(head.At(angle, y), tone);

@@ -113,8 +113,8 @@ Sheet Families()
         const auto parents = New<CharacterParentsData>();
         parents->SetOriginalHairColor_Father(father.setup.hairColor);
         parents->SetOriginalHairColor_Mother(mother.setup.hairColor);
-        sheet.shots.push_back(father);
-        sheet.shots.push_back(mother);
+        sheet.shots.emplace_back(father).caption = "Father";
+        sheet.shots.emplace_back(mother).caption = "Mother";
         for (const int age : {6, 15, 30}) {
             const BodyType body = BodyOf(family + age);
             const auto child = PersonAged(age, body);
@@ -122,7 +122,7 @@ Sheet Families()
                                                                                     mother.setup, *parents);
             Generator::GenerateClothesForCharacterNEW(look, GenderOf(body));
             CharacterAgingLogic::SetCharacterVisualsPerAge(look, child);
-            sheet.shots.push_back({body, look, age});
+            sheet.shots.emplace_back(Shot{body, look, age}).caption = fmt::format("Child at {}", age);
         }
     }
     for (Shot& shot : sheet.shots)
