@@ -108,29 +108,6 @@ QQmlEngine* StartQml(KitBridge& bridge)
     return qml;
 }
 
-// Returns a sum that changes whenever an item moves or grows.
-qreal PolishTree(QQuickItem& item)
-{
-    if (!item.isVisible())
-        return 0;
-    item.ensurePolished();
-    qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height();
-    for (QQuickItem* child : item.childItems())
-        sum += PolishTree(*child);
-    return sum;
-}
-
-// A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
-// tree and heights up, which takes a few passes.
-void PolishUntilStill(QQuickItem& screen)
-{
-    constexpr int MostPasses = 12;
-    qreal before = -1;
-    for (int pass = 0; pass < MostPasses; ++pass)
-        if (const qreal now = PolishTree(screen); std::exchange(before, now) == now)
-            return;
-}
-
 void ApplyTheme(const ThemeColors& colors, bool dark)
 {
     if (!host)
@@ -160,6 +137,29 @@ Routine FadeToast(Handle<Canvas> toast)
 }
 
 } // namespace
+
+// Returns a sum that changes whenever an item moves or grows.
+static qreal PolishTree(QQuickItem& item)
+{
+    if (!item.isVisible())
+        return 0;
+    item.ensurePolished();
+    qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height();
+    for (QQuickItem* child : item.childItems())
+        sum += PolishTree(*child);
+    return sum;
+}
+
+// A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
+// tree and heights up, which takes a few passes.
+void PolishUntilStill(QQuickItem& screen)
+{
+    constexpr int MostPasses = 12;
+    qreal before = -1;
+    for (int pass = 0; pass < MostPasses; ++pass)
+        if (const qreal now = PolishTree(screen); std::exchange(before, now) == now)
+            return;
+}
 
 void Window::Open(const WindowOptions& options)
 {

@@ -60,8 +60,7 @@ ListView {
     interactive: scrollable
     boundsBehavior: Theme.animated ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
     currentIndex: -1
-    // Rows that settle to another height at the edge of sight make a list with no margin refill for ever.
-    cacheBuffer: 600
+    cacheBuffer: 0
     clip: true
     model: 0
 

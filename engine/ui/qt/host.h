@@ -28,6 +28,9 @@ QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlCo
 
 QString ResourceFile(std::string_view path);
 
+// Lays the item and everything in it out now, instead of when the window is next polished.
+void PolishUntilStill(QQuickItem& item);
+
 inline QString ToQt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -114,9 +114,17 @@ TEST(Widget, AListOfUnevenRowsScrollsAnywhereWithoutRefillingForEver)
             .Set("subtitle", "Two lines of text, more or less.");
         card.Set("hint", "How to get it: a line of its own.");
     });
+    const Control finger = *Inspector::FindByName("Rows");
     Random random(11);
-    for (int scroll = 0; scroll < 300; ++scroll) {
-        list.ScrollTo(random.Range(0, 1));
+    for (int move = 0; move < 200; ++move) {
+        const float from = random.Range(0.05f, 0.95f);
+        const float to = random.Range(0.05f, 0.95f);
+        switch (random.Next(4)) {
+        case 0: list.ScrollTo(random.Range(0, 1)); break;
+        case 1: Inspector::DragAcross(finger, {0.5f, from}, {0.5f, to}); break;
+        case 2: list.ScrollToEnd(); break;
+        default: list.ScrollTo(0);
+        }
         Window::Settle();
     }
     list.ScrollToEnd();
