@@ -9,6 +9,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -254,6 +255,48 @@ TEST_F(Stage, ACareersBackgroundStandsBehindItsDetailsUntilTheyClose)
     ASSERT_EQ(People(), 1u);
     EXPECT_EQ(studio->GetNPCCharacter()->CharacterAnimation->GetCurrentClipName(), "Scared Hands Up Idle");
     DynamicDetailsActionsView::ExitView.Raise();
+}
+
+// Opens the cutscene popup of an interaction, as the interaction itself does.
+class Staged : public BaseInteractionWithCharacter {
+public:
+    Ref<CutscenePopup> Make(const Cutscene& cutscene) { return MakeCutscene(cutscene, {}); }
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+};
+
+TEST_F(Stage, AnInteractionPosesThoseItsKindLetsItPose)
+{
+    using Body = BodyGestureType;
+    const auto clip = [](SceneCharacter* figure) {
+        return figure ? std::string(figure->CharacterAnimation->GetCurrentClipName()) : std::string("nobody");
+    };
+    const struct {
+        InteractionType kind;
+        const char *player, *other;
+    } cases[] = {
+        {InteractionType::NPC_Hug, "Hug Arm Around Left", "Hug Arm Around Right"},
+        // The player alone moves, whatever the interaction asks of the other.
+        {InteractionType::Healthcare_AlternativeMedicine, "Hug Arm Around Left", "Idle"},
+        // A loan is awaited in calm, and a kind without a source poses nobody.
+        {InteractionType::Commercial_BankLoan, "Sit Meditate", "nobody"},
+        {InteractionType::Outlaw_Shoplift, "Idle", "nobody"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(engine::NameOf(each.kind));
+        const Cutscene cutscene{.type = each.kind,
+                                .title = "Together",
+                                .scenario = StageScenarios::InteractionHug,
+                                .with = Named(PersonAged(30)),
+                                .playerGesture = {Body::HugArmAroundLeft},
+                                .npcGesture = {Body::HugArmAroundRight}};
+        New<Staged>()->Make(cutscene)->Show();
+        test::StepSeconds(1);
+        EXPECT_EQ(clip(studio->GetPlayerCharacter()), each.player);
+        EXPECT_EQ(clip(studio->GetNPCCharacter()), each.other);
+        for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+            view->Owner().Destroy();
+        test::StepFrames(2);
+    }
 }
 
 } // namespace
