@@ -174,6 +174,27 @@ TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
     EXPECT_TRUE(OnMainScreen("QuickActionOne").IsVisible());
 }
 
+TEST(TravelBack, UndoesOneYearAndDropsItsPopups)
+{
+    GivenLife(40);
+    LiveQuietly();
+    GameManager::CloseAllPopups();
+    StepFrames(2);
+    ASSERT_EQ(Life()->Age(), 41);
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Left Behind", .text = "Of the undone year."}));
+    ASSERT_TRUE(OnMainScreen("TravelBack").IsVisible());
+
+    ASSERT_TRUE(Tap("TravelBack"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shows("travel back 1 year when you were 40?"));
+    ASSERT_TRUE(TapText("Yes"));
+    StepSeconds(5);
+    EXPECT_EQ(Life()->Age(), 40);
+    EXPECT_EQ(OnMainScreen("Age").Text(), "40");
+    EXPECT_FALSE(OnMainScreen("TravelBack").IsVisible());
+    EXPECT_FALSE(Shows("Left Behind"));
+}
+
 TEST(TravelBack, NeverBringsBackAnotherLife)
 {
     GivenLife(30);
