@@ -532,6 +532,9 @@ void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
 
 void ActionStudio::CleanScene()
 {
+    // Every popup's close asks; an idle stage has nothing to clear.
+    if (!_studioHolderObj->IsActive() && !_fightManagerScriptObj->IsActive())
+        return;
     // What the player said or showed in this scene is not carried into the next.
     if (_playerChar && _playerObj->IsActive()) {
         _playerChar->SpeechBubble().DeactivateSpeechBubble();
