@@ -208,9 +208,7 @@ TEST(InteractionRows, EveryListedEntryHasOne)
         for (const InteractionsStructureData& entry : AgeGate::EntriesOf(menu))
             if (entry.InteractionType() != None && !InteractionRows::Find(menu, entry.InteractionType()))
                 missing += fmt::format(" {}", engine::NameOf(entry.InteractionType()));
-    // TODO(wire): EXPECT_THAT(missing, testing::IsEmpty()) in place of the skip, once every feature has its rows.
-    if (!missing.empty())
-        GTEST_SKIP() << "without a row:" << missing;
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+import Kit
+
+CrimeChoicePopup { label1: "Gang"; label2: "Share"; label3: "Risk"; emptyText: "No gang has a heist planned." }

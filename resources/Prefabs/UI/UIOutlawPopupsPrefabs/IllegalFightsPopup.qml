@@ -1,0 +1,3 @@
+import Kit
+
+CrimeChoicePopup { emptyText: "Nobody wants to fight tonight." }

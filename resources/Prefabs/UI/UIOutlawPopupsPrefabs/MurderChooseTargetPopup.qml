@@ -1,0 +1,3 @@
+import Kit
+
+CrimeChoicePopup { label1: "Weapon"; label2: "Awareness" }

@@ -1,0 +1,3 @@
+import Kit
+
+CrimeChoicePopup { label1: "Awareness"; label2: "Tools"; showsChance: true }

@@ -1,0 +1,102 @@
+#include "scripts/outlaw/interaction_prison_service.h"
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/outlaw/prison_logic_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+void Closed()
+{
+    VibrationService::VibrateHaptic();
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+}
+
+void Ask(std::string title, std::string message, std::string icon, Action onYes)
+{
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = std::move(icon),
+                          .onPositive =
+                              [onYes = std::move(onYes)] {
+                                  VibrationService::VibrateHaptic();
+                                  onYes();
+                              },
+                          .onNegative = Closed});
+}
+
+} // namespace
+
+void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
+{
+    ConfirmDialogUI::Ask({.title = "Escape Prison",
+                          .message =
+                              "Do you want to try to escape the prison? \n \n (RISK: if you get caught this will "
+                              "increase your prison sentence time.)",
+                          .icon = "Icons/PrisonIcons/prisonIcon_Escape",
+                          .positive = "Try Escape",
+                          .negative = "Cancel",
+                          .onPositive =
+                              [] {
+                                  VibrationService::VibrateHaptic();
+                                  // TODO(city): refuse while an escape runs, else start the escape mission
+                                  ShowComingSoon();
+                              },
+                          .onNegative = VibrationService::VibrateHaptic,
+                          .onClose = VibrationService::VibrateHaptic});
+}
+
+void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
+{
+    Ask("Workout", "Do you want to workout while in prison?", "Icons/PrisonIcons/prisonIcon_WorkOut", [] {
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        // TODO(city): one of the prison gym's four workouts, drawn with equal chance
+        ShowComingSoon();
+    });
+}
+
+void InteractionPrisonService::ExecuteInteractionPrison_PassTime()
+{
+    Ask("Pass Time", "Do you want to pass some time while in prison?", "Icons/PrisonIcons/prisonIcon_PassTime", [] {});
+}
+
+void InteractionPrisonService::ExecuteInteractionPrison_ReadBook()
+{
+    Ask("Read Book", "Do you want to read a book while in prison?", "Icons/QuestionIcons/033-book", [] {});
+}
+
+void InteractionPrisonService::ExecuteInteractionPrison_WayOut()
+{
+    Ask("Escape Prison", "Do you want to try to escape the prison? \n (RISK)",
+        "Icons/Interactions/icon_interaction_drive", [] {
+            PrisonLogicService::ReleaseCharacterFromPrison(CharacterService::GET_MainCharacterData(), true);
+            MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.5f);
+        });
+}
+
+void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
+{
+    const std::string currency = CharacterService::GET_MainCharacterData()->Currency();
+    ConfirmDialogUI::Ask(
+        {.title = "Car Theft",
+         .message = "Do you want to take on this opportunity and venture in to the city now? \n \n Reward: " +
+                    currency + "1,000 from each stolen car",
+         .icon = "Icons/QuestionIcons/022-car",
+         .onPositive =
+             [] {
+                 VibrationService::VibrateHaptic();
+                 // TODO(city): select the quest "SimpleMission28", mark it as coming from the quest list, open the city
+                 ShowComingSoon();
+             },
+         .onNegative = VibrationService::VibrateHaptic});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scripts/interactions/model/interaction_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What a prisoner can do. Each action asks first; six of them end the term at once.
+class InteractionPrisonService {
+public:
+    static void ExecuteInteractionPrison_EscapePrison();
+    static void ExecuteInteractionPrison_WorkOut();
+    static void ExecuteInteractionPrison_PassTime();
+    static void ExecuteInteractionPrison_ReadBook();
+
+    // Bribing, appealing, gang work, a riot, a call home and a walk in the yard all offer the same way out.
+    static void ExecuteInteractionPrison_WayOut();
+};
+
+// The illegal work of stealing cars in the city.
+class InteractionIllegalWorkService {
+public:
+    static void ExecuteInteraction_CarTheft();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,272 @@
+#include "scripts/outlaw/outlaw_acts.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/relationships/death/death_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Steps = InteractionSteps;
+using Outcome = InteractionOutcomeType;
+using Kinds = ParseCharacterRelationshipTypeService;
+using enum CharacterStatsDataType;
+using Body = BodyGestureType;
+
+constexpr const char* MurderIcon = "Icons/OutlawIcons/iconOutlaw_Murder";
+constexpr const char* PickpocketIcon = "Icons/OutlawIcons/iconOutlaw_Pickpocket";
+constexpr const char* ScamIcon = "Icons/OutlawIcons/iconOutlaw_Scam";
+constexpr const char* CryingIcon = "Icons/QuestionIcons/030-crying-8";
+
+// Who the scammer pretends to be on the phone.
+constexpr const char* Disguises[] = {
+    "a telecom service provider",
+    "a police",
+    "a tax service",
+    "an old grannies club representative",
+    "a pizza delivery manager",
+    "a bank manager",
+    "a starving programmer",
+    "a hacker",
+    "a mysterious maniac",
+    "a post office clerk",
+};
+
+std::string he(const Ref<TovrennaCharacter>& person)
+{
+    return engine::ToLower(PronounService::GetPronoun_HeOrShe(person->Gender()));
+}
+
+void QueueOutlawPopup(std::string icon, std::string title, std::string text, InteractionType category)
+{
+    const auto popup =
+        SupportPopup::Create(PopupType::OutlawActivity, std::move(icon), std::move(title), std::move(text));
+    popup->SetInteractionCategory(category);
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+}
+
+void RefreshMoney()
+{
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
+}
+
+// All draws first, then the changes: a stat's bound may not starve the later draws.
+void ApplyDrawn(const std::vector<StatDraw>& draws)
+{
+    std::vector<std::pair<CharacterStatsDataType, int>> drawn;
+    for (const auto& [stat, from, to] : draws)
+        drawn.emplace_back(stat, Steps::Draw(from, to));
+    const auto& stats = Steps::Player()->CharacterStatsData();
+    for (const auto& [stat, amount] : drawn)
+        stats->Increase(stat, amount);
+}
+
+bool IsMourned(RelationshipType kind)
+{
+    return Kinds::IsCharacter_MyRelativeFamily(kind) || Kinds::IsCharacter_MyFriend(kind) ||
+           Kinds::IsCharacter_MyPartner(kind) || Kinds::IsCharacter_MyExBoyfriendGirlfriend(kind) ||
+           Kinds::IsCharacter_MyExPartnerHusbandWife(kind) || Kinds::IsCharacter_MyIntimatePartner(kind);
+}
+
+bool IsMissedAtSchoolOrWork(RelationshipType kind)
+{
+    return Kinds::IsCharacter_MyClassmateOrCoworker(kind) || Kinds::IsCharacter_Boss(kind) ||
+           Kinds::IsCharacter_MyManagerOrTeacher(kind);
+}
+
+void QueueFuneral(const Ref<TovrennaCharacter>& victim)
+{
+    const std::string relation =
+        engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(victim->RelationType()));
+    const std::string passing = relation + ", " + victim->FirstName() + " has passed away. " +
+                                PronounService::GetPronoun_HeOrShe(victim->Gender()) + " was murdered.";
+    const auto popup = MainPopup::Create({.type = PopupType::Death,
+                                          .scene = ActivityInteractionSceneType::Death,
+                                          .theme = "Death",
+                                          .title = "Funeral (RIP)",
+                                          .text = "Your " + passing,
+                                          .question = "What are you going to do?",
+                                          .icon = "Icons/QuestionIcons/036-coffin",
+                                          .scenario = StageScenarios::InteractionDeath,
+                                          .character = victim},
+                                         {{.label = "Pay respects",
+                                           .consequence = "My " + passing + " I have paid respects.",
+                                           .stats = {-10, 0, 0, 0},
+                                           .actions = {ActionType::Act_relationshipDied}},
+                                          {.label = "Skip",
+                                           .consequence = "My " + passing + " I have skipped the funeral.",
+                                           .stats = {-10, 0, 0, 0},
+                                           .actions = {ActionType::Act_relationshipDied}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+}
+
+} // namespace
+
+InteractionOutlawMurder::InteractionOutlawMurder(bool outcome, Ref<TovrennaCharacter> victim)
+    : outcomeResult(outcome), isMurdered(outcome), characterVictim(std::move(victim))
+{}
+
+void InteractionOutlawMurder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    CompleteAndResultInteraction();
+}
+
+void InteractionOutlawMurder::ProceedToMurderPopup()
+{
+    const auto popup = MakeCutscene({.type = InteractionType::Outlaw_Murder,
+                                     .title = "Murder",
+                                     .text = characterVictim->FirstName() + " is begging you to not do it.",
+                                     .icon = MurderIcon,
+                                     .scenario = StageScenarios::InteractionOutlawMurder,
+                                     .with = characterVictim,
+                                     .npcGesture = {Body::ScaredHandsUpIdle}},
+                                    {});
+    const auto victim = characterVictim;
+    popup->SetAnswers([self = Ref(this)] { self->ProceedToMurder(); },
+                      [victim] { InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim); });
+    popup->Show();
+}
+
+void InteractionOutlawMurder::ProceedToMurder()
+{
+    // One victim dies once, however often the cutscene's button is pressed.
+    if (std::exchange(isShot, true))
+        return;
+    const auto& victim = characterVictim;
+    const std::string text = "I have murdered " + victim->FirstName() + ".";
+    QueueOutlawPopup(MurderIcon, "Success", text, InteractionType::None);
+    CompleteAndResultInteraction();
+
+    const RelationshipType kind = victim->RelationType();
+    if (IsMourned(kind)) {
+        DeathService::MakeCharacterDead(victim, "Murder", false);
+        QueueFuneral(victim);
+        FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(victim);
+    } else if (IsMissedAtSchoolOrWork(kind)) {
+        victim->CharacterPersonalData()->SetIsAlive(false);
+    }
+    CrimeService::AddExpToCharacterNotoriety(Player(), Draw(20, 30), false);
+    RecordActionWith(victim, InteractionType::Outlaw_Murder, Outcome::Success);
+    MainStoryDataService::AddTextToStoryline(text, MurderIcon, true);
+    RefreshScreen();
+}
+
+void InteractionOutlawMurder::CompleteAndResultInteraction()
+{
+    if (!isMurdered)
+        return Fail();
+    CheckAchievements();
+    const int craziness = Draw(3, 5), integrity = Draw(2, 4), karma = Draw(3, 5), courage = Draw(1, 2),
+              kindness = Draw(1, 2), calm = Draw(1, 2), thrill = Draw(5, 10);
+    const auto& stats = Player()->CharacterStatsData();
+    stats->Increase(Happiness, thrill);
+    stats->Increase(Craziness, craziness);
+    stats->Increase(Integrity, -integrity);
+    stats->Increase(Karma, -karma);
+    stats->Increase(Courage, courage);
+    stats->Increase(Kindness, -kindness);
+    stats->Increase(Happiness, -calm);
+    RefreshMoney();
+}
+
+void InteractionOutlawMurder::Fail()
+{
+    const auto& victim = characterVictim;
+    const std::string text = "Before I even tried to murder " + victim->FirstName() + ", " + he(victim) +
+                             " ran away and reported me to police.";
+    QueueOutlawPopup(MurderIcon, "Fail", text, InteractionType::Outlaw_Murder);
+    victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
+    ApplyDrawn({{Craziness, 3, 5}, {Happiness, -5, -10}, {Courage, -1, -2}, {Kindness, -1, -2}, {Integrity, -1, -2}});
+    RecordActionWith(victim, InteractionType::Outlaw_Murder, Outcome::Fail);
+    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Attempted Murder",
+                                                                       {CrimeType::AttemptedMurder});
+    ShowQueuedPopup();
+    MainStoryDataService::AddTextToStoryline(text, MurderIcon, true);
+    RefreshMoney();
+}
+
+void InteractionOutlawMurder::EquipMainCharacterRightHand(engine::Object& hand)
+{
+    WeaponConfigInUse = WeaponConfig::Load(Weapons::Pistol);
+    if (WeaponConfigInUse)
+        WeaponConfigInUse->EquipOn(hand);
+}
+
+InteractionOutlawPickpocket::InteractionOutlawPickpocket(int chance) : successChance(chance)
+{
+    Pose(Timed(Body::Pickpocket));
+}
+
+void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim)
+{
+    const int64_t amount = Draw(50, 499);
+    const std::string success = "I have pick-pocketed " + victim->FirstName() + " and stole " +
+                                engine::FormatMoney(Player()->Currency(), amount) + ". I wasn't noticed.";
+    const std::string failure =
+        "I could not pickpocket " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
+    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(successChance);
+    if (isSuccess) {
+        FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
+        ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -2, -3}});
+        RecordActionWith(victim, InteractionType::Outlaw_Pickpocket, Outcome::Success);
+        CrimeService::AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
+    } else {
+        ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, -1, -2}, {Integrity, 0, -1}});
+        victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
+        RecordActionWith(victim, InteractionType::Outlaw_Pickpocket, Outcome::Fail);
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Pickpocketing", {CrimeType::Theft});
+    }
+    QueueOutlawPopup(isSuccess ? PickpocketIcon : CryingIcon, isSuccess ? "Success" : "Fail",
+                     isSuccess ? success : failure, InteractionType::Outlaw_Pickpocket);
+    MainStoryDataService::AddTextToStoryline(isSuccess ? success : failure, PickpocketIcon, true);
+    RefreshMoney();
+}
+
+InteractionOutlawScam::InteractionOutlawScam(int chance) : successChance(chance)
+{
+    Pose(Timed(Body::PhoneTalkingStanding));
+}
+
+void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>& victim)
+{
+    const std::string disguise = SharedRandom().Pick(Disguises);
+    const int64_t amount = Draw(500, 2499);
+    const std::string success = "I was disguised as " + disguise + " and scammed " + victim->FirstName() +
+                                " and stole " + engine::FormatMoney(Player()->Currency(), amount) +
+                                ". They didn't understand who I was.";
+    const std::string failure =
+        "I could not scam " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
+    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(successChance);
+    if (isSuccess) {
+        FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
+        ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -3, -5}});
+        CrimeService::AddExpToCharacterNotoriety(Player(), Draw(10, 20), false);
+        RecordActionWith(victim, InteractionType::Outlaw_Scam, Outcome::Success);
+    } else {
+        ApplyDrawn({{Happiness, -2, -4}, {Craziness, 1, 2}, {Courage, 0, -1}, {Integrity, 0, -1}});
+        victim->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(Draw(50, 69));
+        RecordActionWith(victim, InteractionType::Outlaw_Scam, Outcome::Fail);
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Scam", {CrimeType::Fraud});
+    }
+    QueueOutlawPopup(isSuccess ? ScamIcon : CryingIcon, isSuccess ? "Success" : "Fail", isSuccess ? success : failure,
+                     InteractionType::Outlaw_Scam);
+    MainStoryDataService::AddTextToStoryline(isSuccess ? success : failure, ScamIcon, true);
+    RefreshMoney();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,76 @@
+// The crimes and the prison's actions, as the dispatcher runs them. Only those that a menu lists can be tapped.
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/outlaw/interaction_prison_service.h"
+#include "scripts/outlaw/popups/crime_target_popups.h"
+#include "scripts/relationships/relationships_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Prison = InteractionPrisonService;
+
+template <class Controller>
+InteractionRow Opens(InteractionType type)
+{
+    return {type, [](const InteractionRequest&) { Controller().SetupControllerAndSpawnView(); }};
+}
+
+InteractionRow Runs(InteractionType type, void (*run)())
+{
+    return {type, [run](const InteractionRequest&) { run(); }};
+}
+
+InteractionRow InTheCity(InteractionType type)
+{
+    return {type, [](const InteractionRequest&) { ShowComingSoon(); }, InteractionRow::Kind::ComingSoon};
+}
+
+InteractionRow Lists(InteractionType type, RelationshipsViewType people)
+{
+    return {type,
+            [people](const InteractionRequest&) { RelationshipsController(people).SetupControllerAndSpawnView(); },
+            InteractionRow::Kind::Passage};
+}
+
+const InteractionRows outlaw(InteractionMenu::Outlaw,
+                             {
+                                 Opens<PickpocketPopupController>(Outlaw_Pickpocket),
+                                 Opens<ScamPopupController>(Outlaw_Scam),
+                                 Opens<MurderChooseTargetPopupController>(Outlaw_Murder),
+                                 Opens<HackingChooseTargetPopupController>(Outlaw_Hacking),
+                                 Opens<RobberyChooseTargetPopupController>(Outlaw_Robbery),
+                                 Opens<IllegalFightsPopupController>(Outlaw_Fight),
+                                 Runs(Outlaw_Kidnap, OpenKidnapChooseTargetPopup),
+                                 Runs(Outlaw_DrugDeal, OpenDrugDealChooseTargetPopup),
+                                 Runs(Outlaw_Hitman, OpenHitmanPopup),
+                                 Runs(Outlaw_StealCar, OpenStealCarChooseTargetPopup),
+                                 Runs(Outlaw_GangHeists, UIViewService::InstantiatePopup_GangHeists),
+                                 // TODO(city): the shop, the bank and the house to break into are scenes of the city.
+                                 InTheCity(Outlaw_Shoplift),
+                                 InTheCity(Outlaw_BankRobbery),
+                                 InTheCity(Outlaw_Burglary),
+                             });
+
+const InteractionRows
+    illegalWork(InteractionMenu::IllegalWork,
+                {Runs(IllegalWork_CarTheft, InteractionIllegalWorkService::ExecuteInteraction_CarTheft)});
+
+const InteractionRows prison(InteractionMenu::Prison,
+                             {
+                                 Runs(Prison_Escape, Prison::ExecuteInteractionPrison_EscapePrison),
+                                 Runs(Prison_WorkOut, Prison::ExecuteInteractionPrison_WorkOut),
+                                 Runs(Prison_PassTime, Prison::ExecuteInteractionPrison_PassTime),
+                                 Runs(Prison_ReadBook, Prison::ExecuteInteractionPrison_ReadBook),
+                                 Runs(Prison_AppealSentence, Prison::ExecuteInteractionPrison_WayOut),
+                                 Runs(Prison_GangsWork, Prison::ExecuteInteractionPrison_WayOut),
+                                 Runs(Prison_Riot, Prison::ExecuteInteractionPrison_WayOut),
+                                 Runs(Prison_PhoneHome, Prison::ExecuteInteractionPrison_WayOut),
+                                 Runs(Prison_WalkRoundTheYard, Prison::ExecuteInteractionPrison_WayOut),
+                                 Lists(Prison_Cellmates, RelationshipsViewType::Cellmates),
+                                 Lists(Prison_Guards, RelationshipsViewType::PrisonGuards),
+                             });
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,78 @@
+// The people and things that a crime can be aimed at. Each lives as long as the popup that drew it, or as long as the
+// act that it was handed to.
+#pragma once
+
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/outlaw/crime_types.h"
+#include "scripts/progression/skill_type.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+NAMED_ENUM(HackingDeviceType, Phone, LaptopComputer, DesktopComputer, ComputerNetwork, ComputerSystem, Database);
+NAMED_ENUM(HackingGainsType, Money, Data);
+
+// A person to murder, pickpocket or scam. The chance is in percent, from 0 to 100.
+struct CrimeTarget {
+    std::string Name;
+    std::string TargetID;
+    enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
+    int SuccessChance = 0;
+    Ref<TovrennaCharacter> Character;
+};
+
+struct MurderTarget : CrimeTarget {};
+
+// The skill is carried along with the target; no rule reads it.
+struct PickpocketTarget : CrimeTarget {
+    SkillType SkillTypeRequired = SkillType::Pickpocket;
+    int SkillLevelRequired = 0;
+};
+
+struct ScamTarget : PickpocketTarget {};
+
+struct RobberyTarget : PickpocketTarget {
+    enum class RobberyEntityType { Person, Cafe };
+    using RobberyGainsType = HackingGainsType;
+
+    bool IsPerson = true;
+    RobberyEntityType RobberyEntity = RobberyEntityType::Person;
+    RobberyGainsType GainsType = RobberyGainsType::Money;
+};
+
+// A person's device, or one of the bank's machines, which have no Character.
+struct HackingTarget {
+    bool IsPerson = true;
+    std::string Name;
+    std::string TargetID;
+    HackingDeviceType DeviceType = HackingDeviceType::Phone;
+    HackingGainsType GainsType = HackingGainsType::Money;
+    enum SecurityLevelType SecurityLevelType = SecurityLevelType::Low;
+    SkillType SkillTypeRequired = SkillType::Programming;
+
+    // On the 0 to 100 scale of the skills; 0 asks for nothing.
+    int SkillValueRequired = 0;
+    Ref<TovrennaCharacter> Character;
+};
+
+// The draws that make a target: how demanding and how likely a crime against it is.
+class PickpocketDataService {
+public:
+    static int GeneratePickpocketSkillLevelRequired(AwarenessLevelType awareness);
+
+    // The skill plays no part: only the target's alertness counts.
+    static int GetCalculateSuccessChance(int skillLevel, AwarenessLevelType awareness);
+};
+
+// A person's devices differ from an organisation's, and so do their guards.
+class HackingDataService {
+public:
+    static SecurityLevelType GenerateHackingSecurityLevelType(bool isPerson);
+    static HackingDeviceType GenerateHackingDeviceType(bool isPerson);
+    static HackingGainsType GenerateHackingGainsType(bool isPerson);
+    static int GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel);
+
+    // A person of the player's world, with all four drawn in that order.
+    static HackingTarget TargetOf(const Ref<TovrennaCharacter>& person);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

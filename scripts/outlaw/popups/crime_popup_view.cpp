@@ -1,0 +1,132 @@
+#include "scripts/outlaw/popups/crime_popup_view.h"
+
+#include "engine/scene/prefab.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/relationships/relationship_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr int DetailLines = 3;
+
+void SpawnEmpty(const char* path, EmptyCrimePopupView::Texts texts)
+{
+    UIViewService::SpawnUIView<EmptyCrimePopupView>(path, true, texts);
+}
+
+// Opened without a controller, as a template of its own.
+const engine::Prefab GangHeistsPopup("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup", [](engine::Object& root) {
+    root.Add<engine::Canvas>("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup");
+    root.Add<EmptyCrimePopupView>(EmptyCrimePopupView::Texts{"Gang Heists", "Icons/OutlawIcons/iconOutlaw_Robbery",
+                                                             "No Heists",
+                                                             "No gang is planning a heist that would take you in."});
+});
+
+} // namespace
+
+void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
+{
+    BaseInitialize(0.1f);
+    cells = std::move(choices);
+    Root().Set("title", heading.title).SetImage(heading.icon);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("Confirm").SetText(heading.button).OnTap([this] {
+        VibrationService::VibrateHaptic();
+        if (!Owner().IsDoomed())
+            MainBtnClicked();
+    });
+    for (int line = 1; line <= DetailLines; ++line)
+        SetDetailLine(line, "---");
+    Find("Options").SetRows(static_cast<int>(cells.size()), [this](Widget row, int index) {
+        const Cell& cell = cells.at(index);
+        row.SetText(cell.text).Set("subtitle", cell.subtitle).SetSelected(ticked == index).OnTap([this, index] {
+            CellClicked(index);
+        });
+        if (cell.person)
+            ShowPortrait(cell.person, row);
+    });
+}
+
+void CrimePopupView::SetDetailLine(int line, std::string_view text)
+{
+    Find("Detail" + std::to_string(line)).SetText(text);
+}
+
+void CrimePopupView::Refuse(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+}
+
+void CrimePopupView::CellClicked(int index)
+{
+    ticked = index;
+    Find("Options").RefreshRows();
+    CellSelected(index);
+}
+
+void EmptyCrimePopupView::Start()
+{
+    Open({.title = texts.title, .icon = texts.icon, .button = "Continue"}, {});
+}
+
+void IllegalFightsPopupView::Start()
+{
+    std::vector<Cell> labels;
+    for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(5, 10)) {
+        const std::string title =
+            TovrennaUtilities::CapitalizeFirstLetter(person->CharacterOccupationData()->OccupationTitle());
+        labels.push_back({title, "Notoriety EXP: 10-20", person});
+        fighterOpponents.push_back(person);
+    }
+    Open({.title = "Illegal Fights", .icon = "emoji:🥊", .button = "Fight"}, std::move(labels));
+}
+
+void IllegalFightsPopupView::MainBtnClicked()
+{
+    if (!Ticked())
+        return Refuse("Choose Opponent", "Choose who will you fight with.");
+    const auto opponent = fighterOpponents.at(*Ticked());
+    Owner().Destroy();
+    InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
+}
+
+void OpenKidnapChooseTargetPopup()
+{
+    SpawnEmpty(
+        "Prefabs/UI/UIOutlawPopupsPrefabs/KidnapChooseTargetPopup",
+        {"Kidnap", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Target", "Nobody is worth a ransom around here yet."});
+}
+
+void OpenDrugDealChooseTargetPopup()
+{
+    SpawnEmpty(
+        "Prefabs/UI/UIOutlawPopupsPrefabs/DrugDealChooseTargetPopup",
+        {"Drug Deal", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Buyers", "Nobody in town is buying from you yet."});
+}
+
+void OpenHitmanPopup()
+{
+    SpawnEmpty("Prefabs/UI/UIOutlawPopupsPrefabs/HitmanPopup",
+               {"Hitman", "Icons/OutlawIcons/iconOutlaw_Murder", "No Contracts",
+                "Nobody has put a contract out for you to take."});
+}
+
+void OpenStealCarChooseTargetPopup()
+{
+    SpawnEmpty(
+        "Prefabs/UI/UIOutlawPopupsPrefabs/StealCarChooseTargetPopup",
+        {"Steal Car", "Icons/QuestionIcons/022-car", "No Cars", "There is no car left unwatched on the street."});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,92 @@
+// The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
+// close and share. The act is always taken on the choice at the ticked row.
+#pragma once
+
+#include "scripts/popups/view/base_popup_view.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+class CrimePopupView : public BasePopupView {
+public:
+    struct Cell {
+        std::string text;
+        std::string subtitle;
+        Ref<TovrennaCharacter> person;
+    };
+
+protected:
+    struct Heading {
+        std::string title;
+        std::string icon;
+        std::string button;
+    };
+
+    // Call it first in Start. The detail lines read "---" until a row is ticked.
+    void Open(const Heading& heading, std::vector<Cell> cells);
+    void SetDetailLine(int line, std::string_view text);
+
+    // The main button, after the haptic tap. It either closes the popup or leaves it open behind a notice.
+    virtual void MainBtnClicked() = 0;
+    virtual void CellSelected(int) {}
+    void CloseBtnClicked() { Owner().Destroy(); }
+    static void Refuse(std::string title, std::string text);
+
+    std::optional<int> Ticked() const { return ticked; }
+
+private:
+    void CellClicked(int index);
+
+    std::vector<Cell> cells;
+    std::optional<int> ticked;
+};
+
+// Opens its popup, on top of all that are open.
+template <class View>
+class CrimePopupController {
+public:
+    void SetupControllerAndSpawnView() const { UIViewService::SpawnUIView<View>(View::ViewPrefabPath, true); }
+};
+
+// Crimes with nothing to choose yet: the popup opens and refuses.
+class EmptyCrimePopupView : public CrimePopupView {
+public:
+    struct Texts {
+        const char* title;
+        const char* icon;
+        const char* refusalTitle;
+        const char* refusalText;
+    };
+    explicit EmptyCrimePopupView(Texts texts) : texts(texts) {}
+
+private:
+    void Start() override;
+    void MainBtnClicked() override { Refuse(texts.refusalTitle, texts.refusalText); }
+
+    Texts texts;
+};
+
+// Five to nine fighters who would meet the player in the ring.
+class IllegalFightsPopupView : public CrimePopupView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/IllegalFightsPopup";
+
+private:
+    void Start() override;
+    void MainBtnClicked() override;
+
+    std::vector<Ref<TovrennaCharacter>> fighterOpponents;
+};
+
+using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView>;
+
+// The crimes that list nobody yet, each in its own popup.
+void OpenKidnapChooseTargetPopup();
+void OpenDrugDealChooseTargetPopup();
+void OpenHitmanPopup();
+void OpenStealCarChooseTargetPopup();
+
+} // namespace TOVRENNA_FILES::Scripts
