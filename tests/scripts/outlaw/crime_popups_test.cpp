@@ -1,0 +1,195 @@
+// The crime popups as the player works them: whom they list, what they refuse, and on whom they act.
+#include "engine/scene/world.h"
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/outlaw/popups/crime_target_popups.h"
+#include "scripts/outlaw/popups/hacking_popup.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::HasSubstr;
+
+std::string StoryOf(const Ref<MainCharacter>& player)
+{
+    std::string story;
+    for (const auto& entry : player->CharacterStorylineLogsData()) {
+        story += entry->Text() + "\n";
+        for (const auto& line : entry->Logs())
+            story += line->Text() + "\n";
+    }
+    return story;
+}
+
+Ref<TovrennaCharacter> Named(Ref<TovrennaCharacter> person, std::string first)
+{
+    person->CharacterPersonalData()->SetFirstName(std::move(first));
+    person->CharacterPersonalData()->SetLastName("Lee");
+    return person;
+}
+
+void Give(const Ref<MainCharacter>& player, std::string title, std::string category)
+{
+    player->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>(std::move(title), std::move(category), "", "", 100));
+}
+
+template <class Controller>
+void Open()
+{
+    Controller().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+}
+
+TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
+{
+    PlayerAged(30);
+    const auto brother = Named(RelationAged(12, RelationshipType::Brother, GenderType::Male), "Ivo");
+    const auto aunt = Named(RelationAged(50, RelationshipType::Aunt), "Rosa");
+    const auto late = Named(RelationAged(70, RelationshipType::Grandmother), "Edda");
+    late->CharacterPersonalData()->SetIsAlive(false);
+
+    for (const int minimumAge : {10, 16}) {
+        const auto people = PeopleToTarget(minimumAge);
+        std::set<std::string> names;
+        for (const auto& listed : people)
+            names.insert(listed.person->FirstName());
+        EXPECT_EQ(names.contains("Ivo"), minimumAge == 10);
+        EXPECT_TRUE(names.contains("Rosa"));
+        EXPECT_FALSE(names.contains("Edda"));
+        const size_t strangers = people.size() - (minimumAge == 10 ? 2 : 1);
+        EXPECT_GE(strangers, 3u);
+        EXPECT_LE(strangers, 6u);
+        EXPECT_EQ(people.at(0).word, minimumAge == 10 ? "Brother" : "Aunt");
+    }
+}
+
+// The row that is ticked is the person acted on, whatever the names hold.
+TEST(CrimePopups, TheActTakesThePersonOfTheTickedRow)
+{
+    const auto player = PlayerAged(30);
+    Named(RelationAged(30, RelationshipType::Friend), "Mira");
+    Named(RelationAged(30, RelationshipType::Friend), "Ana IDENTITY:x");
+    Open<PickpocketPopupController>();
+    ASSERT_TRUE(test::TapText("Ana IDENTITY:x Lee"));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(2);
+    EXPECT_THAT(StoryOf(player), HasSubstr("Ana IDENTITY:x and "));
+    EXPECT_THAT(StoryOf(player), testing::Not(HasSubstr("Mira")));
+}
+
+TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
+{
+    const auto player = PlayerAged(30);
+    Named(RelationAged(30, RelationshipType::Friend), "Mira");
+    const auto refuses = [](std::string_view text) {
+        EXPECT_TRUE(test::Tap("Confirm"));
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows(text)) << text;
+        EXPECT_TRUE(test::Tap("Ok") || test::Tap("Close"));
+        test::StepFrames(2);
+    };
+
+    Open<ScamPopupController>();
+    refuses("Smartphone Required");
+    Give(player, "Smartphone", "Phones");
+    refuses("Choose who will you rob.");
+    EXPECT_TRUE(test::Shows("Mira Lee"));
+
+    Open<MurderChooseTargetPopupController>();
+    refuses("Choose who will you murder.");
+    ASSERT_TRUE(test::TapText("Mira Lee"));
+    refuses("You need to purchase a pistol for this crime.");
+    EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
+}
+
+TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
+{
+    const auto player = PlayerAged(30);
+    Named(RelationAged(30, RelationshipType::Sister), "Anna");
+    Open<HackingChooseTargetPopupController>();
+    EXPECT_TRUE(test::Shows("---"));
+    ASSERT_TRUE(test::TapText("Anna Lee"));
+    test::StepFrames(1);
+    EXPECT_FALSE(test::Shows("---")) << "the ticked target's details replace the dashes";
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("You need to have a programming skill."));
+    EXPECT_FALSE(engine::World::Find<HackingPopupView>());
+
+    player->CharacterSkillsData()->SetProgramming(100);
+    Open<HackingChooseTargetPopupController>();
+    ASSERT_TRUE(test::TapText("Anna Lee"));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(2);
+    EXPECT_TRUE(engine::World::Find<HackingPopupView>());
+}
+
+TEST(HackingGame, EveryCommandCanBeTypedOnItsKeyboard)
+{
+    std::string typeable;
+    for (const auto& key : HackingPopupView::Keys())
+        typeable += key.text;
+    for (const std::string command : HackingPopupView::AllCommands)
+        for (const char letter : command)
+            EXPECT_NE(typeable.find(letter), std::string::npos) << command << " needs " << letter;
+}
+
+const char* KeyFor(char letter)
+{
+    for (const auto& key : HackingPopupView::Keys())
+        if (key.text == std::string(1, letter))
+            return key.name;
+    return "";
+}
+
+HackingPopupView& OpenGame(const Ref<TovrennaCharacter>& person)
+{
+    HackingPopupController(HackingDataService::TargetOf(person)).SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    return *engine::World::Find<HackingPopupView>();
+}
+
+TEST(HackingGame, TheCommandTypedInTimeWinsAndAWrongOneCostsOnlyTime)
+{
+    const auto player = PlayerAged(30);
+    const auto sister = Named(RelationAged(30, RelationshipType::Sister), "Anna");
+    const std::string command = OpenGame(sister).CommandToCheck().substr(1);
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows(command));
+
+    ASSERT_TRUE(test::Tap("Main_Backspace"));
+    ASSERT_TRUE(test::Tap("Letter_Q"));
+    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    test::StepFrames(1);
+    EXPECT_TRUE(test::Shows(": FAIL"));
+    ASSERT_TRUE(test::Tap("Main_Backspace"));
+    for (const char letter : command)
+        ASSERT_TRUE(test::Tap(KeyFor(letter))) << letter;
+    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    test::StepFrames(3);
+
+    EXPECT_FALSE(engine::World::Find<HackingPopupView>());
+    EXPECT_TRUE(test::Shows("Hacking Success!"));
+    EXPECT_GE(player->CharacterFinancesData()->BankBalance(), 500);
+    EXPECT_THAT(StoryOf(player), HasSubstr("I have successfully hacked Anna and stole "));
+}
+
+TEST(HackingGame, TheClockEndsAGameThatIsNotWon)
+{
+    const auto player = PlayerAged(30);
+    OpenGame(Named(RelationAged(30, RelationshipType::Sister), "Anna"));
+    test::StepSeconds(1.25f + 14);
+    EXPECT_TRUE(engine::World::Find<HackingPopupView>()) << "at least fifteen seconds are given";
+    test::StepSeconds(11);
+    EXPECT_FALSE(engine::World::Find<HackingPopupView>());
+    EXPECT_TRUE(test::Shows("Hacking Fail"));
+    EXPECT_THAT(StoryOf(player), HasSubstr("I have failed to hack Anna."));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
