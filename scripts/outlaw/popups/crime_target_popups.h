@@ -23,7 +23,7 @@ bool HasSmartphone(const Ref<InventoryData>& inventory);
 class MurderChooseTargetPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/MurderChooseTargetPopup";
-    const std::vector<MurderTarget>& Targets() const { return murderTargets; }
+    std::vector<MurderTarget>& Targets() { return murderTargets; }
 
 private:
     void Start() override;
@@ -37,7 +37,7 @@ private:
 class PickpocketPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/PickpocketPopup";
-    const std::vector<PickpocketTarget>& Targets() const { return pickpocketTargets; }
+    std::vector<PickpocketTarget>& Targets() { return pickpocketTargets; }
 
 private:
     void Start() override;
@@ -51,7 +51,7 @@ private:
 class RobberyChooseTargetPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/RobberyChooseTargetPopup";
-    const std::vector<RobberyTarget>& Targets() const { return robberyTargets; }
+    std::vector<RobberyTarget>& Targets() { return robberyTargets; }
 
 private:
     void Start() override;
@@ -65,7 +65,7 @@ private:
 class ScamPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/ScamPopup";
-    const std::vector<ScamTarget>& Targets() const { return scamTargets; }
+    std::vector<ScamTarget>& Targets() { return scamTargets; }
 
 private:
     void Start() override;
@@ -79,7 +79,7 @@ private:
 class HackingChooseTargetPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/HackingChooseTargetPopup";
-    const std::vector<HackingTarget>& Targets() const { return hackingTargets; }
+    std::vector<HackingTarget>& Targets() { return hackingTargets; }
 
 private:
     void Start() override;

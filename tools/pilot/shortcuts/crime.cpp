@@ -1,0 +1,61 @@
+#include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/outlaw/popups/crime_target_popups.h"
+#include "scripts/outlaw/popups/hacking_popup.h"
+#include "tools/pilot/shortcut.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+template <class View>
+bool SetOdds(int percent)
+{
+    auto* view = engine::World::Find<View>();
+    if (view)
+        for (auto& target : view->Targets())
+            target.SuccessChance = percent;
+    return view;
+}
+
+// given notoriety POINTS
+const Shortcut Notoriety("notoriety", [](Words words) {
+    const auto& notoriety = CharacterService::GET_MainCharacterData()->CharacterCrimeData()->CharacterNotoriety();
+    notoriety->AddExpToNotorietyLevel(static_cast<int>(words.Number(0)) - notoriety->Exp(), true);
+});
+
+// given programming SKILL
+const Shortcut Programming("programming", [](Words words) {
+    CharacterService::GET_MainCharacterData()->CharacterSkillsData()->SetProgramming(
+        static_cast<double>(words.Number(0)));
+});
+
+// given odds PERCENT: every target of the open murder, pickpocket, robbery or scam popup is as easy as that.
+const Shortcut Odds("odds", [](Words words) {
+    const int percent = static_cast<int>(words.Number(0));
+    if (!SetOdds<MurderChooseTargetPopupView>(percent) && !SetOdds<PickpocketPopupView>(percent) &&
+        !SetOdds<RobberyChooseTargetPopupView>(percent) && !SetOdds<ScamPopupView>(percent))
+        throw std::runtime_error("no crime popup is open");
+});
+
+// given typed-command: taps the keys of the command that the open hacking game asks for, as a player reads it.
+const Shortcut TypedCommand("typed-command", [](Words) {
+    const auto* game = engine::World::Find<HackingPopupView>();
+    if (!game)
+        throw std::runtime_error("no hacking game is open");
+    for (const char letter : game->CommandToCheck().substr(1)) {
+        const auto key =
+            std::ranges::find(HackingPopupView::Keys(), std::string(1, letter), &HackingPopupView::Key::text);
+        const auto control = engine::Inspector::FindByName(key->name);
+        if (!control || !engine::Inspector::Tap(*control))
+            throw std::runtime_error(std::string("the key ") + key->name + " cannot be tapped");
+    }
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
