@@ -114,7 +114,8 @@ void Nursery(SetBuilder& set)
                             {1.45f, -0.75f, -130}})
         set.Other(spot);
     set.Particles({0, 2.6f, 0.6f}, Confetti());
-    set.Shot({0, 1.12f, 0}, 5.6f, 12);
+    // Headroom over the family, for what they say to the baby.
+    set.Shot({0, 1.45f, 0}, 6.4f, 9);
 }
 
 void Cemetery(SetBuilder& set)

@@ -100,6 +100,15 @@ TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
     }
 }
 
+TEST_F(Stage, APlayerWhoTurnedScenesOffGetsThePopupAlone)
+{
+    SettingsDataService::ToggleCutsceneAnimations(false);
+    Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_FALSE(engine::Canvas::Shown().at(0)->Find("Stage").IsVisible());
+    EXPECT_TRUE(Press("Answer0"));
+}
+
 TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
 {
     Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
