@@ -73,7 +73,7 @@ void InteractionPrisonService::ExecuteInteractionPrison_ReadBook()
     Ask("Read Book", "Do you want to read a book while in prison?", "Icons/QuestionIcons/033-book", [] {});
 }
 
-void InteractionPrisonService::ExecuteInteractionPrison_WayOut()
+void InteractionPrisonService::WayOut()
 {
     Ask("Escape Prison", "Do you want to try to escape the prison? \n (RISK)",
         "Icons/Interactions/icon_interaction_drive", [] {

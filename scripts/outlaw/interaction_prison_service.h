@@ -12,8 +12,17 @@ public:
     static void ExecuteInteractionPrison_PassTime();
     static void ExecuteInteractionPrison_ReadBook();
 
-    // Bribing, appealing, gang work, a riot, a call home and a walk in the yard all offer the same way out.
-    static void ExecuteInteractionPrison_WayOut();
+    // Bribing, appealing, gang work, a riot, a call home and a walk in the yard all offer the same way out. No action
+    // leads to the bribe.
+    static void ExecuteInteractionPrison_BribeGuards() { WayOut(); }
+    static void ExecuteInteractionPrison_AppealSentence() { WayOut(); }
+    static void ExecuteInteractionPrison_GangsWork() { WayOut(); }
+    static void ExecuteInteractionPrison_Riot() { WayOut(); }
+    static void ExecuteInteractionPrison_PhoneHome() { WayOut(); }
+    static void ExecuteInteractionPrison_WalkRoundTheYard() { WayOut(); }
+
+private:
+    static void WayOut();
 };
 
 // The illegal work of stealing cars in the city.

@@ -16,17 +16,10 @@ namespace {
 
 constexpr int DetailLines = 3;
 
-void SpawnEmpty(const char* path, EmptyCrimePopupView::Texts texts)
-{
-    UIViewService::SpawnUIView<EmptyCrimePopupView>(path, true, texts);
-}
-
 // Opened without a controller, as a template of its own.
-const engine::Prefab GangHeistsPopup("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup", [](engine::Object& root) {
-    root.Add<engine::Canvas>("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup");
-    root.Add<EmptyCrimePopupView>(EmptyCrimePopupView::Texts{"Gang Heists", "Icons/OutlawIcons/iconOutlaw_Robbery",
-                                                             "No Heists",
-                                                             "No gang is planning a heist that would take you in."});
+const engine::Prefab GangHeistsPopup(GangHeistsPopupView::ViewPrefabPath, [](engine::Object& root) {
+    root.Add<engine::Canvas>(GangHeistsPopupView::ViewPrefabPath);
+    root.Add<GangHeistsPopupView>();
 });
 
 } // namespace
@@ -101,32 +94,29 @@ void IllegalFightsPopupView::MainBtnClicked()
     InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
 }
 
-void OpenKidnapChooseTargetPopup()
-{
-    SpawnEmpty(
-        "Prefabs/UI/UIOutlawPopupsPrefabs/KidnapChooseTargetPopup",
-        {"Kidnap", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Target", "Nobody is worth a ransom around here yet."});
-}
+KidnapChooseTargetPopupView::KidnapChooseTargetPopupView()
+    : EmptyCrimePopupView(
+          {"Kidnap", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Target", "Nobody is worth a ransom around here yet."})
+{}
 
-void OpenDrugDealChooseTargetPopup()
-{
-    SpawnEmpty(
-        "Prefabs/UI/UIOutlawPopupsPrefabs/DrugDealChooseTargetPopup",
-        {"Drug Deal", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Buyers", "Nobody in town is buying from you yet."});
-}
+DrugDealChooseTargetPopupView::DrugDealChooseTargetPopupView()
+    : EmptyCrimePopupView(
+          {"Drug Deal", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Buyers", "Nobody in town is buying from you yet."})
+{}
 
-void OpenHitmanPopup()
-{
-    SpawnEmpty("Prefabs/UI/UIOutlawPopupsPrefabs/HitmanPopup",
-               {"Hitman", "Icons/OutlawIcons/iconOutlaw_Murder", "No Contracts",
-                "Nobody has put a contract out for you to take."});
-}
+HitmanPopupView::HitmanPopupView()
+    : EmptyCrimePopupView({"Hitman", "Icons/OutlawIcons/iconOutlaw_Murder", "No Contracts",
+                           "Nobody has put a contract out for you to take."})
+{}
 
-void OpenStealCarChooseTargetPopup()
-{
-    SpawnEmpty(
-        "Prefabs/UI/UIOutlawPopupsPrefabs/StealCarChooseTargetPopup",
-        {"Steal Car", "Icons/QuestionIcons/022-car", "No Cars", "There is no car left unwatched on the street."});
-}
+StealCarChooseTargetPopupView::StealCarChooseTargetPopupView()
+    : EmptyCrimePopupView(
+          {"Steal Car", "Icons/QuestionIcons/022-car", "No Cars", "There is no car left unwatched on the street."})
+{}
+
+GangHeistsPopupView::GangHeistsPopupView()
+    : EmptyCrimePopupView({"Gang Heists", "Icons/OutlawIcons/iconOutlaw_Robbery", "No Heists",
+                           "No gang is planning a heist that would take you in."})
+{}
 
 } // namespace TOVRENNA_FILES::Scripts

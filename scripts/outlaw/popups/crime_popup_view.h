@@ -84,9 +84,19 @@ private:
 using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView>;
 
 // The crimes that list nobody yet, each in its own popup.
-void OpenKidnapChooseTargetPopup();
-void OpenDrugDealChooseTargetPopup();
-void OpenHitmanPopup();
-void OpenStealCarChooseTargetPopup();
+#define EMPTY_CRIME_POPUP(Name, Path)                                                                                  \
+    class Name##View : public EmptyCrimePopupView {                                                                    \
+    public:                                                                                                            \
+        static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/" Path;                        \
+        Name##View();                                                                                                  \
+    };                                                                                                                 \
+    using Name##Controller = CrimePopupController<Name##View>;
+
+EMPTY_CRIME_POPUP(KidnapChooseTargetPopup, "KidnapChooseTargetPopup")
+EMPTY_CRIME_POPUP(DrugDealChooseTargetPopup, "DrugDealChooseTargetPopup")
+EMPTY_CRIME_POPUP(HitmanPopup, "HitmanPopup")
+EMPTY_CRIME_POPUP(StealCarChooseTargetPopup, "StealCarChooseTargetPopup")
+EMPTY_CRIME_POPUP(GangHeistsPopup, "GangHeistsPopup")
+#undef EMPTY_CRIME_POPUP
 
 } // namespace TOVRENNA_FILES::Scripts
