@@ -152,6 +152,34 @@ TEST(PeopleInteractions, ABraveInsultedPersonChallengesThePlayerOnceTheThreatIsR
     EXPECT_TRUE(test::Tap("Answer2"));
 }
 
+// Whoever ran away from a fight refuses, without a draw, until the player's next birthday.
+TEST(PeopleInteractions, AFriendWhoRanAwayRefusesAFightForTheRestOfTheYear)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Friend);
+    const auto fight = [&](std::string_view answer) {
+        Do(NPC_Fight, mia);
+        Press("Yes");
+        EXPECT_TRUE(Shows(answer)) << answer;
+    };
+    const double happiness = Player()->CharacterStatsData()->Happiness();
+    const double closeness = 100;
+    mia->CharacterStatsData()->SetCourage(0);
+    fight("Mia didn't want to fight with you, and just ran away.");
+    CloseResult();
+    mia->CharacterStatsData()->SetCourage(100);
+    fight("Are you even listening?!");
+    CloseResult();
+    EXPECT_EQ(std::ranges::count(Player()->CharacterActionsDoneData()->ActionsDone(),
+                                 InteractionOutcomeType::FightDenied, &CharacterActionDone::ActionOutcome),
+              2);
+    EXPECT_EQ(Player()->CharacterStatsData()->Happiness(), happiness);
+    EXPECT_EQ(mia->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), closeness);
+
+    Player()->CharacterPersonalData()->SetAge(31);
+    fight("You are being challenged to fight with your friend, Mia");
+}
+
 TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
 {
     GivenLife(30);
