@@ -93,7 +93,8 @@ void QueueFuneral(const Ref<TovrennaCharacter>& victim)
     const std::string relation =
         engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(victim->RelationType()));
     const std::string passing = relation + ", " + victim->FirstName() + " has passed away. " +
-                                PronounService::GetPronoun_HeOrShe(victim->Gender()) + " was murdered.";
+                                engine::Capitalize(PronounService::GetPronoun_HeOrShe(victim->Gender())) +
+                                " was murdered.";
     const auto popup = MainPopup::Create({.type = PopupType::Death,
                                           .scene = ActivityInteractionSceneType::Death,
                                           .theme = "Death",
