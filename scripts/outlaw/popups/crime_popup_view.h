@@ -73,6 +73,7 @@ private:
 class IllegalFightsPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/IllegalFightsPopup";
+    const std::vector<Ref<TovrennaCharacter>>& Opponents() const { return fighterOpponents; }
 
 private:
     void Start() override;

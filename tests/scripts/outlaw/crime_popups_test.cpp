@@ -107,6 +107,35 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
 }
 
+TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
+{
+    PlayerAged(30);
+    Open<IllegalFightsPopupController>();
+    EXPECT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Choose who will you fight with."));
+    const auto* fights = engine::World::Find<IllegalFightsPopupView>();
+    ASSERT_TRUE(fights);
+    EXPECT_GE(fights->Opponents().size(), 5u);
+    EXPECT_LE(fights->Opponents().size(), 9u);
+    fights->Owner().Destroy();
+    test::StepFrames(2);
+
+    const auto refuses = [](auto open, std::string_view text) {
+        open();
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows("---"));
+        EXPECT_TRUE(test::Tap("Confirm"));
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows(text)) << text;
+    };
+    refuses([] { KidnapChooseTargetPopupController().SetupControllerAndSpawnView(); }, "No Target");
+    refuses([] { DrugDealChooseTargetPopupController().SetupControllerAndSpawnView(); }, "No Buyers");
+    refuses([] { HitmanPopupController().SetupControllerAndSpawnView(); }, "No Contracts");
+    refuses([] { StealCarChooseTargetPopupController().SetupControllerAndSpawnView(); }, "No Cars");
+    refuses([] { UIViewService::InstantiatePopup_GangHeists(); }, "No Heists");
+}
+
 TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
 {
     const auto player = PlayerAged(30);
