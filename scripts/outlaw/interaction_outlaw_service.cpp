@@ -62,8 +62,7 @@ void HackBankMachine(bool isSuccess, const HackingTarget& target)
         text = isSuccess ? "You have successfully hacked the bank's vault door and it is open now. Go quick!!!"
                          : "You have failed to hack this laptop to open a bank's vault door.";
     QueueOutlawPopup(PopupType::ItemInteractionHouse, HackingIcon, isSuccess ? "Success" : "Fail", std::move(text));
-    // TODO(city): on success, the ATM throws cash and the staff run to it, or the vault opens and they run to the
-    // laptop
+    // TODO(city): on success, the ATM throws cash or the vault opens, and the staff run to it
     Steps::ShowQueuedPopup();
     if (isSuccess)
         Steps::CheckAchievements();
