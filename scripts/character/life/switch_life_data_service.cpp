@@ -71,13 +71,21 @@ void Repoint(MainCharacter& life, const Person& from, const Person& to)
         });
 }
 
+// A person who has never owned anything may have no property record in an older save.
+PropertyData& PropertyOf(const Person& person)
+{
+    if (!person->CharacterPropertyData())
+        person->SetCharacterPropertyData(New<PropertyData>());
+    return *person->CharacterPropertyData();
+}
+
 // Moves one kind of asset with its upkeep, and returns the titles.
 template <class Asset>
 std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
 {
     std::string titles;
-    for (const Asset& asset : std::exchange((*parent->CharacterPropertyData().*holdings)(), {})) {
-        (*heir->CharacterPropertyData().*holdings)().push_back(asset);
+    for (const Asset& asset : std::exchange((PropertyOf(parent).*holdings)(), {})) {
+        (PropertyOf(heir).*holdings)().push_back(asset);
         heir->CharacterFinancesData()->IncreaseMonthlyOutflow(asset->MaintenanceCost());
         parent->CharacterFinancesData()->DecreaseMonthlyOutflow(asset->MaintenanceCost());
         titles += asset->Title();

@@ -215,5 +215,19 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
 }
 
+// A save from before a person owned anything may hold no property record for them.
+TEST(Family, AnHeirWithoutAPropertyRecordStillInheritsTheHomeAndTheCar)
+{
+    const Household home;
+    home.son->SetCharacterPropertyData(nullptr);
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+
+    const auto heir = Player();
+    EXPECT_EQ(heir->IdentityString(), home.son->IdentityString());
+    EXPECT_EQ(heir->CharacterPropertyData()->HousesDataList().size(), 1u);
+    EXPECT_EQ(heir->CharacterPropertyData()->CarsDataList().size(), 1u);
+    EXPECT_EQ(home.wife->CharacterLoveData()->PartnerCharacter(), heir->CharacterParentsData()->FatherCharacter());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
