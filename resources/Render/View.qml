@@ -38,6 +38,20 @@ View3D {
         fragmentShader: "pastel.frag"
     }
 
+    component Outline: CustomMaterial {
+        property color tint
+        property real glow: 1
+        property real plain: 1
+        property real swell: 0
+        property real recede: 0
+        property color skyLight
+        property color groundLight
+
+        vertexShader: "outline.vert"
+        fragmentShader: "pastel.frag"
+        cullMode: Material.FrontFaceCulling
+    }
+
     Component {
         id: model
 
@@ -61,18 +75,16 @@ View3D {
                 destinationBlend: body.tint.a < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
             }
 
-            // The outline is the inside of a slightly swollen copy.
+            // The outline, drawn round the figure alone.
             Model {
                 visible: body.outlineWidth > 0
                 geometry: body.geometry
                 skin: body.skin
                 castsShadows: false
-                materials: Pastel {
+                materials: Outline {
                     tint: body.outlineColor
-                    glow: 1
-                    plain: 1
                     swell: body.outlineWidth
-                    cullMode: Material.FrontFaceCulling
+                    recede: 5 * body.outlineWidth
                 }
             }
         }

@@ -144,6 +144,21 @@ Sheet CloseUps()
     return sheet;
 }
 
+// The tap highlight round every hair style, where thin strands and ears meet the head.
+Sheet Outlines()
+{
+    Sheet sheet{8};
+    for (const BodyType body : Bodies)
+        for (int hair = 0; hair < ItemCount(body, ItemKind::Hair); ++hair) {
+            Shot& shot = sheet.shots.emplace_back(Stranger(body));
+            shot.setup.hair = hair;
+            shot.turn = hair % 2 ? 35 : 8;
+            shot.outlined = true;
+            shot.heads = 2.4f;
+        }
+    return sheet;
+}
+
 Sheet Hair()
 {
     Sheet sheet{8};
@@ -407,6 +422,7 @@ int main(int argc, char** argv)
         {"families", Families},
         {"closeups", CloseUps},
         {"hair", Hair},
+        {"outlines", Outlines},
         {"headwear", Headwear},
         {"men", [] { return Clothes(BodyType::Male); }},
         {"women", [] { return Clothes(BodyType::Female); }},
