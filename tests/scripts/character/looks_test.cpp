@@ -12,6 +12,7 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -280,6 +281,55 @@ TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndFollowsHappiness)
     const auto shirts = CharacterAndInventoryView::OwnedPieces(ClothesOutfitType::Shirt);
     ASSERT_EQ(shirts.size(), 2u);
     EXPECT_EQ(shirts.back().item, Stored(life).shirt);
+}
+
+TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
+{
+    PlayerAged(30);
+    const auto dead = RelationAged(40, RelationshipType::Brother), hidden = RelationAged(40, RelationshipType::Sister);
+    dead->CharacterPersonalData()->SetIsAlive(false);
+    hidden->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    const auto other = RelationAged(40, RelationshipType::Other), baby = RelationAged(3, RelationshipType::Daughter);
+    const auto aged = RelationAged(40, RelationshipType::Wife), mother = RelationAged(63, RelationshipType::Mother);
+    mother->CharacterVisualAvatarData()->SetHasCharacterAlreadyChangedVisualForAge_60(true);
+    const auto unseen = RelationAged(40, RelationshipType::Aunt);
+    Looks::Save(aged, Look::Default(engine::BodyType::Female));
+
+    CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
+    for (const auto& person : {dead, hidden, other, baby, mother})
+        EXPECT_FALSE(person->CharacterVisualAvatarData()->IsVisualNeedsToBeAgedUp());
+    for (const auto& person : {aged, unseen})
+        EXPECT_TRUE(person->CharacterVisualAvatarData()->IsVisualNeedsToBeAgedUp());
+    EXPECT_FLOAT_EQ(Stored(aged).height, -0.1f);
+    EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
+}
+
+TEST(OtherCharacterDisplay, StandsEachAgeSoThatItsFaceIsInView)
+{
+    auto& display = engine::Object::Create("Display").Add<DisplayOtherCharacterToInteractWith>();
+    const auto& tapped = engine::Object::Create("Tapped").Add<engine::Figure>(engine::BodyType::Female);
+    const auto shown = [&](int age, GenderType gender) {
+        display.ShowOtherCharacter(PersonAged(age, gender), tapped);
+        return display.Sitter()->Owner().LocalPosition();
+    };
+    for (const auto& [age, drop] : {std::pair{4, 0.618f},
+                                    {8, 0.916f},
+                                    {9, 0.993f},
+                                    {18, 1.346f},
+                                    {35, 1.439f},
+                                    {36, 1.266f},
+                                    {50, 1.266f},
+                                    {51, 1.095f},
+                                    {80, 1.095f}}) {
+        EXPECT_EQ(shown(age, GenderType::Male), engine::Vec3(0, -drop, -0.21f)) << age;
+        EXPECT_EQ(shown(age, GenderType::Female), engine::Vec3(-0.03f, -drop, -0.21f)) << age;
+    }
+    EXPECT_EQ(shown(3, GenderType::Female), engine::Vec3(-0.03f, -1.095f, -0.21f));
+    EXPECT_EQ(display.Sitter()->Age(), 3);
+
+    display.HideOtherCharacter();
+    EXPECT_FALSE(display.Sitter());
+    EXPECT_FALSE(display.GetCamera().IsEnabled());
 }
 
 TEST(MainAvatar, ExerciseShowsAtOnceAndStopsAtTheLimits)
