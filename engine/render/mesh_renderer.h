@@ -20,6 +20,8 @@ struct Material {
     friend bool operator==(const Material&, const Material&) = default;
 };
 
+// Drawn round a mesh with bones. It is set back a little, so that it shows against what lies behind the mesh but not
+// across the mesh's own parts.
 struct Outline {
     Color color;
     float width = 0.02f;

@@ -233,8 +233,10 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     node.setProperty("glow", renderer.material.glow);
     node.setProperty("twoSided", renderer.material.twoSided);
     node.setProperty("castsShadows", renderer.material.castsShadows);
-    node.setProperty("outlineWidth", renderer.outline ? renderer.outline->width * UnitsPerMetre : 0);
-    if (renderer.outline)
+    // The outline's shader follows the bones, which only figures have.
+    const bool outlined = renderer.outline && !renderer.bones.empty();
+    node.setProperty("outlineWidth", outlined ? renderer.outline->width * UnitsPerMetre : 0);
+    if (outlined)
         node.setProperty("outlineColor", ToQt(renderer.outline->color));
 }
 
