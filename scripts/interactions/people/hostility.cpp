@@ -1,6 +1,8 @@
 // Threats, insults and fights.
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/interactions/people/people_kit.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/relationship_over_popup_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -92,7 +94,7 @@ class InteractionInsult : public BaseInteractionWithCharacter {
             Threaten("Enough Is Enough", "said that there will be consequences!",
                      "told me that there will be consequences", [offended = person] { EndFriendship(offended); });
         else if (person->RelationType() == RelationshipType::Boss)
-            GetFired();
+            GetFired(person);
     }
 
     void Threaten(std::string title, std::string_view threat, std::string_view story, Action consequence) const
@@ -112,21 +114,39 @@ class InteractionInsult : public BaseInteractionWithCharacter {
             RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(offended, "you are bad person.");
     }
 
-    static void GetFired()
+    // The boss fires the player from the job they run: one of the part-time jobs, or else the full-time one.
+    static void GetFired(const Person& boss)
     {
-        const auto& job = *Player()->CharacterOccupationData();
+        const auto& occupation = *Player()->CharacterOccupationData();
+        const auto runsIt = [&](const Ref<PartTimeJobData>& job) {
+            return job->IsActive() &&
+                   std::ranges::find(job->ManagementCharacters(), boss) != job->ManagementCharacters().end();
+        };
+        const auto partTime = std::ranges::find_if(occupation.PartTimeJobs(), runsIt);
+        const bool isPartTime = partTime != occupation.PartTimeJobs().end();
+        if (!isPartTime && !occupation.IsFullTimeJobActive())
+            return;
+
+        const std::string title = isPartTime ? (*partTime)->OccupationPartTimeTitle() : occupation.OccupationTitle();
+        const std::string place =
+            isPartTime ? (*partTime)->OccupationPartTimePlaceName() : occupation.OccupationPlaceName();
+        PopupAnswer ok{.label = "Ok", .stats = {-15, 0, 0, 0}};
+        if (isPartTime)
+            ok.run = [title] {
+                OccupationDataService::RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Fired);
+            };
         const auto popup = LifeEventKit::Announce(
             {.type = PopupType::JobFired,
              .scene = ActivityInteractionSceneType::JobFired,
              .theme = "Job",
              .title = "You're Fired",
-             .text =
-                 fmt::format("You have been fired from your position as {} at {}. \n \n Reason: Insulting your boss",
-                             job.OccupationTitle(), job.OccupationPlaceName()),
+             .text = fmt::format(
+                 "You have been fired from your position as {} at {}. \n \n Reason: Insulting your boss", title, place),
              .icon = "Icons/QuestionIcons/171-exclamation-2"},
-            {{.label = "Ok", .stats = {-15, 0, 0, 0}}});
+            {std::move(ok)});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-        popup->SetHappenedActivities({ActionType::Act_looseJob});
+        if (!isPartTime)
+            popup->SetHappenedActivities({ActionType::Act_looseJob});
     }
 
     Person person;

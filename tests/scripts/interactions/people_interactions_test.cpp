@@ -5,6 +5,7 @@
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
@@ -200,6 +201,41 @@ TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
     EXPECT_FALSE(Player()->CharacterOccupationData()->IsFullTimeJobActive());
     EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
                 testing::StartsWith("I was fired from my job as Baker"));
+}
+
+// A boss at a part-time job fires the player from that job, which the notice names, and leaves the rest.
+TEST(PeopleInteractions, APartTimeBossFiresThePlayerFromTheirOwnJob)
+{
+    GivenLife(20);
+    const Person boss = Mia(50, Kind::Boss);
+    using enum CharacterStatsDataType;
+    for (const auto stat : {Courage, Craziness, Athleticism, Ambition, Integrity})
+        boss->CharacterStatsData()->Set(stat, 0);
+    boss->CharacterStatsData()->SetKindness(100);
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    for (const char* title : {"Barista", "Dog Walker"}) {
+        const auto job = New<PartTimeJobData>();
+        job->SetIsActive(true);
+        job->SetOccupationPartTimeTitle(title);
+        job->SetOccupationPartTimePlaceName(std::string(title) + " & Co.");
+        occupation.AddToPartTimeJobs(job);
+    }
+    occupation.PartTimeJobs().front()->ManagementCharacters().push_back(boss);
+    occupation.SetIsPartTimeJobActive(true);
+    occupation.SetOccupationTitle("Barista");
+
+    for (int tries = 0; tries < 30 && !Shows("Insulting your boss"); ++tries) {
+        Do(NPC_Insult, boss);
+        Wait(3.5f);
+        CloseResult();
+        if (Shows("Enough Is Enough"))
+            CloseResult();
+    }
+    ASSERT_TRUE(Shows("You have been fired from your position as Barista at Barista & Co."));
+    EXPECT_TRUE(test::Tap("Answer0"));
+    Wait(1.5f);
+    ASSERT_EQ(occupation.PartTimeJobs().size(), 1u);
+    EXPECT_EQ(occupation.PartTimeJobs().front()->OccupationPartTimeTitle(), "Dog Walker");
 }
 
 TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
