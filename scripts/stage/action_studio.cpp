@@ -242,10 +242,14 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
 void ActionStudio::PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>& cutscenePopup,
                                                        const CutscenePanel& panel)
 {
-    // A trip's catch is shown by its own popups.
+    // A trip goes on over the scene its offer built: the stage is left as it stands and only moves into this
+    // popup's picture, so that the offer closing does not take the scene with it.
     if (engine::IsOneOf(cutscenePopup->InteractionCategory(),
-                        {InteractionType::Travel_Fishing, InteractionType::Travel_Hunting}))
+                        {InteractionType::Travel_Fishing, InteractionType::Travel_Hunting})) {
+        if (IsShowingScene())
+            ShowIn(panel.Claim());
         return;
+    }
     _npcCharacterData = cutscenePopup->CharacterForPopup();
     _nameOfActionStudio = cutscenePopup->ActionStudioScenarioNameSO();
     ExecuteActionStudioCutscenePopup(cutscenePopup);

@@ -194,6 +194,40 @@ TEST_F(Stage, ACutscenePlaysItsTimeThenItsResultFollowsAndTheStageIsGone)
     EXPECT_TRUE(test::Shows("Feel the Burn"));
 }
 
+// A trip's offer builds the scene, and the trip's own cutscene goes on over it until it ends.
+TEST_F(Stage, ATripsSceneGoesOnBehindItsCutscene)
+{
+    const auto hunt = [] {
+        const auto popup = CutscenePopup::Create({.title = "Hunting",
+                                                  .scenario = StageScenarios::InteractionHunting,
+                                                  .interaction = InteractionType::Travel_Hunting},
+                                                 {}, [] {});
+        popup->Show();
+    };
+    MainPopup::Create({.scene = Fishing,
+                       .title = "Hunting",
+                       .text = "You have a chance to shoot a deer.",
+                       .icon = "emoji:🦌",
+                       .scenario = StageScenarios::InteractionHunting},
+                      {{.label = "Hunt", .run = hunt}, {.label = "Cancel"}})
+        ->Show();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(studio->IsShowingScene());
+    const Handle<engine::Object> set = studio->GetRootObjectOfPrefab();
+
+    Press("Answer0");
+    test::StepSeconds(1);
+    EXPECT_TRUE(studio->IsShowingScene()) << "the offer closing leaves the hunt on the stage";
+    EXPECT_TRUE(set);
+
+    // The hunt's answers close its popup, and the scene goes with it.
+    for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+        view->Owner().Destroy();
+    test::StepFrames(2);
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_FALSE(set);
+}
+
 TEST_F(Stage, FiftyScenesInARowLeaveNothingBehind)
 {
     const auto count = [] { return engine::World::ObjectCount(); };
