@@ -205,19 +205,6 @@ float TovrennaUtilities::GetRandomNumber_Float(float minimum, float maximum)
     return minimum + (maximum - minimum) * static_cast<float>(SharedRandom().NextDouble());
 }
 
-TovrennaUtilities::Prices TovrennaUtilities::GetRandomDictionarySelection(const Prices& items, int minCount,
-                                                                          int maxCount)
-{
-    const int count = SharedRandom().Next(minCount, std::min(maxCount, engine::Count(items)) + 1);
-    std::vector entries(items.begin(), items.end());
-    SharedRandom().Shuffle(entries);
-
-    Prices selection;
-    for (int index = 0; index < std::min(count, engine::Count(entries)); ++index)
-        selection[entries[index].first] = entries[index].second;
-    return selection;
-}
-
 int TovrennaUtilities::ValueIgnoringCase(const engine::EnumInfo& info, std::string_view name)
 {
     if (const auto exact = info.ValueOf(name))

@@ -46,9 +46,16 @@ public:
     static float NextFloat(float min, float max);
     static float GetRandomNumber_Float(float minimum, float maximum);
 
-    // From minCount to maxCount entries, in random order.
-    using Prices = engine::OrderedMap<std::string, int>;
-    static Prices GetRandomDictionarySelection(const Prices& items, int minCount, int maxCount);
+    // From minCount to maxCount entries of a table, in random order, and never more than the table holds.
+    template <class Table>
+    static Table GetRandomDictionarySelection(Table items, int minCount, int maxCount)
+    {
+        const int most = std::min(maxCount, static_cast<int>(items.size()));
+        const int count = SharedRandom().Next(std::min(minCount, most + 1), most + 1);
+        SharedRandom().Shuffle(items);
+        items.resize(std::clamp<size_t>(count, 0, items.size()));
+        return items;
+    }
 
     // Up to that many items of all the lists together, none taken twice.
     template <class T, class... More>

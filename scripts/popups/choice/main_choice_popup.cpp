@@ -4,7 +4,7 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/choice/answer_popup_view.h"
@@ -34,14 +34,6 @@ bool IsIndependentMusician()
     return musician && musician->RouteType() == MusicianRouteType::Independent;
 }
 
-OptionTable HandfulOf(OptionTable options)
-{
-    const int count = SharedRandom().Next(FewestOffered, MostOffered + 1);
-    SharedRandom().Shuffle(options);
-    options.resize(std::min<size_t>(count, options.size()));
-    return options;
-}
-
 OptionTable DoctorsOptions()
 {
     OptionTable options = OptionsOf(Healthcare_VisitDoctor);
@@ -60,7 +52,8 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
     }
     case Healthcare_VisitDoctor: return DoctorsOptions();
     case NPC_SpendTime:
-    case NPC_Present: return HandfulOf(OptionsOf(kind));
+    case NPC_Present:
+        return TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(kind), FewestOffered, MostOffered);
     // TODO(warlord): recruitment lists WarlordContentData::PersonnelTypes, without prices.
     default: return IsIndependentMusician() ? IndependentOptionsOf(kind) : OptionsOf(kind);
     }

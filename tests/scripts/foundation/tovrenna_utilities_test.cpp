@@ -9,6 +9,9 @@
 #include "scripts/popups/model/question_data_model.h"
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
+#include <set>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -135,9 +138,24 @@ TEST(Utilities, SelectionsNeverTakeMoreThanThereIs)
                 testing::UnorderedElementsAre(1, 2, 2, 3));
     EXPECT_TRUE(TovrennaUtilities::GetRandomItemsFromLists(-1, first).empty());
 
-    const auto gifts = TovrennaUtilities::GetRandomDictionarySelection({{"Rose", 5}, {"Ring", 900}}, 3, 9);
-    EXPECT_EQ(gifts.size(), 2u);
-    EXPECT_EQ(gifts.at("Ring"), 900);
+    using Gifts = std::vector<std::pair<std::string, int>>;
+    const Gifts gifts = {{"Rose", 5}, {"Ring", 900}};
+    EXPECT_THAT(TovrennaUtilities::GetRandomDictionarySelection(gifts, 3, 9),
+                testing::UnorderedElementsAreArray(gifts));
+
+    // The present's and the afternoon's lists offer five to ten of their rows, each once.
+    const Gifts shelf = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4},  {"e", 5},  {"f", 6},
+                         {"g", 7}, {"h", 8}, {"i", 9}, {"j", 10}, {"k", 11}, {"l", 12}};
+    std::set<size_t> sizes;
+    for (int draw = 0; draw < 200; ++draw) {
+        Gifts chosen = TovrennaUtilities::GetRandomDictionarySelection(shelf, 5, 10);
+        sizes.insert(chosen.size());
+        std::ranges::sort(chosen);
+        EXPECT_TRUE(std::ranges::adjacent_find(chosen) == chosen.end());
+        EXPECT_TRUE(std::ranges::includes(shelf, chosen));
+    }
+    EXPECT_EQ(*sizes.begin(), 5u);
+    EXPECT_EQ(*sizes.rbegin(), 10u);
 }
 
 } // namespace
