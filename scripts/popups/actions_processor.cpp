@@ -18,6 +18,7 @@
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/relationships/death/death_service.h"
 #include <fmt/format.h>
 
@@ -84,29 +85,16 @@ void LowerRelation(const MainPopup& popup)
     popup.CharacterForPopup()->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(amount);
 }
 
-Ref<MainPopup> FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
+void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 {
     const std::string relation =
         engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(dead->RelationType()));
     const std::string news = fmt::format("{}, {} has passed away.", relation, dead->FirstName());
     const std::string pronoun = engine::Capitalize(PronounService::GetPronoun_HeOrShe(dead->Gender()));
-    const auto answer = [&](const char* label, const char* deed) {
-        return PopupAnswer{.label = label,
-                           .consequence = fmt::format("My {} {} died in an accident. {}", news, pronoun, deed),
-                           .stats = {-10, 0, 0, 0},
-                           .actions = {ActionType::Act_relationshipDied}};
-    };
-    return MainPopup::Create(
-        {.type = PopupType::Death,
-         .scene = ActivityInteractionSceneType::Death,
-         .theme = "Death",
-         .title = "Funeral (RIP)",
-         .text = "Your " + news,
-         .question = "What are you going to do?",
-         .icon = "Icons/QuestionIcons/036-coffin",
-         .scenario = StageScenarios::InteractionDeath,
-         .character = dead},
-        {answer("Pay respects", "I have paid respects."), answer("Skip", "I have skipped the funeral.")});
+    LifeEventKit::HoldFuneral({.news = news,
+                               .story = fmt::format("My {} {} died in an accident.", news, pronoun),
+                               .actions = {ActionType::Act_relationshipDied},
+                               .dead = dead});
 }
 
 void DieInAccident(const MainPopup& popup)
@@ -117,7 +105,7 @@ void DieInAccident(const MainPopup& popup)
     const RelationshipType relation = person->RelationType();
     if (Relations::IsCharacter_MyRelativeFamily(relation) || Relations::IsCharacter_MyFriend(relation) ||
         Relations::IsCharacter_MyPartner(relation)) {
-        QueuesDispatcher::EnqueueMainPopupQueue(FuneralAfterAccident(person));
+        FuneralAfterAccident(person);
         FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
     }
 }

@@ -12,6 +12,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
+#include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/popups/life_events/relationship_over_popup_data_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/death/death_service.h"
@@ -102,27 +103,6 @@ Obituary WriteObituary(Cause cause)
     const std::string reason = SharedRandom().Pick(cause == Cause::BadKarma ? Reasons::DeathReasonsBadKarma
                                                                             : Reasons::DeathReasonsHighCraziness);
     return {". Reason: " + reason, reason};
-}
-
-Ref<MainPopup> Funeral(const std::string& mention, const std::string& ending, const std::vector<ActionType>& actions)
-{
-    const std::string news = mention + " has passed away" + ending;
-    const auto answer = [&](const char* label, const char* deed) {
-        return PopupAnswer{
-            .label = label, .consequence = "My " + news + deed, .stats = {-20, 0, 0, 0}, .actions = actions};
-    };
-    const auto popup = MainPopup::Create(
-        {.type = PopupType::Death,
-         .scene = ActivityInteractionSceneType::Death,
-         .theme = "Death",
-         .title = "Funeral (RIP)",
-         .text = "Your " + news,
-         .question = "What are you going to do?",
-         .icon = "Icons/QuestionIcons/036-coffin",
-         .scenario = StageScenarios::InteractionDeath},
-        {answer("Pay respects", " I have paid respects."), answer("Skip", " I have skipped the funeral.")});
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    return popup;
 }
 
 } // namespace
@@ -260,9 +240,12 @@ void LifeEventService::MakeCharacterDead(const Person& person, DeathCause cause)
     DeathService::MakeCharacterDead(person, obituary.deathReason, false);
     FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
 
-    const auto funeral = Funeral(Kin::Mention(person), obituary.ending, {ActionType::Act_relationshipDied});
-    funeral->SetCharacterForPopup(person);
-    QueuesDispatcher::EnqueueMainPopupQueue(funeral);
+    const std::string news = Kin::Mention(person) + " has passed away" + obituary.ending;
+    LifeEventKit::HoldFuneral({.news = news,
+                               .story = "My " + news,
+                               .happiness = -20,
+                               .actions = {ActionType::Act_relationshipDied},
+                               .dead = person});
 }
 
 void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
@@ -272,7 +255,8 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
         return;
     DeathService::MakePetCharacterDead(pet, false);
     FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
-    QueuesDispatcher::EnqueueMainPopupQueue(Funeral("pet, " + pet->Name(), isOld ? OfOldAge : OfIllHealth, {}));
+    const std::string news = "pet, " + pet->Name() + " has passed away" + (isOld ? OfOldAge : OfIllHealth);
+    LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});
 }
 
 std::string LifeEventService::AssignRandomEventHappening(Log lines)

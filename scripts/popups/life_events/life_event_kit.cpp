@@ -6,6 +6,7 @@
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/model/action_studio_model.h"
 #include "scripts/relationships/kin.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -66,6 +67,26 @@ Ref<MainPopup> LifeEventKit::Announce(PopupContent content, std::vector<PopupAns
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     return popup;
+}
+
+void LifeEventKit::HoldFuneral(FuneralNotice notice)
+{
+    const auto answer = [&](const char* label, const char* deed) {
+        return PopupAnswer{.label = label,
+                           .consequence = notice.story + deed,
+                           .stats = {notice.happiness, 0, 0, 0},
+                           .actions = notice.actions};
+    };
+    Announce({.type = PopupType::Death,
+              .scene = ActivityInteractionSceneType::Death,
+              .theme = "Death",
+              .title = "Funeral (RIP)",
+              .text = "Your " + notice.news,
+              .question = WhatAreYouGoingToDo,
+              .icon = "Icons/QuestionIcons/036-coffin",
+              .scenario = StageScenarios::InteractionDeath,
+              .character = notice.dead},
+             {answer("Pay respects", " I have paid respects."), answer("Skip", " I have skipped the funeral.")});
 }
 
 std::string LifeEventKit::About(const Person& person, std::string_view pattern)

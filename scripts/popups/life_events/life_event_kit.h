@@ -29,6 +29,17 @@ Parents PlayersParents();
 // Puts a popup at the end of the queue, and returns it for its lines, bars and callbacks.
 Ref<MainPopup> Announce(PopupContent content, std::vector<PopupAnswer> answers);
 
+// Queues the funeral of someone close. The news follows "Your " in the popup; the story line, which begins "My ",
+// ends with what the player chose: to pay respects or to skip it.
+struct FuneralNotice {
+    std::string news;
+    std::string story;
+    int happiness = -10;
+    std::vector<ActionType> actions;
+    Person dead;
+};
+void HoldFuneral(FuneralNotice notice);
+
 // Fills in {name}, {fullName}, {relation}, {noun} ("young woman"), {boy}, {he}, {him} and {his}, and {He} and {His}
 // to begin a sentence.
 std::string About(const Person& person, std::string_view pattern);

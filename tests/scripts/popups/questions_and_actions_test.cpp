@@ -1,3 +1,5 @@
+#include "scripts/character/life/life_event_service.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/popups/actions_processor.h"
@@ -152,6 +154,28 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->Answer(0).consequence,
               "My friend, Ada has passed away. She died in an accident. I have paid respects.");
+}
+
+TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
+{
+    const auto friendOfOld = Named(RelationAged(80, RelationshipType::Friend));
+    LifeEventService::MakeCharacterDead(friendOfOld, LifeEventService::DeathCause::OldAge);
+    const auto pet = New<PetCharacter>(true, "Rex", "Beagle", "", "", GenderType::Male, 21, PetType::Dog);
+    LifeEventService::CheckIfPetsNeedToDie(pet);
+
+    ASSERT_EQ(Queue().size(), 2u);
+    const auto mourned = Queue().front().As<MainPopup>();
+    EXPECT_EQ(mourned->MainTitle(), "Funeral (RIP)");
+    EXPECT_EQ(mourned->CharacterForPopup(), friendOfOld);
+    EXPECT_EQ(mourned->Answer(1).consequence,
+              "My friend, Ada has passed away due to old age. I have skipped the funeral.");
+    EXPECT_EQ(mourned->Answer(0).stats.front(), -20);
+    EXPECT_THAT(mourned->Answer(0).actions, testing::ElementsAre(Act_relationshipDied));
+
+    const auto forThePet = Queue().back().As<MainPopup>();
+    EXPECT_EQ(forThePet->MainText(), "Your pet, Rex has passed away due to old age.");
+    EXPECT_TRUE(forThePet->Answer(0).actions.empty());
+    EXPECT_FALSE(pet->IsAlive());
 }
 
 TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
