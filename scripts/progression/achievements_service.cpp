@@ -205,13 +205,15 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
     auto& [goals, story] = engine::RunWide<Progress>();
     story.CatchUp(*life);
 
-    // A goal that is met leaves the list, so the save store is asked about each only once.
+    // A goal that is met leaves the list, so the save store is asked about each only once. One whose flag could
+    // not be written is neither announced nor dropped: it would be announced again in the next run.
     std::erase_if(goals, [&life, &deeds = story](const Goal& goal) {
         if (!goal.isMet(goal.kind, *life, deeds))
             return false;
         const JsonModel::Achievement& earned = goal.definition;
         if (!IsAchieved(earned)) {
-            engine::SaveStore::Save(earned.achievement, "achieved");
+            if (!engine::SaveStore::Save(earned.achievement, "achieved"))
+                return false;
             EnqueuePopupDataAndShow_AchievementCompleted(earned.achievement, earned.description, IconOf(earned));
         }
         return true;

@@ -10,6 +10,8 @@
 #include "tests/support/screens.h"
 
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -61,6 +63,25 @@ TEST(Achievements, AMillionIsAnnouncedOnceAndStaysEarnedInALaterLife)
     const auto next = AnnouncedLife(40);
     next->CharacterFinancesData()->SetBankBalance(2'500'000);
     EXPECT_EQ(Announced(), Titles{});
+    EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
+}
+
+TEST(Achievements, OneWhoseFlagCouldNotBeSavedIsAnnouncedOnlyOnceItIs)
+{
+    const auto life = AnnouncedLife();
+    life->CharacterFinancesData()->SetBankBalance(1'000'000);
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Titles onAFullDisk = Announced();
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(onAFullDisk, Titles{});
+    EXPECT_FALSE(engine::SaveStore::Exists("Two Commas"));
+    EXPECT_EQ(Announced(), Titles{"Two Commas"});
     EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
 }
 
