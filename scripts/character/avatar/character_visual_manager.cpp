@@ -126,8 +126,8 @@ void CharacterVisualManager::AgeUpCharacterVisualMainAvatar()
 void CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars()
 {
     for (const auto& person : Player()->RelationshipsList())
-        if (person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
-            person->RelationType() != RelationshipType::Other && CheckIfCharacterShouldGoForVisualAgeUp(person)) {
+        if (person->IsAliveAndActive() && person->RelationType() != RelationshipType::Other &&
+            CheckIfCharacterShouldGoForVisualAgeUp(person)) {
             person->CharacterVisualAvatarData()->SetIsVisualNeedsToBeAgedUp(true);
             QueuesDispatcher::EnqueueCharactersVisualQueue(person);
         }

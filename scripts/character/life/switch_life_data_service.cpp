@@ -18,6 +18,7 @@
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/property/asset_steps.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -71,21 +72,13 @@ void Repoint(MainCharacter& life, const Person& from, const Person& to)
         });
 }
 
-// A person who has never owned anything may have no property record in an older save.
-PropertyData& PropertyOf(const Person& person)
-{
-    if (!person->CharacterPropertyData())
-        person->SetCharacterPropertyData(New<PropertyData>());
-    return *person->CharacterPropertyData();
-}
-
 // Moves one kind of asset with its upkeep, and returns the titles.
 template <class Asset>
 std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
 {
     std::string titles;
-    for (const Asset& asset : std::exchange((PropertyOf(parent).*holdings)(), {})) {
-        (PropertyOf(heir).*holdings)().push_back(asset);
+    for (const Asset& asset : std::exchange((AssetSteps::HoldingsOf(parent).*holdings)(), {})) {
+        (AssetSteps::HoldingsOf(heir).*holdings)().push_back(asset);
         heir->CharacterFinancesData()->IncreaseMonthlyOutflow(asset->MaintenanceCost());
         parent->CharacterFinancesData()->DecreaseMonthlyOutflow(asset->MaintenanceCost());
         titles += asset->Title();
