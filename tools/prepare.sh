@@ -30,6 +30,9 @@ and run: cmake --preset default && cmake --build build"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "packages are missing and there is no sudo. As root, run:
   apt-get install ${missing[*]}"
+        echo "Packages are missing, and installing them needs root: asking sudo."
+        sudo -v || fail "packages are missing and sudo would not run apt-get for you. As root, run:
+  apt-get install ${missing[*]}"
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
