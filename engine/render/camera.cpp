@@ -9,6 +9,7 @@
 #include "engine/ui/window.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace engine {
 namespace {
@@ -46,7 +47,33 @@ bool Camera::CanDraw()
 void Camera::ShowIn(Widget widget)
 {
     if (std::exchange(shownIn, widget) != widget)
-        viewport.reset();
+        DropView();
+}
+
+void Camera::DropView()
+{
+    if (viewport)
+        *wait = Wait::ForFrame;
+    viewport.reset();
+}
+
+// A view made before the window has drawn again after another was dropped comes out askew or without some of its
+// models. So a new view waits for that frame.
+bool Camera::IsWaitingForFrame(QQuickItem& holder)
+{
+    QQuickWindow* window = holder.window();
+    if (*wait != Wait::ForFrame || !window)
+        return *wait == Wait::InFrame && window;
+    *wait = Wait::InFrame;
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [weak = std::weak_ptr<Wait>(wait)] {
+            if (const auto flag = weak.lock())
+                *flag = Wait::None;
+        },
+        Qt::SingleShotConnection);
+    window->update();
+    return true;
 }
 
 std::optional<std::string> Camera::TakePicture(int width, int height) const
@@ -74,15 +101,17 @@ void Camera::OnEnable()
 
 void Camera::OnDisable()
 {
-    viewport.reset();
+    DropView();
 }
 
 void Camera::Draw()
 {
     QQuickItem* holder = shownIn && CanDraw() ? ItemOf(shownIn) : nullptr;
     if (!holder) {
-        viewport.reset();
+        DropView();
     } else if (holder->isVisible()) {
+        if (!viewport && IsWaitingForFrame(*holder))
+            return;
         if (!viewport)
             viewport = std::make_unique<Viewport>(*holder);
         viewport->Mirror(*this);

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QQuickItem;
+
 namespace engine {
 
 class Viewport;
@@ -46,10 +48,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Draw();
+    void DropView();
+    bool IsWaitingForFrame(QQuickItem& holder);
 
     Handle<Object> scope;
     Widget shownIn;
     std::unique_ptr<Viewport> viewport;
+    // After a view has gone, a new one waits until its window has drawn a frame.
+    enum class Wait { None, ForFrame, InFrame };
+    std::shared_ptr<Wait> wait = std::make_shared<Wait>(Wait::None);
 };
 
 } // namespace engine

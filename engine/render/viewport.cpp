@@ -160,7 +160,11 @@ Viewport::~Viewport()
 {
     models.clear();
     lights.clear();
-    delete view.data();
+    // Deleted at once, it takes what the window is still drawing with it, and the next view is drawn wrong.
+    if (view) {
+        view->setVisible(false);
+        view->deleteLater();
+    }
 }
 
 void Viewport::SetSmoothEdges(bool smooth)

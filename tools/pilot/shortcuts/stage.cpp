@@ -1,3 +1,4 @@
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/outlaw/crime_types.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
@@ -9,7 +10,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// open scene birth | arrest | court: the life event whose popup plays that scene on the stage, shown at once.
+// open scene birth | arrest | court | hunt: the life event or trip whose popup plays that scene on the stage, shown at
+// once.
 const pilot::Shortcut Scene("scene", [](pilot::Words words) {
     const std::string& scene = words.Text(0);
     if (scene == "birth")
@@ -18,6 +20,8 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
     else if (scene == "court")
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession();
+    else if (scene == "hunt")
+        InteractionsService::Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
     else
         throw std::runtime_error("no scene " + scene);
     PopupQuestionService::ShowPopupFromQueue();
