@@ -75,10 +75,7 @@ void AchievementsView::CellClicked(int index, int section)
 
 void AchievementsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseAtOnce();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -137,10 +137,7 @@ void SkillsView::CellClicked(int index, const Skill& skill)
 
 void SkillsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseAtOnce();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -123,10 +123,7 @@ void CustomActionsListView::AskToDelete(int slot)
 
 void CustomActionsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Close);
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseAtOnce();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,8 @@
 #include "scripts/foundation/views/ui_view.h"
 
 #include "engine/core/random.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -31,6 +33,14 @@ CircularBar& UIView::Rings() const
 {
     CircularBar* rings = Owner().Get<CircularBar>();
     return rings ? *rings : Owner().Add<CircularBar>();
+}
+
+void UIView::CloseAtOnce()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Close);
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 void UIView::Announce(const Announcement& opened, const Announcement& closed)

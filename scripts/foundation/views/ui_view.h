@@ -26,6 +26,10 @@ public:
     // Animates this view's rings: `Rings().SetTarget(Find("Health"), health / 100)`.
     CircularBar& Rings() const;
 
+    // The close button's answer where the view goes at once, without fading: a tap and its sound, and the view gives
+    // up its place in the stack.
+    void CloseAtOnce();
+
     // Empty until BaseInitialize.
     const Ref<BaseViewModel>& BaseModel() const { return model; }
 

@@ -68,10 +68,7 @@ void ContinueLifeAsCharacterListView::CellClicked(const Ref<TovrennaCharacter>& 
 
 void ContinueLifeAsCharacterListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseAtOnce();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

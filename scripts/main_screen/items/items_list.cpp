@@ -43,11 +43,7 @@ void ItemsListView::Awake()
     InitData();
     Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget cell, int index) { BindCell(cell, index); });
     Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] {
-        PlayCloseButtonFeedback();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseAtOnce(); });
 }
 
 void ItemsListView::InitData()

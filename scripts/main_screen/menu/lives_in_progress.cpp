@@ -76,11 +76,7 @@ void LivesInProgressView::Awake()
     lives = LivesInProgressController::FetchWithCurrentLife();
     SaveAndSetupCells();
     Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] {
-        PlayCloseButtonFeedback();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseAtOnce(); });
 }
 
 void LivesInProgressView::SaveAndSetupCells()

@@ -116,10 +116,7 @@ void JobListView::ApplyBtnClicked(int index) const
 
 void JobListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Close);
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseAtOnce();
 }
 
 } // namespace TOVRENNA_FILES::Scripts
