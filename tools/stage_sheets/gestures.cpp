@@ -29,10 +29,12 @@ struct Booth {
     Camera& camera = Object::Create("Camera", &root).Add<Camera>(root);
 };
 
-void PrintStates(Page& page, Booth& booth, Animator& animator, const AnimatorController& controller)
+void PrintStates(
+    Page& page, Booth& booth, Animator& animator, const AnimatorController& controller,
+    bool (*isShown)(std::string_view) = [](std::string_view) { return true; })
 {
     for (const auto& state : controller.states) {
-        if (state.name != state.clips.front().second->name)
+        if (state.name != state.clips.front().second->name || !isShown(state.name))
             continue;
         animator.Play(state.name, state.clips.front().second->loops || state.tag == "Attack" ? 0.46f : 0.7f);
         World::Step(0);
@@ -57,6 +59,16 @@ void PrintPets(Page& page)
         BuildAnimal(booth.turntable, look);
         page.Add(booth.camera, breed, 160, 200);
     }
+    // Each clip on the animal it was made for, so that a cat's stretch is seen on a cat.
+    using TOVRENNA_FILES::Scripts::PetLooks;
+    const auto isCats = [](std::string_view state) { return state.find("Cat") != std::string_view::npos; };
+    {
+        Booth booth(1.2f);
+        PrintStates(page, booth, BuildAnimal(booth.turntable, PetLooks::Of("", AnimalLook::Kind::Dog)),
+                    AnimalController(),
+                    [](std::string_view state) { return state.find("Cat") == std::string_view::npos; });
+    }
     Booth booth(1.2f);
-    PrintStates(page, booth, BuildAnimal(booth.turntable, {}), AnimalController());
+    PrintStates(page, booth, BuildAnimal(booth.turntable, PetLooks::Of("", AnimalLook::Kind::Cat)), AnimalController(),
+                isCats);
 }
