@@ -36,13 +36,22 @@ bool HasEveryPart(const TovrennaCharacter& person)
            person.CharacterFearsAndWantsData();
 }
 
+bool HasEveryPart(const MainCharacter& life)
+{
+    return HasEveryPart(static_cast<const TovrennaCharacter&>(life)) && life.HousesReservedData() &&
+           life.MainScreenAlerts();
+}
+
 // A file can be well formed and still hold a life that would throw at every tap.
 bool IsPlayable(const Ref<MainCharacter>& life)
 {
     const auto isWhole = [](engine::Record* record) {
         if (engine::HoldsEmptyReferenceInList(*record))
             return false;
-        return !record->DynamicRecordType().IsA(TovrennaCharacter::StaticRecordType()) ||
+        const engine::RecordType& type = record->DynamicRecordType();
+        if (type.IsA(MainCharacter::StaticRecordType()))
+            return HasEveryPart(static_cast<const MainCharacter&>(*record));
+        return !type.IsA(TovrennaCharacter::StaticRecordType()) ||
                HasEveryPart(static_cast<const TovrennaCharacter&>(*record));
     };
     return life && std::ranges::all_of(engine::RecordsReachedFrom(*life), isWhole) && !life->FirstName().empty();

@@ -68,6 +68,8 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
     const std::pair<const char*, const char*> damages[] = {
         {"\"CharacterStatsData\":", "\"CharacterStatsData\":null,\"x\":"},
         {"\"RelationshipsList\":[", "\"RelationshipsList\":[null,"},
+        {"\"CharacterStorylineLogsData\":[]", "\"CharacterStorylineLogsData\":[null]"},
+        {"\"MainScreenAlerts\":{", "\"MainScreenAlerts\":null,\"x\":{"},
         {"\"Tom\"", "\"\""},
         {"{", "["}};
     int told = 0;
@@ -83,7 +85,7 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
         EXPECT_FALSE(CharacterService::HasSavedLife());
         EXPECT_TRUE(DataFolder::Read("maincharacterkey.corrupt") == file);
     }
-    EXPECT_EQ(told, 4);
+    EXPECT_EQ(told, std::ssize(damages));
 }
 
 TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
