@@ -61,6 +61,7 @@ void World::Step(float realSeconds)
 
 void World::Shutdown()
 {
+    Guarded("the shutdown", [] { ShuttingDown.Raise(); });
     while (!Root().children.empty()) {
         for (Object* object : Root().Children())
             object->Destroy();

@@ -18,7 +18,9 @@ public:
     static inline Event<> FrameEnded;
 
     // Destroys every object and forgets all run-wide state, so that the game can start again in this process.
+    // ShuttingDown is raised first, while the run is still whole.
     static void Shutdown();
+    static inline Event<> ShuttingDown;
 
     // A scene is a name and the function that creates its objects.
     static void RegisterScene(std::string name, Action build);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -17,8 +18,12 @@ namespace {
 using engine::SaveStore;
 using namespace SharedConstants::SavedKeyString;
 
+// Rules save the life as they change it, often many times in one tap. The file is written once, when the frame ends,
+// or before another life is made current, or as the run shuts down.
 struct CurrentLife {
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
+    bool isSaveDue = false;
+    bool isWatchingFrames = false;
 };
 
 Ref<MainCharacter>& Life()
@@ -77,6 +82,12 @@ bool SaveRealLife(std::string_view key)
     return CharacterService::HasSavedLife() && !Life()->FirstName().empty() && SaveStore::Save(key, Life());
 }
 
+void SaveIfDue()
+{
+    if (std::exchange(engine::RunWide<CurrentLife>().isSaveDue, false))
+        SaveRealLife(MainCharacterKey);
+}
+
 } // namespace
 
 Ref<MainCharacter> CharacterService::GET_MainCharacterData()
@@ -86,6 +97,7 @@ Ref<MainCharacter> CharacterService::GET_MainCharacterData()
 
 void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
 {
+    SaveIfDue();
     Life() = life;
 }
 
@@ -113,6 +125,7 @@ void CharacterService::SaveMainCharacterDataPreviousYear()
 
 bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
 {
+    SaveIfDue();
     if (!isInitialLaunch && !HasSavedLife())
         return false;
     const Ref<MainCharacter> life = LoadLife(MainCharacterKey);
@@ -122,6 +135,7 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
 
 bool CharacterService::LoadMainCharacterDataFromPreviousYear()
 {
+    SaveIfDue();
     const Ref<MainCharacter> life = LoadLife(MainCharacterPreviousYearKey);
     if (life)
         Life() = life;

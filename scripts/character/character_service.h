@@ -14,6 +14,7 @@ public:
     // Only the first-time save creates the file. The other two never write a placeholder over a real life.
     static bool HasSavedLife();
     static void SaveMainCharacterDataToFileFirstTime();
+    // The life is written when the frame ends, once however often it was asked for.
     static void SaveMainCharacterDataToFile();
     static void SaveMainCharacterDataPreviousYear();
 

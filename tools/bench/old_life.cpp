@@ -22,12 +22,12 @@ struct ScratchFolder {
     ~ScratchFolder() { fs::remove_all(path); }
 };
 
-void MakeUpLife()
+void MakeUpLife(int years)
 {
     const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
     LifeDataService::StartNewLife("Odile", "Marchand", GenderType::Female, place, true, false);
     const auto life = CharacterService::GET_MainCharacterData();
-    for (int age = 1; age <= 80; ++age) {
+    for (int age = 1; age <= years; ++age) {
         CharacterService::AgeUpCharacter(life);
         const auto gender = LifeDataService::GenerateRandomGender();
         const auto person = LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
@@ -42,18 +42,23 @@ void MakeUpLife()
 
 } // namespace
 
-Ref<MainCharacter> BeginOldLife()
+const fs::path& ScratchPath()
 {
     static const ScratchFolder scratch;
+    return scratch.path;
+}
+
+Ref<MainCharacter> BeginLife(int age)
+{
     engine::World::Shutdown();
-    fs::remove_all(scratch.path);
-    engine::DataFolder::SetPath(scratch.path);
+    fs::remove_all(ScratchPath());
+    engine::DataFolder::SetPath(ScratchPath());
     engine::SeedAllRandomSources(1);
 
-    if (const char* lived = std::getenv("TOVRENNA_BENCH_LIFE"))
-        fs::copy(lived, scratch.path);
+    if (const char* lived = std::getenv(("TOVRENNA_BENCH_LIFE_" + std::to_string(age)).c_str()))
+        fs::copy(lived, ScratchPath(), fs::copy_options::recursive);
     else
-        MakeUpLife();
+        MakeUpLife(age);
     if (!CharacterService::LoadMainCharacterDataFromFile(true))
         throw std::runtime_error("there is no life to measure");
     return CharacterService::GET_MainCharacterData();

@@ -1,0 +1,76 @@
+// A tap of Live as the player makes it: the year with its saves, and the screen brought up to date for the next frame.
+// Each tap starts from the same saved year on an open main screen.
+#include "app/game.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/window.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/life_events/player_born.h"
+#include "tools/bench/old_life.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::World;
+
+void Step(float seconds)
+{
+    for (; seconds > 0; seconds -= 0.1f)
+        World::Step(0.1f);
+}
+
+// The main screen with nothing over it.
+std::optional<engine::Control> OpenMainScreen()
+{
+    StartGame();
+    Step(5);
+    QueuesDispatcher::ClearMainPopupQueue();
+    GameManager::CloseAllPopups();
+    Step(1);
+    engine::Window::Settle();
+    return MainScreenView::Instance() ? engine::Inspector::FindByName("Live") : std::nullopt;
+}
+
+void LiveTap(benchmark::State& state)
+{
+    const int age = static_cast<int>(state.range(0));
+    BeginLife(age);
+    SkipFirstRunScreens();
+    PlayerBorn::MarkGreeted();
+    CharacterService::SaveMainCharacterDataToFile();
+    World::Shutdown();
+    const fs::path year = ScratchPath().string() + "-year";
+    fs::remove_all(year);
+    fs::copy(ScratchPath(), year, fs::copy_options::recursive);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        World::Shutdown();
+        fs::remove_all(ScratchPath());
+        fs::copy(year, ScratchPath(), fs::copy_options::recursive);
+        const auto live = OpenMainScreen();
+        if (!live || !live->IsUsable() || CharacterService::GET_MainCharacterData()->Age() != age) {
+            state.SkipWithError("the main screen did not open on the life");
+            break;
+        }
+        state.ResumeTiming();
+
+        engine::Inspector::Tap(*live);
+        World::Step(1.f / 60);
+        engine::Window::Settle();
+    }
+    World::Shutdown();
+    fs::remove_all(year);
+}
+
+BENCHMARK(LiveTap)->Arg(10)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
