@@ -84,8 +84,8 @@ bool SaveRealLife(std::string_view key)
 
 void SaveIfDue()
 {
-    if (std::exchange(engine::RunWide<CurrentLife>().isSaveDue, false))
-        SaveRealLife(MainCharacterKey);
+    if (std::exchange(engine::RunWide<CurrentLife>().isSaveDue, false) && SaveRealLife(MainCharacterKey))
+        engine::Log("SAVE FUNCTION HAPPENED");
 }
 
 } // namespace
@@ -113,8 +113,12 @@ void CharacterService::SaveMainCharacterDataToFileFirstTime()
 
 void CharacterService::SaveMainCharacterDataToFile()
 {
-    if (SaveRealLife(MainCharacterKey))
-        engine::Log("SAVE FUNCTION HAPPENED");
+    auto& current = engine::RunWide<CurrentLife>();
+    current.isSaveDue = true;
+    if (!std::exchange(current.isWatchingFrames, true)) {
+        engine::World::FrameEnded.Subscribe(engine::WholeRun(), SaveIfDue);
+        engine::World::ShuttingDown.Subscribe(engine::WholeRun(), SaveIfDue);
+    }
 }
 
 void CharacterService::SaveMainCharacterDataPreviousYear()

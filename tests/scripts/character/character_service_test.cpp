@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -35,6 +36,7 @@ TEST(CharacterService, ANamelessLifeIsNeverSavedOverARealOneAndTheLogSaysWhatWas
     PlayerAged(20);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames();
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetFirstName("");
     CharacterService::SaveMainCharacterDataToFile();
     CharacterService::SaveMainCharacterDataPreviousYear();
@@ -46,6 +48,33 @@ TEST(CharacterService, ANamelessLifeIsNeverSavedOverARealOneAndTheLogSaysWhatWas
     EXPECT_THAT(lines, testing::IsSupersetOf(
                            {"SAVE FUNCTION HAPPENED", "SAVED TO PREVIOUS YEAR", "LOADED FROM PREVIOUS YEAR"}));
     EXPECT_EQ(std::ranges::count(lines, "SAVE FUNCTION HAPPENED"), 1);
+}
+
+int SavedAge()
+{
+    return engine::SaveStore::Load<Ref<MainCharacter>>("maincharacterkey")->Age();
+}
+
+TEST(CharacterService, TheSavesOfAFrameWriteTheLifeOnceAsItEndsOrAsTheRunShutsDown)
+{
+    int writes = 0;
+    engine::SetLogSink([&](std::string_view line) { writes += line == "SAVE FUNCTION HAPPENED"; });
+    const auto player = PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    for (int save = 0; save < 3; ++save) {
+        CharacterService::AgeUpCharacter(player);
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+    EXPECT_EQ(SavedAge(), 20);
+    test::StepFrames();
+    EXPECT_EQ(SavedAge(), 23);
+    EXPECT_EQ(writes, 1);
+
+    CharacterService::AgeUpCharacter(player);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::Restart();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(SavedAge(), 24);
 }
 
 TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)

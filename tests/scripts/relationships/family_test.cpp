@@ -172,6 +172,7 @@ TEST(Family, AnOldLifeLoadsToTheSameBytesAndMemoryStaysFlat)
 {
     Household{};
     QueuesDispatcher::ClearMainPopupQueue();
+    test::StepFrames();
     const std::string bytes = SavedBytes();
     const size_t oneLife = engine::Record::AllRecords().size();
     for (int load = 0; load < 1000; ++load) {
