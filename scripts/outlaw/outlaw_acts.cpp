@@ -1,5 +1,7 @@
 #include "scripts/outlaw/outlaw_acts.h"
 
+#include "scripts/popups/life_events/life_event_kit.h"
+
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -95,25 +97,8 @@ void QueueFuneral(const Ref<TovrennaCharacter>& victim)
     const std::string passing = relation + ", " + victim->FirstName() + " has passed away. " +
                                 engine::Capitalize(PronounService::GetPronoun_HeOrShe(victim->Gender())) +
                                 " was murdered.";
-    const auto popup = MainPopup::Create({.type = PopupType::Death,
-                                          .scene = ActivityInteractionSceneType::Death,
-                                          .theme = "Death",
-                                          .title = "Funeral (RIP)",
-                                          .text = "Your " + passing,
-                                          .question = "What are you going to do?",
-                                          .icon = "Icons/QuestionIcons/036-coffin",
-                                          .scenario = StageScenarios::InteractionDeath,
-                                          .character = victim},
-                                         {{.label = "Pay respects",
-                                           .consequence = "My " + passing + " I have paid respects.",
-                                           .stats = {-10, 0, 0, 0},
-                                           .actions = {ActionType::Act_relationshipDied}},
-                                          {.label = "Skip",
-                                           .consequence = "My " + passing + " I have skipped the funeral.",
-                                           .stats = {-10, 0, 0, 0},
-                                           .actions = {ActionType::Act_relationshipDied}}});
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    LifeEventKit::HoldFuneral(
+        {.news = passing, .story = "My " + passing, .actions = {ActionType::Act_relationshipDied}, .dead = victim});
 }
 
 } // namespace
