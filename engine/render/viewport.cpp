@@ -7,6 +7,7 @@
 #include <QQmlListReference>
 #include <QQuick3DGeometry>
 #include <QQuick3DInstancing>
+#include <QQuickWindow>
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -143,6 +144,26 @@ void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scop
     }
 }
 
+// Qt keeps the meshes of all the views in a window in one cache, under the address of each model's mesh on its
+// drawing side, and lets go of an entry only when it synchronises a view from which that model has gone. A view
+// deleted whole leaves its entries behind, and a mesh that a new view is given at a freed address is drawn with
+// the old triangles until the cache notices. So a view is emptied first and deleted once the window has
+// synchronised it empty; a window that draws nothing more can have it at once.
+void Retire(QQuickItem* view)
+{
+    QQuickWindow* window = view->window();
+    if (!window || !window->isVisible()) {
+        delete view;
+        return;
+    }
+    QQuickItem* parking = window->contentItem();
+    view->setParent(parking);
+    view->setParentItem(parking);
+    QMetaObject::invokeMethod(view, "park");
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, view, &QObject::deleteLater, Qt::SingleShotConnection);
+    view->update();
+}
+
 } // namespace
 
 struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
@@ -160,11 +181,8 @@ Viewport::~Viewport()
 {
     models.clear();
     lights.clear();
-    // Deleted at once, it takes what the window is still drawing with it, and the next view is drawn wrong.
-    if (view) {
-        view->setVisible(false);
-        view->deleteLater();
-    }
+    if (view)
+        Retire(view);
 }
 
 void Viewport::SetSmoothEdges(bool smooth)

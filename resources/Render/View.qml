@@ -14,6 +14,14 @@ View3D {
         return ({ model, joint, sun, lamp })[kind].createObject(scene);
     }
 
+    // Out of sight while it waits, emptied, to be deleted.
+    function park() {
+        anchors.fill = undefined;
+        width = 1;
+        height = 1;
+        opacity = 0;
+    }
+
     anchors.fill: parent
     z: -1
     camera: lens
