@@ -7,8 +7,10 @@
 #include "engine/ui/window.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -408,6 +410,26 @@ void Inspector::Resize(int width, int height)
 bool Inspector::Screenshot(const std::filesystem::path& file)
 {
     return Window::Capture(file);
+}
+
+std::optional<int> Inspector::ColoursIn(std::string_view name)
+{
+    const auto canvases = Canvas::Shown();
+    const auto holder =
+        std::ranges::find_if(canvases, [name](const Canvas* canvas) { return canvas->Root().Has(name); });
+    if (holder == canvases.end())
+        return std::nullopt;
+    const ScreenRect area = (*holder)->Find(name).Rect();
+    const QImage picture = GrabWindow();
+    const qreal scale = picture.devicePixelRatio();
+    const QRect pixels = QRectF(area.x * scale, area.y * scale, area.width * scale, area.height * scale)
+                             .toAlignedRect()
+                             .intersected(picture.rect());
+    std::unordered_set<QRgb> colours;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return static_cast<int>(colours.size());
 }
 
 } // namespace engine

@@ -76,6 +76,10 @@ public:
 
     static void Resize(int width, int height);
     static bool Screenshot(const std::filesystem::path& file);
+
+    // How many colours the window shows where the widget of that name lies, on the top canvas that has one; empty
+    // when none has. A live 3D picture or a portrait shows hundreds, a stand-in of one flat colour very few.
+    static std::optional<int> ColoursIn(std::string_view name);
 };
 
 } // namespace engine

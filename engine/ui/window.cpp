@@ -255,12 +255,17 @@ void Window::DrawFrame()
     host->window->grabWindow();
 }
 
-bool Window::Capture(const std::filesystem::path& file)
+QImage GrabWindow()
 {
-    Settle();
+    Window::Settle();
     if (host->offscreen)
         host->offscreen->sync();
-    return host->window->grabWindow().save(ToQt(file.native()), "PNG");
+    return host->window->grabWindow();
+}
+
+bool Window::Capture(const std::filesystem::path& file)
+{
+    return GrabWindow().save(ToQt(file.native()), "PNG");
 }
 
 void Window::SetTheme(const ThemeColors& colors)

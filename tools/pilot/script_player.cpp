@@ -78,6 +78,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"wait", [&] { cockpit.Wait(Fraction(words.Text(0))); }},
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
+        {"expect-picture", [&] { ExpectPicture(line); }},
         {"dismiss", [&] { Dismiss(); }},
         {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
         {"live", [&] { LiveYears(line); }},
@@ -150,6 +151,15 @@ void ScriptPlayer::Expect(const Line& line)
 void ScriptPlayer::ExpectNot(const Line& line)
 {
     Require(!Inspector::Shows(Words(line.words).Text(0)), "it is on screen");
+}
+
+// A picture that is drawn shows shading in many colours; a flat square or a lone emoji, only a few.
+void ScriptPlayer::ExpectPicture(const Line& line)
+{
+    constexpr int LeastColours = 64;
+    const auto colours = Inspector::ColoursIn(Words(line.words).Text(0));
+    Require(colours.has_value(), "there is no such widget on screen");
+    Require(*colours >= LeastColours, fmt::format("it shows only {} colours, and no picture", *colours));
 }
 
 void ScriptPlayer::LiveYears(const Line& line)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QImage;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -27,6 +28,9 @@ Widget WidgetOf(QQuickItem& item);
 QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlContext* context = nullptr);
 
 QString ResourceFile(std::string_view path);
+
+// What the window shows now, with all pending layout done.
+QImage GrabWindow();
 
 // Lays the item and everything in it out now, instead of when the window is next polished.
 void PolishUntilStill(QQuickItem& item);
