@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace pilot {
 namespace {
@@ -74,6 +75,16 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
     return ScriptPlayer(cockpit, script.parent_path()).Play(file, script.filename().string());
 }
 
+// What the process holds now, which unlike the peak falls again when memory is given back.
+long CurrentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
     RandomPlayer player(cockpit, options.seed);
@@ -89,11 +100,11 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     getrusage(RUSAGE_SELF, &usage);
     const Findings& found = cockpit.Found();
     fmt::print(R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
-               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{}}})"
+               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{}}})"
                "\n",
                player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
                engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-               cockpit.ActionsRun(), usage.ru_maxrss / 1024);
+               cockpit.ActionsRun(), usage.ru_maxrss / 1024, CurrentMegabytes());
     return finished;
 }
 
