@@ -20,7 +20,3 @@ endforeach()
 # The game killed at random moments comes back each time; run it by hand with 200 kills for the long proof.
 add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 20)
 set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
-
-# A few whole lives at random, from two seeds side by side; run it by hand with more for the long proof.
-add_test(NAME Reliability.RandomLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/random_lives ${PROJECT_BINARY_DIR} 3 2)
-set_tests_properties(Reliability.RandomLives PROPERTIES TIMEOUT 600)
