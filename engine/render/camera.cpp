@@ -5,6 +5,7 @@
 #include "engine/render/photo_studio.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/qt/host.h"
 #include "engine/ui/window.h"
 
@@ -112,9 +113,12 @@ void Camera::Draw()
     } else if (holder->isVisible()) {
         if (!viewport && IsWaitingForFrame(*holder))
             return;
-        if (!viewport)
+        // Under a modal screen the last picture stays, so that a moving figure there draws no frames.
+        const bool fresh = !viewport;
+        if (fresh)
             viewport = std::make_unique<Viewport>(*holder);
-        viewport->Mirror(*this);
+        if (fresh || !Canvas::IsCovered(shownIn))
+            viewport->Mirror(*this);
     }
 }
 

@@ -155,6 +155,20 @@ std::vector<Canvas*> Canvas::Shown()
     return shown;
 }
 
+bool Canvas::IsCovered(Widget widget)
+{
+    const CanvasLayer* own = nullptr;
+    for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
+        own = dynamic_cast<CanvasLayer*>(item);
+    for (const Canvas* canvas : Shown()) {
+        if (canvas->layer.get() == own)
+            return false;
+        if (canvas->IsModal())
+            return true;
+    }
+    return false;
+}
+
 bool Canvas::PressEscape()
 {
     for (Canvas* canvas : Shown()) {

@@ -48,6 +48,9 @@ public:
     bool IsModal() const;
     static std::vector<Canvas*> Shown();
 
+    // Whether a modal canvas on show lies over the one that holds the widget, which then needs no new frames.
+    static bool IsCovered(Widget widget);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
