@@ -171,6 +171,24 @@ TEST(Inspector, TellsWhyAControlCannotBeReached)
     EXPECT_EQ(taps, 1);
 }
 
+// A live picture under another full screen needs no frames; one over it, or under a toast, does.
+TEST(Canvas, KnowsWhenAModalScreenLiesOverAWidget)
+{
+    const Widget buy = SpawnParts().Find("Buy");
+    EXPECT_FALSE(Canvas::IsCovered(buy));
+
+    Canvas& cover = Canvas::Spawn("Kit/Samples/LongList");
+    EXPECT_TRUE(Canvas::IsCovered(buy));
+    EXPECT_FALSE(Canvas::IsCovered(cover.Find("Rows")));
+
+    cover.SetBlocksTouches(false);
+    EXPECT_FALSE(Canvas::IsCovered(buy));
+    cover.SetBlocksTouches(true);
+    cover.Owner().SetActive(false);
+    Window::ShowToast("Toasts cover nothing");
+    EXPECT_FALSE(Canvas::IsCovered(buy));
+}
+
 TEST(Window, ThemesAndDarkModeReachTheKit)
 {
     Canvas& page = SpawnParts();
