@@ -1,6 +1,7 @@
 // Plays the real game through its real screens, from a script or at random.
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/record_graph.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -75,14 +77,22 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
     return ScriptPlayer(cockpit, script.parent_path()).Play(file, script.filename().string());
 }
 
-// What the process holds now, which unlike the peak falls again when memory is given back.
+// What the process holds now, after handing back what it freed: unlike the peak, this falls again.
 long CurrentMegabytes()
 {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+// After a collection, so that only what is still held is counted.
+size_t RecordsAlive()
+{
+    engine::CycleCollector::Collect();
+    return engine::Record::AllRecords().size();
 }
 
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
@@ -100,11 +110,11 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     getrusage(RUSAGE_SELF, &usage);
     const Findings& found = cockpit.Found();
     fmt::print(R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
-               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{}}})"
+               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{},"records":{}}})"
                "\n",
                player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
                engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-               cockpit.ActionsRun(), usage.ru_maxrss / 1024, CurrentMegabytes());
+               cockpit.ActionsRun(), usage.ru_maxrss / 1024, CurrentMegabytes(), RecordsAlive());
     return finished;
 }
 
