@@ -1,4 +1,5 @@
 // Saving and loading a life, each beside its floor: what RapidJSON alone needs for the same document.
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_form.h"
@@ -44,9 +45,11 @@ void SaveLifeFloor(benchmark::State& state)
 void SaveLife(benchmark::State& state)
 {
     const auto life = BeginOldLife();
+    // The life is written as the frame ends; there is no scene to step besides.
     for (auto _ : state) {
         life->CharacterFinancesData()->IncreaseBankBalance(1);
         CharacterService::SaveMainCharacterDataToFile();
+        engine::World::Step(1.f / 60);
     }
 }
 
