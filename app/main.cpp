@@ -27,5 +27,7 @@ int main(int argc, char** argv)
     engine::Window::Open({.title = "Tovrenna", .offscreen = platform && platform == std::string_view("offscreen")});
     engine::Audio::OpenDevice();
     TOVRENNA_FILES::StartGame();
-    return engine::Window::Run();
+    const int status = engine::Window::Run();
+    engine::Window::Close();
+    return status;
 }

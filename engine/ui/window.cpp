@@ -40,7 +40,7 @@ protected:
     }
 };
 
-// Made once and kept until the process ends.
+// Made once and kept until the program closes the window.
 struct Host {
     QGuiApplication* application = nullptr;
     QQuickRenderControl* offscreen = nullptr;
@@ -211,6 +211,20 @@ int Window::Run()
     Guarded("closing the window", [] { Closing.Raise(); });
     World::Shutdown();
     return status;
+}
+
+void Window::Close()
+{
+    if (!host)
+        return;
+    World::Shutdown();
+    // Items go before the engine that made them, and the application last.
+    delete std::exchange(host->window, nullptr);
+    delete std::exchange(host->offscreen, nullptr);
+    delete std::exchange(host->qml, nullptr);
+    delete std::exchange(host->bridge, nullptr);
+    delete std::exchange(host->application, nullptr);
+    delete std::exchange(host, nullptr);
 }
 
 Vec2 Window::Size()

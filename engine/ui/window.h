@@ -34,6 +34,9 @@ public:
 
     // Steps the world in real time until the player closes the window, then shuts the game down.
     static int Run();
+
+    // Shuts the game down and takes the window and Qt with it, so that a program leaves nothing behind at exit.
+    static void Close();
     static inline Event<> Closing;
     static inline Event<bool> FocusChanged;
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -64,5 +65,7 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new test::FreshRun);
     if (!std::getenv("TOVRENNA_LOG"))
         engine::SetLogSink([](std::string_view) {});
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    engine::Window::Close();
+    return failed;
 }

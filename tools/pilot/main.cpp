@@ -134,8 +134,13 @@ int main(int argc, char** argv)
         engine::SetLogSink([](std::string_view) {});
     engine::Window::Open(options.window);
 
-    pilot::Cockpit cockpit(std::filesystem::absolute(options.dataFolder), options.seed);
-    const bool held =
-        options.script.empty() ? pilot::PlayAtRandom(cockpit, options) : pilot::PlayScript(cockpit, options.script);
-    return held && cockpit.IsClean() ? 0 : 1;
+    bool passed = false;
+    {
+        pilot::Cockpit cockpit(std::filesystem::absolute(options.dataFolder), options.seed);
+        const bool held =
+            options.script.empty() ? pilot::PlayAtRandom(cockpit, options) : pilot::PlayScript(cockpit, options.script);
+        passed = held && cockpit.IsClean();
+    }
+    engine::Window::Close();
+    return passed ? 0 : 1;
 }

@@ -288,13 +288,14 @@ int64_t FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(const Person& 
 {
     const CharacterFinances& finances = *person->CharacterFinancesData();
     const CurrentOccupationData& occupation = *person->CharacterOccupationData();
-    int64_t income = businessSalary;
+    // Summed wide, so that the largest incomes stop at the end of the range instead of wrapping round.
+    Decimal income = businessSalary;
     if (businessSalary < 1) {
-        income = finances.IncomeTotal() + occupation.IncomeFromOccupation().ToInt64();
+        income = Decimal(finances.IncomeTotal()) + occupation.IncomeFromOccupation().ToInt64();
         for (const auto& job : occupation.PartTimeJobs())
             income += YearlyWages(*job).ToInt64();
     }
-    return income - (income * Decimal(AtLeast0(finances.TaxRate()), 2)).ToInt64();
+    return (income - (income * Decimal(AtLeast0(finances.TaxRate()), 2)).ToInt64()).ToInt64();
 }
 
 void FinancesDataService::CalculateTaxPerIncome(WorkType workType, const Person& person, Decimal yearlySalary)

@@ -48,6 +48,17 @@ TEST(Finances, AYearPaysTaxedWagesToWorkersAndChargesEveryone)
     EXPECT_EQ(finances.NetWorth(), 32'120 - 240);
 }
 
+TEST(Finances, AnIncomeAtTheEndOfTheRangeStopsThereInsteadOfTurningNegative)
+{
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+    const auto person = PersonAged(40);
+    person->CharacterFinancesData()->SetIncomeTotal(Most);
+    person->CharacterOccupationData()->SetIncomeFromOccupation(20'000);
+    EXPECT_EQ(FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, 0), Most);
+    person->CharacterFinancesData()->SetTaxRate(50);
+    EXPECT_EQ(FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, 0), 4'611'686'018'427'397'904);
+}
+
 TEST(Finances, APaymentIsMadeWholeOrRefusedAloud)
 {
     const auto player = GivenLife(30);
