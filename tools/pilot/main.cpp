@@ -11,6 +11,10 @@
 #include <iostream>
 #include <malloc.h>
 #include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 #include <unistd.h>
 
 namespace pilot {
@@ -132,6 +136,12 @@ int main(int argc, char** argv)
     }
     if (!options.log)
         engine::SetLogSink([](std::string_view) {});
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's software driver is unloaded with the window, before the leak checker looks; held to the end, what it
+    // leaves is named, and tests/sanitizers/lsan.supp can list it as the system's own.
+    if (!options.window.offscreen)
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
     engine::Window::Open(options.window);
 
     bool passed = false;
