@@ -227,10 +227,13 @@ void MainScreenController::YearUpAlgorithm()
 void MainScreenController::CheckMainCharacterAgeForTutorial()
 {
     const int age = CharacterService::GET_MainCharacterData()->Age();
-    if (age == 4)
+    if (age == 4) {
+        engine::Log("AGE_4_TUTORIAL: Checked if character is 4");
         OnMainCharacterAgedFourYears.Raise();
-    else if (age == 5)
+    } else if (age == 5) {
+        engine::Log("Checked if character is 5");
         OnMainCharacterAgedFiveYears.Raise();
+    }
 }
 
 bool MainScreenController::CheckWhichInitialSceneToShow()

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -105,9 +106,11 @@ bool OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()
     if (!boss || !occupation.IsFullTimeJobActive())
         return false;
 
+    const double bossRelationship = boss->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+    engine::Log(fmt::format("boss relationship to main char: {}", bossRelationship));
     const auto impresses = Chance::GetRandomChanceBoolOutOf100TargetHigh;
     const bool isNoticed =
-        impresses(boss->CharacterRelationshipsData()->RelationshipWithMainCharacterStat()) ||
+        impresses(bossRelationship) ||
         (occupation.YearsActive() >= YearsOfProbation &&
          (impresses(occupation.PerformanceTotalValue()) || impresses(player->CharacterStatsData()->Professionalism())));
     return isNoticed && SharedRandom().Next(5) == 2;

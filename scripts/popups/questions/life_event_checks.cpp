@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/character_service.h"
@@ -161,8 +162,10 @@ void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 
 void CheckIfItsTimeTo_BePromotedAtWork()
 {
-    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork())
+    if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()) {
+        engine::Log("Promotion at work popup");
         JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+    }
 }
 
 void CheckIfItsTimeTo_BeFiredAtWork()

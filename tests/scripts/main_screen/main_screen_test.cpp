@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -149,6 +150,21 @@ TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
     EXPECT_TRUE(Life()->IsAlive());
     EXPECT_EQ(OnMainScreen("Age").Text(), "150");
     EXPECT_FALSE(World::Find<DeathView>());
+}
+
+TEST(YearLoop, OnlyTheFourthAndFifthBirthdaysAreLogged)
+{
+    GivenLife(3);
+    std::vector<std::string> checks;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.find("Checked if character is") != std::string_view::npos)
+            checks.emplace_back(line);
+    });
+    for (int year = 0; year < 3; ++year)
+        LiveQuietly();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(checks,
+              (std::vector<std::string>{"AGE_4_TUTORIAL: Checked if character is 4", "Checked if character is 5"}));
 }
 
 TEST(YearLoop, SportClubsEndAfterTwentyOne)

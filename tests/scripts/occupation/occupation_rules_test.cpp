@@ -1,11 +1,14 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_list.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 #include "tools/pilot/arranged_job.h"
@@ -235,6 +238,26 @@ TEST_F(Work, OnlyTheBossCountsInTheFirstYears)
         Service::IncreaseYearAtCurrentOccupation(player);
     EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
     EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 198, 50);
+}
+
+TEST_F(Work, TheYearlyChecksLogTheBossAndEachPromotion)
+{
+    ArrangeJob("Baker");
+    const auto boss = RelationAged(50, RelationshipType::Boss);
+    occupation.SetFacultyOrManagementCharacters({boss});
+    boss->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    int years = 0, promotions = 0;
+    for (; years < 60 && promotions < 2; ++years) {
+        QueuesDispatcher::ClearMainPopupQueue();
+        PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+        promotions += std::ranges::count(QueuesDispatcher::GetMainPopupQueue(), "Promotion", &BasePopup::MainTitle);
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(promotions, 2);
+    EXPECT_EQ(std::ranges::count(lines, "boss relationship to main char: 100"), years);
+    EXPECT_EQ(std::ranges::count(lines, "Promotion at work popup"), promotions);
 }
 
 TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
