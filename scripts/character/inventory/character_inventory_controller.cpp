@@ -1,4 +1,5 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_view.h"
 #include "scripts/character/wants/wants_and_fears_list.h"
@@ -16,24 +17,32 @@ void CharacterInventoryController::SetupControllerAndSpawnView() const
 
 void CharacterInventoryController::ExecuteInteraction(InteractionType interactionType)
 {
-    switch (interactionType) {
-    case InteractionType::CharacterAndInventory_Assets:
-        AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView();
-        break;
-    case InteractionType::CharacterAndInventory_Items: ItemsListController().SetupControllerAndSpawnView(); break;
-    case InteractionType::CharacterAndInventory_Skills: SkillsController().SetupControllerAndSpawnView(); break;
-    case InteractionType::CharacterAndInventory_Attributes:
-        PowerModeController(CharacterService::GET_MainCharacterData())
-            .SetupControllerAndSpawnView(PowerModeScreen::Attributes);
-        break;
-    case InteractionType::CharacterAndInventory_WantsAndFears:
-        WantsAndFearsListController().SetupControllerAndSpawnView();
-        break;
-    case InteractionType::CharacterAndInventory_Finances:
-        AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView();
-        break;
-    default: break;
-    }
+    using enum InteractionType;
+    struct Page {
+        InteractionType type;
+        const char* logLine;
+        void (*open)();
+    };
+    static constexpr Page Pages[] = {
+        {CharacterAndInventory_Assets, "Assets clicked",
+         [] { AssetsOrOccupationController(AssetsOrOccupationViewType::AssetsView).SetupControllerAndSpawnView(); }},
+        {CharacterAndInventory_Items, "Items clicked", [] { ItemsListController().SetupControllerAndSpawnView(); }},
+        {CharacterAndInventory_Skills, "Skills clicked", [] { SkillsController().SetupControllerAndSpawnView(); }},
+        {CharacterAndInventory_Attributes, "Attributes clicked",
+         [] {
+             PowerModeController(CharacterService::GET_MainCharacterData())
+                 .SetupControllerAndSpawnView(PowerModeScreen::Attributes);
+         }},
+        {CharacterAndInventory_WantsAndFears, "Wants clicked",
+         [] { WantsAndFearsListController().SetupControllerAndSpawnView(); }},
+        {CharacterAndInventory_Finances, "Finances clicked",
+         [] { AssetsOrOccupationController(AssetsOrOccupationViewType::FinancesView).SetupControllerAndSpawnView(); }},
+    };
+    const auto page = std::ranges::find(Pages, interactionType, &Page::type);
+    if (page == std::end(Pages))
+        return;
+    engine::Log(page->logLine);
+    page->open();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,8 @@
+#include "engine/core/log.h"
+#include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/items/items_list.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
@@ -113,6 +116,27 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     test::Shot("items");
     EXPECT_TRUE(test::Shows("Old Rifle"));
     EXPECT_FALSE(rifle->UID().empty());
+}
+
+TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
+{
+    using enum InteractionType;
+    GivenLife(30);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.ends_with(" clicked"))
+            lines.emplace_back(line);
+    });
+    for (const InteractionType page : {CharacterAndInventory_Assets, CharacterAndInventory_Items,
+                                       CharacterAndInventory_Skills, CharacterAndInventory_Attributes,
+                                       CharacterAndInventory_WantsAndFears, CharacterAndInventory_Finances, None}) {
+        CharacterInventoryController::ExecuteInteraction(page);
+        test::StepSeconds(1);
+        GameManager::CloseAllViews();
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"Assets clicked", "Items clicked", "Skills clicked",
+                                               "Attributes clicked", "Wants clicked", "Finances clicked"}));
 }
 
 TEST(AirplaneTakeOff, ClimbsForThreeSecondsAndIsParkedOutOfSight)
