@@ -1,5 +1,6 @@
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -104,7 +105,10 @@ void MainBottomPanelUI::Awake()
     BindTab("City", ShowCity);
     Find("Live").OnTap([] { MainScreenView::Instance()->LiveButtonClicked(); });
     Find("Return").OnTap([this] { ReturnBtnClicked(); });
-    Find("TravelBack").OnTap(TravelBackInTimeController::ShowTravelTimePopup);
+    Find("TravelBack").OnTap([] {
+        engine::Log("TravelBackInTimeBtnClicked");
+        TravelBackInTimeController::ShowTravelTimePopup();
+    });
     SetupTabsForAge();
 }
 

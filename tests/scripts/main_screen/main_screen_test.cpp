@@ -201,7 +201,11 @@ TEST(TravelBack, UndoesOneYearAndDropsItsPopups)
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Left Behind", .text = "Of the undone year."}));
     ASSERT_TRUE(OnMainScreen("TravelBack").IsVisible());
 
+    bool isLogged = false;
+    engine::SetLogSink([&](std::string_view line) { isLogged |= line == "TravelBackInTimeBtnClicked"; });
     ASSERT_TRUE(Tap("TravelBack"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(isLogged);
     StepSeconds(0.3f);
     EXPECT_TRUE(Shows("travel back 1 year when you were 40?"));
     ASSERT_TRUE(TapText("Yes"));
