@@ -168,11 +168,10 @@ void CheckIfItsTimeTo_BePromotedAtWork()
     }
 }
 
+// The checks below draw whatever is waiting, so that a year's draws never hang on the queue.
 void CheckIfItsTimeTo_BeFiredAtWork()
 {
-    if (IsQueued("Promotion") || IsQueued("Pensioner"))
-        return;
-    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork())
+    if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") && !IsQueued("Pensioner"))
         JobPopupDataService::EnqueuePopupData_JobFired();
 }
 
@@ -184,9 +183,7 @@ void CheckIfItsTimeTo_GraduateCollege()
 
 void CheckIfItsTimeTo_BeKickedOutCollege()
 {
-    if (IsQueued("Graduated"))
-        return;
-    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege())
+    if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
         EducationPopupDataService::EnqueuePopupData_KickOutCollege();
 }
 

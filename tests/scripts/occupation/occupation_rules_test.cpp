@@ -260,6 +260,43 @@ TEST_F(Work, TheYearlyChecksLogTheBossAndEachPromotion)
     EXPECT_EQ(std::ranges::count(lines, "Promotion at work popup"), promotions);
 }
 
+// Whatever waits in the queue, the year's checks draw the same numbers.
+TEST_F(Work, TheYearlyChecksDrawAlikeWhateverWaits)
+{
+    const auto drawnAfterTheChecks = [](void (*arrange)(), const char* waiting) {
+        engine::Random& shared = SharedRandom();
+        shared = engine::Random(7);
+        arrange();
+        QueuesDispatcher::ClearMainPopupQueue();
+        if (waiting)
+            QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = waiting}));
+        shared = engine::Random(8);
+        PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+        return shared.NextBits();
+    };
+    // Both are at their best, so that neither is let go, and no popup of theirs draws numbers of its own.
+    const auto worker = [] {
+        ArrangeJob("Baker");
+        auto& job = *CharacterService::GET_MainCharacterData()->CharacterOccupationData();
+        job.SetYearsActive(3);
+        job.SetPerformanceTotalValue(100);
+    };
+    const auto student = [] {
+        EducationDataService::MakeCharacterStartEducation(EducationType::College,
+                                                          CharacterService::GET_MainCharacterData(), false);
+        CharacterService::GET_MainCharacterData()->CharacterOccupationData()->SetPerformanceTotalValue(100);
+    };
+    for (const auto& [arrange, waiting] : {std::pair{+worker, "Promotion"},
+                                           {+worker, "Pensioner"},
+                                           {+worker, "Something Else"},
+                                           {+student, "Graduated"}}) {
+        PlayerAged(30);
+        const uint64_t alone = drawnAfterTheChecks(arrange, nullptr);
+        PlayerAged(30);
+        EXPECT_EQ(drawnAfterTheChecks(arrange, waiting), alone) << waiting;
+    }
+}
+
 TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
 {
     const auto owned = New<CharacterBusinessData>();
