@@ -1,5 +1,6 @@
 #include "scripts/occupation/jobs/job_list.h"
 
+#include "engine/core/log.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -111,6 +112,7 @@ void JobListView::ApplyBtnClicked(int index) const
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
+    engine::Log(fmt::format("Apply index: {}", index));
     JobApplication(vacancies.at(index), controller.Model.Type).Begin();
 }
 

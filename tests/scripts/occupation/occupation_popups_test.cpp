@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -6,6 +7,7 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/jobs/job_application.h"
+#include "scripts/occupation/jobs/job_list.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -63,6 +65,18 @@ TEST_F(WorkPopups, TheOldJobIsKeptUntilTheNewOneIsGiven)
         EXPECT_EQ(Occupation().OccupationTitle(), title);
     }
     EXPECT_EQ(Occupation().OccupationsHistory().back()->OccupationTitle(), "Baker");
+}
+
+TEST_F(WorkPopups, AVacancyIsAppliedForFromItsCell)
+{
+    JobListController(WorkType::PartTimeJob).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::Tap("Apply"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("Apply index: 0"));
+    EXPECT_TRUE(Sees("Do you want to apply for this position?"));
 }
 
 TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
