@@ -6,6 +6,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -100,11 +101,24 @@ std::optional<LifeInHand> CurrentLife()
             return person && std::ranges::find(kinds, person->RelationType()) != kinds.end();
         });
     };
-    std::set<std::string> children;
-    for (const auto& person : life->RelationshipsList())
-        if (person && person->IsAliveAndActive() &&
-            (person->RelationType() == RelationshipType::Son || person->RelationType() == RelationshipType::Daughter))
-            children.insert(person->IdentityString());
+    std::set<std::string> heirs;
+    for (const auto& heir : ContinueLifeAsCharacterListController::Heirs())
+        heirs.insert(heir->IdentityString());
+    using enum RelationshipType;
+    using Bond = LifeInHand::Bond;
+    Ref<TovrennaCharacter> partner;
+    Bond bond = Bond::None;
+    for (const auto& person : life->RelationshipsList()) {
+        if (!person || !person->IsAliveAndActive())
+            continue;
+        const RelationshipType type = person->RelationType();
+        const Bond is = type == Husband || type == Wife           ? Bond::Married
+                        : type == Fiance || type == Fiancee       ? Bond::Engaged
+                        : type == Girlfriend || type == Boyfriend ? Bond::Dating
+                                                                  : Bond::None;
+        if (is > bond)
+            std::tie(partner, bond) = std::pair(person, is);
+    }
     const auto& job = *life->CharacterOccupationData();
     const auto& owned = *life->CharacterPropertyData();
     return LifeInHand{
@@ -113,13 +127,25 @@ std::optional<LifeInHand> CurrentLife()
         .isAlive = life->IsAlive(),
         .deathReason = life->CharacterPersonalData()->DeathReason(),
         .health = life->CharacterStatsData()->Health(),
+        .isIll = !life->CharacterMedicalData()->IllnessesList().empty(),
+        .money = life->CharacterFinancesData()->BankBalance(),
         .isMarried = isOneOf({RelationshipType::Husband, RelationshipType::Wife}),
         .isParent = isOneOf({RelationshipType::Son, RelationshipType::Daughter}),
         .isWorking = job.IsFullTimeJobActive() || job.IsPartTimeJobActive() || job.IsBusinessActive(),
         .ownsSomething = !owned.HousesDataList().empty() || !owned.CarsDataList().empty() ||
                          !owned.BoatsDataList().empty() || !owned.AircraftsDataList().empty(),
         .isInPrison = life->CharacterCrimeData()->IsInPrison(),
-        .children = std::move(children),
+        .partner = partner ? partner->FullName() : "",
+        .bond = bond,
+        .yearsTogether = partner ? partner->CharacterLoveData()->YearsTogether() : 0,
+        .partnerAge = partner ? partner->Age() : 0,
+        .children = static_cast<int>(std::ranges::count_if(life->RelationshipsList(),
+                                                           [](const auto& person) {
+                                                               return person && person->IsAliveAndActive() &&
+                                                                      (person->RelationType() == Son ||
+                                                                       person->RelationType() == Daughter);
+                                                           })),
+        .heirs = std::move(heirs),
     };
 }
 

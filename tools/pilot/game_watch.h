@@ -15,6 +15,8 @@ struct LifeInHand {
     bool isAlive;
     std::string deathReason;
     double health;
+    bool isIll;
+    int64_t money;
 
     // What the life has come to so far, as its record tells.
     bool isMarried;
@@ -23,8 +25,15 @@ struct LifeInHand {
     bool ownsSomething;
     bool isInPrison;
 
-    // The children, by identity, who could carry the life on.
-    std::set<std::string> children;
+    // The one the player loves, as the people screen names them, and what they are to each other.
+    std::string partner;
+    enum class Bond { None, Dating, Engaged, Married } bond;
+    int yearsTogether;
+    int partnerAge;
+
+    // The living children, and by identity those whom the death screen offers to carry the life on.
+    int children;
+    std::set<std::string> heirs;
 };
 
 std::optional<LifeInHand> CurrentLife();

@@ -16,6 +16,12 @@ constexpr float LongestWait = 60;
 constexpr int MostTurnsInAYear = 1500;
 constexpr int MostRestarts = 20;
 
+// An errand that has not led anywhere in this many turns is given up for the year.
+constexpr int MostErrandTurns = 40;
+
+// After its deed, an errand answers the screens that follow for this many turns.
+constexpr int AnswersAfterADeed = 8;
+
 constexpr std::string_view TextsToType[] = {"Ada", "Milo",  "Zoë", "O'Neil",
                                             "250", "12000", "",    "<b>Bo</b> {0} $_NAME 🙂"};
 
@@ -36,7 +42,116 @@ int StageOf(int age)
     return static_cast<int>(std::ranges::upper_bound(Starts, age) - std::begin(Starts));
 }
 
+// What a player answers to go through with what they started.
+std::vector<Step> Agreement(std::initializer_list<Step> more = {})
+{
+    std::vector<Step> steps = {{.name = "Confirm"}, {.name = "Positive"}, {.label = "Yes"}, {.name = "Ok"}};
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
 } // namespace
+
+bool Step::Leads(const Control& control) const
+{
+    const bool isNamed = isPrefix ? control.name.starts_with(name) : control.name == name;
+    return (isNamed || (name.empty() && !label.empty())) && (label.empty() || engine::Contains(control.label, label)) &&
+           (canvas.empty() || control.canvas == canvas);
+}
+
+void RandomPlayer::DrawPlans()
+{
+    plans = {
+        .marries = random.Next(10) < 7,
+        .children = random.Next(4),
+        .offends = random.Next(10) < 3,
+        .breaksOut = random.Next(2) == 0,
+        .buys = random.Next(10) < 6,
+        .takesOver = random.Next(2) == 0,
+        .heedsHealth = random.Next(10) < 6,
+    };
+}
+
+// The first that applies, of what this life wants and has not given up on this year.
+std::optional<Errand> RandomPlayer::ErrandNow() const
+{
+    if (!now)
+        return std::nullopt;
+    const LifeInHand& life = *now;
+    const auto isOpen = [&](std::string_view what) {
+        const auto turns = errandTurns.find(what);
+        return turns == errandTurns.end() || turns->second < MostErrandTurns;
+    };
+    const auto wants = [&](std::string_view what, bool applies) { return applies && isOpen(what); };
+    const std::vector<Step> toPartner = {{.name = "Relationships"}, {.name = "Cell", .label = life.partner}};
+    using Bond = LifeInHand::Bond;
+
+    if (!life.isAlive)
+        return wants("heir", plans.takesOver && !life.heirs.empty())
+                   ? std::optional<Errand>({"heir",
+                                            {{.name = "ContinueAsChild"}},
+                                            {{.name = "", .canvas = "ContinueLifeAsCharacterListView"}},
+                                            Agreement()})
+                   : std::nullopt;
+    if (life.isInPrison)
+        return wants("break out", plans.breaksOut)
+                   ? std::optional<Errand>(
+                         {"break out",
+                          {{.name = "Occupation", .label = "Prison"}},
+                          {{.name = "Prison_Escape"}, {.name = "Prison_AppealSentence"}, {.name = "Prison_BribeGuard"}},
+                          Agreement({{.name = "Option"}})})
+                   : std::nullopt;
+    if (wants("doctor", plans.heedsHealth && (life.isIll || life.health < 60)))
+        return Errand{"doctor",
+                      {{.name = "Actions"}, {.name = "ActionsMenu_Healthcare"}},
+                      {{.name = "Healthcare_VisitDoctor"}},
+                      Agreement()};
+
+    const bool isGrownUp = life.age >= 18 && life.age <= 60;
+    if (wants("date", plans.marries && isGrownUp && life.bond == Bond::None))
+        return Errand{"date",
+                      {{.name = "Actions"}, {.name = "ActionsMenu_LoveAndFriends"}},
+                      {{.name = "LoveAndFriends_DatingApp"}},
+                      {{.name = "Answer0", .label = "Date"}, {.name = "Ok"}}};
+    if (wants("propose", plans.marries && isGrownUp && life.bond == Bond::Dating && life.yearsTogether >= 1))
+        return Errand{"propose", toPartner, {{.name = "NPC_Propose"}}, Agreement()};
+    if (wants("marry", plans.marries && isGrownUp && life.bond == Bond::Engaged))
+        return Errand{"marry", toPartner, {{.name = "NPC_GetMarried"}}, Agreement()};
+
+    const bool canBeParents = life.age <= 45 && life.partnerAge >= 18 && life.partnerAge <= 45;
+    if (wants("baby", life.children < plans.children && life.bond != Bond::None && isGrownUp && canBeParents))
+        return Errand{"baby",
+                      toPartner,
+                      {{.name = "NPC_HaveSex"}, {.name = "AdoptChild"}},
+                      Agreement({{.name = "Answer", .isPrefix = true}})};
+
+    if (wants("crime", plans.offends && life.age >= 16 && life.age <= 60))
+        return Errand{"crime",
+                      {{.name = "Actions"}, {.name = "ActionsMenu_Outlaw"}},
+                      {{.name = "Outlaw_Pickpocket"}, {.name = "Outlaw_Scam"}},
+                      Agreement({{.name = "Option"}})};
+    if (wants("work", !life.isWorking && isGrownUp))
+        return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
+    if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
+        return Errand{"buy",
+                      {{.name = "Actions"},
+                       {.name = "ActionsMenu_Shopping"},
+                       {.name = "Shopping_Cars"},
+                       {.name = "Shopping_Houses"}},
+                      {{.name = "Buy", .isPrefix = true}},
+                      Agreement()};
+    return std::nullopt;
+}
+
+bool RandomPlayer::IsOnErrand(const Control& control) const
+{
+    const auto leads = [&](const std::vector<Step>& steps) {
+        return std::ranges::any_of(steps, [&](const Step& step) { return step.Leads(control); });
+    };
+    if (answersLeft > 0 && leads(answers))
+        return true;
+    return errand && (leads(errand->way) || leads(errand->deeds));
+}
 
 bool RandomPlayer::LiveLives(int count)
 {
@@ -89,6 +204,11 @@ bool RandomPlayer::TakeTurn()
         promise[lastKind] = static_cast<int>(std::ranges::count_if(controls, [&](const Control& control) {
             return !IsAside(control) && !timesUsed.contains(KindOf(control));
         }));
+    errand = ErrandNow();
+    if (errand)
+        ++errandTurns[errand->what];
+    if (answersLeft > 0)
+        --answersLeft;
     const Control& control = Choose(controls);
     Use(control);
     NoteLife();
@@ -99,6 +219,8 @@ const Control& RandomPlayer::Choose(const std::vector<Control>& controls)
 {
     isScreenStale = std::ranges::none_of(
         controls, [&](const Control& control) { return !IsAside(control) && !timesUsed.contains(KindOf(control)); });
+    isOffErrand = (errand || answersLeft > 0) &&
+                  std::ranges::none_of(controls, [&](const Control& control) { return IsOnErrand(control); });
     std::vector<double> appeals;
     double total = 0;
     for (const Control& control : controls)
@@ -113,6 +235,16 @@ const Control& RandomPlayer::Choose(const std::vector<Control>& controls)
 
 double RandomPlayer::Appeal(const Control& control) const
 {
+    // What the life has set out to do comes first; away from its way, the way back leads to it.
+    if (IsOnErrand(control))
+        return 5000;
+    if (isOffErrand && errand && !cockpit.IsPopupInFront()) {
+        if (IsWayOut(control))
+            return 300;
+        if (control.kind == Control::Kind::Scroll)
+            return 30;
+    }
+
     const bool wantsNextYear = turnsThisYear > turnsWanted;
 
     // Where backing out leads nowhere, as before a life has begun, the way on is forwards.
@@ -132,10 +264,6 @@ double RandomPlayer::Appeal(const Control& control) const
         return 0.5;
 
     // A control never used draws the player most; a row of a list it knows, a little.
-    // One who sees their health run low looks for a doctor, as a player would.
-    if (health < 50 && (control.name == "Actions" || engine::Contains(control.name, "Healthcare")))
-        return 20;
-
     const std::string kind = KindOf(control);
     const auto used = timesUsed.find(kind);
     const double novelty = used == timesUsed.end() ? 3 : 1 / (1.0 + used->second);
@@ -146,6 +274,11 @@ double RandomPlayer::Appeal(const Control& control) const
 
 void RandomPlayer::Use(const Control& control)
 {
+    if (errand && std::ranges::any_of(errand->deeds, [&](const Step& step) { return step.Leads(control); })) {
+        errandTurns[errand->what] = MostErrandTurns;
+        answers = errand->answers;
+        answersLeft = AnswersAfterADeed;
+    }
     lastKind = IsAside(control) ? "" : KindOf(control);
     ++timesUsed[KindOf(control)];
     ++timesUsed[VariantOf(control)];
@@ -166,6 +299,8 @@ void RandomPlayer::Use(const Control& control)
         if (cockpit.Tap(control) && control.name == "Live") {
             ++years;
             turnsThisYear = 0;
+            errandTurns.clear();
+            answersLeft = 0;
             // A year of doing nothing is as common as a busy one.
             turnsWanted = random.Next(5) < 2 ? 0 : random.Next(4, 32);
         }
@@ -175,21 +310,23 @@ void RandomPlayer::Use(const Control& control)
 
 void RandomPlayer::NoteLife()
 {
-    const auto now = CurrentLife();
+    now = CurrentLife();
     if (!now)
         return;
     stage = StageOf(now->age);
     health = now->health;
     if (now->identity != life) {
-        const bool isHeir = children.contains(now->identity);
+        const bool isHeir = heirs.contains(now->identity);
         life = now->identity;
         reachedInThisLife.clear();
+        errandTurns.clear();
+        DrawPlans();
         if (isHeir)
             Reach("heir");
     } else if (now->age < lastAge && now->isAlive) {
         Reach("travelled back");
     }
-    children = now->children;
+    heirs = now->heirs;
     lastAge = now->age;
     if (!now->isAlive && livesEnded.insert(now->identity).second)
         fmt::print("life {} ended at {} with a health of {:.0f}: {}\n", livesEnded.size(), now->age, now->health,

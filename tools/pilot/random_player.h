@@ -2,14 +2,35 @@
 
 #include "engine/core/random.h"
 #include "tools/pilot/cockpit.h"
+#include "tools/pilot/game_watch.h"
 
 #include <map>
 
 namespace pilot {
 
+// A control on the way to something that a life sets out to do: by its name, or the start of it, and by a part of its
+// label where rows share a name.
+struct Step {
+    std::string_view name;
+    std::string label = {};
+    bool isPrefix = false;
+    std::string_view canvas = {};
+    bool Leads(const engine::Control& control) const;
+};
+
+// Something that a life wants now: the controls that lead there from the main screen, the one that does it, and the
+// answers given to the screens that it brings up.
+struct Errand {
+    std::string_view what;
+    std::vector<Step> way;
+    std::vector<Step> deeds;
+    std::vector<Step> answers;
+};
+
 // Plays as a curious stranger would, by nothing but what is on screen. It favours what it has seldom tried in this
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
-// Live button.
+// Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children, to
+// break the law, to break out of prison, to buy, to see a doctor when ill, to go on as a child after its death.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -32,6 +53,9 @@ private:
     void Use(const engine::Control& control);
     void NoteLife();
     void Reach(const std::string& milestone);
+    void DrawPlans();
+    std::optional<Errand> ErrandNow() const;
+    bool IsOnErrand(const engine::Control& control) const;
     std::string KindOf(const engine::Control& control) const;
     std::string VariantOf(const engine::Control& control) const;
 
@@ -47,9 +71,26 @@ private:
     std::set<std::string> livesEnded;
     std::string life;
     int lastAge = 0;
-    std::set<std::string> children;
+    std::set<std::string> heirs;
     std::set<std::string> reachedInThisLife;
     std::map<std::string, int> milestones;
+
+    // What this life means to do, drawn as it begins, and the errands done or given up this year.
+    struct Plans {
+        bool marries = false;
+        int children = 0;
+        bool offends = false;
+        bool breaksOut = false;
+        bool buys = false;
+        bool takesOver = false;
+        bool heedsHealth = false;
+    } plans;
+    std::optional<LifeInHand> now;
+    std::optional<Errand> errand;
+    std::map<std::string_view, int> errandTurns;
+    std::vector<Step> answers;
+    int answersLeft = 0;
+    bool isOffErrand = false;
 
     int stage = 0;
     double health = 100;
