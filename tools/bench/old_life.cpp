@@ -4,12 +4,11 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/life/life_data_service.h"
-#include "scripts/character/person.h"
-#include "scripts/character/services/nationality_data_service.h"
-#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/foundation/shared_constants.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -22,22 +21,16 @@ struct ScratchFolder {
     ~ScratchFolder() { fs::remove_all(path); }
 };
 
-void MakeUpLife(int years)
+// A life that the random player lived to that age, as the save store wrote it.
+void PutLivedLife(int age)
 {
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
-    LifeDataService::StartNewLife("Odile", "Marchand", GenderType::Female, place, true, false);
-    const auto life = CharacterService::GET_MainCharacterData();
-    for (int age = 1; age <= years; ++age) {
-        CharacterService::AgeUpCharacter(life);
-        const auto gender = LifeDataService::GenerateRandomGender();
-        const auto person = LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
-        person->CharacterRelationshipsData()->AddToRelationshipsList(life);
-        life->CharacterRelationshipsData()->AddToRelationshipsList(person);
-        for (int line = 0; line < 8; ++line)
-            life->CharacterStorylineLogsData().at(0)->AddToLogs(
-                New<StorylineLogsData>(LifeDataService::AssignRandomHowWasBornText(), "clear"));
-    }
-    CharacterService::SaveMainCharacterDataToFile();
+    const fs::path lived = fs::path(TOVRENNA_BENCH_LIVES) / ("lived_" + std::to_string(age) + ".json");
+    std::ifstream file(lived, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("there is no lived life at " + lived.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    engine::DataFolder::Write(SharedConstants::SavedKeyString::MainCharacterKey, text.str());
 }
 
 } // namespace
@@ -55,13 +48,16 @@ Ref<MainCharacter> BeginLife(int age)
     engine::DataFolder::SetPath(ScratchPath());
     engine::SeedAllRandomSources(1);
 
-    if (const char* lived = std::getenv(("TOVRENNA_BENCH_LIFE_" + std::to_string(age)).c_str()))
-        fs::copy(lived, ScratchPath(), fs::copy_options::recursive);
+    if (const char* saved = std::getenv(("TOVRENNA_BENCH_LIFE_" + std::to_string(age)).c_str()))
+        fs::copy(saved, ScratchPath(), fs::copy_options::recursive);
     else
-        MakeUpLife(age);
+        PutLivedLife(age);
     if (!CharacterService::LoadMainCharacterDataFromFile(true))
-        throw std::runtime_error("there is no life to measure");
-    return CharacterService::GET_MainCharacterData();
+        throw std::runtime_error("the life to measure cannot be loaded");
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (life->Age() != age || !life->IsAlive())
+        throw std::runtime_error("the life to measure is not alive at " + std::to_string(age));
+    return life;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,8 +6,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Begins a run on a scratch data folder, with a life of that age current and saved. That is the life in the folder
-// that TOVRENNA_BENCH_LIFE_<age> names (the pilot's --until-age leaves one), or else a made-up life of like size.
+// Begins a run on a scratch data folder, with a life of that age current and saved: one that the random player lived,
+// kept in tools/bench/lives (make_lives there lives it again), or the life in the folder that TOVRENNA_BENCH_LIFE_<age>
+// names (the pilot's --until-age leaves one). Ages 10 and 80 are kept.
 Ref<MainCharacter> BeginLife(int age);
 inline Ref<MainCharacter> BeginOldLife()
 {
