@@ -26,6 +26,8 @@ JobTable InRandomOrder(const JobTable& table)
 Vacancies GraduateVacancies(int quota)
 {
     Vacancies vacancies;
+    if (Player()->CharacterOccupationData()->EducationsHistory().empty())
+        return vacancies;
     for (const auto& career : InRandomOrder(JobsData::FullTimeJobsData()))
         for (const auto& rung : career->Promotions())
             if (engine::Count(vacancies) < quota && JobApplication::HoldsDegree(rung->DegreeRequired()))

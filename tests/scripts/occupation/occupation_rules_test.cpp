@@ -317,6 +317,22 @@ TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
     EXPECT_FALSE(player->MainCharacterBusinessData());
 }
 
+TEST_F(Work, WithoutADegreeTheVacanciesTakeOneWalkOfTheCareers)
+{
+    engine::Random expected = SharedRandom();
+    const auto vacancies = JobListController(WorkType::FullTimeJob).DrawVacancies();
+    const int count = expected.Next(15, 21);
+    expected.Next(4, 12);
+    JobTable careers = JobsOpenAt(30, JobsData::FullTimeJobsData());
+    expected.Shuffle(careers);
+    ASSERT_EQ(engine::Count(vacancies), count);
+    for (int index = 0; index < count; ++index)
+        EXPECT_TRUE(std::ranges::any_of(careers[index]->Promotions(), [&](const auto& rung) {
+            return rung->Title() == vacancies[index]->Title();
+        })) << index;
+    EXPECT_EQ(SharedRandom().NextBits(), expected.NextBits());
+}
+
 TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
 {
     const auto refusal = [](const char* title) {
