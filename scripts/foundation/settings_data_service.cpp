@@ -1,6 +1,7 @@
 #include "scripts/foundation/settings_data_service.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
@@ -82,6 +83,7 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
 {
     Preferences::SetInt(SettingsCustomActionsPanel, on);
     OnCustomActionsPanelToggled.Raise(on);
+    engine::Log(on ? "set to true" : "set to false");
 }
 
 void SettingsDataService::ToggleDarkMode(bool on)
@@ -93,6 +95,7 @@ void SettingsDataService::ToggleDarkMode(bool on)
 void SettingsDataService::ToggleCutsceneAnimations(bool on)
 {
     Preferences::SetInt(SettingsCutsceneAnimations, on);
+    engine::Log(on ? "set to true" : "set to false");
 }
 
 void SettingsDataService::ToggleJoystickMode(bool on)

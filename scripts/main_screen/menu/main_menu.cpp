@@ -1,5 +1,6 @@
 #include "scripts/main_screen/menu/main_menu.h"
 
+#include "engine/core/log.h"
 #include "engine/services/links.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/review_helper.h"
@@ -29,6 +30,7 @@ struct SettingsModel {
     void (*open)() = nullptr;
     bool (*isOn)() = nullptr;
     void (*toggle)(bool on) = nullptr;
+    const char* getterName = nullptr;
 };
 
 void AchievementsBtnClicked()
@@ -79,12 +81,14 @@ constexpr SettingsModel AboutRows[] = {
 
 constexpr SettingsModel SettingsRows[] = {
     {"Theme Color", "Icons/SettingsIcons/settings_themeColour", ShowColorThemePicker},
-    {"Haptics", "Icons/SettingsIcons/set_haptics", nullptr, Settings::GetStatus_Haptics, Settings::ToggleHaptics},
-    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds", nullptr, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds},
+    {"Haptics", "Icons/SettingsIcons/set_haptics", nullptr, Settings::GetStatus_Haptics, Settings::ToggleHaptics,
+     "GetStatus_Haptics"},
+    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds", nullptr, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds,
+     "GetStatus_MuteSounds"},
     {"Shadows", "Icons/SettingsIcons/shadows_icon", nullptr, Settings::GetStatus_Shadows,
-     Settings::ToggleShadowsInWholeProject},
+     Settings::ToggleShadowsInWholeProject, "GetStatus_Shadows"},
     {"Custom Actions Panel", "Icons/SettingsIcons/icon_menu_custom_panel", nullptr,
-     Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel},
+     Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel, "GetStatus_CustomActionsPanel"},
 };
 
 struct FeatureSwitch {
@@ -122,8 +126,12 @@ void SetupTable(Widget section, std::span<const SettingsModel> entries)
     section.SetRows(static_cast<int>(entries.size()), [entries](Widget row, int index) {
         const SettingsModel& entry = entries[index];
         row.SetText(entry.title).SetImage(entry.icon);
-        if (entry.toggle)
-            return SetupToggle(row, entry.isOn(), entry.toggle);
+        if (entry.toggle) {
+            const bool isOn = entry.isOn();
+            engine::Log(fmt::format("SettingsDataService.{}(): {}", entry.getterName, isOn));
+            SetupToggle(row, isOn, entry.toggle);
+            return engine::Log(fmt::format("toggle.isOn: {}", row.Find("Switch").IsOn()));
+        }
         row.OnTap([open = entry.open] {
             VibrationService::VibrateHaptic();
             open();

@@ -20,7 +20,16 @@ namespace {
 TEST(Menus, ASwitchStoresItsSettingAtOnce)
 {
     GivenLife(20);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     MainMenuController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::TapText("Custom Actions Panel"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"SettingsDataService.GetStatus_Haptics(): true",
+                                              "SettingsDataService.GetStatus_MuteSounds(): true", "toggle.isOn: true",
+                                              "SettingsDataService.GetStatus_Shadows(): false", "set to false"}));
+    EXPECT_FALSE(SettingsDataService::GetStatus_CustomActionsPanel());
     ASSERT_TRUE(test::TapText("Haptics"));
     EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
     ASSERT_TRUE(test::TapText("Feature Switches"));
