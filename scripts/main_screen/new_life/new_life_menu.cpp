@@ -1,5 +1,6 @@
 #include "scripts/main_screen/new_life/new_life_menu.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
@@ -76,12 +77,13 @@ void NewLifeMenuView::GenerateRandomBtnClicked()
     RefreshTicks();
 }
 
-void NewLifeMenuView::DrawNames()
+CountryCodeType NewLifeMenuView::DrawNames()
 {
     const CountryCodeType country =
         engine::ParseEnum<CountryCodeType>(birthplace->NationalityData()->countryCode).value_or(CountryCodeType::US);
     Find("FirstName").SetText(NationalityDataService::GenerateFirstName(model.Gender, country));
     Find("LastName").SetText(NationalityDataService::GenerateLastName(country));
+    return country;
 }
 
 void NewLifeMenuView::SetGender(GenderType gender)
@@ -108,7 +110,7 @@ void NewLifeMenuView::ChooseCountryBtnClicked()
 {
     ChooseScrollPopupController::ChooseCountry([menu = Handle(*this)](const Ref<ChooseNation>& place) {
         menu->SetBirthplace(place);
-        menu->DrawNames();
+        engine::Log(fmt::format("countryCodeTypeToUse: {}", engine::NameOf(menu->DrawNames())));
     });
 }
 

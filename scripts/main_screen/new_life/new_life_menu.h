@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/character/records/country_code_type.h"
 #include "scripts/character/records/person_types.h"
 #include "scripts/foundation/views/ui_view.h"
 
@@ -34,7 +35,8 @@ private:
     void Awake() override;
     void RestoreForm();
     void GenerateRandomBtnClicked();
-    void DrawNames();
+    // Draws both names for the country of the birthplace, which it gives back.
+    CountryCodeType DrawNames();
     void SetGender(GenderType gender);
     void SetBirthplace(const Ref<ChooseNation>& place);
     void ChooseCountryBtnClicked();

@@ -1,8 +1,10 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/rich_text.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/choice/choose_icon_popup.h"
@@ -195,6 +197,22 @@ TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
     Pause();
     EXPECT_TRUE(Shows(shorter->defaultCities.front()));
     EXPECT_FALSE(Shows(longer->defaultCities.front()));
+}
+
+TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
+{
+    AmericanAged(30);
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    Pause();
+    const auto& nation = NationalityDataService::Nations().at(2);
+    ASSERT_TRUE(Tap("Country"));
+    Pause();
+    ASSERT_TRUE(Tick(nation->country));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(Tap("Confirm"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("countryCodeTypeToUse: " + nation->countryCode));
 }
 
 TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
