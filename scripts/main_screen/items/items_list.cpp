@@ -1,5 +1,6 @@
 #include "scripts/main_screen/items/items_list.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
@@ -65,6 +66,7 @@ void ItemsListView::BindCell(Widget cell, int index) const
     cell.Find("Condition").SetValue(item.Condition() / 100).SetColor(RingColor(item.Condition()));
     cell.OnTap([index, uid = item.UID()] {
         VibrationService::VibrateHaptic();
+        engine::Log(fmt::format("Index clicked: {}", index));
         DynamicDetailsActionsController(DetailsViewType::AssetsItem, "", index, uid).SetupControllerAndSpawnView();
     });
 }

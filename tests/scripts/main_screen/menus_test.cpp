@@ -125,6 +125,13 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     test::Shot("items");
     EXPECT_TRUE(test::Shows("Old Rifle"));
     EXPECT_FALSE(rifle->UID().empty());
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::TapText("Old Rifle"));
+    engine::SetLogSink([](std::string_view) {});
+    const size_t rifleIndex = life->CharacterInventoryData()->InventoryItemsData().size() - 1;
+    EXPECT_THAT(lines, testing::Contains(fmt::format("Index clicked: {}", rifleIndex)));
 }
 
 TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
