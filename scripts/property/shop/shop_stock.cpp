@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <numeric>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -184,21 +185,32 @@ bool IsTaken(int houseNumber)
     return taken && *taken;
 }
 
-// Each street that has a vacancy is as likely as the next, however long it is.
+// A street is drawn, then one of all its numbers, until a free one comes up. Each free number is therefore drawn
+// as often as the inverse of its street's length; drawing among the free ones alone gives the same odds, and ends.
 std::optional<int> DrawFreeNumber(std::initializer_list<std::pair<int, int>> streets)
 {
-    std::vector<std::vector<int>> vacancies;
+    int common = 1;
+    for (const auto& [first, last] : streets)
+        common = std::lcm(common, last - first + 1);
+    std::vector<std::pair<int, int>> free;
+    int totalWeight = 0;
     for (const auto& [first, last] : streets) {
-        std::vector<int> free;
+        const int weight = common / (last - first + 1);
         for (int number = first; number <= last; ++number)
-            if (IsFree(number))
-                free.push_back(number);
-        if (!free.empty())
-            vacancies.push_back(std::move(free));
+            if (IsFree(number)) {
+                free.emplace_back(number, weight);
+                totalWeight += weight;
+            }
     }
-    if (vacancies.empty())
+    if (free.empty())
         return std::nullopt;
-    return SharedRandom().Pick(SharedRandom().Pick(vacancies));
+    int draw = SharedRandom().Next(totalWeight);
+    for (const auto& [number, weight] : free) {
+        if (draw < weight)
+            return number;
+        draw -= weight;
+    }
+    return free.back().first;
 }
 
 std::string ExteriorOfFlat(int number)

@@ -159,6 +159,23 @@ TEST(Shop, OnlyFreeHomesAreListed)
         EXPECT_EQ(offer.houseNumber, offer.prefabName == "House_8" ? 103 : 701) << offer.title;
 }
 
+TEST(Shop, AStreetWithFewFlatsLeftOffersThemAsRarelyAsWhenAllWereFree)
+{
+    auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
+    for (int number = 1; number <= 22; ++number)
+        city[number] = number != 7;
+    int smallFlats = 0, sevens = 0;
+    for (int listing = 0; listing < 200; ++listing)
+        for (const ShopOffer& offer : ShopStock::InitCells(ShopType::Houses).offers)
+            if (engine::IsOneOf<std::string_view>(offer.prefabName, {"House_1", "House_2", "House_3"})) {
+                ++smallFlats;
+                sevens += offer.houseNumber == 7;
+            }
+    // Number 7 weighs a 22nd of its street, and each of the other two streets is all free.
+    ASSERT_GT(smallFlats, 300);
+    EXPECT_NEAR(static_cast<double>(sevens) / smallFlats, 1.0 / 45, 0.015);
+}
+
 TEST(Shop, ANumberTheCityDoesNotHoldIsNotForSale)
 {
     auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
