@@ -19,8 +19,10 @@ constexpr int MostRestarts = 20;
 // An errand that has not led anywhere in this many turns is given up for the year.
 constexpr int MostErrandTurns = 40;
 
-// After its deed, an errand answers the screens that follow for this many turns.
+// After its deed, an errand answers the screens that follow until this many turns pass without an answer, or it has
+// given the most answers.
 constexpr int AnswersAfterADeed = 8;
+constexpr int MostAnswers = 60;
 
 constexpr std::string_view TextsToType[] = {"Ada", "Milo",  "Zoë", "O'Neil",
                                             "250", "12000", "",    "<b>Bo</b> {0} $_NAME 🙂"};
@@ -65,10 +67,10 @@ void RandomPlayer::DrawPlans()
         .marries = random.Next(10) < 7,
         .children = random.Next(4),
         .offends = random.Next(10) < 3,
-        .breaksOut = random.Next(2) == 0,
         .buys = random.Next(10) < 6,
         .takesOver = random.Next(2) == 0,
-        .heedsHealth = random.Next(10) < 6,
+        .heedsHealth = random.Next(10) < 4,
+        .undoes = random.Next(10) < 4,
     };
 }
 
@@ -93,14 +95,11 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                                             {{.name = "", .canvas = "ContinueLifeAsCharacterListView"}},
                                             Agreement()})
                    : std::nullopt;
+    if (wants("undo", regrets && plans.undoes))
+        return Errand{"undo", {}, {{.name = "TravelBack"}}, Agreement()};
+    // The prison's own doors belong to the city; a sentence is served by living on, or taken back.
     if (life.isInPrison)
-        return wants("break out", plans.breaksOut)
-                   ? std::optional<Errand>(
-                         {"break out",
-                          {{.name = "Occupation", .label = "Prison"}},
-                          {{.name = "Prison_Escape"}, {.name = "Prison_AppealSentence"}, {.name = "Prison_BribeGuard"}},
-                          Agreement({{.name = "Option"}})})
-                   : std::nullopt;
+        return std::nullopt;
     if (wants("doctor", plans.heedsHealth && (life.isIll || life.health < 60)))
         return Errand{"doctor",
                       {{.name = "Actions"}, {.name = "ActionsMenu_Healthcare"}},
@@ -123,7 +122,7 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
         return Errand{"baby",
                       toPartner,
                       {{.name = "NPC_HaveSex"}, {.name = "AdoptChild"}},
-                      Agreement({{.name = "Answer", .isPrefix = true}})};
+                      Agreement({{.label = "Just do it"}, {.name = "Tap"}})};
 
     if (wants("crime", plans.offends && life.age >= 16 && life.age <= 60))
         return Errand{"crime",
@@ -209,6 +208,17 @@ bool RandomPlayer::TakeTurn()
         ++errandTurns[errand->what];
     if (answersLeft > 0)
         --answersLeft;
+
+    // What was started may be playing itself out, with nothing to do but leave: a player waits to see the end.
+    const bool isPlayingOut =
+        answersLeft > 0 && std::ranges::all_of(controls, [](const Control& control) {
+            return IsWayOut(control) || control.name == "Share" || control.kind == Control::Kind::Scroll;
+        });
+    if (isPlayingOut) {
+        cockpit.Wait(1);
+        NoteLife();
+        return true;
+    }
     const Control& control = Choose(controls);
     Use(control);
     NoteLife();
@@ -276,8 +286,12 @@ void RandomPlayer::Use(const Control& control)
 {
     if (errand && std::ranges::any_of(errand->deeds, [&](const Step& step) { return step.Leads(control); })) {
         errandTurns[errand->what] = MostErrandTurns;
+        regrets = regrets && errand->what != "undo";
         answers = errand->answers;
         answersLeft = AnswersAfterADeed;
+        answersGiven = 0;
+    } else if (answersLeft > 0 && std::ranges::any_of(answers, [&](const Step& step) { return step.Leads(control); })) {
+        answersLeft = ++answersGiven < MostAnswers ? AnswersAfterADeed : 0;
     }
     lastKind = IsAside(control) ? "" : KindOf(control);
     ++timesUsed[KindOf(control)];
@@ -301,8 +315,8 @@ void RandomPlayer::Use(const Control& control)
             turnsThisYear = 0;
             errandTurns.clear();
             answersLeft = 0;
-            // A year of doing nothing is as common as a busy one.
-            turnsWanted = random.Next(5) < 2 ? 0 : random.Next(4, 32);
+            // Most years pass without much done, as a player taps on through them; one in three is busy.
+            turnsWanted = random.Next(3) > 0 ? 0 : random.Next(4, 32);
         }
         break;
     }
@@ -310,24 +324,35 @@ void RandomPlayer::Use(const Control& control)
 
 void RandomPlayer::NoteLife()
 {
-    now = CurrentLife();
+    const auto before = std::exchange(now, CurrentLife());
     if (!now)
         return;
     stage = StageOf(now->age);
-    health = now->health;
     if (now->identity != life) {
         const bool isHeir = heirs.contains(now->identity);
         life = now->identity;
         reachedInThisLife.clear();
         errandTurns.clear();
+        regrets = false;
         DrawPlans();
         if (isHeir)
             Reach("heir");
-    } else if (now->age < lastAge && now->isAlive) {
+    } else if (before && now->age < before->age && now->isAlive) {
         Reach("travelled back");
+    } else if (before && before->isInPrison && !now->isInPrison && now->isAlive) {
+        Reach("left prison");
     }
+
+    // A year that ended badly, or a sentence, is what a player takes back.
+    const bool isNewYear = before && before->identity == now->identity && now->age == before->age + 1;
+    if (isNewYear)
+        regrets = regrets || now->health < healthAtNewYear - 25;
+    if (before && before->identity == now->identity && now->isInPrison && !before->isInPrison)
+        regrets = true;
+    if (isNewYear || !before || before->identity != now->identity)
+        healthAtNewYear = now->health;
+
     heirs = now->heirs;
-    lastAge = now->age;
     if (!now->isAlive && livesEnded.insert(now->identity).second)
         fmt::print("life {} ended at {} with a health of {:.0f}: {}\n", livesEnded.size(), now->age, now->health,
                    now->deathReason);

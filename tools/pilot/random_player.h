@@ -30,7 +30,8 @@ struct Errand {
 // Plays as a curious stranger would, by nothing but what is on screen. It favours what it has seldom tried in this
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
 // Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children, to
-// break the law, to break out of prison, to buy, to see a doctor when ill, to go on as a child after its death.
+// break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child
+// after its death.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -42,7 +43,8 @@ public:
     int Lives() const { return static_cast<int>(livesEnded.size()); }
     int Years() const { return years; }
 
-    // How many lives came to each: "married", "parent", "working", "owner", "prisoner", "travelled back", "heir".
+    // How many lives came to each: "married", "parent", "working", "owner", "prisoner", "left prison", "travelled
+    // back", "heir".
     const std::map<std::string, int>& Milestones() const { return milestones; }
 
 private:
@@ -70,7 +72,8 @@ private:
 
     std::set<std::string> livesEnded;
     std::string life;
-    int lastAge = 0;
+    bool regrets = false;
+    double healthAtNewYear = 100;
     std::set<std::string> heirs;
     std::set<std::string> reachedInThisLife;
     std::map<std::string, int> milestones;
@@ -80,20 +83,20 @@ private:
         bool marries = false;
         int children = 0;
         bool offends = false;
-        bool breaksOut = false;
         bool buys = false;
         bool takesOver = false;
         bool heedsHealth = false;
+        bool undoes = false;
     } plans;
     std::optional<LifeInHand> now;
     std::optional<Errand> errand;
     std::map<std::string_view, int> errandTurns;
     std::vector<Step> answers;
     int answersLeft = 0;
+    int answersGiven = 0;
     bool isOffErrand = false;
 
     int stage = 0;
-    double health = 100;
     int years = 0;
     int turnsThisYear = 0;
     int turnsWanted = 0;
