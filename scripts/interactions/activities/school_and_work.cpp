@@ -1,4 +1,5 @@
 // Trying harder, slacking and leaving, at school and at work.
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -168,6 +169,7 @@ class InteractionBecomeCEO : public OccupationAction {
     {
         RecordAction(Occupation_BecomeCEO, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
         Make(Working);
+        engine::Log("Promotion at work popup");
         JobPopupDataService::EnqueuePopupData_JobPromotion(true);
         MainPopupController().SetupControllerAndSpawnView();
         CloseOpenViews();

@@ -2,6 +2,7 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
@@ -77,6 +78,18 @@ TEST_F(WorkPopups, AVacancyIsAppliedForFromItsCell)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("Apply index: 0"));
     EXPECT_TRUE(Sees("Do you want to apply for this position?"));
+}
+
+TEST_F(WorkPopups, BecomingCeoIsLoggedAsAPromotion)
+{
+    ArrangeJob("Baker");
+    InteractionsService::ExecuteInteractionActivity_FullTimeWork(InteractionType::Occupation_BecomeCEO);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(Press("Positive"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("Promotion at work popup"));
+    EXPECT_TRUE(Sees("Promotion"));
 }
 
 TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
