@@ -56,12 +56,12 @@ Ref<MainCharacter> Life()
     return CharacterService::GET_MainCharacterData();
 }
 
-Routine ShowAndFadeDisclaimer(Handle<engine::Canvas> overlay)
+Routine ShowAndFadeDisclaimer(Widget overlay)
 {
-    const auto fade = [overlay](float alpha) { overlay->SetAlpha(alpha); };
+    const auto fade = [overlay](float alpha) { overlay.SetOpacity(alpha); };
     co_await engine::RealSeconds(3);
     co_await engine::Tween(1, 0, 1, engine::Ease::Linear, fade);
-    overlay->Owner().Destroy();
+    overlay.Destroy();
 }
 
 void LeaveForNewLifeAfterUpdate()
@@ -160,13 +160,13 @@ void MainScreenView::Start()
     After(4, [] { WhatsNewController().CheckAndShowIfNeedToShowView(); });
 }
 
+// The notice lies over the top of the story log, where it hides no control and lets every touch through.
 void MainScreenView::HideDisclaimerOverlay()
 {
     if (std::exchange(Globals().HAS_HIDDEN_DISCLAIMER, true))
         return;
-    engine::Canvas& overlay = engine::Canvas::Spawn(DisclaimerPath);
-    overlay.SetSortOrder(engine::Canvas::OverlayOrder);
-    overlay.StartRoutine(ShowAndFadeDisclaimer(overlay));
+    const Widget overlay = Find("Story").Spawn(DisclaimerPath).SetOpacity(1);
+    StartRoutine(ShowAndFadeDisclaimer(overlay));
 }
 
 // An ended life has its death screen open already.

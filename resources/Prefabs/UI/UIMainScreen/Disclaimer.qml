@@ -1,9 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
 import Kit
 
-TitleCard {
-    Label {
-        text: "This game is a work of fiction. Its people, companies and events are invented, and nothing in it is advice. Please live your real life more carefully."
-        color: Theme.mainText
-        centered: true
+// The note that the game is fiction, laid for a moment over the oldest lines of the story log. It takes no touches,
+// so the main screen works while it shows.
+Rectangle {
+    width: parent ? parent.width : 0
+    implicitHeight: card.height + 2 * Theme.gap
+    radius: Theme.radius
+    color: Theme.surface
+
+    // Square below, where the story runs on under a short fade.
+    Rectangle { y: Theme.radius; width: parent.width; height: parent.height - y; color: Theme.surface }
+    Rectangle {
+        y: parent.height
+        width: parent.width
+        height: 16
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.surface }
+            GradientStop { position: 1; color: Qt.alpha(Theme.surface, 0) }
+        }
+    }
+    Rectangle {
+        id: card
+        x: Theme.gap
+        y: Theme.gap
+        width: parent.width - 2 * Theme.gap
+        height: note.implicitHeight + 24
+        radius: 12
+        color: Theme.wash
+        border.color: Theme.mix(Theme.wash, Theme.accent, 0.3)
+
+        RowLayout {
+            id: note
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 12
+
+            Picture { Layout.alignment: Qt.AlignTop; size: 28; icon: "emoji:🎭" }
+            Label {
+                size: Theme.small
+                text: "This game is a work of fiction. Its people, companies and events are invented, and nothing in it is advice. Please live your real life more carefully."
+            }
+        }
     }
 }
