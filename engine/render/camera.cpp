@@ -59,10 +59,13 @@ void Camera::DropView()
 }
 
 // A view made before the window has drawn again after another was dropped comes out askew or without some of its
-// models. So a new view waits for that frame.
+// models. So a new view waits for that frame, as does one made before the window's first.
 bool Camera::IsWaitingForFrame(QQuickItem& holder)
 {
     QQuickWindow* window = holder.window();
+    // In software a new view costs its window a fifth of a second, so the first screens are shown first without it.
+    if (*wait == Wait::None && window && !HasDrawnAScreen())
+        *wait = Wait::ForFrame;
     if (*wait != Wait::ForFrame || !window)
         return *wait == Wait::InFrame && window;
     *wait = Wait::InFrame;

@@ -48,6 +48,7 @@ struct Host {
     QQmlEngine* qml = nullptr;
     KitBridge* bridge = nullptr;
     std::unordered_map<std::string, QQmlComponent*> templates;
+    QMetaObject::Connection drawing;
 };
 
 Host* host = nullptr;
@@ -172,6 +173,11 @@ void Window::Open(const WindowOptions& options)
         host->window = host->offscreen ? new GameWindow(host->offscreen) : new GameWindow;
         host->window->setColor(QColor(0x14, 0x18, 0x2b));
         host->window->setMinimumSize({360, 640});
+        // The first frame comes as the window opens, before there is anything to show in it.
+        host->drawing = QObject::connect(host->window, &QQuickWindow::frameSwapped, host->window, [] {
+            if (!Canvas::Shown().empty())
+                QObject::disconnect(std::exchange(host->drawing, {}));
+        });
         ApplyTheme(RunWide<Look>().colors, RunWide<Look>().dark);
     }
     host->window->setTitle(ToQt(options.title));
@@ -312,6 +318,11 @@ void Window::ShowToast(std::string_view text)
 QQuickWindow& QuickWindow()
 {
     return *OpenHost().window;
+}
+
+bool HasDrawnAScreen()
+{
+    return !OpenHost().drawing;
 }
 
 QQmlEngine& QmlEngine()

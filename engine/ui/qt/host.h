@@ -32,6 +32,9 @@ QString ResourceFile(std::string_view path);
 // What the window shows now, with all pending layout done.
 QImage GrabWindow();
 
+// Whether the window has put a frame with a screen in it on the display.
+bool HasDrawnAScreen();
+
 // Lays the item and everything in it out now, instead of when the window is next polished.
 void PolishUntilStill(QQuickItem& item);
 
