@@ -1,5 +1,6 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
@@ -130,16 +131,19 @@ void MainCustomActionsPanelUI::SetupActions()
     if (!Life()->CustomActionData())
         GiveDefaultActions();
     EmptySlotsIf(HasLostItsTarget);
-    SetupButton(one, Life()->CustomActionData()->CustomActionOne());
-    SetupButton(two, Life()->CustomActionData()->CustomActionTwo());
+    SetupButton(one, Life()->CustomActionData()->CustomActionOne(), "Custom Btn One clicked");
+    SetupButton(two, Life()->CustomActionData()->CustomActionTwo(), "Custom Btn Two clicked");
 }
 
-void MainCustomActionsPanelUI::SetupButton(Widget button, const Ref<CustomAction>& action)
+void MainCustomActionsPanelUI::SetupButton(Widget button, const Ref<CustomAction>& action, const char* logLine)
 {
     button.SetText(action ? LabelOf(*action) : "Action")
         .SetImage(action ? action->IconPath() : "Icons/Other/icon_plus_symbol")
         .SetEnabled(action && Life()->Age() >= UsableFromAge)
-        .OnTap([action] { ProcessCustomAction(action); });
+        .OnTap([action, logLine] {
+            engine::Log(logLine);
+            ProcessCustomAction(action);
+        });
 }
 
 void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& action)

@@ -24,7 +24,7 @@ public:
 private:
     void OnEnable() override;
     void Start() override { SetupActions(); }
-    void SetupButton(Widget button, const Ref<CustomAction>& action);
+    void SetupButton(Widget button, const Ref<CustomAction>& action, const char* logLine);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -307,8 +307,12 @@ TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
     EXPECT_EQ(OnMainScreen("QuickActionOne").Text(), "Action");
     EXPECT_TRUE(slots->CustomActionTwo());
     Life()->CharacterRelationshipsData()->RemoveFromRelationshipsList(bea);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Tap("QuickActionTwo"));
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_FALSE(slots->CustomActionTwo());
+    EXPECT_THAT(lines, testing::Contains("Custom Btn Two clicked"));
 }
 
 TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
