@@ -1,5 +1,6 @@
 #include "scripts/interactions/people/intimacy.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
@@ -63,6 +64,8 @@ bool CanConceiveWith(const Person& lover)
 bool TryForBaby(const Person& lover)
 {
     const bool isConceived = Shows(Player(), Fertility) && Shows(lover, Fertility) && Steps::Draw(0, 2) <= 1;
+    if (isConceived)
+        engine::Log("conceived baby");
     if (isConceived && lover->IsFemale())
         HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(lover);
     else if (isConceived)

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -294,6 +295,24 @@ TEST(PeopleInteractions, ABabyIsTriedForOnlyWithoutProtectionAndUpTo44)
         EXPECT_EQ(TimesDone(NPC_MakeBaby), tries);
         EXPECT_EQ(mia->RelationType(), Kind::Wife);
     }
+}
+
+TEST(PeopleInteractions, EachConceptionIsLogged)
+{
+    GivenLife(30)->CharacterStatsData()->SetFertility(100);
+    int conceptions = 0;
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Person mia = Mia(30, Kind::Wife);
+        mia->CharacterStatsData()->SetFertility(100);
+        InteractionHaveSex::ExecuteInteraction_HaveSex(mia, false);
+        conceptions += Player()->CharacterActionsDoneData()->ActionsDone().back()->ActionOutcome() ==
+                       InteractionOutcomeType::Success;
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_GT(conceptions, 0);
+    EXPECT_EQ(std::ranges::count(lines, "conceived baby"), conceptions);
 }
 
 TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
