@@ -1,5 +1,6 @@
 #include "scripts/main_screen/power_mode/power_mode_views.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/avatar/photo_booth.h"
@@ -109,12 +110,14 @@ void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
 
 void AttributesEditView::ResetAttributesStatsBtnClicked()
 {
+    engine::Log("ResetAttributesStatsBtnClicked");
     controller.SetInitialValuesFromCharacterStats();
     Find("Attributes").RefreshRows();
 }
 
 void AttributesEditView::SaveAttributesStatsBtnClicked()
 {
+    engine::Log("SaveAttributesStatsBtnClicked");
     controller.ProcessAndSaveAttributes();
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();

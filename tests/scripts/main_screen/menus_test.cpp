@@ -65,6 +65,19 @@ TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
     EXPECT_EQ(life->CharacterStatsData()->Health(), 90);
 }
 
+TEST(Menus, TheEditorsResetAndSaveAreLogged)
+{
+    const auto life = GivenLife(20);
+    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+    test::StepFrames(2);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::Tap("Reset"));
+    ASSERT_TRUE(test::Tap("Save"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"ResetAttributesStatsBtnClicked", "SaveAttributesStatsBtnClicked"}));
+}
+
 TEST(Menus, ALevelWordBeginsAtItsFloor)
 {
     AttributeStat health = AttributeStatsAt(30).front();
