@@ -11,15 +11,20 @@ Rectangle {
         GradientStop { position: 1; color: banner.tint }
     }
 
-    component Bubble: Rectangle {
-        height: width
-        radius: width / 2
-        color: Theme.white
-        opacity: 0.11
-    }
+    // Bubbles at fractions of the width, with their tops and sizes in points.
+    Repeater {
+        model: [[0.14, 24, 34], [0.28, 9, 14], [0.7, 6, 48], [0.64, 42, 12]]
 
-    Bubble { x: banner.width * 0.14; y: 24; width: 34 }
-    Bubble { x: banner.width * 0.28; y: 9; width: 14 }
-    Bubble { x: banner.width * 0.7; y: 6; width: 48 }
-    Bubble { x: banner.width * 0.64; y: 42; width: 12 }
+        Rectangle {
+            required property var modelData
+
+            x: banner.width * modelData[0]
+            y: modelData[1]
+            width: modelData[2]
+            height: width
+            radius: width / 2
+            color: Theme.white
+            opacity: 0.11
+        }
+    }
 }

@@ -34,32 +34,6 @@ View3D {
 
     PerspectiveCamera { id: lens }
 
-    component Pastel: CustomMaterial {
-        property color tint: "white"
-        property real glow: 0
-        property real swell: 0
-        property real plain: 0
-        property color skyLight
-        property color groundLight
-
-        vertexShader: "pastel.vert"
-        fragmentShader: "pastel.frag"
-    }
-
-    component Outline: CustomMaterial {
-        property color tint
-        property real glow: 1
-        property real plain: 1
-        property real swell: 0
-        property real recede: 0
-        property color skyLight
-        property color groundLight
-
-        vertexShader: "outline.vert"
-        fragmentShader: "pastel.frag"
-        cullMode: Material.FrontFaceCulling
-    }
-
     Component {
         id: model
 

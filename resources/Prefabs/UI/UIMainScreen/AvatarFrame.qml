@@ -17,8 +17,6 @@ Rectangle {
         GradientStop { position: 1; color: frame.prison ? Theme.darker(frame.tint) : Theme.mix(Theme.white, Theme.pink, 0.32) }
     }
 
-    component Status: Portrait { size: 28; tint: Theme.white; visible: false }
-
     Rectangle {
         anchors.centerIn: parent
         width: frame.width * 0.8
@@ -71,9 +69,9 @@ Rectangle {
         y: 6
         spacing: 3
 
-        Status { objectName: "CelebrityBadge"; icon: "emoji:⭐" }
-        Status { objectName: "AddictedBadge"; icon: "emoji:⛓️" }
-        Status { objectName: "SickBadge"; icon: "emoji:🤒" }
+        Portrait { objectName: "CelebrityBadge"; icon: "emoji:⭐"; size: 28; tint: Theme.white; visible: false }
+        Portrait { objectName: "AddictedBadge"; icon: "emoji:⛓️"; size: 28; tint: Theme.white; visible: false }
+        Portrait { objectName: "SickBadge"; icon: "emoji:🤒"; size: 28; tint: Theme.white; visible: false }
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -13,63 +13,6 @@ Item {
 
     height: tabs.y + tabs.height + (roomy ? Theme.gap : 0)
 
-    component BarTab: Tappable {
-        id: tab
-
-        property alias icon: picture.icon
-        property alias text: caption.text
-        property color tint: Theme.mainText
-        property bool tooYoung: false
-        readonly property bool locked: tooYoung || (bar.prison && !enabled && objectName !== "Occupation")
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredWidth: 1
-        opacity: locked ? 0.55 : 1
-
-        Picture {
-            id: picture
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
-            size: bar.roomy ? 32 : 26
-            scale: tab.down ? 0.85 : 1
-            tint: tab.tint
-
-            Item { objectName: "Alerts"; x: picture.width; y: 4 }
-            Picture { x: picture.width - 8; y: picture.height - 14; visible: tab.locked; size: 14; icon: "emoji:🔒" }
-        }
-        Label {
-            id: caption
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: picture.y + picture.height + 2
-            color: tab.locked ? Theme.textOn(tabBar.color) : tab.tint
-            size: Theme.small
-            font.weight: Font.DemiBold
-        }
-    }
-    component QuickAction: Tappable {
-        id: quick
-
-        property alias icon: picture.icon
-        property alias text: caption.text
-
-        y: (shelf.height - height) / 2
-        width: Math.min(200, (bar.column - live.width) / 2 - 22)
-        height: Math.max(Theme.touch, caption.height + 9)
-
-        Slab { id: slab; color: Theme.darker(shelf.color); down: quick.down; radius: 14 }
-        Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24 }
-        Label {
-            id: caption
-            x: picture.visible ? 37 : 8
-            y: (quick.height - height - 3) / 2 + slab.sink
-            width: quick.width - x - 4
-            size: Theme.small
-            bold: true
-        }
-    }
-    component WayBack: IconButton { y: -50; size: 40; visible: false; ink: Theme.white }
-
     Blocker {}
     Rectangle {
         id: shelf
@@ -83,10 +26,24 @@ Item {
     }
     Rectangle { id: tabBar; objectName: "TabBar"; y: shelf.height; width: bar.width; height: bar.height - y; color: Theme.main }
 
-    WayBack { objectName: "TravelBack"; x: bar.side + 18; icon: "mdi:history"; tint: Theme.purple }
-    WayBack { objectName: "Return"; x: bar.side + bar.column - width - 18; icon: "mdi:reply"; tint: Theme.teal }
-    QuickAction { id: first; objectName: "QuickActionOne"; x: live.x - width - 10 }
-    QuickAction { id: second; objectName: "QuickActionTwo"; x: live.x + live.width + 10 }
+    IconButton { objectName: "TravelBack"; x: bar.side + 18; y: -50; size: 40; visible: false; icon: "mdi:history"; tint: Theme.purple; ink: Theme.white }
+    IconButton { objectName: "Return"; x: bar.side + bar.column - width - 18; y: -50; size: 40; visible: false; icon: "mdi:reply"; tint: Theme.teal; ink: Theme.white }
+    QuickAction {
+        id: first
+        objectName: "QuickActionOne"
+        x: live.x - width - 10
+        y: (shelf.height - height) / 2
+        width: Math.min(200, (bar.column - live.width) / 2 - 22)
+        shelfColor: shelf.color
+    }
+    QuickAction {
+        id: second
+        objectName: "QuickActionTwo"
+        x: live.x + live.width + 10
+        y: (shelf.height - height) / 2
+        width: first.width
+        shelfColor: shelf.color
+    }
     Tappable {
         id: live
         objectName: "Live"
@@ -128,9 +85,9 @@ Item {
         height: bar.roomy ? 62 : 54
         spacing: 0
 
-        BarTab { objectName: "Occupation" }
-        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:🎲" }
-        BarTab { objectName: "Character"; text: "Character"; icon: "emoji:🎒" }
-        BarTab { objectName: "Relationships"; text: "Relationships"; icon: "emoji:💞" }
+        BarTab { objectName: "Occupation"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
+        BarTab { objectName: "Actions"; text: "Actions"; icon: "emoji:🎲"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
+        BarTab { objectName: "Character"; text: "Character"; icon: "emoji:🎒"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
+        BarTab { objectName: "Relationships"; text: "Relationships"; icon: "emoji:💞"; prison: bar.prison; roomy: bar.roomy; barColor: tabBar.color }
     }
 }

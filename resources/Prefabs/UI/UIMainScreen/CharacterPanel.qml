@@ -12,31 +12,6 @@ Item {
 
     height: Math.max(roomy ? 188 : 144, facts.implicitHeight)
 
-    component Fact: Label { color: panel.tint; size: Theme.small; font.weight: Font.DemiBold }
-    component Shortcut: Tappable {
-        id: shortcut
-
-        property alias icon: tile.icon
-        property alias text: caption.text
-
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignTop
-        implicitWidth: Theme.touch
-        implicitHeight: tile.height + 18
-
-        Portrait {
-            id: tile
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: panel.roomy ? 44 : 34
-            radius: panel.roomy ? 14 : 12
-            tint: Qt.alpha(Theme.white, 0.92)
-            scale: shortcut.down ? 0.88 : 1
-
-            Item { objectName: "Alerts"; x: tile.width - 4; y: 4 }
-        }
-        Fact { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: tile.height + 2 }
-    }
-
     AvatarFrame {
         id: frame
         objectName: "AvatarWall"
@@ -60,12 +35,12 @@ Item {
             spacing: 5
             Picture { objectName: "OccupationIcon"; size: 18 }
             Picture { objectName: "SubOccupationIcon"; size: 18 }
-            Fact { objectName: "OccupationTitle" }
+            Label { objectName: "OccupationTitle"; color: panel.tint; size: Theme.small; font.weight: Font.DemiBold }
         }
         RowLayout {
             spacing: 5
             Picture { objectName: "Flag"; size: 18; icon: "emoji:🌍" }
-            Fact { objectName: "CityName" }
+            Label { objectName: "CityName"; color: panel.tint; size: Theme.small; font.weight: Font.DemiBold }
         }
         Rectangle {
             // Debt is written in a dark red, which needs a pale ground.
@@ -91,10 +66,10 @@ Item {
         Item { Layout.fillHeight: true }
         RowLayout {
             spacing: 4
-            Shortcut { objectName: "Assets"; text: "Assets"; icon: "emoji:💎" }
-            Shortcut { objectName: "Skills"; text: "Skills"; icon: "emoji:🎯" }
-            Shortcut { objectName: "Home"; text: "Home"; icon: "emoji:🏡" }
-            Shortcut { objectName: "City"; text: "City"; icon: "emoji:🏙️" }
+            PanelShortcut { objectName: "Assets"; text: "Assets"; icon: "emoji:💎"; roomy: panel.roomy; labels: panel.tint }
+            PanelShortcut { objectName: "Skills"; text: "Skills"; icon: "emoji:🎯"; roomy: panel.roomy; labels: panel.tint }
+            PanelShortcut { objectName: "Home"; text: "Home"; icon: "emoji:🏡"; roomy: panel.roomy; labels: panel.tint }
+            PanelShortcut { objectName: "City"; text: "City"; icon: "emoji:🏙️"; roomy: panel.roomy; labels: panel.tint }
         }
     }
 }

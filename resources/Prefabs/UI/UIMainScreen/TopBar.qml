@@ -9,13 +9,7 @@ RowLayout {
 
     spacing: 0
 
-    component Glass: IconButton {
-        size: 38
-        ink: bar.tint
-        tint: Qt.alpha(bar.tint, 0.18)
-    }
-
-    Glass { objectName: "Menu"; icon: "mdi:menu" }
+    HeaderButton { objectName: "Menu"; icon: "mdi:menu"; labels: bar.tint }
     Column {
         Layout.fillWidth: true
         Layout.leftMargin: 6
@@ -46,7 +40,7 @@ RowLayout {
         }
     }
     Item { Layout.fillWidth: true }
-    Glass { objectName: "Community"; icon: "emoji:💬" }
-    Glass { objectName: "Achievements"; icon: "emoji:🏆" }
-    Glass { objectName: "Profile"; icon: "mdi:account" }
+    HeaderButton { objectName: "Community"; icon: "emoji:💬"; labels: bar.tint }
+    HeaderButton { objectName: "Achievements"; icon: "emoji:🏆"; labels: bar.tint }
+    HeaderButton { objectName: "Profile"; icon: "mdi:account"; labels: bar.tint }
 }

@@ -14,9 +14,6 @@ Rectangle {
         GradientStop { position: 1; color: Theme.mix(Theme.ink, Theme.purple, 0.6) }
     }
 
-    component Glass: IconButton { y: 8; ink: Theme.white; tint: Qt.alpha(Theme.white, 0.18) }
-    component Way: Button { compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-
     Blocker {}
     Repeater {
         model: 22
@@ -33,8 +30,8 @@ Rectangle {
             opacity: 0.4
         }
     }
-    Glass { objectName: "Menu"; x: 8; icon: "mdi:menu" }
-    Glass { objectName: "Share"; x: screen.width - width - 8; icon: "mdi:share-variant" }
+    IconButton { objectName: "Menu"; x: 8; y: 8; icon: "mdi:menu"; ink: Theme.white; tint: Qt.alpha(Theme.white, 0.18) }
+    IconButton { objectName: "Share"; x: screen.width - width - 8; y: 8; icon: "mdi:share-variant"; ink: Theme.white; tint: Qt.alpha(Theme.white, 0.18) }
     Label {
         readonly property bool isTitle: true
 
@@ -86,13 +83,13 @@ Rectangle {
         width: Math.min(screen.width - 2 * Theme.margin, 420)
         spacing: Theme.gap
 
-        Way { objectName: "NewRandomLife"; text: "Start a new random life"; icon: "emoji:🎲"; tint: Theme.gold }
-        Way { objectName: "ContinueAsChild"; text: "Continue as my child"; icon: "emoji:🌱"; tint: Theme.good }
+        Button { objectName: "NewRandomLife"; text: "Start a new random life"; icon: "emoji:🎲"; tint: Theme.gold; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        Button { objectName: "ContinueAsChild"; text: "Continue as my child"; icon: "emoji:🌱"; tint: Theme.good; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         RowLayout {
             spacing: Theme.gap
-            Way { objectName: "CustomLife"; text: "Custom life"; icon: "emoji:🎨"; quiet: true }
-            Way { objectName: "UndoDeath"; text: "Undo death"; icon: "emoji:⏳"; quiet: true }
+            Button { objectName: "CustomLife"; text: "Custom life"; icon: "emoji:🎨"; quiet: true; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            Button { objectName: "UndoDeath"; text: "Undo death"; icon: "emoji:⏳"; quiet: true; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
-        Way { objectName: "TryAgain"; quiet: true }
+        Button { objectName: "TryAgain"; quiet: true; compact: !screen.roomy; Layout.fillWidth: true; Layout.preferredWidth: 1 }
     }
 }

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// A tab of the bottom bar. Locked, it is faded and carries a padlock: too young for it, or in prison.
+Tappable {
+    id: tab
+
+    property alias icon: picture.icon
+    property alias text: caption.text
+    property color tint: Theme.mainText
+    property bool tooYoung: false
+    property bool prison: false
+    property bool roomy: true
+    property color barColor: Theme.main
+    readonly property bool locked: tooYoung || (prison && !enabled && objectName !== "Occupation")
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.preferredWidth: 1
+    opacity: locked ? 0.55 : 1
+
+    Picture {
+        id: picture
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 6
+        size: tab.roomy ? 32 : 26
+        scale: tab.down ? 0.85 : 1
+        tint: tab.tint
+
+        Item { objectName: "Alerts"; x: picture.width; y: 4 }
+        Picture { x: picture.width - 8; y: picture.height - 14; visible: tab.locked; size: 14; icon: "emoji:🔒" }
+    }
+    Label {
+        id: caption
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: picture.y + picture.height + 2
+        color: tab.locked ? Theme.textOn(tab.barColor) : tab.tint
+        size: Theme.small
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick3D
+
+// The ink line round a figure: its back faces, pushed out along their normals.
+CustomMaterial {
+    property color tint
+    property real glow: 1
+    property real plain: 1
+    property real swell: 0
+    property real recede: 0
+    property color skyLight
+    property color groundLight
+
+    vertexShader: "outline.vert"
+    fragmentShader: "pastel.frag"
+    cullMode: Material.FrontFaceCulling
+}
