@@ -102,15 +102,27 @@ void Figure::Bake()
 
     const figure::Anatomy anatomy(setup, body, age);
     if (std::exchange(meshStale, false)) {
+        recentFaces = {};
         MeshRenderer& skin = *model->Get<MeshRenderer>();
         skin.mesh = std::make_shared<const MeshData>(figure::BakeBody(anatomy, detailLevel));
         skin.bones.clear();
         for (int bone = 0; bone < BoneCount; ++bone)
             skin.bones.push_back({bones[bone], glm::translate(Mat4(1), -anatomy.joints[bone])});
     }
-    face->Get<MeshRenderer>()->mesh =
-        std::make_shared<const MeshData>(figure::BakeFace(anatomy, expression, detailLevel));
+    face->Get<MeshRenderer>()->mesh = FaceOf(anatomy, expression);
     shown = expression;
+}
+
+// A blink goes back and forth between two faces, which are kept instead of being made again each time.
+Mesh Figure::FaceOf(const figure::Anatomy& anatomy, const Expression& expression)
+{
+    if (recentFaces[1].mesh && recentFaces[1].expression == expression)
+        std::swap(recentFaces[0], recentFaces[1]);
+    else if (!recentFaces[0].mesh || recentFaces[0].expression != expression)
+        recentFaces = {
+            {{expression, std::make_shared<const MeshData>(figure::BakeFace(anatomy, expression, detailLevel))},
+             std::move(recentFaces[0])}};
+    return recentFaces[0].mesh;
 }
 
 Object& Figure::Armature()

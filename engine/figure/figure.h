@@ -4,9 +4,13 @@
 #include "engine/figure/figure_setup.h"
 #include "engine/figure/generator_settings.h"
 #include "engine/figure/skeleton.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace figure {
+struct Anatomy;
+}
 
 // A human figure made from a set-up: `object.Add<Figure>(BodyType::Female)`. Its bones (see skeleton.h) exist from the
 // moment it wakes. Changes are cheap; they are baked together late in the frame.
@@ -75,6 +79,7 @@ private:
     void BuildSkeleton();
     void FitSkeleton();
     Expression CurrentExpression() const;
+    Mesh FaceOf(const figure::Anatomy& anatomy, const Expression& expression);
     void ShowOutline();
 
     BodyType body;
@@ -91,6 +96,11 @@ private:
 
     std::optional<Playing> playing;
     Expression shown;
+    struct Face {
+        Expression expression;
+        Mesh mesh;
+    };
+    std::array<Face, 2> recentFaces; // the one shown first
     bool blinking = true;
     float blinkClock = 0;
 

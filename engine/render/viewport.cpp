@@ -43,13 +43,20 @@ QMatrix4x4 ToQt(const Mat4& matrix)
     return change * QMatrix4x4(glm::value_ptr(matrix)).transposed() * change.inverted();
 }
 
-// Qt's setters ignore a value that they have already.
+// Some of Qt's setters take a value that a node has already as a change, and draw a frame for it (a light's rotation
+// does), so a scene at rest would be drawn again every frame. A value is written only when it differs.
+void Write(QObject& node, const char* name, const QVariant& value)
+{
+    if (node.property(name) != value)
+        node.setProperty(name, value);
+}
+
 void Place(QObject& node, const Object& object)
 {
     const Vec3 scale = object.Scale();
-    node.setProperty("position", ToQtPoint(object.Position()));
-    node.setProperty("rotation", ToQt(object.Rotation()));
-    node.setProperty("scale", QVector3D(scale.x, scale.y, scale.z));
+    Write(node, "position", ToQtPoint(object.Position()));
+    Write(node, "rotation", ToQt(object.Rotation()));
+    Write(node, "scale", QVector3D(scale.x, scale.y, scale.z));
 }
 
 QObject& Part(const QObject& whole, const char* name)
@@ -169,6 +176,9 @@ void Retire(QQuickItem* view)
 struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
     Mesh mesh;
     QQuick3DGeometry* geometry = nullptr;
+    // The mesh shown before, still uploaded, for a model that goes back and forth between two: a face that blinks.
+    Mesh keptMesh;
+    QQuick3DGeometry* keptGeometry = nullptr;
     InstanceTable* instances = nullptr;
     std::vector<QObject*> joints;
 };
@@ -188,7 +198,7 @@ Viewport::~Viewport()
 void Viewport::SetSmoothEdges(bool smooth)
 {
     if (view)
-        view->setProperty("smoothEdges", smooth);
+        Write(*view, "smoothEdges", smooth);
 }
 
 void Viewport::Mirror(const Camera& camera)
@@ -196,14 +206,14 @@ void Viewport::Mirror(const Camera& camera)
     if (!view)
         return;
     QObject& lens = Part(*view, "camera");
-    lens.setProperty("position", ToQtPoint(camera.Owner().Position()));
-    lens.setProperty("rotation", ToQt(camera.Owner().Rotation()));
-    lens.setProperty("fieldOfView", camera.fieldOfView);
-    lens.setProperty("clipNear", camera.nearClip * UnitsPerMetre);
-    lens.setProperty("clipFar", camera.farClip * UnitsPerMetre);
-    view->setProperty("background", ToQt(camera.background));
-    view->setProperty("skyLight", ToQt(camera.skyLight));
-    view->setProperty("groundLight", ToQt(camera.groundLight));
+    Write(lens, "position", ToQtPoint(camera.Owner().Position()));
+    Write(lens, "rotation", ToQt(camera.Owner().Rotation()));
+    Write(lens, "fieldOfView", camera.fieldOfView);
+    Write(lens, "clipNear", camera.nearClip * UnitsPerMetre);
+    Write(lens, "clipFar", camera.farClip * UnitsPerMetre);
+    Write(*view, "background", ToQt(camera.background));
+    Write(*view, "skyLight", ToQt(camera.skyLight));
+    Write(*view, "groundLight", ToQt(camera.groundLight));
 
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
@@ -222,7 +232,7 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     const bool shown = renderer.IsLive() && renderer.mesh && !renderer.mesh->indices.empty() &&
                        !(renderer.instances && renderer.instances->empty());
     if (mirror.node)
-        mirror.node->setProperty("visible", shown);
+        Write(*mirror.node, "visible", shown);
     if (!shown)
         return;
 
@@ -231,9 +241,8 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         delete mirror.node.data();
     if (!mirror.node) {
         mirror.node = CreateNode("model");
-        mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(mirror.node.data()));
-        mirror.node->setProperty("geometry", QVariant::fromValue(mirror.geometry));
-        mirror.mesh = nullptr;
+        mirror.mesh = mirror.keptMesh = nullptr;
+        mirror.geometry = mirror.keptGeometry = nullptr;
         mirror.instances = nullptr;
         mirror.joints.clear();
     }
@@ -241,8 +250,8 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     Place(node, renderer.Owner());
     if (!renderer.bones.empty())
         MirrorSkin(mirror, renderer);
-    if (std::exchange(mirror.mesh, renderer.mesh) != renderer.mesh)
-        Upload(*mirror.geometry, *renderer.mesh, !renderer.bones.empty());
+    if (mirror.mesh != renderer.mesh)
+        ShowMesh(mirror, renderer);
     if (renderer.instances) {
         if (!mirror.instances) {
             mirror.instances = new InstanceTable(static_cast<QQuick3DObject*>(&node));
@@ -251,15 +260,32 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         mirror.instances->Show(*renderer.instances);
     }
 
-    node.setProperty("tint", ToQt(renderer.material.tint));
-    node.setProperty("glow", renderer.material.glow);
-    node.setProperty("twoSided", renderer.material.twoSided);
-    node.setProperty("castsShadows", renderer.material.castsShadows);
+    Write(node, "tint", ToQt(renderer.material.tint));
+    Write(node, "glow", renderer.material.glow);
+    Write(node, "twoSided", renderer.material.twoSided);
+    Write(node, "castsShadows", renderer.material.castsShadows);
     // The outline's shader follows the bones, which only figures have.
     const bool outlined = renderer.outline && !renderer.bones.empty();
-    node.setProperty("outlineWidth", outlined ? renderer.outline->width * UnitsPerMetre : 0);
+    Write(node, "outlineWidth", outlined ? renderer.outline->width * UnitsPerMetre : 0);
     if (outlined)
-        node.setProperty("outlineColor", ToQt(renderer.outline->color));
+        Write(node, "outlineColor", ToQt(renderer.outline->color));
+}
+
+// A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.
+void Viewport::ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer)
+{
+    const bool skinned = !renderer.bones.empty();
+    if (!skinned) {
+        std::swap(mirror.mesh, mirror.keptMesh);
+        std::swap(mirror.geometry, mirror.keptGeometry);
+    }
+    if (mirror.mesh != renderer.mesh) {
+        if (!mirror.geometry)
+            mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(mirror.node.data()));
+        mirror.mesh = renderer.mesh;
+        Upload(*mirror.geometry, *renderer.mesh, skinned);
+    }
+    mirror.node->setProperty("geometry", QVariant::fromValue(mirror.geometry));
 }
 
 // Joints are not nested: each is a node at the top of the view, put where its bone is in the world.
@@ -293,13 +319,13 @@ void Viewport::MirrorLight(LightMirror& mirror, const Light& light)
         mirror.node = CreateNode(directional ? "sun" : "lamp");
     QObject& node = *mirror.node;
     Place(node, light.Owner());
-    node.setProperty("visible", light.IsLive());
-    node.setProperty("color", ToQt(light.color));
-    node.setProperty("brightness", light.brightness);
+    Write(node, "visible", light.IsLive());
+    Write(node, "color", ToQt(light.color));
+    Write(node, "brightness", light.brightness);
     if (directional)
-        node.setProperty("castsShadow", light.castsShadows && Light::ShadowsEnabled());
+        Write(node, "castsShadow", light.castsShadows && Light::ShadowsEnabled());
     else
-        node.setProperty("quadraticFade", 9 / (light.range * light.range));
+        Write(node, "quadraticFade", 9 / (light.range * light.range));
 }
 
 } // namespace engine

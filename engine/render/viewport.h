@@ -26,6 +26,7 @@ private:
 
     QObject* CreateNode(const char* kind);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
+    static void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
 
