@@ -11,6 +11,7 @@
 #include "engine/ui/qt/kit_types.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -273,6 +274,23 @@ void Window::DrawFrame()
     if (host->offscreen)
         host->offscreen->sync();
     host->window->grabWindow();
+}
+
+bool Window::DrawIfChanged()
+{
+    // A display asks for the next picture a few milliseconds after a change; this is ample.
+    constexpr int LongestWait = 50;
+    if (OpenHost().offscreen)
+        return false;
+    bool drawn = false;
+    QEventLoop waiting;
+    QObject::connect(host->window, &QQuickWindow::frameSwapped, &waiting, [&] {
+        drawn = true;
+        waiting.quit();
+    });
+    QTimer::singleShot(LongestWait, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    return drawn;
 }
 
 QImage GrabWindow()

@@ -49,6 +49,10 @@ public:
     // Draws what the window shows now, and waits for the picture: for measuring what a frame costs.
     static void DrawFrame();
 
+    // Gives the window the moment that a display gives it after a frame of the world, and tells whether it drew in
+    // it, as it does only when something that it shows has changed. Offscreen it never draws.
+    static bool DrawIfChanged();
+
     // Writes what the window shows now as a PNG file. False when it could not be written.
     static bool Capture(const std::filesystem::path& file);
 

@@ -84,6 +84,18 @@ void Cockpit::Wait(float seconds)
     engine::Window::Settle();
 }
 
+int Cockpit::CountFrames(float seconds)
+{
+    // What changed while time passed undrawn is drawn first, and not counted.
+    engine::Window::DrawIfChanged();
+    int frames = 0;
+    for (; seconds > 1e-4f; seconds -= frameTime) {
+        engine::World::Step(frameTime);
+        frames += engine::Window::DrawIfChanged();
+    }
+    return frames;
+}
+
 void Cockpit::Pause()
 {
     Wait(0.4f);

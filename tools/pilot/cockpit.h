@@ -29,6 +29,10 @@ public:
     void Wait(float seconds);
     void Pause();
 
+    // Lets game time pass while the window draws as it would on a display, and counts the frames that it drew. Other
+    // verbs let time pass without drawing.
+    int CountFrames(float seconds);
+
     // The controls that a finger can use, after waiting up to that long for there to be any.
     std::vector<engine::Control> AwaitControls(float seconds);
     bool IsPopupInFront() const;

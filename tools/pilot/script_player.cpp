@@ -1,6 +1,7 @@
 #include "tools/pilot/script_player.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/window.h"
 #include "tools/pilot/shortcut.h"
 
 #include <fmt/core.h>
@@ -79,6 +80,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
         {"expect-picture", [&] { ExpectPicture(line); }},
+        {"expect-frames", [&] { ExpectFrames(line); }},
         {"dismiss", [&] { Dismiss(); }},
         {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
         {"live", [&] { LiveYears(line); }},
@@ -160,6 +162,16 @@ void ScriptPlayer::ExpectPicture(const Line& line)
     const auto colours = Inspector::ColoursIn(Words(line.words).Text(0));
     Require(colours.has_value(), "there is no such widget on screen");
     Require(*colours >= LeastColours, fmt::format("it shows only {} colours, and no picture", *colours));
+}
+
+void ScriptPlayer::ExpectFrames(const Line& line)
+{
+    const Words words(line.words);
+    const int64_t most = words.Number(0);
+    const float seconds = words.Count() > 1 ? Fraction(words.Text(1)) : 1;
+    Require(!engine::Window::IsOffscreen(), "frames are drawn only on a display");
+    const int frames = cockpit.CountFrames(seconds);
+    Require(frames <= most, fmt::format("the window drew {} frames in {} s", frames, seconds));
 }
 
 void ScriptPlayer::LiveYears(const Line& line)

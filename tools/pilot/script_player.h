@@ -32,6 +32,7 @@ private:
     void Expect(const Line& line);
     void ExpectNot(const Line& line);
     void ExpectPicture(const Line& line);
+    void ExpectFrames(const Line& line);
     void LiveYears(const Line& line);
     void LiveUntil(const Line& line);
     void RunShortcut(const Line& line);
