@@ -228,5 +228,18 @@ TEST(Window, EveryTemplateLoadsWithoutAWarning)
     }
 }
 
+// Qt keeps no compiled copy of a file that declares one, and compiles it again at every start.
+TEST(Window, NoTemplateDeclaresAnInlineComponent)
+{
+    for (const std::string folder : {"Kit", "Prefabs", "Render"}) {
+        for (const std::string& file : Resources::FilesIn(folder)) {
+            if (!file.ends_with(".qml"))
+                continue;
+            for (const std::string& line : Split(Resources::ReadText(file).value(), "\n"))
+                EXPECT_FALSE(TrimView(line).starts_with("component ")) << file << ": " << line;
+        }
+    }
+}
+
 } // namespace
 } // namespace engine

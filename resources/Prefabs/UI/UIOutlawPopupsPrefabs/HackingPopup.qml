@@ -8,36 +8,6 @@ Screen {
     title: "Hacking"
     subtitle: "Type the command, then ENTER"
 
-    component Key: Tappable {
-        id: key
-
-        property string label
-        property int span: 1
-        property bool strong: false
-
-        Layout.fillWidth: true
-        Layout.columnSpan: span
-        Layout.preferredWidth: span
-        implicitHeight: Theme.touch
-
-        Slab {
-            face: key.strong ? Theme.accent : Theme.surface
-            down: key.down
-            radius: 8
-        }
-        Label {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -1
-            width: parent.width
-            centered: true
-            size: key.label.length > 1 ? Theme.small : Theme.large
-            bold: true
-            color: key.strong ? Theme.textOn(Theme.accent) : Theme.text
-            wrapMode: Text.NoWrap
-            text: key.label
-        }
-    }
-
     Well {
         Label { text: "Command to type"; size: Theme.small; muted: true }
         Label {
@@ -83,66 +53,66 @@ Screen {
         rowSpacing: 6
         columnSpacing: 4
 
-        Key { objectName: "Number_1"; label: "1" }
-        Key { objectName: "Number_2"; label: "2" }
-        Key { objectName: "Number_3"; label: "3" }
-        Key { objectName: "Number_4"; label: "4" }
-        Key { objectName: "Number_5"; label: "5" }
-        Key { objectName: "Number_6"; label: "6" }
-        Key { objectName: "Number_7"; label: "7" }
-        Key { objectName: "Number_8"; label: "8" }
-        Key { objectName: "Number_9"; label: "9" }
-        Key { objectName: "Number_0"; label: "0" }
+        HackingKey { objectName: "Number_1"; label: "1" }
+        HackingKey { objectName: "Number_2"; label: "2" }
+        HackingKey { objectName: "Number_3"; label: "3" }
+        HackingKey { objectName: "Number_4"; label: "4" }
+        HackingKey { objectName: "Number_5"; label: "5" }
+        HackingKey { objectName: "Number_6"; label: "6" }
+        HackingKey { objectName: "Number_7"; label: "7" }
+        HackingKey { objectName: "Number_8"; label: "8" }
+        HackingKey { objectName: "Number_9"; label: "9" }
+        HackingKey { objectName: "Number_0"; label: "0" }
 
-        Key { objectName: "Letter_Q"; label: "Q" }
-        Key { objectName: "Letter_W"; label: "W" }
-        Key { objectName: "Letter_E"; label: "E" }
-        Key { objectName: "Letter_R"; label: "R" }
-        Key { objectName: "Letter_T"; label: "T" }
-        Key { objectName: "Letter_Y"; label: "Y" }
-        Key { objectName: "Letter_U"; label: "U" }
-        Key { objectName: "Letter_I"; label: "I" }
-        Key { objectName: "Letter_O"; label: "O" }
-        Key { objectName: "Letter_P"; label: "P" }
+        HackingKey { objectName: "Letter_Q"; label: "Q" }
+        HackingKey { objectName: "Letter_W"; label: "W" }
+        HackingKey { objectName: "Letter_E"; label: "E" }
+        HackingKey { objectName: "Letter_R"; label: "R" }
+        HackingKey { objectName: "Letter_T"; label: "T" }
+        HackingKey { objectName: "Letter_Y"; label: "Y" }
+        HackingKey { objectName: "Letter_U"; label: "U" }
+        HackingKey { objectName: "Letter_I"; label: "I" }
+        HackingKey { objectName: "Letter_O"; label: "O" }
+        HackingKey { objectName: "Letter_P"; label: "P" }
 
-        Key { objectName: "Letter_A"; label: "A" }
-        Key { objectName: "Letter_S"; label: "S" }
-        Key { objectName: "Letter_D"; label: "D" }
-        Key { objectName: "Letter_F"; label: "F" }
-        Key { objectName: "Letter_G"; label: "G" }
-        Key { objectName: "Letter_H"; label: "H" }
-        Key { objectName: "Letter_J"; label: "J" }
-        Key { objectName: "Letter_K"; label: "K" }
-        Key { objectName: "Letter_L"; label: "L" }
-        Key { objectName: "Sign_Colon"; label: ":" }
+        HackingKey { objectName: "Letter_A"; label: "A" }
+        HackingKey { objectName: "Letter_S"; label: "S" }
+        HackingKey { objectName: "Letter_D"; label: "D" }
+        HackingKey { objectName: "Letter_F"; label: "F" }
+        HackingKey { objectName: "Letter_G"; label: "G" }
+        HackingKey { objectName: "Letter_H"; label: "H" }
+        HackingKey { objectName: "Letter_J"; label: "J" }
+        HackingKey { objectName: "Letter_K"; label: "K" }
+        HackingKey { objectName: "Letter_L"; label: "L" }
+        HackingKey { objectName: "Sign_Colon"; label: ":" }
 
-        Key { objectName: "Letter_Z"; label: "Z" }
-        Key { objectName: "Letter_X"; label: "X" }
-        Key { objectName: "Letter_C"; label: "C" }
-        Key { objectName: "Letter_V"; label: "V" }
-        Key { objectName: "Letter_B"; label: "B" }
-        Key { objectName: "Letter_N"; label: "N" }
-        Key { objectName: "Letter_M"; label: "M" }
-        Key { objectName: "Sign_Comma"; label: "," }
-        Key { objectName: "Sign_Dot"; label: "." }
-        Key { objectName: "Sign_SlashForward"; label: "/" }
+        HackingKey { objectName: "Letter_Z"; label: "Z" }
+        HackingKey { objectName: "Letter_X"; label: "X" }
+        HackingKey { objectName: "Letter_C"; label: "C" }
+        HackingKey { objectName: "Letter_V"; label: "V" }
+        HackingKey { objectName: "Letter_B"; label: "B" }
+        HackingKey { objectName: "Letter_N"; label: "N" }
+        HackingKey { objectName: "Letter_M"; label: "M" }
+        HackingKey { objectName: "Sign_Comma"; label: "," }
+        HackingKey { objectName: "Sign_Dot"; label: "." }
+        HackingKey { objectName: "Sign_SlashForward"; label: "/" }
 
-        Key { objectName: "Sign_Minus"; label: "-" }
-        Key { objectName: "Sign_Plus"; label: "+" }
-        Key { objectName: "Sign_CurlyLeft"; label: "{" }
-        Key { objectName: "Sign_CurlyRight"; label: "}" }
-        Key { objectName: "Sign_ArrowLeft"; label: "<" }
-        Key { objectName: "Sign_ArrowRight"; label: ">" }
-        Key { objectName: "Sign_Quotes"; label: "\"" }
-        Key { objectName: "Sign_SlashBackward"; label: "\\" }
-        Key { objectName: "Sign_QuestionMark"; label: "?" }
-        Key { objectName: "Sign_SemiColon"; label: ";" }
+        HackingKey { objectName: "Sign_Minus"; label: "-" }
+        HackingKey { objectName: "Sign_Plus"; label: "+" }
+        HackingKey { objectName: "Sign_CurlyLeft"; label: "{" }
+        HackingKey { objectName: "Sign_CurlyRight"; label: "}" }
+        HackingKey { objectName: "Sign_ArrowLeft"; label: "<" }
+        HackingKey { objectName: "Sign_ArrowRight"; label: ">" }
+        HackingKey { objectName: "Sign_Quotes"; label: "\"" }
+        HackingKey { objectName: "Sign_SlashBackward"; label: "\\" }
+        HackingKey { objectName: "Sign_QuestionMark"; label: "?" }
+        HackingKey { objectName: "Sign_SemiColon"; label: ";" }
 
-        Key { objectName: "Sign_Ctrl"; label: "Ctrl" }
-        Key { objectName: "Sign_Shift"; label: "Shift" }
-        Key { objectName: "Sign_Equals"; label: "=" }
-        Key { objectName: "Sign_Space"; label: "Space"; span: 3 }
-        Key { objectName: "Main_Backspace"; label: "⌫"; span: 2 }
-        Key { objectName: "Main_ENTER"; label: "ENTER"; span: 2; strong: true }
+        HackingKey { objectName: "Sign_Ctrl"; label: "Ctrl" }
+        HackingKey { objectName: "Sign_Shift"; label: "Shift" }
+        HackingKey { objectName: "Sign_Equals"; label: "=" }
+        HackingKey { objectName: "Sign_Space"; label: "Space"; span: 3 }
+        HackingKey { objectName: "Main_Backspace"; label: "⌫"; span: 2 }
+        HackingKey { objectName: "Main_ENTER"; label: "ENTER"; span: 2; strong: true }
     }
 }

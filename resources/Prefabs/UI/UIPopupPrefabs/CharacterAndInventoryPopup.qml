@@ -1,32 +1,6 @@
 import Kit
 
 Screen {
-    // What is worn in one place, or a pale `emptyIcon`.
-    component Slot: Tappable {
-        id: slot
-
-        property string icon
-        property string emptyIcon
-        property alias text: title.text
-
-        Layout.fillHeight: true
-        Layout.maximumHeight: 112
-        implicitWidth: 84
-        implicitHeight: Math.max(88, lines.height + 12)
-
-        Slab { id: slab; down: slot.down }
-        Column {
-            id: lines
-            x: 3
-            y: Math.round((slot.height - slab.depth - height) / 2) + slab.sink
-            width: slot.width - 2 * x
-            spacing: 2
-
-            Picture { width: parent.width; size: 32; icon: slot.icon || slot.emptyIcon; opacity: slot.icon ? 1 : 0.25 }
-            Label { id: title; width: parent.width; size: Theme.small; centered: true; bold: slot.icon !== ""; muted: !bold }
-        }
-    }
-
     title: "Wardrobe"
     stretch: true
     footer: Button { objectName: "Inventory"; text: "Inventory"; icon: "emoji:🎒" }
@@ -38,10 +12,10 @@ Screen {
             Layout.fillWidth: false
             spacing: Theme.gap
 
-            Slot { objectName: "Head"; emptyIcon: "emoji:🧢" }
-            Slot { objectName: "Torso"; emptyIcon: "emoji:👕" }
-            Slot { objectName: "Legs"; emptyIcon: "emoji:👖" }
-            Slot { objectName: "Feet"; emptyIcon: "emoji:👟" }
+            WardrobeSlot { objectName: "Head"; emptyIcon: "emoji:🧢" }
+            WardrobeSlot { objectName: "Torso"; emptyIcon: "emoji:👕" }
+            WardrobeSlot { objectName: "Legs"; emptyIcon: "emoji:👖" }
+            WardrobeSlot { objectName: "Feet"; emptyIcon: "emoji:👟" }
         }
         Backdrop {
             Layout.fillHeight: true
@@ -53,10 +27,10 @@ Screen {
             Layout.fillWidth: false
             spacing: Theme.gap
 
-            Slot { objectName: "AccessoryOne"; emptyIcon: "emoji:👓" }
-            Slot { objectName: "AccessoryTwo"; emptyIcon: "emoji:⌚" }
-            Slot { objectName: "LeftHand"; emptyIcon: "emoji:🤚" }
-            Slot { objectName: "RightHand"; emptyIcon: "emoji:✋" }
+            WardrobeSlot { objectName: "AccessoryOne"; emptyIcon: "emoji:👓" }
+            WardrobeSlot { objectName: "AccessoryTwo"; emptyIcon: "emoji:⌚" }
+            WardrobeSlot { objectName: "LeftHand"; emptyIcon: "emoji:🤚" }
+            WardrobeSlot { objectName: "RightHand"; emptyIcon: "emoji:✋" }
         }
     }
 }

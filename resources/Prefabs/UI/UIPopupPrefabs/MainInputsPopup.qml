@@ -4,19 +4,6 @@ Popup {
     spacing: Theme.gap
     footer: Button { objectName: "Confirm" }
 
-    component FormRow: ColumnLayout {
-        id: row
-
-        property int number
-
-        visible: title.text !== ""
-        spacing: 4
-
-        SectionHeader { id: title; objectName: "Title" + row.number; topPadding: 4 }
-        TextField { objectName: "Input" + row.number; visible: false; maxLength: 24 }
-        ListRow { objectName: "Picker" + row.number; visible: false; tint: Theme.well }
-    }
-
     Well {
         objectName: "Details"
         visible: false

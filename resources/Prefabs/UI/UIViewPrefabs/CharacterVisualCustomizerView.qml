@@ -3,43 +3,6 @@ import Kit
 Screen {
     id: editor
 
-    // Narrower than a Tab, so that five fit side by side.
-    component Chip: Tappable {
-        id: chip
-
-        property alias text: label.text
-        property bool selected: false
-        property color swatch: "transparent"
-
-        implicitHeight: Math.max(Theme.touch, lines.height + 16)
-
-        Slab { id: slab; face: chip.selected ? Theme.accent : Theme.surface; radius: 12; down: chip.down }
-        Column {
-            id: lines
-            x: 2
-            y: Math.round((chip.height - slab.depth - height) / 2) + slab.sink
-            width: chip.width - 2 * x
-
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: chip.swatch.a > 0
-                width: 22
-                height: 22
-                radius: 11
-                color: chip.swatch
-                border { width: 2; color: Theme.line }
-            }
-            Label {
-                id: label
-                width: parent.width
-                size: Theme.small
-                font.weight: Font.DemiBold
-                color: chip.selected ? Theme.textOn(Theme.accent) : Theme.text
-                centered: true
-            }
-        }
-    }
-
     stretch: true
     spacing: Theme.gap
     footer: ButtonRow {
@@ -51,9 +14,9 @@ Screen {
         implicitHeight: Math.round((editor.height - 240) * 0.52)
 
         DragArea { objectName: "Turntable"; anchors.fill: parent }
-        Chip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 56; text: "LOD 0" }
+        EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 56; text: "LOD 0" }
     }
-    Rows { objectName: "Tabs"; spacing: 4; Chip {} }
+    Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }
     List {
         objectName: "Dials"
@@ -74,9 +37,9 @@ Screen {
         objectName: "Styles"
         implicitHeight: 100
 
-        Rows { objectName: "StyleGrid"; columns: 3; Chip {} }
+        Rows { objectName: "StyleGrid"; columns: 3; EditorChip {} }
     }
-    Rows { objectName: "ColorTabs"; spacing: 4; Chip {} }
+    Rows { objectName: "ColorTabs"; spacing: 4; EditorChip {} }
     ScrollArea {
         objectName: "Colors"
         implicitHeight: 100

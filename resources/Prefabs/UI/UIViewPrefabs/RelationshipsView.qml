@@ -1,19 +1,6 @@
 import Kit
 
 Screen {
-    component Entry: ColumnLayout {
-        spacing: Theme.gap
-
-        SectionHeader { objectName: "Heading" }
-        ListRow {
-            objectName: "Cell"
-            round: true
-            below: Label { objectName: "Note"; size: Theme.small; muted: true }
-
-            Ring { objectName: "Closeness"; size: 52; Layout.fillWidth: false }
-        }
-    }
-
     RowLayout {
         objectName: "Tabs"
         spacing: Theme.gap
@@ -25,11 +12,11 @@ Screen {
         objectName: "People"
         emptyText: "There is nobody here."
 
-        Entry {}
+        RelationshipEntry {}
     }
     List {
         objectName: "Pets"
 
-        Entry {}
+        RelationshipEntry {}
     }
 }

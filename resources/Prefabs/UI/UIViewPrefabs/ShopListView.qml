@@ -6,29 +6,6 @@ Screen {
     // Homes and vehicles get a wide shop window; smaller goods a picture beside their name.
     property bool showcased: false
 
-    component Fact: Column {
-        property alias label: name.text
-        property alias text: value.text
-
-        visible: text !== ""
-        width: parent.width / 2
-
-        Label { id: name; width: parent.width; size: Theme.small; muted: true }
-        Label { id: value; width: parent.width; bold: true }
-    }
-
-    component Backdrop: Rectangle {
-        id: backdrop
-
-        property color hue
-
-        radius: 12
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.mix(Theme.surface, backdrop.hue, Theme.dark ? 0.25 : 0.08) }
-            GradientStop { position: 1; color: Theme.mix(Theme.surface, backdrop.hue, Theme.dark ? 0.5 : 0.28) }
-        }
-    }
-
     title: "Shop"
 
     Item {
@@ -61,7 +38,7 @@ Screen {
 
             padding: 12
 
-            Backdrop {
+            ShopBackdrop {
                 visible: shop.showcased
                 Layout.fillWidth: true
                 implicitHeight: 120
@@ -97,7 +74,7 @@ Screen {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(words.height, thumbnail.visible ? thumbnail.height : 0)
 
-                Backdrop {
+                ShopBackdrop {
                     id: thumbnail
                     visible: !shop.showcased
                     width: 88
@@ -120,10 +97,10 @@ Screen {
                         columns: 2
                         rowSpacing: 4
 
-                        Fact { objectName: "Fact0" }
-                        Fact { objectName: "Fact1" }
-                        Fact { objectName: "Fact2" }
-                        Fact { objectName: "Fact3" }
+                        ShopFact { objectName: "Fact0" }
+                        ShopFact { objectName: "Fact1" }
+                        ShopFact { objectName: "Fact2" }
+                        ShopFact { objectName: "Fact3" }
                     }
                     Bar {
                         visible: shop.showcased
