@@ -1,6 +1,7 @@
 #include "scripts/character/services/character_precondition_service.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
@@ -42,6 +43,15 @@ bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(
     return std::ranges::all_of(required, [](PreconditionRequiredType precondition) {
         return CheckIfHasPrecondition(CharacterService::GET_MainCharacterData(), precondition);
     });
+}
+
+bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired_Configured(
+    const std::vector<PreconditionRequiredType>& required)
+{
+    const bool isMet = CheckMainCharacterPreconditionsRequired(required);
+    if (!required.empty())
+        engine::Log(isMet ? "pass preconditions SUCCESS" : "pass preconditions FAIL");
+    return isMet;
 }
 
 // An heir may be taken over at any age, so the step does not wait for one birthday.

@@ -19,11 +19,9 @@ public:
 
     // Whether the player holds every one of them. Questions and happenings know the same test by different names.
     static bool CheckMainCharacterPreconditionsRequired(const std::vector<PreconditionRequiredType>& required);
+    // The happenings' form also logs whether a list that asks for anything passed.
     static bool
-    CheckMainCharacterPreconditionsRequired_Configured(const std::vector<PreconditionRequiredType>& required)
-    {
-        return CheckMainCharacterPreconditionsRequired(required);
-    }
+    CheckMainCharacterPreconditionsRequired_Configured(const std::vector<PreconditionRequiredType>& required);
 
     // The yearly step that gives the player what comes with age.
     static void AssignPreconditionPerAge();

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/character/services/emotion_service.h"
@@ -96,6 +97,18 @@ TEST(Preconditions, ThePlayerMustHoldEveryOneRequired)
     EXPECT_FALSE(Conditions::CheckMainCharacterPreconditionsRequired({Cond_haveJob, Cond_havePartner}));
     Conditions::RemovePreconditionOfCharacter(player, Cond_haveJob, false);
     EXPECT_FALSE(Conditions::CheckIfHasPrecondition(player, Cond_haveJob));
+}
+
+TEST(Preconditions, TheHappeningsTestLogsOnlyWhatAsksForSomething)
+{
+    Conditions::AddPreconditionOfCharacter(PlayerAged(30), Cond_haveJob, false);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({}));
+    EXPECT_TRUE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({Cond_haveJob}));
+    EXPECT_FALSE(Conditions::CheckMainCharacterPreconditionsRequired_Configured({Cond_havePartner}));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"pass preconditions SUCCESS", "pass preconditions FAIL"}));
 }
 
 TEST(Preconditions, AnHeirTakenOverLateStillBecomesAnAdult)
