@@ -75,7 +75,7 @@ void DynamicDetailsActionsView::Awake()
 {
     BaseInitialize();
     Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.DetailsActionsViewType)));
-    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAtOnce(); });
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap(SharingService::SharePicture);
@@ -157,9 +157,18 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type) const
     sheet.execute(type);
 }
 
+// The stage is cleared as the screen is asked to close, not when it is gone at the end of the frame: by then the
+// action that closed it may have built a scene of its own, as a proposal does before it closes every screen.
 void DynamicDetailsActionsView::CloseBtnClicked()
 {
+    ExitView.Raise();
     CloseAndForget(*this);
+}
+
+void DynamicDetailsActionsView::CloseAtOnce()
+{
+    ExitView.Raise();
+    Owner().Destroy();
 }
 
 void DynamicDetailsActionsView::ShowAddCustomAction() const

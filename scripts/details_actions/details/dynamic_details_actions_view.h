@@ -23,7 +23,6 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override { ExitView.Raise(); }
     void SetupDetails();
     void SetupTableCells();
     void GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const;
@@ -31,6 +30,7 @@ private:
 
     void CellClicked(InteractionType type) const;
     void CloseBtnClicked();
+    void CloseAtOnce();
     void ShowAddCustomAction() const;
 
     DynamicDetailsActionsController controller;

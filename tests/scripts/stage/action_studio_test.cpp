@@ -7,8 +7,10 @@
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -340,6 +342,35 @@ TEST_F(Stage, AnInteractionPosesThoseItsKindLetsItPose)
             view->Owner().Destroy();
         test::StepFrames(2);
     }
+}
+
+// A proposal plays its scene and then closes every screen, the person's details among them, in the same tap.
+TEST_F(Stage, AnActionThatClosesItsDetailsAfterStartingItsSceneKeepsTheScene)
+{
+    const auto partner = Named(RelationAged(25, RelationshipType::Girlfriend));
+    DynamicDetailsActionsController(partner).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
+
+    const Cutscene cutscene{.type = InteractionType::NPC_Propose,
+                            .title = "Propose",
+                            .scenario = StageScenarios::InteractionKiss,
+                            .with = partner,
+                            .playerGesture = {BodyGestureType::Propose},
+                            .npcGesture = {BodyGestureType::Surprised}};
+    New<Staged>()->Make(cutscene)->Show();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    test::StepSeconds(1);
+    EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+    ASSERT_TRUE(studio->IsShowingScene());
+    ASSERT_TRUE(studio->GetNPCCharacter());
+    EXPECT_EQ(studio->GetNPCCharacter()->CharacterData->FirstName(), "Ada");
+
+    // Its own close still clears the stage, as the scene's popup goes.
+    for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+        view->Owner().Destroy();
+    test::StepFrames(2);
+    EXPECT_FALSE(studio->IsShowingScene());
 }
 
 } // namespace
