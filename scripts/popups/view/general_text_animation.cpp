@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -21,7 +22,8 @@ Routine GeneralTextAnimation::MultiColorAnimation()
     static constexpr engine::Color Colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int next = 0; uiText; next = (next + 1) % 3) {
         const auto blend = [this, next](float share) {
-            uiText.SetColor(Mix(Colors[(next + 2) % 3], Colors[next], share));
+            if (!engine::Canvas::IsCovered(uiText))
+                uiText.SetColor(Mix(Colors[(next + 2) % 3], Colors[next], share));
         };
         co_await engine::Tween(0, 1, duration, engine::Ease::Linear, blend);
         co_await engine::NextFrame();
@@ -31,7 +33,8 @@ Routine GeneralTextAnimation::MultiColorAnimation()
 Routine GeneralTextAnimation::Sway()
 {
     const auto pose = [this](float reach) {
-        uiText.SetScale(engine::Lerp(1, scaleAmount, reach)).SetRotation(-0.3f * reach);
+        if (!engine::Canvas::IsCovered(uiText))
+            uiText.SetScale(engine::Lerp(1, scaleAmount, reach)).SetRotation(-0.3f * reach);
     };
     while (uiText) {
         co_await engine::Tween(0, 1, scaleDuration, engine::Ease::InOutQuad, pose);

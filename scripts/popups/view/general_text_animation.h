@@ -6,7 +6,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Draws the eye to a text: it runs through red, green and blue for ever, while it swells and sways a little.
+// Draws the eye to a text: it runs through red, green and blue for ever, while it swells and sways a little. Under a
+// modal screen it stays as it is, so that the window draws no frames for it.
 class GeneralTextAnimation : public engine::Component {
 public:
     explicit GeneralTextAnimation(engine::Widget uiText) : uiText(uiText) {}
