@@ -156,6 +156,7 @@ public:
 
 private:
     std::string Sport() const { return engine::ToLower(club.sport); }
+    std::string ClassName() const override { return "InteractionSportClub" + club.sport; }
 
     static void OpenTrainingRecord()
     {

@@ -1,23 +1,80 @@
 #include "scripts/interactions/activities/paid_activity.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+
+// Where the log does not follow the rule: the activity goes unnamed when it opens, or by another label once chosen.
+struct LogQuirk {
+    InteractionType type;
+    const char* label = nullptr;
+    bool isNamedInFull = false;
+    bool isSilentAtStart = false;
+};
+
+constexpr LogQuirk LogQuirks[] = {
+    {.type = Leisure_Nightclub, .label = "NightClub", .isSilentAtStart = true},
+    {.type = SelfDevelopment_Meditate, .isSilentAtStart = true},
+    {.type = Healthcare_CureAddiction, .isNamedInFull = true},
+    {.type = SelfDevelopment_ActingLessons, .isNamedInFull = true},
+    {.type = SelfDevelopment_MusicLessons, .isNamedInFull = true},
+    {.type = SportClub_Soccer, .isNamedInFull = true},
+    {.type = SportClub_AmericanFootball, .isNamedInFull = true},
+    {.type = SportClub_Basketball, .isNamedInFull = true},
+    {.type = SportClub_Baseball, .isNamedInFull = true},
+    {.type = SportClub_Hockey, .isNamedInFull = true},
+};
+
+const LogQuirk* QuirkOf(InteractionType type)
+{
+    const auto* quirk = std::ranges::find(LogQuirks, type, &LogQuirk::type);
+    return quirk == std::end(LogQuirks) ? nullptr : quirk;
+}
+
+constexpr std::string_view ClassPrefix = "Interaction";
+
+} // namespace
 
 PaidActivity::PaidActivity(const Staging& staging) : staging(staging)
 {
     Pose(staging.playerGesture);
 }
 
+std::string PaidActivity::ClassName() const
+{
+    const std::string_view type = engine::NameOf(staging.entry.Type);
+    return std::string(ClassPrefix) + std::string(type.substr(type.find('_') + 1));
+}
+
+std::string PaidActivity::Label() const
+{
+    const LogQuirk* quirk = QuirkOf(staging.entry.Type);
+    if (quirk && quirk->label)
+        return quirk->label;
+    const std::string name = ClassName();
+    return quirk && quirk->isNamedInFull ? name : name.substr(ClassPrefix.size());
+}
+
 void PaidActivity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
+    if (const LogQuirk* quirk = QuirkOf(staging.entry.Type); !quirk || !quirk->isSilentAtStart)
+        engine::Log(ClassName());
     OfferOptions(staging.entry.Type);
 }
 
-void PaidActivity::ContinueInteraction(const ChosenOption&)
+void PaidActivity::ContinueInteraction(const ChosenOption& option)
 {
+    engine::Log(option.paidByParents ? "ContinueInteractionParentsAllowed " + ClassName()
+                                     : "ContinueInteraction " + Label());
+    engine::Log(fmt::format("id: {}", option.index));
     if (DoneTooOften(staging.entry.Type) || !PayForOption())
         return;
     PlayCutscene({.type = staging.entry.Type,

@@ -25,6 +25,9 @@ public:
 protected:
     explicit PaidActivity(const Staging& staging);
 
+    // The activity's name in the log, as "InteractionBar" for the bar.
+    virtual std::string ClassName() const;
+
     // Changes the life, and says how. The icon is added here.
     virtual InteractionResult Outcome() = 0;
 
@@ -39,6 +42,9 @@ protected:
                            const engine::TextTable& texts) const;
 
 private:
+    // What the log calls the activity once an option is chosen: "Bar", or the whole class name for some.
+    std::string Label() const;
+
     Staging staging;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -105,6 +106,43 @@ TEST_F(Activities, APaidOneTakesItsPriceOnceOrChangesNothing)
             EXPECT_EQ(Shows("not enough money"), lacking == 1);
             EXPECT_TRUE(!lacking || Stats().Happiness() == 50);
         }
+}
+
+TEST_F(Activities, ThePaidOnesAreLoggedByNameAsTheyOpenAndGoOn)
+{
+    const struct {
+        Menu menu;
+        InteractionType type;
+        int age;
+        const char* opening;
+        const char* choice;
+    } cases[] = {
+        {Menu::Leisure, Leisure_Bar, 30, "InteractionBar", "ContinueInteraction Bar"},
+        {Menu::Leisure, Leisure_Nightclub, 30, nullptr, "ContinueInteraction NightClub"},
+        {Menu::SelfDevelopment, SelfDevelopment_Meditate, 30, nullptr, "ContinueInteraction Meditate"},
+        {Menu::Healthcare, Healthcare_VisitDoctor, 30, "InteractionVisitDoctor", "ContinueInteraction VisitDoctor"},
+        {Menu::SelfDevelopment, SelfDevelopment_MusicLessons, 30, "InteractionMusicLessons",
+         "ContinueInteraction InteractionMusicLessons"},
+        {Menu::SportClubs, SportClub_Hockey, 12, "InteractionSportClubHockey",
+         "ContinueInteraction InteractionSportClubHockey"},
+        {Menu::Travel, Travel_Camping, 30, "InteractionCamping", "ContinueInteraction Camping"},
+    };
+    for (const auto& [menu, type, age, opening, choice] : cases) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Begin(age, 100'000);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) {
+            if (line.starts_with("Interaction") || line.starts_with("ContinueInteraction") || line.starts_with("id: "))
+                lines.emplace_back(line);
+        });
+        Do(menu, type);
+        Press("Confirm", PastCutscene);
+        engine::SetLogSink([](std::string_view) {});
+        std::vector<std::string> expected{choice, "id: 0"};
+        if (opening)
+            expected.insert(expected.begin(), opening);
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
