@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -97,9 +98,14 @@ public:
 private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& player) override
     {
-        const auto isRod = [](const auto& item) { return engine::Contains(item->Title(), "Fishing Rod"); };
+        engine::Log("InteractionFishing");
         const Ref<InventoryData> inventory = Player()->CharacterInventoryData();
-        if (!inventory || std::ranges::none_of(inventory->InventoryItemsData(), isRod))
+        bool hasRod = false;
+        for (const auto& item : inventory ? inventory->InventoryItemsData() : std::vector<Ref<InventoryItemData>>{}) {
+            engine::Log("item: " + item->Title());
+            hasRod |= engine::Contains(item->Title(), "Fishing Rod");
+        }
+        if (!hasRod)
             return Refuse("Fishing Rod Required", "You need to purchase a fishing rod for this.");
         InteractionTrip::ExecuteInteractionWith(player);
     }

@@ -145,6 +145,25 @@ TEST_F(Activities, ThePaidOnesAreLoggedByNameAsTheyOpenAndGoOn)
     }
 }
 
+TEST_F(Activities, FishingLogsTheItemsItLooksThroughForARod)
+{
+    Begin(30, 0);
+    const auto inventory = life->CharacterInventoryData();
+    inventory->InventoryItemsData().clear();
+    for (const char* title : {"Old Boot", "Old Fishing Rod", "Net"}) {
+        const auto item = New<InventoryItemData>();
+        item->SetTitle(title);
+        inventory->AddToInventoryItemsData(item);
+    }
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Do(Menu::Travel, Travel_Fishing);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"InteractionFishing", "item: Old Boot", "item: Old Fishing Rod", "item: Net"}));
+    EXPECT_TRUE(Shows("You have a chance to catch a big fish."));
+}
+
 TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
 {
     for (const auto& [option, sign] : {std::pair{"Long Way - $125", -1}, {"Short Way - $55", 1}}) {
