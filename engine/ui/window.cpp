@@ -174,8 +174,8 @@ void Window::Open(const WindowOptions& options)
         host->window = host->offscreen ? new GameWindow(host->offscreen) : new GameWindow;
         host->window->setColor(QColor(0x14, 0x18, 0x2b));
         host->window->setMinimumSize({360, 640});
-        // The first frame comes as the window opens, before there is anything to show in it.
-        host->drawing = QObject::connect(host->window, &QQuickWindow::frameSwapped, host->window, [] {
+        // A window on a display draws its first frame as it opens, before there is anything to show in it.
+        host->drawing = QObject::connect(host->window, &QQuickWindow::afterRendering, host->window, [] {
             if (!Canvas::Shown().empty())
                 QObject::disconnect(std::exchange(host->drawing, {}));
         });

@@ -32,7 +32,7 @@ QString ResourceFile(std::string_view path);
 // What the window shows now, with all pending layout done.
 QImage GrabWindow();
 
-// Whether the window has put a frame with a screen in it on the display.
+// Whether the window has drawn a frame with a screen in it, for the display or for a picture.
 bool HasDrawnAScreen();
 
 // Lays the item and everything in it out now, instead of when the window is next polished.
