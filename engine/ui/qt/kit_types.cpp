@@ -4,29 +4,70 @@
 #include "engine/ui/qt/widget_node.h"
 
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace engine {
 namespace {
 
-// The emoji font holds bitmaps of one size. They are drawn at that size once and scaled smoothly from there.
-const QImage& EmojiImage(const QString& emoji)
+// The emoji font holds bitmaps of one size. They are drawn at that size and scaled smoothly from there.
+//
+// The font's own pictures are copied out glyph by glyph: painted as text, each emoji would also stay in the font's
+// glyph cache until the program ends, a growing picture of every emoji ever shown. A glyph of another font (a symbol
+// that the emoji font lacks) is large enough to be drawn as an outline, which nothing keeps.
+QImage DrawEmoji(const QString& emoji)
 {
     constexpr int FontSize = 109;
     constexpr int Cell = 136;
-    static QHash<QString, QImage> drawn;
-    QImage& image = drawn[emoji];
-    if (image.isNull()) {
-        QFont font("Noto Color Emoji");
-        font.setPixelSize(FontSize);
-        image = QImage(std::max(Cell, QFontMetrics(font).horizontalAdvance(emoji)), Cell,
-                       QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(FontSize);
+    QTextLayout layout(emoji, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+
+    QImage image(std::max(Cell, qCeil(line.naturalTextWidth())), Cell, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF origin((image.width() - line.naturalTextWidth()) / 2, (image.height() - line.height()) / 2);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype at = 0; at < glyphs.size(); ++at) {
+            const QPointF pen = origin + positions[at];
+            const QImage picture = raw.alphaMapForGlyph(glyphs[at], QRawFont::PixelAntialiasing);
+            if (picture.format() == QImage::Format_ARGB32_Premultiplied) {
+                painter.drawImage(raw.boundingRect(glyphs[at]).translated(pen), picture);
+            } else {
+                painter.fillPath(raw.pathForGlyph(glyphs[at]).translated(pen), Qt::black);
+            }
+        }
     }
     return image;
+}
+
+// The last emoji drawn, for the pictures that show them again; what has not been shown for a while is drawn anew.
+const QImage& EmojiImage(const QString& emoji)
+{
+    constexpr qsizetype Kept = 64;
+    static QList<std::pair<QString, QImage>> recent;
+    const auto found = std::ranges::find(recent, emoji, &std::pair<QString, QImage>::first);
+    if (found != recent.end())
+        std::rotate(recent.begin(), found, found + 1);
+    else {
+        recent.prepend({emoji, DrawEmoji(emoji)});
+        if (recent.size() > Kept)
+            recent.removeLast();
+    }
+    return recent.front().second;
 }
 
 QImage Scaled(const QImage& image, QSizeF size, Qt::AspectRatioMode mode, const QPainter& painter)

@@ -7,6 +7,8 @@
 #include "engine/ui/window.h"
 #include "tests/support/screens.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -204,6 +206,45 @@ TEST(Window, ThemesAndDarkModeReachTheKit)
     StepSeconds(0.3f);
     Shot("kit-dark");
     EXPECT_EQ(page.Find("Name").GetText("color"), "#f3f5fc");
+}
+
+// What the allocator hands out, large blocks included.
+int64_t HeapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+// A run meets hundreds of emoji over its lives. Each is drawn from the colour font as it is shown, and only the last
+// few are kept.
+TEST(Window, EmojiShownOnceAreNotKeptForTheRestOfTheRun)
+{
+    const Widget list = Canvas::Spawn("Kit/Samples/LongList").Find("Rows");
+    Widget row;
+    list.SetRows(1, [&](Widget bound, int) { row = bound.SetText("Pictures"); });
+    Window::Settle();
+    const auto show = [&](std::u32string_view emoji) {
+        row.SetImage("emoji:" + EncodeUtf8(emoji));
+        Window::DrawFrame();
+    };
+    const auto showEach = [&](char32_t first, char32_t last) {
+        for (char32_t emoji = first; emoji <= last; ++emoji)
+            show(std::u32string(1, emoji));
+    };
+
+    // A flag, a family joined into one picture, and a symbol that the emoji font lacks.
+    const std::pair<const char*, std::u32string_view> shown[] = {
+        {"flag", U"\U0001F1F3\U0001F1F4"}, {"family", U"\U0001F469\u200D\U0001F467"}, {"symbol", U"\u2116"}};
+    for (const auto& [name, emoji] : shown) {
+        show(emoji);
+        Shot(std::string("emoji-") + name);
+    }
+    showEach(U'\U0001F400', U'\U0001F44F');
+    const int64_t before = HeapBytes();
+    showEach(U'\U0001F450', U'\U0001F4FD');
+    showEach(U'\U0001F600', U'\U0001F64F');
+    EXPECT_LT(HeapBytes() - before, 4 << 20);
+    EXPECT_EQ(FaultCount(Fault::MissingResource), 0);
 }
 
 TEST(Window, MissingPicturesAndTemplatesAreFaults)
