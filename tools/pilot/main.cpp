@@ -21,8 +21,9 @@ namespace pilot {
 namespace {
 
 constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] SCRIPT
-       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] (--lives N | --until-age A)
+       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] (--lives N [--memory-every N] | --until-age A)
 SCRIPT may be - for standard input. --log prints the game's log and every tap.
+--memory-every N prints the memory held after every N lives.
 It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot
 )";
 
@@ -33,6 +34,7 @@ struct Options {
     engine::WindowOptions window{.title = "Tovrenna pilot"};
     std::optional<int> lives;
     std::optional<int> untilAge;
+    int memoryEvery = 0;
     bool log = false;
 };
 
@@ -55,6 +57,8 @@ Options ParseOptions(const std::vector<std::string>& words)
             options.lives = number(words.at(++at));
         } else if (word == "--until-age") {
             options.untilAge = number(words.at(++at));
+        } else if (word == "--memory-every") {
+            options.memoryEvery = number(words.at(++at));
         } else if (word == "--log") {
             options.log = true;
         } else if (word.starts_with("--") || !std::exchange(options.script, word).empty()) {
@@ -102,7 +106,23 @@ size_t RecordsAlive()
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
     RandomPlayer player(cockpit, options.seed);
-    const bool finished = options.lives ? player.LiveLives(*options.lives) : player.LiveUntilAge(*options.untilAge);
+    bool finished = true;
+    if (options.lives) {
+        // Measured between lives, when one life's screens are gone and the next has just begun.
+        for (int lives = options.memoryEvery; finished && options.memoryEvery > 0 && lives <= *options.lives;
+             lives += options.memoryEvery) {
+            finished = player.LiveLives(lives);
+            const size_t records = RecordsAlive();
+            const long resident = CurrentMegabytes();
+            const struct mallinfo2 heap = mallinfo2();
+            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {}\n", lives, resident,
+                       (heap.uordblks + heap.hblkhd) / (1024 * 1024), records);
+            std::fflush(stdout);
+        }
+        finished = finished && player.LiveLives(*options.lives);
+    } else {
+        finished = player.LiveUntilAge(*options.untilAge);
+    }
 
     const std::vector actions(cockpit.ActionNames().begin(), cockpit.ActionNames().end());
     fmt::print("actions: {}\n", engine::Join(actions, " "));
