@@ -1,5 +1,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 
+#include "engine/core/log.h"
+
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -55,9 +57,14 @@ std::vector<std::string> InteractionRows::Clashes()
     return names;
 }
 
-InteractionRow Idle(InteractionType type)
+InteractionRow Idle(InteractionType type, const char* logName)
 {
-    return {type, [](const InteractionRequest&) {}, InteractionRow::Kind::Passage};
+    return {type,
+            [logName](const InteractionRequest&) {
+                if (logName)
+                    engine::Log(logName);
+            },
+            InteractionRow::Kind::Passage};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

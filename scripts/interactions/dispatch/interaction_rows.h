@@ -85,7 +85,7 @@ void Start(const InteractionRequest& request)
         Ref<BaseInteractionWithCharacter>(interaction)->ExecuteInteractionWith(request.character);
 }
 
-// The row of an entry that is listed but does nothing.
-InteractionRow Idle(InteractionType type);
+// The row of an entry that is listed but does nothing, but perhaps say its name in the log.
+InteractionRow Idle(InteractionType type, const char* logName = nullptr);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -339,7 +339,8 @@ const InteractionRows rows(InteractionMenu::Person, {{NPC_Chat, Start<Interactio
                                                      {NPC_TravelVisit, Start<InteractionTravelVisit>}});
 
 const InteractionRows gatherings(InteractionMenu::LoveAndFriends,
-                                 {Idle(LoveAndFriends_GetTogether), Idle(LoveAndFriends_ThrowParty)});
+                                 {Idle(LoveAndFriends_GetTogether, "InteractionGetTogether"),
+                                  Idle(LoveAndFriends_ThrowParty, "InteractionThrowParty")});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

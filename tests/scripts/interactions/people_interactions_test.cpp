@@ -315,6 +315,18 @@ TEST(PeopleInteractions, EachConceptionIsLogged)
     EXPECT_EQ(std::ranges::count(lines, "conceived baby"), conceptions);
 }
 
+TEST(PeopleInteractions, GatheringsOnlySayTheirNames)
+{
+    GivenLife(30);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const InteractionType type : {LoveAndFriends_GetTogether, LoveAndFriends_ThrowParty})
+        InteractionRows::Find(InteractionMenu::LoveAndFriends, type)->run({});
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"InteractionGetTogether", "InteractionThrowParty"}));
+    EXPECT_TRUE(QueuesDispatcher::GetSupportPopupQueue().empty());
+}
+
 TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
 {
     const auto player = GivenLife(30);
