@@ -1,5 +1,6 @@
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/life/life_data_service.h"
@@ -60,6 +61,7 @@ void CreateNewLifeView::StartNewLifeBtnClicked()
 void CreateNewLifeView::StartNewCustomLifeBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    engine::Log("StartNewCustomLifeBtnClicked");
     OpenNewLifeMenu();
 }
 

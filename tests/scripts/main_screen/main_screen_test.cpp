@@ -69,6 +69,19 @@ TEST(MainScene, ADamagedSaveIsKeptAsideAndThePlayerIsToldAndWelcomed)
     EXPECT_TRUE(Shows("damaged"));
 }
 
+TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)
+{
+    Restart();
+    StartGame();
+    StepSeconds(3);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    bool isLogged = false;
+    engine::SetLogSink([&](std::string_view line) { isLogged |= line == "StartNewCustomLifeBtnClicked"; });
+    ASSERT_TRUE(Tap("CustomLife"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(isLogged);
+}
+
 TEST(MainScene, OnlyAPlayerOfAnOlderVersionIsAskedToStartAgain)
 {
     GivenLife(20);
