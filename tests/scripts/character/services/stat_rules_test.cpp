@@ -3,9 +3,14 @@
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/character/services/emotion_service.h"
 #include "scripts/character/services/inventory_data_service.h"
+#include "scripts/character/wants/ai_npc_service.h"
 #include "scripts/character/wants/fears_wants_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/occupation_data_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
+
+#include <gmock/gmock.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -86,6 +91,51 @@ TEST(StatRules, IconsAndMoodsFollowTheValue)
     EXPECT_STREQ(EmotionService::OfRelationship(94.9).value().word, "Good");
     EXPECT_FALSE(EmotionService::OfRelationship(100.5));
     EXPECT_FALSE(EmotionService::OfAsset(-1));
+}
+
+TEST(NpcGoals, AGoalIsReachedOnlyAboveItAndTheRestSeekWorkOrMoney)
+{
+    using Goal = AINPCService::Goal;
+    const auto player = PlayerAged(40);
+    const auto ann = RelationAged(30, RelationshipType::Sister);
+    ann->CharacterPersonalData()->SetFirstName("Ann");
+    OccupationDataService::MakeCharacterOccupation_Jobless(ann, false);
+    ann->SetCharacterFearsAndWantsData(New<FearsAndWantsData>());
+    const auto want = New<WantsData>();
+    want->SetType(WantsAndFearsData::Wants::WantType::Money);
+    want->WantGoalMonies().push_back(New<Goal>("Want $10,000", 10'000, 10));
+    ann->CharacterFearsAndWantsData()->Wants().push_back(want);
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto check = [&](int64_t balance, double discipline) {
+        lines.clear();
+        ann->CharacterFinancesData()->SetBankBalance(balance);
+        ann->CharacterStatsData()->SetDiscipline(discipline);
+        AINPCService::ProcessCharactersRelationshipsGoals(ann);
+    };
+    check(10'000, 50);
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("Result: FAIL goal of money not ready to be achieved")));
+    EXPECT_THAT(lines, testing::Contains("Plan: (Discipline 50%) goal Im going to ASK for money because I'm lazy."));
+    EXPECT_THAT(lines, testing::Contains("do absolutely anything needed"));
+    EXPECT_EQ(ann->CharacterOccupationData()->OccupationTitle(), "Jobless");
+
+    check(10'000, 80);
+    EXPECT_TRUE(ann->CharacterOccupationData()->IsFullTimeJobActive());
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Ann's Result: I got new job as: ")));
+
+    check(10'001, 80);
+    EXPECT_TRUE(want->WantGoalMonies().front()->HasAchieved());
+    EXPECT_EQ(player->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+              "Ann successfully achieved his goal: $10,000.");
+    EXPECT_THAT(lines,
+                testing::Contains("(GOAL) \nName: Ann \nWant: Want $10,000 \nHave: 10001 \nNeed: 10001 - 10000 = 1 "
+                                  "\nDesire: 10 \nResult: SUCCESS goal of money achieved!"));
+
+    check(10'001, 80);
+    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("Result: FINISH goal of money achieved before")));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Ann's Result: I'm already working as: ")));
+    engine::SetLogSink([](std::string_view) {});
 }
 
 TEST(Preconditions, ThePlayerMustHoldEveryOneRequired)
