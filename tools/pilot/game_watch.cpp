@@ -119,6 +119,11 @@ std::optional<LifeInHand> CurrentLife()
         if (is > bond)
             std::tie(partner, bond) = std::pair(person, is);
     }
+    auto ownChildren = engine::Where(life->RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
+        return person && person->IsAliveAndActive() &&
+               (person->RelationType() == Son || person->RelationType() == Daughter);
+    });
+    std::ranges::sort(ownChildren, std::greater{}, &TovrennaCharacter::Age);
     const auto& job = *life->CharacterOccupationData();
     const auto& owned = *life->CharacterPropertyData();
     return LifeInHand{
@@ -139,12 +144,8 @@ std::optional<LifeInHand> CurrentLife()
         .bond = bond,
         .yearsTogether = partner ? partner->CharacterLoveData()->YearsTogether() : 0,
         .partnerAge = partner ? partner->Age() : 0,
-        .children = static_cast<int>(std::ranges::count_if(life->RelationshipsList(),
-                                                           [](const auto& person) {
-                                                               return person && person->IsAliveAndActive() &&
-                                                                      (person->RelationType() == Son ||
-                                                                       person->RelationType() == Daughter);
-                                                           })),
+        .children = static_cast<int>(ownChildren.size()),
+        .youngestChild = ownChildren.empty() ? "" : ownChildren.back()->FullName(),
         .heirs = std::move(heirs),
     };
 }

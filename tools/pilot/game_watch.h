@@ -31,8 +31,10 @@ struct LifeInHand {
     int yearsTogether;
     int partnerAge;
 
-    // The living children, and by identity those whom the death screen offers to carry the life on.
+    // The living children, the youngest of them by name, and by identity those whom the death screen offers to carry
+    // the life on.
     int children;
+    std::string youngestChild;
     std::set<std::string> heirs;
 };
 

@@ -71,6 +71,7 @@ void RandomPlayer::DrawPlans()
         .takesOver = random.Next(2) == 0,
         .heedsHealth = random.Next(10) < 4,
         .undoes = random.Next(10) < 4,
+        .raises = random.Next(10) < 7,
     };
 }
 
@@ -124,6 +125,17 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                       {{.name = "NPC_HaveSex"}, {.name = "AdoptChild"}},
                       Agreement({{.label = "Just do it"}, {.name = "Tap"}})};
 
+    // A parent spends some time with the youngest child every other year.
+    if (wants("raise", plans.raises && life.children > 0 && years % 2 == 0))
+        return Errand{"raise",
+                      {{.name = "Relationships"}, {.name = "Cell", .label = life.youngestChild}},
+                      {{.name = "NPC_SpendTime"},
+                       {.name = "NPC_Chat"},
+                       {.name = "NPC_Hug"},
+                       {.name = "NPC_Compliment"},
+                       {.name = "NPC_Present"},
+                       {.name = "NPC_SendToSchool"}},
+                      Agreement({{.name = "Option"}})};
     if (wants("crime", plans.offends && life.age >= 16 && life.age <= 60))
         return Errand{"crime",
                       {{.name = "Actions"}, {.name = "ActionsMenu_Outlaw"}},

@@ -29,9 +29,9 @@ struct Errand {
 
 // Plays as a curious stranger would, by nothing but what is on screen. It favours what it has seldom tried in this
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
-// Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children, to
-// break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child
-// after its death.
+// Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children and raise
+// them, to break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child after its
+// death.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -87,6 +87,7 @@ private:
         bool takesOver = false;
         bool heedsHealth = false;
         bool undoes = false;
+        bool raises = false;
     } plans;
     std::optional<LifeInHand> now;
     std::optional<Errand> errand;
