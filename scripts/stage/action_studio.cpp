@@ -124,7 +124,10 @@ void ActionStudio::OnEnable()
         WhileEnabled(), [this](const Ref<CutscenePopup>& popup, const CutscenePanel& panel) {
             PrepareActionStudioForCutscenePopup(popup, panel);
         });
-    CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
+    CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] {
+        if (!isMainPopupScene)
+            OnCutscenePopupCleanScene();
+    });
     MainPopupController::OnMainPopupButtonClicked.Subscribe(WhileEnabled(), [this] { OnMainPopupCleanScene(); });
     MainPopupController::MainPopupViewClosed.Subscribe(WhileEnabled(), [this] { OnCutscenePopupCleanScene(); });
     DynamicDetailsActionsView::ShowActionStudio.Subscribe(
@@ -189,8 +192,10 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
         return;
     }
     ExecuteActionStudioMainPopup(mainPopup);
-    if (IsShowingScene())
+    if (IsShowingScene()) {
         ShowIn(panel.Claim());
+        isMainPopupScene = true;
+    }
 }
 
 void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
@@ -248,6 +253,7 @@ void ActionStudio::PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>&
                         {InteractionType::Travel_Fishing, InteractionType::Travel_Hunting})) {
         if (IsShowingScene())
             ShowIn(panel.Claim());
+        isMainPopupScene = false;
         return;
     }
     _npcCharacterData = cutscenePopup->CharacterForPopup();
@@ -548,6 +554,7 @@ void ActionStudio::CleanScene()
         _playerChar->SetCharacterObjectToNull();
     _playerObj->SetActive(false);
     _npcsToInteractWith.clear();
+    isMainPopupScene = false;
     whileScene.Renew();
 
     for (Handle<Object>* held : {&RootObjectOfPrefab, &_petObj, &_defaultSceneObj, &ItemInRightHandMainCharacterPrefab,

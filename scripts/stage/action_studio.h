@@ -183,6 +183,9 @@ private:
     // The picture the scene is shown in; the scene goes with it, however its popup closes.
     engine::Lifetime::Watch shownIn;
     bool isShownInPicture = false;
+    // A popup may open from a cutscene's result and build its scene before the cutscene is gone; the cutscene's exit
+    // then leaves that scene to its own popup.
+    bool isMainPopupScene = false;
     engine::Lifetime whileFighting;
     engine::Lifetime whileScene;
 };

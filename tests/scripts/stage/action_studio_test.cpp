@@ -373,5 +373,34 @@ TEST_F(Stage, AnActionThatClosesItsDetailsAfterStartingItsSceneKeepsTheScene)
     EXPECT_FALSE(studio->IsShowingScene());
 }
 
+// A caught pickpocket is arrested by the cutscene's result, as the cutscene closes in the same frame.
+TEST_F(Stage, APopupOpenedByACutscenesResultKeepsItsSceneAsTheCutsceneGoes)
+{
+    Queue() = {SupportPopup::Create({.title = "Caught"})};
+    const auto arrest = [] {
+        MainPopup::Create({.scene = PoliceArrest,
+                           .title = "You're Under Arrest",
+                           .text = "You are caught.",
+                           .icon = "emoji:🚓",
+                           .scenario = StageScenarios::InteractionPoliceArrest},
+                          {{"Behave"}})
+            ->Show();
+    };
+    const auto pickpocket =
+        CutscenePopup::Create({.title = "Pickpocket",
+                               .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+                               .interaction = InteractionType::Outlaw_Shoplift},
+                              {}, arrest);
+    pickpocket->SetHideDelay(1);
+    pickpocket->Show();
+    test::StepSeconds(2);
+    ASSERT_TRUE(test::Shows("You're Under Arrest"));
+    EXPECT_TRUE(studio->IsShowingScene());
+    EXPECT_GT(People(), 0u) << "the police stand on the stage";
+
+    Press("Answer0");
+    EXPECT_FALSE(studio->IsShowingScene());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
