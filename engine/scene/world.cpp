@@ -3,7 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world_state.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
+#include "engine/storage/save_store.h"
 
 #include <algorithm>
 #include <map>
@@ -56,17 +58,25 @@ void World::Step(float realSeconds)
     ResumeEndOfFrameRoutines();
     DestroyDoomed();
     Guarded("the end of the frame", [] { FrameEnded.Raise(); });
+    Guarded("the saves of the frame", [] { SaveStore::CheckWrites(); });
     CycleCollector::CollectIfDue();
 }
 
 void World::Shutdown()
 {
-    Guarded("the shutdown", [] { ShuttingDown.Raise(); });
+    Guarded("the shutdown", [] {
+        ShuttingDown.Raise();
+        SaveStore::Flush();
+    });
     while (!Root().children.empty()) {
         for (Object* object : Root().Children())
             object->Destroy();
         DestroyDoomed();
     }
+    // Whatever the objects saved on their way out is on the disk before the next run can read it.
+    DataFolder::Flush();
+    for (const std::string& failure : DataFolder::TakeFailedWrites())
+        Log(failure);
     ResetRunWideState();
     CycleCollector::Collect();
 }

@@ -18,7 +18,7 @@ public:
     static inline Event<> FrameEnded;
 
     // Destroys every object and forgets all run-wide state, so that the game can start again in this process.
-    // ShuttingDown is raised first, while the run is still whole.
+    // ShuttingDown is raised first, while the run is still whole; what it saves is on the disk when this returns.
     static void Shutdown();
     static inline Event<> ShuttingDown;
 

@@ -2,13 +2,18 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
-#include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -91,7 +96,7 @@ public:
         return bytes;
     }
 
-    bool WriteAll(std::string_view bytes) const
+    bool WriteAll(std::string_view bytes, bool syncing) const
     {
         if (descriptor < 0)
             return false;
@@ -102,12 +107,125 @@ public:
             else if (count == 0 || errno != EINTR)
                 return false;
         }
-        return !TheSettings().syncing || fdatasync(descriptor) == 0;
+        return !syncing || fdatasync(descriptor) == 0;
     }
 
 private:
     int descriptor;
 };
+
+// Safe on any thread: it reads no settings and logs nothing. On failure, the reason.
+std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view bytes, bool syncing)
+{
+    const fs::path temporary = path.parent_path() / (TemporaryName + path.filename().string());
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+
+    if (OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, syncing) &&
+        rename(temporary.c_str(), path.c_str()) == 0)
+        return std::nullopt;
+    const int error = errno;
+    unlink(temporary.c_str());
+    return fmt::format("could not write {}: {}", path.string(), std::generic_category().message(error));
+}
+
+// The thread that writes files handed over, and what waits for it. It lives as long as the process, and finishes
+// its work before the process ends.
+class LaterWriter {
+public:
+    ~LaterWriter()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void Put(fs::path path, std::string bytes, bool syncing)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            std::erase_if(waiting, [&path](const Job& job) { return job.path == path; });
+            waiting.push_back({std::move(path), std::move(bytes), syncing});
+            if (!thread.joinable())
+                thread = std::thread([this] { Run(); });
+        }
+        changed.notify_all();
+    }
+
+    bool IsPending(const fs::path& path)
+    {
+        const std::scoped_lock lock(mutex);
+        return IsPendingLocked(path);
+    }
+
+    void WaitFor(const fs::path& path)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !IsPendingLocked(path); });
+    }
+
+    void Flush()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return waiting.empty() && !writing; });
+    }
+
+    std::vector<std::string> TakeFailures()
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failures, {});
+    }
+
+private:
+    struct Job {
+        fs::path path;
+        std::string bytes;
+        bool syncing;
+    };
+
+    bool IsPendingLocked(const fs::path& path) const
+    {
+        return writing == path || std::ranges::any_of(waiting, [&path](const Job& job) { return job.path == path; });
+    }
+
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return !waiting.empty() || isStopping; });
+            if (waiting.empty())
+                return;
+            const Job job = std::move(waiting.front());
+            waiting.pop_front();
+            writing = job.path;
+            lock.unlock();
+            std::optional<std::string> failure = ReplaceFile(job.path, job.bytes, job.syncing);
+            lock.lock();
+            writing.reset();
+            if (failure)
+                failures.push_back(std::move(*failure));
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> waiting;
+    std::optional<fs::path> writing;
+    std::vector<std::string> failures;
+    bool isStopping = false;
+    std::thread thread;
+};
+
+LaterWriter& Writer()
+{
+    static LaterWriter writer;
+    return writer;
+}
 
 } // namespace
 
@@ -126,35 +244,50 @@ fs::path DataFolder::PathOf(std::string_view name)
     return Path() / FileNameFor(name);
 }
 
+// A file still to be written counts as there; should its write fail, reading it finds it missing.
 bool DataFolder::Exists(std::string_view name)
 {
-    return access(PathOf(name).c_str(), F_OK) == 0;
+    const fs::path path = PathOf(name);
+    return Writer().IsPending(path) || access(path.c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name)
 {
-    return OpenFile(PathOf(name), O_RDONLY | O_NONBLOCK).ReadAll();
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes)
 {
     const fs::path path = PathOf(name);
-    const fs::path temporary = Path() / (TemporaryName + path.filename().string());
-    std::error_code ignored;
-    fs::create_directories(Path(), ignored);
+    Writer().WaitFor(path);
+    const std::optional<std::string> failure = ReplaceFile(path, bytes, TheSettings().syncing);
+    if (failure)
+        Log(*failure);
+    return !failure;
+}
 
-    if (OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes) &&
-        rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    Log(fmt::format("could not write {}: {}", path.string(), std::strerror(errno)));
-    unlink(temporary.c_str());
-    return false;
+void DataFolder::WriteLater(std::string_view name, std::string bytes)
+{
+    Writer().Put(PathOf(name), std::move(bytes), TheSettings().syncing);
+}
+
+void DataFolder::Flush()
+{
+    Writer().Flush();
+}
+
+std::vector<std::string> DataFolder::TakeFailedWrites()
+{
+    return Writer().TakeFailures();
 }
 
 bool DataFolder::SetAside(std::string_view name)
 {
-    const std::string path = PathOf(name).string();
-    return rename(path.c_str(), (path + ".corrupt").c_str()) == 0 || errno == ENOENT;
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    return rename(path.c_str(), (path.string() + ".corrupt").c_str()) == 0 || errno == ENOENT;
 }
 
 void DataFolder::SetSyncing(bool waitForDisk)

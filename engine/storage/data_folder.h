@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,17 @@ public:
 
     // Replaces the file in one step, through a synced temporary one. On failure the old file is whole.
     static bool Write(std::string_view name, std::string_view bytes);
+
+    // Replaces the file in the same way on a thread of its own, so that the caller does not wait for the disk. Files
+    // are written one at a time, in the order handed over, and a newer one for a name still waiting takes its place.
+    // Whatever reads, writes, tests or sets aside a name waits for what is pending for it.
+    static void WriteLater(std::string_view name, std::string bytes);
+
+    // Waits until every file handed over is written.
+    static void Flush();
+
+    // Why the files handed over since the last call could not be written, oldest first.
+    static std::vector<std::string> TakeFailedWrites();
 
     // Renames a damaged file to "<name>.corrupt".
     static bool SetAside(std::string_view name);

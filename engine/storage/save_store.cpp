@@ -28,13 +28,22 @@ KeyHistory& HistoryOf(std::string_view key)
     return RunWide<StoreState>().keys[std::string(key)];
 }
 
-bool Replace(std::string_view key, std::string_view file)
+bool Replace(std::string_view key, std::string file, bool isLater)
 {
     KeyHistory& history = HistoryOf(key);
     if (history.wasUnreadable && !DataFolder::SetAside(key))
         return false;
     history = {.lastSize = file.size()};
-    return DataFolder::Write(key, file);
+    if (!isLater)
+        return DataFolder::Write(key, file);
+    DataFolder::WriteLater(key, std::move(file));
+    return true;
+}
+
+void TellOfFailure()
+{
+    if (!std::exchange(RunWide<StoreState>().hasFailed, true))
+        SaveStore::OnSaveFailed.Raise();
 }
 
 } // namespace
@@ -49,16 +58,30 @@ void SaveStore::SetAside(std::string_view key)
     HistoryOf(key).wasUnreadable = !DataFolder::SetAside(key);
 }
 
-bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value)
+bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value, bool isLater)
 {
     const size_t lastSize = HistoryOf(key).lastSize;
     std::string file;
     const auto compose = [&] { file = WriteSaveForm(type, value, lastSize + lastSize / 16 + 256); };
-    if (Guarded("saving", compose) && Replace(key, file))
+    if (Guarded("saving", compose) && Replace(key, std::move(file), isLater))
         return true;
-    if (!std::exchange(RunWide<StoreState>().hasFailed, true))
-        OnSaveFailed.Raise();
+    TellOfFailure();
     return false;
+}
+
+void SaveStore::Flush()
+{
+    DataFolder::Flush();
+    CheckWrites();
+}
+
+void SaveStore::CheckWrites()
+{
+    const std::vector<std::string> failures = DataFolder::TakeFailedWrites();
+    for (const std::string& failure : failures)
+        Log(failure);
+    if (!failures.empty())
+        TellOfFailure();
 }
 
 SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, void* value)

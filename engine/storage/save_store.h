@@ -24,6 +24,22 @@ public:
     }
     static bool Save(std::string_view key, const char* text) { return Save(key, std::string(text)); }
 
+    // Composes the file now, as Save does, but has it written on another thread, so that a large value costs the
+    // caller no wait for the disk. False only when it could not be composed. A write that fails later leaves the old
+    // file whole and raises OnSaveFailed when the frame ends; a kill before the write keeps the file before it.
+    template <class T>
+    static bool SaveLater(std::string_view key, const T& value)
+    {
+        static_assert(TypeOfValue<T>.canBeSaved);
+        return Write(key, TypeOfValue<T>, &value, true);
+    }
+
+    // Waits until whatever SaveLater handed over is written, and tells of a failure among it.
+    static void Flush();
+
+    // Tells of a failure among what SaveLater handed over and has since been written. The frame loop calls it.
+    static void CheckWrites();
+
     // The saved value, or the fallback when the key is missing or unreadable.
     template <class T>
     static T Load(std::string_view key, T fallback = T())
@@ -52,7 +68,7 @@ public:
     static inline Event<> OnSaveFailed;
 
 private:
-    static bool Write(std::string_view key, const ValueType& type, const void* value);
+    static bool Write(std::string_view key, const ValueType& type, const void* value, bool isLater = false);
     static Outcome Read(std::string_view key, const ValueType& type, void* value);
 };
 

@@ -77,9 +77,10 @@ Ref<MainCharacter> LoadLife(std::string_view key)
     return nullptr;
 }
 
+// The file is written on another thread, so that a tap does not wait for the disk.
 bool SaveRealLife(std::string_view key)
 {
-    return CharacterService::HasSavedLife() && !Life()->FirstName().empty() && SaveStore::Save(key, Life());
+    return CharacterService::HasSavedLife() && !Life()->FirstName().empty() && SaveStore::SaveLater(key, Life());
 }
 
 void SaveIfDue()
@@ -98,6 +99,7 @@ Ref<MainCharacter> CharacterService::GET_MainCharacterData()
 void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
 {
     SaveIfDue();
+    SaveStore::Flush();
     Life() = life;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_form.h"
+#include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/foundation/shared_constants.h"
@@ -45,11 +46,13 @@ void SaveLifeFloor(benchmark::State& state)
 void SaveLife(benchmark::State& state)
 {
     const auto life = BeginOldLife();
-    // The life is written as the frame ends; there is no scene to step besides.
+    // The life is composed as the frame ends, and written on the writer thread, which is waited for here so that the
+    // disk is counted as in the floor. There is no scene to step besides.
     for (auto _ : state) {
         life->CharacterFinancesData()->IncreaseBankBalance(1);
         CharacterService::SaveMainCharacterDataToFile();
         engine::World::Step(1.f / 60);
+        engine::SaveStore::Flush();
     }
 }
 

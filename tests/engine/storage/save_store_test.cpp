@@ -197,24 +197,59 @@ TEST(SaveStore, HandlesAGraphThatNestsDeeply)
     EXPECT_TRUE(Saved(SaveStore::Load<Ref<Owner>>("key")) == file);
 }
 
+// A write on the writer thread fails as late as the frame's end, and is told then.
 TEST(SaveStore, AFullDiskLeavesTheOldFileAndIsToldOnce)
 {
-    int told = 0;
-    SaveStore::OnSaveFailed.Subscribe(WholeRun(), [&] { ++told; });
-    SaveStore::Save("key", "old");
+    for (const bool isLater : {false, true}) {
+        SCOPED_TRACE(isLater ? "later" : "at once");
+        int told = 0;
+        SaveStore::OnSaveFailed.Subscribe(WholeRun(), [&] { ++told; });
+        SaveStore::Save("key", "old");
 
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{16, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = SaveStore::Save("key", Household()) || SaveStore::Save("other", Household());
-    setrlimit(RLIMIT_FSIZE, &limit);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{16, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        bool saved = false;
+        if (isLater) {
+            saved = SaveStore::SaveLater("key", Household()) && SaveStore::SaveLater("other", Household());
+            DataFolder::Flush();
+            EXPECT_EQ(told, 0);
+            test::StepFrames(1);
+        } else {
+            saved = SaveStore::Save("key", Household()) || SaveStore::Save("other", Household());
+        }
+        setrlimit(RLIMIT_FSIZE, &limit);
 
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(SaveStore::Load<std::string>("key"), "old");
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), 1);
+        EXPECT_EQ(saved, isLater);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(SaveStore::Load<std::string>("key"), "old");
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), 1);
+        test::Restart();
+    }
+}
+
+// The writer thread writes files in the order handed over, and a newer one for a name takes the place of one that
+// waits; whoever reads, tests or sets aside the name meanwhile sees the newest.
+TEST(SaveStore, WhatIsSavedLaterIsReadAsSavedAtOnce)
+{
+    for (int round = 0; round < 50; ++round) {
+        const std::string key = "key" + std::to_string(round % 3);
+        ASSERT_TRUE(SaveStore::SaveLater(key, ChainOfFriends(200 + round)));
+        ASSERT_TRUE(SaveStore::SaveLater(key, round));
+        EXPECT_TRUE(SaveStore::Exists(key));
+        EXPECT_EQ(SaveStore::Load<int>(key), round);
+        ASSERT_TRUE(SaveStore::SaveLater(key, round + 1));
+        EXPECT_TRUE(SaveStore::Save(key, round + 2));
+        SaveStore::SaveLater(key, std::string("not a number"));
+        SaveStore::SetAside(key);
+        EXPECT_EQ(SaveStore::Load<int>(key, -1), -1);
+        EXPECT_EQ(SaveStore::Load<std::string>(key + ".corrupt"), "not a number");
+    }
+    SaveStore::SaveLater("last", Household());
+    test::Restart();
+    EXPECT_EQ(SaveStore::Load<Ref<Owner>>("last")->Pets().at(0)->Name(), "Rex");
 }
 
 TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/storage/data_folder.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/life/life_event_service.h"
@@ -16,8 +17,6 @@
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
-
-#include <fstream>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -43,11 +42,12 @@ Person Relative(int age, RelationshipType kind, GenderType gender = GenderType::
     return person;
 }
 
+// The life is written as the frame ends, and reading the file waits for the writer.
 std::string SavedBytes()
 {
     CharacterService::SaveMainCharacterDataToFile();
-    std::ifstream file(test::DataFolder() / "maincharacterkey");
-    return {std::istreambuf_iterator<char>(file), {}};
+    test::StepFrames();
+    return engine::DataFolder::Read("maincharacterkey").value_or("");
 }
 
 // A working man of sixty with a wife, two children, a house and a car.
