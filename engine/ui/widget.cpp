@@ -291,6 +291,18 @@ Widget Widget::SetRows(int count, RowBinder bind) const
     return *this;
 }
 
+// A Repeater keeps no rows through a change of its count.
+Widget Widget::AddRows(int count, RowBinder bind) const
+{
+    if (Node() && node->item.metaObject()->indexOfMethod("addRows(QVariant)") < 0)
+        return SetRows(count, std::move(bind));
+    if (Node()) {
+        node->bindRow = std::move(bind);
+        Call(Node(), "addRows", std::max(count, 0));
+    }
+    return *this;
+}
+
 Widget Widget::RefreshRows() const
 {
     if (Node())

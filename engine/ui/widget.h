@@ -96,6 +96,9 @@ public:
     // after clearing their handlers.
     Widget SetRows(int count, RowBinder bind) const;
     Widget RefreshRows() const;
+    // Lengthens a List to `count` rows, keeping the rows made already and binding only the new ones. The binder
+    // replaces the old one, and must read the old rows as it did. A Rows gets fresh rows instead.
+    Widget AddRows(int count, RowBinder bind) const;
     int RowCount() const;
 
     // For a List or a ScrollArea. The fraction runs from 0 at the start to 1 at the end.

@@ -99,6 +99,7 @@ QQmlEngine* StartQml(KitBridge& bridge)
     qmlRegisterSingletonInstance("Kit.Native", 1, 0, "Ui", &bridge);
     qmlRegisterType<PictureItem>("Kit.Native", 1, 0, "PictureItem");
     qmlRegisterType<ArcItem>("Kit.Native", 1, 0, "ArcItem");
+    qmlRegisterType<RowsModel>("Kit.Native", 1, 0, "RowsModel");
 
     auto* qml = new QQmlEngine;
     qml->addImportPath(ResourceFile(""));

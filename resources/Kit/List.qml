@@ -26,10 +26,12 @@ ListView {
     }
     function setRows(rowCount) {
         const kept = position
-        model = 0
-        model = rowCount
+        rows.reset(rowCount)
         if (kept > 0)
             moveTo(kept)
+    }
+    function addRows(rowCount) {
+        rows.extend(rowCount)
     }
     function scrollToRow(index) {
         positionViewAtIndex(index, ListView.Contain)
@@ -62,7 +64,7 @@ ListView {
     currentIndex: -1
     cacheBuffer: 0
     clip: true
-    model: 0
+    model: RowsModel { id: rows }
 
     delegate: Loader {
         required property int index

@@ -109,6 +109,22 @@ void KitBridge::rowCreated(QQuickItem* list, QQuickItem* row, int index)
     WidgetNode::Of(*list).AddRow(WidgetNode::Of(*row), index);
 }
 
+void RowsModel::reset(int rows)
+{
+    beginResetModel();
+    count = std::max(rows, 0);
+    endResetModel();
+}
+
+void RowsModel::extend(int rows)
+{
+    if (rows <= count)
+        return;
+    beginInsertRows({}, count, rows - 1);
+    count = rows;
+    endInsertRows();
+}
+
 PictureItem::PictureItem()
 {
     setAntialiasing(true);

@@ -3,6 +3,7 @@
 
 #include "engine/ui/qt/icon_table.h"
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QQuickPaintedItem>
 
@@ -29,6 +30,22 @@ public:
 
 Q_SIGNALS:
     void themeChanged();
+};
+
+// The model of a List: only a number of rows, since the game binds each row itself. `reset` gives fresh rows;
+// `extend` adds rows at the end and leaves those made already as they are.
+class RowsModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+    Q_INVOKABLE void reset(int rows);
+    Q_INVOKABLE void extend(int rows);
+
+private:
+    int count = 0;
 };
 
 // Draws an icon of the table or a PNG file. Painting it ourselves gives round corners without a shader.

@@ -61,8 +61,12 @@ void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
 
 void Story::ShowLines()
 {
-    Find("Lines").SetRows(static_cast<int>(lines.size()),
-                          [this](Widget row, int index) { BindLine(row, lines.at(index)); });
+    Find("Lines").SetRows(static_cast<int>(lines.size()), LineBinder());
+}
+
+engine::Widget::RowBinder Story::LineBinder()
+{
+    return [this](Widget row, int index) { BindLine(row, lines.at(index)); };
 }
 
 void Story::BindLine(Widget row, const Line& line) const
@@ -76,18 +80,13 @@ void Story::BindLine(Widget row, const Line& line) const
                                                              [row](float alpha) { row.SetOpacity(alpha); }));
 }
 
-// Waits for the frame's end, so that a year's lines cost one layout between them.
+// Waits for the frame's end, so that a year's lines cost one layout between them. The rows already made stay as they
+// are, so the list keeps its place and lays out only the new lines.
 Routine Story::ScrollToBottom()
 {
     co_await engine::EndOfFrame();
     const Widget list = Find("Lines");
-    const int lastRead = list.ScrollFraction() > 0.99f ? list.RowCount() - 1 : -1;
-    ShowLines();
-    engine::Window::Settle();
-
-    // Fresh rows out of sight have only a guessed height, so the place that a long list keeps can be far off.
-    if (lastRead >= 0)
-        list.ScrollToRow(lastRead);
+    list.AddRows(static_cast<int>(lines.size()), LineBinder());
     for (float reached = list.ScrollFraction(); reached < 1;) {
         list.ScrollTo(reached);
         co_await engine::NextFrame();

@@ -28,6 +28,7 @@ private:
     void Start() override;
 
     void ShowLines();
+    engine::Widget::RowBinder LineBinder();
     void BindLine(Widget row, const Line& line) const;
     Routine ScrollToBottom();
 

@@ -103,6 +103,36 @@ TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
     EXPECT_TRUE(Shows("Nothing here yet."));
 }
 
+// A list that grows at its end, as the story does, binds only the rows that are new, and stays where it was.
+TEST(Widget, RowsAddedToAListLeaveThoseMadeAlready)
+{
+    const Widget list = Canvas::Spawn("Kit/Samples/LongList").Find("Rows");
+    std::vector<int> bound;
+    const auto bind = [&](Widget row, int index) {
+        bound.push_back(index);
+        row.SetText(fmt::format("Job {}", index));
+    };
+    list.SetRows(40, bind).ScrollTo(0.5f);
+    const float place = list.ScrollFraction();
+    ASSERT_TRUE(Shows("Job 20"));
+    bound.clear();
+
+    list.AddRows(41, bind);
+    Window::Settle();
+    EXPECT_THAT(bound, testing::IsEmpty());
+    EXPECT_EQ(list.RowCount(), 41);
+    EXPECT_LT(list.ScrollFraction(), place);
+    EXPECT_TRUE(Shows("Job 20"));
+    list.AddRows(41, bind).ScrollToEnd();
+    EXPECT_THAT(bound, testing::Contains(40));
+    EXPECT_THAT(bound, testing::Not(testing::Contains(20)));
+    EXPECT_TRUE(Shows("Job 40"));
+
+    list.SetRows(3, bind);
+    EXPECT_EQ(list.RowCount(), 3);
+    EXPECT_TRUE(Shows("Job 2"));
+}
+
 // Headings among cards: rows that settle to very different heights once bound.
 TEST(Widget, AListOfUnevenRowsScrollsAnywhereWithoutRefillingForEver)
 {
