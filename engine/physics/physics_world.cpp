@@ -101,6 +101,14 @@ PhysicsWorld& PhysicsWorld::Get()
     return RunWide<PhysicsWorld>();
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::SmallPools()
+{
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 PhysicsWorld::PhysicsWorld()
 {
     bodyWorld.setGravity({0, -9.81f, 0});

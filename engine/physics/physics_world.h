@@ -52,7 +52,11 @@ private:
     void MoveObjects();
     void RaiseCollisionEvents();
 
-    btDefaultCollisionConfiguration configuration;
+    // A scene holds a few dozen bodies. Bullet fills its pools when it makes them, and takes from the heap once they
+    // are used up, so small pools cost a new world little.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher probeDispatcher{&configuration};
     btDbvtBroadphase probeBroadphase;
     btCollisionWorld probeWorld{&probeDispatcher, &probeBroadphase, &configuration};

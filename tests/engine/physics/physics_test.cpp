@@ -47,6 +47,22 @@ TEST(Physics, ABodyFallsThroughATriggerAndComesToRestOnTheFloor)
     EXPECT_TRUE(body.IsAtRest());
 }
 
+// More touching pairs than a new world has room for at first: the rest come from the heap.
+TEST(Physics, APileOfManyCratesComesToRestOnTheFloor)
+{
+    Solid("Floor", {0, -0.5f, 0}, ColliderShape::Box({40, 1, 40}));
+    std::vector<Object*> crates;
+    for (int index = 0; index < 400; ++index) {
+        Object& crate = Solid("Crate", {index % 20 - 9.5f, 0.5f + index / 20, 0}, ColliderShape::Box(Vec3(0.98f)));
+        crate.Add<RigidBody>();
+        crates.push_back(&crate);
+    }
+    test::StepSeconds(3);
+    for (const Object* crate : crates)
+        ASSERT_GT(crate->Position().y, 0.4f);
+    EXPECT_LT(crates.back()->Position().y, 20);
+}
+
 TEST(Physics, AKneeBendsBackwardsOnlyAndStaysJoined)
 {
     for (const float push : {-1.f, 1.f}) {
