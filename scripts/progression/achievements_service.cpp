@@ -174,23 +174,23 @@ struct Progress {
     {
         const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
         engine::Log("000 Loaded achievements from JSON");
-        Add(lists.Longevity, MeetsLongevity);
-        Add(lists.Wealth, MeetsWealth);
-        Add(lists.Actions, MeetsActions);
-        Add(lists.Career, MeetsCareer);
-        Add(lists.Crime, MeetsCrime);
-        Add(lists.Family, MeetsFamily);
-        Add(lists.Vehicles, MeetsVehicles);
-    }
-
-    void Add(const std::vector<JsonModel::Achievement>& list, Condition isMet)
-    {
-        for (const JsonModel::Achievement& definition : list) {
-            const std::string name = engine::ToLower(definition.achievementType);
-            for (const AchievementType kind : engine::EnumValues<AchievementType>())
-                if (engine::NameOf(kind).size() == name.size() && engine::ToLower(engine::NameOf(kind)) == name)
-                    goals.push_back({definition, kind, isMet});
-        }
+        // The content spells a kind in any case.
+        std::multimap<std::string, AchievementType> kinds;
+        for (const AchievementType kind : engine::EnumValues<AchievementType>())
+            kinds.emplace(engine::ToLower(engine::NameOf(kind)), kind);
+        for (const auto& [list, isMet] :
+             {std::pair<const std::vector<JsonModel::Achievement>*, Condition>{&lists.Longevity, MeetsLongevity},
+              {&lists.Wealth, MeetsWealth},
+              {&lists.Actions, MeetsActions},
+              {&lists.Career, MeetsCareer},
+              {&lists.Crime, MeetsCrime},
+              {&lists.Family, MeetsFamily},
+              {&lists.Vehicles, MeetsVehicles}})
+            for (const JsonModel::Achievement& definition : *list) {
+                const auto [first, last] = kinds.equal_range(engine::ToLower(definition.achievementType));
+                for (auto kind = first; kind != last; ++kind)
+                    goals.push_back({definition, kind->second, isMet});
+            }
     }
 
     std::vector<Goal> goals;
