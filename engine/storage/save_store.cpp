@@ -60,7 +60,13 @@ void SaveStore::SetAside(std::string_view key)
 
 bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value, bool isLater)
 {
-    const size_t lastSize = HistoryOf(key).lastSize;
+    // The file's size is a fair guess for its next, even from a run before; a huge one is not trusted.
+    size_t lastSize = HistoryOf(key).lastSize;
+    if (lastSize == 0) {
+        std::error_code missing;
+        const uintmax_t size = std::filesystem::file_size(DataFolder::PathOf(key), missing);
+        lastSize = missing ? 0 : std::min<uintmax_t>(size, 16 << 20);
+    }
     std::string file;
     const auto compose = [&] { file = WriteSaveForm(type, value, lastSize + lastSize / 16 + 256); };
     if (Guarded("saving", compose) && Replace(key, std::move(file), isLater))

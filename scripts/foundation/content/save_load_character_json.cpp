@@ -24,9 +24,10 @@ bool SaveLoadCharacterJSON::CheckIfFilePathExists(std::string_view fileName)
     return DataFolder::Exists(FileOf(fileName));
 }
 
+// A look is written as a newborn or a stranger gets it, often in the middle of a tap, which need not wait for the disk.
 void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::string_view fileName)
 {
-    DataFolder::Write(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());
+    DataFolder::WriteLater(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());
 }
 
 std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_view fileName)
