@@ -7,11 +7,15 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/record_graph.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/game_watch.h"
 
 #include <fmt/core.h>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace pilot {
 namespace {
@@ -180,6 +184,22 @@ void Cockpit::CheckTexts()
                 PrintScreen(stderr);
         }
     }
+}
+
+MemoryHeld MeasureMemory()
+{
+    MemoryHeld held;
+    engine::CycleCollector::Collect();
+    held.records = engine::Record::AllRecords().size();
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    held.residentMegabytes = resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    const struct mallinfo2 heap = mallinfo2();
+    held.heapMegabytes = static_cast<long>((heap.uordblks + heap.hblkhd) / (1024 * 1024));
+    return held;
 }
 
 } // namespace pilot

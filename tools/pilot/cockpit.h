@@ -15,6 +15,14 @@ struct Findings {
     int ageRuleBreaches = 0;
 };
 
+// What the process holds, after a collection of records and after handing back what it freed.
+struct MemoryHeld {
+    long residentMegabytes = 0;
+    long heapMegabytes = 0;
+    size_t records = 0;
+};
+MemoryHeld MeasureMemory();
+
 // The real game on the stepped clock, watched for faults while it is played.
 class Cockpit {
 public:

@@ -1,7 +1,6 @@
 // Plays the real game through its real screens, from a script or at random.
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/storage/record_graph.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
@@ -9,13 +8,11 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iostream>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #endif
-#include <unistd.h>
 
 namespace pilot {
 namespace {
@@ -85,24 +82,6 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
     return ScriptPlayer(cockpit, script.parent_path()).Play(file, script.filename().string());
 }
 
-// What the process holds now, after handing back what it freed: unlike the peak, this falls again.
-long CurrentMegabytes()
-{
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
-// After a collection, so that only what is still held is counted.
-size_t RecordsAlive()
-{
-    engine::CycleCollector::Collect();
-    return engine::Record::AllRecords().size();
-}
-
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
     RandomPlayer player(cockpit, options.seed);
@@ -112,11 +91,9 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
         for (int lives = options.memoryEvery; finished && options.memoryEvery > 0 && lives <= *options.lives;
              lives += options.memoryEvery) {
             finished = player.LiveLives(lives);
-            const size_t records = RecordsAlive();
-            const long resident = CurrentMegabytes();
-            const struct mallinfo2 heap = mallinfo2();
-            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {}\n", lives, resident,
-                       (heap.uordblks + heap.hblkhd) / (1024 * 1024), records);
+            const MemoryHeld held = MeasureMemory();
+            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {}\n", lives, held.residentMegabytes,
+                       held.heapMegabytes, held.records);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);
@@ -130,6 +107,7 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     for (const auto& [milestone, lives] : player.Milestones())
         milestones.push_back(fmt::format("{} {}", milestone, lives));
     fmt::print("lives that came to each: {}\n", engine::Join(milestones, ", "));
+    const MemoryHeld held = MeasureMemory();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const Findings& found = cockpit.Found();
@@ -138,7 +116,7 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
                "\n",
                player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
                engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-               cockpit.ActionsRun(), usage.ru_maxrss / 1024, CurrentMegabytes(), RecordsAlive());
+               cockpit.ActionsRun(), usage.ru_maxrss / 1024, held.residentMegabytes, held.records);
     return finished;
 }
 

@@ -86,6 +86,12 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"live", [&] { LiveYears(line); }},
         {"live-until", [&] { LiveUntil(line); }},
         {"screen", [&] { cockpit.PrintScreen(stdout); }},
+        {"memory",
+         [&] {
+             const auto held = MeasureMemory();
+             fmt::print("memory: rss_mb {} heap_mb {}\n", held.residentMegabytes, held.heapMegabytes);
+             std::fflush(stdout);
+         }},
         {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
         {"size", [&] { Inspector::Resize(static_cast<int>(words.Number(0)), static_cast<int>(words.Number(1))); }},
         {"load", [&] { cockpit.Load(folder / words.Text(0)); }},
