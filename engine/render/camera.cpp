@@ -114,7 +114,8 @@ void Camera::Draw()
     if (!holder) {
         DropView();
     } else if (holder->isVisible()) {
-        if (!viewport && IsWaitingForFrame(*holder))
+        // A view that nobody could see yet is made once it comes into sight.
+        if (!viewport && (Canvas::IsHidden(shownIn) || IsWaitingForFrame(*holder)))
             return;
         // Under a modal screen the last picture stays, so that a moving figure there draws no frames.
         const bool fresh = !viewport;

@@ -169,6 +169,20 @@ bool Canvas::IsCovered(Widget widget)
     return false;
 }
 
+bool Canvas::IsHidden(Widget widget)
+{
+    const CanvasLayer* own = nullptr;
+    for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
+        own = dynamic_cast<CanvasLayer*>(item);
+    for (const Canvas* canvas : Shown()) {
+        if (canvas->layer.get() == own)
+            return false;
+        if (canvas->alpha >= 1 && canvas->layer->content->property("opaque").toBool())
+            return true;
+    }
+    return false;
+}
+
 bool Canvas::PressEscape()
 {
     for (Canvas* canvas : Shown()) {

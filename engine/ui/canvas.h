@@ -51,6 +51,9 @@ public:
     // Whether a modal canvas on show lies over the one that holds the widget, which then needs no new frames.
     static bool IsCovered(Widget widget);
 
+    // Whether a canvas on show lies over it that hides all below: one whose template declares `opaque`, at full alpha.
+    static bool IsHidden(Widget widget);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,7 @@ Item {
     property color tint: Theme.main
     readonly property color ink: Qt.colorEqual(tint, Theme.main) ? Theme.mainText : Theme.textOn(tint)
     readonly property bool modal: true
+    readonly property bool opaque: true
     property bool titled: true
 
     Blocker {}

@@ -7,6 +7,7 @@ Rectangle {
     id: screen
 
     readonly property bool modal: true
+    readonly property bool opaque: true
     readonly property bool roomy: height >= 760
 
     gradient: Gradient {
