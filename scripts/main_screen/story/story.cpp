@@ -48,6 +48,17 @@ void Story::SetupScrollView()
     ShowLines();
     engine::Window::Settle();
     Find("Lines").ScrollToEnd();
+    scroll = StartRoutine(StayAtEnd());
+}
+
+// Coming back from a screen of its own, such as the look editor, the list can stop filling itself above the rows it
+// opened at and show an empty band there until it is scrolled. Once the first frame is drawn it is moved a little and
+// back, which makes it fill.
+Routine Story::StayAtEnd()
+{
+    co_await engine::NextFrame();
+    Find("Lines").ScrollTo(0.99f);
+    Find("Lines").ScrollToEnd();
 }
 
 void Story::AddTextToStory(const std::string& text, const std::string& iconPath)

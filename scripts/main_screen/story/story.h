@@ -31,6 +31,7 @@ private:
     engine::Widget::RowBinder LineBinder();
     void BindLine(Widget row, const Line& line) const;
     Routine ScrollToBottom();
+    Routine StayAtEnd();
 
     std::vector<Line> lines;
     std::set<int> headedAges;
