@@ -241,9 +241,13 @@ CharacterList RelationshipService::CreateCellmateOrPrisonGuardCharacters(int min
 
 CharacterList RelationshipService::CreateOutlawTargetCharacters(int minCharacterCount, int maxCharacterCount)
 {
-    return Group(minCharacterCount, maxCharacterCount, [] {
-        const std::string title = SharedRandom().Pick(OutlawTargetsData::OutlawTargetTitles);
-        return WithoutWorkplace(OfPlayersGender(Kind::Professor, Section::Other, title));
+    // The targets are of the player's gender, and so are the titles that they are given.
+    const bool female = CharacterService::GET_MainCharacterData()->IsFemale();
+    std::vector<std::string> titles;
+    std::ranges::copy_if(OutlawTargetsData::OutlawTargetTitles, std::back_inserter(titles),
+                         [female](const std::string& title) { return OutlawTargetsData::Fits(title, female); });
+    return Group(minCharacterCount, maxCharacterCount, [titles] {
+        return WithoutWorkplace(OfPlayersGender(Kind::Professor, Section::Other, SharedRandom().Pick(titles)));
     });
 }
 

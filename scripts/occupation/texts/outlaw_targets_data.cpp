@@ -1,5 +1,9 @@
 #include "scripts/occupation/texts/outlaw_targets_data.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace TOVRENNA_FILES::Scripts {
 
 const engine::TextTable OutlawTargetsData::OutlawTargetTitles = {
@@ -47,5 +51,28 @@ const engine::TextTable OutlawTargetsData::OutlawTargetTitles = {
     "cannibal's daughter",
     "man with glandular problems",
 };
+
+bool OutlawTargetsData::Fits(std::string_view title, bool female)
+{
+    static constexpr std::array<std::string_view, 10> OnlyMen = {
+        "random monk",
+        "the pope",
+        "house husband",
+        "stern grandfather",
+        "random guy with a mole on his face",
+        "nerd who lives in his mother's basement",
+        "that guy who stole the Mona Lisa",
+        "an old man with a kidney problem",
+        "irritated father",
+        "man with glandular problems",
+    };
+    static constexpr std::array<std::string_view, 6> OnlyWomen = {
+        "random nun",        "old granny",    "nerd who lives in her mother's attic",
+        "distressed mother", "crying sister", "cannibal's daughter",
+    };
+    const std::span<const std::string_view> unfit =
+        female ? std::span<const std::string_view>(OnlyMen) : std::span<const std::string_view>(OnlyWomen);
+    return std::ranges::find(unfit, title) == unfit.end();
+}
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
+#include "scripts/relationships/relationship_service.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
@@ -13,6 +14,7 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string StoryOf(const Ref<MainCharacter>& player)
 {
@@ -65,6 +67,27 @@ TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
         EXPECT_GE(strangers, 3u);
         EXPECT_LE(strangers, 6u);
         EXPECT_EQ(people.at(0).word, minimumAge == 10 ? "Brother" : "Aunt");
+    }
+}
+
+// A stranger picked on is of the player's gender, and is never said to be a nun when he is a man.
+TEST(CrimePopups, StrangersAreTitledAsWhatTheyAre)
+{
+    const std::vector<std::string> manly = {"his ", "guy", "man ", "husband", "father", "monk", "pope"};
+    const std::vector<std::string> womanly = {"her ", "nun", "granny", "distressed mother", "sister", "daughter"};
+    for (const GenderType gender : {GenderType::Male, GenderType::Female}) {
+        PlayerAged(30, gender);
+        const bool female = gender == GenderType::Female;
+        std::set<std::string> titles;
+        for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(400, 401)) {
+            EXPECT_EQ(person->Gender(), gender);
+            titles.insert(person->CharacterOccupationData()->OccupationTitle());
+        }
+        EXPECT_GE(titles.size(), 30u);
+        for (const std::string& title : titles)
+            for (const std::string& word : female ? manly : womanly)
+                EXPECT_THAT(title, Not(HasSubstr(word))) << title;
+        EXPECT_TRUE(titles.contains(female ? "random nun" : "random monk"));
     }
 }
 
