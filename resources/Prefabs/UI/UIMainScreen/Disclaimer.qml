@@ -5,20 +5,25 @@ import Kit
 // The note that the game is fiction, laid for a moment over the oldest lines of the story log. It takes no touches,
 // so the main screen works while it shows.
 Rectangle {
+    id: notice
+
+    // The story's own ground, which a dark look paints over.
+    readonly property color ground: parent && parent.color !== undefined ? parent.color : Theme.surface
+
     width: parent ? parent.width : 0
     implicitHeight: card.height + 2 * Theme.gap
     radius: Theme.radius
-    color: Theme.surface
+    color: ground
 
     // Square below, where the story runs on under a short fade.
-    Rectangle { y: Theme.radius; width: parent.width; height: parent.height - y; color: Theme.surface }
+    Rectangle { y: Theme.radius; width: parent.width; height: parent.height - y; color: notice.ground }
     Rectangle {
         y: parent.height
         width: parent.width
         height: 16
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.surface }
-            GradientStop { position: 1; color: Qt.alpha(Theme.surface, 0) }
+            GradientStop { position: 0; color: notice.ground }
+            GradientStop { position: 1; color: Qt.alpha(notice.ground, 0) }
         }
     }
     Rectangle {
