@@ -24,6 +24,12 @@ struct Charges {
     int years = 0;
 };
 
+// "1 year in prison", "3 years in prison".
+std::string InPrison(int years)
+{
+    return fmt::format("{} year{} in prison", years, years == 1 ? "" : "s");
+}
+
 Charges CurrentCharges()
 {
     Charges charges;
@@ -97,8 +103,7 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession()
     std::string list;
     for (const std::string& name : charges.names)
         list += name + ", ";
-    const std::string charged =
-        fmt::format("I was charged with {}and was facing {} years in prison. ", list, charges.years);
+    const std::string charged = fmt::format("I was charged with {}and was facing {}. ", list, InPrison(charges.years));
     const int kindness = SharedRandom().Next(101);
     const Action conviction = EnqueuePopupDataAndShow_GuiltyCourt;
     const Action ruling = GetsAway(kindness) ? EnqueuePopupDataAndShow_NotGuiltyCourt : conviction;
@@ -107,7 +112,7 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession()
               .scene = ActivityInteractionSceneType::JusticeCourt,
               .theme = CourtTheme,
               .title = "All Rise! Court Is In Session",
-              .text = fmt::format("You are being charged with {}and facing {} years in prison.", list, charges.years),
+              .text = fmt::format("You are being charged with {}and facing {}.", list, InPrison(charges.years)),
               .question = WhatAreYouGoingToDo,
               .icon = CourtIcon,
               .scenario = StageScenarios::InteractionJusticeCourt},
@@ -121,7 +126,7 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_GuiltyCourt()
 {
     const Charges charges = CurrentCharges();
     const std::string found = "found guilty and charged with " + engine::Join(charges.names, ", ");
-    const std::string term = fmt::format("total sentence of {} years in prison", charges.years);
+    const std::string term = "total sentence of " + InPrison(charges.years);
     Announce({.theme = CourtTheme,
               .title = "GUILTY",
               .text = fmt::format("You were {}. Your {} starts now.", found, term),

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -249,6 +251,25 @@ TEST(LifeEvents, GoodKarmaEscapesOrIsAcquittedButAConfessionIsJailed)
     EXPECT_TRUE(player->CharacterCrimeData()->IsInPrison());
     EXPECT_THAT(sentence, HasSubstr(fmt::format("Theft, Robbery. Your total sentence of {} years",
                                                 player->CharacterCrimeData()->CurrentYearsInPrisonTotal())));
+}
+
+// A charge of one year is said as one year, in the court's popup and in the story.
+TEST(LifeEvents, OneYearInPrisonIsSaidInTheSingular)
+{
+    const auto player = PlayerAged(30);
+    player->CharacterStatsData()->SetKarma(0);
+    std::set<std::string> texts;
+    for (int attempt = 0; attempt < 200 && texts.size() < 2; ++attempt) {
+        Queue().clear();
+        PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
+        Answer(0);
+        const std::string court = Answer(1)->MainText();
+        if (court.find("facing 1 ") != std::string::npos || court.find("facing 2 ") != std::string::npos)
+            texts.insert(court);
+    }
+    EXPECT_THAT(texts,
+                testing::UnorderedElementsAre("You are being charged with Theft, and facing 1 year in prison.",
+                                              "You are being charged with Theft, and facing 2 years in prison."));
 }
 
 TEST(ParentsMoney, FondParentsGivePocketMoneyMoreOften)
