@@ -72,18 +72,18 @@ void Repoint(MainCharacter& life, const Person& from, const Person& to)
         });
 }
 
-// Moves one kind of asset with its upkeep, and returns the titles.
+// Moves one kind of asset with its upkeep, and returns the titles, or "none".
 template <class Asset>
 std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
 {
-    std::string titles;
+    std::vector<std::string> titles;
     for (const Asset& asset : std::exchange((AssetSteps::HoldingsOf(parent).*holdings)(), {})) {
         (AssetSteps::HoldingsOf(heir).*holdings)().push_back(asset);
         heir->CharacterFinancesData()->IncreaseMonthlyOutflow(asset->MaintenanceCost());
         parent->CharacterFinancesData()->DecreaseMonthlyOutflow(asset->MaintenanceCost());
-        titles += asset->Title();
+        titles.push_back(asset->Title());
     }
-    return titles;
+    return titles.empty() ? "none" : engine::Join(titles, ", ");
 }
 
 // A debt is handed down like anything else.
@@ -159,8 +159,9 @@ std::string HandDownEstate(MainCharacter& life, const Person& parent, const Pers
     const std::string money = HandDownMoney(*parent->CharacterFinancesData(), *heir->CharacterFinancesData());
     const std::string businesses = HandDownBusinesses(life, parent, heir);
     return fmt::format("I have switched my life to my child {}. \nInheritance passed down: \nMoney: {} \nCars: {}. "
-                       "\nProperties: {}. \nBoats: {}. \nAircrafts: {}. \nBusiness:\n{}",
-                       heir->FirstName(), money, cars, houses, boats, aircraft, businesses);
+                       "\nProperties: {}. \nBoats: {}. \nAircrafts: {}. \nBusiness:{}",
+                       heir->FirstName(), money, cars, houses, boats, aircraft,
+                       businesses.empty() ? " none" : "\n" + businesses);
 }
 
 bool IsChildOf(const Person& child, const Person& parent)

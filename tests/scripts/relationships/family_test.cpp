@@ -202,6 +202,11 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     EXPECT_EQ(heir->CharacterPropertyData()->HousesDataList().size(), 1u);
     EXPECT_EQ(heir->CharacterPropertyData()->CarsDataList().size(), 1u);
     EXPECT_TRUE(father->CharacterPropertyData()->CarsDataList().empty());
+    // The story names what was handed down, and says so of a kind that there was none of.
+    const std::string story = heir->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    EXPECT_THAT(story, HasSubstr("Cars: " + heir->CharacterPropertyData()->CarsDataList().at(0)->Title() + ". "));
+    EXPECT_THAT(story, HasSubstr("Properties: " + heir->CharacterPropertyData()->HousesDataList().at(0)->Title()));
+    EXPECT_THAT(story, HasSubstr("Boats: none. \nAircrafts: none. \nBusiness: none"));
 
     EXPECT_EQ(father->IdentityString(), oldIdentity);
     EXPECT_EQ(home.wife->CharacterLoveData()->PartnerCharacter(), father);
