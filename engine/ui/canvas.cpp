@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
 #include "engine/ui/qt/host.h"
 #include "engine/ui/qt/widget_node.h"
 
@@ -7,25 +10,33 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <map>
 
 namespace engine {
 
-// The item that holds a template in the window. It takes the touches that the template must not get.
+// The item that holds a template in the window. It takes the touches that the template must not get. It may be made
+// ahead, out of the window, and be put there later for its canvas.
 class CanvasLayer : public QQuickItem {
 public:
-    CanvasLayer(Canvas& canvas, std::string_view templatePath) : canvas(canvas), context(QmlEngine().rootContext())
+    explicit CanvasLayer(std::string_view templatePath) : context(QmlEngine().rootContext())
     {
-        QQuickItem* screen = QuickWindow().contentItem();
         setVisible(false);
-        setParentItem(screen);
-        stage->setSize(screen->size());
+        stage->setSize(QuickWindow().contentItem()->size());
 
         // A control looks dimmed when it is disabled itself, not when its whole canvas is.
         context.setContextProperty("canvasStage", stage);
         content = CreateFromTemplate(templatePath, *stage, &context);
         if (!content)
             content = new QQuickItem(stage);
+    }
 
+    ~CanvasLayer() override { delete stage; }
+
+    void PutInWindow(Canvas& owner)
+    {
+        canvas = &owner;
+        QQuickItem* screen = QuickWindow().contentItem();
+        setParentItem(screen);
         const auto fill = [this, screen] {
             for (QQuickItem* item : {static_cast<QQuickItem*>(this), stage, content})
                 item->setSize(screen->size());
@@ -35,15 +46,13 @@ public:
         fill();
     }
 
-    ~CanvasLayer() override { delete stage; }
-
     void FollowCanvas()
     {
-        stage->setEnabled(canvas.IsInteractable() && canvas.BlocksTouches());
-        setAcceptedMouseButtons(canvas.BlocksTouches() && !canvas.IsInteractable() ? Qt::LeftButton : Qt::NoButton);
+        stage->setEnabled(canvas->IsInteractable() && canvas->BlocksTouches());
+        setAcceptedMouseButtons(canvas->BlocksTouches() && !canvas->IsInteractable() ? Qt::LeftButton : Qt::NoButton);
     }
 
-    Canvas& canvas;
+    Canvas* canvas = nullptr;
     QQmlContext context;
     QQuickItem* stage = new QQuickItem(this);
     QQuickItem* content = nullptr;
@@ -53,6 +62,37 @@ protected:
 };
 
 namespace {
+
+// A kept template is made ahead once this many frames have passed without a canvas being spawned, so that the frame
+// in which a tap spawns it, and any that soon follow, do not pay for it.
+constexpr int64_t QuietFrames = 10;
+
+struct Spares {
+    std::map<std::string, std::unique_ptr<CanvasLayer>, std::less<>> kept;
+    int64_t lastSpawn = 0;
+};
+
+void MakeSpareIfQuiet()
+{
+    Spares& spares = RunWide<Spares>();
+    if (Clock::FrameCount() - spares.lastSpawn < QuietFrames)
+        return;
+    for (auto& [path, layer] : spares.kept)
+        if (!layer) {
+            layer = std::make_unique<CanvasLayer>(path);
+            return;
+        }
+}
+
+std::unique_ptr<CanvasLayer> LayerFor(std::string_view templatePath)
+{
+    Spares& spares = RunWide<Spares>();
+    spares.lastSpawn = Clock::FrameCount();
+    const auto kept = spares.kept.find(templatePath);
+    if (kept != spares.kept.end() && kept->second)
+        return std::move(kept->second);
+    return std::make_unique<CanvasLayer>(templatePath);
+}
 
 std::string_view LastWord(std::string_view path)
 {
@@ -84,9 +124,17 @@ bool Canvas::HasTemplate(std::string_view templatePath)
     return QFileInfo::exists(ResourceFile(templatePath) + ".qml");
 }
 
-Canvas::Canvas(std::string_view templatePath)
-    : layer(std::make_unique<CanvasLayer>(*this, templatePath)), root(WidgetOf(*layer->content))
+void Canvas::KeepSpare(std::string_view templatePath)
 {
+    Spares& spares = RunWide<Spares>();
+    if (spares.kept.empty())
+        World::FrameEnded.Subscribe(WholeRun(), MakeSpareIfQuiet);
+    spares.kept.try_emplace(std::string(templatePath));
+}
+
+Canvas::Canvas(std::string_view templatePath) : layer(LayerFor(templatePath)), root(WidgetOf(*layer->content))
+{
+    layer->PutInWindow(*this);
     if (root.Name().empty())
         root.SetName(LastWord(templatePath));
 }
@@ -115,8 +163,8 @@ void Canvas::BringToFront()
 {
     int order = sortOrder;
     for (const CanvasLayer* other : Layers())
-        if (other->canvas.sortOrder < OverlayOrder)
-            order = std::max(order, other->canvas.sortOrder);
+        if (other->canvas->sortOrder < OverlayOrder)
+            order = std::max(order, other->canvas->sortOrder);
     SetSortOrder(order);
 }
 
@@ -151,7 +199,7 @@ std::vector<Canvas*> Canvas::Shown()
     std::vector<Canvas*> shown;
     for (CanvasLayer* layer : Layers())
         if (layer->isVisible())
-            shown.insert(shown.begin(), &layer->canvas);
+            shown.insert(shown.begin(), layer->canvas);
     return shown;
 }
 

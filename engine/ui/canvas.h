@@ -18,6 +18,10 @@ public:
     static Canvas& Spawn(std::string_view templatePath, Object* parent = nullptr);
     static bool HasTemplate(std::string_view templatePath);
 
+    // Keeps one instance of a template that is spawned often made ahead, in a frame when nothing else is spawned, so
+    // that the frame that spawns it pays less. The instance is fresh each time, and the wish lasts for the run.
+    static void KeepSpare(std::string_view templatePath);
+
     // A missing template is reported and leaves the canvas empty.
     explicit Canvas(std::string_view templatePath);
     ~Canvas() override;

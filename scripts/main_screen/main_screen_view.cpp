@@ -5,6 +5,7 @@
 #include "engine/core/tween.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/switch_life_data_service.h"
@@ -93,6 +94,8 @@ void MainScreenView::Initialize()
 void MainScreenView::Awake()
 {
     engine::RunWide<Handle<MainScreenView>>() = this;
+    // Nearly every tap of Live opens the main popup.
+    engine::Canvas::KeepSpare(MainPopupModel::ViewPrefabPath);
     AddPanels();
     CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
     if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)

@@ -176,6 +176,29 @@ TEST(Widget, NestedLayoutsMakeRoomForATextSetJustBeforeTheyAreSized)
     Window::Resize(390, 844);
 }
 
+// A template made ahead, out of sight, is fresh each time it is spawned, and fits the window as it is by then.
+TEST(Canvas, ASpareMadeAheadIsFreshAndFitsTheWindowItIsShownIn)
+{
+    Canvas::KeepSpare("Kit/Samples/Parts");
+    StepFrames(20);
+    EXPECT_FALSE(Shows("Mira Solberg 🇳🇴"));
+    Window::Resize(360, 640);
+
+    for (int round = 0; round < 3; ++round) {
+        Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+        EXPECT_TRUE(Shows("Mira Solberg 🇳🇴"));
+        EXPECT_EQ(page.Root().Rect().width, 360);
+        int taps = 0;
+        page.Find("Buy").OnTap([&] { ++taps; });
+        ASSERT_TRUE(Tap("Buy"));
+        EXPECT_EQ(taps, 1);
+        page.Find("Name").SetText("Changed");
+        page.Owner().Destroy();
+        StepFrames(round == 0 ? 20 : 1);
+    }
+    Window::Resize(390, 844);
+}
+
 TEST(Inspector, TellsWhyAControlCannotBeReached)
 {
     Canvas& page = SpawnParts();
