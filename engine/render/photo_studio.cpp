@@ -1,7 +1,9 @@
 #include "engine/render/photo_studio.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
 
 #include <QBuffer>
 #include <QOpenGLFunctions>
@@ -10,9 +12,27 @@
 
 namespace engine {
 
+namespace {
+
+// Qt's 3D renderer keeps the bindings of every model that its window has drawn for as long as the window lives, and
+// nearly every portrait is of someone new. So a studio lasts for one scene.
+struct Darkroom {
+    Darkroom()
+    {
+        World::SceneLoaded.Subscribe(WholeRun(), [this](const std::string&) { studio.reset(); });
+    }
+
+    std::unique_ptr<PhotoStudio> studio;
+};
+
+} // namespace
+
 PhotoStudio& PhotoStudio::Get()
 {
-    return RunWide<PhotoStudio>();
+    std::unique_ptr<PhotoStudio>& studio = RunWide<Darkroom>().studio;
+    if (!studio)
+        studio = std::make_unique<PhotoStudio>();
+    return *studio;
 }
 
 PhotoStudio::PhotoStudio() : window(std::make_unique<QQuickWindow>(control.get()))
