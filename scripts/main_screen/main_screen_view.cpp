@@ -234,9 +234,15 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
         Instance()->ShowNextPopupSoon();
 }
 
+// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to.
 void MainScreenView::ShowNextPopupSoon()
 {
-    After(0.5f, [] { PopupQuestionService::ShowPopupFromQueue(); });
+    After(0.5f, [this] {
+        if (ConfirmDialogUI::IsAsking())
+            ShowNextPopupSoon();
+        else
+            PopupQuestionService::ShowPopupFromQueue();
+    });
 }
 
 void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()

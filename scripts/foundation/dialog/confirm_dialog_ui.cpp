@@ -11,6 +11,11 @@ namespace {
 
 constexpr int MaxMessageLetters = 300;
 
+// The boxes of Ask that are on screen.
+struct AskedBoxes {
+    int open = 0;
+};
+
 engine::Color ColorOf(DialogButtonColor color)
 {
     constexpr std::array Colors = {0x212121, 0x8450e8, 0xd6307f, 0x3b68ee, 0x13884a,
@@ -48,8 +53,20 @@ Handle<ConfirmDialogUI> ConfirmDialogUI::Ask(Dialog dialog, engine::Object* pare
 {
     ConfirmDialogUI& box = Create(TemplateFor(dialog), parent);
     box.endsWithAnswer = true;
+    ++engine::RunWide<AskedBoxes>().open;
     box.Show(std::move(dialog));
     return box;
+}
+
+bool ConfirmDialogUI::IsAsking()
+{
+    return engine::RunWide<AskedBoxes>().open > 0;
+}
+
+void ConfirmDialogUI::OnDestroy()
+{
+    if (endsWithAnswer)
+        --engine::RunWide<AskedBoxes>().open;
 }
 
 ConfirmDialogUI& ConfirmDialogUI::Create(std::string_view templatePath, engine::Object* parent)

@@ -51,6 +51,9 @@ public:
     // Under a parent it also goes when that does.
     static Handle<ConfirmDialogUI> Ask(Dialog dialog, engine::Object* parent = nullptr);
 
+    // Whether a dialog of Ask is still waiting for its answer. The next popup of the year waits behind it.
+    static bool IsAsking();
+
     // A box of one of SharedConstants::PopupNamePath's templates that stays until its object is destroyed.
     // It shows its dialogs one after another. The instance is the box that was created last.
     static ConfirmDialogUI& Create(std::string_view templatePath, engine::Object* parent = nullptr);
@@ -97,6 +100,7 @@ private:
     }
 
     void Awake() override;
+    void OnDestroy() override;
     void ResetDialog();
     void ShowNext();
     void FillDialog();

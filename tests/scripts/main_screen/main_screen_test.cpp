@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
@@ -135,6 +136,26 @@ TEST(MainScene, WaitingPopupsOfEitherKindFollowOneAnother)
     StepSeconds(1.2f);
     EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
     EXPECT_TRUE(OnMainScreen("Live").IsEnabled());
+}
+
+// An answer that asks a question of its own, such as which school a child goes to, holds the next popup back.
+TEST(MainScene, TheNextPopupWaitsForTheQuestionThatAnAnswerAsked)
+{
+    GivenLife(40);
+    const Action ask = [] { ConfirmDialogUI::Ask({.title = "Which School", .message = "Pick one."}); };
+    QueuesDispatcher::EnqueueMainPopupQueue(
+        MainPopup::Create({.title = "School", .text = "Zoe starts school."}, {{.label = "Choose", .run = ask}}));
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Offer", .text = "A job?"}, {{.label = "No"}}));
+    World::LoadScene("View_Main");
+    StepSeconds(1.2f);
+    ASSERT_TRUE(Tap("Answer0"));
+    StepSeconds(2);
+    EXPECT_TRUE(Shows("Which School"));
+    EXPECT_FALSE(Shows("Offer"));
+    ASSERT_TRUE(Tap("Positive"));
+    StepSeconds(1.2f);
+    EXPECT_FALSE(Shows("Which School"));
+    EXPECT_TRUE(Shows("Offer"));
 }
 
 TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
