@@ -80,10 +80,11 @@ void MainPopupController::ExecuteHappenedAction() const
                                         Model.MainPopupData->HappenedActivities());
 }
 
+// Written as the popup opens, on the writer thread, so that opening it does not wait for the disk.
 void MainPopupController::SaveQKeyShown() const
 {
     if (const std::string& key = Model.MainPopupData->QKey(); !key.empty())
-        engine::SaveStore::Save(QuestionsService::ShownFlagKey(key), true);
+        engine::SaveStore::SaveLater(QuestionsService::ShownFlagKey(key), true);
 }
 
 void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const

@@ -37,10 +37,12 @@ bool WasShown(const std::string& qKey)
            (engine::SaveStore::Exists(qKey) || engine::SaveStore::Load(QuestionsService::ShownFlagKey(qKey), false));
 }
 
+// The preconditions are in the life, and are asked first; whether it was shown is asked of the files.
 bool Fits(const QuestionDataModel& question)
 {
-    return !WasShown(question.qKey()) &&
-           CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(question.preconditionsRequiredTypes());
+    return CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(
+               question.preconditionsRequiredTypes()) &&
+           !WasShown(question.qKey());
 }
 
 Ref<QuestionDataModel> QuestionAt(int position, const QuestionsService::Questions& questions)
