@@ -1,5 +1,6 @@
 #include "engine/ui/window.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
@@ -359,8 +360,27 @@ QString ResourceFile(std::string_view path)
     return ToQt((Resources::Folder() / path).native());
 }
 
+namespace {
+
+// Qt keeps what it made to draw the window's past frames, the buffers of its batches and what its 3D views bound, for
+// as long as the window lives, and over many lives that grows without end. Nothing of a scene is drawn again once the
+// next is loaded, so each new scene lets it all go.
+struct FreshScenes {
+    FreshScenes()
+    {
+        World::SceneLoaded.Subscribe(WholeRun(), [](const std::string&) {
+            if (host)
+                host->window->releaseResources();
+        });
+    }
+};
+
+} // namespace
+
 QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlContext* context)
 {
+    // Every scene makes its screens from templates, so this is met early in each run.
+    RunWide<FreshScenes>();
     QQmlComponent*& component = OpenHost().templates[std::string(path)];
     if (!component) {
         const QString file = ResourceFile(path) + ".qml";
