@@ -9,6 +9,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/life_events/player_born.h"
+#include "scripts/progression/achievements_service.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -44,6 +45,8 @@ void LiveTap(benchmark::State& state)
     BeginLife(age);
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
+    // A player who has lived to this age earned, and keeps, what the life has done so far.
+    AchievementsService::CheckIfCompletedAnyAchievements();
     CharacterService::SaveMainCharacterDataToFile();
     World::Shutdown();
     const fs::path year = ScratchPath().string() + "-year";
