@@ -203,7 +203,7 @@ std::vector<Canvas*> Canvas::Shown()
     return shown;
 }
 
-bool Canvas::IsCovered(Widget widget)
+bool Canvas::AnyAbove(Widget widget, bool (*liesOver)(const Canvas&))
 {
     const CanvasLayer* own = nullptr;
     for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
@@ -211,24 +211,22 @@ bool Canvas::IsCovered(Widget widget)
     for (const Canvas* canvas : Shown()) {
         if (canvas->layer.get() == own)
             return false;
-        if (canvas->IsModal())
+        if (liesOver(*canvas))
             return true;
     }
     return false;
 }
 
+bool Canvas::IsCovered(Widget widget)
+{
+    return AnyAbove(widget, [](const Canvas& canvas) { return canvas.IsModal(); });
+}
+
 bool Canvas::IsHidden(Widget widget)
 {
-    const CanvasLayer* own = nullptr;
-    for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
-        own = dynamic_cast<CanvasLayer*>(item);
-    for (const Canvas* canvas : Shown()) {
-        if (canvas->layer.get() == own)
-            return false;
-        if (canvas->alpha >= 1 && canvas->layer->content->property("opaque").toBool())
-            return true;
-    }
-    return false;
+    return AnyAbove(widget, [](const Canvas& canvas) {
+        return canvas.alpha >= 1 && canvas.layer->content->property("opaque").toBool();
+    });
 }
 
 bool Canvas::PressEscape()

@@ -63,6 +63,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Whether a canvas on show above the one that holds the widget is one that `liesOver` picks out.
+    static bool AnyAbove(Widget widget, bool (*liesOver)(const Canvas&));
+
     std::unique_ptr<CanvasLayer> layer;
     Widget root;
     Action escape;
