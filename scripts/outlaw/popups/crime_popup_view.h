@@ -18,6 +18,9 @@ public:
         Ref<TovrennaCharacter> person;
     };
 
+    // The lines under the list, from 1, that tell of the ticked row.
+    void SetDetailLine(int line, std::string_view text);
+
 protected:
     struct Heading {
         std::string title;
@@ -27,7 +30,6 @@ protected:
 
     // Call it first in Start. The detail lines read "---" until a row is ticked.
     void Open(const Heading& heading, std::vector<Cell> cells);
-    void SetDetailLine(int line, std::string_view text);
 
     // The main button, after the haptic tap. It either closes the popup or leaves it open behind a notice.
     virtual void MainBtnClicked() = 0;

@@ -82,6 +82,25 @@ bool HasItem(const Ref<InventoryData>& inventory, bool (*matches)(const Inventor
                                             [matches](const auto& item) { return item && matches(*item); });
 }
 
+// The rows of a pickpocketing or a scam: how watchful the target is, no item needed, and the chance.
+void ShowWatchfulnessAndChance(CrimePopupView& view, const PickpocketTarget& target)
+{
+    view.SetDetailLine(1, Shown(target.AwarenessLevelType));
+    view.SetDetailLine(2, "None");
+    ShowChance(view, target.SuccessChance);
+}
+
+// A pickpocketing or a scam: the act is taken on the target, the popup goes, and the act's cutscene plays its result.
+template <class Act>
+void ActAndPlayCutscene(CrimePopupView& view, const PickpocketTarget& target, PopupContent cutscene)
+{
+    Steps::CloseOpenViews();
+    const auto act = New<Act>(target.SuccessChance);
+    act->ExecuteInteractionWith(target.Character);
+    view.Owner().Destroy();
+    CutscenePopup::LoadAndShowCutscenePopup(std::move(cutscene), act, {}, 3);
+}
+
 } // namespace
 
 std::vector<PersonToTarget> PeopleToTarget(int minimumAge)
@@ -113,22 +132,23 @@ void MurderChooseTargetPopupView::Start()
 {
     inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder"},
-         ListTargets(murderTargets, 10, "20-30"));
+         ListTargets(targets, 10, "20-30"));
 }
 
 void MurderChooseTargetPopupView::CellSelected(int index)
 {
     SetDetailLine(1, "Pistol");
-    SetDetailLine(2, Shown(murderTargets.at(index).AwarenessLevelType));
+    SetDetailLine(2, Shown(targets.at(index).AwarenessLevelType));
 }
 
 void MurderChooseTargetPopupView::MainBtnClicked()
 {
-    if (!Ticked())
-        return Refuse("Choose Target", "Choose who will you murder.");
+    const auto picked = TickedTarget("Choose who will you murder.");
+    if (!picked)
+        return;
     if (!HasPistol(inventoryData))
         return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
-    const MurderTarget target = murderTargets.at(*Ticked());
+    const MurderTarget& target = *picked;
     Steps::CloseOpenViews();
     const bool isSuccess = Succeeds(target.SuccessChance) || IAPService::CheckIfUsingIAP(IAPType::MurderAlibi);
     const auto murder = New<InteractionOutlawMurder>(isSuccess, target.Character);
@@ -142,44 +162,37 @@ void MurderChooseTargetPopupView::MainBtnClicked()
 void PickpocketPopupView::Start()
 {
     Open({.title = "Pickpocket", .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket", .button = "Pickpocket"},
-         ListTargets(pickpocketTargets, 16, "10-20"));
+         ListTargets(targets, 16, "10-20"));
 }
 
 void PickpocketPopupView::CellSelected(int index)
 {
-    const PickpocketTarget& target = pickpocketTargets.at(index);
-    SetDetailLine(1, Shown(target.AwarenessLevelType));
-    SetDetailLine(2, "None");
-    ShowChance(*this, target.SuccessChance);
+    ShowWatchfulnessAndChance(*this, targets.at(index));
 }
 
 void PickpocketPopupView::PickpocketBtnClicked()
 {
-    if (!Ticked())
-        return Refuse("Choose Target", "Choose who will you pickpocket.");
-    const PickpocketTarget target = pickpocketTargets.at(*Ticked());
-    Steps::CloseOpenViews();
-    const auto act = New<InteractionOutlawPickpocket>(target.SuccessChance);
-    act->ExecuteInteractionWith(target.Character);
-    Owner().Destroy();
-    CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket",
-                                             .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
-                                             .scenario = StageScenarios::InteractionOutlawPickpocket,
-                                             .interaction = InteractionType::Outlaw_Pickpocket,
-                                             .character = target.Character},
-                                            act, {}, 3);
+    const auto picked = TickedTarget("Choose who will you pickpocket.");
+    if (!picked)
+        return;
+    ActAndPlayCutscene<InteractionOutlawPickpocket>(*this, *picked,
+                                                    {.title = "Pickpocket",
+                                                     .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
+                                                     .scenario = StageScenarios::InteractionOutlawPickpocket,
+                                                     .interaction = InteractionType::Outlaw_Pickpocket,
+                                                     .character = picked->Character});
 }
 
 void RobberyChooseTargetPopupView::Start()
 {
     inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Robbery", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Rob"},
-         ListTargets(robberyTargets, 16, "15-25"));
+         ListTargets(targets, 16, "15-25"));
 }
 
 void RobberyChooseTargetPopupView::CellSelected(int index)
 {
-    const RobberyTarget& target = robberyTargets.at(index);
+    const RobberyTarget& target = targets.at(index);
     SetDetailLine(1, Shown(target.AwarenessLevelType));
     SetDetailLine(2, Shown(target.GainsType));
     SetDetailLine(3, "Pistol");
@@ -187,11 +200,12 @@ void RobberyChooseTargetPopupView::CellSelected(int index)
 
 void RobberyChooseTargetPopupView::MainBtnClicked()
 {
-    if (!Ticked())
-        return Refuse("Choose Target", "Choose who will you rob.");
+    const auto picked = TickedTarget("Choose who will you rob.");
+    if (!picked)
+        return;
     if (!HasPistol(inventoryData))
         return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
-    const RobberyTarget target = robberyTargets.at(*Ticked());
+    const RobberyTarget& target = *picked;
     Steps::CloseOpenViews();
     const bool isRobbed = Succeeds(target.SuccessChance);
     InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(isRobbed, target.Character);
@@ -214,34 +228,27 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
 void ScamPopupView::Start()
 {
     Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam"},
-         ListTargets(scamTargets, 16, "10-20"));
+         ListTargets(targets, 16, "10-20"));
 }
 
 void ScamPopupView::CellSelected(int index)
 {
-    const ScamTarget& target = scamTargets.at(index);
-    SetDetailLine(1, Shown(target.AwarenessLevelType));
-    SetDetailLine(2, "None");
-    ShowChance(*this, target.SuccessChance);
+    ShowWatchfulnessAndChance(*this, targets.at(index));
 }
 
 void ScamPopupView::MainBtnClicked()
 {
     if (!HasSmartphone(Steps::Player()->CharacterInventoryData()))
         return Refuse("Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-    if (!Ticked())
-        return Refuse("Choose Target", "Choose who will you rob.");
-    const ScamTarget target = scamTargets.at(*Ticked());
-    Steps::CloseOpenViews();
-    const auto act = New<InteractionOutlawScam>(target.SuccessChance);
-    act->ExecuteInteractionWith(target.Character);
-    Owner().Destroy();
-    CutscenePopup::LoadAndShowCutscenePopup({.title = "Scam",
-                                             .icon = "Icons/OutlawIcons/iconOutlaw_Scam",
-                                             .scenario = StageScenarios::InteractionOutlawPhoneCall,
-                                             .interaction = InteractionType::Outlaw_Scam,
-                                             .character = Ref<TovrennaCharacter>()},
-                                            act, {}, 3);
+    const auto picked = TickedTarget("Choose who will you rob.");
+    if (!picked)
+        return;
+    ActAndPlayCutscene<InteractionOutlawScam>(*this, *picked,
+                                              {.title = "Scam",
+                                               .icon = "Icons/OutlawIcons/iconOutlaw_Scam",
+                                               .scenario = StageScenarios::InteractionOutlawPhoneCall,
+                                               .interaction = InteractionType::Outlaw_Scam,
+                                               .character = Ref<TovrennaCharacter>()});
 }
 
 void HackingChooseTargetPopupView::Start()
@@ -250,7 +257,7 @@ void HackingChooseTargetPopupView::Start()
     programming = skills ? skills->Programming() : 0;
     std::vector<Cell> cells;
     for (const PersonToTarget& listed : PeopleToTarget(16)) {
-        const HackingTarget& target = hackingTargets.emplace_back(HackingDataService::TargetOf(listed.person));
+        const HackingTarget& target = targets.emplace_back(HackingDataService::TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));
@@ -262,7 +269,7 @@ void HackingChooseTargetPopupView::Start()
 
 void HackingChooseTargetPopupView::CellSelected(int index)
 {
-    const HackingTarget& target = hackingTargets.at(index);
+    const HackingTarget& target = targets.at(index);
     SetDetailLine(1, Shown(target.SecurityLevelType));
     SetDetailLine(2, Shown(target.GainsType));
     SetDetailLine(3, fmt::format("{0} {1}%", engine::NameOf(target.SkillTypeRequired), target.SkillValueRequired));
@@ -270,9 +277,10 @@ void HackingChooseTargetPopupView::CellSelected(int index)
 
 void HackingChooseTargetPopupView::MainBtnClicked()
 {
-    if (!Ticked())
-        return Refuse("Choose Target", "Choose who will you hack.");
-    const HackingTarget& target = hackingTargets.at(*Ticked());
+    const auto picked = TickedTarget("Choose who will you hack.");
+    if (!picked)
+        return;
+    const HackingTarget& target = *picked;
     if (target.SkillValueRequired != 0 && programming < target.SkillValueRequired)
         return Refuse("Skill Level Required", "You need to have a programming skill.");
     HackingPopupController(target).SetupControllerAndSpawnView();

@@ -5,6 +5,8 @@
 #include "scripts/outlaw/outlaw_targets.h"
 #include "scripts/outlaw/popups/crime_popup_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class InventoryData;
@@ -20,73 +22,82 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge);
 bool HasPistol(const Ref<InventoryData>& inventory);
 bool HasSmartphone(const Ref<InventoryData>& inventory);
 
-class MurderChooseTargetPopupView : public CrimePopupView {
+// A popup whose rows are people to act against, each row's target drawn for this opening at the same index.
+template <class Target>
+class CrimeTargetPopupView : public CrimePopupView {
+public:
+    std::vector<Target>& Targets() { return targets; }
+
+protected:
+    // The ticked row's target, copied, since acting on it closes the popup; without a ticked row the player is asked
+    // to choose, in the words given.
+    std::optional<Target> TickedTarget(const char* askToChoose)
+    {
+        if (!Ticked()) {
+            Refuse("Choose Target", askToChoose);
+            return std::nullopt;
+        }
+        return targets.at(*Ticked());
+    }
+
+    std::vector<Target> targets;
+};
+
+class MurderChooseTargetPopupView : public CrimeTargetPopupView<MurderTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/MurderChooseTargetPopup";
-    std::vector<MurderTarget>& Targets() { return murderTargets; }
 
 private:
     void Start() override;
     void CellSelected(int index) override;
     void MainBtnClicked() override;
 
-    std::vector<MurderTarget> murderTargets;
     Ref<InventoryData> inventoryData;
 };
 
-class PickpocketPopupView : public CrimePopupView {
+class PickpocketPopupView : public CrimeTargetPopupView<PickpocketTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/PickpocketPopup";
-    std::vector<PickpocketTarget>& Targets() { return pickpocketTargets; }
 
 private:
     void Start() override;
     void CellSelected(int index) override;
     void MainBtnClicked() override { PickpocketBtnClicked(); }
     void PickpocketBtnClicked();
-
-    std::vector<PickpocketTarget> pickpocketTargets;
 };
 
-class RobberyChooseTargetPopupView : public CrimePopupView {
+class RobberyChooseTargetPopupView : public CrimeTargetPopupView<RobberyTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/RobberyChooseTargetPopup";
-    std::vector<RobberyTarget>& Targets() { return robberyTargets; }
 
 private:
     void Start() override;
     void CellSelected(int index) override;
     void MainBtnClicked() override;
 
-    std::vector<RobberyTarget> robberyTargets;
     Ref<InventoryData> inventoryData;
 };
 
-class ScamPopupView : public CrimePopupView {
+class ScamPopupView : public CrimeTargetPopupView<ScamTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/ScamPopup";
-    std::vector<ScamTarget>& Targets() { return scamTargets; }
 
 private:
     void Start() override;
     void CellSelected(int index) override;
     void MainBtnClicked() override;
-
-    std::vector<ScamTarget> scamTargets;
 };
 
 // People with a phone or a computer worth breaking into. The player needs the programming skill each one asks.
-class HackingChooseTargetPopupView : public CrimePopupView {
+class HackingChooseTargetPopupView : public CrimeTargetPopupView<HackingTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/HackingChooseTargetPopup";
-    std::vector<HackingTarget>& Targets() { return hackingTargets; }
 
 private:
     void Start() override;
     void CellSelected(int index) override;
     void MainBtnClicked() override;
 
-    std::vector<HackingTarget> hackingTargets;
     double programming = 0;
 };
 
