@@ -9,6 +9,7 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"
@@ -97,6 +98,10 @@ void PayIncome(const Person& person)
         const int64_t income = FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, businessSalary);
         FinancesDataService::AddMoneyToCharacter(person, income, false);
     };
+    // A job stays on record through a prison term, but nobody is paid for the years inside.
+    const auto& crimes = person->CharacterCrimeData();
+    if (crimes && crimes->IsInPrison())
+        return;
     const CurrentOccupationData& occupation = *person->CharacterOccupationData();
     const auto businesses = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();
     if (occupation.IsFullTimeJobActive() || occupation.IsPartTimeJobActive())

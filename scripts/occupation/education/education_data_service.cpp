@@ -16,6 +16,12 @@ namespace {
 constexpr int SchoolHoursPerWeek = 30;
 constexpr int YearsOfCollege = 4;
 
+// The ages at which the player starts each school stage; school ends with the choice of college.
+constexpr int PrimarySchoolAge = 5;
+constexpr int SecondarySchoolAge = 11;
+constexpr int HighSchoolAge = 16;
+constexpr int CollegeChoiceAge = 18;
+
 void Enrol(CurrentOccupationData& occupation, EducationType stage, const std::string& school)
 {
     Name(occupation, school + " Student", OccupationIcons::Education,
@@ -108,10 +114,21 @@ void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& 
     if (character->CharacterOccupationData()->IsDroppedOutSchool())
         return;
     switch (character->Age()) {
-    case 5: return EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool();
-    case 11: return EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool();
-    case 16: return EducationPopupDataService::LoadPopupData_StartEducationHighSchool();
-    case 18: return EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    case PrimarySchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool();
+    case SecondarySchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool();
+    case HighSchoolAge: return EducationPopupDataService::LoadPopupData_StartEducationHighSchool();
+    case CollegeChoiceAge: return EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    }
+}
+
+int EducationDataService::YearsOfSchoolStage(EducationType stage)
+{
+    switch (stage) {
+    case EducationType::PrimarySchool: return SecondarySchoolAge - PrimarySchoolAge;
+    case EducationType::SecondarySchool: return HighSchoolAge - SecondarySchoolAge;
+    case EducationType::HighSchool: return CollegeChoiceAge - HighSchoolAge;
+    case EducationType::College: return YearsOfCollege;
+    default: return 0;
     }
 }
 

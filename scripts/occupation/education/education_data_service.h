@@ -28,6 +28,9 @@ public:
     // Queues the popup of the school that starts at this age, or at 18 the choice of what comes after.
     static void CheckAgeForEducationPopups(const Ref<MainCharacter>& character);
 
+    // How many years the player spends at a school stage: from its start to the start of the next.
+    static int YearsOfSchoolStage(EducationType stage);
+
     // The yearly questions about the player's college.
     static bool CheckEducationTimeToGraduateCollege();
     static bool CheckEducationTimeToBeKickedOutFromCollege();

@@ -31,7 +31,7 @@ void RedrawOccupation()
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
 
-std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level, const char* years)
+std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level, const std::string& years)
 {
     return {{caption, Player()->CharacterCountryData()->City() + " " + level},
             {"Type:", "Public"},
@@ -39,8 +39,9 @@ std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level
             {"Years:", years}};
 }
 
-void StartSchool(EducationType stage, Scene scene, const char* years)
+void StartSchool(EducationType stage, Scene scene)
 {
+    const std::string years = std::to_string(EducationDataService::YearsOfSchoolStage(stage));
     const std::string level = EducationDataService::StageName(stage);
     const std::string school = engine::ToLower(level);
     const auto popup =
@@ -134,17 +135,17 @@ void StartBusiness()
 
 void EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool()
 {
-    StartSchool(EducationType::PrimarySchool, Scene::StartElementarySchool, "6");
+    StartSchool(EducationType::PrimarySchool, Scene::StartElementarySchool);
 }
 
 void EducationPopupDataService::LoadPopupData_StartEducationSecondarySchool()
 {
-    StartSchool(EducationType::SecondarySchool, Scene::StartMiddleHighSchool, "6");
+    StartSchool(EducationType::SecondarySchool, Scene::StartMiddleHighSchool);
 }
 
 void EducationPopupDataService::LoadPopupData_StartEducationHighSchool()
 {
-    StartSchool(EducationType::HighSchool, Scene::StartMiddleHighSchool, "3");
+    StartSchool(EducationType::HighSchool, Scene::StartMiddleHighSchool);
 }
 
 void EducationPopupDataService::EnqueuePopupData_GraduateCollege()

@@ -62,6 +62,11 @@ std::string InFirstPerson(std::string text)
 
 } // namespace
 
+bool JobApplication::IsBarredByRecord(WorkType workType)
+{
+    return workType == WorkType::FullTimeJob && !IsJobMaster() && HasCriminalRecord();
+}
+
 bool JobApplication::HoldsDegree(std::string_view degree)
 {
     return std::ranges::any_of(Player()->CharacterOccupationData()->EducationsHistory(),
@@ -120,9 +125,9 @@ void JobApplication::Begin() const
 {
     if (IsAlreadyHeld())
         return SupportPopup::LoadAndShowSupportPopupInfo("Already Working", "You've already have this job.");
+    if (IsBarredByRecord(workType))
+        return SupportPopup::LoadAndShowSupportPopupInfo("Criminal Record", "You can't apply for this job.");
     if (!IsJobMaster()) {
-        if (workType == WorkType::FullTimeJob && HasCriminalRecord())
-            return SupportPopup::LoadAndShowSupportPopupInfo("Criminal Record", "You can't apply for this job.");
         if (const auto [isMet, reason] = IsRequirementMet(); !isMet)
             return SupportPopup::LoadAndShowSupportPopupInfo("Sorry", reason);
     }

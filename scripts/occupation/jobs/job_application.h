@@ -30,6 +30,9 @@ public:
 
     static bool HoldsDegree(std::string_view degree);
 
+    // Whether the player's criminal record bars every vacancy of this kind, unless Job Master waives it.
+    static bool IsBarredByRecord(WorkType workType);
+
     // "$45,000", in the player's currency.
     static std::string PayOf(const JobPosition& position);
 

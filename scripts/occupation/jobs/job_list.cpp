@@ -107,7 +107,11 @@ void JobListView::FillCell(Widget cell, int index)
     cell.Find("Icon").SetImage(vacancy.IconImg());
     cell.Find("Title").SetText(vacancy.Title());
     cell.Find("Salary").SetText(salary);
-    cell.Find("Apply").OnTap([this, index] { ApplyBtnClicked(index); });
+    // A barred vacancy still answers a tap, with the reason, but no longer looks open.
+    const bool isBarred = JobApplication::IsBarredByRecord(controller.Model.Type);
+    cell.Find("Apply").SetText(isBarred ? "Criminal Record" : "Apply").Set("quiet", isBarred).OnTap([this, index] {
+        ApplyBtnClicked(index);
+    });
 }
 
 void JobListView::ApplyBtnClicked(int index) const

@@ -2,6 +2,7 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
@@ -78,6 +79,20 @@ TEST_F(WorkPopups, AVacancyIsAppliedForFromItsCell)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("Apply index: 0"));
     EXPECT_TRUE(Sees("Do you want to apply for this position?"));
+}
+
+TEST_F(WorkPopups, ARecordBarsFullTimeVacanciesOnSightButNotPartTimeOnes)
+{
+    player->CharacterCrimeData()->SetWasInPrison(true);
+    for (const auto& [type, barred] :
+         {std::pair(WorkType::FullTimeJob, true), std::pair(WorkType::PartTimeJob, false)}) {
+        JobListController(type).SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        EXPECT_EQ(test::Shows("Criminal Record"), barred);
+        EXPECT_EQ(test::Shows("Apply"), !barred);
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        test::StepSeconds(1);
+    }
 }
 
 TEST_F(WorkPopups, BecomingCeoIsLoggedAsAPromotion)

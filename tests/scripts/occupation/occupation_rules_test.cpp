@@ -158,6 +158,30 @@ TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
     EXPECT_EQ(superiors.back()->CharacterOccupationData()->OccupationPlaceName(), "Acme");
 }
 
+TEST_F(Work, EachSchoolLastsTheYearsItsPopupAnnounces)
+{
+    // Each school's popup names its years; the next stage's popup must come exactly that many birthdays later.
+    int nextStart = 0;
+    for (int age = 5; age <= 18; ++age) {
+        player->CharacterPersonalData()->SetAge(age);
+        QueuesDispatcher::ClearMainPopupQueue();
+        EducationDataService::CheckAgeForEducationPopups(player);
+        const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+        if (age < nextStart) {
+            EXPECT_TRUE(queue.empty()) << age;
+            continue;
+        }
+        ASSERT_FALSE(queue.empty()) << age;
+        if (age == 18)
+            break;
+        const auto& lines = queue.front()->TextLines();
+        const auto years = std::ranges::find(lines, std::string("Years:"), &PopupLine::title);
+        ASSERT_NE(years, lines.end()) << age;
+        nextStart = age + std::stoi(years->value);
+    }
+    EXPECT_EQ(nextStart, 18);
+}
+
 TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
 {
     ArrangeJob("Barista");

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
@@ -75,6 +76,24 @@ TEST(PrisonTerm, LastsTheSumOfItsChargesAndEndsWithAPopup)
     EXPECT_TRUE(record.CurrentCrimes().empty());
     EXPECT_GE(record.CharacterNotoriety()->Exp(), 20);
     EXPECT_EQ(QueuesDispatcher::DequeueMainPopupQueue()->MainTitle(), "You're Released!");
+}
+
+TEST(PrisonTerm, AJobKeptOnRecordPaysNothingInsideAndAgainAfterward)
+{
+    const auto player = PlayerAged(30);
+    auto& occupation = *player->CharacterOccupationData();
+    occupation.SetIsFullTimeJobActive(true);
+    occupation.SetIncomeFromOccupation(40'000);
+    Prison::PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 1, false)}, false);
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
+    EXPECT_TRUE(occupation.IsFullTimeJobActive());
+
+    Prison::ReleaseCharacterFromPrison(player, false);
+    occupation.SetIsFullTimeJobActive(true);
+    occupation.SetIncomeFromOccupation(40'000);
+    FinancesDataService::ProcessYearlyFinances(player);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 40'000);
 }
 
 } // namespace
