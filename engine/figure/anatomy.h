@@ -18,6 +18,7 @@ struct Anatomy {
 
     FigureSetup setup;
     BodyType body;
+    int age;
     bool female;
     bool minor;
 
@@ -26,6 +27,15 @@ struct Anatomy {
 
     // From 0 to 1: a child of four, a person of eighty, and how far the body has grown into a man's or a woman's.
     float youth, oldness, manly, womanly;
+
+    // From 0 to 1 as the years tell: the thickening of middle age (full at 55), the frailty of old age (full at 88),
+    // how grey the hair has turned, and how far a man's hairline has receded.
+    float midlife, frailty, greying, receding;
+
+    // How far the neck and head have come forward of the hips, in metres, and how far the trunk is bent at a level
+    // from 0 at the pelvis to 1 at the root of the neck.
+    float stoop;
+    float Bend(float level) const { return stoop * level * level; }
 
     // Half widths and half depths of the trunk, and radii of the limbs.
     Vec2 hips, waist, chest;

@@ -36,10 +36,11 @@ Section Trunk::SectionAt(float level, float ease) const
                               level);
     ease *= a.scale * Ramp(level, 1.04f, 0.9f);
     const float front = a.belly * Bump(level, 0.24f, 0.42f) + a.bust * Bump(level, 0.62f, 0.32f);
-    return {{0, Lerp(a.Joint(Bone::Root).y, a.Joint(Bone::Neck).y, level), 0},
+    const float hump = 0.45f * a.stoop * Bump(level, 0.78f, 0.3f);
+    return {{0, Lerp(a.Joint(Bone::Root).y, a.Joint(Bone::Neck).y, level), a.Bend(level)},
             width + ease,
             depth + front + ease,
-            depth + ease};
+            depth + hump + ease};
 }
 
 BoneWeights Trunk::SkinAt(float level) const

@@ -65,8 +65,12 @@ private:
     Color Tone(float y, int strand) const
     {
         const Color base = Shade(color, 0.8f + 0.2f * Ramp(y, -0.9f, 0.6f) + 0.09f * Jitter(strand));
-        return Mix(base, Shade(Mix(color, {1, 0.9f, 0.8f}, 0.12f), 1.25f),
-                   (0.65f + 0.3f * Jitter(strand + 7)) * Bump(y, 0.82f, 0.36f));
+        const Color shone = Mix(base, Shade(Mix(color, {1, 0.9f, 0.8f}, 0.12f), 1.25f),
+                                (0.65f + 0.3f * Jitter(strand + 7)) * Bump(y, 0.82f, 0.36f));
+        // Greying goes strand by strand, and soonest at the temples.
+        const float grey = head.anatomy.greying * (0.6f + 0.5f * Jitter(strand + 13)) +
+                           0.2f * Ramp(-y, -0.3f, 0.3f) * head.anatomy.greying;
+        return Mix(shone, {0.86f, 0.86f, 0.88f}, std::clamp(grey, 0.f, 0.95f));
     }
 
     Sculptor& sculptor;
@@ -77,6 +81,10 @@ private:
 
 void Barber::Cover(Cap cap)
 {
+    // A receding hairline goes back at the temples first, then over the crown of the forehead.
+    const float receding = head.anatomy.receding;
+    cap.forehead = std::min(cap.forehead + 0.16f * receding * receding, 0.8f);
+    cap.temples = std::min(cap.temples + 0.3f * receding, cap.forehead + 0.02f);
     const float ear = cap.coversEars ? -0.3f : 0.04f;
     const Vec2 hairline[] = {{0, cap.forehead}, {22, Lerp(cap.forehead, cap.temples, 0.25f)},
                              {45, cap.temples}, {60, 0.3f},

@@ -17,7 +17,7 @@ void SculptSkull(Sculptor& sculptor, const Head& head)
 {
     const Anatomy& anatomy = head.anatomy;
     const Color skin = anatomy.skin;
-    const float blush = 0.4f + 0.3f * anatomy.female + 0.2f * anatomy.youth;
+    const float blush = (0.4f + 0.3f * anatomy.female + 0.2f * anatomy.youth) * (1 - 0.45f * anatomy.midlife);
     // A shadow of the beard's colour that is darker than any skin, unless the beard has gone white.
     const Color grey = Mix(anatomy.hair, {0.25f, 0.25f, 0.3f}, 0.25f);
     const Color stubble =
@@ -38,7 +38,7 @@ void SculptSkull(Sculptor& sculptor, const Head& head)
 void SculptEars(Sculptor& sculptor, const Head& head)
 {
     const Anatomy& anatomy = head.anatomy;
-    const float size = 1 + 0.22f * anatomy.Face(Ear_Size) + 0.1f * anatomy.oldness;
+    const float size = 1 + 0.22f * anatomy.Face(Ear_Size) + 0.24f * anatomy.oldness;
     for (const float side : Sides) {
         const Quat turn = Euler(0, side * (42 - 20 * anatomy.Face(Ear_Angle)), -side * 10);
         const Vec3 root = head.At(side * 90, -0.2f, 0.045f);
@@ -58,12 +58,14 @@ void SculptEars(Sculptor& sculptor, const Head& head)
 void SculptNose(Sculptor& sculptor, const Head& head)
 {
     const Anatomy& anatomy = head.anatomy;
-    const float size = (1 + 0.3f * anatomy.Face(Nose_Size)) *
-                       (0.9f + 0.18f * anatomy.manly - 0.14f * anatomy.youth + 0.12f * anatomy.oldness);
+    // A nose goes on growing, longer and with a tip that droops.
+    const float old = anatomy.oldness;
+    const float size =
+        (1 + 0.3f * anatomy.Face(Nose_Size)) * (0.9f + 0.18f * anatomy.manly - 0.14f * anatomy.youth + 0.22f * old);
     const float reach = size * (0.13f + 0.05f * anatomy.Face(Nose_Length));
     const float bridge = (0.03f + 0.022f * anatomy.Face(Nose_Bridge)) * (1 - 0.6f * anatomy.youth);
-    const float hump = 0.035f * anatomy.Face(Nose_Hump), upturn = 0.03f * anatomy.Face(Nose_Angle);
-    const float length = 0.3f + 0.05f * anatomy.Face(Nose_Length) - 0.06f * anatomy.youth;
+    const float hump = 0.035f * anatomy.Face(Nose_Hump), upturn = 0.03f * anatomy.Face(Nose_Angle) - 0.025f * old;
+    const float length = 0.3f + 0.05f * anatomy.Face(Nose_Length) - 0.06f * anatomy.youth + 0.05f * old;
 
     // Cuts from the nostrils up to the bridge: height, half width, and how far it stands out.
     const Vec3 cuts[] = {{-0.085f * size, 0.045f * size, 0},
@@ -91,13 +93,14 @@ Head::Head(const Anatomy& anatomy) : anatomy(anatomy)
     width = 0.865f + 0.11f * anatomy.Face(Face_Form) + 0.03f * fat + 0.05f * anatomy.youth;
     jawPower = 2.02f + 0.35f * anatomy.manly + 0.55f * anatomy.Face(Jaw_Width) + 0.3f * fat + 0.4f * anatomy.youth;
 
-    const float size = (1 + 0.2f * anatomy.Face(Eye_Size)) *
-                       (1.03f - 0.09f * anatomy.manly + 0.14f * anatomy.youth - 0.08f * anatomy.oldness);
+    const float size = (1 + 0.2f * anatomy.Face(Eye_Size)) * (1.03f - 0.09f * anatomy.manly + 0.14f * anatomy.youth -
+                                                              0.06f * anatomy.midlife - 0.05f * anatomy.oldness);
     eye = {width * (0.42f + 0.06f * anatomy.Face(Eye_Width)),
            -0.06f + 0.06f * anatomy.Face(Eye_Height) - 0.07f * anatomy.youth};
     eyeSize = size * Vec2(0.19f + 0.032f * anatomy.Face(Eye_ScaleX), 0.16f + 0.042f * anatomy.Face(Eye_ScaleY));
-    noseY = -0.31f + 0.035f * anatomy.Face(Nose_Offset) - 0.04f * anatomy.youth;
-    mouthY = -0.575f + 0.05f * anatomy.Face(Mouth_Offset);
+    noseY = -0.31f + 0.035f * anatomy.Face(Nose_Offset) - 0.04f * anatomy.youth - 0.03f * anatomy.oldness;
+    mouthY = -0.575f + 0.05f * anatomy.Face(Mouth_Offset) - 0.02f * anatomy.oldness;
+    sag = 0.25f * anatomy.midlife + 0.75f * anatomy.oldness * anatomy.oldness;
 }
 
 Section Head::SectionAt(float y) const
@@ -105,13 +108,16 @@ Section Head::SectionAt(float y) const
     const float height = std::min(std::abs(y), 1.f), low = std::max(0.f, -y);
     const float power = y > 0 ? 2.2f : jawPower;
     const float girth = std::pow(1 - std::pow(height, power), 1 / power);
-    const float cheeks = 0.012f + 0.07f * anatomy.Face(Cheek_Size) + 0.03f * anatomy.youth;
+    // With the years the cheeks empty and slide down into jowls along the jaw.
+    const float cheeks = (0.012f + 0.07f * anatomy.Face(Cheek_Size) + 0.03f * anatomy.youth) * (1 - 0.6f * sag);
+    const float jowls = 0.1f * sag * Bump(y, -0.7f, 0.28f);
     const float chin = Ramp(low, 0.55f, 1);
     const float depth = y > 0 ? girth : std::pow(1 - std::pow(height, 2.8f), 1 / 2.8f);
     return {
         .center = {0.06f * anatomy.Face(Jaw_Shift) * low * low, y - 0.1f * anatomy.Face(Chin_Offset) * chin,
                    (0.26f + 0.12f * anatomy.Face(Jaw_Offset)) * low * low},
-        .halfWidth = girth * (width + cheeks * Bump(y, -0.4f, 0.5f)) * (1 + 0.28f * anatomy.Face(Chin_Width) * chin),
+        .halfWidth = girth * (width + cheeks * Bump(y, -0.4f - 0.1f * sag, 0.5f) + jowls) *
+                     (1 + 0.28f * anatomy.Face(Chin_Width) * chin),
         .front = depth * (0.86f - 0.2f * low * low + 0.12f * anatomy.Face(Chin_Form) * chin +
                           0.07f * anatomy.Face(Mouth_Bulging) * Bump(y, mouthY, 0.35f)),
         .back = girth * (0.94f - 0.12f * low),

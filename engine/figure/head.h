@@ -24,6 +24,9 @@ public:
     Vec2 eye, eyeSize;
     float noseY, mouthY;
 
+    // How far the face has fallen with age, from 0 to 1.
+    float sag;
+
 private:
     float width, jawPower;
 };

@@ -254,6 +254,33 @@ Sheet Ages()
     return sheet;
 }
 
+// Six people, each at 20, 45 and 80 as the game ages them: the years must read plainly, the person stay the same.
+// Faces come two people to a row, to be judged close up; bodies three.
+Sheet Ageing(bool wholeBody)
+{
+    constexpr int Years[] = {20, 45, 80};
+    Sheet sheet{wholeBody ? 9 : 6};
+    std::vector<std::array<Shot, 3>> people;
+    for (int number = 0; number < 6; ++number) {
+        const BodyType body = BodyOf(number + number / 3);
+        std::array<Shot, 3>& person = people.emplace_back();
+        Look look = Aged(body, Years[0]).setup;
+        for (int at = 0; at < 3; ++at) {
+            CharacterAgingLogic::SetCharacterVisualsPerAge(look, PersonAged(Years[at], body));
+            person[at] = {body, look, Years[at]};
+            person[at].turn = 0;
+            person[at].caption = fmt::format("{}", Years[at]);
+        }
+    }
+    for (const auto& person : people)
+        for (Shot shot : person) {
+            shot.wholeBody = wholeBody;
+            shot.turn = wholeBody ? 35 : 0;
+            sheet.shots.push_back(shot);
+        }
+    return sheet;
+}
+
 Sheet Emotions()
 {
     Sheet sheet{8};
@@ -428,6 +455,8 @@ int main(int argc, char** argv)
         {"women", [] { return Clothes(BodyType::Female); }},
         {"outfits", Outfits},
         {"ages", Ages},
+        {"ageing", [] { return Ageing(false); }},
+        {"ageing-bodies", [] { return Ageing(true); }},
         {"emotions", Emotions},
         {"strides", Strides},
         {"shapes", Shapes},

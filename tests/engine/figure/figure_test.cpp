@@ -155,6 +155,53 @@ TEST(FigureAgeRule, AMinorIsPlainAndDressedWhateverTheLookSays)
     EXPECT_TRUE(Object::Create("Stranger").Add<Figure>(BodyType::Female).IsMinor());
 }
 
+TEST(FigureAgeing, TheYearsShowInTheFaceTheHairAndTheFrame)
+{
+    for (const BodyType body : Bodies) {
+        FigureSetup setup = FigureSetup::Default(body);
+        setup.hairColor = {0.2f, 0.12f, 0.08f};
+        const Anatomy young(setup, body, 20), middle(setup, body, 45), old(setup, body, 80);
+
+        // Lines come into the face and deepen; the rest of the face moves too.
+        const auto face = [&](const Anatomy& anatomy) { return figure::BakeFace(anatomy, {}); };
+        EXPECT_LT(face(young).TriangleCount(), face(middle).TriangleCount());
+        EXPECT_LT(face(middle).TriangleCount(), face(old).TriangleCount());
+
+        // A thicker waist in middle age; a stoop, a smaller frame and thinner arms in old age.
+        EXPECT_GT(middle.waist.x, young.waist.x + 0.005f);
+        EXPECT_GT(middle.belly, young.belly);
+        EXPECT_GT(old.Joint(Bone::Head).z, middle.Joint(Bone::Head).z + 0.03f);
+        EXPECT_LT(old.Joint(Bone::Head).y, middle.Joint(Bone::Head).y);
+        EXPECT_LT(old.arm, 0.9f * middle.arm);
+        EXPECT_GT(LargestMove(Baked(setup, body, 20), Baked(setup, body, 80)), 0.04f);
+
+        // Dark red hair greys, strand by strand, from the forties: what was red is drained of its colour.
+        FigureSetup haired = setup;
+        haired.hair = 1;
+        haired.hairColor = {0.35f, 0.04f, 0.04f};
+        const MeshData at25 = figure::BakeBody(Anatomy(haired, body, 25));
+        const MeshData at58 = figure::BakeBody(Anatomy(haired, body, 58));
+        ASSERT_EQ(at25.vertices.size(), at58.vertices.size());
+        int hair = 0, grey = 0;
+        for (size_t i = 0; i < at25.vertices.size(); ++i) {
+            const Color before = at25.vertices[i].color, after = at58.vertices[i].color;
+            if (before.r > 2.5f * before.g) {
+                ++hair;
+                grey += after.g > 2 * before.g;
+            }
+        }
+        EXPECT_GT(hair, 100);
+        EXPECT_GT(grey, hair / 2);
+    }
+}
+
+TEST(FigureAgeing, AMinorHasNoLinesOfAge)
+{
+    const FigureSetup setup = FigureSetup::Default(BodyType::Male);
+    EXPECT_EQ(figure::BakeFace(Anatomy(setup, BodyType::Male, 8), {}).TriangleCount(),
+              figure::BakeFace(Anatomy(setup, BodyType::Male, 17), {}).TriangleCount());
+}
+
 TEST(Figure, BonesFollowTheBodyAndCarryTheirNodes)
 {
     Object& person = Object::Create("Person");
