@@ -31,8 +31,8 @@ public:
     void Reset() { Apply(FigureSetup::Default(body)); }
 
     // The age gives a child its proportions, and an adult the marks of the years: lines in the face, greying hair,
-    // a fuller waist in middle age, and a smaller, stooped frame in old age. Whatever the set-up says, a minor has a plain
-    // body and wears a top and a bottom. A figure counts as 17 until it is told otherwise.
+    // a fuller waist in middle age, and a smaller, stooped frame in old age. Whatever the set-up says, a minor has a
+    // plain body and wears a top and a bottom. A figure counts as 17 until it is told otherwise.
     int Age() const { return age; }
     bool IsMinor() const { return age < AdultAge; }
     void SetAge(int years);
