@@ -12,6 +12,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/view/base_popup_view.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -112,6 +113,7 @@ void BuildMainScene()
     services.Add<ReviewHelper>();
     services.Add<AdsInterstitial>();
     services.Add<AdsLauncher>();
+    services.Add<UniqueProfessionSportspersonProcessorManager>();
 
     engine::Object::Create("GameManager").Add<GameManager>();
     ActionStudio::AddTo(services);

@@ -1,5 +1,7 @@
 #include "scripts/popups/choice/main_choice_popup.h"
 
+#include "engine/core/lists.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
@@ -11,6 +13,7 @@
 #include "scripts/popups/choice/option_list_texts.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/sports/skills/sport_skill_lines.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -55,6 +58,9 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
     case NPC_Present:
         return TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(kind), FewestOffered, MostOffered);
     // TODO(warlord): recruitment lists WarlordContentData::PersonnelTypes, without prices.
+    case UniqueProfession_Sportsperson_DrillAndImprove:
+        return DrillOptionsOf(MainChoicePopupController::SportspersonSport());
+    case UniqueProfession_Sportsperson_Skills: return {};
     default: return IsIndependentMusician() ? IndependentOptionsOf(kind) : OptionsOf(kind);
     }
 }
@@ -98,15 +104,53 @@ public:
 private:
     void Awake() override
     {
-        Present({texts.title, Prompt(), texts.icon, texts.button});
-        AllowSharing();
-        OfferParentsHelp();
+        if (IsSportsperson()) {
+            PresentSportsperson();
+        } else {
+            Present({texts.title, Prompt(), texts.icon, texts.button});
+            AllowSharing();
+            OfferParentsHelp();
+        }
 
         shown = PositionsOpenAt(Player()->Age(), options);
         SetScrollView(shown.size(),
                       [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
         if (!shown.empty())
             CellClicked(0);
+    }
+
+    bool IsSportsperson() const
+    {
+        return texts.kind == UniqueProfession_Sportsperson_DrillAndImprove ||
+               texts.kind == UniqueProfession_Sportsperson_Skills;
+    }
+
+    // The drills come with the level of every skill of the sport; the skills view is those levels alone.
+    void PresentSportsperson()
+    {
+        const SportspersonSportType sport = MainChoicePopupController::SportspersonSport();
+        if (texts.kind == UniqueProfession_Sportsperson_DrillAndImprove) {
+            Present({"Drill & Improve", "Drill and improve your " + engine::ToLower(engine::NameOf(sport)) + " skills.",
+                     "Icons/Interactions/icon_interaction_sportsperson_drill_improve", "Improve"});
+        } else {
+            Present({std::string(engine::NameOf(sport)) + " Skills", "", SkillsIcon(sport), ""});
+            Find("Confirm").SetVisible(false);
+        }
+        const std::vector<std::string> lines = SetupSkillLinesForSportspersonDrillAndImproveInteraction(sport);
+        Find("SkillLines").SetVisible(true).SetRows(engine::Count(lines), [lines](Widget line, int index) {
+            line.SetText(lines.at(index));
+        });
+    }
+
+    static std::string SkillsIcon(SportspersonSportType sport)
+    {
+        switch (sport) {
+        case SportspersonSportType::Football: return "Icons/Interactions/icon_interaction_sportsperson_football";
+        case SportspersonSportType::Basketball: return "Icons/Interactions/icon_interaction_sportsperson_basketball";
+        case SportspersonSportType::Baseball: return "Icons/Interactions/icon_interaction_sportsperson_baseball";
+        case SportspersonSportType::Hockey: return "Icons/Interactions/icon_interaction_sportsperson_hockey";
+        default: return "Icons/Interactions/icon_interaction_sportsperson_soccer";
+        }
     }
 
     std::string Prompt() const
@@ -172,6 +216,16 @@ private:
 };
 
 } // namespace
+
+void MainChoicePopupController::SetSportspersonSportType(SportspersonSportType sport)
+{
+    engine::RunWide<SportspersonSportType>() = sport;
+}
+
+SportspersonSportType MainChoicePopupController::SportspersonSport()
+{
+    return engine::RunWide<SportspersonSportType>();
+}
 
 void MainChoicePopupController::Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person)
 {

@@ -2,6 +2,7 @@
 
 #include "scripts/foundation/common.h"
 #include "scripts/interactions/catalogue/option_tables.h"
+#include "scripts/sports/records/sport_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -26,6 +27,10 @@ public:
     // Offers the kind's own table: the chat's by the two ages, a musician's by the route, and a fresh handful of
     // outings or presents. The receiver is not called when the player closes the list or the parents refuse.
     static void Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person = {});
+
+    // The sport whose drills and skill levels the sportsperson's two lists show.
+    static void SetSportspersonSportType(SportspersonSportType sport);
+    static SportspersonSportType SportspersonSport();
 
     // The same with a table of the caller's.
     static void OpenWith(InteractionType kind, OptionTable options, Receiver onChosen,

@@ -70,6 +70,10 @@ CutscenePanel::Size PanelSizeFor(ActivityInteractionSceneType scene)
 
 } // namespace
 
+MainPopupView::MainPopupView(MainPopupController controller) : controller(std::move(controller)) {}
+
+MainPopupView::~MainPopupView() = default;
+
 void MainPopupView::Start()
 {
     BaseInitialize(0.3f);
@@ -83,9 +87,7 @@ void MainPopupView::Start()
     controller.SaveQKeyShown();
     CheerIfDeserved();
     FollowTheFight();
-
-    // TODO(warlord): the damage, contract and mission events, the lists, the movement slider and the crosshair
-    // TODO(sports): follow the role picker, the score and the end of the match
+    FollowTheScenario();
 }
 
 void MainPopupView::FollowTheFight()
@@ -112,7 +114,7 @@ void MainPopupView::SetupLayout()
     StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
     nameEntry = NameEntryPanel(Find("NameEntry"), popup);
     SetupCutscene();
-    // TODO(fame): the lists of people and approaches for SocialMediaOrFameInteractWithNPC
+    SetupSpecialLayout();
 }
 
 void MainPopupView::SetContents()
@@ -165,12 +167,9 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 
-    if (CheckFightSetup(indexBtn))
+    if (CheckFightSetup(indexBtn) || CheckInteractiveScenarioSetup(indexBtn) || CheckLaunchNukeSetup(indexBtn) ||
+        CheckSocialMediaOrFameSetup(indexBtn))
         return;
-    // TODO(warlord): so do a mission and a contract; CheckLaunchNukeSetup launches at the chosen target or asks for one
-    // TODO(acting): so does a scene on set
-    // TODO(sports): so does a match
-    // TODO(fame): CheckSocialMediaOrFameSetup hands the chosen person and approach to ProcessFamousPersonInteraction
     MainPopupController::OnMainPopupButtonClicked.Raise();
     CloseWindow();
 }
@@ -289,15 +288,25 @@ Routine MainPopupView::CountDown(int seconds)
         --left;
         Find("TimerBar").SetValue(static_cast<float>(left) / most);
     }
+    // The match runs as long as the countdown; its last score and a tie-break land before the whistle.
+    for (int frame = 0; sportsMatch.IsRunning() && frame < 10; ++frame)
+        co_await engine::NextFrame();
     TimeIsUp();
 }
 
 void MainPopupView::TimeIsUp()
 {
+    const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
     // TODO(acting): when the time for remembering the lines is up, the scene on set shows its answers.
-    // TODO(sports): when the match's time is up, the match ends on the last score shown.
     isCountingDown = false;
+    // Everything that runs on the popup ends with the time, but for the count itself, which is ending now.
+    for (engine::Task* task : {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking})
+        task->Stop();
     Find("TimerText").SetText("0");
+    if (scene == InteractiveScenarioSportspersonGameSimulation) {
+        engine::Log("GAME OVER");
+        FinishSportsGameSimulationAndCloseWindow(sportsScoreTeam1, sportsScoreTeam2);
+    }
 }
 
 void MainPopupView::CloseWindow()

@@ -5,13 +5,30 @@
 #include "scripts/popups/main_popup/name_entry_panel.h"
 #include "scripts/popups/view/base_popup_view.h"
 
+#include <array>
+
 namespace TOVRENNA_FILES::Scripts {
+
+class PMCEquipment;
+class PMCPersonnel;
+class PMCUnit;
+class SportTeam;
 
 // The window of every question and life event. It is a stack of panels, each of which shows itself only when the
 // record has something for it. Fights and careers play out in it step by step, with panels of their own.
 class MainPopupView : public BasePopupView {
 public:
-    explicit MainPopupView(MainPopupController controller) : controller(std::move(controller)) {}
+    enum class ScrollViewChoicesType { WarlordContract, SocialMediaOrFameInteractWithNPC };
+    enum class HorizontalScrollViewType {
+        WarlordMissionDeployment,
+        WarlordMissionEnd,
+        WarlordAssetAcquisitionSummary,
+        WarlordCaptureHostageSummary
+    };
+    enum class ProgressBarType { WarlordBattlefield, WarlordPassiveContract, ActorMovieSet };
+
+    explicit MainPopupView(MainPopupController controller);
+    ~MainPopupView() override;
 
     const Ref<MainPopup>& GetMainPopupData() const { return controller.Model.MainPopupData; }
 
@@ -48,6 +65,84 @@ public:
     void CloseWindowWithActionStudio();
     void CloseWindowWithDelay(float seconds = 3);
 
+    // Two headed pick lists. A text list holds one choice, whose label is what comes before "IDENTITY:"; a list of
+    // members or equipment picks any number of units, in the order they are ticked.
+    void InitAndSetScrollViewChoices(ScrollViewChoicesType type);
+    void InitAndSetScrollViewChoicesLaunchNuke();
+    void SetOneChoicesPanelObj(std::string_view heading);
+    void SetTwoChoicesPanelObj(std::string_view heading);
+    void ToggleOneChoicesPanelObj(bool shown);
+    void ToggleTwoChoicesPanelObj(bool shown);
+    void SetScrollViewOneChoicesTexts(std::vector<std::string> texts);
+    void SetScrollViewTwoChoicesTexts(std::vector<std::string> texts);
+    void SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonnel>> members);
+    void SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipment>> equipment);
+    void ChooseFirstCellScrollViewOneByDefault();
+    void ChooseFirstCellScrollViewTwoByDefault();
+    void CellClickedScrollViewOneTexts(int index);
+    void CellClickedScrollViewTwoTexts(int index);
+    void OneChoicesCellClicked(int index);
+    void TwoChoicesCellClicked(int index);
+    const std::vector<Ref<PMCUnit>>& GetUnitsForWarlord() const { return units; }
+    const std::string& ScrollViewOneText() const { return scrollViewOneText; }
+    const std::string& ScrollViewTwoText() const { return scrollViewTwoText; }
+    int ScrollViewTwoIndex() const { return scrollViewTwoIndex; }
+    bool IsTickedScrollViewOne(int index) const;
+    bool IsTickedScrollViewTwo(int index) const;
+
+    // Strips of unit cards: the units deployed, and what became of them or what was taken from a rival.
+    void ToggleFirstHorizontalDetailsScrollViewPanelObj(bool shown, std::string_view heading);
+    void ToggleSecondHorizontalDetailsScrollViewPanelObj(bool shown, std::string_view heading);
+    void SetFirstScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown, HorizontalScrollViewType type);
+    void SetSecondScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown, HorizontalScrollViewType type);
+
+    // The first press of a scenario popup starts the mission, the contract, the scene on set or the match, or
+    // calls it off; later presses step it. True when the press was handled here and the popup stays.
+    bool CheckInteractiveScenarioSetup(int indexBtn);
+    void SetupNextDataForInteractiveScenarioPopup();
+    void SetupNextDataForInteractiveScenarioPopupJustText();
+    void SetupNextDataForInteractiveScenarioPopupJustSupportingText();
+    void ResumeProgressPassiveContract(bool isSuccess);
+    bool HasScenarioStarted() const { return hasCutsceneBeenResizedForInteractiveScenario; }
+
+    // The nuke is launched at the chosen target; a fame or social-media popup hands on the chosen person and
+    // approach and closes.
+    bool CheckLaunchNukeSetup(int indexBtn);
+    bool CheckSocialMediaOrFameSetup(int indexBtn);
+
+    // A mission's controls: a slider that moves the target nearer or farther, and sights over the picture.
+    void ActivateMovementSlider(bool shown);
+    void OnSliderChanged(float value);
+    void ActivateCrosshair(bool shown);
+
+    // The bar of a battle's balance, of a contract that pauses for decisions, or of a scene's takes.
+    void ActivateProgressBar(bool shown, ProgressBarType type);
+    void UpdateProgressBar();
+    void PauseProgressBar();
+    void ResumeProgressBar(bool isGoodDecision);
+    void IncrementStepProgress();
+    void ShakeProgressBar();
+    float ProgressOfProgressBar() const { return progressOfProgressBar; }
+    bool IsPausedProgressBar() const { return isPausedProgressBar; }
+    const std::vector<float>& PausePointsOfProgressBar() const { return pausePointsOfProgressBar; }
+
+    // A match as a live score between the two teams, which ends with the countdown.
+    void ActivateSportspersonProgressBar(bool shown);
+    void SetupSportsTeams(const Ref<SportTeam>& team1, const Ref<SportTeam>& team2);
+    void UpdateSportsGameSimulationScoreDisplay(int score1, int score2);
+    void FinishSportsGameSimulationAndCloseWindow(int score1, int score2);
+    // The match's own routine, which the countdown stops when the time is up.
+    void HostSportsMatch(Routine match);
+    std::pair<int, int> SportsGameScore() const { return {sportsScoreTeam1, sportsScoreTeam2}; }
+    static constexpr int TimeForSportsGameSimulation = 15;
+
+    // The end of a mission or contract: the popup becomes its result, whose "Done" closes every view.
+    void ShowFinishMissionPopup(bool isSuccess);
+    void FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds = 3);
+    void FinishContractAndCloseWindowWithDelay(float seconds = 3);
+    void FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds = 3);
+    bool IsMissionFinished() const { return isMissionFinished; }
+
 private:
     void Start() override;
     void SetupLayout();
@@ -58,6 +153,22 @@ private:
     Routine ScrollToBottom();
     Routine CountDown(int seconds);
     void TimeIsUp();
+    void FollowTheScenario();
+    void SetupSpecialLayout();
+    void LateUpdate() override;
+    void StartScenarioLayout(bool keepsStage);
+    void CancelScenario(bool resetsContract);
+    bool CheckDeployment();
+    engine::Widget ChoicesPanel(int list) const;
+    void SetTexts(int list, std::vector<std::string> texts);
+    void TickOnly(int list, int index);
+    void ToggleUnit(int list, const Ref<PMCUnit>& unit, int index);
+    void ToggleHorizontalPanel(int panel, bool shown, std::string_view heading);
+    void DrawProgressBar();
+    Routine SwaySportsBar(float seconds);
+    Routine RunContractBar();
+    Routine PulsateDivider();
+    Routine ShakeFill();
 
     MainPopupController controller;
     AnswersPanel answers;
@@ -65,6 +176,34 @@ private:
     std::vector<std::string> storyLog;
     engine::Task scrolling, countdown;
     bool isCountingDown = false;
+
+    std::array<std::vector<std::string>, 2> choicesTexts;
+    std::array<std::vector<bool>, 2> ticks;
+    std::vector<Ref<PMCPersonnel>> choicesCharacters;
+    std::vector<Ref<PMCEquipment>> choicesEquipments;
+    std::vector<Ref<PMCUnit>> units;
+    std::string scrollViewOneText, scrollViewTwoText;
+    int scrollViewTwoIndex = 0;
+    bool isRefreshDetailLinesNeeded = false;
+    std::array<engine::Widget, 2> horizontalPanels;
+
+    bool hasCutsceneBeenResizedForInteractiveScenario = false;
+    bool isMissionFinished = false;
+    bool isFadedOut = false;
+    bool hasProgressBarAlreadyStarted = false;
+    ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
+    engine::Widget progressBar, sportsBar, slider;
+    float progressBarProgress = 0.5f;
+    float progressOfProgressBar = 0;
+    bool isPausedProgressBar = false;
+    bool isMissionFailed = false;
+    int pauseCountOfProgressBar = 0;
+    std::vector<float> pausePointsOfProgressBar;
+    engine::Task contractBar, pulsating, shaking, sportsMatch, sportsSway;
+    int sportsScoreTeam1 = 0, sportsScoreTeam2 = 0;
+    engine::Object* targetObject = nullptr;
+    float moveRange = 8;
+    float initialZ = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,14 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
 import Kit
 
-// The two teams and the score, over the balance of the match.
+// The two teams and the score, over the sway of the match: the fill in the first team's colour, the track in the
+// second's, and the sport's ball riding where they meet.
 Well {
-    property alias value: balance.value
-    property alias icon: balance.icon
+    id: holder
+
+    property real value: 0.5
+    property alias icon: marker.icon
 
     RowLayout {
-        Label { objectName: "Team1"; Layout.preferredWidth: 1; bold: true }
-        Label { objectName: "Score"; Layout.fillWidth: false; size: Theme.title; bold: true; text: "0 - 0" }
-        Label { objectName: "Team2"; Layout.preferredWidth: 1; bold: true; horizontalAlignment: Text.AlignRight }
+        spacing: Theme.gap
+
+        Portrait { objectName: "Icon1"; size: 40 }
+        Label { objectName: "Team1"; Layout.fillWidth: true; Layout.preferredWidth: 100; bold: true; wrapMode: Text.Wrap }
+        Label { objectName: "Score"; size: Theme.title; bold: true; text: "0:0" }
+        Label {
+            objectName: "Team2"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 100
+            bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignRight
+        }
+        Portrait { objectName: "Icon2"; size: 40 }
     }
-    WarlordProgressBarHolder { id: balance; value: 0.5; icon: "emoji:🏆" }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: marker.height
+
+        Rectangle {
+            id: track
+            objectName: "Colour2"
+            property color tint: Theme.line
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 16
+            radius: 8
+            color: tint
+            border.width: 1
+            border.color: Theme.line
+
+            Rectangle {
+                objectName: "Colour1"
+                property color tint: Theme.accent
+                width: Math.max(height, Math.min(1, holder.value) * track.width)
+                height: parent.height
+                radius: 8
+                color: tint
+                Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+            }
+        }
+        Portrait {
+            id: marker
+            objectName: "Marker"
+            visible: icon !== ""
+            x: Math.max(0, Math.min(1, holder.value)) * (parent.width - width)
+            size: 36
+        }
+    }
 }

@@ -6,8 +6,9 @@ Well {
     List {
         objectName: "Units"
         horizontal: true
-        implicitHeight: 132
+        implicitHeight: 196
+        emptyText: "No units."
 
-        Tile { objectName: "Unit" }
+        WarlordUnitCard { objectName: "Unit" }
     }
 }

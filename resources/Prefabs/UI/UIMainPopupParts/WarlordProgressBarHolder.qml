@@ -1,29 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
 import Kit
 
-// The progress of a mission or a scene. Its `icon` rides on the end of the fill.
-Item {
+// The progress of a mission or a scene, under its `label`. Its `icon` rides on the end of the fill.
+ColumnLayout {
     id: holder
 
     property alias value: bar.value
     property alias tint: bar.tint
     property alias icon: marker.icon
+    property alias label: caption.text
 
     Layout.fillWidth: true
-    implicitHeight: marker.height
+    spacing: 4
 
-    Bar {
-        id: bar
-        objectName: "Fill"
-        anchors.verticalCenter: parent.verticalCenter
-        width: holder.width
-        thickness: 16
-        tint: Theme.good
-    }
-    Portrait {
-        id: marker
-        objectName: "Marker"
-        x: Math.max(0, Math.min(1, bar.value)) * (holder.width - width)
-        size: 36
-        icon: "emoji:⚔️"
+    Label { id: caption; visible: text !== ""; size: Theme.small; bold: true; muted: true }
+    Item {
+        id: track
+        Layout.fillWidth: true
+        implicitHeight: marker.height
+
+        Bar {
+            id: bar
+            objectName: "Fill"
+            anchors.verticalCenter: parent.verticalCenter
+            width: track.width
+            thickness: 16
+            tint: Theme.good
+        }
+        Portrait {
+            id: marker
+            objectName: "Marker"
+            x: Math.max(0, Math.min(1, bar.value)) * (track.width - width)
+            size: 36
+            icon: "emoji:⚔️"
+        }
     }
 }

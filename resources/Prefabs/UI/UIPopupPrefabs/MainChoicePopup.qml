@@ -7,6 +7,13 @@ Popup {
     ]
 
     Rows {
+        objectName: "SkillLines"
+        visible: false
+        spacing: 2
+
+        Label { centered: true }
+    }
+    Rows {
         objectName: "Options"
 
         ListRow { objectName: "Option"; selectable: true }

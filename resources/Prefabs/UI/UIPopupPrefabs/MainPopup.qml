@@ -49,6 +49,13 @@ Popup {
     PopupStoryLog {}
     PopupLines {}
     PopupRings {}
+    ColumnLayout { objectName: "SportsBarSpawn"; visible: false; Layout.fillWidth: true }
+    ColumnLayout { objectName: "ProgressBarSpawn"; visible: false; Layout.fillWidth: true }
+    PopupChoices { objectName: "Choices1" }
+    PopupChoices { objectName: "Choices2" }
+    ColumnLayout { objectName: "UnitsSpawn1"; visible: false; Layout.fillWidth: true }
+    ColumnLayout { objectName: "UnitsSpawn2"; visible: false; Layout.fillWidth: true }
+    ColumnLayout { objectName: "SliderSpawn"; visible: false; Layout.fillWidth: true }
     Well {
         objectName: "Input"
         visible: false

@@ -1,0 +1,413 @@
+// The pick lists and unit strips of the main popup.
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/widgets/screen_widgets.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/panels/stat_rings_panel.h"
+#include "scripts/warlord/records/pmc_forces.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr std::string_view Identity = "IDENTITY:";
+
+std::string LabelOf(std::string_view choice)
+{
+    const size_t marker = choice.find(Identity);
+    return marker == std::string_view::npos ? std::string() : std::string(choice.substr(0, marker));
+}
+
+// A bar that shows health or condition, in the colour of its band.
+void SetupHealthOrConditionBar(engine::Widget bar, double value)
+{
+    bar.SetVisible(true).SetValue(value / 100);
+    if (const auto colour = StatRingsPanel::ColorOfValue(value))
+        bar.Set("tint", *colour);
+}
+
+std::string SignedChange(int change, std::string_view unit = {})
+{
+    return (change > 0 ? "+" : "-") + std::to_string(std::abs(change)) + std::string(unit);
+}
+
+} // namespace
+
+std::string IdentityOfChoice(std::string_view choice)
+{
+    const size_t marker = choice.find(Identity);
+    return marker == std::string_view::npos ? std::string() : std::string(choice.substr(marker + Identity.size()));
+}
+
+engine::Widget MainPopupView::ChoicesPanel(int list) const
+{
+    return Find(list == 0 ? "Choices1" : "Choices2");
+}
+
+void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
+{
+    if (type == ScrollViewChoicesType::WarlordContract) {
+        // TODO(warlord): GetRequirementsForMission of the processor's contract gives the members and equipment offered.
+        if (!choicesCharacters.empty()) {
+            SetOneChoicesPanelObj("Assign Personnel:");
+            ToggleOneChoicesPanelObj(true);
+            SetScrollViewOneChoicesCharacters(choicesCharacters);
+        }
+        if (!choicesEquipments.empty()) {
+            ToggleTwoChoicesPanelObj(true);
+            SetScrollViewTwoChoicesEquipment(choicesEquipments);
+        }
+        Find("Question").SetVisible(false);
+        ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
+        SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionDeployment);
+        return;
+    }
+
+    // TODO(fame): the people and approaches that SocialMediaManager generates for the popup's title, with headings.
+    ToggleOneChoicesPanelObj(true);
+    SetScrollViewOneChoicesTexts(choicesTexts[0]);
+    if (!choicesTexts[0].empty())
+        ChooseFirstCellScrollViewOneByDefault();
+    SetTwoChoicesPanelObj("Interactions:");
+    ToggleTwoChoicesPanelObj(true);
+    SetScrollViewTwoChoicesTexts(choicesTexts[1]);
+    ChooseFirstCellScrollViewTwoByDefault();
+}
+
+void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
+{
+    SetOneChoicesPanelObj("Choose Target:");
+    ToggleOneChoicesPanelObj(true);
+    // TODO(warlord): WarlordSystem::GenerateNukeTargets gives the countries and rivals that can be struck.
+    SetScrollViewOneChoicesTexts(choicesTexts[0]);
+    ChooseFirstCellScrollViewOneByDefault();
+}
+
+void MainPopupView::SetOneChoicesPanelObj(std::string_view heading)
+{
+    ChoicesPanel(0).Find("Heading").SetText(heading);
+}
+
+void MainPopupView::SetTwoChoicesPanelObj(std::string_view heading)
+{
+    ChoicesPanel(1).Find("Heading").SetText(heading);
+}
+
+void MainPopupView::ToggleOneChoicesPanelObj(bool shown)
+{
+    ChoicesPanel(0).SetVisible(shown);
+}
+
+void MainPopupView::ToggleTwoChoicesPanelObj(bool shown)
+{
+    ChoicesPanel(1).SetVisible(shown);
+}
+
+void MainPopupView::SetTexts(int list, std::vector<std::string> texts)
+{
+    choicesTexts[list] = std::move(texts);
+    ticks[list].assign(choicesTexts[list].size(), false);
+    ChoicesPanel(list).Find("Cells").SetRows(
+        engine::Count(choicesTexts[list]), [this, list](engine::Widget cell, int index) {
+            cell.SetText(LabelOf(choicesTexts[list].at(index))).SetSelected(ticks[list].at(index));
+            cell.Find("Health").SetVisible(false);
+            cell.OnTap([this, list, index] {
+                if (list == 0)
+                    CellClickedScrollViewOneTexts(index);
+                else
+                    CellClickedScrollViewTwoTexts(index);
+            });
+        });
+}
+
+void MainPopupView::SetScrollViewOneChoicesTexts(std::vector<std::string> texts)
+{
+    SetTexts(0, std::move(texts));
+}
+
+void MainPopupView::SetScrollViewTwoChoicesTexts(std::vector<std::string> texts)
+{
+    SetTexts(1, std::move(texts));
+}
+
+void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonnel>> members)
+{
+    choicesCharacters = std::move(members);
+    ticks[0].assign(choicesCharacters.size(), false);
+    ChoicesPanel(0).Find("Cells").SetRows(engine::Count(choicesCharacters), [this](engine::Widget cell, int index) {
+        const PMCPersonnel& member = *choicesCharacters.at(index);
+        const auto& person = *member.Character()->CharacterPersonalData();
+        cell.SetText(person.FirstName() + " " + person.LastName() + " (" +
+                     TovrennaUtilities::SplitCamelCase(engine::NameOf(member.RoleType())) + ")")
+            .Set("subtitle", "Skill " + std::to_string(member.Skill()) + "%")
+            .SetSelected(ticks[0].at(index))
+            .OnTap([this, index] { OneChoicesCellClicked(index); });
+        SetupHealthOrConditionBar(cell.Find("Health"), member.Character()->CharacterStatsData()->Health());
+        ShowPortrait(member.Character(), cell);
+    });
+}
+
+void MainPopupView::SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipment>> equipment)
+{
+    choicesEquipments = std::move(equipment);
+    ticks[1].assign(choicesEquipments.size(), false);
+    ChoicesPanel(1).Find("Cells").SetRows(engine::Count(choicesEquipments), [this](engine::Widget cell, int index) {
+        const PMCEquipment& item = *choicesEquipments.at(index);
+        const std::string category = TovrennaUtilities::SplitCamelCase(engine::NameOf(item.CategoryType()));
+        cell.SetImage(item.IconPath()).SetSelected(ticks[1].at(index));
+        SetupHealthOrConditionBar(cell.Find("Health"), item.Condition());
+        // A vehicle without fuel keeps its place, and so its tick, but cannot be picked.
+        if (item.IsEmptyTank()) {
+            cell.SetText(item.Name() + " (" + category + ") NO FUEL").Set("subtitle", "").Set("muted", true);
+            cell.OnTap([] {});
+            return;
+        }
+        cell.SetText(item.Name() + " (" + category + ")")
+            .Set("subtitle", "Power " + std::to_string(item.Power()) + "%")
+            .Set("muted", false)
+            .OnTap([this, index] { TwoChoicesCellClicked(index); });
+    });
+}
+
+void MainPopupView::TickOnly(int list, int index)
+{
+    std::vector<bool>& marks = ticks[list];
+    for (int place = 0; place < engine::Count(marks); ++place)
+        marks[place] = place == index;
+    ChoicesPanel(list).Find("Cells").RefreshRows();
+}
+
+// With an empty list there is no first cell to tick, and no choice is made.
+void MainPopupView::ChooseFirstCellScrollViewOneByDefault()
+{
+    if (choicesTexts[0].empty())
+        return;
+    TickOnly(0, 0);
+    scrollViewOneText = choicesTexts[0].front();
+}
+
+void MainPopupView::ChooseFirstCellScrollViewTwoByDefault()
+{
+    if (choicesTexts[1].empty())
+        return;
+    TickOnly(1, 0);
+    scrollViewTwoText = choicesTexts[1].front();
+    scrollViewTwoIndex = 0;
+}
+
+void MainPopupView::CellClickedScrollViewOneTexts(int index)
+{
+    if (index < 0 || index >= engine::Count(choicesTexts[0]))
+        return;
+    TickOnly(0, index);
+    scrollViewOneText = choicesTexts[0][index];
+}
+
+void MainPopupView::CellClickedScrollViewTwoTexts(int index)
+{
+    if (index < 0 || index >= engine::Count(choicesTexts[1]))
+        return;
+    TickOnly(1, index);
+    scrollViewTwoText = choicesTexts[1][index];
+    scrollViewTwoIndex = index;
+}
+
+bool MainPopupView::IsTickedScrollViewOne(int index) const
+{
+    return index >= 0 && index < engine::Count(ticks[0]) && ticks[0][index];
+}
+
+bool MainPopupView::IsTickedScrollViewTwo(int index) const
+{
+    return index >= 0 && index < engine::Count(ticks[1]) && ticks[1][index];
+}
+
+void MainPopupView::ToggleUnit(int list, const Ref<PMCUnit>& unit, int index)
+{
+    std::vector<bool>& marks = ticks[list];
+    if (marks.at(index)) {
+        marks[index] = false;
+        const auto same = std::find_if(units.begin(), units.end(),
+                                       [&](const Ref<PMCUnit>& picked) { return picked->UID() == unit->UID(); });
+        if (same != units.end())
+            units.erase(same);
+    } else {
+        marks[index] = true;
+        units.push_back(unit);
+    }
+    ChoicesPanel(list).Find("Cells").RefreshRows();
+    isRefreshDetailLinesNeeded = true;
+}
+
+void MainPopupView::OneChoicesCellClicked(int index)
+{
+    if (index < 0 || index >= engine::Count(choicesCharacters))
+        return;
+    ToggleUnit(0, New<PMCUnit>(choicesCharacters[index]), index);
+}
+
+void MainPopupView::TwoChoicesCellClicked(int index)
+{
+    if (index < 0 || index >= engine::Count(choicesEquipments) || choicesEquipments[index]->IsEmptyTank())
+        return;
+    ToggleUnit(1, New<PMCUnit>(choicesEquipments[index]), index);
+}
+
+void MainPopupView::ToggleHorizontalPanel(int panel, bool shown, std::string_view heading)
+{
+    const engine::Widget spawn = Find(panel == 0 ? "UnitsSpawn1" : "UnitsSpawn2");
+    spawn.SetVisible(shown);
+    engine::Widget& strip = horizontalPanels.at(panel);
+    if (!shown) {
+        if (strip)
+            strip.Destroy();
+        strip = {};
+        return;
+    }
+    if (strip)
+        return;
+    strip = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::HorizontalScrollView, spawn);
+    if (strip)
+        strip.Find("Title").SetText(heading);
+}
+
+void MainPopupView::ToggleFirstHorizontalDetailsScrollViewPanelObj(bool shown, std::string_view heading)
+{
+    ToggleHorizontalPanel(0, shown, heading);
+}
+
+void MainPopupView::ToggleSecondHorizontalDetailsScrollViewPanelObj(bool shown, std::string_view heading)
+{
+    ToggleHorizontalPanel(1, shown, heading);
+}
+
+namespace {
+
+void ShowCover(engine::Widget card, bool covered, std::string_view icon = {})
+{
+    for (const char* part : {"Condition", "Values"})
+        card.Find(part).SetVisible(!covered);
+    card.Find("Cover").SetVisible(covered);
+    if (covered)
+        card.Find("CoverIcon").SetImage(icon);
+}
+
+void FillCommonParts(engine::Widget card, const PMCUnit& unit)
+{
+    card.Find("Name").SetText(unit.Name());
+    ShowCover(card, false);
+    if (unit.Type() == PMCUnitType::Human && unit.Personnel()) {
+        const PMCPersonnel& member = *unit.Personnel();
+        const double health = member.Character()->CharacterStatsData()->Health();
+        card.Find("Kind").SetText(engine::NameOf(member.RoleType()));
+        card.Find("Condition").SetValue(health / 100).Set("text", engine::FormatNumber(health) + "%");
+        ShowPortrait(member.Character(), card.Find("Picture"));
+    } else if (unit.Equipment()) {
+        const PMCEquipment& item = *unit.Equipment();
+        card.Find("Kind").SetText(engine::NameOf(item.CategoryType()));
+        card.Find("Condition").SetValue(item.Condition() / 100.0).Set("text", std::to_string(item.Condition()) + "%");
+        card.Find("Picture").SetImage(unit.ImagePath());
+    }
+}
+
+void FillValues(engine::Widget card, const PMCUnit& unit, std::string first, std::string second)
+{
+    const bool isMember = unit.Type() == PMCUnitType::Human;
+    card.Find("Icon1").SetImage("Icons/UniqueProfession/Warlord/Other/icon_warlord_powerskill");
+    card.Find("Icon2").SetImage(isMember ? "Icons/UniqueProfession/Warlord/Other/icon_warlord_personnel_morale"
+                                         : "Icons/Interactions/icon_interaction_get_fuel");
+    card.Find("Value1").SetText(first);
+    card.Find("Value2").SetText(second);
+}
+
+void FillDeployment(engine::Widget card, const PMCUnit& unit)
+{
+    if (unit.Type() == PMCUnitType::Human && unit.Personnel())
+        FillValues(card, unit, std::to_string(unit.Personnel()->Skill()) + "%",
+                   std::to_string(unit.Personnel()->Morale()) + "%");
+    else if (unit.Equipment())
+        FillValues(card, unit, std::to_string(unit.Equipment()->Power()) + "%",
+                   std::to_string(unit.Equipment()->Fuel()) + "%");
+}
+
+void FillMissionEnd(engine::Widget card, const PMCUnit& unit)
+{
+    if (unit.Type() == PMCUnitType::Human && unit.Personnel()) {
+        const PMCPersonnel& member = *unit.Personnel();
+        if (!member.Character()->IsAlive())
+            return ShowCover(card, true, "Icons/IconCovers/icon_cover_dead");
+        if (member.CapturedData()->Item1())
+            return ShowCover(card, true, "Icons/IconCovers/icon_cover_captured");
+        if (member.HasRanAway())
+            return ShowCover(card, true, "Icons/IconCovers/icon_cover_runaway");
+        return FillValues(card, unit, SignedChange(unit.SkillValueChanged()),
+                          SignedChange(unit.MoraleValueChanged(), "%"));
+    }
+    if (!unit.Equipment())
+        return;
+    if (unit.Equipment()->IsBroken())
+        return ShowCover(card, true, "Icons/IconCovers/icon_cover_exploded");
+    if (unit.Equipment()->CapturedData()->Item1())
+        return ShowCover(card, true, "Icons/IconCovers/icon_cover_linked");
+    FillValues(card, unit, {}, {});
+}
+
+} // namespace
+
+void MainPopupView::SetFirstScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown,
+                                                      HorizontalScrollViewType type)
+{
+    const engine::Widget strip = horizontalPanels[0];
+    if (!strip)
+        return;
+    strip.Find("Units").SetRows(engine::Count(shown), [shown, type](engine::Widget card, int index) {
+        const PMCUnit& unit = *shown.at(index);
+        FillCommonParts(card, unit);
+        if (type == HorizontalScrollViewType::WarlordMissionDeployment)
+            FillDeployment(card, unit);
+        else if (type == HorizontalScrollViewType::WarlordMissionEnd)
+            FillMissionEnd(card, unit);
+    });
+}
+
+void MainPopupView::SetSecondScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown,
+                                                       HorizontalScrollViewType type)
+{
+    const engine::Widget strip = horizontalPanels[1];
+    if (!strip)
+        return;
+    strip.Find("Units").SetRows(engine::Count(shown), [shown, type](engine::Widget card, int index) {
+        const PMCUnit& unit = *shown.at(index);
+        card.Find("Name").SetText(unit.Name());
+        if (type == HorizontalScrollViewType::WarlordAssetAcquisitionSummary) {
+            card.Find("Picture").SetImage(unit.ImagePath());
+            if (unit.Equipment())
+                card.Find("Kind").SetText(engine::NameOf(unit.Equipment()->Type()));
+            ShowCover(card, true, "Icons/IconCovers/icon_cover_linked");
+        } else if (type == HorizontalScrollViewType::WarlordCaptureHostageSummary) {
+            if (unit.Personnel()) {
+                ShowPortrait(unit.Personnel()->Character(), card.Find("Picture"));
+                card.Find("Kind").SetText(engine::NameOf(unit.Personnel()->RoleType()));
+            }
+            ShowCover(card, true, "Icons/IconCovers/icon_cover_captured");
+        } else {
+            ShowCover(card, true);
+        }
+    });
+}
+
+void MainPopupView::LateUpdate()
+{
+    if (!isRefreshDetailLinesNeeded)
+        return;
+    isRefreshDetailLinesNeeded = false;
+    SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionDeployment);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

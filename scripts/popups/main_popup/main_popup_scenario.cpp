@@ -1,0 +1,681 @@
+// The scenarios that play inside the main popup: warlord missions and contracts, a scene on set and a match, with
+// their bars, their results and the controls that missions add.
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/widgets/screen_widgets.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/main_popup/header_panel.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/panels/detail_lines_panel.h"
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+#include "scripts/warlord/records/pmc_forces.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+std::string IdentityOfChoice(std::string_view choice);
+
+namespace {
+
+using enum ActivityInteractionSceneType;
+
+UniqueProfessionSportspersonProcessorManager* SportsManager()
+{
+    return engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
+}
+
+std::string SportMarkerIcon(SportspersonSportType sport)
+{
+    switch (sport) {
+    case SportspersonSportType::Soccer: return "Icons/Interactions/icon_interaction_sportsperson_soccer";
+    case SportspersonSportType::Football: return "Icons/Interactions/icon_interaction_sportsperson_football";
+    case SportspersonSportType::Basketball: return "Icons/Interactions/icon_interaction_sportsperson_basketball";
+    case SportspersonSportType::Baseball: return "Icons/UniqueProfession/Sportsperson/Baseball/icon_baseball";
+    case SportspersonSportType::Hockey: return "Icons/UniqueProfession/Sportsperson/Hockey/icon_puck";
+    default: return {};
+    }
+}
+
+std::string ScoreText(int score1, int score2)
+{
+    return std::to_string(score1) + ":" + std::to_string(score2);
+}
+
+} // namespace
+
+void MainPopupView::SetupSpecialLayout()
+{
+    const MainPopup& popup = *GetMainPopupData();
+    if (popup.Type() == PopupType::LaunchNuke)
+        InitAndSetScrollViewChoicesLaunchNuke();
+    switch (popup.ActivityInteractionType()) {
+    case InteractiveScenarioWarlordActiveMission:
+    case InteractiveScenarioWarlordPassiveContract:
+        InitAndSetScrollViewChoices(ScrollViewChoicesType::WarlordContract);
+        break;
+    case SocialMediaOrFameInteractWithNPC:
+        InitAndSetScrollViewChoices(ScrollViewChoicesType::SocialMediaOrFameInteractWithNPC);
+        break;
+    case InteractiveScenarioWarlordFinish:
+        ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
+        if (const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse())
+            SetFirstScrollViewHorizontalPanel(contract->DeployedUnits(), HorizontalScrollViewType::WarlordMissionEnd);
+        break;
+    default: break;
+    }
+}
+
+void MainPopupView::FollowTheScenario()
+{
+    using Manager = UniqueProfessionSportspersonProcessorManager;
+    Manager::OnScoreChanged.Subscribe(*this, [this](int score1, int score2) {
+        engine::Log("Score Update: " + ScoreText(score1, score2));
+        UpdateSportsGameSimulationScoreDisplay(score1, score2);
+    });
+    Manager::OnMatchEnd.Subscribe(
+        *this, [](int score1, int score2) { engine::Log("Final Score: " + ScoreText(score1, score2)); });
+    // TODO(warlord): the four missions' MissionFinished, the guard's sighting, the bullet and the border end a mission
+    // here, and WarlordPassiveContractScenario::ContinueProgress resumes a contract with ResumeProgressPassiveContract.
+}
+
+void MainPopupView::HostSportsMatch(Routine match)
+{
+    sportsMatch = StartRoutine(std::move(match));
+}
+
+// ---- Starting and stepping a scenario
+
+void MainPopupView::CancelScenario(bool resetsContract)
+{
+    MainPopupController::MainPopupViewClosed.Raise();
+    CloseWindow();
+    engine::Log("Close scenario");
+    if (resetsContract) {
+        // TODO(warlord): UniqueProfessionWarlordProcessorManager::ResetContractInUse disposes the scenario object.
+        PopupInteractiveScenarioFlow::ContractInUse() = {};
+    }
+}
+
+bool MainPopupView::CheckDeployment()
+{
+    if (units.empty()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units",
+                                                  "Please assign units to be deployed into mission.");
+        return false;
+    }
+    // TODO(warlord): CheckIfRequirementsMetTypesAndNumbersForMission, then the members' morale, may refuse the units.
+    return true;
+}
+
+void MainPopupView::StartScenarioLayout(bool keepsStage)
+{
+    Find("Stage").SetVisible(keepsStage);
+    if (keepsStage)
+        Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
+    Find("Rings").SetVisible(false);
+    HideAvatarHolder();
+    Find("Lines").SetVisible(false);
+    hasCutsceneBeenResizedForInteractiveScenario = true;
+}
+
+bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
+{
+    if (isMissionFinished)
+        return false;
+    const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
+    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const bool started = hasCutsceneBeenResizedForInteractiveScenario;
+
+    bool tailB = false;
+    switch (scene) {
+    case InteractiveScenarioWarlordActiveMission: {
+        using enum PMCActiveMissionType;
+        const PMCActiveMissionType mission = contract ? contract->ActiveMissionType() : None;
+        const bool withBar = engine::IsOneOf(mission, {RivalBattleAttack, TankBattle});
+        if (!withBar && !engine::IsOneOf(mission, {HostageRescue, HelicopterEscape, Assassination}))
+            return false;
+        if (!started && indexBtn == 1) {
+            CancelScenario(true);
+            return true;
+        }
+        if (!started && indexBtn == 0) {
+            if (!CheckDeployment())
+                return true;
+            MainPopupController::MissionOrContractStarted.Raise();
+            StartScenarioLayout(true);
+            ToggleOneChoicesPanelObj(false);
+            ToggleTwoChoicesPanelObj(false);
+            ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
+            if (withBar)
+                ActivateProgressBar(true, ProgressBarType::WarlordBattlefield);
+        }
+        break;
+    }
+    case InteractiveScenarioWarlordPassiveContract:
+        tailB = true;
+        if (!started && indexBtn == 1) {
+            CancelScenario(true);
+            return true;
+        }
+        if (!started && indexBtn == 0) {
+            if (!CheckDeployment())
+                return true;
+            if (contract && contract->ContractViewType() == PMCContractViewType::LeaseContract) {
+                // TODO(warlord): StartLeaseContract of the processor takes the units.
+                CloseWindow();
+                return true;
+            }
+            MainPopupController::MissionOrContractStarted.Raise();
+            StartScenarioLayout(false);
+            Find("MainText").SetVisible(false);
+            ToggleOneChoicesPanelObj(false);
+            ToggleTwoChoicesPanelObj(false);
+            ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
+            ActivateProgressBar(true, ProgressBarType::WarlordPassiveContract);
+        } else if (started) {
+            // The outcome of the decision covers the contract until it is closed.
+            FadeOutPopup();
+            isFadedOut = true;
+        }
+        break;
+    case InteractiveScenarioActorActing:
+        if (!started && indexBtn == 1) {
+            CancelScenario(false);
+            return true;
+        }
+        if (!started && indexBtn == 0) {
+            StartScenarioLayout(true);
+            ActivateProgressBar(true, ProgressBarType::ActorMovieSet);
+            // TODO(acting): the on-set manager loads the first take; a remember-the-lines scene runs a 5 s timer.
+        }
+        break;
+    case InteractiveScenarioSportspersonGameSimulation:
+        if (!started && indexBtn == 1) {
+            CancelScenario(false);
+            return true;
+        }
+        if (!started && indexBtn == 0) {
+            StartScenarioLayout(true);
+            ActivateSportspersonProgressBar(true);
+            ToggleSetupTimer(true, TimeForSportsGameSimulation);
+        }
+        break;
+    default: return false;
+    }
+
+    CleanResetButtons();
+    Find("Question").SetVisible(false);
+    if (!tailB)
+        Find("MainText").SetVisible(false);
+    return true;
+}
+
+void MainPopupView::SetupNextDataForInteractiveScenarioPopup()
+{
+    SetupNextDataForInteractiveScenarioPopupJustText();
+    SetupNextDataForInteractiveScenarioPopupJustSupportingText();
+}
+
+void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustText()
+{
+    const std::string& text = GetMainPopupData()->MainText();
+    Find("MainText").SetText(text).SetVisible(!text.empty());
+}
+
+void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustSupportingText()
+{
+    const std::string& question = GetMainPopupData()->SupportQuestion();
+    Find("Question").SetText(question).SetVisible(!question.empty());
+}
+
+void MainPopupView::ResumeProgressPassiveContract(bool isSuccess)
+{
+    if (!hasProgressBarAlreadyStarted)
+        return;
+    engine::Log(std::string("Contract decision succeeded: ") + (isSuccess ? "true" : "false"));
+    ResumeProgressBar(true);
+    FadeInPopup();
+    isFadedOut = false;
+}
+
+// ---- Nuke and fame
+
+bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
+{
+    engine::Log("=========1");
+    if (indexBtn != 0 || GetMainPopupData()->Type() != PopupType::LaunchNuke)
+        return false;
+    if (scrollViewOneText.empty()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Choose Target", "Choose who you want to NUKE.");
+        return true;
+    }
+    const std::string target = IdentityOfChoice(scrollViewOneText);
+    engine::Log("selected target: " + scrollViewOneText);
+    engine::Log("selected target uid: " + target);
+    // TODO(warlord): WarlordSystem::ProcessNukeTarget strikes the target of that identity.
+    return false;
+}
+
+bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
+{
+    if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC)
+        return false;
+    // Without a chosen person there is nobody to hand on.
+    if (scrollViewOneText.empty())
+        return false;
+    const std::string person = IdentityOfChoice(scrollViewOneText);
+    const std::string interaction = IdentityOfChoice(scrollViewTwoText);
+    engine::Log("chosen person: " + person + ", interaction: " + interaction);
+    // TODO(fame): SocialMediaManager::ProcessFamousPersonInteraction(person, interaction, scrollViewTwoIndex).
+    return false;
+}
+
+// ---- A mission's controls
+
+void MainPopupView::ActivateMovementSlider(bool shown)
+{
+    const engine::Widget spawn = Find("SliderSpawn");
+    spawn.SetVisible(shown);
+    if (!shown)
+        return;
+    if (!slider)
+        slider = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::MovementSlider, spawn);
+    targetObject = engine::World::FindByTag("Target");
+    if (targetObject)
+        initialZ = targetObject->LocalPosition().z;
+    if (!slider)
+        return;
+    const engine::Widget control = slider.Find("Movement");
+    control.Set("from", -1.0).Set("to", 1.0).SetValue(0);
+    control.OnChanged([this, control] { OnSliderChanged(static_cast<float>(control.Value())); });
+}
+
+void MainPopupView::OnSliderChanged(float value)
+{
+    if (!targetObject)
+        return;
+    engine::Vec3 position = targetObject->LocalPosition();
+    position.z = initialZ - moveRange * value;
+    targetObject->SetLocalPosition(position);
+}
+
+void MainPopupView::ActivateCrosshair(bool shown)
+{
+    if (shown)
+        UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::Crosshair, Find("Stage"));
+}
+
+// ---- Bars
+
+void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
+{
+    const engine::Widget spawn = Find("ProgressBarSpawn");
+    spawn.SetVisible(shown);
+    if (!shown)
+        return;
+    if (progressBar)
+        progressBar.Destroy();
+    progressBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::ProgressBar, spawn);
+    progressBarType = type;
+    if (!progressBar)
+        return;
+    switch (type) {
+    case ProgressBarType::WarlordBattlefield: UpdateProgressBar(); break;
+    case ProgressBarType::WarlordPassiveContract: {
+        progressOfProgressBar = 0;
+        hasProgressBarAlreadyStarted = true;
+        isMissionFailed = false;
+        isPausedProgressBar = false;
+        pauseCountOfProgressBar = 0;
+        progressBar.Set("label", "Progression:");
+        Find("MainText").SetVisible(true);
+        // TODO(warlord): the marker carries the company's logo, and the pauses follow the contract's risk.
+        MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
+        SetupNextDataForInteractiveScenarioPopupJustText();
+        const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+        const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
+        const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
+        pausePointsOfProgressBar.clear();
+        float previous = 0;
+        engine::Random& random = engine::EngineRandom();
+        for (int pause = 0; pause < pauses; ++pause) {
+            float point = random.Range(0.1f, 0.9f);
+            for (int tries = 0; point < previous + 0.1f; ++tries) {
+                if (tries == 100) {
+                    engine::Log("Failed to generate valid pause point. Breaking loop.");
+                    break;
+                }
+                point = random.Range(0.1f, 0.9f);
+            }
+            pausePointsOfProgressBar.push_back(point);
+            previous = point;
+        }
+        std::sort(pausePointsOfProgressBar.begin(), pausePointsOfProgressBar.end());
+        engine::Log("Pause points: " + std::to_string(pausePointsOfProgressBar.size()));
+        contractBar = StartRoutine(RunContractBar());
+        break;
+    }
+    case ProgressBarType::ActorMovieSet:
+        progressOfProgressBar = 0;
+        hasProgressBarAlreadyStarted = true;
+        progressBar.Set("label", "Production:").Set("icon", "Icons/Interactions/icon_interaction_actor_action");
+        Find("MainText").SetVisible(true);
+        SetupNextDataForInteractiveScenarioPopupJustText();
+        DrawProgressBar();
+        break;
+    }
+}
+
+void MainPopupView::DrawProgressBar()
+{
+    if (progressBar)
+        progressBar.SetValue(progressBarType == ProgressBarType::WarlordBattlefield ? progressBarProgress
+                                                                                    : progressOfProgressBar);
+}
+
+void MainPopupView::UpdateProgressBar()
+{
+    if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
+        return;
+    // TODO(warlord): the health of the stage's allies and enemies, or the condition of their tanks, gives the balance.
+    const double allies = 0, enemies = 0;
+    engine::Log("totalAlliesHealth: " + engine::FormatNumber(allies));
+    engine::Log("totalEnemyHealth: " + engine::FormatNumber(enemies));
+    progressBarProgress = allies + enemies > 0 ? static_cast<float>(allies / (allies + enemies)) : 0.5f;
+    engine::Log("progressBarProgress: " + engine::FormatNumber(progressBarProgress));
+    if (progressBarProgress <= 0 || progressBarProgress >= 1)
+        FinishMissionAndCloseWindowWithDelay(progressBarProgress > 0);
+    DrawProgressBar();
+}
+
+Routine MainPopupView::RunContractBar()
+{
+    engine::Random& random = engine::EngineRandom();
+    while (!isMissionFailed && progressOfProgressBar < 1) {
+        if (isPausedProgressBar) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        float increment = random.Range(0.03f, 0.06f);
+        const float next = pauseCountOfProgressBar < engine::Count(pausePointsOfProgressBar)
+                               ? pausePointsOfProgressBar[pauseCountOfProgressBar]
+                               : 1.f;
+        if (progressOfProgressBar < next && progressOfProgressBar + increment >= next)
+            increment = next - progressOfProgressBar;
+        progressOfProgressBar = std::clamp(progressOfProgressBar + increment, 0.f, 1.f);
+        engine::Log("Progress: " + engine::FormatFixed(progressOfProgressBar * 100, 2) +
+                    "%. Increment: " + engine::FormatFixed(increment * 100, 2) + "%. Soldiers are advancing...");
+        if (progressOfProgressBar * 100 >= 100) {
+            engine::Log("ITS 100%");
+            DrawProgressBar();
+            FinishContractAndCloseWindowWithDelay();
+            co_return;
+        }
+        if (pauseCountOfProgressBar < engine::Count(pausePointsOfProgressBar) && progressOfProgressBar >= next) {
+            progressOfProgressBar = next;
+            DrawProgressBar();
+            PauseProgressBar();
+            co_await engine::NextFrame();
+            continue;
+        }
+        DrawProgressBar();
+        co_await engine::Seconds(random.Range(0.5f, 1.5f));
+    }
+}
+
+void MainPopupView::PauseProgressBar()
+{
+    isPausedProgressBar = true;
+    engine::Log("Progress paused at " + engine::FormatFixed(progressOfProgressBar * 100, 1) +
+                "%. Waiting for player input...");
+    pulsating.Stop();
+    pulsating = StartRoutine(PulsateDivider());
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Raise(GetMainPopupData());
+    SetupButtons();
+    SetupNextDataForInteractiveScenarioPopup();
+}
+
+Routine MainPopupView::PulsateDivider()
+{
+    const engine::Widget marker = progressBar ? progressBar.Find("Marker") : engine::Widget();
+    const auto scale = [marker](float value) {
+        if (marker)
+            marker.SetScale(value);
+    };
+    for (;;) {
+        co_await engine::Tween(1, 1.3f, 0.5f, engine::Ease::InOutSine, scale);
+        co_await engine::Tween(1.3f, 1, 0.5f, engine::Ease::InOutSine, scale);
+    }
+}
+
+void MainPopupView::ResumeProgressBar(bool isGoodDecision)
+{
+    engine::Log("Resuming ProgressBar");
+    if (isGoodDecision) {
+        engine::Log("Good decision! Resuming mission.");
+        isPausedProgressBar = false;
+        ++pauseCountOfProgressBar;
+        MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
+        SetupNextDataForInteractiveScenarioPopupJustText();
+    } else {
+        engine::Log("Bad decision! Mission failed.");
+        isMissionFailed = true;
+    }
+    pulsating.Stop();
+    if (progressBar)
+        progressBar.Find("Marker").SetScale(1);
+}
+
+void MainPopupView::IncrementStepProgress()
+{
+    if (!progressBar)
+        return;
+    const float from = progressOfProgressBar;
+    progressOfProgressBar = std::clamp(progressOfProgressBar + 0.25f, 0.f, 1.f);
+    shaking.Stop();
+    shaking = StartRoutine(engine::Tween(from, progressOfProgressBar, 0.35f, engine::Ease::OutCubic,
+                                         [bar = progressBar](float value) { bar.SetValue(value); }));
+    if (progressOfProgressBar * 100 >= 100) {
+        engine::Log("ITS 100%");
+        FinishScenarioActorOnSetAndCloseWindowWithDelay(true);
+    }
+}
+
+void MainPopupView::ShakeProgressBar()
+{
+    if (!progressBar)
+        return;
+    shaking.Stop();
+    shaking = StartRoutine(ShakeFill());
+}
+
+Routine MainPopupView::ShakeFill()
+{
+    const engine::Widget bar = progressBar;
+    bar.Set("tint", engine::Color{1, 0, 0, 1});
+    co_await engine::Shake(10, 0.6f, [bar](float x, float y) { bar.SetOffset({x, y * 0.5f}); });
+    bar.SetOffset({0, 0});
+    bar.Set("tint", engine::Color{1, 235 / 255.f, 4 / 255.f, 1});
+}
+
+// ---- The match
+
+void MainPopupView::ActivateSportspersonProgressBar(bool shown)
+{
+    const engine::Widget spawn = Find("SportsBarSpawn");
+    spawn.SetVisible(shown);
+    if (!shown)
+        return;
+    if (!sportsBar)
+        sportsBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
+    if (!sportsBar)
+        return;
+    if (const auto* manager = SportsManager())
+        SetupSportsTeams(manager->SportTeam1(), manager->SportTeam2());
+    hasProgressBarAlreadyStarted = true;
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+    const auto& career = player ? player->UniqueProfessionSportspersonData() : Ref<SportspersonProfession>();
+    const std::string icon = career ? SportMarkerIcon(career->SportType()) : std::string();
+    sportsBar.Set("icon", icon);
+    UpdateSportsGameSimulationScoreDisplay(0, 0);
+    sportsSway = StartRoutine(SwaySportsBar(TimeForSportsGameSimulation));
+}
+
+void MainPopupView::SetupSportsTeams(const Ref<SportTeam>& team1, const Ref<SportTeam>& team2)
+{
+    if (!sportsBar)
+        return;
+    sportsBar.Find("Score").SetText("0:0");
+    const std::pair<const char*, const Ref<SportTeam>*> sides[] = {{"1", &team1}, {"2", &team2}};
+    for (const auto& [side, team] : sides) {
+        if (!*team)
+            continue;
+        sportsBar.Find(std::string("Team") + side).SetText((*team)->TeamName());
+        sportsBar.Find(std::string("Icon") + side).SetImage((*team)->IconPath());
+        const std::string colour = (*team)->CurrentSeason() ? (*team)->CurrentSeason()->TeamPrimaryColor() : "";
+        engine::Log(std::string("sportTeam") + side + ".CurrentSeason.TeamPrimaryColor: " + colour);
+        sportsBar.Find(std::string("Colour") + side).SetColor(TovrennaUtilities::ColorFromHex(colour));
+    }
+}
+
+void MainPopupView::UpdateSportsGameSimulationScoreDisplay(int score1, int score2)
+{
+    if (!sportsBar || !sportsBar.IsVisible())
+        return;
+    sportsScoreTeam1 = score1;
+    sportsScoreTeam2 = score2;
+    sportsBar.Find("Score").SetText(ScoreText(score1, score2));
+}
+
+Routine MainPopupView::SwaySportsBar(float seconds)
+{
+    for (float elapsed = 0; elapsed < seconds;) {
+        const float nap = engine::EngineRandom().Range(0.3f, 1);
+        co_await engine::Seconds(nap);
+        elapsed += nap;
+        const int a = SharedRandom().Next(10, 100);
+        const int b = SharedRandom().Next(10, 100);
+        progressBarProgress = static_cast<float>(a) / (a + b);
+        if (sportsBar)
+            sportsBar.SetValue(progressBarProgress);
+    }
+}
+
+void MainPopupView::FinishSportsGameSimulationAndCloseWindow(int score1, int score2)
+{
+    MainPopupController::SportsGameSimulationFinished.Raise(score1, score2);
+    MainPopupController::MainPopupViewClosed.Raise();
+    CloseWindow();
+}
+
+// ---- Results
+
+void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
+{
+    engine::Log("ShowFinishMissionPopup");
+    if (isFadedOut)
+        FadeInPopup();
+    isFadedOut = false;
+    isMissionFinished = true;
+    const Ref<PMCMissionOrContract> contract = PopupInteractiveScenarioFlow::ContractInUse();
+    MainPopup& popup = *GetMainPopupData();
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+
+    const std::string title = isSuccess ? "Mission Success" : "Mission Fail";
+    const std::string sign = isSuccess ? "+" : "-";
+    const std::string reward =
+        isSuccess && contract ? engine::FormatMoney(player->Currency(), contract->RewardValue()) : "None";
+
+    std::string text;
+    if (contract) {
+        using enum PMCContractViewType;
+        const auto& passive = contract->PassiveContract();
+        if (contract->ContractViewType() == PassiveContract && passive) {
+            const auto& outcomes = isSuccess ? passive->FinalOutcomeSuccesses() : passive->FinalOutcomesFailures();
+            if (!outcomes.empty())
+                text = outcomes[engine::EngineRandom().Next(engine::Count(outcomes))];
+            // TODO(warlord): ExecuteConsequencesOfTheMission or FailedMissionOutcomeConsequences give the units back,
+            // and a failure's consequences follow its text after an empty line.
+            if (!text.empty())
+                MainStoryDataService::AddTextToStoryline(text, contract->ImagePath(), true);
+        } else if (contract->ContractViewType() == ActiveMission) {
+            if (contract->ActiveMissionType() == PMCActiveMissionType::RivalBattleAttack) {
+                MainStoryDataService::AddTextToStoryline(
+                    isSuccess ? "My PMC squad have won 5 vs 5 shootout against my rival."
+                              : "My PMC squad have lost 5 vs 5 shootout against my rival.",
+                    "Icons/Interactions/icon_interaction_warlord_battle", true);
+                TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+                text = isSuccess ? "You have won this battle!" : "You have lost this battle!";
+            } else {
+                // TODO(warlord): GetTextOfWhatHappened tells how the mission went, and it goes into the story.
+            }
+        }
+    }
+
+    CleanResetButtons();
+    popup.SetMainTitle(title);
+    popup.SetMainText(text);
+    popup.SetButtonAnswer(0, "Done");
+    popup.SetExecutableActionButton(0, [contract] {
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        PopupInteractiveScenarioFlow::ContractInUse() = {};
+        // TODO(warlord): the processor resets the contract; a rival shows its reaction to the assets or hostages taken.
+    });
+    if (!contract || contract->ReputationValue() == 0 || reward.find("None") != std::string::npos)
+        popup.SetTextLines({});
+    else
+        popup.SetTextLines({{"Reputation:", sign + std::to_string(contract->ReputationValue())}, {"Reward:", reward}});
+
+    ActivateProgressBar(false, progressBarType);
+    SetContents();
+    SetupButtons();
+    Find("SliderSpawn").SetVisible(false);
+    if (slider)
+        slider.Destroy();
+    slider = {};
+    HeaderPanel(Root()).Show(popup);
+    HideAvatarHolder();
+    Find("MainText").SetVisible(!text.empty());
+    Find("Stage").SetVisible(false);
+    Find("Question").SetVisible(false);
+    Find("Rings").SetVisible(false);
+    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+    ToggleOneChoicesPanelObj(false);
+    ToggleTwoChoicesPanelObj(false);
+    ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
+    SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionEnd);
+    // TODO(warlord): the units taken from a rival, "Acquired Assets:" or "Captured Personnel:", in the second strip.
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void MainPopupView::FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds)
+{
+    After(seconds, [isSuccess] { MainPopupController::MissionOrContractFinishedWithResult.Raise(isSuccess); });
+}
+
+void MainPopupView::FinishContractAndCloseWindowWithDelay(float seconds)
+{
+    After(seconds, [] { MainPopupController::MissionOrContractFinished.Raise(); });
+}
+
+void MainPopupView::FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds)
+{
+    MainPopupController::ScenarioActorOnSetFinished.Raise(isSuccess);
+    After(seconds, [this] { CloseWindowWithActionStudio(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

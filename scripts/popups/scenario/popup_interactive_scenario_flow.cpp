@@ -1,0 +1,132 @@
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+Ref<PMCMissionOrContract>& PopupInteractiveScenarioFlow::ContractInUse()
+{
+    return engine::RunWide<Ref<PMCMissionOrContract>>();
+}
+
+void PopupInteractiveScenarioFlow::WireButtons(MainPopup& popup)
+{
+    const Ref<PopupInteractiveScenarioFlow> self(this);
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index)
+        popup.SetExecutableActionButton(index, [self, index] { self->RaiseButton(index + 1); });
+}
+
+void PopupInteractiveScenarioFlow::LoadDataIntoPopup(MainPopup& popup)
+{
+    engine::Log("Step 2: " + std::to_string(stepProgress));
+    if (!currentNode)
+        return;
+    popup.SetMainText(currentNode->Description);
+    popup.SetSupportQuestion(currentNode->SupportingQuestion);
+    // Buttons beyond the node's choices keep what the record held.
+    for (int index = 0; index < MainPopup::MaxAnswers && index < engine::Count(currentNode->Choices); ++index)
+        popup.SetButtonAnswer(index, currentNode->Choices[index]);
+    WireButtons(popup);
+    ++stepProgress;
+}
+
+void PopupInteractiveScenarioFlow::LoadDataIntoPopupPassiveContract(MainPopup& popup)
+{
+    engine::Log("Step 2: " + std::to_string(stepProgress));
+    if (!currentNodePassiveContract)
+        return;
+    popup.SetMainText(currentNodePassiveContract->Description);
+    const auto& choices = currentNodePassiveContract->Choices;
+    for (int index = 0; index < MainPopup::MaxAnswers && index < engine::Count(choices); ++index)
+        popup.SetButtonAnswer(index, choices[index]);
+    WireButtons(popup);
+    ++stepProgress;
+}
+
+void PopupInteractiveScenarioFlow::LoadDataIntoPopupProgressUpdates(MainPopup& popup)
+{
+    if (!currentNodePassiveContract || currentNodePassiveContract->ProgressUpdates.empty())
+        return;
+    const auto& updates = currentNodePassiveContract->ProgressUpdates;
+    popup.SetMainText(updates[engine::EngineRandom().Next(engine::Count(updates))]);
+}
+
+void PopupInteractiveScenarioFlow::RaiseButton(int number)
+{
+    engine::Log("Executing Interaction " + std::to_string(number));
+    InteractiveScenarioButtonClicked.Raise(number);
+}
+
+void PopupInteractiveScenarioFlow::ProgressScenario(int buttonNumber)
+{
+    stepProgressButtonClicked = buttonNumber - 1;
+    if (!currentNode)
+        return;
+    const Node node = currentNode;
+    const int index = buttonNumber - 1;
+    if (index >= 0 && index < engine::Count(node->Actions) && node->Actions[index])
+        node->Actions[index]();
+    if (node->NextNodes.empty())
+        return;
+    if (index >= 0 && index < engine::Count(node->NextNodes))
+        currentNode = node->NextNodes[index];
+}
+
+void PopupInteractiveScenarioFlow::ProgressScenarioPassiveContract(int buttonNumber)
+{
+    stepProgressButtonClicked = buttonNumber - 1;
+    if (!currentNodePassiveContract)
+        return;
+    const ContractNode node = currentNodePassiveContract;
+    const int index = buttonNumber - 1;
+    if (index >= 0 && index < engine::Count(node->Actions) && node->Actions[index])
+        node->Actions[index]();
+    if (!node->NextNodes.empty())
+        currentNodePassiveContract = node->NextNodes.front();
+}
+
+void PopupInteractiveScenarioFlow::TriggerPopupToLoadNewData()
+{
+    MainPopupView* view = engine::World::Find<MainPopupView>();
+    mainPopupViewInUse = view;
+    if (!view)
+        return;
+    LoadDataIntoPopup(*view->GetMainPopupData());
+    view->SetupButtons();
+    view->SetupNextDataForInteractiveScenarioPopup();
+}
+
+Routine PopupInteractiveScenarioFlow::DelayAction(Action action, float seconds)
+{
+    co_await engine::Seconds(seconds);
+    if (action)
+        action();
+}
+
+void PopupInteractiveScenarioFlow::ResetStepProgress()
+{
+    stepProgress = 0;
+    // TODO(warlord): UniqueProfessionWarlordProcessorManager::ResetContractInUse disposes and forgets the scenario.
+    ContractInUse() = {};
+}
+
+void PopupInteractiveScenarioFlow::CloseFinishPopupAndClean()
+{
+    ResetStepProgress();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+}
+
+void PopupInteractiveScenarioFlow::Dispose()
+{
+    engine::Log("Dispose: base");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

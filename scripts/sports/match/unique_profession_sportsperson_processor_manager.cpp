@@ -1,0 +1,84 @@
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/sports/records/sport_team.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+int PowerOf(const Ref<SportTeam>& team)
+{
+    return team && team->CurrentSeason() ? team->CurrentSeason()->Power() : 0;
+}
+
+} // namespace
+
+void UniqueProfessionSportspersonProcessorManager::OnEnable()
+{
+    MainPopupController::SportsGameSimulationFinished.Subscribe(
+        *this, [this](int score1, int score2) { ShowFinalSportsGameSimulationResultPopup(score1, score2); });
+}
+
+void UniqueProfessionSportspersonProcessorManager::LoadSportTeams(Ref<SportTeam> team1, Ref<SportTeam> team2,
+                                                                  bool isFinal)
+{
+    sportTeam1 = std::move(team1);
+    sportTeam2 = std::move(team2);
+    isFinalGame = isFinal;
+    for (const auto& [place, team] : {std::pair{1, &sportTeam1}, std::pair{2, &sportTeam2}})
+        if (*team)
+            engine::Log("Sport Team " + std::to_string(place) + " " + (*team)->TeamName() +
+                        ", Power: " + std::to_string(PowerOf(*team)) + "%");
+}
+
+UniqueProfessionSportspersonProcessorManager::Pace
+UniqueProfessionSportspersonProcessorManager::PaceOf(SportspersonSportType sport)
+{
+    using enum SportspersonSportType;
+    switch (sport) {
+    case Soccer: return {3.5f, 6.5f, {1}};
+    case Football: return {2, 3.5f, {7, 3}};
+    case Basketball: return {0.1f, 0.25f, {2, 3}};
+    case Baseball: return {1.5f, 3, {1, 2, 3, 4}};
+    case Hockey: return {2, 3.5f, {1}};
+    default: return {2, 6, {1}};
+    }
+}
+
+Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(SportspersonSportType sport)
+{
+    const Pace pace = PaceOf(sport);
+    const int powerA = PowerOf(sportTeam1), powerB = PowerOf(sportTeam2);
+    // Two powerless sides share the scores evenly.
+    const double chanceA = powerA + powerB > 0 ? static_cast<double>(powerA) / (powerA + powerB) : 0.5;
+    engine::Random& random = engine::EngineRandom();
+    int scoreA = 0, scoreB = 0;
+    for (float elapsed = 0; elapsed < MatchSeconds;) {
+        float wait = pace.shortest + static_cast<float>(random.NextDouble()) * (pace.longest - pace.shortest);
+        wait = std::min(wait, MatchSeconds - elapsed);
+        co_await engine::Seconds(wait);
+        elapsed += wait;
+        const double draw = random.NextDouble();
+        const int points = pace.points[random.Next(static_cast<int>(pace.points.size()))];
+        (draw < chanceA ? scoreA : scoreB) += points;
+        OnScoreChanged.Raise(scoreA, scoreB);
+    }
+    using enum SportspersonSportType;
+    if (sport != Soccer && sport != Hockey && scoreA == scoreB) {
+        (random.NextDouble() < chanceA ? scoreA : scoreB) += 1;
+        OnScoreChanged.Raise(scoreA, scoreB);
+    }
+    OnMatchEnd.Raise(scoreA, scoreB);
+}
+
+void UniqueProfessionSportspersonProcessorManager::ShowFinalSportsGameSimulationResultPopup(int score1, int score2)
+{
+    engine::Log("Final result: " + std::to_string(score1) + ":" + std::to_string(score2));
+    // TODO(sports): SportspersonGameSimulationScenario shows the game's result with the two teams.
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,416 @@
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+#include "scripts/warlord/records/pmc_forces.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum ActivityInteractionSceneType;
+using Texts = std::vector<std::string>;
+
+// A company of three members and four vehicles, the third of them out of fuel.
+struct FixtureCompany {
+    FixtureCompany()
+    {
+        const std::pair<const char*, PersonnelType> roster[] = {
+            {"Ines", PersonnelType::HeavyGunner}, {"Bram", PersonnelType::Sniper}, {"Odo", PersonnelType::Scout}};
+        for (const auto& [name, role] : roster) {
+            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{70, 80, 50'000, "Steady"});
+            member->SetCharacter(New<TovrennaCharacter>());
+            member->Character()->CharacterPersonalData()->SetFirstName(name);
+            member->Character()->CharacterPersonalData()->SetLastName("Varga");
+            members.push_back(member);
+        }
+        for (const char* name : {"Mule", "Hound", "Dry Gulch", "Kestrel"}) {
+            auto item = New<PMCEquipment>(name, EquipmentType::SUV);
+            item->SetCategoryType(EquipmentCategoryType::Machinery);
+            if (std::string_view(name) == "Dry Gulch")
+                item->DecreaseFuel(100);
+            equipment.push_back(item);
+        }
+    }
+
+    std::vector<Ref<PMCPersonnel>> members;
+    std::vector<Ref<PMCEquipment>> equipment;
+};
+
+// A mission of three nodes: a door, and behind it a quiet corridor or a loud one.
+class FixtureMission : public PopupInteractiveScenarioFlow {
+public:
+    FixtureMission()
+    {
+        rootNode = std::make_shared<WarlordScenarioNode>(
+            "A steel door blocks the hall.", "How do you get in?", Texts{"Pick the lock", "Blow it open"},
+            std::vector<Action>{[this] { consequences.push_back("lock"); },
+                                [this] { consequences.push_back("blast"); }});
+        rootNode->NextNodes = {
+            std::make_shared<WarlordScenarioNode>("The corridor is quiet.", "Go on?", Texts{"Creep", "Wait"},
+                                                  std::vector<Action>{{}, {}}),
+            std::make_shared<WarlordScenarioNode>("Alarms wail through the halls.", "Now what?", Texts{"Run", "Hold"},
+                                                  std::vector<Action>{{}, {}})};
+    }
+
+    void Begin() { SetCurrentNode(rootNode); }
+
+    Texts consequences;
+};
+
+// A contract of one pause, whose two choices both lead on.
+class FixtureContract : public PopupInteractiveScenarioFlow {
+public:
+    FixtureContract()
+    {
+        auto pause = std::make_shared<WarlordScenarioNodePassiveContract>();
+        pause->Description = "A checkpoint ahead.";
+        pause->Choices = {"Talk through", "Go around"};
+        pause->Actions = {[this] { ++choices; }, [this] { ++choices; }};
+        pause->ProgressUpdates = {"The convoy rolls on."};
+        rootNodePassiveContract = pause;
+        SetCurrentNodePassiveContract(pause);
+    }
+
+    int choices = 0;
+};
+
+class ScenarioPopups : public PopupTest {
+protected:
+    void TearDown() override { PopupInteractiveScenarioFlow::ContractInUse() = {}; }
+
+    MainPopupView& Open(PopupContent content, std::vector<PopupAnswer> answers)
+    {
+        MainPopup::Create(std::move(content), std::move(answers))->Show();
+        test::StepSeconds(0.5f);
+        return *engine::World::Find<MainPopupView>();
+    }
+
+    static bool IsOpen() { return engine::World::Find<MainPopupView>() != nullptr; }
+
+    static Ref<PMCMissionOrContract> Contract(PMCContractViewType view, PMCActiveMissionType mission, float risk)
+    {
+        auto contract = New<PMCMissionOrContract>();
+        contract->SetContractViewType(view);
+        contract->SetActiveMissionType(mission);
+        contract->SetRiskLevel(risk);
+        contract->SetReputationValue(25);
+        contract->SetRewardValue(1'500'000);
+        contract->SetPassiveContract(
+            New<PMCPassiveContract>(Texts{"Brief"}, Texts{}, std::vector<Ref<PMCDecisionPause>>{},
+                                    Texts{"The cargo arrived intact."}, Texts{"The convoy was lost."}));
+        PopupInteractiveScenarioFlow::ContractInUse() = contract;
+        return contract;
+    }
+
+    FixtureCompany company;
+};
+
+TEST_F(ScenarioPopups, AnEmptyPickListTicksNothingAndThePressAsksForAChoice)
+{
+    MainPopupView& view = Open({.type = PopupType::LaunchNuke, .title = "Launch Nuke", .text = "Pick a target."},
+                               {{"Launch"}, {"Not now"}});
+    EXPECT_FALSE(view.IsTickedScrollViewOne(0));
+    EXPECT_TRUE(view.ScrollViewOneText().empty());
+
+    ASSERT_TRUE(test::TapText("Launch"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Choose who you want to NUKE."));
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(ScenarioPopups, TextListsShowTheLabelsAndHoldOneChoiceWithTheFirstPreselected)
+{
+    MainPopupView& view = Open({.type = PopupType::LaunchNuke, .title = "Launch Nuke"}, {{"Launch"}, {"Not now"}});
+    view.SetScrollViewOneChoicesTexts(
+        {"Ostrava (Country) IDENTITY:CZ", "Ironhold (Rival) IDENTITY:rival-7", "no mark"});
+    view.ChooseFirstCellScrollViewOneByDefault();
+    view.SetScrollViewTwoChoicesTexts({"Praise IDENTITY:praise", "Mock IDENTITY:mock"});
+    view.ToggleTwoChoicesPanelObj(true);
+    view.ChooseFirstCellScrollViewTwoByDefault();
+    test::StepFrames(2);
+    test::Shot("popup_pick_lists");
+
+    EXPECT_TRUE(test::Shows("Ostrava (Country) "));
+    EXPECT_TRUE(view.IsTickedScrollViewOne(0));
+    EXPECT_EQ(view.ScrollViewTwoIndex(), 0);
+    ASSERT_TRUE(test::TapText("Ironhold (Rival) "));
+    EXPECT_FALSE(view.IsTickedScrollViewOne(0));
+    EXPECT_TRUE(view.IsTickedScrollViewOne(1));
+    EXPECT_EQ(view.ScrollViewOneText(), "Ironhold (Rival) IDENTITY:rival-7");
+    ASSERT_TRUE(test::TapText("Mock "));
+    EXPECT_EQ(view.ScrollViewTwoIndex(), 1);
+
+    // A position outside the list changes nothing.
+    view.CellClickedScrollViewOneTexts(7);
+    EXPECT_TRUE(view.IsTickedScrollViewOne(1));
+
+    // With a target the press launches and the popup closes.
+    ASSERT_TRUE(test::TapText("Launch"));
+    test::StepFrames(2);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ScenarioPopups, UnitsArePickedAndDroppedInTheOrderTickedAndAnEmptyTankCannotBe)
+{
+    Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
+    MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Escort the Convoy"},
+                               {{"Deploy"}, {"Decline"}});
+    view.SetScrollViewOneChoicesCharacters(company.members);
+    view.ToggleOneChoicesPanelObj(true);
+    view.SetScrollViewTwoChoicesEquipment(company.equipment);
+    view.ToggleTwoChoicesPanelObj(true);
+    test::StepFrames();
+    EXPECT_TRUE(test::Shows("Ines Varga (Heavy Gunner)"));
+    EXPECT_TRUE(test::Shows("Dry Gulch (Machinery) NO FUEL"));
+
+    // Nobody ticked: the press asks for units and the popup stays.
+    ASSERT_TRUE(test::TapText("Deploy"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Please assign units to be deployed into mission."));
+    ASSERT_TRUE(IsOpen());
+    test::TapText("Ok") || test::Tap("Close");
+    test::StepSeconds(0.5f);
+
+    view.OneChoicesCellClicked(1);
+    view.OneChoicesCellClicked(0);
+    view.OneChoicesCellClicked(1);
+    view.TwoChoicesCellClicked(2);
+    view.TwoChoicesCellClicked(3);
+    view.OneChoicesCellClicked(9);
+    ASSERT_EQ(view.GetUnitsForWarlord().size(), 2u);
+    EXPECT_EQ(view.GetUnitsForWarlord()[0]->Name(), "Ines Varga");
+    EXPECT_EQ(view.GetUnitsForWarlord()[1]->Name(), "Kestrel");
+    EXPECT_FALSE(view.IsTickedScrollViewTwo(2));
+    EXPECT_TRUE(view.IsTickedScrollViewTwo(3));
+
+    // The strip of deployed units follows in the next frame, once it is shown.
+    view.ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
+    test::StepFrames(2);
+    test::Shot("popup_units_picked");
+    EXPECT_TRUE(test::Shows("Deployed Units:"));
+    EXPECT_TRUE(test::Shows("HeavyGunner"));
+}
+
+TEST_F(ScenarioPopups, AMissionOfThreeNodesStepsByTheButtonPressed)
+{
+    Contract(PMCContractViewType::ActiveMission, PMCActiveMissionType::HostageRescue, 50);
+    const auto mission = New<FixtureMission>();
+    engine::Object& host = engine::Object::Create("MissionHost");
+    // As a mission does, the first step shows a moment after the start.
+    MainPopupController::MissionOrContractStarted.Subscribe(host, [&] {
+        mission->Begin();
+        engine::StartRoutine(
+            host, PopupInteractiveScenarioFlow::DelayAction([&] { mission->TriggerPopupToLoadNewData(); }, 1));
+    });
+    PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(
+        host, [&](int button) { mission->ProgressScenario(button); });
+
+    MainPopupView& view =
+        Open({.scene = InteractiveScenarioWarlordActiveMission, .title = "Hostage Rescue", .text = "Pick a team."},
+             {{"Deploy"}, {"Decline"}});
+    view.SetScrollViewOneChoicesCharacters(company.members);
+    view.ToggleOneChoicesPanelObj(true);
+    view.OneChoicesCellClicked(0);
+    ASSERT_TRUE(test::TapText("Deploy"));
+    test::StepFrames(2);
+    ASSERT_TRUE(view.HasScenarioStarted());
+    EXPECT_FALSE(test::Shows("Pick a team."));
+    test::StepSeconds(1.2f);
+    EXPECT_TRUE(test::Shows("A steel door blocks the hall."));
+    EXPECT_TRUE(test::Shows("How do you get in?"));
+
+    ASSERT_TRUE(test::TapText("Blow it open"));
+    test::StepFrames(2);
+    EXPECT_EQ(mission->consequences, Texts{"blast"});
+    EXPECT_FALSE(test::Shows("Blow it open"));
+    mission->TriggerPopupToLoadNewData();
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Alarms wail through the halls."));
+    EXPECT_TRUE(test::Shows("Hold"));
+    EXPECT_EQ(mission->StepProgress(), 2);
+    EXPECT_TRUE(IsOpen());
+
+    // A node without successors stays in play.
+    ASSERT_TRUE(test::TapText("Hold"));
+    EXPECT_EQ(mission->CurrentNode()->Description, "Alarms wail through the halls.");
+}
+
+TEST_F(ScenarioPopups, DecliningAMissionBeforeItStartsClosesAndForgetsTheContract)
+{
+    Contract(PMCContractViewType::ActiveMission, PMCActiveMissionType::TankBattle, 50);
+    Open({.scene = InteractiveScenarioWarlordActiveMission, .title = "Tank Battle"}, {{"Deploy"}, {"Decline"}});
+    ASSERT_TRUE(test::TapText("Decline"));
+    test::StepFrames(2);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(PopupInteractiveScenarioFlow::ContractInUse());
+}
+
+TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
+{
+    const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
+    const auto contract = New<FixtureContract>();
+    engine::Object& host = engine::Object::Create("ContractHost");
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Subscribe(
+        host, [&](const Ref<MainPopup>& popup) { contract->LoadDataIntoPopupPassiveContract(*popup); });
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Subscribe(
+        host, [&](const Ref<MainPopup>& popup) { contract->LoadDataIntoPopupProgressUpdates(*popup); });
+    PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(
+        host, [&](int button) { contract->ProgressScenarioPassiveContract(button); });
+    bool finished = false;
+    MainPopupController::MissionOrContractFinished.Subscribe(host, [&] { finished = true; });
+
+    MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Escort the Convoy"},
+                               {{"Deploy"}, {"Decline"}});
+    view.SetScrollViewOneChoicesCharacters(company.members);
+    view.ToggleOneChoicesPanelObj(true);
+    view.OneChoicesCellClicked(2);
+    ASSERT_TRUE(test::TapText("Deploy"));
+    test::StepFrames();
+    ASSERT_EQ(view.PausePointsOfProgressBar().size(), 1u);
+    EXPECT_TRUE(test::Shows("The convoy rolls on."));
+
+    for (int second = 0; second < 40 && !view.IsPausedProgressBar(); ++second)
+        test::StepSeconds(0.5f);
+    ASSERT_TRUE(view.IsPausedProgressBar());
+    EXPECT_FLOAT_EQ(view.ProgressOfProgressBar(), view.PausePointsOfProgressBar()[0]);
+    test::StepSeconds(2);
+    EXPECT_FLOAT_EQ(view.ProgressOfProgressBar(), view.PausePointsOfProgressBar()[0]);
+    test::Shot("popup_contract_paused");
+    EXPECT_TRUE(test::Shows("A checkpoint ahead."));
+
+    ASSERT_TRUE(test::TapText("Go around"));
+    EXPECT_EQ(contract->choices, 1);
+    view.ResumeProgressPassiveContract(true);
+    EXPECT_FALSE(view.IsPausedProgressBar());
+    for (int second = 0; second < 80 && !finished; ++second)
+        test::StepSeconds(0.5f);
+    ASSERT_TRUE(finished);
+    EXPECT_FLOAT_EQ(view.ProgressOfProgressBar(), 1);
+
+    view.ShowFinishMissionPopup(true);
+    test::StepSeconds(0.5f);
+    test::Shot("popup_contract_result");
+    EXPECT_TRUE(test::Shows("Mission Success"));
+    EXPECT_TRUE(test::Shows("The cargo arrived intact."));
+    EXPECT_TRUE(test::Shows("+25"));
+    EXPECT_TRUE(test::Shows("1,500,000"));
+    EXPECT_TRUE(test::Shows("Odo Varga"));
+    ASSERT_TRUE(test::TapText("Done"));
+    test::StepFrames(2);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(PopupInteractiveScenarioFlow::ContractInUse());
+    (void)job;
+}
+
+TEST_F(ScenarioPopups, AFailedMissionsResultCoversTheDeadAndShowsNoLines)
+{
+    Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
+    MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Escort"}, {{"Deploy"}});
+    view.SetScrollViewOneChoicesCharacters(company.members);
+    view.OneChoicesCellClicked(0);
+    company.members[0]->Character()->CharacterPersonalData()->SetIsAlive(false);
+    view.ShowFinishMissionPopup(false);
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Mission Fail"));
+    EXPECT_TRUE(test::Shows("The convoy was lost."));
+    EXPECT_FALSE(test::Shows("Reward:"));
+    EXPECT_TRUE(view.IsMissionFinished());
+    // A finished popup takes no press as a scenario's.
+    EXPECT_FALSE(view.CheckInteractiveScenarioSetup(0));
+}
+
+TEST_F(ScenarioPopups, TheSliderMovesTheTargetAlongItsDepth)
+{
+    engine::Object& target = engine::Object::Create("Helicopter");
+    target.SetTag("Target");
+    target.SetLocalPosition({1, 2, 3});
+    MainPopupView& view = Open({.scene = InteractiveScenarioWarlordActiveMission, .title = "Escort"}, {{"Go"}});
+    view.ActivateMovementSlider(true);
+    view.OnSliderChanged(0.5f);
+    EXPECT_FLOAT_EQ(target.LocalPosition().z, -1);
+    EXPECT_FLOAT_EQ(target.LocalPosition().x, 1);
+    view.OnSliderChanged(0);
+    EXPECT_FLOAT_EQ(target.LocalPosition().z, 3);
+    view.ActivateCrosshair(true);
+    test::StepFrames();
+}
+
+class MatchPopups : public ScenarioPopups {
+protected:
+    void SetUp() override
+    {
+        ScenarioPopups::SetUp();
+        manager = &engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
+        manager->LoadSportTeams(Team("Harbor Gulls", "#1f6fb2", 80), Team("Mill Town Rovers", "c0392b", 70), true);
+    }
+
+    static Ref<SportTeam> Team(std::string name, std::string colour, int power)
+    {
+        auto row = New<SportSeasonRow>(name, power, 0.1f, "Brno", "Czechia",
+                                       "Icons/Interactions/icon_interaction_sportsperson_soccer", colour, "#ffffff");
+        return New<SportTeam>(name, SportspersonSportType::Soccer, SportspersonSportLeagueType::ProEnglishSoccerLeague,
+                              "Brno", "Czechia", "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
+    }
+
+    UniqueProfessionSportspersonProcessorManager* manager = nullptr;
+};
+
+TEST_F(MatchPopups, TheMatchShowsTheLiveScoreAndHandsBackTheLastOneShown)
+{
+    std::optional<std::pair<int, int>> handedBack;
+    MainPopupController::SportsGameSimulationFinished.Subscribe(*manager, [&](int a, int b) {
+        handedBack = std::pair{a, b};
+    });
+    MainPopupView& view = Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"},
+                               {{"Start Game"}, {"Not now"}});
+    ASSERT_TRUE(test::TapText("Start Game"));
+    view.HostSportsMatch(manager->SimulateMatch(SportspersonSportType::Soccer));
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Harbor Gulls"));
+    EXPECT_TRUE(test::Shows("Mill Town Rovers"));
+    EXPECT_TRUE(view.IsCountingDown());
+    test::StepSeconds(7);
+    test::Shot("popup_match_live");
+    const auto shown = view.SportsGameScore();
+    test::StepSeconds(8);
+    ASSERT_TRUE(handedBack);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_GE(handedBack->first + handedBack->second, shown.first + shown.second);
+    EXPECT_GE(handedBack->first + handedBack->second, 3);
+}
+
+TEST_F(MatchPopups, ThePlayersSecondAnswerOnlyClosesTheMatch)
+{
+    bool handedBack = false;
+    MainPopupController::SportsGameSimulationFinished.Subscribe(*manager, [&](int, int) { handedBack = true; });
+    Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"}, {{"Start Game"}, {"Skip"}});
+    ASSERT_TRUE(test::TapText("Skip"));
+    test::StepSeconds(1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(handedBack);
+}
+
+TEST_F(MatchPopups, TheLiveScoreFollowsPowersAndBreaksTiesWhereTheSportDoes)
+{
+    manager->LoadSportTeams(Team("Harbor Gulls", "#1f6fb2", 0), Team("Mill Town Rovers", "#c0392b", 70), false);
+    std::pair<int, int> final{};
+    UniqueProfessionSportspersonProcessorManager::OnMatchEnd.Subscribe(*manager, [&](int a, int b) { final = {a, b}; });
+    manager->StartRoutine(manager->SimulateMatch(SportspersonSportType::Basketball));
+    test::StepSeconds(16);
+    EXPECT_EQ(final.first, 0);
+    EXPECT_GT(final.second, 60);
+
+    for (int match = 0; match < 6; ++match) {
+        manager->LoadSportTeams(Team("A", "#000", 50), Team("B", "#fff", 50), false);
+        manager->StartRoutine(manager->SimulateMatch(SportspersonSportType::Football));
+        test::StepSeconds(16);
+        EXPECT_NE(final.first, final.second);
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,72 @@
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/popups/choice/main_choice_popup.h"
+#include "scripts/sports/records/sport_players.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/sports/skills/sport_skill_lines.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Drills = PopupTest;
+
+TEST_F(Drills, SkillLevelsTakeTheColourOfTheirBand)
+{
+    const std::pair<double, const char*> bands[] = {{40, "#008E00"},  {100, "#008E00"}, {39, "#945100"},
+                                                    {20, "#945100"},  {19, "#941100"},  {0, "#941100"},
+                                                    {101, "#000000"}, {-1, "#000000"}};
+    for (const auto& [level, colour] : bands)
+        EXPECT_EQ(GetColorOfString(level), colour) << level;
+}
+
+TEST_F(Drills, ALifeWithoutACareerGetsOneAndTheSportsRecordItsLines)
+{
+    ASSERT_FALSE(player->UniqueProfessionSportspersonData());
+    const auto lines = SetupSkillLinesForSportspersonDrillAndImproveInteraction(SportspersonSportType::Hockey);
+    ASSERT_TRUE(player->UniqueProfessionSportspersonData());
+    ASSERT_TRUE(player->UniqueProfessionSportspersonData()->SportHockey());
+    ASSERT_EQ(lines.size(), 2u + 7u);
+    EXPECT_EQ(lines.front(), SkillLinesRule);
+    EXPECT_EQ(lines.back(), SkillLinesRule);
+    EXPECT_EQ(lines[1].rfind("Stick Handling - <color=", 0), 0u);
+
+    // A sport without skills has only its two rules.
+    EXPECT_EQ(SetupSkillLinesForSportspersonDrillAndImproveInteraction(SportspersonSportType::Tennis).size(), 2u);
+}
+
+TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
+{
+    auto career = New<SportspersonProfession>();
+    career->SetSportType(SportspersonSportType::Soccer);
+    career->SetSportSoccer(New<SportSoccer>());
+    career->SportSoccer()->IncreaseSkill(SportSoccerSkillType::BallHandling, 55);
+    player->SetUniqueProfessionSportspersonData(career);
+    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Soccer);
+    std::optional<ChosenOption> drill;
+    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_DrillAndImprove,
+                                    [&](const ChosenOption& chosen) { drill = chosen; });
+    test::StepSeconds(0.5f);
+    test::Shot("drill_and_improve");
+    EXPECT_TRUE(test::Shows("Drill and improve your soccer skills."));
+    EXPECT_TRUE(test::Shows("Ball Handling - 55%"));
+    EXPECT_TRUE(test::Shows("Teamwork - 0%"));
+    ASSERT_TRUE(test::TapText("Shooting"));
+    ASSERT_TRUE(test::TapText("Improve"));
+    ASSERT_TRUE(drill);
+    EXPECT_EQ(drill->index, 1);
+}
+
+TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
+{
+    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Football);
+    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {});
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Football Skills"));
+    EXPECT_TRUE(test::Shows("Throwing Accuracy - 0%"));
+    EXPECT_FALSE(test::Shows("Improve"));
+    ASSERT_TRUE(test::Tap("Close"));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
