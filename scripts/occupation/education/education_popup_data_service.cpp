@@ -1,9 +1,9 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 
 #include "engine/core/text.h"
+#include "scripts/business/screens/start_business_popup.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -126,9 +126,8 @@ void ExploreOccupations()
 
 void StartBusiness()
 {
-    // TODO(business): open StartBusinessPopupController in place of the notice.
-    ShowComingSoon();
     SkipStartCollege();
+    StartBusinessPopupController().SetupControllerAndSpawnView();
 }
 
 } // namespace

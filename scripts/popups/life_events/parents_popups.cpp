@@ -1,7 +1,7 @@
 #include "scripts/popups/life_events/parents_popups.h"
 
+#include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/finances/finances_data_service.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -71,8 +71,7 @@ void AcceptBusinessOffer(const RelationshipMoneyAllowance::ParentsFinancialCapab
     offer.ProcessFinancialTransaction();
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    // TODO(business): StartBusinessPopupController().SetupControllerAndSpawnView();
-    ShowComingSoon();
+    StartBusinessPopupController().SetupControllerAndSpawnView();
 }
 
 } // namespace

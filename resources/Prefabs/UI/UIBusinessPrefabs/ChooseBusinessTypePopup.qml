@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    title: "Business Type"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_startNewBusiness"
+    footer: Button { objectName: "Choose"; text: "Choose" }
+
+    Rows {
+        objectName: "Types"
+
+        ListRow {
+            id: type
+
+            property string competitors
+            property string demand
+            property string minimum
+            property string description
+
+            selectable: true
+
+            below: [
+                Label { Layout.fillWidth: true; text: type.description; size: Theme.small; muted: true; wrapMode: Text.Wrap },
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+
+                    Badge { text: "👥 " + type.competitors + " rivals"; tint: Theme.well }
+                    Badge { text: "📈 " + type.demand + " demand"; tint: Theme.well }
+                    Badge { text: type.minimum; tint: Theme.gold }
+                }
+            ]
+        }
+    }
+    Label { objectName: "NoTypes"; visible: false; Layout.fillWidth: true; text: "No kinds of business can be founded here."; muted: true; centered: true }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    id: founding
+
+    title: "Start Business"
+    caption: "Your new company"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_startNewBusiness"
+    spacing: Theme.gap
+    footer: Button { objectName: "Start"; text: "Start Business"; icon: "emoji:🚀" }
+
+    SectionHeader { text: "Company Name" }
+    TextField { objectName: "BusinessName"; placeholder: "Enter a company name"; maxLength: 28 }
+
+    SectionHeader { text: "Business Type" }
+    ListRow {
+        objectName: "BusinessType"
+        text: "Choose a type"
+        subtitle: "What your company sells"
+        tint: Theme.well
+    }
+
+    SectionHeader { text: "Logo" }
+    ListRow {
+        objectName: "DesignLogo"
+        text: "Design Logo"
+        subtitle: "Icon, colours and name"
+        tint: Theme.well
+
+        LogoBadge { objectName: "Logo"; visible: false; size: 52 }
+    }
+
+    SectionHeader { text: "Deposit" }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: deposit.implicitHeight
+
+        TextField {
+            id: deposit
+            objectName: "Deposit"
+            width: parent.width
+            numeric: true
+            maxLength: 15
+            placeholder: "Money for the company account"
+        }
+        Tappable { objectName: "DepositLock"; anchors.fill: parent; visible: false }
+    }
+
+    SectionHeader { text: "Location" }
+    ListRow {
+        objectName: "RentOffice"
+        text: "Rent Office or Shop"
+        subtitle: "A year's rent comes out of the deposit"
+        tint: Theme.well
+    }
+    Label { objectName: "OfficeRentAmount"; visible: text !== ""; Layout.fillWidth: true; size: Theme.small; bold: true }
+
+    SectionHeader { text: "Ownership" }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Label { objectName: "Shares"; Layout.fillWidth: true; text: "You own 100%" }
+        Button { objectName: "FindPartners"; text: "Find Partners"; quiet: true; compact: true }
+    }
+
+    SectionHeader { text: "Your Yearly Salary" }
+    TextField { objectName: "Salary"; numeric: true; maxLength: 12; placeholder: "Paid to you every year" }
+}

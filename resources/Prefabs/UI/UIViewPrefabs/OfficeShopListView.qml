@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Offices & Shops"
+    subtitle: "Premises to rent"
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 32
+
+        Picture { anchors.verticalCenter: parent.verticalCenter; icon: "emoji:🏦"; size: 28 }
+        Label { objectName: "MoneyLabel"; anchors.verticalCenter: parent.verticalCenter; x: 36; text: "Company Money"; bold: true }
+        Badge { objectName: "Money"; anchors.right: parent.right; height: 32; width: implicitWidth + 8; tint: Theme.good }
+    }
+    List {
+        objectName: "Places"
+        emptyText: "No premises are to let just now."
+        spacing: 12
+
+        Card {
+            id: place
+
+            property string text
+            property string exterior
+            property string interior
+            property string rent
+
+            padding: 12
+
+            ShopBackdrop {
+                Layout.fillWidth: true
+                implicitHeight: 104
+                hue: Theme.teal
+
+                Picture { anchors.verticalCenter: parent.verticalCenter; x: parent.width / 4 - 40; size: 80; icon: place.exterior }
+                Picture { anchors.verticalCenter: parent.verticalCenter; x: parent.width * 3 / 4 - 40; size: 80; icon: place.interior }
+            }
+            Label { Layout.fillWidth: true; text: place.text; size: Theme.large; bold: true }
+            Grid {
+                Layout.fillWidth: true
+                columns: 2
+                rowSpacing: 4
+
+                ShopFact { objectName: "Fact0" }
+                ShopFact { objectName: "Fact1" }
+                ShopFact { objectName: "Fact2" }
+                ShopFact { objectName: "Fact3" }
+                ShopFact { objectName: "Fact4" }
+                ShopFact { objectName: "Fact5" }
+                ShopFact { objectName: "Fact6" }
+                ShopFact { objectName: "Fact7" }
+                ShopFact { objectName: "Fact8" }
+                ShopFact { objectName: "Fact9" }
+                ShopFact { objectName: "Fact10" }
+                ShopFact { objectName: "Fact11" }
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(tag.height, inquire.height)
+
+                Column {
+                    id: tag
+                    x: 4
+                    width: inquire.x - 12
+
+                    Label { width: parent.width; text: "Rent:"; size: Theme.small; muted: true }
+                    Label { width: parent.width; text: place.rent; size: Theme.title; bold: true; color: Theme.readable(Theme.good) }
+                }
+                Button {
+                    id: inquire
+                    objectName: "Inquire"
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    width: 112
+                    compact: true
+                    text: "Inquire"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace JsonModel {
+struct BusinessItemJson;
+}
+
+class MainCharacter;
+
+// The market of each kind of business in this run, before a life has fixed its own.
+struct BusinessGlobalState {
+    static engine::OrderedMap<BusinessType, int>& BusinessDemandPercentage();
+    static engine::OrderedMap<BusinessType, int>& BusinessCompetitorsNum();
+};
+
+// The company and the premises in play, and the small services around a company.
+class BusinessDataService {
+public:
+    // The company whose office is open, or whose menu a screen works on. It is held by its identity, so a company
+    // that was sold, or belongs to a life no longer played, reads as absent.
+    static Ref<BusinessData> GetCurrentAccessingBusinessData();
+    static void SetCurrentAccessingBusinessData(const Ref<BusinessData>& business);
+    static Ref<BuildingOfficeData> GetCurrentAccessingBusiness_BuildingOfficeData();
+    static void SetCurrentAccessingBusiness_BuildingOfficeData(const Ref<BuildingOfficeData>& office);
+
+    // The player's companies, in founding order; empty without any.
+    static std::vector<Ref<BusinessData>> PlayerBusinesses();
+    static Ref<BusinessData> FindPlayerBusiness(std::string_view businessUID);
+
+    // Both ends included.
+    static int GenerateBusinessDemandPercentage();
+    static int GenerateBusinessCompetitorsNumber();
+
+    static Ref<BusinessItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& record);
+
+    // Adds the item to the open company and its cost to the books; saves when asked, even without a company.
+    static void AddItemToOfficeItems(const Ref<BusinessItemData>& businessItem, bool isSaved);
+
+    static std::string SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type);
+
+    // "$1,500" in the player's currency; a decimal is rounded, halves away from zero.
+    static std::string Money(int64_t amount);
+    static std::string Money(const engine::Decimal& amount);
+};
+
+// The equipment that suits each kind of business.
+class BusinessEquipmentService {
+public:
+    static std::vector<std::string> LoadEquipmentTypesPerBusinessType(BusinessType businessType);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scripts/business/records/building_office_data.h"
+
+#include <tuple>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The actions on a company's premises, and the figures of premises that are offered for rent.
+class BusinessOfficeInteractionService {
+public:
+    static void ExecuteInteraction_OfficeStopRenting(const Ref<BuildingOfficeData>& officeData);
+    static void ExecuteInteraction_OfficeClean(const Ref<BuildingOfficeData>& officeData);
+    static void ExecuteInteraction_OfficeVisitLocation(const Ref<BuildingOfficeData>& officeData);
+
+    // Area, customer capacity and traffic index; zeros for a kind that is none.
+    static std::tuple<int, int, int> GetBuildingDataPerOfficeType(BusinessOfficeInteriorType officeInteriorType);
+    static int CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType officeExterior, int trafficIndex,
+                                                  int customerCapacity, int areSize);
+    static int CalculateAndGetPropertyRentPerMonth(int propertyMarketValue) { return propertyMarketValue / 1200; }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/popups/model/popup_type.h"
+
+#include <initializer_list>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What every owner's action does the same way: ask, report, write the story, close the screens that led here.
+namespace BusinessSteps {
+
+// A two-button question; each answer gives the haptic tap first.
+void Ask(Dialog dialog);
+
+// A one-button notice with "Ok".
+void Notice(std::string title, std::string message);
+
+// A result popup, queued and shown at once.
+void Result(std::string icon, std::string title, std::string text, PopupType type = PopupType::BusinessDefaultPopup);
+
+// A line of the story log, which saves the life. Texts are written as they stand.
+void Story(std::string text, std::string icon);
+
+// Raises each in turn.
+void Raise(std::initializer_list<Event<>*> events);
+
+} // namespace BusinessSteps
+
+} // namespace TOVRENNA_FILES::Scripts

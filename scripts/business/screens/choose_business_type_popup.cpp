@@ -1,0 +1,126 @@
+#include "scripts/business/screens/choose_business_type_popup.h"
+
+#include "engine/core/log.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/screens/start_business_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using TypeData = Ref<JsonModel::BusinessTypeData>;
+
+// The kinds that can be founded. The others stay names of the records.
+constexpr std::array ShopKinds = {"CoffeeShop", "FastFoodRestaurant", "GiftShop",    "Restaurant", "Supermarket",
+                                  "Bakery",     "LiquorStore",        "JewelryStore"};
+
+bool IsShopKind(const JsonModel::BusinessTypeData& type)
+{
+    for (const char* kind : ShopKinds)
+        if (type.businessType.find(kind) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::optional<BusinessType> KindOf(const JsonModel::BusinessTypeData& type)
+{
+    return engine::ParseEnum<BusinessType>(type.businessType);
+}
+
+int FigureOf(const engine::OrderedMap<BusinessType, int>& figures, const JsonModel::BusinessTypeData& type)
+{
+    const auto kind = KindOf(type);
+    const int* figure = kind ? figures.Find(*kind) : nullptr;
+    return figure ? *figure : 0;
+}
+
+void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
+{
+    auto& competitors = BusinessGlobalState::BusinessCompetitorsNum();
+    auto& demand = BusinessGlobalState::BusinessDemandPercentage();
+    for (const auto& type : types) {
+        const auto kind = KindOf(*type);
+        if (!kind) {
+            engine::Log("A business type that names nothing: " + type->businessType);
+            continue;
+        }
+        competitors[*kind] = BusinessDataService::GenerateBusinessCompetitorsNumber();
+        demand[*kind] = BusinessDataService::GenerateBusinessDemandPercentage();
+    }
+    player.SetCachedStateBusinessCompetitorsNum(competitors);
+    player.SetCachedStateBusinessDemandPercentage(demand);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+} // namespace
+
+void ChooseBusinessTypePopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ChooseBusinessTypePopupView>(Model.ViewPrefabPath, true);
+}
+
+std::vector<TypeData> ChooseBusinessTypePopupView::GenerateDataBusinessTypes()
+{
+    std::vector<TypeData> kept;
+    for (const auto& type : LoadJsonService::LoadJSON_BusinessTypesData())
+        if (IsShopKind(*type))
+            kept.push_back(type);
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (player->CachedStateBusinessDemandPercentage().empty() ||
+        player->CachedStateBusinessDemandPercentage().size() != BusinessGlobalState::BusinessDemandPercentage().size())
+        DrawMarket(*player, kept);
+    return kept;
+}
+
+void ChooseBusinessTypePopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessTypeDatas = GenerateDataBusinessTypes();
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Choose").OnTap([this] { ChooseBtnClicked(); });
+    Find("NoTypes").SetVisible(businessTypeDatas.empty());
+    const auto player = CharacterService::GET_MainCharacterData();
+    Find("Types").SetRows(engine::Count(businessTypeDatas), [this, player](Widget cell, int index) {
+        const auto& type = *businessTypeDatas.at(index);
+        cell.SetName("Type" + type.businessType)
+            .SetText(type.typeName)
+            .SetImage(type.icon)
+            .Set("description", type.description)
+            .Set("competitors", std::to_string(FigureOf(player->CachedStateBusinessCompetitorsNum(), type)))
+            .Set("demand", std::to_string(FigureOf(player->CachedStateBusinessDemandPercentage(), type)) + "%")
+            .Set("minimum", "> " + BusinessDataService::Money(type.minMoneyRequired))
+            .SetSelected(type.typeName == scrollViewText)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void ChooseBusinessTypePopupView::CellClicked(int index)
+{
+    scrollViewText = businessTypeDatas.at(index)->typeName;
+    Find("Types").RefreshRows();
+}
+
+void ChooseBusinessTypePopupView::ChooseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (scrollViewText.empty())
+        return;
+    for (const auto& type : businessTypeDatas)
+        if (type->typeName == scrollViewText) {
+            Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = type;
+            break;
+        }
+    if (auto* founding = StartBusinessPopupView::Open())
+        founding->RefreshUI();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

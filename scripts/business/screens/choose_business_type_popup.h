@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace JsonModel {
+class BusinessTypeData;
+}
+
+struct ChooseBusinessTypePopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ChooseBusinessTypePopup";
+};
+
+class ChooseBusinessTypePopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    ChooseBusinessTypePopupModel Model;
+};
+
+// The eight kinds of shop with this life's market for each. The first opening in a life draws that market.
+class ChooseBusinessTypePopupView : public BasePopupView {
+public:
+    // The shop kinds of the content, in its order; the market of a life without one is drawn and saved.
+    static std::vector<Ref<JsonModel::BusinessTypeData>> GenerateDataBusinessTypes();
+
+private:
+    void Awake() override;
+    void CellClicked(int index);
+    void ChooseBtnClicked();
+
+    std::vector<Ref<JsonModel::BusinessTypeData>> businessTypeDatas;
+    std::string scrollViewText;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,279 @@
+#include "scripts/business/screens/office_shop_list.h"
+
+#include "engine/core/random.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/screens/start_business_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Place = JsonModel::BusinessOfficeShopPlace;
+using Events = TovrennaEventsDispatcher;
+
+constexpr const char* OfficeIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_openNewOffice";
+constexpr const char* ExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
+constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
+constexpr const char* OfficeSpace = "Office Space";
+constexpr const char* RetailSpace = "Retail Shop Space";
+
+std::string Interior(const Place& place)
+{
+    return place.ImageName2.empty() ? "" : place.ImageName2.front();
+}
+
+int Building(const Place& place)
+{
+    return place.BuildingNumber.empty() ? 0 : place.BuildingNumber.front();
+}
+
+BusinessOfficeInteriorType InteriorKind(const Place& place)
+{
+    return engine::ParseEnum<BusinessOfficeInteriorType>(Interior(place))
+        .value_or(BusinessOfficeInteriorType::Interior_Office_1);
+}
+
+BusinessOfficeExteriorType ExteriorKind(const Place& place)
+{
+    return engine::ParseEnum<BusinessOfficeExteriorType>(place.ImageName1)
+        .value_or(BusinessOfficeExteriorType::Exterior_Office_1);
+}
+
+void DrawFigures(Place& place)
+{
+    auto& random = SharedRandom();
+    place.Condition = random.Next(0, 100);
+    place.UID = engine::NewGuid();
+    if (!place.BuildingNumber.empty())
+        place.BuildingNumber.front() = random.Pick(place.BuildingNumber);
+    if (!place.ImageName2.empty())
+        place.ImageName2.front() = random.Pick(place.ImageName2);
+    place.Type = Interior(place).find("Office") != std::string::npos ? OfficeSpace : RetailSpace;
+    const auto [area, capacity, traffic] =
+        BusinessOfficeInteractionService::GetBuildingDataPerOfficeType(InteriorKind(place));
+    place.Area = area;
+    place.CustomerCapacity = capacity;
+    if (place.CustomerTrafficIndex.empty())
+        place.CustomerTrafficIndex.push_back(traffic);
+    else
+        place.CustomerTrafficIndex.front() = traffic;
+    place.MarketValue = BusinessOfficeInteractionService::CalculateAndGetPropertyMarketValue(ExteriorKind(place),
+                                                                                             traffic, capacity, area);
+    place.RentPerMonthValue = BusinessOfficeInteractionService::CalculateAndGetPropertyRentPerMonth(place.MarketValue);
+}
+
+// Offices for companies that work at desks, shops for the rest; a car dealer needs room for its cars.
+bool Suits(const Place& place, const BusinessData* business)
+{
+    const auto& chosen = Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY;
+    const bool isOffice = place.Type == OfficeSpace;
+    // While a company grows it keeps to its own kind; the kind last chosen for a founding is for foundings only.
+    if (business) {
+        using enum BusinessType;
+        const BusinessType kind = business->BusinessCategory();
+        const bool wantsOffice = kind == SoftwareCompany || kind == RealtorAgency || kind == Manufacturing;
+        if (isOffice != wantsOffice || (kind == CarDealership && place.Area < 70))
+            return false;
+        for (const auto& office : business->Offices())
+            if (office->BuildingNumber() == Building(place))
+                return false;
+        return true;
+    }
+    if (!chosen)
+        return true;
+    if (chosen->buildingType == "Office")
+        return isOffice;
+    if (chosen->buildingType == "Retail")
+        return !isOffice && !(chosen->businessType == "CarDealership" && place.Area < 70);
+    return true;
+}
+
+bool IsTaken(const Place& place)
+{
+    for (const auto& business : BusinessDataService::PlayerBusinesses())
+        for (const auto& office : business->Offices())
+            if (office->BuildingNumber() == Building(place))
+                return true;
+    return false;
+}
+
+} // namespace
+
+Ref<BuildingOfficeData>& OfficeShopListView::TempBuildingOfficeData()
+{
+    return Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
+}
+
+void OfficeShopListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<OfficeShopListView>(Model.ViewPrefabPath, true, Model);
+}
+
+std::vector<Place> OfficeShopListView::InitCells_OfficesAndShops(const BusinessData* business)
+{
+    std::vector<Place> places = LoadJsonService::LoadJSON_BusinessOfficesShops();
+    for (Place& place : places)
+        DrawFigures(place);
+    std::erase_if(places, [business](const Place& place) { return !Suits(place, business) || IsTaken(place); });
+    SharedRandom().Shuffle(places);
+    return places;
+}
+
+Ref<BuildingOfficeData> OfficeShopListView::BuildOffice(const Place& place)
+{
+    return New<BuildingOfficeData>(
+        place.UID, place.Title, place.Type, Building(place), InteriorKind(place), ExteriorKind(place), Interior(place),
+        place.ImageName1, place.PrefabName, place.Age, place.Area, place.CustomerCapacity,
+        place.CustomerTrafficIndex.empty() ? 0 : place.CustomerTrafficIndex.front(), place.Condition,
+        place.RentBusinessRates, place.RentElectricalAppliances, place.RentDepositValue, place.RentPerMonthValue,
+        place.MarketValue, PropertyOwnerType::Rent);
+}
+
+void OfficeShopListView::Awake()
+{
+    const auto business = model.IsGettingOfficeFirstTimeForThisBusiness
+                              ? Ref<BusinessData>()
+                              : BusinessDataService::GetCurrentAccessingBusinessData();
+    officesAndShops = InitCells_OfficesAndShops(business.Get());
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    if (model.IsGettingOfficeFirstTimeForThisBusiness)
+        Find("MoneyLabel").SetText("Deposited Company Money");
+    Find("Money").SetText(BusinessDataService::Money(model.IsGettingOfficeFirstTimeForThisBusiness
+                                                         ? model.DepositedMoney
+                                                     : business ? business->BusinessFinances()->BankAccountBusiness()
+                                                                : 0));
+    Find("Places").SetRows(engine::Count(officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+void OfficeShopListView::SetupCell(Widget cell, int index) const
+{
+    const Place& place = officesAndShops.at(index);
+    const auto money = [](int amount) { return BusinessDataService::Money(amount); };
+    const std::pair<const char*, std::string> facts[] = {
+        {"Type:", place.Type},
+        {"Age:", fmt::format("{} years", place.Age)},
+        {"Area:", fmt::format("{} sq/m", place.Area)},
+        {"Building Number:", std::to_string(Building(place))},
+        {"Customer Capacity:", std::to_string(place.CustomerCapacity)},
+        {"Customer Traffic:",
+         std::to_string(place.CustomerTrafficIndex.empty() ? 0 : place.CustomerTrafficIndex.front())},
+        {"Condition:", fmt::format("{}%", place.Condition)},
+        {"Business Rates:", money(place.RentBusinessRates) + " p/mo"},
+        {"Electrical Appliances:", money(place.RentElectricalAppliances) + " p/mo"},
+        {"Deposit:", money(place.RentDepositValue)},
+        {"Rent:", money(place.RentPerMonthValue) + " p/mo"},
+        {"Market Value:", money(place.MarketValue)},
+    };
+    cell.SetText(place.Title)
+        .Set("exterior", ExteriorFolder + place.ImageName1)
+        .Set("interior", InteriorFolder + Interior(place))
+        .Set("rent", money(place.RentPerMonthValue * 12) + " p/y");
+    for (int fact = 0; fact < 12; ++fact)
+        cell.Find(fmt::format("Fact{}", fact)).Set("label", facts[fact].first).SetText(facts[fact].second);
+    cell.Find("Inquire")
+        .SetName("Inquire" + TovrennaUtilities::RemoveSpacesString(place.Title))
+        .OnTap([self = Handle<OfficeShopListView>(const_cast<OfficeShopListView*>(this)), index] {
+            if (self)
+                self->BuyBtnClicked(index);
+        });
+}
+
+void OfficeShopListView::BuyBtnClicked(int index)
+{
+    SoundService::PlaySound(Sounds::Button);
+    const Place& place = officesAndShops.at(index);
+    const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const std::string money =
+        model.IsGettingOfficeFirstTimeForThisBusiness
+            ? "<b>Deposited Company Money</b>: " + BusinessDataService::Money(model.DepositedMoney)
+            : "<b>Company Money</b>: " +
+                  BusinessDataService::Money(business ? business->BusinessFinances()->BankAccountBusiness() : 0);
+    BusinessSteps::Ask({.title = "Property Inquiry",
+                        .message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
+                                               "costs)\n {}",
+                                               place.Title, BusinessDataService::Money(yearly), money),
+                        .icon = OfficeIcon,
+                        .positive = "Rent",
+                        .negative = "Cancel",
+                        .onPositive = [self = Handle<OfficeShopListView>(this), index] {
+                            if (self)
+                                self->Rent(index);
+                        }});
+}
+
+void OfficeShopListView::Rent(int index)
+{
+    const Place& place = officesAndShops.at(index);
+    const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
+    const bool founding = model.IsGettingOfficeFirstTimeForThisBusiness;
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (founding && model.DepositedMoney < yearly) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Not enough money",
+                                                  "You have not enough money in your deposited business bank account.");
+        return Events::InteractionsService_OnClose.Raise();
+    }
+    if (!founding) {
+        if (!FinancesDataService::TakeMoneyFromBusiness(business, yearly, false))
+            return Events::InteractionsService_OnClose.Raise();
+        Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    }
+
+    const auto office = BuildOffice(place);
+    if (founding) {
+        TempBuildingOfficeData() = office;
+        if (auto* start = StartBusinessPopupView::Open())
+            start->SetupOfficeField(static_cast<int>(yearly));
+    } else {
+        office->SetBusinessLogoDesign(business->CompanyLogoDesign());
+        business->AddToOffices(office);
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+    if (founding)
+        Events::InteractionsService_OnClose.Raise();
+    else {
+        Events::CloseAllOpenViews.Raise();
+        Events::InteractionsService_OnClose.Raise();
+        const std::string rent = BusinessDataService::Money(place.RentPerMonthValue);
+        BusinessSteps::Result(OfficeIcon, "Property Renting",
+                              fmt::format("You have started renting {} for {} per month. \n You can find it in your "
+                                          "business offices and locations view. \nMake sure to pay rent on time.",
+                                          place.Title, rent),
+                              PopupType::SimplePopup);
+        BusinessSteps::Story(fmt::format("I have started renting {} for {} per month.", place.Title, rent), OfficeIcon);
+        BusinessSteps::Raise(
+            {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeLocationsView_OnClose});
+    }
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+void OfficeShopListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

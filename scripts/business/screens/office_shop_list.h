@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scripts/business/records/building_office_data.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/views/ui_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BusinessData;
+
+struct OfficeShopListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/OfficeShopListView";
+
+    bool IsGettingOfficeFirstTimeForThisBusiness = false;
+    int64_t DepositedMoney = 0;
+};
+
+class OfficeShopListController {
+public:
+    OfficeShopListController(bool isGettingOfficeFirstTimeForThisBusiness, int64_t depositedMoney)
+        : Model{isGettingOfficeFirstTimeForThisBusiness, depositedMoney}
+    {}
+
+    void SetupControllerAndSpawnView() const;
+
+    OfficeShopListModel Model;
+};
+
+// Premises to rent: for a company being founded, which pays its first year out of the deposit, or for a company
+// that grows, which pays a year's rent from its account at once.
+class OfficeShopListView : public UIView {
+public:
+    explicit OfficeShopListView(OfficeShopListModel model) : model(model) {}
+
+    // The premises chosen for the founding that is under way.
+    static Ref<BuildingOfficeData>& TempBuildingOfficeData();
+
+    // Every place of the content with its figures drawn, less those that do not suit or are taken, shuffled.
+    static std::vector<JsonModel::BusinessOfficeShopPlace> InitCells_OfficesAndShops(const BusinessData* business);
+    static Ref<BuildingOfficeData> BuildOffice(const JsonModel::BusinessOfficeShopPlace& place);
+
+    const std::vector<JsonModel::BusinessOfficeShopPlace>& Places() const { return officesAndShops; }
+
+private:
+    void Awake() override;
+    void SetupCell(Widget cell, int index) const;
+    void BuyBtnClicked(int index);
+    void Rent(int index);
+    void CloseBtnClicked();
+
+    OfficeShopListModel model;
+    std::vector<JsonModel::BusinessOfficeShopPlace> officesAndShops;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

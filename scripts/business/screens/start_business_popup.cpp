@@ -1,0 +1,205 @@
+#include "scripts/business/screens/start_business_popup.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/choose_business_type_popup.h"
+#include "scripts/business/screens/design_logo_popup.h"
+#include "scripts/business/screens/office_shop_list.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Refuse(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+}
+
+} // namespace
+
+void StartBusinessPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<StartBusinessPopupView>(Model.ViewPrefabPath, true);
+}
+
+StartBusinessPopupView* StartBusinessPopupView::Open()
+{
+    return engine::World::Find<StartBusinessPopupView>();
+}
+
+void StartBusinessPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    SetupLogoDesign(false);
+    Find("Shares").SetText("You own 100%");
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("BusinessType").OnTap([] {
+        VibrationService::VibrateHaptic();
+        ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
+    });
+    Find("DesignLogo").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        DesignLogoPopupController(engine::Trim(Find("BusinessName").TypedText()), true).SetupControllerAndSpawnView();
+    });
+    Find("FindPartners").OnTap([] {
+        VibrationService::VibrateHaptic();
+        Refuse("Coming soon", "This feature is coming soon.");
+    });
+    Find("RentOffice").OnTap([this] { ChooseOfficeBtnClicked(); });
+    Find("DepositLock").OnTap([this] { DepositMoneyBtnClicked(); });
+    Find("Start").OnTap([this] { StartBusinessBtnClicked(); });
+}
+
+void StartBusinessPopupView::RefreshUI()
+{
+    const auto& chosen = Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY;
+    if (!chosen)
+        return;
+    shownTypeName = chosen->typeName;
+    Find("BusinessType").SetText(chosen->typeName).Set("subtitle", chosen->description).SetImage(chosen->icon);
+}
+
+void StartBusinessPopupView::SetupOfficeField(int deductedOfficeMoney)
+{
+    const auto& office = OfficeShopListView::TempBuildingOfficeData();
+    if (!office)
+        return;
+    isOfficeShopChosenAlready = true;
+    deductedOfficeValue = deductedOfficeMoney;
+    Find("DepositLock").SetVisible(true);
+    Find("RentOffice").SetText(office->Title()).Set("subtitle", office->Type());
+    Find("OfficeRentAmount")
+        .SetText(fmt::format("Rent: {} ({} p/y)", office->Title(), BusinessDataService::Money(deductedOfficeMoney)));
+}
+
+void StartBusinessPopupView::SetupSharesField()
+{
+    const auto& partner = Globals().TEMP_PARTNER_INVESTOR;
+    if (!partner)
+        return;
+    Find("Shares").SetText(
+        fmt::format("{}% You & {}% {}", 100 - partner->SharePercent(), partner->SharePercent(), partner->Name()));
+}
+
+void StartBusinessPopupView::SetupLogoDesign(bool isToUpdate)
+{
+    const Widget logo = Find("Logo");
+    if (!isToUpdate) {
+        Globals().TEMP_BUSINESS_LOGO_DESIGN = nullptr;
+        shownLogoText.clear();
+        logo.SetVisible(false);
+        return;
+    }
+    const auto& design = Globals().TEMP_BUSINESS_LOGO_DESIGN;
+    if (!design)
+        return;
+    shownLogoText = design->TitleText().empty() ? "Company Name" : design->TitleText();
+    logo.SetVisible(true)
+        .Set("title", shownLogoText)
+        .Set("icon", design->IconImgPath())
+        .Set("iconTint", design->IconColor())
+        .Set("titleColor", design->TitleColor())
+        .Set("background", design->BackgroundColor());
+}
+
+int64_t StartBusinessPopupView::TypedAmount(std::string_view field) const
+{
+    return engine::ParseInteger(Find(field).TypedText()).value_or(0);
+}
+
+void StartBusinessPopupView::ChooseOfficeBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (shownTypeName.empty())
+        return Refuse("Choose Business Type", "Please choose a business type for your location first.");
+    OfficeShopListController(true, TypedAmount("Deposit")).SetupControllerAndSpawnView();
+}
+
+void StartBusinessPopupView::DepositMoneyBtnClicked()
+{
+    if (!isOfficeShopChosenAlready)
+        return;
+    isOfficeShopChosenAlready = false;
+    deductedOfficeValue = 0;
+    Find("Deposit").SetText("");
+    Find("OfficeRentAmount").SetText("");
+    Find("RentOffice").SetText("Rent Office or Shop").Set("subtitle", "A year's rent comes out of the deposit");
+    OfficeShopListView::TempBuildingOfficeData() = nullptr;
+    Find("DepositLock").SetVisible(false);
+    Refuse("Notice", "Changing deposit value resets office data. Please choose value to deposit into your new company "
+                     "bank account and choose your new business location again.");
+}
+
+void StartBusinessPopupView::StartBusinessBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const std::string name = engine::Trim(Find("BusinessName").TypedText());
+    const auto player = CharacterService::GET_MainCharacterData();
+    const int64_t deposit = TypedAmount("Deposit");
+    const int64_t balance = player->CharacterFinancesData()->BankBalance();
+    const auto& office = OfficeShopListView::TempBuildingOfficeData();
+
+    if (name.empty() || name == "....")
+        return Refuse("Choose Business Name", "Choose your new business name.");
+    if (shownTypeName.empty() || !Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY)
+        return Refuse("Choose Business Type", "You need to choose your new business type.");
+    if (shownLogoText.empty() || !Globals().TEMP_BUSINESS_LOGO_DESIGN)
+        return Refuse("Choose Design Logo", "Please design your new company logo.");
+    if (deposit > 0 && deposit > balance)
+        return Refuse("Not Enough Money For Deposit",
+                      "You don't have that amount to deposit in your business. \n \n You can always take a loan in the "
+                      "bank. \nYour bank balance: " +
+                          BusinessDataService::Money(balance));
+    if (engine::Trim(Find("Deposit").TypedText()).empty())
+        return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
+    if (engine::Trim(Find("Salary").TypedText()).empty())
+        return Refuse("Choose Salary", "Please choose your yearly salary.");
+    // A negative deposit or salary would move money the wrong way; no premises can be rented with one either.
+    if (!office || !isOfficeShopChosenAlready || deposit <= 0)
+        return Refuse("Choose Location", "You need to choose your new business office or shop location.");
+    const int64_t salary = std::max<int64_t>(TypedAmount("Salary"), 0);
+
+    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    player->CharacterFinancesData()->DecreaseBankBalance(deposit);
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
+                                                                 deposit - deductedOfficeValue, salary, 100, office,
+                                                                 Globals().TEMP_BUSINESS_LOGO_DESIGN);
+    Globals().IS_BUSINESS_ACTIVE = true;
+    ActiveSceneMode() = SceneMode::Business;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    if (engine::World::HasScene(SharedConstants::SceneNames::CityGeneralPrototypeScene))
+        MainSceneTransitionManager::LoadCity();
+    else {
+        // Without the 3D office the player stays on the main screen, where the new occupation shows.
+        ActiveSceneMode() = SceneMode::Main;
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Owner().Destroy();
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct StartBusinessPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/StartBusinessPopup";
+};
+
+// Opens the founding of a company.
+class StartBusinessPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    StartBusinessPopupModel Model;
+};
+
+// A name, a type, a logo, a deposit, premises and a salary; Start founds the company once all are given.
+class StartBusinessPopupView : public BasePopupView {
+public:
+    // What the type chooser, the logo designer and the premises list report back.
+    void RefreshUI();
+    void SetupOfficeField(int deductedOfficeMoney);
+    void SetupSharesField();
+    void SetupLogoDesign(bool isToUpdate);
+
+    static StartBusinessPopupView* Open();
+
+private:
+    void Awake() override;
+    void ChooseOfficeBtnClicked();
+    void DepositMoneyBtnClicked();
+    void StartBusinessBtnClicked();
+    int64_t TypedAmount(std::string_view field) const;
+
+    int deductedOfficeValue = 0;
+    bool isOfficeShopChosenAlready = false;
+    std::string shownTypeName;
+    std::string shownLogoText;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

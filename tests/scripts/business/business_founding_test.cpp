@@ -1,0 +1,130 @@
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/choose_business_type_popup.h"
+#include "scripts/business/screens/office_shop_list.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
+#include "tests/support/life.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+Ref<JsonModel::BusinessTypeData> Kind(std::string businessType)
+{
+    auto type = New<JsonModel::BusinessTypeData>();
+    type->typeName = "Coffee Shop";
+    type->businessType = std::move(businessType);
+    type->icon = "Icons/BusinessIcons/BusinessTypes/businessType_coffeeShop";
+    return type;
+}
+
+Ref<BuildingOfficeData> OfficeAt(int rentPerMonth, int buildingNumber = 3)
+{
+    auto office = New<BuildingOfficeData>();
+    office->SetUID(engine::NewGuid());
+    office->SetTitle("Corner Shop");
+    office->SetRentPerMonthValue(rentPerMonth);
+    office->SetBuildingNumber(buildingNumber);
+    return office;
+}
+
+Ref<BusinessData> Found(const std::string& name, std::string type = "CoffeeShop", int64_t deposit = 20'000)
+{
+    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Kind(std::move(type)), deposit, 30'000, 100,
+                                                                 OfficeAt(1'500), New<BusinessLogoDesign>());
+    return BusinessDataService::GetCurrentAccessingBusinessData();
+}
+
+TEST(BusinessFounding, TheBooksStartWithTheDepositAndAYearOfRent)
+{
+    const auto player = GivenLife(30);
+    const auto business = Found("Bean There");
+    ASSERT_TRUE(business);
+    const auto& books = *business->BusinessFinances();
+    EXPECT_EQ(books.BankAccountBusiness(), 20'000);
+    EXPECT_EQ(books.InvestmentTotal(), 38'000);
+    EXPECT_EQ(books.BusinessPremisesCost(), 18'000);
+    EXPECT_EQ(books.OwnerSalaryCost(), 30'000);
+    EXPECT_EQ(business->BusinessCategory(), BusinessType::CoffeeShop);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Owner @ Bean There");
+    EXPECT_EQ(business->Offices().front()->BusinessLogoDesign(), business->CompanyLogoDesign());
+
+    Found("Second Cup");
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Multiple Business Owner");
+    EXPECT_EQ(player->MainCharacterBusinessData()->CurrentBusinesses().size(), 2u);
+}
+
+TEST(BusinessFounding, AKindThatNamesNothingFoundsACompanyWithoutAMarket)
+{
+    GivenLife(30);
+    const auto business = Found("Nowhere Ltd", "Teleporters");
+    ASSERT_TRUE(business);
+    EXPECT_EQ(business->BusinessCategory(), BusinessType::Any);
+    EXPECT_EQ(business->BusinessDemandPercentage(), 0);
+    EXPECT_EQ(business->BusinessCompetitorsNumber(), 0);
+}
+
+TEST(BusinessFounding, ALifesMarketIsDrawnOnceAndKeptWithIt)
+{
+    const auto player = GivenLife(30);
+    const auto types = ChooseBusinessTypePopupView::GenerateDataBusinessTypes();
+    ASSERT_EQ(types.size(), 8u);
+    auto demand = player->CachedStateBusinessDemandPercentage();
+    EXPECT_EQ(demand.size(), 22u);
+    for (const auto& [type, figure] : demand) {
+        EXPECT_GE(figure, 0);
+        EXPECT_LE(figure, 100);
+    }
+    ChooseBusinessTypePopupView::GenerateDataBusinessTypes();
+    auto again = player->CachedStateBusinessDemandPercentage();
+    EXPECT_EQ(again.Entries(), demand.Entries());
+    for (const auto& [type, figure] : player->CachedStateBusinessCompetitorsNum())
+        EXPECT_LE(figure, 10);
+}
+
+TEST(BusinessFounding, PremisesAreDrawnAnewAndTakenOnesAreNeverOffered)
+{
+    GivenLife(30);
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY->buildingType = "Retail";
+    const auto places = OfficeShopListView::InitCells_OfficesAndShops(nullptr);
+    ASSERT_FALSE(places.empty());
+    for (const auto& place : places) {
+        EXPECT_EQ(place.Type, "Retail Shop Space");
+        EXPECT_EQ(place.RentPerMonthValue, place.MarketValue / 1200);
+        EXPECT_GT(place.Area, 0);
+    }
+    const auto taken = places.front().BuildingNumber.front();
+    InteractionBusinessService::ExecuteInteraction_StartBusiness("Taken", Kind("CoffeeShop"), 50'000, 0, 100,
+                                                                 OfficeAt(100, taken), New<BusinessLogoDesign>());
+    for (int draw = 0; draw < 20; ++draw)
+        for (const auto& place : OfficeShopListView::InitCells_OfficesAndShops(nullptr))
+            EXPECT_NE(place.BuildingNumber.front(), taken);
+}
+
+TEST(BusinessFounding, PremisesFiguresFollowTheirBands)
+{
+    using Service = BusinessOfficeInteractionService;
+    const auto [area, capacity, traffic] =
+        Service::GetBuildingDataPerOfficeType(BusinessOfficeInteriorType::Interior_Office_7);
+    EXPECT_EQ(area, 272);
+    EXPECT_GE(capacity, 80);
+    EXPECT_LE(capacity, 129);
+    EXPECT_GE(traffic, 1);
+    EXPECT_LE(traffic, 99);
+    EXPECT_EQ(Service::CalculateAndGetPropertyRentPerMonth(1'450'000), 1'208);
+    EXPECT_EQ(Service::CalculateAndGetPropertyRentPerMonth(1'199), 0);
+    for (int draw = 0; draw < 50; ++draw) {
+        // Exterior 1, traffic below 15, capacity 0 and an area of 272: the four lowest bounds and the highest.
+        const int value =
+            Service::CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType::Exterior_Office_1, 14, 0, 272);
+        EXPECT_GE(value, 1'000'000 + 10'000 + 50'000 + 800'000);
+        EXPECT_LE(value, 1'499'999 + 19'999 + 99'999 + 999'999);
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
