@@ -10,8 +10,10 @@
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -137,9 +139,7 @@ bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
         return false;
     if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && SharedRandom().Next(0, 25) != 1)
         return false;
-    return std::ranges::none_of(QueuesDispatcher::GetMainPopupQueue(), [](const Ref<BasePopup>& waiting) {
-        return engine::Contains(waiting->MainTitle(), "New Star");
-    });
+    return FamePopupDataService::IsNewStarDue();
 }
 
 void ProcessIfCelebrityActive(const Life& life)
@@ -147,9 +147,11 @@ void ProcessIfCelebrityActive(const Life& life)
     if (!life->CharacterFameData()) {
         life->SetCharacterFameData(New<CharacterFame>());
     } else if (life->CharacterFameData()->IsFamous()) {
-        // TODO(fame): FameSystem::ProcessYearlyAlgorithms_Fame();
+        FameSystem::ProcessYearlyAlgorithms_Fame();
     } else if (IsDiscoveredAsCeo(*life->CharacterOccupationData())) {
-        // TODO(fame): EnqueuePopupData_BecameCelebrity(FameType::CEO, Next(5, 11)), then ShowPopupFromQueue().
+        const int popularity = SharedRandom().Next(5, 11);
+        if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
+            PopupQuestionService::ShowPopupFromQueue();
     }
 }
 
@@ -203,6 +205,7 @@ void MainScreenController::YearUpAlgorithm()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     CharacterService::SaveMainCharacterDataPreviousYear();
+    FamePopupDataService::BeginYear();
 
     CharacterService::AgeUpCharacter(life);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(life);

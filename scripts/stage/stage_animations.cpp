@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/fame/system/fame_system.h"
 #include "scripts/interactions/activities/healthcare.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/base_interaction.h"
@@ -167,10 +168,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case Fishing:
     case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
-    case FameBG:
-        // TODO(fame): SocialMediaCharacterAnimations poses the player in the fame background.
-        RunAnimation(Nobody());
-        return;
+    case FameBG: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;
     default: RunAnimation(Nobody()); return;
     }
 }
@@ -206,7 +204,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioC
     // TODO(music): MusicianCharacterAnimations poses the musician in the career's background.
     // TODO(sports): SportspersonCharacterAnimations poses the sportsperson in the career's background.
     // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.
-    // TODO(fame): SocialMediaCharacterAnimations poses the player in the social-media background.
+    case SocialMedia: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;
     default: RunAnimation(Nobody()); return;
     }
 }

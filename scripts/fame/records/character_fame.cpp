@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -40,6 +42,7 @@ void FameAchievementTracker::CheckAll(float currentFame)
 void CharacterFame::IncreasePopularity(float amount)
 {
     Popularity_ = std::clamp(Popularity_ + amount, 0.f, 100.f);
+    engine::Log(fmt::format("🌟 Fame increased: {:.1f} (Level {})", Popularity_, FameLevel()));
     AchievementTracker_->CheckAll(Popularity_);
 }
 
@@ -52,6 +55,7 @@ void CharacterFame::DecayYearly()
 {
     const float loss = std::clamp(Popularity_ * 0.03f, 1.f, 15.f);
     Popularity_ = std::max(Popularity_ - loss, 0.f);
+    engine::Log(fmt::format("📉 Fame decayed by {:.1f}. Current Fame: {:.1f}", loss, Popularity_));
 }
 
 int CharacterFame::FameLevel() const

@@ -117,6 +117,35 @@ public:
     void AddSponsorshipOffer(const Ref<SocialMediaSponsorshipOffer>& offer) { ActiveSponsorships_.push_back(offer); }
     void AcceptSponsorship(const Ref<SocialMediaSponsorshipOffer>& offer) const;
     void CompleteSponsorshipPost(const Ref<SocialMediaSponsorshipOffer>& offer);
+
+    // The tuning of the whole feature. A popularity level is the player's popularity as a whole number when famous,
+    // else 0; a platform is named as its SocialMediaType, and a name that a table lacks takes the table's default.
+    // Results beyond the 32-bit range are held at its bounds. Only a post's result changes the account.
+    static int64_t GenerateStartingFollowers(int popularityLevel, std::string_view platform);
+    static int64_t GenerateYearlyFollowerGrowth(int popularityLevel, std::string_view platform, bool isVerified);
+
+    // Likes, or views on the video platforms, and the followers won, which are added here. The viral text is empty
+    // or " This post went VIRAL!", for the caller to append to the post's line.
+    struct PostResult {
+        int64_t likesOrViews = 0;
+        int64_t followersChange = 0;
+        std::string viralText;
+    };
+    PostResult GeneratePostResultText(int64_t currentFollowers, std::string_view platform, std::string_view content,
+                                      int popularityLevel, bool isVerified);
+
+    // From 0.50 to 5.00 a thousand views.
+    static int64_t CalculateYouTubeVideoEarnings(int64_t views);
+
+    // A deal is worth at least 100.
+    static int64_t GenerateSocialMediaPromotionOffer(int64_t followers, std::string_view platform,
+                                                     std::string_view category);
+    struct PromoImpact {
+        int change = 0;
+        bool isGain = false;
+    };
+    static PromoImpact CalculateFollowersImpactFromPromo(std::string_view category, std::string_view platform,
+                                                         int64_t totalFollowers);
 };
 
 // The player's accounts, in the order of signing up.

@@ -6,6 +6,7 @@
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/character/services/health_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -94,7 +95,7 @@ void MainStatusTraitsUI::OnEnable()
                                                       [this](bool sick) { ToggleStatusTraitSick(sick); });
     HealthDataService::AddictionStatusChanged.Subscribe(WhileEnabled(),
                                                         [this](bool addicted) { ToggleStatusTraitAddicted(addicted); });
-    // TODO(fame): subscribe ToggleStatusTraitCelebrity to FameSystem::FameChanged.
+    FameSystem::FameChanged.Subscribe(WhileEnabled(), [this](bool famous) { ToggleStatusTraitCelebrity(famous); });
 }
 
 void MainStatusTraitsUI::ShowPresentStatus()

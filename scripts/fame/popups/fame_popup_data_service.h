@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scripts/fame/records/character_fame.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The two moments of a celebrity's life, "New Star" and "Fallen Star". The status changes when the popup is shown,
+// not when it is queued. Both give the player a fame record first if there is none.
+class FamePopupDataService {
+public:
+    static void EnqueuePopupData_BecameCelebrity(FameType fameType, int fameValue);
+    static void EnqueuePopupData_LostCelebrityStatus();
+
+    // The one door for every producer of a new star (careers, a company, social media): at most one "New Star" a
+    // year, whichever producer comes first. Queues nothing, and answers false, when the player is famous already, a
+    // "New Star" still waits in the queue, or one was queued since the year began. Opening the queue is the caller's.
+    static bool EnqueueNewStarOncePerYear(FameType fameType, int fameValue);
+
+    // Whether a producer may still queue a "New Star" this year.
+    static bool IsNewStarDue();
+
+    // The year loop calls this as each year begins.
+    static void BeginYear();
+
+    // Whether a popup titled "New Star" waits in the queue.
+    static bool IsNewStarWaiting();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,230 @@
+#include "scripts/fame/system/fame_system.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/numbers.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/popups/questions/popup_question_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Multiplier = std::pair<std::string_view, float>;
+using Multipliers = std::span<const Multiplier>;
+
+constexpr Multiplier CommercialMultipliers[] = {
+    {"Hotel", 1.2f},
+    {"Alcohol", 1.5f},
+    {"Video Games", 1.3f},
+    {"Oil & Gas", 1.8f},
+    {"Movie Production", 2.2f},
+    {"Luxury Fashion", 2.8f},
+    {"Cosmetics", 1.7f},
+    {"Crypto", 1.5f},
+    {"Luxury Perfume", 2.5f},
+    {"Fast Food", 0.9f},
+    {"Energy Drink", 1.1f},
+    {"Dating App", 1.0f},
+    {"Skincare Brand", 1.6f},
+    {"Adult Product", 3.2f},
+    {"Charity Campaign", 1.4f},
+    {"Luxury Car", 3.8f},
+    {"Social Media Platform", 1.8f},
+};
+
+constexpr Multiplier BrandCollabMultipliers[] = {
+    {"Fashion Line", 2.5f},
+    {"Cosmetics Collab", 2.2f},
+    {"Fragrance Launch", 2.8f},
+    {"Tech Gadget Endorsement", 1.8f},
+    {"Food & Snack Brand", 1.6f},
+    {"Luxury Watch Collection", 3.0f},
+    {"Fitness Apparel Collab", 2.0f},
+    {"Limited Edition Sneakers", 2.6f},
+    {"Eco-Friendly Brand Partner", 1.9f},
+    {"Alcohol Brand Collab", 3.2f},
+};
+
+constexpr Multiplier PhotoShootMultipliers[] = {
+    {"High Fashion", 2.5f}, {"Swimwear", 1.8f}, {"Lingerie", 2.0f},         {"Nude", 3.0f},       {"Boudoir", 2.2f},
+    {"Fitness", 1.5f},      {"Cosplay", 1.3f},  {"Luxury Lifestyle", 3.2f}, {"Scandalous", 3.5f},
+};
+
+constexpr Multiplier RealityShowMultipliers[] = {
+    {"Dating Reality Show", 2.2f},          {"Survival Challenge Show", 2.0f}, {"Celebrity House Show", 2.5f},
+    {"Makeover Transformation Show", 1.8f}, {"Dance Competition", 2.3f},       {"Cooking Battle Show", 1.5f},
+    {"Talk Trash Tournament", 2.7f},        {"Talent Show Judge", 3.0f},       {"Docu-Drama Series", 2.0f},
+    {"Celebrity Dating Game", 2.5f},
+};
+
+constexpr Multiplier BookMultipliers[] = {
+    {"Autobiography", 2.0f},          {"Scandal Memoir", 2.8f},         {"Self-Help Book", 1.6f},
+    {"Children's Book", 1.4f},        {"Fiction Novel", 1.8f},          {"Poetry Collection", 1.2f},
+    {"Fitness Guide", 1.5f},          {"Controversial Opinions", 2.5f}, {"Cookbook", 1.3f},
+    {"Conspiracy Theory Book", 2.2f},
+};
+
+struct MerchRow {
+    std::string_view name;
+    int cost;
+    int price;
+};
+
+constexpr MerchRow MerchRows[] = {
+    {"T-Shirts", 5, 20},         {"Hoodies", 8, 30},         {"Phone Cases", 6, 25},
+    {"Signed Posters", 3, 15},   {"Stickers & Pins", 1, 10}, {"Limited Edition Drops", 20, 60},
+    {"Action Figures", 12, 50},  {"Makeup Kit", 10, 45},     {"Mugs & Tumblers", 4, 18},
+    {"Perfume/Cologne", 25, 80},
+};
+
+constexpr std::pair<std::string_view, int> CloutBases[] = {
+    {"Fake Relationship", 8},
+    {"Pay for Blog Coverage", 5},
+    {"Stage Paparazzi Photos", 6},
+    {"Bribe for Award Nomination", 20},
+    {"Hire Viral Marketing Team", 15},
+    {"Buy Trending Hashtags", 3},
+    {"Leak Own Nudes", 22},
+    {"Fake Charity Donation", 12},
+    {"Bot Engagement Farm", 4},
+};
+
+float MultiplierOf(Multipliers table, std::string_view kind, bool ignoreCase = false)
+{
+    for (const auto& [name, multiplier] : table)
+        if (ignoreCase ? engine::ToLower(name) == engine::ToLower(kind) : name == kind)
+            return multiplier;
+    return 1.f;
+}
+
+float RandomFactor()
+{
+    return 0.9f + static_cast<float>(SharedRandom().NextDouble()) * 0.2f;
+}
+
+int64_t OfferValue(int fameStat, float base, float span, float multiplier)
+{
+    const float factor = RandomFactor();
+    const float x = (base + static_cast<float>(fameStat) / 100.f * span) * multiplier * factor;
+    const int64_t value = engine::ToInt64(x);
+    const auto floor = static_cast<int64_t>(base);
+    return value > floor ? value : floor;
+}
+
+} // namespace
+
+CharacterFame& FameSystem::Instance()
+{
+    struct Held {
+        Ref<CharacterFame> fame = New<CharacterFame>();
+    };
+    return *engine::RunWide<Held>().fame;
+}
+
+void FameSystem::ProcessYearlyAlgorithms_Fame()
+{
+    const Ref<CharacterFame> fame = CharacterService::GET_MainCharacterData()->CharacterFameData();
+    const int loss = SharedRandom().Next(3);
+    fame->SetPopularity(std::clamp(fame->Popularity() - static_cast<float>(loss), 0.f, 100.f));
+    MainScreenController::OnStatsUpdate.Raise();
+    if (fame->Popularity() <= 0) {
+        FamePopupDataService::EnqueuePopupData_LostCelebrityStatus();
+        PopupQuestionService::ShowPopupFromQueue();
+    }
+}
+
+int64_t FameSystem::GenerateOfferValueCommercial(int fameStat, std::string_view commercialType)
+{
+    return OfferValue(fameStat, 5000, 995000, MultiplierOf(CommercialMultipliers, commercialType));
+}
+
+int64_t FameSystem::GenerateOfferValueBrandCollab(int fameStat, std::string_view brandCollabType)
+{
+    return OfferValue(fameStat, 10000, 1990000, MultiplierOf(BrandCollabMultipliers, brandCollabType));
+}
+
+int64_t FameSystem::GenerateOfferValuePhotoShoot(int fameStat, std::string_view photoShootType)
+{
+    return OfferValue(fameStat, 2500, 497500, MultiplierOf(PhotoShootMultipliers, photoShootType));
+}
+
+int64_t FameSystem::GenerateOfferValueRealityShow(int fameStat, std::string_view realityShowType)
+{
+    return OfferValue(fameStat, 5000, 995000, MultiplierOf(RealityShowMultipliers, realityShowType));
+}
+
+FameSystem::MerchOutcome FameSystem::GenerateMerchOutcome(int fameStat, std::string_view merchType)
+{
+    const auto found = std::ranges::find(MerchRows, merchType, &MerchRow::name);
+    const MerchRow& row = found == std::end(MerchRows) ? MerchRows[0] : *found;
+    const float f = std::clamp(static_cast<float>(fameStat) / 100.f, 0.f, 1.f);
+    const float factor = RandomFactor();
+    const float units = std::pow(f, 1.1f) * 1000.f * 1000.f * factor;
+    const int quantity = engine::SaturatingCast<int>(engine::RoundHalfToEven(units));
+    return {.expenses = int64_t{quantity} * row.cost, .sales = int64_t{quantity} * row.price, .quantity = quantity};
+}
+
+FameSystem::BookOutcome FameSystem::GenerateBookPublishingOutcome(int fameStat, std::string_view bookCategoryType)
+{
+    const float f = static_cast<float>(fameStat) / 100.f;
+    const float m = MultiplierOf(BookMultipliers, bookCategoryType, true);
+    int64_t revenue = engine::ToInt64((5000.f + f * 995000.f) * m * RandomFactor());
+    float chance = static_cast<float>(fameStat) / 2.5f;
+    if (engine::IsOneOf(bookCategoryType,
+                        {std::string_view("Scandal Memoir"), std::string_view("Controversial Opinions"),
+                         std::string_view("Conspiracy Theory Book")}))
+        chance += 10;
+    const bool bestseller = ProbabilityAndRandomizerService::RollPercentage(chance);
+    if (bestseller) {
+        const float boost = 1.3f + static_cast<float>(SharedRandom().NextDouble()) * 1.2f;
+        revenue = engine::ToInt64(static_cast<float>(revenue) * boost);
+    }
+    const auto fixed = static_cast<float>(engine::ToInt64(f * 190000.f) + 10000);
+    const int64_t expenses = engine::ToInt64(fixed * RandomFactor());
+    return {.expenses = std::max<int64_t>(expenses, 1000),
+            .revenue = std::max<int64_t>(revenue, 2000),
+            .bestseller = bestseller};
+}
+
+FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::string_view cloutType)
+{
+    const auto found = std::ranges::find(CloutBases, cloutType, &std::pair<std::string_view, int>::first);
+    const int base = found == std::end(CloutBases) ? 0 : found->second;
+    const int spread = SharedRandom().Next(-2, 3);
+    const int change = std::clamp(base + spread, 0, 25);
+    const bool isPositive = SharedRandom().Next(0, 2) != 0;
+    return {change, isPositive};
+}
+
+void SocialMediaCharacterAnimations::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
+{
+    npc.MakeBodyGesture(BodyGestureType::ScaredHandsUpIdle, false);
+}
+
+BodyGestureType SocialMediaCharacterAnimations::DrawPlayerGesture()
+{
+    using enum BodyGestureType;
+    constexpr BodyGestureType gestures[] = {
+        JumpLegsSideways, CheeringHandUp,      GreetingHandUp, CheeringJump2Hands, ExpressiveHandsKneeCheering,
+        BoredFootTap,     LeanArmsFoldedLegUp, UsePhoneSelfie, UsePhoneTyping,     UsePhoneTyping};
+    return gestures[SharedRandom().Next(10)];
+}
+
+void SocialMediaCharacterAnimations::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+{
+    player.MakeBodyGesture(DrawPlayerGesture(), false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
