@@ -1,5 +1,6 @@
 #include "engine/render/world_label.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -31,8 +32,42 @@ void WorldLabel::LateUpdate()
     if (!point)
         return;
     const Vec2 size(widget.GetNumber("width"), widget.GetNumber("height"));
-    const Vec2 corner = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
-    widget.Set("x", static_cast<double>(std::round(corner.x))).Set("y", static_cast<double>(std::round(corner.y)));
+    const Vec2 wanted = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
+    const Vec2 corner = glm::round(ClearOfOthers(wanted, size, room));
+    widget.Set("x", static_cast<double>(corner.x)).Set("y", static_cast<double>(corner.y));
+    placedCorner = corner;
+    placedSize = size;
+    placedInFrame = Clock::FrameCount();
+}
+
+Vec2 WorldLabel::ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const
+{
+    constexpr float Gap = 2;
+    std::vector<std::pair<Vec2, Vec2>> taken;
+    for (const WorldLabel* other : World::FindAll<WorldLabel>())
+        if (other != this && other->widget && other->camera == camera && other->placedInFrame == Clock::FrameCount())
+            taken.emplace_back(other->placedCorner, other->placedSize);
+    const auto overlapping = [&](Vec2 at) {
+        return std::ranges::find_if(taken, [&](const auto& rect) {
+            const auto& [otherCorner, otherSize] = rect;
+            return at.x < otherCorner.x + otherSize.x + Gap && otherCorner.x < at.x + size.x + Gap &&
+                   at.y < otherCorner.y + otherSize.y + Gap && otherCorner.y < at.y + size.y + Gap;
+        });
+    };
+    // Aside, on the side the label already leans to, if the picture has room there; else above the other.
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto hit = overlapping(corner);
+        if (hit == taken.end())
+            return corner;
+        const auto& [otherCorner, otherSize] = *hit;
+        const bool right = corner.x + size.x / 2 >= otherCorner.x + otherSize.x / 2;
+        const float x = right ? otherCorner.x + otherSize.x + Gap : otherCorner.x - size.x - Gap;
+        if (x >= 0 && x + size.x <= room.x)
+            corner.x = x;
+        else
+            corner.y = std::max(0.f, otherCorner.y - size.y - Gap);
+    }
+    return corner;
 }
 
 void WorldLabel::OnDisable()

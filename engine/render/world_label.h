@@ -9,7 +9,8 @@ class Camera;
 
 // A 2D template pinned to a point of the world: a name, a speech bubble, a damage number. It is drawn, at its own size,
 // over the picture of the camera that sees its object, with its bottom centre on the point, and kept within the
-// picture.
+// picture. Labels over one picture never cover each other: one that would is moved aside, or above when there is no
+// room beside.
 class WorldLabel : public Component {
 public:
     // `fill` is called whenever the template has been created, and again at each Refresh.
@@ -30,10 +31,17 @@ private:
     int ExecutionOrder() const override { return 100; }
     Camera* FindCamera() const;
 
+    // Where the label lands over the picture, clear of those already placed in this frame.
+    Vec2 ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const;
+
     std::string templatePath;
     std::function<void(Widget)> fill;
     Handle<Camera> camera;
     Widget widget;
+
+    // The top left corner and size last given, and the frame they were given in.
+    Vec2 placedCorner{0}, placedSize{0};
+    int64_t placedInFrame = -1;
 };
 
 } // namespace engine

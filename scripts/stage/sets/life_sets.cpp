@@ -171,6 +171,17 @@ void Campus(SetBuilder& set)
     set.Shot({0, 1.1f, 0}, 5, 4);
 }
 
+// The school leaver waits on a bench before the college, books beside them.
+void CollegeBench(SetBuilder& set)
+{
+    Campus(set);
+    const Spot bench{-0.15f, 0.5f};
+    set.Put(bench, Bench, Wood, 1.5f);
+    set.Put({0.4f, 0.5f, 170, SeatHeight + 0.01f}, Books);
+    set.Player(bench, true);
+    set.Shot({0, 0.9f, 0}, 4.6f, 6);
+}
+
 void Graduation(SetBuilder& set)
 {
     Campus(set);
@@ -330,7 +341,7 @@ const ActionStudioScenarioSO Scenarios[] = {
     {InteractionNewBabyBorn, Nursery},
     {InteractionDeath, Cemetery},
     {InteractionStartSchool, Classroom},
-    {InteractionApplyToCollege, Campus},
+    {InteractionApplyToCollege, CollegeBench},
     {InteractionGraduation, Graduation, HandItems::Named("Diploma")},
     {InteractionJobInterview, Office},
     {InteractionVisitDoctor, Surgery},

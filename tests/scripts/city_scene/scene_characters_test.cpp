@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
@@ -322,6 +325,37 @@ TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
     EXPECT_EQ(bubbles[1]->Shows().icon, "Icons/QuestionIcons/001-happy-18");
     StepSeconds(2);
     EXPECT_FALSE(bubbles[0]->IsShown() || bubbles[1]->IsShown());
+}
+
+// Two fighters in a clinch, seen from far enough that their plates would cover each other where they stand. Short
+// names go side by side; names too long for that are stacked.
+TEST_F(SceneCharacters, NamePlatesOverOnePictureKeepApart)
+{
+    OpenScene();
+    engine::Object& eye = Marker({0, 1.4f, -9});
+    engine::Camera& camera = eye.Add<engine::Camera>(engine::World::Root());
+    camera.ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    NPCCharacter* fighters[] = {&Person({-0.15f, 0, 0}), &Person({0.15f, 0, 0})};
+    StepFrames();
+    const auto rect = [](const NPCCharacter* fighter) {
+        const engine::Widget plate = fighter->WorldUI().Owner().Get<engine::WorldLabel>()->Shown();
+        return engine::ScreenRect{static_cast<float>(plate.GetNumber("x")), static_cast<float>(plate.GetNumber("y")),
+                                  static_cast<float>(plate.GetNumber("width")),
+                                  static_cast<float>(plate.GetNumber("height"))};
+    };
+    for (const auto& [name, sideBySide] : {std::pair{"Sam", true}, {"Maximiliana Oyelaran-Whitfield", false}}) {
+        for (NPCCharacter* fighter : fighters) {
+            fighter->WorldUI().SetupName(name);
+            fighter->WorldUI().UpdateHealthBar(80);
+        }
+        StepFrames(3);
+        const engine::ScreenRect first = rect(fighters[0]), second = rect(fighters[1]);
+        ASSERT_GT(first.width, 40);
+        const bool beside = first.x + first.width <= second.x || second.x + second.width <= first.x;
+        const bool stacked = first.y + first.height <= second.y || second.y + second.height <= first.y;
+        EXPECT_TRUE(beside || stacked) << name;
+        EXPECT_EQ(beside, sideBySide) << name;
+    }
 }
 
 TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)

@@ -1,5 +1,7 @@
+#include "engine/animation/human_animation.h"
 #include "engine/core/lists.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio_scenario_so.h"
@@ -47,6 +49,48 @@ TEST(StageSets, EveryoneOnASetIsInThePicture)
         }
         set.Destroy();
         test::StepFrames();
+    }
+}
+
+// A point tagged "Seat" has something to sit on: the set's surface passes near it at the height of a seat. And the
+// scenes that the stage plays seated put the player on a seat.
+TEST(StageSets, WhoeverSitsSitsOnSomething)
+{
+    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
+        SCOPED_TRACE(scenario->Name());
+        Object& set = *engine::Prefab::Spawn(scenario->GetMainPrefabHolder());
+        std::vector<Object*> points = set.Children().front()->Children()[2]->Children();
+        points.push_back(set.Children().front()->Children()[1]);
+        const engine::MeshData& mesh = *set.Get<engine::MeshRenderer>()->mesh;
+        for (const Object* point : points) {
+            if (point->Tag() != "Seat")
+                continue;
+            const Vec3 at = point->LocalPosition() + Vec3(0, engine::SeatHeight, 0);
+            bool seat = false;
+            for (size_t i = 0; i + 2 < mesh.indices.size() && !seat; i += 3) {
+                const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                           c = mesh.vertices[mesh.indices[i + 2]].position;
+                // Where the upright through the point meets the triangle, if it does.
+                const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+                if (std::abs(area) < 1e-6f)
+                    continue;
+                const float u = ((at.x - a.x) * (c.z - a.z) - (c.x - a.x) * (at.z - a.z)) / area;
+                const float v = ((b.x - a.x) * (at.z - a.z) - (at.x - a.x) * (b.z - a.z)) / area;
+                if (u < 0 || v < 0 || u + v > 1)
+                    continue;
+                seat = std::abs(a.y + u * (b.y - a.y) + v * (c.y - a.y) - at.y) < 0.08f;
+            }
+            EXPECT_TRUE(seat) << point->Name() << " at " << at.x << ", " << at.z;
+        }
+        set.Destroy();
+        test::StepFrames();
+    }
+    for (const char* seated : {StageScenarios::InteractionApplyToCollege, StageScenarios::InteractionJobInterview,
+                               StageScenarios::InteractionJusticeCourt, StageScenarios::InteractionVisitDoctor}) {
+        Object& set = *engine::Prefab::Spawn(
+            ActionStudioScenarioSO::Load(std::string(ActionStudioScenarioSO::Folder) + seated)->GetMainPrefabHolder());
+        EXPECT_EQ(set.Children().front()->Children()[1]->Tag(), "Seat") << seated;
+        set.Destroy();
     }
 }
 
