@@ -13,6 +13,7 @@
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -129,7 +130,7 @@ void ProcessIfUniqueProfessionSportsperson(const Life& life)
 void ProcessIfSocialMediaActive(const Life& life)
 {
     if (life->CharacterSocialMediaData() && !life->CharacterSocialMediaData()->SocialMediaPlatforms().empty()) {
-        // TODO(fame): SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+        SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
     }
 }
 

@@ -29,7 +29,7 @@ Describer DescriberOf(DetailsViewType type)
     case Prison: return DescribePrison;
     case NPC: return DescribePerson;
     case PetNPC: return DescribePet;
-    // TODO(fame): a social-media account.
+    case SocialMedia: return DescribeSocialMedia;
     // TODO(warlord): the base, market offers, facilities, clients, contracts, rivals and equipment.
     default: return nullptr;
     }

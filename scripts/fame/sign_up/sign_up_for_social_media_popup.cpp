@@ -1,13 +1,112 @@
 #include "scripts/fame/sign_up/sign_up_for_social_media_popup.h"
 
-#include "scripts/foundation/coming_soon.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
+namespace {
+
+struct Pitch {
+    std::string_view title;
+    std::string_view text;
+};
+
+Pitch PitchOf(SocialMediaType platform)
+{
+    using enum SocialMediaType;
+    switch (platform) {
+    case Facebook: return {"Facebook", "Start your Facebook account"};
+    case Instagram: return {"Instagram", "Start your Instagram account"};
+    case TwitterX: return {"Twitter X", "Start your Twitter account"};
+    case TikTok: return {"Tik Tok", "Start your Tik Tok account"};
+    case YouTube: return {"YouTube", "Start your YouTube channel"};
+    case Twitch: return {"Twitch", "Start your Twitch channel"};
+    case OnlyFans: return {"OnlyFans", "Start your OnlyFans channel"};
+    }
+    return {};
+}
+
+bool OwnsSmartphone()
+{
+    const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
+    bool owns = false;
+    if (inventory)
+        for (const auto& item : inventory->InventoryItemsData()) {
+            engine::Log("item: " + item->Title());
+            owns = owns || engine::Contains(item->Title(), "Smartphone");
+        }
+    return owns;
+}
+
+class SignUpForSocialMediaPopupView : public BasePopupView {
+public:
+    explicit SignUpForSocialMediaPopupView(SignUpForSocialMediaPopupModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override
+    {
+        BaseInitialize(0.1f);
+        const Pitch pitch = PitchOf(model.Type);
+        Root()
+            .Set("title", std::string(pitch.title))
+            .SetText(std::string(pitch.text))
+            .SetImage(std::string(SocialMediaManager::IconOf(model.Type)));
+        Find("Audience").SetText(std::string(SocialMediaManager::AudienceOf(model.Type)));
+        Find("Close").OnTap([this] { Owner().Destroy(); });
+        Find("Share").OnTap(ShareScreen);
+        Find("SignUp").OnTap([this] { SignUp(); });
+    }
+
+    void SignUp()
+    {
+        VibrationService::VibrateHaptic();
+        if (!OwnsSmartphone()) {
+            SupportPopup::LoadAndShowSupportPopupInfo(
+                "Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
+            return;
+        }
+        SocialMediaManager::SignUpForPlatform(model.Type, model.UID);
+        Owner().Destroy();
+    }
+
+    SignUpForSocialMediaPopupModel model;
+};
+
+// The platforms offer themselves under the names of their entries. The adult one is behind its age in the menu too.
+template <SocialMediaType platform>
+void Offer(const InteractionRequest& request)
+{
+    engine::Log("Social Media Action");
+    if (SocialMediaManager::IsAdultsOnly(platform) && request.character->Age() < 18)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.");
+    SignUpForSocialMediaPopupController(platform, request.id).SetupControllerAndSpawnView();
+}
+
+using enum InteractionType;
+const InteractionRows rows(InteractionMenu::SocialMediaPlatform,
+                           {{SocialMedia_Instagram, Offer<SocialMediaType::Instagram>},
+                            {SocialMedia_Facebook, Offer<SocialMediaType::Facebook>},
+                            {SocialMedia_TwitterX, Offer<SocialMediaType::TwitterX>},
+                            {SocialMedia_Tiktok, Offer<SocialMediaType::TikTok>},
+                            {SocialMedia_YouTube, Offer<SocialMediaType::YouTube>},
+                            {SocialMedia_Twitch, Offer<SocialMediaType::Twitch>},
+                            {SocialMedia_OnlyFans, Offer<SocialMediaType::OnlyFans>}});
+
+} // namespace
+
 void SignUpForSocialMediaPopupController::SetupControllerAndSpawnView() const
 {
-    // TODO(fame): UIViewService::SpawnUIView<SignUpForSocialMediaPopupView>(Model.ViewPrefabPath, true, *this);
-    ShowComingSoon();
+    UIViewService::SpawnUIView<SignUpForSocialMediaPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -32,9 +32,8 @@ const ComingSoon business({Menu::Business, Menu::BusinessOffices, Menu::Business
                            Menu::BusinessOfficeAction, Menu::BusinessItem, Menu::ShopBusinessItems});
 const ComingSoon employees({Menu::Person}, "Business_");
 
-// TODO(fame): the celebrity's activities, the platforms and the actions on an account.
-const ComingSoon fame({Menu::Fame, Menu::SocialMediaPlatform, Menu::SocialMediaAccount});
-const InteractionRows unlistedPlatform(Menu::SocialMediaPlatform, {RowOf(InteractionType::SocialMedia_OnlyFans)});
+// TODO(fame): the celebrity's activities and the actions on an account.
+const ComingSoon fame({Menu::Fame, Menu::SocialMediaAccount});
 
 // TODO(warlord): the company's menus, its soldiers and hostages, and the army's actions.
 const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEquipmentMenu,

@@ -4,7 +4,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
-#include "scripts/foundation/coming_soon.h"
+#include "scripts/fame/screens/social_media_list.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/interactions/interactions_service.h"
@@ -55,8 +55,7 @@ void OpenSocialMedia()
     for (const char* banning : {"China", "North Korea", "Turkmenistan", "Iran"})
         if (engine::Contains(country, banning))
             return SupportPopup::LoadAndShowSupportPopupInfo("Banned", "Social media is blocked in this country.");
-    // TODO(fame): open the list of social media accounts.
-    ShowComingSoon();
+    SocialMediaListController().SetupControllerAndSpawnView();
 }
 
 // Drawn anew at every tap, so an app that has just run dry may still come up with someone.

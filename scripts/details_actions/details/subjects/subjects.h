@@ -22,6 +22,7 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
 std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& model);
 std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& model);
 std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model);
 
 // Turns a person's sheet into that of a member or a captive of the player's military company.
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);

@@ -1,0 +1,22 @@
+import Kit
+
+Screen {
+    title: "Social Media"
+    subtitle: "Your accounts, and the platforms to join"
+
+    SectionHeader { objectName: "MineHeader" }
+    Rows {
+        objectName: "Mine"
+
+        ListRow {
+            Badge { objectName: "Verified"; text: "✔ Verified" }
+        }
+    }
+
+    SectionHeader { objectName: "AllHeader" }
+    Rows {
+        objectName: "All"
+
+        ListRow {}
+    }
+}

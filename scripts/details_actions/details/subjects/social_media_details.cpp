@@ -1,0 +1,70 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+// Each platform keeps the actions of its own kind of content.
+void KeepPlatformsActions(MenuEntries& actions, SocialMediaType platform)
+{
+    using enum InteractionType;
+    switch (platform) {
+    case SocialMediaType::Instagram:
+    case SocialMediaType::Facebook:
+    case SocialMediaType::TwitterX:
+        return RemoveActions(actions, {SocialMedia_PostVideoYouTube, SocialMedia_PostVideoTikTok,
+                                       SocialMedia_InteractWithYouTubers, SocialMedia_Monetization});
+    case SocialMediaType::TikTok:
+        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoYouTube, SocialMedia_Famous,
+                                       SocialMedia_InteractWithYouTubers, SocialMedia_Monetization});
+    case SocialMediaType::YouTube:
+        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoTikTok, SocialMedia_Famous});
+    case SocialMediaType::Twitch:
+    case SocialMediaType::OnlyFans: return;
+    }
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model)
+{
+    engine::Log("assetUID: " + model.UIDInUse);
+    const Ref<SocialMediaPlatform> account = SocialMediaManager::AccountOf(model.UIDInUse);
+    if (!account || model.UIDInUse.empty())
+        return std::nullopt;
+
+    const SocialMediaType platform = account->PlatformType();
+    const std::string name(engine::NameOf(platform));
+    const bool isVideo = platform == SocialMediaType::YouTube || platform == SocialMediaType::TikTok;
+    MenuEntries actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
+    KeepPlatformsActions(actions, platform);
+    AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_view");
+    return DetailsSheet{
+        .mainTitle = name,
+        .title = name + (account->IsVerified() ? " Account (Verified)" : " Account"),
+        .icon = account->IconPath(),
+        .lines = {{"Username:", account->Username()},
+                  {"Status:", fmt::format("Active ({} years)", account->YearsActive())},
+                  {platform == SocialMediaType::YouTube ? "Subscribers:" : "Followers:",
+                   engine::FormatGrouped(account->FollowersCount())},
+                  {isVideo ? "Videos:" : "Posts:", engine::FormatGrouped(engine::Count(account->Posts()))},
+                  {isVideo ? "Views:" : "Likes:",
+                   engine::FormatGrouped(isVideo ? account->ViewsCount() : account->LikesCount())}},
+        .backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
+                                             .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
+                                             .ObjectUID = account->UID()},
+        .actions = std::move(actions),
+        .execute =
+            [uid = account->UID()](InteractionType type) {
+                if (SocialMediaManager::AccountOf(uid))
+                    InteractionsService::ExecuteInteractionActivity_SocialMedia(type, uid);
+            },
+    };
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,156 @@
+#include "scripts/fame/screens/social_media_list.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Account = Ref<SocialMediaPlatform>;
+
+struct CatalogueEntry {
+    SocialMediaType type;
+    const char* uid;
+};
+
+constexpr CatalogueEntry Catalogue[] = {
+    {SocialMediaType::Facebook, "facebook"}, {SocialMediaType::Instagram, "instagram"},
+    {SocialMediaType::YouTube, "youtube"},   {SocialMediaType::TwitterX, "twitterx"},
+    {SocialMediaType::TikTok, "tiktok"},
+};
+
+std::string TypeName(const SocialMediaPlatform& account)
+{
+    return std::string(engine::NameOf(account.PlatformType()));
+}
+
+} // namespace
+
+void SocialMediaListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<SocialMediaListView>(ViewPrefabPath, true);
+}
+
+std::vector<Ref<SocialMediaPlatform>> SocialMediaListController::GetListViewContent()
+{
+    std::vector<Account> platforms;
+    for (const auto& [type, uid] : Catalogue)
+        platforms.push_back(New<SocialMediaPlatform>(type, uid, std::string(SocialMediaManager::DescriptionOf(type)),
+                                                     std::string(SocialMediaManager::IconOf(type))));
+    return platforms;
+}
+
+void SocialMediaListView::Awake()
+{
+    BaseInitialize();
+    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] { CloseAtOnce(); });
+    InitData();
+    SetupCells();
+}
+
+void SocialMediaListView::InitData()
+{
+    platformsActive = SocialMediaManager::Record().SocialMediaPlatforms();
+    std::set<std::string> joined;
+    for (const Account& account : platformsActive)
+        joined.insert(account->UID());
+    platformsAll = engine::Where(SocialMediaListController::GetListViewContent(),
+                                 [&](const Account& platform) { return !joined.contains(platform->UID()); });
+}
+
+void SocialMediaListView::SetupCells()
+{
+    const int mine = engine::Count(platformsActive);
+    const int all = engine::Count(platformsAll);
+    Find("MineHeader").SetVisible(mine > 0).SetText(fmt::format("My Accounts ({})", mine));
+    Find("Mine").SetVisible(mine > 0).SetRows(mine, [this](Widget cell, int index) {
+        const SocialMediaPlatform& account = *platformsActive.at(index);
+        cell.SetText(fmt::format("{} ({})", TypeName(account), account.Username()))
+            .SetImage(account.IconPath())
+            .Set("subtitle", "Followers: " + engine::FormatNumber(account.FollowersCount()))
+            .Set("detail", account.IsActive() ? "Active" : "Offline")
+            .Set("muted", !account.IsActive());
+        cell.Find("Verified").SetVisible(account.IsVerified());
+        cell.OnTap([this, index, uid = account.UID()] { CellClicked(index, uid); });
+    });
+    Find("AllHeader").SetVisible(all > 0).SetText(fmt::format("All ({})", all));
+    Find("All").SetVisible(all > 0).SetRows(all, [this](Widget cell, int index) {
+        const SocialMediaPlatform& platform = *platformsAll.at(index);
+        cell.SetText(TypeName(platform))
+            .SetImage(platform.IconPath())
+            .Set("subtitle", fmt::format("{} · {} users", platform.Description(),
+                                         SocialMediaManager::AudienceOf(platform.PlatformType())))
+            .Set("detail", "Online");
+        cell.OnTap([this, index, uid = platform.UID()] { CellClicked(index, uid); });
+    });
+}
+
+void SocialMediaListView::CellClicked(int index, const std::string& uid) const
+{
+    VibrationService::VibrateHaptic();
+    engine::Log(fmt::format("Index clicked: {}", index));
+    if (const Account account = SocialMediaManager::AccountOf(uid)) {
+        if (account->IsActive())
+            DynamicDetailsActionsController(DetailsViewType::SocialMedia, "", index, uid).SetupControllerAndSpawnView();
+        else
+            AskForAppeal(account);
+        return;
+    }
+    if (index >= 0 && index < engine::Count(platformsAll))
+        InteractionsService::ExecuteInteractionActivity_SocialMedia(platformsAll.at(index)->PlatformType(), uid);
+}
+
+// One appeal in five wins the account back; any number may be tried.
+void SocialMediaListView::AskForAppeal(const Account& account)
+{
+    const std::string name = TypeName(*account);
+    ConfirmDialogUI::Ask({
+        .title = "Appeal Cancellation",
+        .message = "Do you want to appeal for a reinstatement of your " + name + " account?",
+        .icon = account->IconPath(),
+        .onPositive =
+            [account, name] {
+                VibrationService::VibrateHaptic();
+                const bool granted = SharedRandom().Next(1, 100) >= 80;
+                if (granted)
+                    account->SetIsActive(true);
+                const std::string text =
+                    "My social media account with " + name + (granted ? " is active." : " is offline.");
+                SupportPopup::LoadAndShowSupportPopupInfo(granted ? "Appeal Complete" : "Appeal Fail", text,
+                                                          account->IconPath());
+                TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+                MainStoryDataService::AddTextToStoryline(text, account->IconPath(), true);
+                GameManager::ClearUIViewsToShowFromReturnBtn();
+                TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+                TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+            },
+        .onNegative =
+            [] {
+                VibrationService::VibrateHaptic();
+                TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+            },
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,94 @@
+#include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+class SocialMediaYear : public PopupTest {
+protected:
+    Ref<SocialMediaPlatform> Open(SocialMediaType platform, int64_t followers, bool active = true)
+    {
+        const auto account = New<SocialMediaPlatform>(platform, std::string(engine::NameOf(platform)), "", "");
+        account->SetFollowersCount(followers);
+        account->SetIsActive(active);
+        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
+        return account;
+    }
+
+    static void LiveAYear()
+    {
+        FamePopupDataService::BeginYear();
+        SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+        test::StepFrames(2);
+    }
+
+    bool IsFamous() const { return player->CharacterFameData() && player->CharacterFameData()->IsFamous(); }
+};
+
+TEST_F(SocialMediaYear, FiftyThousandFollowersBeforeTheYearsGrowthMakeOneStar)
+{
+    const auto few = Open(SocialMediaType::Instagram, 49'999);
+    LiveAYear();
+    EXPECT_FALSE(test::Shows("New Star"));
+    EXPECT_GT(few->FollowersCount(), 49'999);
+    EXPECT_EQ(few->YearsActive(), 1);
+
+    Open(SocialMediaType::TikTok, 2'000'000);
+    LiveAYear();
+    EXPECT_TRUE(test::Shows("New Star"));
+    EXPECT_TRUE(Press("Answer0"));
+    EXPECT_FALSE(test::Shows("New Star"));
+    EXPECT_TRUE(IsFamous());
+    EXPECT_EQ(player->CharacterFameData()->CelebrityType(), FameType::Influencer);
+    const float popularity = player->CharacterFameData()->Popularity();
+    EXPECT_GE(popularity, 5);
+    EXPECT_LE(popularity, 15);
+
+    // A star is not made again.
+    LiveAYear();
+    EXPECT_FALSE(test::Shows("New Star"));
+    EXPECT_EQ(player->CharacterFameData()->Popularity(), popularity);
+}
+
+TEST_F(SocialMediaYear, AnOfflineAccountStandsStill)
+{
+    const auto offline = Open(SocialMediaType::YouTube, 1'000'000, false);
+    LiveAYear();
+    EXPECT_EQ(offline->FollowersCount(), 1'000'000);
+    EXPECT_EQ(offline->YearsActive(), 0);
+    EXPECT_FALSE(test::Shows("New Star"));
+}
+
+TEST_F(SocialMediaYear, ACompanyStarFirstLeavesTheAccountsNone)
+{
+    Open(SocialMediaType::Instagram, 60'000);
+    Open(SocialMediaType::Facebook, 70'000);
+    FamePopupDataService::BeginYear();
+    ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
+    SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+    EXPECT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().front()->MainText().find("Influencer"), std::string::npos);
+}
+
+TEST_F(SocialMediaYear, SigningUpOpensTheAccountAndSaysSo)
+{
+    SocialMediaManager::SignUpForPlatform(SocialMediaType::TwitterX, "twitterx");
+    const auto account = SocialMediaManager::AccountOf("twitterx");
+    ASSERT_TRUE(account);
+    EXPECT_TRUE(account->IsActive());
+    EXPECT_EQ(account->Description(), "Short thoughts, big reach");
+    EXPECT_GE(account->FollowersCount(), 3);
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("You have signed up for TwitterX."));
+
+    // The platform for adults is not for a minor, whichever way is taken to it.
+    player->CharacterPersonalData()->SetAge(17);
+    SocialMediaManager::SignUpForPlatform(SocialMediaType::OnlyFans, "onlyfans");
+    EXPECT_FALSE(SocialMediaManager::AccountOf("onlyfans"));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

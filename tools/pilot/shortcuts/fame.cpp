@@ -1,0 +1,80 @@
+// States of fame and of the player's accounts.
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "tools/pilot/shortcut.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+void SaveAndShow()
+{
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
+
+// given smartphone
+const Shortcut Smartphone("smartphone", [](Words) {
+    if (!Player()->CharacterInventoryData())
+        Player()->SetCharacterInventoryData(New<InventoryData>());
+    Player()->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("Smartphone", "Item", "Icons/Items/item_smartphone", "", 0));
+    SaveAndShow();
+});
+
+// given country NAME
+const Shortcut Country("country", [](Words words) {
+    Player()->CharacterCountryData()->SetCountry(words.Text(0));
+    SaveAndShow();
+});
+
+// given account PLATFORM FOLLOWERS [verified] [monetized] [offline]: opened now, or changed if it exists.
+const Shortcut Account("account", [](Words words) {
+    const auto platform = TovrennaUtilities::ParseEnum<SocialMediaType>(words.Text(0));
+    const std::string uid = engine::ToLower(engine::NameOf(platform));
+    Ref<SocialMediaPlatform> account = SocialMediaManager::AccountOf(uid);
+    if (!account) {
+        account = New<SocialMediaPlatform>(platform, uid, std::string(SocialMediaManager::DescriptionOf(platform)),
+                                           std::string(SocialMediaManager::IconOf(platform)));
+        account->Activate();
+        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
+    }
+    account->SetFollowersCount(words.Number(1));
+    for (size_t index = 2; index < words.Count(); ++index) {
+        if (words.Text(index) == "verified")
+            account->SetIsVerified(true);
+        else if (words.Text(index) == "monetized")
+            account->SetIsMonetized(true);
+        else if (words.Text(index) == "offline")
+            account->SetIsActive(false);
+    }
+    SaveAndShow();
+});
+
+// given famous POPULARITY [KIND], or given famous 0 to be nobody
+const Shortcut Famous("famous", [](Words words) {
+    if (!Player()->CharacterFameData())
+        Player()->SetCharacterFameData(New<CharacterFame>());
+    const auto& fame = Player()->CharacterFameData();
+    fame->SetPopularity(static_cast<float>(words.Number(0)));
+    fame->SetIsFamous(words.Number(0) > 0);
+    if (words.Count() > 1)
+        fame->SetCelebrityType(TovrennaUtilities::ParseEnum<FameType>(words.Text(1)));
+    SaveAndShow();
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
