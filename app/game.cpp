@@ -27,8 +27,11 @@ static void TellThePlayerOfSaveTrouble()
 {
     engine::SaveStore::OnSaveFailed.Subscribe(
         engine::WholeRun(), [] { engine::Window::ShowToast("Saving failed. Check that your device has free space."); });
-    Scripts::CharacterService::OnSaveDamaged.Subscribe(
-        engine::WholeRun(), [] { engine::Window::ShowToast("A saved life was damaged and has been set aside."); });
+    Scripts::CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [](bool wentBackAYear) {
+        engine::Window::ShowToast(
+            wentBackAYear ? "Your saved life was damaged and has been set aside. It goes on from a year ago."
+                          : "A saved life was damaged and has been set aside.");
+    });
 }
 
 void StartGame()

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
@@ -117,12 +118,24 @@ std::string Trim(std::string_view text)
     return std::string(TrimView(text));
 }
 
+namespace {
+
+// Spaces, controls, and what a font draws as nothing: joiners, marks of direction, fillers and selectors.
+constexpr std::pair<char32_t, char32_t> Unseen[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160},
+    {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F}, {0x205F, 0x206F},
+    {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+} // namespace
+
 bool IsBlank(std::string_view text)
 {
     while (!text.empty()) {
         const char32_t letter = TakeCodePoint(text);
-        const bool blank = letter <= ' ' || letter == 0xA0 || (letter >= 0x2000 && letter <= 0x200F) ||
-                           letter == 0x202F || letter == 0x2060 || letter == 0x3000 || letter == 0xFEFF;
+        const bool blank = std::ranges::any_of(
+            Unseen, [letter](const auto& range) { return letter >= range.first && letter <= range.second; });
         if (!blank)
             return false;
     }

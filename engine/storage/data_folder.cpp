@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <map>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -24,6 +28,10 @@ namespace fs = std::filesystem;
 // No escaped name can be this one, as a percent sign is always followed by two hexadecimal digits.
 constexpr const char* TemporaryName = "%writing-";
 constexpr size_t LongestName = 200;
+
+// Beside each file lies its check: the fingerprints that the file may have, so that damage which still parses is
+// found. No escaped name ends so, for the same reason.
+constexpr std::string_view CheckSuffix = "%check";
 
 fs::path DefaultFolder()
 {
@@ -51,6 +59,24 @@ uint64_t Fingerprint(std::string_view text)
     for (const unsigned char byte : text)
         hash = (hash ^ byte) * 0x100000001b3;
     return hash;
+}
+
+// Eight bytes a step. Each step is one-to-one in the hash, so two texts that differ within one word never share a
+// print, whichever word it is: every flipped byte is found.
+uint64_t ContentPrint(std::string_view bytes)
+{
+    constexpr uint64_t Prime = 0x100000001b3;
+    uint64_t hash = 0xcbf29ce484222325 ^ bytes.size();
+    for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data(), 8);
+        hash = (hash ^ word) * Prime;
+        hash ^= hash >> 29;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes.data(), bytes.size());
+    hash = (hash ^ tail) * Prime;
+    return hash ^ (hash >> 32);
 }
 
 std::string FileNameFor(std::string_view name)
@@ -114,19 +140,117 @@ private:
     int descriptor;
 };
 
-// Safe on any thread: it reads no settings and logs nothing. On failure, the reason.
-std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view bytes, bool syncing)
+fs::path CheckPathOf(const fs::path& path)
+{
+    return path.parent_path() / (path.filename().string() + std::string(CheckSuffix));
+}
+
+// The print of what each file holds now, once this run has read or written it.
+class KnownPrints {
+public:
+    std::optional<uint64_t> Of(const fs::path& path)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto known = prints.find(path);
+        return known == prints.end() ? std::nullopt : std::optional(known->second);
+    }
+    void Set(const fs::path& path, uint64_t print)
+    {
+        const std::scoped_lock lock(mutex);
+        prints[path] = print;
+    }
+    void Forget(const fs::path& path)
+    {
+        const std::scoped_lock lock(mutex);
+        prints.erase(path);
+    }
+
+private:
+    std::mutex mutex;
+    std::map<fs::path, uint64_t> prints;
+};
+
+KnownPrints& Known()
+{
+    static KnownPrints known;
+    return known;
+}
+
+// One print a line in hexadecimal, and last the check's own, so that a damaged check is told from a damaged file.
+std::string CheckText(std::span<const uint64_t> prints)
+{
+    std::string text;
+    for (const uint64_t print : prints)
+        text += fmt::format("{:016x}\n", print);
+    return text + fmt::format("{:016x}\n", Fingerprint(text));
+}
+
+enum class CheckState { Missing, Damaged, Read };
+
+CheckState ReadCheck(const fs::path& path, std::vector<uint64_t>& prints);
+
+// Safe on any thread: it reads no settings and logs nothing. On failure, the reason. The check is renamed into place
+// before the file, and holds the print of the file that it replaces as well, so a kill between the two renames leaves
+// a file that matches its check.
+std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view bytes, bool syncing, bool isChecked)
 {
     const fs::path temporary = path.parent_path() / (TemporaryName + path.filename().string());
+    const fs::path check = CheckPathOf(path);
+    const fs::path temporaryCheck = CheckPathOf(temporary);
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
 
-    if (OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, syncing) &&
-        rename(temporary.c_str(), path.c_str()) == 0)
+    const auto checkIsWritten = [&] {
+        if (!isChecked)
+            return unlink(check.c_str()) == 0 || errno == ENOENT;
+        std::vector<uint64_t> prints{ContentPrint(bytes)};
+        std::optional<uint64_t> onDisk = Known().Of(path);
+        if (!onDisk)
+            if (const auto old = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll())
+                onDisk = ContentPrint(*old);
+        if (onDisk && *onDisk != prints.front())
+            prints.push_back(*onDisk);
+        return OpenFile(temporaryCheck, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(CheckText(prints), syncing) &&
+               rename(temporaryCheck.c_str(), check.c_str()) == 0;
+    };
+    if (OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, syncing) && checkIsWritten() &&
+        rename(temporary.c_str(), path.c_str()) == 0) {
+        if (isChecked)
+            Known().Set(path, ContentPrint(bytes));
+        else
+            Known().Forget(path);
         return std::nullopt;
+    }
     const int error = errno;
     unlink(temporary.c_str());
+    unlink(temporaryCheck.c_str());
     return fmt::format("could not write {}: {}", path.string(), std::generic_category().message(error));
+}
+
+CheckState ReadCheck(const fs::path& path, std::vector<uint64_t>& prints)
+{
+    const auto text = OpenFile(CheckPathOf(path), O_RDONLY | O_NONBLOCK).ReadAll();
+    if (!text)
+        return access(CheckPathOf(path).c_str(), F_OK) == 0 ? CheckState::Damaged : CheckState::Missing;
+    constexpr size_t Line = 17;
+    if (text->size() < 2 * Line || text->size() % Line != 0)
+        return CheckState::Damaged;
+    std::vector<uint64_t> read;
+    for (size_t at = 0; at < text->size(); at += Line) {
+        uint64_t print = 0;
+        const char* begin = text->data() + at;
+        const auto [end, error] = std::from_chars(begin, begin + Line - 1, print, 16);
+        if (error != std::errc() || end != begin + Line - 1 || begin[Line - 1] != '\n' ||
+            fmt::format("{:016x}", print) != std::string_view(begin, Line - 1))
+            return CheckState::Damaged;
+        read.push_back(print);
+    }
+    const uint64_t own = read.back();
+    read.pop_back();
+    if (own != Fingerprint(std::string_view(*text).substr(0, text->size() - Line)))
+        return CheckState::Damaged;
+    prints = std::move(read);
+    return CheckState::Read;
 }
 
 // The thread that writes files handed over, and what waits for it. It lives as long as the process, and finishes
@@ -144,12 +268,12 @@ public:
             thread.join();
     }
 
-    void Put(fs::path path, std::string bytes, bool syncing)
+    void Put(fs::path path, std::string bytes, bool syncing, bool isChecked)
     {
         {
             const std::scoped_lock lock(mutex);
             std::erase_if(waiting, [&path](const Job& job) { return job.path == path; });
-            waiting.push_back({std::move(path), std::move(bytes), syncing});
+            waiting.push_back({std::move(path), std::move(bytes), syncing, isChecked});
             if (!thread.joinable())
                 thread = std::thread([this] { Run(); });
         }
@@ -185,6 +309,7 @@ private:
         fs::path path;
         std::string bytes;
         bool syncing;
+        bool isChecked;
     };
 
     bool IsPendingLocked(const fs::path& path) const
@@ -203,7 +328,7 @@ private:
             waiting.pop_front();
             writing = job.path;
             lock.unlock();
-            std::optional<std::string> failure = ReplaceFile(job.path, job.bytes, job.syncing);
+            std::optional<std::string> failure = ReplaceFile(job.path, job.bytes, job.syncing, job.isChecked);
             lock.lock();
             writing.reset();
             if (failure)
@@ -251,18 +376,36 @@ bool DataFolder::Exists(std::string_view name)
     return Writer().IsPending(path) || access(path.c_str(), F_OK) == 0;
 }
 
+// A file without a check, written before checks were kept or by hand, is taken as it is.
 std::optional<std::string> DataFolder::Read(std::string_view name)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+    auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+    if (!bytes)
+        return std::nullopt;
+    const uint64_t print = ContentPrint(*bytes);
+    std::vector<uint64_t> prints;
+    switch (ReadCheck(path, prints)) {
+    case CheckState::Damaged:
+        Log(fmt::format("the check of {} is damaged, and the file is read unchecked", name));
+        [[fallthrough]];
+    case CheckState::Missing: break;
+    case CheckState::Read:
+        if (std::ranges::find(prints, print) == prints.end()) {
+            Log(fmt::format("{} is damaged: it does not match its check", path.string()));
+            return std::nullopt;
+        }
+    }
+    Known().Set(path, print);
+    return bytes;
 }
 
-bool DataFolder::Write(std::string_view name, std::string_view bytes)
+bool DataFolder::Write(std::string_view name, std::string_view bytes, Check check)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    const std::optional<std::string> failure = ReplaceFile(path, bytes, TheSettings().syncing);
+    const std::optional<std::string> failure = ReplaceFile(path, bytes, TheSettings().syncing, check == Check::Kept);
     if (failure)
         Log(*failure);
     return !failure;
@@ -270,7 +413,7 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes)
 
 void DataFolder::WriteLater(std::string_view name, std::string bytes)
 {
-    Writer().Put(PathOf(name), std::move(bytes), TheSettings().syncing);
+    Writer().Put(PathOf(name), std::move(bytes), TheSettings().syncing, true);
 }
 
 void DataFolder::Flush()
@@ -287,7 +430,26 @@ bool DataFolder::SetAside(std::string_view name)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    return rename(path.c_str(), (path.string() + ".corrupt").c_str()) == 0 || errno == ENOENT;
+    if (rename(path.c_str(), (path.string() + ".corrupt").c_str()) != 0 && errno != ENOENT)
+        return false;
+    Known().Forget(path);
+    unlink(CheckPathOf(path).c_str());
+    return true;
+}
+
+bool DataFolder::Remove(std::string_view name)
+{
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    Known().Forget(path);
+    const bool isGone = unlink(path.c_str()) == 0 || errno == ENOENT;
+    unlink(CheckPathOf(path).c_str());
+    return isGone;
+}
+
+bool DataFolder::IsCheckFile(const fs::path& file)
+{
+    return file.filename().string().ends_with(CheckSuffix);
 }
 
 void DataFolder::SetSyncing(bool waitForDisk)

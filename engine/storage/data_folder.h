@@ -19,11 +19,14 @@ public:
     static std::filesystem::path PathOf(std::string_view name);
     static bool Exists(std::string_view name);
 
-    // Nothing when the file is missing or cannot be read.
+    // Nothing when the file is missing, cannot be read, or does not match its check.
     static std::optional<std::string> Read(std::string_view name);
 
-    // Replaces the file in one step, through a synced temporary one. On failure the old file is whole.
-    static bool Write(std::string_view name, std::string_view bytes);
+    // Replaces the file in one step, through a synced temporary one. On failure the old file is whole. A file is kept
+    // with a check beside it, by which Read finds damage that leaves it well formed; a picture, which shows its own
+    // damage, needs none.
+    enum class Check { Kept, None };
+    static bool Write(std::string_view name, std::string_view bytes, Check check = Check::Kept);
 
     // Replaces the file in the same way on a thread of its own, so that the caller does not wait for the disk. Files
     // are written one at a time, in the order handed over, and a newer one for a name still waiting takes its place.
@@ -38,6 +41,12 @@ public:
 
     // Renames a damaged file to "<name>.corrupt".
     static bool SetAside(std::string_view name);
+
+    // Deletes the file and its check. False when it is still there.
+    static bool Remove(std::string_view name);
+
+    // Whether a file of the folder is the check of another, and no name's own.
+    static bool IsCheckFile(const std::filesystem::path& file);
 
     // Tests and the pilot need not wait for the disk.
     static void SetSyncing(bool waitForDisk);

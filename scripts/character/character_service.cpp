@@ -2,15 +2,18 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -59,13 +62,24 @@ bool IsPlayable(const Ref<MainCharacter>& life)
         return !type.IsA(TovrennaCharacter::StaticRecordType()) ||
                HasEveryPart(static_cast<const TovrennaCharacter&>(*record));
     };
-    return life && std::ranges::all_of(engine::RecordsReachedFrom(*life), isWhole) && !life->FirstName().empty();
+    return life && std::ranges::all_of(engine::RecordsReachedFrom(*life), isWhole) &&
+           !engine::IsBlank(life->FirstName());
 }
 
-void SetAsideDamaged(std::string_view key)
+void SetAsideDamaged(std::string_view key, bool wentBackAYear = false)
 {
     SaveStore::SetAside(key);
-    CharacterService::OnSaveDamaged.Raise();
+    CharacterService::OnSaveDamaged.Raise(wentBackAYear);
+}
+
+// Two lives of one identity, one of them made by damage: the later takes an identity of its own, and its look with it.
+void TakeNewIdentity(MainCharacter& life)
+{
+    const std::string was = life.IdentityString();
+    life.CharacterPersonalData()->TakeNewIdentity();
+    if (const auto look = SaveLoadCharacterJSON::LoadSetup(was))
+        SaveLoadCharacterJSON::SaveSetup(*look, life.IdentityString());
+    engine::Log(fmt::format("two lives shared the identity {}; one now has {}", was, life.IdentityString()));
 }
 
 Ref<MainCharacter> LoadLife(std::string_view key)
@@ -129,14 +143,26 @@ void CharacterService::SaveMainCharacterDataPreviousYear()
     engine::Log("SAVED TO PREVIOUS YEAR");
 }
 
+// A damaged life goes on from the year before when that copy is whole; the copy itself is not used up.
 bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
 {
     SaveIfDue();
     if (!isInitialLaunch && !HasSavedLife())
         return false;
-    const Ref<MainCharacter> life = LoadLife(MainCharacterKey);
-    Life() = life ? life : New<MainCharacter>();
-    return life != nullptr;
+    Ref<MainCharacter> life;
+    const auto outcome = SaveStore::TryLoad(MainCharacterKey, life);
+    if (outcome == SaveStore::Outcome::Missing || IsPlayable(life)) {
+        Life() = life ? life : New<MainCharacter>();
+        return life != nullptr;
+    }
+    Ref<MainCharacter> yearBefore;
+    const bool canGoBack = SaveStore::TryLoad(MainCharacterPreviousYearKey, yearBefore) == SaveStore::Outcome::Loaded &&
+                           IsPlayable(yearBefore);
+    SetAsideDamaged(MainCharacterKey, canGoBack);
+    Life() = canGoBack ? yearBefore : New<MainCharacter>();
+    if (canGoBack)
+        SaveMainCharacterDataToFileFirstTime();
+    return canGoBack;
 }
 
 bool CharacterService::LoadMainCharacterDataFromPreviousYear()
@@ -154,11 +180,39 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
 {
     auto lives = New<AllMainCharacters>();
     const bool isUnreadable = SaveStore::TryLoad(FetchAllMainCharacters, lives) == SaveStore::Outcome::Unreadable;
-    if (std::erase_if(lives->MainCharacters(), std::not_fn(IsPlayable)) > 0 || isUnreadable) {
-        SetAsideDamaged(FetchAllMainCharacters);
-        SaveAllMainCharactersInProgress(lives);
+    auto& listed = lives->MainCharacters();
+    const bool isDamaged = std::erase_if(listed, std::not_fn(IsPlayable)) > 0;
+    bool isChanged = false;
+    for (auto life = listed.begin(); life != listed.end();) {
+        const auto sameIdentity = [&](const Ref<MainCharacter>& before) {
+            return before->IdentityString() == (*life)->IdentityString();
+        };
+        const auto earlier = std::find_if(listed.begin(), life, sameIdentity);
+        isChanged |= earlier != life;
+        if (earlier != life && *earlier == *life) {
+            life = listed.erase(life);
+            continue;
+        }
+        if (earlier != life)
+            TakeNewIdentity(**life);
+        ++life;
     }
+    if (isDamaged || isUnreadable)
+        SetAsideDamaged(FetchAllMainCharacters);
+    if (isDamaged || isUnreadable || isChanged)
+        SaveAllMainCharactersInProgress(lives);
     return lives;
+}
+
+bool CharacterService::IsSameLife(const MainCharacter& life, const MainCharacter& other)
+{
+    return life.IdentityString() == other.IdentityString() && life.Gender() == other.Gender() &&
+           life.CharacterPersonalData()->BirthDate() == other.CharacterPersonalData()->BirthDate();
+}
+
+void CharacterService::TakeIdentityOfItsOwn(const Ref<MainCharacter>& life)
+{
+    TakeNewIdentity(*life);
 }
 
 void CharacterService::SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives)

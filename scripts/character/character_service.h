@@ -19,17 +19,22 @@ public:
     static void SaveMainCharacterDataPreviousYear();
 
     // False when there is no life to load, or none that can be played: then a placeholder is current, the file is kept
-    // aside, and OnSaveDamaged is raised.
+    // aside, and OnSaveDamaged is raised. A damaged life whose year before is whole goes on from that year.
     static bool LoadMainCharacterDataFromFile(bool isInitialLaunch);
 
     // False, with the current life untouched, when there is no year to go back to. Saves nothing.
     static bool LoadMainCharacterDataFromPreviousYear();
 
-    // The lives in progress, read anew at each call; never absent.
+    // The lives in progress, read anew at each call; never absent, and no two of one identity.
     static Ref<AllMainCharacters> FetchUsers();
     static void SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives);
 
-    static inline Event<> OnSaveDamaged;
+    // A list entry stands for the current life when it is the same person, not only of the same identity.
+    static bool IsSameLife(const MainCharacter& life, const MainCharacter& other);
+    static void TakeIdentityOfItsOwn(const Ref<MainCharacter>& life);
+
+    // Raised when a saved life was set aside; true when the life goes on from the year before.
+    static inline Event<bool> OnSaveDamaged;
 
     // What a year does to anyone.
     static void AgeUpCharacter(const Ref<TovrennaCharacter>& character);

@@ -59,7 +59,7 @@ bool ImageService::SavePNG(std::string_view characterIdentity, std::string_view 
 {
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = -1;
-    return engine::DataFolder::Write(PortraitName(characterIdentity), pngBytes);
+    return engine::DataFolder::Write(PortraitName(characterIdentity), pngBytes, engine::DataFolder::Check::None);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -21,6 +21,8 @@
 #include <chrono>
 #include <fmt/core.h>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -252,7 +254,7 @@ bool IsLifeKey(std::string_view key)
 // Starts the game on the damaged folder, as a player would, and lives a year where a life opens.
 void OpenAndPlay(Outcome& outcome)
 {
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&] { outcome.told = true; });
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { outcome.told = true; });
     StartGame();
     for (int frame = 0; frame < 45; ++frame)
         engine::World::Step(0.1f);
@@ -357,6 +359,101 @@ TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
     engine::ClearFaults();
     fs::remove_all(pristine);
     fmt::print("{} damaged saves: {} opened and played, {} set aside\n", wanted, opened, setAside);
+}
+
+// What the game reads of a folder: the life, its year before, the list of lives, each in its saved form, and every
+// other file as it stands. The life has gone back a year when the year before is read in its place.
+struct WhatLoads {
+    std::string life;
+    std::string yearBefore;
+    std::string lives;
+    std::map<std::string, std::optional<std::string>> files;
+    bool told = false;
+};
+
+std::string Composed(const Ref<MainCharacter>& life)
+{
+    return engine::WriteSaveForm(engine::TypeOfValue<Ref<MainCharacter>>, &life);
+}
+
+WhatLoads LoadEverything(const std::vector<std::string>& names)
+{
+    WhatLoads loaded;
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { loaded.told = true; });
+    if (CharacterService::LoadMainCharacterDataFromFile(true))
+        loaded.life = Composed(CharacterService::GET_MainCharacterData());
+    if (CharacterService::LoadMainCharacterDataFromPreviousYear())
+        loaded.yearBefore = Composed(CharacterService::GET_MainCharacterData());
+    const auto lives = CharacterService::FetchUsers();
+    loaded.lives = engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
+    for (const std::string& name : names)
+        if (!IsLifeKey(name) && !engine::DataFolder::IsCheckFile(name))
+            loaded.files[name] = engine::DataFolder::Read(name);
+    return loaded;
+}
+
+// A byte flipped anywhere in any saved file, checks included, never gives another life without a word: what loads
+// is what loaded before, or the damaged file is kept aside as an unreadable one is, and for a life the player is
+// told. By hand, for the full count: TOVRENNA_FLIPS=1000.
+TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
+{
+    const fs::path pristine = test::DataFolder().string() + "-flips";
+    LiveARichLife(pristine);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(pristine))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    const auto restore = [&] {
+        engine::World::Shutdown();
+        fs::remove_all(test::DataFolder());
+        fs::copy(pristine, test::DataFolder(), fs::copy_options::recursive);
+    };
+    restore();
+    const WhatLoads whole = LoadEverything(names);
+    ASSERT_FALSE(whole.life.empty());
+    ASSERT_FALSE(whole.yearBefore.empty());
+    ASSERT_FALSE(whole.told);
+
+    const int lifeFlips = static_cast<int>(Setting("TOVRENNA_FLIPS", 200));
+    const int otherFlips = static_cast<int>(Setting("TOVRENNA_FLIPS", 20));
+    engine::Random random(Setting("TOVRENNA_DAMAGE_SEED", 20261229));
+    int same = 0;
+    int setAside = 0;
+    for (const std::string& name : names) {
+        const std::string bytes = ReadFile(pristine / name);
+        const bool isLife =
+            IsLifeKey(name) || (engine::DataFolder::IsCheckFile(name) && IsLifeKey(name.substr(0, name.size() - 6)));
+        for (int flip = 0; flip < (isLife ? lifeFlips : otherFlips) && !bytes.empty(); ++flip) {
+            restore();
+            std::string damaged = bytes;
+            const int at = random.Next(static_cast<int>(damaged.size()));
+            damaged[at] = static_cast<char>(damaged[at] ^ random.Next(1, 256));
+            WriteFile(test::DataFolder() / name, damaged);
+            const std::string told = fmt::format("{}: byte {} of {}", name, at, damaged.size());
+
+            const WhatLoads loaded = LoadEverything(names);
+            const bool isAside = fs::exists(test::DataFolder() / (name + ".corrupt"));
+            const bool isSame = loaded.life == whole.life && loaded.yearBefore == whole.yearBefore &&
+                                loaded.lives == whole.lives && loaded.files == whole.files;
+            if (isSame) {
+                ++same;
+                continue;
+            }
+            ++setAside;
+            // A small file of flags or settings reads as unreadable, and its key is kept aside when next saved.
+            const auto other = loaded.files.find(name);
+            const bool isUnreadable = other != loaded.files.end() && !other->second;
+            ASSERT_TRUE(isAside || isUnreadable) << told << ": another life loaded, and nothing was set aside";
+            if (IsLifeKey(name))
+                ASSERT_TRUE(loaded.told) << told << ": a life was set aside without a word";
+            else
+                ASSERT_EQ(loaded.life, whole.life) << told;
+        }
+    }
+    engine::World::Shutdown();
+    engine::ClearFaults();
+    fs::remove_all(pristine);
+    fmt::print("{} files, each flipped: {} loaded the same life, {} set aside\n", names.size(), same, setAside);
 }
 
 } // namespace

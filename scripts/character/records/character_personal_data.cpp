@@ -12,6 +12,11 @@ DEFINE_RECORD(CharacterLocation, "TOVRENNA_FILES.Scripts.Character.Model.Charact
 
 CharacterPersonalData::CharacterPersonalData() : IdentityString_(engine::NewGuid()) {}
 
+void CharacterPersonalData::TakeNewIdentity()
+{
+    IdentityString_ = engine::NewGuid();
+}
+
 void CharacterPersonalData::AddToMyPreconditionsTypeList(PreconditionRequiredType condition)
 {
     MyPreconditionsTypeList_.push_back(condition);

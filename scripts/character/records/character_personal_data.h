@@ -6,6 +6,8 @@
 #include "scripts/foundation/common.h"
 #include "scripts/popups/model/precondition_required_type.h"
 
+#include <limits>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // Who a person is, and the flags of their life.
@@ -42,7 +44,9 @@ class CharacterPersonalData : public engine::Record {
 public:
     CharacterPersonalData();
 
-    void IncrementAge() { ++Age_; }
+    // A saved age can be anything; a birthday never wraps it round.
+    void IncrementAge() { Age_ += Age_ < std::numeric_limits<int>::max(); }
+    void TakeNewIdentity();
 
     // Features give and take conditions through CharacterPreconditionService, which keeps out duplicates.
     void AddToMyPreconditionsTypeList(PreconditionRequiredType condition);

@@ -4,6 +4,8 @@
 #include "scripts/character/records/person_types.h"
 #include "scripts/foundation/common.h"
 
+#include <limits>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // A pet. A dead one stays in its owner's list.
@@ -31,7 +33,7 @@ public:
     PetCharacter(bool isAlive, std::string name, std::string breed, std::string imageIcon, std::string prefabName,
                  enum GenderType genderType, int age, enum PetType petType);
 
-    void IncrementAge() { ++Age_; }
+    void IncrementAge() { Age_ += Age_ < std::numeric_limits<int>::max(); }
     void IncreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ += amount; }
     void DecreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ -= amount; }
 

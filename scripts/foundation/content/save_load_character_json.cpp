@@ -1,5 +1,6 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
@@ -30,12 +31,21 @@ void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::str
     DataFolder::WriteLater(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());
 }
 
+// A damaged look is kept aside rather than written over by the new one that its reader makes.
 std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_view fileName)
 {
-    std::string text = DataFolder::Read(FileOf(fileName)).value_or("");
+    const std::string file = FileOf(fileName);
+    if (!DataFolder::Exists(file))
+        return std::nullopt;
+    std::string text = DataFolder::Read(file).value_or("");
     if (text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());
-    return text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
+    auto setup = text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
+    if (!setup) {
+        engine::Log(fmt::format("the look in {} is damaged and has been set aside", file));
+        DataFolder::SetAside(file);
+    }
+    return setup;
 }
 
 void SaveLoadCharacterJSON::SaveToFileCharacterVisuals(const engine::Figure& characterToSave, std::string_view fileName)

@@ -51,10 +51,15 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     const auto current = CharacterService::GET_MainCharacterData();
     auto& listed = lives->MainCharacters();
     const auto entry = std::ranges::find(listed, current->IdentityString(), &MainCharacter::IdentityString);
-    if (entry != listed.end())
+    if (entry != listed.end() && CharacterService::IsSameLife(**entry, *current))
         *entry = current;
-    else if (current->IsAlive() && !current->FirstName().empty())
+    else if (current->IsAlive() && !engine::IsBlank(current->FirstName())) {
+        if (entry != listed.end()) {
+            CharacterService::TakeIdentityOfItsOwn(current);
+            CharacterService::SaveMainCharacterDataToFile();
+        }
         lives->AddToMainCharacters(current);
+    }
     return lives;
 }
 
@@ -83,7 +88,9 @@ void LivesInProgressView::SaveAndSetupCells()
 {
     CharacterService::SaveAllMainCharactersInProgress(lives);
     const int count = static_cast<int>(lives->MainCharacters().size());
-    Root().Set("subtitle", fmt::format("{} of {} in progress", count, LivesInProgressController::MostLives));
+    const int most = LivesInProgressController::MostLives;
+    Root().Set("subtitle",
+               count <= most ? fmt::format("{} of {} in progress", count, most) : fmt::format("{} in progress", count));
     Find("Lives").SetRows(count, [this](Widget cell, int index) {
         cell.Find("Delete")
             .SetName(fmt::format("Delete{}", index + 1))

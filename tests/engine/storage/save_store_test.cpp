@@ -9,6 +9,7 @@
 #include "tests/support/engine_test.h"
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace engine::samples {
@@ -30,6 +31,18 @@ T Loaded(std::string_view text)
 {
     DataFolder::Write("key", text);
     return SaveStore::Load<T>("key");
+}
+
+// Not counting the checks beside them.
+int FilesInFolder()
+{
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(DataFolder::Path()),
+                                                  [](const auto& file) { return !DataFolder::IsCheckFile(file); }));
+}
+
+void WriteBehindTheFoldersBack(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
 }
 
 Ref<Owner> Household()
@@ -191,6 +204,51 @@ TEST(SaveStore, SurvivesRandomDamage)
     EXPECT_GT(loaded, 100);
 }
 
+// A flipped byte that still parses, in a member's name say, would read as a missing member and lose data without a
+// word; the check beside the file finds it, and the file is kept aside as an unreadable one is.
+TEST(SaveStore, FindsEveryFlippedByteByTheCheckAndNeverTakesAKillForDamage)
+{
+    SaveStore::Save("key", Household());
+    const std::string before = DataFolder::Read("key").value();
+    SaveStore::SaveLater("key", ChainOfFriends(3));
+    DataFolder::Flush();
+    const std::string after = DataFolder::Read("key").value();
+    const auto path = DataFolder::PathOf("key");
+
+    // Killed after the check was renamed into place and before the file was: the old file is whole.
+    WriteBehindTheFoldersBack(path, before);
+    EXPECT_EQ(SaveStore::Load<Ref<Owner>>("key")->Pets().at(0)->Name(), "Rex");
+    SaveStore::Save("key", ChainOfFriends(3));
+    WriteBehindTheFoldersBack(path, before);
+    EXPECT_TRUE(DataFolder::Read("key") == before);
+
+    Random random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = after;
+        const int at = random.Next(std::ssize(damaged));
+        damaged[at] = static_cast<char>(damaged[at] ^ random.Next(1, 256));
+        SCOPED_TRACE(damaged);
+        WriteBehindTheFoldersBack(path, damaged);
+        Ref<Owner> owner;
+        ASSERT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
+        SaveStore::Save("key", ChainOfFriends(3));
+        ASSERT_TRUE(DataFolder::Read("key.corrupt") == damaged);
+        ASSERT_TRUE(DataFolder::Read("key") == after);
+    }
+
+    // A damaged check costs only the check, and a file that has none, from before checks were kept, reads as it is.
+    const auto check = std::filesystem::path(path.string() + "%check");
+    std::ifstream checkFile(check, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(checkFile), {}};
+    ASSERT_FALSE(text.empty());
+    text[3] ^= 4;
+    WriteBehindTheFoldersBack(check, text);
+    EXPECT_TRUE(DataFolder::Read("key") == after);
+    std::filesystem::remove(check);
+    WriteBehindTheFoldersBack(path, before);
+    EXPECT_TRUE(DataFolder::Read("key") == before);
+}
+
 TEST(SaveStore, HandlesAGraphThatNestsDeeply)
 {
     const std::string file = Saved(ChainOfFriends(30'000));
@@ -225,7 +283,7 @@ TEST(SaveStore, AFullDiskLeavesTheOldFileAndIsToldOnce)
         EXPECT_EQ(saved, isLater);
         EXPECT_EQ(told, 1);
         EXPECT_EQ(SaveStore::Load<std::string>("key"), "old");
-        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), 1);
+        EXPECT_EQ(FilesInFolder(), 1);
         test::Restart();
     }
 }
@@ -260,7 +318,7 @@ TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)
         EXPECT_TRUE(SaveStore::Save(key, key));
     for (const std::string& key : keys)
         EXPECT_EQ(SaveStore::Load<std::string>(key), key);
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(DataFolder::Path())), std::ssize(keys));
+    EXPECT_EQ(FilesInFolder(), std::ssize(keys));
     EXPECT_EQ(DataFolder::PathOf("Live to 100!"), DataFolder::Path() / "Live to 100!");
     EXPECT_THROW(SaveStore::Save("", true), std::invalid_argument);
 }

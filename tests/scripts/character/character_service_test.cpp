@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -102,7 +103,7 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
         {"\"Tom\"", "\"\""},
         {"{", "["}};
     int told = 0;
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&] { ++told; });
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { ++told; });
     for (const auto& [whole, damaged] : damages) {
         PlayerAged(20);
         RelationAged(50, RelationshipType::Mother);
@@ -128,6 +129,70 @@ TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(0)->Age(), 2);
     EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
+}
+
+// The life file is kept aside and the year before, which the next Live tap would write over, becomes the life.
+TEST(CharacterService, ADamagedLifeGoesOnFromTheYearBefore)
+{
+    std::vector<bool> told;
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool wentBack) { told.push_back(wentBack); });
+    const auto player = PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService::AgeUpCharacter(player);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames();
+    Damage("maincharacterkey", "\"Tom\"", "null");
+
+    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+    EXPECT_TRUE(DataFolder::Exists("maincharacterkey.corrupt"));
+    EXPECT_TRUE(DataFolder::Exists("maincharacterkey_previous"));
+    test::Restart();
+    EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+    EXPECT_THAT(told, testing::ElementsAre(true));
+}
+
+// What a damaged or edited file may hold: an age at the top of the range, a name that shows as nothing, two lives of
+// one identity.
+TEST(CharacterService, ReadsNoLifeThatWouldBreakTheGame)
+{
+    const auto player = PlayerAged(20);
+    player->CharacterPersonalData()->SetAge(std::numeric_limits<int>::max());
+    CharacterService::AgeUpCharacter(player);
+    EXPECT_EQ(player->Age(), std::numeric_limits<int>::max());
+
+    for (const char* unseen : {"\u2028\u2029", "\u205F\u1680", "\u0085\u180E", "\u3164\u115F", "\u200D\uFE0F"}) {
+        player->CharacterPersonalData()->SetFirstName(unseen);
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        EXPECT_FALSE(CharacterService::LoadMainCharacterDataFromFile(true)) << unseen;
+    }
+
+    const auto lives = New<AllMainCharacters>();
+    const auto listed = PlayerAged(30);
+    lives->AddToMainCharacters(listed);
+    lives->AddToMainCharacters(listed);
+    lives->AddToMainCharacters(PlayerAged(31));
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    Damage("fetchAllmainCharacters", lives->MainCharacters().at(2)->IdentityString(), listed->IdentityString());
+    const auto fetched = CharacterService::FetchUsers()->MainCharacters();
+    ASSERT_EQ(fetched.size(), 2u);
+    EXPECT_EQ(fetched.at(1)->Age(), 31);
+    EXPECT_NE(fetched.at(0)->IdentityString(), fetched.at(1)->IdentityString());
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(1)->IdentityString(),
+              fetched.at(1)->IdentityString());
+
+    // The current life carries the identity of a listed one, and yet is another person.
+    const auto other = PlayerAged(50, GenderType::Female);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    Damage("maincharacterkey", other->IdentityString(), listed->IdentityString());
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.at(0)->Age(), 30);
+    EXPECT_EQ(shown.at(2)->Age(), 50);
+    EXPECT_NE(shown.at(2)->IdentityString(), listed->IdentityString());
 }
 
 TEST(CharacterService, OnlyAWomanOver35LosesFertility)

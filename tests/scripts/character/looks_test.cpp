@@ -128,9 +128,11 @@ TEST(Looks, AMissingOrDamagedLookIsMadeAnewAndThenKept)
     EXPECT_NE(Looks::Of(principal).face, hers.face);
 
     ImageService::SavePNG(wife->IdentityString(), "an old picture");
-    engine::DataFolder::Write("characterData_" + wife->IdentityString() + ".json", "{\"Hai");
+    const std::string file = "characterData_" + wife->IdentityString() + ".json";
+    engine::DataFolder::Write(file, "{\"Hai");
     const Look renewed = Looks::Of(wife);
     EXPECT_EQ(Stored(wife), renewed);
+    EXPECT_EQ(engine::DataFolder::Read(file + ".corrupt"), "{\"Hai");
     EXPECT_FALSE(std::filesystem::exists(ImageService::PortraitPath(wife->IdentityString())));
 }
 

@@ -148,7 +148,7 @@ TEST(Notifications, ThreeAreScheduledOnceAndLeaveTheScheduleWhenDue)
 
 TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)
 {
-    engine::DataFolder::Write("Screenshot.png", "stale");
+    engine::DataFolder::Write("Screenshot.png", "stale", engine::DataFolder::Check::None);
     std::vector<std::string> shared;
     engine::SetLogSink([&](std::string_view line) {
         if (line.ends_with("sharedApp_clipboard"))

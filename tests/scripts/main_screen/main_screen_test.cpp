@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -466,7 +467,11 @@ TEST(DeathScreen, ASixthLifeIsRefused)
 {
     GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);
     const auto lives = New<AllMainCharacters>();
-    lives->MainCharacters().assign(5, Life());
+    engine::SaveStore::Save("a life", Life());
+    for (int life = 0; life < 5; ++life) {
+        lives->AddToMainCharacters(engine::SaveStore::Load<Ref<MainCharacter>>("a life"));
+        lives->MainCharacters().back()->CharacterPersonalData()->TakeNewIdentity();
+    }
     CharacterService::SaveAllMainCharactersInProgress(lives);
     DeathController::ShowIfLifeHasEnded();
     StepFrames();
