@@ -187,6 +187,7 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
     _npcCharacterData = mainPopup->CharacterForPopup();
     _activityInteractionType = mainPopup->ActivityInteractionType();
     _nameOfActionStudio = mainPopup->ActionStudioScenarioNameSO();
+    _placeRequest = {.scene = _activityInteractionType, .title = mainPopup->MainTitle()};
     if (_activityInteractionType == ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission) {
         // TODO(warlord): the mission's set, units and camera.
         return;
@@ -258,6 +259,7 @@ void ActionStudio::PrepareActionStudioForCutscenePopup(const Ref<CutscenePopup>&
     }
     _npcCharacterData = cutscenePopup->CharacterForPopup();
     _nameOfActionStudio = cutscenePopup->ActionStudioScenarioNameSO();
+    _placeRequest = {.interaction = cutscenePopup->InteractionCategory(), .title = cutscenePopup->MainTitle()};
     ExecuteActionStudioCutscenePopup(cutscenePopup);
     if (IsShowingScene())
         ShowIn(panel.Claim());
@@ -329,6 +331,7 @@ void ActionStudio::PrepareActionStudioForOccupationBG(const ActionStudioCutscene
 {
     _nameOfActionStudio = actionStudioCutsceneData.ActionStudioScenarioNameSO;
     _npcCharacterData = actionStudioCutsceneData.CharacterForPopup;
+    _placeRequest = {};
     ExecuteActionStudioOccupationBG(actionStudioCutsceneData);
     if (IsShowingScene())
         ShowIn(panel.Claim());
@@ -440,7 +443,7 @@ bool ActionStudio::SpawnStudioAndObjects()
         Skip(fmt::format("there is no set for the scene \"{}\"", _nameOfActionStudio));
         return false;
     }
-    Object* set = engine::Prefab::Spawn(_actionStudioScenarioSo->GetMainPrefabHolder(), &*_studioHolderObj);
+    Object* set = engine::Prefab::Spawn(_actionStudioScenarioSo->PrefabFor(_placeRequest), &*_studioHolderObj);
     if (!set) {
         Skip(fmt::format("the set of \"{}\" could not be built", _nameOfActionStudio));
         return false;

@@ -8,6 +8,7 @@
 #include "scripts/interactions/model/interaction_type.h"
 #include "scripts/popups/model/action_studio_cutscene_data.h"
 #include "scripts/popups/panels/cutscene_panel.h"
+#include "scripts/stage/action_studio_scenario_so.h"
 
 namespace engine {
 class Camera;
@@ -16,7 +17,6 @@ class FollowCamera;
 
 namespace TOVRENNA_FILES::Scripts {
 
-class ActionStudioScenarioSO;
 class CutscenePopup;
 class IActionStudioAnimatedMainCharacter;
 class IActionStudioAnimatedNPC;
@@ -178,6 +178,8 @@ private:
     Ref<TovrennaCharacter> _npcCharacterData;
     std::string _nameOfActionStudio;
     ActivityInteractionSceneType _activityInteractionType = ActivityInteractionSceneType::DefaultScene;
+    // What picks the place among the scenario's sets, for the request in hand.
+    StageRequest _placeRequest;
     float _animationStartWaitTime = 0.01f;
 
     // The picture the scene is shown in; the scene goes with it, however its popup closes.

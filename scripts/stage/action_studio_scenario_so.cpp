@@ -22,16 +22,33 @@ engine::Object* HandItem::SpawnIn(engine::Object& holder) const
     return engine::Prefab::Spawn(prefab, &holder, position, engine::Euler(rotation.x, rotation.y, rotation.z));
 }
 
+bool ScenarioPlace::Fits(const StageRequest& request) const
+{
+    return (!scene || *scene == request.scene) && (!interaction || *interaction == request.interaction) &&
+           (title.empty() || title == request.title);
+}
+
 ActionStudioScenarioSO::ActionStudioScenarioSO(std::string_view name, void (*build)(SetBuilder&), HandItem rightHand,
-                                               HandItem leftHand)
-    : name(name), rightHand(std::move(rightHand)), leftHand(std::move(leftHand))
+                                               HandItem leftHand, std::vector<ScenarioPlace> places)
+    : name(name), rightHand(std::move(rightHand)), leftHand(std::move(leftHand)), places(std::move(places))
 {
     Scenarios().push_back(this);
-    engine::Prefab(GetMainPrefabHolder(), [build](engine::Object& root) {
-        SetBuilder set(root);
-        build(set);
-        set.Complete();
-    });
+    const auto registerSet = [](const std::string& path, void (*build)(SetBuilder&)) {
+        engine::Prefab(path, [build](engine::Object& root) {
+            SetBuilder set(root);
+            build(set);
+            set.Complete();
+        });
+    };
+    registerSet(GetMainPrefabHolder(), build);
+    for (const ScenarioPlace& place : this->places)
+        registerSet(PrefabOf(place), place.build);
+}
+
+std::string ActionStudioScenarioSO::PrefabFor(const StageRequest& request) const
+{
+    const auto place = std::ranges::find_if(places, [&](const ScenarioPlace& place) { return place.Fits(request); });
+    return place == places.end() ? GetMainPrefabHolder() : PrefabOf(*place);
 }
 
 const ActionStudioScenarioSO* ActionStudioScenarioSO::Load(std::string_view path)

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/prefab.h"
 #include "scripts/foundation/common.h"
+#include "scripts/interactions/model/interaction_type.h"
 
 namespace engine {
 struct AnimatorController;
@@ -24,6 +25,26 @@ struct HandItem {
     engine::Object* SpawnIn(engine::Object& holder) const;
 };
 
+// What the stage is asked to play, as far as the choice of a place goes: the popup's scene kind, a cutscene's
+// interaction, and the popup's title, which alone tells apart two popups that share both.
+struct StageRequest {
+    ActivityInteractionSceneType scene = ActivityInteractionSceneType::DefaultScene;
+    InteractionType interaction = InteractionType::None;
+    std::string title;
+};
+
+// A place of its own for some of the scenes that share a scenario, so that a date and a school dance are known by
+// their sets though both name the same one. A place fits a request that matches all it gives.
+struct ScenarioPlace {
+    std::string name;
+    void (*build)(SetBuilder&);
+    std::optional<ActivityInteractionSceneType> scene;
+    std::optional<InteractionType> interaction;
+    std::string title;
+
+    bool Fits(const StageRequest& request) const;
+};
+
 // One scene of the stage: its set and what the player holds. Each registers itself in a file under sets/.
 //
 // Child 0 of a set holds the camera point, the player's point and the group of the others' points, in this order.
@@ -33,7 +54,10 @@ public:
     static constexpr std::string_view Folder = "ScriptableObjects/ActionStudio/";
 
     ActionStudioScenarioSO(std::string_view name, void (*build)(SetBuilder&), HandItem rightHand = {},
-                           HandItem leftHand = {});
+                           HandItem leftHand = {}, std::vector<ScenarioPlace> places = {});
+    ActionStudioScenarioSO(std::string_view name, void (*build)(SetBuilder&), std::vector<ScenarioPlace> places)
+        : ActionStudioScenarioSO(name, build, {}, {}, std::move(places))
+    {}
 
     // By resource path; null when there is none.
     static const ActionStudioScenarioSO* Load(std::string_view path);
@@ -41,6 +65,11 @@ public:
 
     const std::string& Name() const { return name; }
     std::string GetMainPrefabHolder() const { return "Prefabs/ActionStudio/" + name; }
+
+    // The set of the first place that fits the request, else the main one.
+    std::string PrefabFor(const StageRequest& request) const;
+    std::string PrefabOf(const ScenarioPlace& place) const { return GetMainPrefabHolder() + "/" + place.name; }
+    const std::vector<ScenarioPlace>& Places() const { return places; }
     const engine::AnimatorController& GetAnimatorControllerForScenario() const;
     const HandItem& GetItemInRightHandPrefabWithCoords() const { return rightHand; }
     const HandItem& GetItemInLeftHandPrefabWithCoords() const { return leftHand; }
@@ -49,6 +78,7 @@ private:
     std::string name;
     HandItem rightHand;
     HandItem leftHand;
+    std::vector<ScenarioPlace> places;
 };
 
 // On a set's root: the light and the lens that it was dressed for.

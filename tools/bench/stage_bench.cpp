@@ -60,6 +60,16 @@ struct StageScene {
         fs::remove_all(folder);
     }
 
+    static void Open(ActivityInteractionSceneType scene, std::string title, const char* scenario)
+    {
+        MainPopup::Create({.scene = scene,
+                           .title = std::move(title),
+                           .text = "Something happens.",
+                           .scenario = scenario,
+                           .character = CharacterService::GET_MainCharacterData()},
+                          {{"Ok"}})
+            ->Show();
+    }
     static void Open()
     {
         MainPopup::Create({.scene = ActivityInteractionSceneType::PlayerBorn,
@@ -108,6 +118,30 @@ void StageFrame(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The places that scenes of a shared scenario play in: a school dance, a date, a ward and a café terrace.
+void StagePlaceFrame(benchmark::State& state)
+{
+    using enum ActivityInteractionSceneType;
+    const std::tuple<ActivityInteractionSceneType, const char*, const char*> places[] = {
+        {FirstKiss, "School Dance", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
+        {Dating, "Date", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
+        {NewIllness, "Illness", StageScenarios::InteractionMeditate},
+        {AddNewFriend, "New Friend", StageScenarios::InteractionGeneralTwoCharactersFacingSides}};
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    const auto& [kind, title, scenario] = places[state.range(0)];
+    scene.Open(kind, title, scenario);
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    for (auto _ : state) {
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+    }
+    state.SetLabel(title);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 // From the popup's opening to its first frame with the stage in it.
 void StageFirstFrame(benchmark::State& state)
 {
@@ -145,6 +179,7 @@ void StageFiftyScenes(benchmark::State& state)
 }
 
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(StagePlaceFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(StageFiftyScenes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

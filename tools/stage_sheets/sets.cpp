@@ -29,6 +29,7 @@ struct Request {
     const char* scenario;
     std::variant<Scene, Kind> by;
     Gesture player, other;
+    std::string title;
 };
 
 // Makes the cutscene popup of an interaction, as the interaction itself would, without showing it.
@@ -122,8 +123,9 @@ ActionStudio& OpenStage(const std::string& folder)
 void Stage(ActionStudio& studio, const Request& request)
 {
     if (const Scene* scene = std::get_if<Scene>(&request.by)) {
-        const Ref<MainPopup> popup =
-            MainPopup::Create({.scene = *scene, .scenario = request.scenario, .character = Companion()}, {{"Ok"}});
+        const Ref<MainPopup> popup = MainPopup::Create(
+            {.scene = *scene, .title = request.title, .scenario = request.scenario, .character = Companion()},
+            {{"Ok"}});
         studio.PrepareActionStudioForMainPopup(popup, {});
         return;
     }
@@ -139,28 +141,40 @@ void Stage(ActionStudio& studio, const Request& request)
 
 } // namespace
 
-// Each set as the game plays it, a second into the scene.
+// Each set as the game plays it, a second into the scene; a scenario's places follow its main set.
 void PrintSets(Page& page, const std::string& folder)
 {
     constexpr int Width = 320, Height = 200;
     ActionStudio& studio = OpenStage(folder + "/data");
-    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
-        const auto request = std::ranges::find(Requests, scenario->Name(), &Request::scenario);
-        const Request fallback{Requests[0].scenario, Kind::None};
-        Request chosen = request != std::end(Requests) ? *request : fallback;
-        chosen.scenario = scenario->Name().c_str();
-        Stage(studio, chosen);
+    const auto print = [&](const Request& request, const std::string& caption) {
+        Stage(studio, request);
         if (!studio.IsShowingScene()) {
-            fmt::print(stderr, "{}: no scene\n", scenario->Name());
-            continue;
+            fmt::print(stderr, "{}: no scene\n", caption);
+            return;
         }
         for (int frame = 0; frame < 30; ++frame)
             engine::World::Step(1.f / 30);
         studio.GetRootObjectOfPrefab()->Get<StageMood>()->ApplyTo(studio.GetCamera(),
                                                                   static_cast<float>(Width) / Height);
-        page.Add(studio.GetCamera(), scenario->Name().substr(std::string_view("AS_SO_Interaction").size()), Width,
-                 Height);
+        page.Add(studio.GetCamera(), caption, Width, Height);
         studio.OnCutscenePopupCleanScene();
         engine::World::Step(0);
+    };
+    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
+        const auto request = std::ranges::find(Requests, scenario->Name(), &Request::scenario);
+        const Request fallback{Requests[0].scenario, Kind::None};
+        Request chosen = request != std::end(Requests) ? *request : fallback;
+        chosen.scenario = scenario->Name().c_str();
+        const std::string name = scenario->Name().substr(std::string_view("AS_SO_Interaction").size());
+        print(chosen, name);
+        for (const ScenarioPlace& place : scenario->Places()) {
+            Request at = chosen;
+            at.title = place.title;
+            if (place.scene)
+                at.by = *place.scene;
+            else if (place.interaction)
+                at.by = *place.interaction;
+            print(at, name.substr(0, 12) + ": " + place.name);
+        }
     }
 }

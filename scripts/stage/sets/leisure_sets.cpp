@@ -1,5 +1,6 @@
 // The sets of nights out, salons and hobbies.
 #include "scripts/stage/sets/hand_items.h"
+#include "scripts/stage/sets/meeting_places.h"
 #include "scripts/stage/sets/props.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -347,7 +348,12 @@ const ActionStudioScenarioSO Scenarios[] = {
     {InteractionSaunaAndSpa, Sauna},
     {InteractionSwimmingPool, Pool},
     {InteractionGym, Gym, HandItems::Named("Dumbbell"), HandItems::Named("Dumbbell")},
-    {InteractionMeditate, ZenRoom},
+    {InteractionMeditate,
+     ZenRoom,
+     {{.name = "HospitalWard", .build = MeetingPlaces::HospitalWard, .scene = ActivityInteractionSceneType::NewIllness},
+      {.name = "CounsellingRoom",
+       .build = MeetingPlaces::CounsellingRoom,
+       .scene = ActivityInteractionSceneType::NewAddiction}}},
     {InteractionDance, DanceStudio},
     {InteractionDrawArt, Atelier, HandItems::Named("Brush")},
     {InteractionSing, Karaoke, HandItems::Named("Microphone")},

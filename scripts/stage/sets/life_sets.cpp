@@ -1,5 +1,6 @@
 // The sets of what happens between people, and of life's great days.
 #include "scripts/stage/sets/hand_items.h"
+#include "scripts/stage/sets/meeting_places.h"
 #include "scripts/stage/sets/props.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -330,8 +331,29 @@ void Study(SetBuilder& set)
     set.Player({-0.1f, 0, 165});
 }
 
+using Scene = ActivityInteractionSceneType;
+using Kind = InteractionType;
+
+// The two people of a chat stay in the living room; the other scenes that share it have places of their own.
+const std::vector<ScenarioPlace> MeetingsElsewhere = {
+    {.name = "SchoolDance", .build = MeetingPlaces::SchoolDance, .scene = Scene::FirstKiss, .title = "School Dance"},
+    {.name = "SchoolHallway", .build = MeetingPlaces::SchoolHallway, .scene = Scene::FirstKiss},
+    {.name = "ParkDate", .build = MeetingPlaces::ParkDate, .scene = Scene::Dating},
+    {.name = "Lounge", .build = MeetingPlaces::Lounge, .scene = Scene::HookUp},
+    {.name = "CafeTerrace", .build = MeetingPlaces::CafeTerrace, .scene = Scene::AddNewFriend},
+    {.name = "BreakUp", .build = Quarrel, .scene = Scene::RelationshipOver},
+    {.name = "LawOffice", .build = MeetingPlaces::LawOffice, .scene = Scene::Divorce},
+    {.name = "BusStop", .build = MeetingPlaces::BusStop, .scene = Scene::FriendshipOver},
+    {.name = "KitchenAsking", .build = MeetingPlaces::Kitchen, .interaction = Kind::NPC_AskForCash},
+    {.name = "KitchenGiving", .build = MeetingPlaces::Kitchen, .interaction = Kind::NPC_GiveCash},
+};
+
+const std::vector<ScenarioPlace> ClinicsElsewhere = {
+    {.name = "CounsellingRoom", .build = MeetingPlaces::CounsellingRoom, .interaction = Kind::Healthcare_CureAddiction},
+};
+
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionGeneralTwoCharactersFacingSides, Meeting},
+    {InteractionGeneralTwoCharactersFacingSides, Meeting, MeetingsElsewhere},
     {InteractionBreakUp, Quarrel},
     {InteractionSex, Bedroom},
     {InteractionSpendTime, Picnic},
@@ -344,7 +366,7 @@ const ActionStudioScenarioSO Scenarios[] = {
     {InteractionApplyToCollege, CollegeBench},
     {InteractionGraduation, Graduation, HandItems::Named("Diploma")},
     {InteractionJobInterview, Office},
-    {InteractionVisitDoctor, Surgery},
+    {InteractionVisitDoctor, Surgery, ClinicsElsewhere},
     {InteractionJusticeCourt, CourtRoom},
     {InteractionPoliceArrest, Arrest},
     {InteractionBorderCheck, Checkpoint},

@@ -196,6 +196,49 @@ TEST_F(Stage, ACutscenePlaysItsTimeThenItsResultFollowsAndTheStageIsGone)
     EXPECT_TRUE(test::Shows("Feel the Burn"));
 }
 
+// Popups that name one scenario are played where each happens: a school dance and a first kiss name the same one and
+// the same scene kind, and only their titles differ.
+TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
+{
+    using namespace StageScenarios;
+    const auto playedIn = [&](ActivityInteractionSceneType kind, std::string title, const char* scenario) {
+        PopupContent content{.scene = kind, .title = std::move(title), .text = "Something happens.", .icon = "emoji:🎬"};
+        content.scenario = scenario;
+        content.character = Named(PersonAged(16));
+        MainPopup::Create(content, {{"Go on"}})->Show();
+        test::StepSeconds(0.5f);
+        const std::string name = studio->IsShowingScene() ? studio->GetRootObjectOfPrefab()->Name() : "no scene";
+        Press("Answer0");
+        return name;
+    };
+    const char* meeting = InteractionGeneralTwoCharactersFacingSides;
+    const std::tuple<ActivityInteractionSceneType, const char*, const char*, const char*> cases[] = {
+        {FirstKiss, "School Dance", meeting, "SchoolDance"},
+        {FirstKiss, "First Kiss", meeting, "SchoolHallway"},
+        {Dating, "New Date", meeting, "ParkDate"},
+        {HookUp, "Hook Up", meeting, "Lounge"},
+        {AddNewFriend, "New Friend", meeting, "CafeTerrace"},
+        {RelationshipOver, "Break Up", meeting, "BreakUp"},
+        {Divorce, "Divorce", meeting, "LawOffice"},
+        {FriendshipOver, "Friendship Over", meeting, "BusStop"},
+        {Kiss, "Chat", meeting, meeting},
+        {NewIllness, "Illness", InteractionMeditate, "HospitalWard"},
+        {NewAddiction, "Addiction", InteractionMeditate, "CounsellingRoom"},
+        {Kiss, "Meditation", InteractionMeditate, InteractionMeditate},
+    };
+    for (const auto& [kind, title, scenario, set] : cases)
+        EXPECT_EQ(playedIn(kind, title, scenario), set) << title;
+
+    const auto popup = CutscenePopup::Create(
+        {.title = "Ask For Cash", .scenario = meeting, .interaction = InteractionType::NPC_AskForCash}, {}, [] {});
+    popup->SetHideDelay(2);
+    popup->Show();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(studio->IsShowingScene());
+    EXPECT_EQ(studio->GetRootObjectOfPrefab()->Name(), "KitchenAsking");
+    test::StepSeconds(2);
+}
+
 // A trip's offer builds the scene, and the trip's own cutscene goes on over it until it ends.
 TEST_F(Stage, ATripsSceneGoesOnBehindItsCutscene)
 {

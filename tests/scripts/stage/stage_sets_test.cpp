@@ -13,6 +13,18 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
+// Every set of every scenario, its places included, by name and template path.
+std::vector<std::pair<std::string, std::string>> AllSets()
+{
+    std::vector<std::pair<std::string, std::string>> sets;
+    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
+        sets.emplace_back(scenario->Name(), scenario->GetMainPrefabHolder());
+        for (const ScenarioPlace& place : scenario->Places())
+            sets.emplace_back(scenario->Name() + "/" + place.name, scenario->PrefabOf(place));
+    }
+    return sets;
+}
+
 // Every set has its camera point, the player's point and a place for each person it may hold, and whoever stands
 // on a point is in the picture from the feet to the top of the head, in a regular panel and in a tall one.
 TEST(StageSets, EveryoneOnASetIsInThePicture)
@@ -21,11 +33,12 @@ TEST(StageSets, EveryoneOnASetIsInThePicture)
     // Here the player lies on a table or in the water.
     const std::string_view lyingDown[] = {StageScenarios::InteractionMassage, StageScenarios::InteractionSwimmingPool};
     ASSERT_GE(ActionStudioScenarioSO::All().size(), 50u);
-    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
-        SCOPED_TRACE(scenario->Name());
+    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All())
         EXPECT_EQ(ActionStudioScenarioSO::Load(std::string(ActionStudioScenarioSO::Folder) + scenario->Name()),
                   scenario);
-        Object& set = *engine::Prefab::Spawn(scenario->GetMainPrefabHolder());
+    for (const auto& [name, path] : AllSets()) {
+        SCOPED_TRACE(name);
+        Object& set = *engine::Prefab::Spawn(path);
         ASSERT_FALSE(set.Children().empty());
         const std::vector<Object*> spawners = set.Children().front()->Children();
         ASSERT_GE(spawners.size(), 3u);
@@ -36,7 +49,7 @@ TEST(StageSets, EveryoneOnASetIsInThePicture)
         for (const float aspect : {Regular, Tall}) {
             set.Get<StageMood>()->ApplyTo(camera, aspect);
             for (const Object* point : points) {
-                const bool isLying = point == spawners[1] && engine::Has(lyingDown, scenario->Name());
+                const bool isLying = point == spawners[1] && engine::Has(lyingDown, name);
                 const float tall = isLying ? Lying : point->Tag() == "Seat" ? Seated : Height;
                 for (const Vec3 end : {point->Position(), point->Position() + Vec3(0, tall, 0)}) {
                     const auto seen = camera.WorldToPicture(end, aspect);
@@ -56,9 +69,9 @@ TEST(StageSets, EveryoneOnASetIsInThePicture)
 // scenes that the stage plays seated put the player on a seat.
 TEST(StageSets, WhoeverSitsSitsOnSomething)
 {
-    for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
-        SCOPED_TRACE(scenario->Name());
-        Object& set = *engine::Prefab::Spawn(scenario->GetMainPrefabHolder());
+    for (const auto& [name, path] : AllSets()) {
+        SCOPED_TRACE(name);
+        Object& set = *engine::Prefab::Spawn(path);
         std::vector<Object*> points = set.Children().front()->Children()[2]->Children();
         points.push_back(set.Children().front()->Children()[1]);
         const engine::MeshData& mesh = *set.Get<engine::MeshRenderer>()->mesh;
