@@ -6,6 +6,7 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
+#include "scripts/city/vehicles/race_track.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
@@ -21,6 +22,7 @@ void RegisterScenes()
     engine::World::RegisterScene(ViewCharacterVisualCustomizerScene,
                                  Scripts::CharacterVisualCustomizerView::BuildScene);
     engine::World::RegisterScene(ViewCharacterScene, Scripts::CharacterAndInventoryHUDView::BuildScene);
+    engine::World::RegisterScene(Scripts::RaceTrack::SceneName, Scripts::RaceTrack::BuildScene);
 }
 
 static void TellThePlayerOfSaveTrouble()

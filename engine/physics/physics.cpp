@@ -1,4 +1,8 @@
 #include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -72,6 +76,75 @@ void RigidBody::AddImpulseAt(Vec3 impulse, Vec3 point)
         body->activate();
         body->applyImpulse(ToBullet(impulse), ToBullet(point) - body->getCenterOfMassPosition());
     }
+}
+
+Vec3 RigidBody::AngularVelocity() const
+{
+    const btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner());
+    return body ? glm::degrees(FromBullet(body->getAngularVelocity())) : Vec3(0);
+}
+
+void RigidBody::SetAngularVelocity(Vec3 degreesPerSecond)
+{
+    if (btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner())) {
+        body->activate();
+        body->setAngularVelocity(ToBullet(glm::radians(degreesPerSecond)));
+    }
+}
+
+void RigidBody::AddForce(Vec3 force)
+{
+    if (btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner())) {
+        body->activate();
+        body->applyCentralImpulse(ToBullet(force * World::PhysicsStepSeconds()));
+    }
+}
+
+void RigidBody::AddForceAt(Vec3 force, Vec3 point)
+{
+    if (btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner())) {
+        body->activate();
+        body->applyImpulse(ToBullet(force * World::PhysicsStepSeconds()),
+                           ToBullet(point) - body->getCenterOfMassPosition());
+    }
+}
+
+void RigidBody::AddAccelerationAt(Vec3 acceleration, Vec3 point)
+{
+    AddForceAt(acceleration * mass, point);
+}
+
+void RigidBody::SetLinearDamping(float value)
+{
+    linearDamping = std::isfinite(value) ? std::max(value, 0.f) : 0.f;
+    if (btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner()))
+        body->setDamping(BulletDamping(linearDamping), BulletDamping(angularDamping));
+}
+
+void RigidBody::SetAngularDamping(float value)
+{
+    angularDamping = std::isfinite(value) ? std::max(value, 0.f) : 0.f;
+    if (btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner()))
+        body->setDamping(BulletDamping(linearDamping), BulletDamping(angularDamping));
+}
+
+void RigidBody::SetCentreOfMassOffset(Vec3 value)
+{
+    if (std::exchange(centreOfMassOffset, value) != value)
+        PhysicsWorld::Get().Invalidate(Owner());
+}
+
+Vec3 RigidBody::WorldCentreOfMass() const
+{
+    const btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner());
+    return body ? FromBullet(body->getCenterOfMassPosition()) : Owner().Position();
+}
+
+Vec3 RigidBody::PointVelocity(Vec3 point) const
+{
+    const btRigidBody* body = PhysicsWorld::Get().DynamicBodyOf(Owner());
+    return body ? FromBullet(body->getVelocityInLocalPoint(ToBullet(point) - body->getCenterOfMassPosition()))
+                : Vec3(0);
 }
 
 bool RigidBody::IsAtRest() const

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/physics/wheel_collider.h"
+
 #include "engine/core/lists.h"
 #include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
@@ -72,6 +74,7 @@ struct PhysicsWorld::Body {
     std::unique_ptr<btCompoundShape> shape;
     std::unique_ptr<btRigidBody> rigid;
     std::vector<Handle<Object>> touching;
+    btVector3 velocityBefore{0, 0, 0};
 
     btTransform PlaceOfObject() const
     {
@@ -94,6 +97,11 @@ btVector3 ToBullet(Vec3 vector)
 Vec3 FromBullet(const btVector3& vector)
 {
     return {vector.x(), vector.y(), vector.z()};
+}
+
+float BulletDamping(float rate)
+{
+    return 1 - std::exp(-std::max(rate, 0.f));
 }
 
 PhysicsWorld& PhysicsWorld::Get()
@@ -167,6 +175,26 @@ void PhysicsWorld::Remove(Joint& joint)
     links.erase(link);
 }
 
+void PhysicsWorld::Add(WheelCollider& wheel)
+{
+    wheels.push_back(&wheel);
+}
+
+void PhysicsWorld::Remove(WheelCollider& wheel)
+{
+    std::erase(wheels, &wheel);
+}
+
+const Object& PhysicsWorld::ObjectOf(const btRigidBody& body)
+{
+    return *static_cast<const Body*>(body.getUserPointer())->object;
+}
+
+Vec3 PhysicsWorld::CentreOf(const btRigidBody& body)
+{
+    return static_cast<const Body*>(body.getUserPointer())->centre;
+}
+
 void PhysicsWorld::Invalidate(Object& object)
 {
     if (Body* body = BodyOf(object))
@@ -199,6 +227,114 @@ std::vector<RayHit> PhysicsWorld::Raycast(Vec3 from, Vec3 to, LayerMask layers)
     return hits;
 }
 
+// Where a ray first enters a box or a ball, as a fraction of its length, with the normal there. Bullet's general cast
+// wanders by centimetres on small boxes and misses far from the middle of large ones, and wheels need neither.
+std::optional<std::pair<float, btVector3>> ExactHit(const btCollisionShape& shape, const btTransform& place,
+                                                    const btVector3& from, const btVector3& to)
+{
+    const btVector3 start = place.invXform(from);
+    const btVector3 way = place.getBasis().transpose() * (to - from);
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        float enter = 0, leave = 1;
+        int axis = -1;
+        for (int a = 0; a < 3; ++a) {
+            if (std::abs(way[a]) < 1e-9f) {
+                if (std::abs(start[a]) > half[a])
+                    return std::nullopt;
+                continue;
+            }
+            float near = (-half[a] - start[a]) / way[a], far = (half[a] - start[a]) / way[a];
+            if (near > far)
+                std::swap(near, far);
+            if (near > enter) {
+                enter = near;
+                axis = a;
+            }
+            leave = std::min(leave, far);
+            if (enter > leave)
+                return std::nullopt;
+        }
+        if (axis < 0)
+            return std::nullopt;
+        btVector3 normal(0, 0, 0);
+        normal[axis] = way[axis] > 0 ? -1 : 1;
+        return std::pair{enter, place.getBasis() * normal};
+    }
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const float radius = static_cast<const btSphereShape&>(shape).getRadius();
+        const float a = way.length2(), b = 2 * start.dot(way), c = start.length2() - radius * radius;
+        const float discriminant = b * b - 4 * a * c;
+        if (a <= 0 || discriminant < 0 || c < 0)
+            return std::nullopt;
+        const float enter = (-b - std::sqrt(discriminant)) / (2 * a);
+        if (enter < 0 || enter > 1)
+            return std::nullopt;
+        return std::pair{enter, place.getBasis() * (start + way * enter).normalized()};
+    }
+    return std::nullopt;
+}
+
+std::optional<RayHit> PhysicsWorld::RaycastBodies(Vec3 from, Vec3 to, const btRigidBody* except)
+{
+    struct Candidates : btBroadphaseRayCallback {
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            if (proxy->m_clientObject != except)
+                found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        const btRigidBody* except = nullptr;
+        std::vector<const btCollisionObject*> found;
+    } candidates;
+    candidates.except = except;
+    const btVector3 start = ToBullet(from), end = ToBullet(to);
+    const btVector3 way = end - start;
+    const btVector3 direction = way.normalized();
+    for (int a = 0; a < 3; ++a)
+        candidates.m_rayDirectionInverse[a] = direction[a] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[a];
+    candidates.m_signs[0] = candidates.m_rayDirectionInverse[0] < 0;
+    candidates.m_signs[1] = candidates.m_rayDirectionInverse[1] < 0;
+    candidates.m_signs[2] = candidates.m_rayDirectionInverse[2] < 0;
+    candidates.m_lambda_max = direction.dot(way);
+    bodyBroadphase.rayTest(start, end, candidates);
+
+    std::optional<RayHit> nearest;
+    float nearestFraction = 2;
+    for (const btCollisionObject* object : candidates.found) {
+        const auto* compound = dynamic_cast<const btCompoundShape*>(object->getCollisionShape());
+        if (!compound)
+            continue;
+        const Body& body = *static_cast<const Body*>(object->getUserPointer());
+        for (int child = 0; child < compound->getNumChildShapes(); ++child) {
+            const btTransform place = object->getWorldTransform() * compound->getChildTransform(child);
+            std::optional<std::pair<float, btVector3>> hit =
+                ExactHit(*compound->getChildShape(child), place, start, end);
+            if (!hit && compound->getChildShape(child)->getShapeType() != BOX_SHAPE_PROXYTYPE &&
+                compound->getChildShape(child)->getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+                btCollisionWorld::ClosestRayResultCallback general(start, end);
+                btCollisionObject alone;
+                alone.setCollisionShape(const_cast<btCollisionShape*>(compound->getChildShape(child)));
+                alone.setWorldTransform(place);
+                btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), start),
+                                                btTransform(btQuaternion::getIdentity(), end), &alone,
+                                                alone.getCollisionShape(), place, general);
+                if (general.hasHit())
+                    hit = std::pair{general.m_closestHitFraction, general.m_hitNormalWorld};
+            }
+            if (!hit || hit->first >= nearestFraction)
+                continue;
+            nearestFraction = hit->first;
+            Handle<Collider> collider;
+            if (child < static_cast<int>(body.colliders.size()))
+                collider = *body.colliders[child];
+            nearest = RayHit{collider, FromBullet(start + way * hit->first), FromBullet(hit->second),
+                             hit->first * glm::distance(from, to)};
+        }
+    }
+    return nearest;
+}
+
 std::vector<Handle<Collider>> PhysicsWorld::Overlap(const ColliderShape& shape, Quat rotation, LayerMask layers)
 {
     FollowColliders();
@@ -213,10 +349,21 @@ void PhysicsWorld::Step()
 {
     if (std::ranges::any_of(bodies, [](const auto& body) { return FallingPartOf(*body->object); })) {
         MakeBodies();
+        for (const auto& body : bodies)
+            if (body->rigid)
+                body->velocityBefore = body->rigid->getLinearVelocity();
 
-        // Two half steps keep thin limbs from sinking into the floor.
-        bodyWorld.stepSimulation(World::FixedDeltaTime / 2, 0);
-        bodyWorld.stepSimulation(World::FixedDeltaTime / 2, 0);
+        // Two half steps keep thin limbs from sinking into the floor; wheels push in each.
+        const float half = World::PhysicsStepSeconds() / 2;
+        for (int slice = 0; slice < 2; ++slice) {
+            // Each wheel's push changes what the next one meets; alternating the order keeps a car from pulling aside.
+            std::vector<WheelCollider*> order = wheels;
+            if (slice == 1)
+                std::ranges::reverse(order);
+            for (WheelCollider* wheel : order)
+                SimulateWheel(*wheel, half);
+            bodyWorld.stepSimulation(half, 0);
+        }
         MoveObjects();
         RaiseCollisionEvents();
     }
@@ -322,6 +469,9 @@ void PhysicsWorld::MakeBody(Body& body)
     body.centre = Vec3(0);
     for (const Collider* collider : body.colliders)
         body.centre += collider->Shape().centre * scale / static_cast<float>(body.colliders.size());
+    const RigidBody* own = body.object->Get<RigidBody>();
+    if (own)
+        body.centre += own->CentreOfMassOffset() * scale;
 
     body.shape = std::make_unique<btCompoundShape>();
     body.parts.clear();
@@ -336,8 +486,8 @@ void PhysicsWorld::MakeBody(Body& body)
         body.shape->calculateLocalInertia(info.m_mass, info.m_localInertia);
     info.m_startWorldTransform = body.PlaceOfObject();
     info.m_friction = 0.8f;
-    info.m_linearDamping = 0.05f;
-    info.m_angularDamping = 0.8f;
+    info.m_linearDamping = BulletDamping(own ? own->LinearDamping() : 0.05f);
+    info.m_angularDamping = BulletDamping(own ? own->AngularDamping() : 1.6f);
     info.m_linearSleepingThreshold = 0.2f;
     body.rigid = std::make_unique<btRigidBody>(info);
     body.rigid->setUserPointer(&body);
@@ -407,37 +557,47 @@ void PhysicsWorld::MoveObjects()
 
 void PhysicsWorld::RaiseCollisionEvents()
 {
-    struct Contact {
+    struct Touch {
         Body* body;
         Handle<Object> other;
         Vec3 point;
+        Vec3 normal;
+        float speed;
     };
-    std::vector<Contact> contacts;
+    std::vector<Touch> contacts;
     for (int i = 0; i < bodyDispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *bodyDispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0)
             continue;
         Body* a = static_cast<Body*>(manifold.getBody0()->getUserPointer());
         Body* b = static_cast<Body*>(manifold.getBody1()->getUserPointer());
-        const Vec3 point = FromBullet(manifold.getContactPoint(0).getPositionWorldOnA());
-        contacts.push_back({a, b->object, point});
-        contacts.push_back({b, a->object, point});
+        const btManifoldPoint& first = manifold.getContactPoint(0);
+        const Vec3 point = FromBullet(first.getPositionWorldOnA());
+        // Bullet's normal lies on B and points towards A.
+        const Vec3 normalOnB = FromBullet(first.m_normalWorldOnB);
+        const float speed = (a->velocityBefore - (b->IsDynamic() ? b->velocityBefore : btVector3(0, 0, 0))).length();
+        contacts.push_back({a, b->object, point, normalOnB, speed});
+        contacts.push_back({b, a->object, point, -normalOnB, speed});
     }
 
-    std::vector<std::tuple<Handle<RigidBody>, Handle<Object>, Vec3>> begun;
-    for (const auto& [body, other, point] : contacts)
-        if (!Has(body->touching, other)) {
-            body->touching.push_back(other);
-            begun.emplace_back(body->object->Get<RigidBody>(), other, point);
+    std::vector<std::pair<Handle<RigidBody>, Contact>> begun;
+    for (const Touch& touch : contacts)
+        if (!Has(touch.body->touching, touch.other)) {
+            touch.body->touching.push_back(touch.other);
+            begun.emplace_back(touch.body->object->Get<RigidBody>(),
+                               Contact{touch.other, touch.point, touch.normal, touch.speed});
         }
     for (const auto& body : bodies)
         body->touching.clear();
-    for (const Contact& contact : contacts)
-        contact.body->touching.push_back(contact.other);
+    for (const Touch& touch : contacts)
+        touch.body->touching.push_back(touch.other);
 
-    for (const auto& [rigid, other, point] : begun)
+    for (const auto& [rigid, contact] : begun) {
         if (rigid)
-            rigid->Collided.Raise(other, point);
+            rigid->Collided.Raise(contact.other, contact.point);
+        if (rigid)
+            rigid->Contacted.Raise(contact);
+    }
 }
 
 } // namespace engine

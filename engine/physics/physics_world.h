@@ -4,12 +4,18 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
 
 btVector3 ToBullet(Vec3 vector);
 Vec3 FromBullet(const btVector3& vector);
+
+// Our damping is a rate per second; Bullet's is the share lost in a second.
+float BulletDamping(float rate);
+
+class WheelCollider;
 
 // The scene as Bullet sees it, twice over: each collider alone, for rays, overlaps and triggers, and each object's
 // solid colliders as one body, for the simulation. Bodies are made only while something can fall.
@@ -23,6 +29,8 @@ public:
     void Remove(Collider& collider);
     void Add(Joint& joint);
     void Remove(Joint& joint);
+    void Add(WheelCollider& wheel);
+    void Remove(WheelCollider& wheel);
 
     // The object's colliders or its RigidBody have changed, so its body must be made anew.
     void Invalidate(Object& object);
@@ -31,9 +39,19 @@ public:
     btRigidBody* DynamicBodyOf(const Object& object);
 
     std::vector<RayHit> Raycast(Vec3 from, Vec3 to, LayerMask layers);
+
+    // The nearest solid that the ray meets among the simulated bodies, leaving out one of them.
+    std::optional<RayHit> RaycastBodies(Vec3 from, Vec3 to, const btRigidBody* except);
     std::vector<Handle<Collider>> Overlap(const ColliderShape& shape, Quat rotation, LayerMask layers);
 
 private:
+    // One slice of the physics step: the wheel's forces go into its body, and its spin follows.
+    void SimulateWheel(WheelCollider& wheel, float seconds);
+
+    // The object that a body moves, and the way from that object's origin to the centre of mass.
+    static const Object& ObjectOf(const btRigidBody& body);
+    static Vec3 CentreOf(const btRigidBody& body);
+
     struct Probe;
     struct Body;
     struct Link;
@@ -68,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Probe>> probes;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<std::unique_ptr<Link>> links;
+    std::vector<WheelCollider*> wheels;
 };
 
 } // namespace engine

@@ -4,6 +4,15 @@
 
 namespace engine {
 
+// The moment two bodies began to touch: where, the normal that points from the other body to this one, and how fast
+// the two met, in metres a second.
+struct Contact {
+    Handle<Object> other;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float relativeSpeed = 0;
+};
+
 // Lets gravity and collisions move its object, in the shape of that object's solid colliders.
 class RigidBody : public Component {
 public:
@@ -25,8 +34,32 @@ public:
     void AddImpulseAt(Vec3 impulse, Vec3 point);
     bool IsAtRest() const;
 
+    // Spin in degrees a second about each world axis.
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(Vec3 degreesPerSecond);
+
+    // A force lasts one physics step; the acceleration form ignores the mass.
+    void AddForce(Vec3 force);
+    void AddForceAt(Vec3 force, Vec3 point);
+    void AddAccelerationAt(Vec3 acceleration, Vec3 point);
+
+    // How fast the body slows by itself, as a rate: at 1 it keeps about a third of its speed after a second.
+    float LinearDamping() const { return linearDamping; }
+    void SetLinearDamping(float value);
+    float AngularDamping() const { return angularDamping; }
+    void SetAngularDamping(float value);
+
+    // Moves the centre of mass from the middle of the colliders, in the object's own space: low and forward for a car.
+    Vec3 CentreOfMassOffset() const { return centreOfMassOffset; }
+    void SetCentreOfMassOffset(Vec3 value);
+    Vec3 WorldCentreOfMass() const;
+
+    // The velocity of the body's material at a point of the world.
+    Vec3 PointVelocity(Vec3 point) const;
+
     // Raised when the body begins to touch another object, with the point of contact.
     Event<Handle<Object>, Vec3> Collided;
+    Event<const Contact&> Contacted;
 
 private:
     void OnEnable() override;
@@ -35,6 +68,9 @@ private:
     float mass;
     bool isKinematic;
     bool usesGravity = true;
+    float linearDamping = 0.05f;
+    float angularDamping = 1.6f;
+    Vec3 centreOfMassOffset{0};
 };
 
 // How far a joint may turn from the pose in which it was made. Axes are in the object's own space, angles in degrees.

@@ -14,6 +14,9 @@ struct Material {
 
     // From 0, lit by the lights, to 1, shining in its own colour: lamps, screens, the sky.
     float glow = 0;
+
+    // From 0, matte, to 1, a lacquered shine: a highlight of the sun and a sheen of the sky at grazing angles.
+    float gloss = 0;
     bool castsShadows = true;
     bool twoSided = false;
 

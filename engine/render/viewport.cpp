@@ -262,6 +262,7 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
 
     Write(node, "tint", ToQt(renderer.material.tint));
     Write(node, "glow", renderer.material.glow);
+    Write(node, "gloss", renderer.material.gloss);
     Write(node, "twoSided", renderer.material.twoSided);
     Write(node, "castsShadows", renderer.material.castsShadows);
     // The outline's shader follows the bones, which only figures have.

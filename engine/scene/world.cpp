@@ -39,6 +39,12 @@ int CountBelow(const Object& holder)
 
 } // namespace
 
+float World::PhysicsStepSeconds()
+{
+    // Below a hundredth of the speed the steps would be too many to matter; a stopped clock takes none anyway.
+    return FixedDeltaTime * std::clamp(Clock::TimeScale(), 0.01f, 1.f);
+}
+
 void World::Step(float realSeconds)
 {
     constexpr float LongestPhysicsCatchUp = 0.34f;
@@ -47,8 +53,9 @@ void World::Step(float realSeconds)
     if (IsLoadingScene())
         SwitchScene();
 
-    world.unsteppedPhysicsTime += std::min(Clock::DeltaTime(), LongestPhysicsCatchUp);
-    for (; world.unsteppedPhysicsTime >= FixedDeltaTime; world.unsteppedPhysicsTime -= FixedDeltaTime) {
+    const float step = PhysicsStepSeconds();
+    world.unsteppedPhysicsTime += std::min(Clock::DeltaTime(), LongestPhysicsCatchUp * step / FixedDeltaTime);
+    for (; world.unsteppedPhysicsTime >= step; world.unsteppedPhysicsTime -= step) {
         RunPhase(&Component::FixedUpdate);
         Guarded("the physics step", [] { PhysicsStepped.Raise(); });
     }

@@ -9,6 +9,10 @@ class World {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
 
+    // The game time that one physics step covers. It shrinks with the time scale, so that slow motion still steps
+    // fifty times a real second.
+    static float PhysicsStepSeconds();
+
     // One frame: a pending scene load, starts, physics steps, updates, routines, late updates, the end of the frame,
     // destruction. Whatever a component throws is reported, and the frame goes on.
     static void Step(float realSeconds);

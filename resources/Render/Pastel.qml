@@ -5,6 +5,7 @@ import QtQuick3D
 CustomMaterial {
     property color tint: "white"
     property real glow: 0
+    property real gloss: 0
     property real swell: 0
     property real plain: 0
     property color skyLight

@@ -42,6 +42,7 @@ View3D {
 
             property color tint: "white"
             property real glow: 0
+            property real gloss: 0
             property bool twoSided: false
             property real outlineWidth: 0
             property color outlineColor
@@ -50,6 +51,7 @@ View3D {
             materials: Pastel {
                 tint: body.tint
                 glow: body.glow
+                gloss: body.gloss
                 skyLight: view.skyLight
                 groundLight: view.groundLight
                 cullMode: body.twoSided ? Material.NoCulling : Material.BackFaceCulling

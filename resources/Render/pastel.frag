@@ -1,4 +1,5 @@
-// Matte and soft: light from sky and ground, lamps that wrap round a form, and a faint rim.
+// Matte and soft: light from sky and ground, lamps that wrap round a form, and a faint rim. A glossy paint adds the
+// sun's highlight and the sky's sheen where the surface turns away.
 VARYING vec3 paint;
 
 void MAIN()
@@ -10,7 +11,7 @@ void MAIN()
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.25 * edge * edge * edge);
 
     BASE_COLOR = vec4(colour * (1.0 - glow), tint.a);
-    EMISSIVE_COLOR = colour * mix(ambient, vec3(1.0), glow);
+    EMISSIVE_COLOR = colour * mix(ambient, vec3(1.0), glow) + skyLight.rgb * gloss * (0.06 + 0.5 * edge * edge * edge);
     SPECULAR_AMOUNT = 0.0;
     ROUGHNESS = 1.0;
     METALNESS = 0.0;
@@ -33,4 +34,7 @@ void POINT_LIGHT()
 
 void SPECULAR_LIGHT()
 {
+    vec3 normal = normalize(NORMAL);
+    float facing = max(dot(normal, normalize(TO_LIGHT_DIR + VIEW_VECTOR)), 0.0);
+    SPECULAR += LIGHT_COLOR * SHADOW_CONTRIB * gloss * (0.9 * pow(facing, 80.0) + 0.15 * pow(facing, 8.0));
 }

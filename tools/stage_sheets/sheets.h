@@ -24,3 +24,4 @@ private:
 void PrintGestures(Page& page);
 void PrintPets(Page& page);
 void PrintSets(Page& page, const std::string& folder);
+void PrintCars(Page& page);

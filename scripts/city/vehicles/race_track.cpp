@@ -1,0 +1,269 @@
+#include "scripts/city/vehicles/race_track.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_cameras.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
+#include <numbers>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec3;
+
+constexpr float Straight = 110, Radius = 34;
+constexpr const char* HudPath = "Prefabs/UI/RaceTrack/RaceTrackHUD";
+
+struct Request {
+    std::string prefabName = "Car3_tovrenna";
+    bool paddock = false;
+};
+
+// Every car of the catalogue, parked in rows on the infield beside the start, for looking them over.
+void Paddock(Object& track)
+{
+    const auto paths = engine::Prefab::PathsUnder(CarPrefabs::Folder);
+    for (size_t index = 0; index < paths.size(); ++index) {
+        const float x = RaceTrack::CentreLine(0).x - RaceTrack::RoadWidth / 2 - 6 - static_cast<float>(index % 3) * 6;
+        const float z = -30 + static_cast<float>(index / 3) * 6.5f;
+        engine::Prefab::Spawn(paths[index], &track, {x, 0, z}, engine::Euler(0, 100, 0));
+    }
+}
+
+Vec3 Side(float fraction)
+{
+    const float step = 0.001f;
+    const Vec3 along = glm::normalize(RaceTrack::CentreLine(fraction + step) - RaceTrack::CentreLine(fraction - step));
+    return glm::cross(engine::Axis::Up, along);
+}
+
+// The asphalt with its lines and kerbs, the grass round it and the barriers, as one mesh.
+engine::Mesh TrackMesh()
+{
+    MeshBuilder mesh;
+    mesh.Paint(0x8FD16E).Quad({-150, 0, -150}, {-150, 0, 150}, {150, 0, 150}, {150, 0, -150});
+    constexpr int Steps = 240;
+    const float half = RaceTrack::RoadWidth / 2;
+    for (int step = 0; step < Steps; ++step) {
+        const float a = static_cast<float>(step) / Steps, b = static_cast<float>(step + 1) / Steps;
+        const Vec3 p = RaceTrack::CentreLine(a), q = RaceTrack::CentreLine(b);
+        const Vec3 sp = Side(a), sq = Side(b);
+        const Vec3 lift(0, 0.02f, 0);
+        mesh.Paint(0x6E7383).Quad(p - sp * half + lift, q - sq * half + lift, q + sq * half + lift,
+                                  p + sp * half + lift);
+        const Vec3 line(0, 0.03f, 0);
+        for (const float edge : {-1.f, 1.f}) {
+            const float inner = edge * (half - 0.6f), outer = edge * (half - 0.35f);
+            mesh.Paint(0xFAFAF5).Quad(p + sp * std::min(inner, outer) + line, q + sq * std::min(inner, outer) + line,
+                                      q + sq * std::max(inner, outer) + line, p + sp * std::max(inner, outer) + line);
+            const float kerbIn = edge * half, kerbOut = edge * (half + 1.2f);
+            mesh.Paint(step % 4 < 2 ? 0xE8505B : 0xFFFFFF)
+                .Quad(p + sp * std::min(kerbIn, kerbOut) + lift, q + sq * std::min(kerbIn, kerbOut) + lift,
+                      q + sq * std::max(kerbIn, kerbOut) + lift, p + sp * std::max(kerbIn, kerbOut) + lift);
+        }
+        if (step % 6 < 3)
+            mesh.Paint(0xFFE27A).Quad(p - sp * 0.15f + line, q - sq * 0.15f + line, q + sq * 0.15f + line,
+                                      p + sp * 0.15f + line);
+    }
+    // The start line, chequered.
+    const Vec3 start = RaceTrack::CentreLine(0), across = Side(0);
+    for (int square = 0; square < 12; ++square)
+        for (int row = 0; row < 2; ++row)
+            mesh.Paint((square + row) % 2 ? 0x2E3038 : 0xFFFFFF)
+                .Box(start + across * (square - 5.5f) + Vec3(0, 0.035f, row * 1.f - 0.5f), {1, 0.01f, 1});
+
+    // Barriers of bright blocks on both sides, with trees and stands beyond.
+    const uint32_t colours[] = {0xF59AB5, 0x5B8DEF, 0xFFD866, 0x5DB874};
+    for (int block = 0; block < 120; ++block) {
+        const float f = (block + 0.5f) / 120;
+        for (const float edge : {-1.f, 1.f}) {
+            const Vec3 at = RaceTrack::CentreLine(f) + Side(f) * edge * (half + 2.4f);
+            mesh.Paint(colours[(block + (edge > 0)) % 4]).RoundedBox(at + Vec3(0, 0.45f, 0), {1.1f, 0.9f, 1.1f}, 0.25f);
+        }
+    }
+    for (int tree = 0; tree < 26; ++tree) {
+        const float f = (tree + 0.25f) / 26;
+        const Vec3 at = RaceTrack::CentreLine(f) + Side(f) * (half + 9 + (tree % 3) * 3.f);
+        mesh.Paint(0x9A6B45).Cylinder(at, at + Vec3(0, 1.6f, 0), 0.25f, 8);
+        mesh.Paint(tree % 2 ? 0x4FAE62 : 0x6CC36F).Sphere(at + Vec3(0, 2.6f, 0), 1.5f, 10);
+    }
+    return mesh.Finish();
+}
+
+// Barriers the car can hit: a box for each block's stretch, turned along the road.
+void Barriers(Object& track)
+{
+    const float half = RaceTrack::RoadWidth / 2;
+    for (int block = 0; block < 60; ++block) {
+        const float f = (block + 0.5f) / 60;
+        const Vec3 along = glm::normalize(RaceTrack::CentreLine(f + 0.002f) - RaceTrack::CentreLine(f - 0.002f));
+        for (const float edge : {-1.f, 1.f}) {
+            Object& wall = Object::Create("Wall", &track);
+            wall.SetPosition(RaceTrack::CentreLine(f) + Side(f) * edge * (half + 2.4f) + Vec3(0, 0.45f, 0));
+            wall.SetRotation(engine::LookRotation(along));
+            wall.Add<engine::Collider>(engine::ColliderShape::Box({1.1f, 0.9f, RaceTrack::LoopLength() / 60 + 0.2f}));
+        }
+    }
+}
+
+} // namespace
+
+Vec3 RaceTrack::CentreLine(float fraction)
+{
+    const float arc = std::numbers::pi_v<float> * Radius;
+    const float total = 2 * Straight + 2 * arc;
+    float along = (fraction - std::floor(fraction)) * total;
+    // The lower straight runs along +z at x = Radius, from the start line in its middle.
+    along += Straight / 2;
+    if (along >= total)
+        along -= total;
+    if (along < Straight)
+        return {Radius, 0, along - Straight / 2};
+    along -= Straight;
+    if (along < arc) {
+        const float angle = along / Radius;
+        return {Radius * std::cos(angle), 0, Straight / 2 + Radius * std::sin(angle)};
+    }
+    along -= arc;
+    if (along < Straight)
+        return {-Radius, 0, Straight / 2 - along};
+    along -= Straight;
+    const float angle = along / Radius;
+    return {-Radius * std::cos(angle), 0, -Straight / 2 - Radius * std::sin(angle)};
+}
+
+float RaceTrack::LoopLength()
+{
+    return 2 * Straight + 2 * std::numbers::pi_v<float> * Radius;
+}
+
+void RaceTrack::Open(std::string prefabName, bool paddock)
+{
+    engine::RunWide<Request>() = {std::move(prefabName), paddock};
+    MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
+}
+
+void RaceTrack::BuildScene()
+{
+    Object& track = Object::Create("Track");
+    Object& sun = Object::Create("Sun", &track);
+    sun.SetLocalRotation(engine::Euler(50, 35, 0));
+    sun.Add<engine::Light>().brightness = 0.6f;
+
+    Object& ground = Object::Create("road_Track", &track);
+    ground.SetPosition({0, -0.5f, 0});
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({300, 1, 300}));
+    Object::Create("TrackModel", &track).Add<engine::MeshRenderer>(TrackMesh());
+    Barriers(track);
+    track.Add<DrivenCarSounds>();
+    if (engine::RunWide<Request>().paddock)
+        Paddock(track);
+
+    const std::string& wanted = engine::RunWide<Request>().prefabName;
+    Object* car = CarPrefabs::Spawn(wanted, &track, CentreLine(0) + Vec3(0, 0.05f, -6), 0);
+    if (!car)
+        car = CarPrefabs::Spawn("Car3_tovrenna", &track, CentreLine(0) + Vec3(0, 0.05f, -6), 0);
+    SetCarDriven(*car, true);
+    PlayerVehicle::Set(car);
+
+    Object& lens = Object::Create("TrackCamera", &track);
+    engine::Camera& camera = lens.Add<engine::Camera>(track);
+    camera.fieldOfView = 55;
+    camera.farClip = 400;
+    camera.background = Color::FromHex(0xBFE3FF);
+    RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
+    chase.Target = *car;
+    chase.DistanceFromTarget = 9;
+    chase.HeightFromTarget = 3.4f;
+    chase.lookHeight = 1.1f;
+    chase.RotationDamping = 3;
+    chase.HeightDamping = 3;
+    chase.Snap();
+
+    UIViewService::SpawnUIView<RaceTrackView>(HudPath, false, *car);
+    MainSceneTransitionManager::PlaySceneTransition();
+}
+
+void RaceTrackView::Awake()
+{
+    BaseInitialize();
+    if (engine::Camera* camera = engine::World::Find<engine::Camera>())
+        camera->ShowIn(Find("Picture"));
+    if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
+        helper->carSpeedText = Find("CarSpeedText");
+        helper->ShowCarSpeedText(true);
+    }
+    Pedal("GasBtn", &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up);
+    Pedal("ReverseBtn", &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up);
+    Find("StickPad").OnDrag([this](const engine::Drag& drag) { Steer(drag); });
+    Find("HornBtn").OnTap([] {
+        if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
+            sounds->HonkBtnPressed();
+    });
+    Find("Close").OnTap([] {
+        VibrationService::VibrateHaptic();
+        DrivingInput::SetStick(0, 0);
+        PlayerVehicle::Set(nullptr);
+        MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.4f);
+    });
+}
+
+void RaceTrackView::Pedal(const char* name, void (RVVehicleController::*down)(), void (RVVehicleController::*up)())
+{
+    const std::string look = std::string(name).replace(std::string_view(name).find("Btn"), 3, "Look");
+    Find(name).OnDrag([this, down, up, look](const engine::Drag& drag) {
+        RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr;
+        if (!controller)
+            return;
+        const bool pressed = drag.phase != engine::Drag::Phase::Released;
+        if (drag.phase == engine::Drag::Phase::Pressed)
+            (controller->*down)();
+        else if (drag.phase == engine::Drag::Phase::Released)
+            (controller->*up)();
+        Find(look).Set("held", pressed);
+    });
+}
+
+// The knob follows the finger within the ring; its sideways share steers.
+void RaceTrackView::Steer(const engine::Drag& drag)
+{
+    const engine::Widget stick = Find("Stick");
+    const engine::ScreenRect rect = stick.Rect();
+    const engine::Vec2 offset =
+        drag.phase == engine::Drag::Phase::Released ? engine::Vec2(0) : drag.position - rect.Center();
+    const float reach = rect.width / 2;
+    engine::Vec2 axis = reach > 0 ? offset / reach : engine::Vec2(0);
+    if (glm::length(axis) > 1)
+        axis = glm::normalize(axis);
+    DrivingInput::SetStick(axis.x, -axis.y);
+    const float knob = 32;
+    Find("StickKnob")
+        .Set("x", rect.width / 2 - knob + axis.x * reach * 0.6f)
+        .Set("y", rect.height / 2 - knob + axis.y * reach * 0.6f);
+}
+
+void RaceTrackView::Update()
+{
+    if (!car)
+        return;
+    if (const RVGearShift* gears = car->Get<RVGearShift>())
+        Find("GearText").SetText(gears->GearLabel());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

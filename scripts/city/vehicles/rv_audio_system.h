@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class AudioSource;
+class AudioClip;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class RVVehicleController;
+class RVGearShift;
+
+enum class SoundType { simple, Advanced };
+
+// The car's own engine note: a clip by throttle and gear, at a pitch that follows the engine's rpm, or the wheels'
+// slip when they spin on the spot.
+class RVAudioSystem : public engine::Component {
+public:
+    float PitchModifier = 0.5f;
+    float PitchMultiplier = 100;
+    SoundType _soundtype = SoundType::Advanced;
+    const engine::AudioClip *enginesound = nullptr, *acceleratehigh = nullptr, *acceleratelow = nullptr,
+                            *deccelarate = nullptr, *idle = nullptr;
+
+    const engine::AudioClip* Playing() const { return playing; }
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+
+    void Play(const engine::AudioClip* clip);
+
+    engine::Handle<engine::AudioSource> audiosource;
+    engine::Handle<RVVehicleController> vehiclecontroller;
+    engine::Handle<RVGearShift> gearshift;
+    const engine::AudioClip* playing = nullptr;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,186 @@
+#include "scripts/city/vehicles/rv_drift.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+engine::WheelFrictionCurve WithValues(engine::WheelFrictionCurve base, const engine::WheelFrictionCurve& values)
+{
+    base.extremumSlip = values.extremumSlip;
+    base.extremumValue = values.extremumValue;
+    base.asymptoteSlip = values.asymptoteSlip;
+    base.asymptoteValue = values.asymptoteValue;
+    base.stiffness = values.stiffness;
+    return base;
+}
+
+} // namespace
+
+void RVDrift::Awake()
+{
+    m_mywheel = Owner().Get<engine::WheelCollider>();
+}
+
+void RVDrift::Start()
+{
+    if (!m_mywheel)
+        return;
+    returnfowardfriction = m_mywheel->forwardFriction;
+    returnsidewaysfriction = m_mywheel->sidewaysFriction;
+}
+
+void RVDrift::ReturnFriction()
+{
+    m_mywheel->forwardFriction = returnfowardfriction;
+    m_mywheel->sidewaysFriction = returnsidewaysfriction;
+}
+
+void RVDrift::Update()
+{
+    if (!m_mywheel)
+        return;
+    if (m_dodrift) {
+        m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, m_sideswaysslip);
+        m_mywheel->forwardFriction = WithValues(returnfowardfriction, m_fowardslip);
+    } else if (!m_donut) {
+        ReturnFriction();
+    }
+    if (m_donut)
+        m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, {1, 1, 1, 1, 1});
+    else if (!m_dodrift)
+        ReturnFriction();
+}
+
+SkidMarks& SkidMarks::Holder()
+{
+    if (engine::Object* holder = engine::World::FindByTag("SkidTrashHolder"))
+        if (SkidMarks* marks = holder->Get<SkidMarks>())
+            return *marks;
+    engine::Object& holder = engine::Object::Create("SkidTrashHolder");
+    holder.SetTag("SkidTrashHolder");
+    return holder.Add<SkidMarks>();
+}
+
+void SkidMarks::Awake()
+{
+    renderer = Owner().Add<engine::MeshRenderer>(nullptr, engine::Material{.castsShadows = false, .twoSided = true});
+}
+
+void SkidMarks::Add(engine::Vec3 previousLeft, engine::Vec3 previousRight, engine::Vec3 left, engine::Vec3 right,
+                    float lifeSeconds)
+{
+    strips.push_back({{previousRight, previousLeft, left, right}, engine::Clock::Time() + lifeSeconds});
+    changed = true;
+}
+
+void SkidMarks::LateUpdate()
+{
+    const double now = engine::Clock::Time();
+    changed |= std::erase_if(strips, [now](const Strip& strip) { return strip.dies <= now; }) > 0;
+    if (std::exchange(changed, false))
+        Rebuild();
+}
+
+void SkidMarks::Rebuild()
+{
+    engine::MeshData mesh;
+    const engine::Color rubber{0.16f, 0.16f, 0.18f};
+    for (const Strip& strip : strips) {
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (const engine::Vec3& corner : strip.corners)
+            mesh.vertices.push_back({corner, engine::Axis::Up, rubber});
+        for (const uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u})
+            mesh.indices.push_back(first + index);
+    }
+    renderer->mesh = std::make_shared<const engine::MeshData>(std::move(mesh));
+}
+
+void RVEffect::Start()
+{
+    wheelcollider = Owner().Get<engine::WheelCollider>();
+    audiosource = Owner().Get<engine::AudioSource>();
+    if (!audiosource)
+        audiosource = Owner().Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Skid), true);
+    burnoutparticle = Owner().GetInChildren<engine::ParticleEmitter>();
+    if (burnoutparticle)
+        burnoutparticle->style.perSecond = 0;
+    SkidMarks::Holder();
+}
+
+void RVEffect::LateUpdate()
+{
+    if (!wheelcollider)
+        return;
+    engine::WheelHit hit;
+    const bool grounded = wheelcollider->GetGroundHit(hit);
+    currentFrictionsidewaysslip = std::abs(hit.sidewaysSlip);
+    currentfrictionfowardslip = std::abs(hit.forwardSlip);
+    if (burnoutparticle)
+        burnoutparticle->Owner().SetPosition(wheelcollider->Owner().Position() - wheelcollider->Owner().Rotation() *
+                                                                                     engine::Axis::Up *
+                                                                                     wheelcollider->radius);
+
+    const bool skidding =
+        grounded && (currentFrictionsidewaysslip >= sidesliplimit || currentfrictionfowardslip >= fowardsliplimit);
+    if (skidding) {
+        if (glm::distance(hit.point, generateskid.lastwheelpos) > generateskid.Resolution)
+            Doskid(hit);
+        DoSkidSound(true);
+        if (burnoutparticle)
+            burnoutparticle->Burst(1);
+    } else {
+        DoSkidSound(false);
+        generateskid.isskidding = false;
+    }
+}
+
+void RVEffect::Doskid(const engine::WheelHit& hit)
+{
+    GenerateSkid& skid = generateskid;
+    const auto ends = [&](engine::Vec3& point, engine::Vec3& left, engine::Vec3& right) {
+        point = hit.point + hit.normal * skid.groundoffset;
+        const engine::Vec3 across = glm::cross(point - skid.lastposition, hit.normal);
+        const engine::Vec3 side = glm::length(across) > 1e-5f ? glm::normalize(across) : engine::Vec3(0);
+        left = point + side * skid.width;
+        right = point - side * skid.width;
+    };
+    engine::Vec3 point, left, right;
+    ends(point, left, right);
+    if (!skid.isskidding) {
+        // A new chain starts where the wheel is, with nothing behind it.
+        skid.lastposition = point;
+        skid.lastposl_r = {left, right};
+        skid.isskidding = true;
+        ends(point, left, right);
+        skid.lastposl_r = {point, point};
+    }
+    SkidMarks::Holder().Add(skid.lastposl_r[0], skid.lastposl_r[1], left, right, skid.destroyskidmarkstime);
+    skid.lastwheelpos = point;
+    skid.lastposition = point;
+    skid.lastposl_r = {left, right};
+}
+
+void RVEffect::DoSkidSound(bool play)
+{
+    if (!audiosource)
+        return;
+    audiosource->SetLoop(true);
+    if (play && !isplayingskidsound) {
+        audiosource->Play();
+        isplayingskidsound = true;
+    } else if (!play && isplayingskidsound) {
+        audiosource->Stop();
+        isplayingskidsound = false;
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,455 @@
+#include "scripts/city/vehicles/rv_gear_shift.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace TOVRENNA_FILES::Scripts {
+
+void RVGearShift::Start()
+{
+    vehiclecontroller = Owner().Get<RVVehicleController>();
+    MaxGear = std::max(MaxGear, 1);
+    if (gearcalculationtype == GearRatioCalculationType::Manual && !GearRatios.empty()) {
+        const size_t count = GearRatios.size();
+        MaxGear = std::min(MaxGear, static_cast<int>(count));
+        CurrentGear = 1;
+        enginetorquearray.resize(count);
+        topspeedarray.resize(count);
+        for (size_t k = 0; k < count; ++k) {
+            enginetorquearray[k] = EngineTorqueMultiplier * GearRatios[k];
+            topspeedarray[k] = MaxSpeedMultiplier * GearRatios[count - 1 - k];
+        }
+        tempforce = CurrentEngineTorque = enginetorquearray[0];
+        TopSpeed = topspeedarray[0];
+    } else {
+        gearcalculationtype = GearRatioCalculationType::Automatic;
+        CurrentGear = 1;
+        oldgear = 1;
+        Inversecurrentgear = MaxGear;
+        inverseGearRatio = 1;
+        GearRatio = 1.f / MaxGear;
+        CurrentEngineTorque = MaxEngineTorque;
+        TopSpeed = MaxSpeed / MaxGear;
+        tempforce = MaxEngineTorque;
+    }
+    if (vehiclecontroller)
+        vehiclecontroller->forceAppliedToWheels = tempforce;
+    ParkingBrakeTorque = std::numeric_limits<float>::max();
+    isneutral = NeutralOnAwake;
+    NitroValue = MaxNitroValue;
+    ReturnTorque = MaxEngineTorque;
+    Flames(false);
+}
+
+std::string RVGearShift::GearLabel() const
+{
+    if (isparking)
+        return "P";
+    if (isreverse || (vehiclecontroller && vehiclecontroller->Accel < 0 &&
+                      vehiclecontroller->GetDrivingDirection() == DrivingDirection::Backward))
+        return "R";
+    if (isneutral && CurrentGear <= 1 && (!vehiclecontroller || vehiclecontroller->CurrentSpeed < 1))
+        return "N";
+    return std::to_string(CurrentGear);
+}
+
+float RVGearShift::RatioOfGear() const
+{
+    if (gearcalculationtype == GearRatioCalculationType::Manual && CurrentGear >= 1 &&
+        CurrentGear <= static_cast<int>(GearRatios.size()))
+        return GearRatios[CurrentGear - 1];
+    return inverseGearRatio;
+}
+
+void RVGearShift::Rev(float perSecond)
+{
+    const float step = engine::World::PhysicsStepSeconds() * perSecond;
+    if (vehiclecontroller->Accel > 0) {
+        if (EngineRpm < MaxEngineRpm)
+            EngineRpm += step;
+    } else if (EngineRpm > 0) {
+        EngineRpm = std::max(EngineRpm - step, 0.f);
+    }
+}
+
+void RVGearShift::FixedUpdate()
+{
+    if (!vehiclecontroller || !vehiclecontroller->IsLive())
+        return;
+    NeutralAndParking();
+    isclutching = DrivingInput::KeyHeld('C');
+    Clutch();
+    TractionControl();
+    if (Reverse())
+        return;
+    Gear();
+    if (!HeavyEngineSmoke.empty() && CurrentGear == 1 && DrivingInput::Vertical() > 0)
+        for (const auto& smoke : HeavyEngineSmoke)
+            if (smoke)
+                smoke->Burst(1);
+    if (enginemode == EngineMode::Nitro)
+        Nitro();
+    if (CallGearEffect)
+        CreateGearEffect(EffectTime, true);
+    EngineRpm = std::min(EngineRpm, MaxEngineRpm);
+    vehiclecontroller->BrakeSystem(vehiclecontroller->Handbrake);
+}
+
+void RVGearShift::NeutralAndParking()
+{
+    if (DrivingInput::KeyPressedThisFrame('N'))
+        isneutral = !isneutral;
+    if (DrivingInput::KeyPressedThisFrame('P'))
+        isparking = !isparking;
+    vehiclecontroller->Neutral = isneutral;
+    if (isneutral)
+        Rev(RaiseModifier);
+
+    const auto brakeAll = [&](float torque) {
+        for (const auto* list :
+             {&vehiclecontroller->m_wheelsettings.frontwheelcols, &vehiclecontroller->m_wheelsettings.rearwheelcols})
+            for (const auto& wheel : *list)
+                if (wheel)
+                    wheel->brakeTorque = torque;
+    };
+    if (isparking) {
+        Rev(RaiseModifier);
+        brakeAll(ParkingBrakeTorque);
+    } else {
+        brakeAll(0);
+    }
+}
+
+void RVGearShift::Clutch()
+{
+    if (!isneutral && isclutching)
+        Rev(60);
+}
+
+void RVGearShift::TractionControl()
+{
+    if (isneutral)
+        return;
+    engine::WheelHit hit;
+    const auto& settings = vehiclecontroller->m_wheelsettings;
+    const CarDriveType drive = vehiclecontroller->m_enginesettings.m_cardrivetype;
+    if (drive != CarDriveType::RearWheel)
+        for (const auto& wheel : settings.frontwheelcols)
+            if (wheel && wheel->GetGroundHit(hit))
+                forwardSlip = hit.forwardSlip;
+    if (drive != CarDriveType::FrontWheel)
+        for (const auto& wheel : settings.rearwheelcols)
+            if (wheel && wheel->GetGroundHit(hit))
+                forwardSlip = hit.forwardSlip;
+
+    float& torque = vehiclecontroller->forceAppliedToWheels;
+    const float step = TractionMultiplier * TractionFactor;
+    if (std::abs(forwardSlip) >= sliplimit && torque >= 0)
+        torque -= step;
+    else if (torque < tempforce)
+        torque = std::min(torque + step, tempforce);
+}
+
+// True when the car is backing and the rest of the gearbox's step has nothing to do.
+bool RVGearShift::Reverse()
+{
+    if (!AutoReverse) {
+        if (DrivingInput::KeyPressedThisFrame('R')) {
+            isreverse = !isreverse;
+            resetgear = true;
+        }
+    } else if (DrivingInput::Vertical() < 0) {
+        if (!isreverse)
+            resetgear = true;
+        isreverse = true;
+    }
+
+    RVVehicleController& controller = *vehiclecontroller;
+    const float metresPerSecond = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
+    bool ended = false;
+    if (controller.Accel <= 0 && isreverse) {
+        if (controller.CurrentSpeed < 5 && resetgear)
+            CallResetGear();
+        if (metresPerSecond < 5) {
+            if (TopSpeed != ReverseTopSpeed) {
+                TopSpeed = ReverseTopSpeed;
+                tempforce = CurrentEngineTorque = controller.forceAppliedToWheels =
+                    controller.m_enginesettings.ReversePower;
+            }
+            CalcEngineRpm();
+            r_mode = true;
+            ended = true;
+        }
+    } else if (controller.Accel > 0) {
+        isreverse = false;
+    }
+    if (!ended && r_mode && TopSpeed == ReverseTopSpeed) {
+        CallResetGear();
+        r_mode = false;
+    }
+    return ended;
+}
+
+void RVGearShift::CallResetGear()
+{
+    CurrentGear = 1;
+    oldgear = 1;
+    resetgear = false;
+    if (gearcalculationtype == GearRatioCalculationType::Manual && !enginetorquearray.empty()) {
+        tempforce = CurrentEngineTorque = enginetorquearray[0];
+        TopSpeed = topspeedarray[0];
+    } else {
+        Inversecurrentgear = MaxGear;
+        inverseGearRatio = 1;
+        GearRatio = 1.f / MaxGear;
+        tempforce = CurrentEngineTorque = MaxEngineTorque;
+        TopSpeed = MaxSpeed / MaxGear;
+    }
+    vehiclecontroller->forceAppliedToWheels = tempforce;
+}
+
+void RVGearShift::Gear()
+{
+    if (vehiclecontroller->Neutral || isparking || isreverse)
+        return;
+    RVVehicleController& controller = *vehiclecontroller;
+    if (shifttype == ShiftTpye::Automatic) {
+        EngineRpm = controller.CurrentSpeed * RatioOfGear();
+        if (controller.CurrentSpeed >= controller.TopSpeed && CurrentGear < MaxGear)
+            GearTransmissionUp();
+        else if (controller.CurrentSpeed <= oldTopSpeed && !DontShiftDown)
+            GearTransmissionDown();
+        if (controller.Accel <= 0 && !has_return_oldtopspeed) {
+            oldTopSpeed = BacOldTopSeed;
+            has_return_oldtopspeed = true;
+        }
+        return;
+    }
+    CalcEngineRpm();
+    if (isclutching)
+        Rev(60);
+    if (isclutching && DrivingInput::KeyPressedThisFrame('E'))
+        GearTransmissionUp();
+    if (isclutching && DrivingInput::KeyPressedThisFrame('Q') && CurrentGear >= 2) {
+        EngineRpm = controller.CurrentSpeed * RatioOfGear();
+        GearTransmissionDown();
+    }
+}
+
+void RVGearShift::GearTransmissionUp()
+{
+    if (CurrentGear >= MaxGear)
+        return;
+    CurrentGear += 1;
+    if (GearTransmissionEffect)
+        ResetEffect = CallGearEffect = true;
+    RVVehicleController& controller = *vehiclecontroller;
+    if (gearcalculationtype == GearRatioCalculationType::Automatic) {
+        Dojerk(MaxJerkForce);
+        oldgear = CurrentGear - 1;
+        Inversecurrentgear -= 1;
+        inverseGearRatio = static_cast<float>(Inversecurrentgear) / MaxGear;
+        GearRatio = static_cast<float>(CurrentGear) / MaxGear;
+        OldGearRatio = static_cast<float>(oldgear) / MaxGear;
+        tempforce = controller.forceAppliedToWheels = MaxEngineTorque * inverseGearRatio;
+        TopSpeed = MaxSpeed * GearRatio;
+        StartRoutine(ShiftDelay(0.5f));
+    } else {
+        oldgear = CurrentGear - 1;
+        tempforce = CurrentEngineTorque = controller.forceAppliedToWheels = enginetorquearray[CurrentGear - 1];
+        TopSpeed = topspeedarray[CurrentGear - 1];
+        oldTopSpeed = topspeedarray[oldgear - 1];
+    }
+    Shifted.Raise(CurrentGear);
+}
+
+void RVGearShift::GearTransmissionDown()
+{
+    if (CurrentGear < 2)
+        return;
+    CurrentGear -= 1;
+    if (CurrentGear - 1 != 0)
+        oldgear = CurrentGear - 1;
+    RVVehicleController& controller = *vehiclecontroller;
+    if (gearcalculationtype == GearRatioCalculationType::Automatic) {
+        Inversecurrentgear += 1;
+        inverseGearRatio = static_cast<float>(Inversecurrentgear) / MaxGear;
+        GearRatio = static_cast<float>(CurrentGear) / MaxGear;
+        OldGearRatio = static_cast<float>(oldgear) / MaxGear;
+        tempforce = controller.forceAppliedToWheels = MaxEngineTorque * inverseGearRatio;
+        TopSpeed = MaxSpeed * GearRatio;
+        oldTopSpeed = CurrentGear > 1 ? MaxSpeed * OldGearRatio : 0;
+    } else {
+        tempforce = CurrentEngineTorque = controller.forceAppliedToWheels = enginetorquearray[CurrentGear - 1];
+        TopSpeed = topspeedarray[CurrentGear - 1];
+        oldTopSpeed = CurrentGear > 1 ? topspeedarray[oldgear - 1] : 0;
+    }
+    Shifted.Raise(CurrentGear);
+}
+
+engine::Routine RVGearShift::ShiftDelay(float seconds)
+{
+    isneutral = true;
+    DontShiftDown = true;
+    has_return_oldtopspeed = false;
+    BacOldTopSeed = MaxSpeed * OldGearRatio;
+    oldTopSpeed -= 10;
+    co_await engine::Seconds(seconds);
+    isneutral = false;
+    DontShiftDown = false;
+    oldTopSpeed = MaxSpeed * OldGearRatio * 0.5f;
+}
+
+void RVGearShift::CalcEngineRpm()
+{
+    if (isclutching || vehiclecontroller->Neutral)
+        return;
+    const RVVehicleController& controller = *vehiclecontroller;
+    const float r = RatioOfGear();
+    const auto rule = [&] {
+        if (EngineRpm <= MaxEngineRpm)
+            EngineRpm = controller.CurrentSpeed * r;
+    };
+    if (shifttype == ShiftTpye::Automatic) {
+        rule();
+        return;
+    }
+    if (controller.CurrentSpeed < controller.TopSpeed)
+        rule();
+    if ((controller.Handbrake > 0 && controller.CurrentSpeed < 0.3f) ||
+        controller.CurrentSpeed >= controller.TopSpeed) {
+        if (controller.Accel > 0 && EngineRpm <= MaxEngineRpm)
+            EngineRpm += RaiseModifier * r * 0.02f;
+        else if (controller.Accel <= 0 && controller.CurrentSpeed > controller.TopSpeed)
+            EngineRpm -= RaiseModifier * r * 0.2f;
+    }
+    if (controller.Accel < 0)
+        rule();
+}
+
+void RVGearShift::Nitro()
+{
+    RVVehicleController& controller = *vehiclecontroller;
+    const float speed = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
+    if ((isneutral || isclutching || isparking) && controller.Accel > 0)
+        NeutralNitroEffect(EngineRpm, 50, false);
+
+    // A launch from the clutch in first gear lifts the nose.
+    if (shifttype == ShiftTpye::Manual && CurrentGear == 1) {
+        if (isneutral || isclutching) {
+            if (controller.Accel > 0) {
+                dojerk = true;
+                initialforce = std::min(initialforce + 10, MaxJerkForce);
+            } else if (initialforce > 0) {
+                initialforce = std::max(initialforce - 5, 0.f);
+            }
+        } else if (dojerk) {
+            mytime += 1.5f * engine::World::PhysicsStepSeconds();
+            if (mytime > 0.5f) {
+                Dojerk(initialforce);
+                dojerk = false;
+                initialforce = 0;
+                mytime = 0;
+            }
+        }
+    }
+
+    if (DrivingInput::KeyHeld('V') && NitroValue > 1 && speed > 10)
+        do_nitro = true;
+    if (do_nitro) {
+        if (NitroValue <= 1) {
+            Flames(false);
+            do_nitro = false;
+        } else {
+            NitroValue -= NitroExpense;
+            for (const auto& flame : ExhaustFlame)
+                if (flame)
+                    flame->Burst(1);
+        }
+    }
+    if (controller.Handbrake > 0 || controller.Shoebrake > 0 || speed < 10) {
+        if (do_nitro)
+            Flames(false);
+        do_nitro = false;
+    }
+    if (!do_nitro)
+        MaxEngineTorque = ReturnTorque;
+}
+
+void RVGearShift::NeutralNitroEffect(float val, float maxval, bool usesound)
+{
+    if (val > maxval) {
+        for (const auto& flame : ExhaustFlame)
+            if (flame)
+                flame->Burst(1);
+        if (usesound && !transmissionSound)
+            PlayShiftSound();
+    } else {
+        if (transmissionSound)
+            transmissionSound->Destroy();
+        Flames(false);
+    }
+}
+
+void RVGearShift::CreateGearEffect(float maxtime, bool usesound)
+{
+    if (ResetEffect) {
+        if (transmissionSound)
+            transmissionSound->Destroy();
+        Flames(false);
+        ResetEffect = false;
+        effecttime = 0;
+    }
+    if (effecttime < maxtime) {
+        effecttime += engine::World::PhysicsStepSeconds();
+        for (const auto& flame : ExhaustFlame)
+            if (flame)
+                flame->Burst(1);
+        if (usesound && !transmissionSound)
+            PlayShiftSound();
+    } else {
+        if (transmissionSound)
+            transmissionSound->Destroy();
+        Flames(false);
+        CallGearEffect = false;
+        effecttime = 0;
+    }
+}
+
+void RVGearShift::PlayShiftSound()
+{
+    engine::Object& sound = engine::Object::Create("TransmissionSound", &Owner());
+    sound.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::GearShift)).Play();
+    transmissionSound = sound;
+}
+
+void RVGearShift::Flames(bool on)
+{
+    for (const auto& flame : ExhaustFlame)
+        if (flame && !on)
+            flame->style.perSecond = 0;
+}
+
+void RVGearShift::Dojerk(float force)
+{
+    RVVehicleController& controller = *vehiclecontroller;
+    engine::RigidBody* body = controller.CarRb();
+    if (!body || glm::length(body->Velocity()) <= 1 || force == 0)
+        return;
+    const auto& front = controller.m_wheelsettings.frontwheelcols;
+    for (size_t index = 0; index < std::min<size_t>(front.size(), 2); ++index)
+        if (front[index])
+            body->AddAccelerationAt(force * (front[index]->Owner().Rotation() * engine::Axis::Up),
+                                    front[index]->Owner().Position());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,126 @@
+#include "scripts/city/vehicles/rv_spring_balance.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+#include <cmath>
+
+namespace TOVRENNA_FILES::Scripts {
+
+float RVSpringBalance::Travel(const engine::WheelCollider& wheel)
+{
+    engine::WheelHit hit;
+    if (!wheel.GetGroundHit(hit) || wheel.suspensionDistance <= 0)
+        return 1;
+    return (-wheel.Owner().ToLocal(hit.point).y - wheel.radius) / wheel.suspensionDistance;
+}
+
+void RVSpringBalance::Start()
+{
+    CarRigidBody = Owner().Get<engine::RigidBody>();
+}
+
+void RVSpringBalance::FixedUpdate()
+{
+    if (!CarRigidBody || !m_mywheelleft || !m_mywheelright)
+        return;
+    engine::WheelHit hit;
+    const bool leftDown = m_mywheelleft->GetGroundHit(hit);
+    const float left = Travel(*m_mywheelleft);
+    const bool rightDown = m_mywheelright->GetGroundHit(hit);
+    const float right = Travel(*m_mywheelright);
+    if (glm::dot(hit.normal, hit.normal) < 1e-10f)
+        return;
+    const float force = (left - right) * AntiRollFactor;
+    if (leftDown)
+        CarRigidBody->AddForceAt(-force * (m_mywheelleft->Owner().Rotation() * engine::Axis::Up),
+                                 m_mywheelleft->Owner().Position());
+    if (rightDown)
+        CarRigidBody->AddForceAt(force * (m_mywheelright->Owner().Rotation() * engine::Axis::Up),
+                                 m_mywheelright->Owner().Position());
+}
+
+void RVMeshDeformer::Dent(engine::MeshData& mesh, const engine::MeshData& original, engine::Vec3 point,
+                          engine::Vec3 force, float speed, const DeformSettings& settings)
+{
+    const float reach = settings.damageintensity;
+    const float strength = settings.offsetforce * (1 + 0.2f * speed);
+    const float longest = settings.Maxdistance * settings.Maxdistance;
+    for (size_t index = 0; index < mesh.vertices.size() && index < original.vertices.size(); ++index) {
+        engine::Vec3& vertex = mesh.vertices[index].position;
+        const engine::Vec3 offset = vertex - point;
+        const float squared = glm::dot(offset, offset);
+        if (squared >= reach)
+            continue;
+        const float weight = (2 * reach - std::sqrt(squared)) / (2 * reach);
+        const engine::Vec3 move = force * weight * strength;
+        vertex += move;
+        if (glm::dot(move, move) > longest) {
+            const engine::Vec3 from = original.vertices[index].position;
+            const engine::Vec3 away = vertex - from;
+            const float length = glm::length(away);
+            vertex = from + (length > 1e-5f ? away / length : engine::Vec3(0)) * settings.Maxdistance;
+        }
+    }
+}
+
+void RVMeshDeformer::Start()
+{
+    myrigidbody = Owner().Get<engine::RigidBody>();
+    for (const auto& renderer : meshes)
+        OriginalMeshes.push_back(renderer ? renderer->mesh : nullptr);
+    if (myrigidbody)
+        myrigidbody->Contacted.Subscribe(*this, [this](const engine::Contact& contact) { OnContact(contact); });
+}
+
+void RVMeshDeformer::OnContact(const engine::Contact& contact)
+{
+    if (meshes.empty() || !myrigidbody)
+        return;
+    const engine::Vec3 velocity = myrigidbody->PointVelocity(contact.point);
+    if (glm::dot(velocity, contact.normal) >= -0.6f && contact.relativeSpeed * contact.relativeSpeed <= 3)
+        return;
+    ++impactcount;
+    pointtoverts += Owner().ToLocal(contact.point);
+    vertexvelocity += glm::inverse(Owner().Rotation()) * (contact.normal * contact.relativeSpeed);
+}
+
+void RVMeshDeformer::FixedUpdate()
+{
+    if (meshes.empty() || impactcount < 1 || engine::Clock::Time() - impactposition < 0.2)
+        return;
+    pointtoverts /= static_cast<float>(impactcount);
+    vertexvelocity /= static_cast<float>(impactcount);
+    const engine::Vec3 force =
+        glm::dot(vertexvelocity, vertexvelocity) > 1.5f ? Owner().Rotation() * vertexvelocity * 0.02f : engine::Vec3(0);
+    if (force != engine::Vec3(0)) {
+        const float speed = myrigidbody ? glm::length(myrigidbody->Velocity()) : 0;
+        const engine::Vec3 worldPoint = Owner().ToWorld(pointtoverts);
+        for (size_t index = 0; index < meshes.size(); ++index) {
+            engine::MeshRenderer* renderer = meshes[index].Get();
+            if (!renderer || !renderer->mesh || !OriginalMeshes[index])
+                continue;
+            engine::Object& part = renderer->Owner();
+            engine::MeshData dented = *renderer->mesh;
+            Dent(dented, *OriginalMeshes[index], part.ToLocal(worldPoint), glm::inverse(part.Rotation()) * force, speed,
+                 deformsettings);
+            renderer->mesh = std::make_shared<const engine::MeshData>(std::move(dented));
+        }
+        ++dents;
+    }
+    impactcount = 0;
+    pointtoverts = vertexvelocity = engine::Vec3(0);
+    const float jitter = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(-0.4f, 0.4f);
+    impactposition = engine::Clock::Time() + jitter * 0.2f;
+}
+
+void RVMeshDeformer::OnDestroy()
+{
+    for (size_t index = 0; index < meshes.size() && index < OriginalMeshes.size(); ++index)
+        if (meshes[index] && OriginalMeshes[index])
+            meshes[index]->mesh = OriginalMeshes[index];
+}
+
+} // namespace TOVRENNA_FILES::Scripts

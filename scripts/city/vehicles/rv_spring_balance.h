@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+class RigidBody;
+class MeshRenderer;
+struct Contact;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// An anti-roll bar for one axle: the side whose spring is squeezed more is pushed down, the other up, so that the car
+// leans less in a bend.
+class RVSpringBalance : public engine::Component {
+public:
+    engine::Handle<engine::WheelCollider> m_mywheelleft, m_mywheelright;
+    float AntiRollFactor = 0;
+
+    // How far each spring hangs out, from 0 squeezed to 1 at full length; 1 in the air.
+    static float Travel(const engine::WheelCollider& wheel);
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+
+    engine::Handle<engine::RigidBody> CarRigidBody;
+};
+
+struct DeformSettings {
+    float offsetforce = 0.09f;
+    float damageintensity = 0.2f;
+    float Maxdistance = 0.1f;
+    bool Recalute = true;
+};
+
+// Dents the body where the car hits something, harder the faster it goes. Impacts that come close together are
+// averaged into one dent.
+class RVMeshDeformer : public engine::Component {
+public:
+    std::vector<engine::Handle<engine::MeshRenderer>> meshes;
+    DeformSettings deformsettings;
+
+    // One dent of a mesh at a local point with a local force, given the car's speed.
+    static void Dent(engine::MeshData& mesh, const engine::MeshData& original, engine::Vec3 point, engine::Vec3 force,
+                     float speed, const DeformSettings& settings);
+
+    int Dents() const { return dents; }
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnContact(const engine::Contact& contact);
+
+    engine::Handle<engine::RigidBody> myrigidbody;
+    std::vector<engine::Mesh> OriginalMeshes;
+    int impactcount = 0;
+    double impactposition = 0;
+    engine::Vec3 pointtoverts{0};
+    engine::Vec3 vertexvelocity{0};
+    int dents = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

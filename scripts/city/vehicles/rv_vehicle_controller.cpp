@@ -1,0 +1,506 @@
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_drift.h"
+#include "scripts/city/vehicles/rv_fuel.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_light_system.h"
+#include "scripts/city/vehicles/vehicle_front_trigger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Vec3;
+
+float AngleBetween(Vec3 a, Vec3 b)
+{
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
+}
+
+float QuaternionAngle(const engine::Quat& a, const engine::Quat& b)
+{
+    const float dot = std::abs(glm::dot(a, b));
+    return dot > 0.999999f ? 0 : glm::degrees(2 * std::acos(std::min(dot, 1.f)));
+}
+
+struct Keys {
+    float horizontal = 0, vertical = 0;
+    std::set<char> held, pressed, released;
+    int64_t frame = -1;
+
+    // Presses and releases count for the frame in which they came.
+    void Settle()
+    {
+        if (engine::Clock::FrameCount() != frame) {
+            frame = engine::Clock::FrameCount();
+            pressed.clear();
+            released.clear();
+        }
+    }
+};
+
+Keys& TheKeys()
+{
+    return engine::RunWide<Keys>();
+}
+
+} // namespace
+
+float DrivingInput::Horizontal()
+{
+    return TheKeys().horizontal;
+}
+
+float DrivingInput::Vertical()
+{
+    return TheKeys().vertical;
+}
+
+void DrivingInput::SetStick(float horizontal, float vertical)
+{
+    TheKeys().horizontal = std::isfinite(horizontal) ? std::clamp(horizontal, -1.f, 1.f) : 0;
+    TheKeys().vertical = std::isfinite(vertical) ? std::clamp(vertical, -1.f, 1.f) : 0;
+}
+
+bool DrivingInput::KeyHeld(char key)
+{
+    return TheKeys().held.contains(key);
+}
+
+bool DrivingInput::KeyPressedThisFrame(char key)
+{
+    TheKeys().Settle();
+    return TheKeys().pressed.contains(key);
+}
+
+bool DrivingInput::KeyReleasedThisFrame(char key)
+{
+    TheKeys().Settle();
+    return TheKeys().released.contains(key);
+}
+
+void DrivingInput::SetKey(char key, bool held)
+{
+    Keys& keys = TheKeys();
+    keys.Settle();
+    if (held && keys.held.insert(key).second)
+        keys.pressed.insert(key);
+    if (!held && keys.held.erase(key))
+        keys.released.insert(key);
+}
+
+void RVVehicleController::Awake()
+{
+    if (m_enginesettings.UseMaxBrakeForce)
+        m_enginesettings.MaxBrakeForce = std::numeric_limits<float>::max();
+}
+
+void RVVehicleController::Start()
+{
+    engine::Object& car = Owner();
+    carRb = car.Get<engine::RigidBody>();
+    gearshift = car.Get<RVGearShift>();
+    if (carRb)
+        m_startangdrag = carRb->AngularDamping();
+    vehicleFrontTrigger = car.GetInChildren<VehicleFrontTrigger>();
+    light = car.Get<RVLightSystem>();
+    uselight = light.Get() != nullptr;
+    fuelmanager = car.Get<RVFuelManager>();
+    usefuel = fuelmanager.Get() != nullptr;
+    ignition = car.Get<RVIgnition>();
+    if (carRb && !setUp)
+        carRb->SetCentreOfMassOffset(carRb->CentreOfMassOffset() + m_ridigbodycenterofmass);
+    setUp = true;
+}
+
+void RVVehicleController::OnDisable()
+{
+    if (airBrakeSound)
+        airBrakeSound->Destroy();
+}
+
+void RVVehicleController::FixedUpdate()
+{
+    if (!carRb || !gearshift)
+        return;
+    CheckDrivingInput();
+    Engine();
+}
+
+void RVVehicleController::Engine()
+{
+    // Throttle, unless the tank is dry or the key is off.
+    if (fuelmanager)
+        usefuel = !fuelmanager->Empty();
+    const float a = driveDir * mul;
+    const bool canDrive = ignition ? usefuel && ignition->On() : !(fuelmanager && !usefuel);
+    Accel = canDrive ? std::clamp(a, -1.f, 1.f) : 0;
+    Shoebrake = canDrive ? std::clamp(-a, 0.f, 1.f) : 0;
+
+    TopSpeed = gearshift->TopSpeed;
+    Steer = inputValueSteer;
+    Handbrake = breakDir;
+    AddTorqueToEngine(Accel, Shoebrake);
+    BrakeSystem(Handbrake);
+
+    // The hiss of an air brake once it is let go after a long hold.
+    if (Handbrake == 0 && m_enginesettings.PlayAirSound) {
+        if (!airBrakeSound) {
+            engine::Object& hiss = engine::Object::Create("AirBrake", &Owner());
+            hiss.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::AirBrake)).Play();
+            airBrakeSound = hiss;
+        }
+        m_enginesettings.PlayAirSound = false;
+        m_enginesettings.timecounter = 0;
+    }
+    if (airBrakeSound)
+        airBrakeSound->DestroyAfter(m_enginesettings.DestroyAirSound);
+
+    if (uselight && light)
+        light->LightSystem(Handbrake, Accel, Shoebrake);
+    SteeringControl(Steer);
+    SteerBalance();
+    WheelAlignment();
+    CarSpeed();
+    GetRpm();
+}
+
+std::vector<std::pair<engine::WheelCollider*, float>> RVVehicleController::DrivenWheels() const
+{
+    std::vector<std::pair<engine::WheelCollider*, float>> driven;
+    const auto add = [&](const auto& wheels, float share) {
+        for (const auto& wheel : wheels)
+            if (wheel)
+                driven.emplace_back(wheel.Get(), share);
+    };
+    switch (m_enginesettings.m_cardrivetype) {
+    case CarDriveType::FrontWheel: add(m_wheelsettings.frontwheelcols, 0.5f); break;
+    case CarDriveType::RearWheel: add(m_wheelsettings.rearwheelcols, 0.5f); break;
+    case CarDriveType::FourWheel:
+        add(m_wheelsettings.frontwheelcols, 0.25f);
+        add(m_wheelsettings.rearwheelcols, 0.25f);
+        break;
+    }
+    return driven;
+}
+
+std::vector<engine::WheelCollider*> RVVehicleController::AllWheels() const
+{
+    std::vector<engine::WheelCollider*> wheels;
+    for (const auto* list : {&m_wheelsettings.frontwheelcols, &m_wheelsettings.rearwheelcols})
+        for (const auto& wheel : *list)
+            if (wheel)
+                wheels.push_back(wheel.Get());
+    return wheels;
+}
+
+void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
+{
+    const RVGearShift& gears = *gearshift;
+    engine::WheelHit wheelhit;
+    if (gears.isneutral || gears.isparking || gears.isclutching) {
+        for (const auto& [wheel, share] : DrivenWheels()) {
+            wheel->GetGroundHit(wheelhit);
+            M = wheelhit.sidewaysSlip;
+            wheel->motorTorque = 0;
+        }
+        return;
+    }
+    const Vec3 forward = Owner().Forward();
+    const Vec3 velocity = carRb->Velocity();
+    for (const auto& [wheel, share] : DrivenWheels()) {
+        wheel->GetGroundHit(wheelhit);
+        M = wheelhit.sidewaysSlip;
+        const float torque = gears.do_nitro ? gears.NitroTorque : forceAppliedToWheels;
+        wheel->motorTorque = torque * accel * share;
+        if (CurrentSpeed > 5 && AngleBetween(forward, velocity) < 50)
+            wheel->brakeTorque = m_enginesettings.MaxBrakeForce * shoebrake;
+        if (shoebrake > 0 && gears.isreverse)
+            wheel->motorTorque -= forceAppliedToWheels * shoebrake;
+    }
+    carRb->AddForce(-(Owner().Rotation() * engine::Axis::Up) * GripForce * glm::length(velocity));
+    carRb->SetAngularDamping(m_isgrounded ? m_startangdrag : AirDrag);
+}
+
+void RVVehicleController::BrakeSystem(float handBrake)
+{
+    if (!gearshift || gearshift->isparking || !carRb)
+        return;
+    carRb->SetLinearDamping(handBrake);
+    const auto brake = [&](const auto& wheels) {
+        for (const auto& wheel : wheels)
+            if (wheel)
+                wheel->brakeTorque = m_enginesettings.MaxBrakeForce * handBrake;
+    };
+    if (m_enginesettings.braketype != BrakeType::Rear)
+        brake(m_wheelsettings.frontwheelcols);
+    if (m_enginesettings.braketype != BrakeType::front)
+        brake(m_wheelsettings.rearwheelcols);
+    if (handBrake > 0 && m_enginesettings.AirBrake && glm::length(carRb->Velocity()) > 0.2f) {
+        if (airBrakeSound)
+            airBrakeSound->Destroy();
+        m_enginesettings.timecounter += engine::World::PhysicsStepSeconds();
+        if (m_enginesettings.timecounter > m_enginesettings.DelayTime)
+            m_enginesettings.PlayAirSound = true;
+    }
+}
+
+void RVVehicleController::SteeringControl(float steer)
+{
+    const auto& front = m_wheelsettings.frontwheelcols;
+    const bool slow = CurrentSpeed < m_enginesettings.TargetSpeed;
+    const bool fast = CurrentSpeed > m_enginesettings.TargetSpeed;
+    if (!slow && !fast)
+        return;
+    const float angle = slow ? m_enginesettings.SteerAngle : m_enginesettings.HighSpeedSteerAngle;
+    for (const auto& wheel : front)
+        if (wheel)
+            wheel->steerAngle = angle * steer;
+    m_isgrounded = !front.empty() && front.back() && front.back()->IsGrounded();
+}
+
+void RVVehicleController::SteerBalance()
+{
+    engine::WheelHit wheelhit;
+    for (const engine::WheelCollider* wheel : AllWheels()) {
+        wheel->GetGroundHit(wheelhit);
+        if (glm::dot(wheelhit.normal, wheelhit.normal) < 1e-10f)
+            return;
+    }
+    const float yaw = engine::YawOf(Owner().Rotation());
+    if (std::abs(OldRot - yaw) < 10) {
+        const engine::Quat turn = engine::Euler(0, (yaw - OldRot) * SteerBalanceFactor, 0);
+        carRb->SetVelocity(turn * carRb->Velocity());
+    }
+    OldRot = yaw;
+}
+
+void RVVehicleController::WheelAlignment()
+{
+    const auto align = [](const auto& colliders, const auto& meshes) {
+        for (size_t index = 0; index < colliders.size(); ++index) {
+            if (index >= meshes.size() || !meshes[index] || !colliders[index])
+                return;
+            Vec3 position;
+            engine::Quat rotation;
+            colliders[index]->GetWorldPose(position, rotation);
+            meshes[index]->SetPosition(position);
+            meshes[index]->SetRotation(rotation);
+        }
+    };
+    align(m_wheelsettings.frontwheelcols, m_wheelsettings.frontwheelmeshes);
+    align(m_wheelsettings.rearwheelcols, m_wheelsettings.rearwheelmeshes);
+}
+
+void RVVehicleController::CarSpeed()
+{
+    const Vec3 velocity = carRb->Velocity();
+    CurrentSpeed = glm::length(velocity) * VehicleSpeedUnit;
+    if (!gearshift)
+        return;
+    const float limit = gearshift->do_nitro ? gearshift->NitroTopSpeed : TopSpeed;
+    if (CurrentSpeed > limit)
+        carRb->SetVelocity(engine::Normalized(glm::length(velocity) > 1e-5f ? velocity : Vec3(0)) * limit /
+                           VehicleSpeedUnit);
+}
+
+void RVVehicleController::GetRpm()
+{
+    for (const engine::WheelCollider* wheel : AllWheels())
+        Rpm = wheel->Rpm();
+}
+
+// The input side, once a frame.
+
+void RVVehicleController::GasButton_Down()
+{
+    gasPressed = true;
+    drivingForward = true;
+    drivingBackwards = false;
+    isInNeutral = false;
+}
+
+void RVVehicleController::GasButton_Up()
+{
+    gasPressed = false;
+}
+
+void RVVehicleController::ReverseButton_Down()
+{
+    drivingForward = false;
+    drivingBackwards = true;
+    reversePressed = true;
+    isInNeutral = false;
+}
+
+void RVVehicleController::ReverseButton_Up()
+{
+    reversePressed = false;
+}
+
+void RVVehicleController::BreakButton_Down()
+{
+    breakPressed = true;
+    ShowBrakeLights(true);
+    PlayCarAccelerationSound(false);
+    PlayCarBrakeSound();
+}
+
+DrivingDirection RVVehicleController::GetDrivingDirection() const
+{
+    const Vec3 forward = engine::Normalized(Owner().Forward());
+    const Vec3 velocity = carRb ? carRb->Velocity() : Vec3(0);
+    const Vec3 heading = glm::length(velocity) > 1e-5f ? engine::Normalized(velocity) : Vec3(0);
+    const float along = glm::dot(forward, heading);
+    if (along > 0.5f)
+        return DrivingDirection::Forward;
+    if (along < -0.5f)
+        return DrivingDirection::Backward;
+    return DrivingDirection::Stationary;
+}
+
+void RVVehicleController::Update()
+{
+    if (!manualMode) {
+        ConvertJoyStickValues();
+        breakDir = breakPressed ? 1 : 0;
+        CheckSteeringInput();
+        Drifting();
+    }
+    if (uselight && light)
+        light->KeyInput();
+}
+
+void RVVehicleController::ConvertJoyStickValues()
+{
+    const float h = DrivingInput::Horizontal();
+    if (gasPressed) {
+        if (GetDrivingDirection() == DrivingDirection::Backward)
+            BreakButton_Down();
+        else if (breakPressed)
+            breakPressed = false;
+        if (GetDrivingDirection() != DrivingDirection::Backward)
+            PlayCarAccelerationSound(true);
+    }
+    if (reversePressed) {
+        if (GetDrivingDirection() == DrivingDirection::Forward)
+            BreakButton_Down();
+        else if (breakPressed)
+            breakPressed = false;
+        if (GetDrivingDirection() != DrivingDirection::Forward)
+            PlayCarAccelerationSound(true);
+    }
+    if (!gasPressed && !reversePressed)
+        PlayCarAccelerationSound(false);
+    rightPressed = h > 0;
+    leftPressed = h < 0;
+}
+
+void RVVehicleController::CheckSteeringInput()
+{
+    float raw = 0;
+    if (rightPressed != leftPressed) {
+        raw = DrivingInput::Horizontal();
+    } else if (!rightPressed) {
+        const float step = engine::Clock::DeltaTime();
+        if (std::abs(inputValueSteer) >= 0.01f)
+            inputValueSteer -= std::copysign(std::min(step, std::abs(inputValueSteer)), inputValueSteer);
+        else
+            inputValueSteer = 0;
+        return;
+    }
+    steerDir = raw;
+    inputValueSteer = std::clamp(raw, -1.f, 1.f);
+}
+
+void RVVehicleController::CheckDrivingInput()
+{
+    if (manualMode)
+        return;
+    driveDir = gasPressed ? 1.f : reversePressed ? -1.f : 0.f;
+    if (!breakPressed && carRb && glm::length(carRb->Velocity()) * 3.6f > 1)
+        ShowBrakeLights(false);
+}
+
+void RVVehicleController::Drifting()
+{
+    const engine::Quat rotation = Owner().Rotation();
+    RotationDifference = QuaternionAngle(oldrot, rotation);
+    const auto setDrift = [this](bool value) {
+        for (const auto& drift : m_wheelsettings.m_drift)
+            if (drift)
+                drift->m_dodrift = value;
+    };
+    if (CurrentSpeed < KillDriftSpeed ||
+        (RotationDifference < RotDiffLimit && m_wheelsettings.sidewaysslip > std::abs(M) && m_isDrifting)) {
+        m_isDrifting = false;
+        setDrift(false);
+    }
+    oldrot = rotation;
+
+    if (DrivingInput::KeyPressedThisFrame(' '))
+        m_isDrifting = true;
+    if (CurrentSpeed > KillDriftSpeed)
+        setDrift(m_isDrifting);
+    if (m_isDrifting) {
+        if (DrivingInput::KeyHeld(' '))
+            mytime += engine::Clock::DeltaTime();
+        else if (DrivingInput::KeyReleasedThisFrame(' '))
+            mytime = 0;
+        else if (mytime > 0.3f) {
+            m_isDrifting = false;
+            mytime = 0;
+        }
+    } else {
+        mytime = 0;
+    }
+
+    // A burnout spins the rear wheels on the spot while the front ones hold.
+    if (!m_enginesettings.OptimizeForBurnOut || m_enginesettings.braketype != BrakeType::front)
+        return;
+    const auto& rear = m_wheelsettings.rearwheelcols;
+    const RVEffect* effect = !rear.empty() && rear.front() ? rear.front()->Owner().Get<RVEffect>() : nullptr;
+    if (!effect)
+        return;
+    const auto setDonut = [&](bool value) {
+        for (const auto& wheel : rear)
+            if (RVDrift* drift = wheel ? wheel->Owner().Get<RVDrift>() : nullptr)
+                drift->m_donut = value;
+    };
+    if (CurrentSpeed < KillDriftSpeed && effect->currentfrictionfowardslip > effect->fowardsliplimit && Handbrake > 0)
+        setDonut(true);
+    if (RotationDifference < RotDiffLimit && effect->currentfrictionfowardslip < effect->fowardsliplimit)
+        setDonut(false);
+}
+
+void RVVehicleController::ShowBrakeLights(bool isOn)
+{
+    if (vehicleFrontTrigger)
+        vehicleFrontTrigger->TurnBrakeLightsOn(isOn);
+}
+
+void RVVehicleController::PlayCarAccelerationSound(bool isOn)
+{
+    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
+        sounds->PlayCarAccelerationSound(isOn);
+}
+
+void RVVehicleController::PlayCarBrakeSound()
+{
+    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
+        sounds->PlayCarBrakeSound();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

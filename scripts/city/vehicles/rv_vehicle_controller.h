@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/object.h"
+
+#include <limits>
+
+namespace engine {
+class RigidBody;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+class RVGearShift;
+class RVLightSystem;
+class RVDrift;
+class RVFuelManager;
+class RVIgnition;
+class VehicleFrontTrigger;
+
+enum class BrakeType { front, Rear, All };
+enum class CarDriveType { FourWheel, RearWheel, FrontWheel };
+enum class DrivingDirection { Forward, Backward, Stationary };
+
+// Speeds of the vehicle physics: metres a second times this.
+inline constexpr float VehicleSpeedUnit = 3.6128316f;
+
+struct EngineSettings {
+    float SteerAngle = 25;
+    float HighSpeedSteerAngle = 15;
+    float TargetSpeed = 0;
+    bool UseMaxBrakeForce = true;
+    BrakeType braketype = BrakeType::All;
+    bool AirBrake = false;
+    bool PlayAirSound = false;
+    float timecounter = 0;
+    float DelayTime = 0;
+    float DestroyAirSound = 2;
+    float MaxBrakeForce = 0;
+    float ReversePower = 0;
+    bool OptimizeForBurnOut = false;
+    CarDriveType m_cardrivetype = CarDriveType::FourWheel;
+};
+
+struct WheelSettings {
+    std::vector<engine::Handle<engine::WheelCollider>> frontwheelcols, rearwheelcols;
+    std::vector<engine::Handle<engine::Object>> frontwheelmeshes, rearwheelmeshes;
+    std::vector<engine::Handle<RVDrift>> m_drift;
+    float sidewaysslip = 0;
+};
+
+// Makes a car drivable: every physics step it turns the pedals into torque, brakes, steering, a speed limit, down
+// force and damping on its wheels, and keeps the drawn wheels on them. The gearbox beside it gives the torque.
+// A phone drives it with two pedals and the stick's sideways axis; a pedal against the way the car rolls brakes.
+class RVVehicleController : public engine::Component {
+public:
+    EngineSettings m_enginesettings;
+    WheelSettings m_wheelsettings;
+
+    bool Neutral = false;
+    engine::Vec3 m_ridigbodycenterofmass{0};
+    float TopSpeed = 0;
+    float SteerBalanceFactor = 0;
+    float CurrentSpeed = 0;
+    float GripForce = 0;
+    float RotDiffLimit = 0;
+    float AirDrag = 5;
+    float KillDriftSpeed = 0;
+    float mul = 1;
+    bool manualMode = false;
+
+    // What the last physics step used.
+    float Shoebrake = 0;
+    float Rpm = 0;
+    float Steer = 0;
+    float Handbrake = 0;
+    float M = 0;
+    float Accel = 0;
+    float RotationDifference = 0;
+    float forceAppliedToWheels = 0;
+    bool usefuel = false;
+    bool uselight = false;
+    bool m_isDrifting = false;
+    bool m_isgrounded = false;
+
+    // The pedals. Others write driveDir directly while manualMode is on.
+    bool rightPressed = false, leftPressed = false, gasPressed = false, reversePressed = false, breakPressed = false;
+    bool drivingForward = false, drivingBackwards = false, isInNeutral = false;
+    float steerDir = 0, inputValueSteer = 0, driveDir = 0, breakDir = 0;
+
+    void GasButton_Down();
+    void GasButton_Up();
+    void ReverseButton_Down();
+    void ReverseButton_Up();
+    void RightButton_Down() { rightPressed = true; }
+    void RightButton_Up() { rightPressed = false; }
+    void LeftButton_Down() { leftPressed = true; }
+    void LeftButton_Up() { leftPressed = false; }
+    void BreakButton_Down();
+    void BreakButton_Up() { breakPressed = false; }
+
+    DrivingDirection GetDrivingDirection() const;
+    engine::RigidBody* CarRb() const { return carRb.Get(); }
+    RVGearShift* Gearbox() const { return gearshift.Get(); }
+
+    // The steps of the physics step, in their order.
+    void CheckDrivingInput();
+    void AddTorqueToEngine(float accel, float shoebrake);
+    void BrakeSystem(float handBrake);
+    void SteeringControl(float steer);
+    void SteerBalance();
+    void WheelAlignment();
+    void CarSpeed();
+    void GetRpm();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void Engine();
+    void ConvertJoyStickValues();
+    void CheckSteeringInput();
+    void Drifting();
+    void ShowBrakeLights(bool isOn);
+    void PlayCarAccelerationSound(bool isOn);
+    void PlayCarBrakeSound();
+    std::vector<std::pair<engine::WheelCollider*, float>> DrivenWheels() const;
+    std::vector<engine::WheelCollider*> AllWheels() const;
+
+    engine::Handle<engine::RigidBody> carRb;
+    engine::Handle<RVGearShift> gearshift;
+    engine::Handle<RVLightSystem> light;
+    engine::Handle<RVFuelManager> fuelmanager;
+    engine::Handle<RVIgnition> ignition;
+    engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;
+    engine::Handle<engine::Object> airBrakeSound;
+    engine::Quat oldrot{0, 0, 0, 0};
+    float OldRot = 0;
+    float m_startangdrag = 0;
+    float mytime = 0;
+    bool setUp = false;
+};
+
+// The sideways and upward axes of the on-screen stick, from -1 to 1, and the keys a desktop holds down.
+namespace DrivingInput {
+float Horizontal();
+float Vertical();
+void SetStick(float horizontal, float vertical);
+
+// Keys by their capital letter, or ' ' for the space bar.
+bool KeyHeld(char key);
+bool KeyPressedThisFrame(char key);
+bool KeyReleasedThisFrame(char key);
+void SetKey(char key, bool held);
+} // namespace DrivingInput
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,308 @@
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_audio_system.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct Driven {
+    engine::Handle<engine::Object> car;
+};
+
+DrivenCarSounds* Sounds()
+{
+    return engine::World::Find<DrivenCarSounds>();
+}
+
+} // namespace
+
+engine::Object* PlayerVehicle::Current()
+{
+    return engine::RunWide<Driven>().car.Get();
+}
+
+void PlayerVehicle::Set(engine::Object* car)
+{
+    engine::RunWide<Driven>().car = car;
+}
+
+void VehicleCollisionHelper::Awake()
+{
+    _carRigidbody = Owner().Get<engine::RigidBody>();
+    SetupCarHealthBar();
+    PoliceSirenSwitch(false);
+    SetupPoliceCar();
+}
+
+void VehicleCollisionHelper::Start()
+{
+    if (!_carRigidbody)
+        _carRigidbody = Owner().Get<engine::RigidBody>();
+    if (_carRigidbody)
+        _carRigidbody->Contacted.Subscribe(*this, [this](const engine::Contact& contact) { OnContact(contact); });
+}
+
+void VehicleCollisionHelper::Update()
+{
+    if (updateCarSpeedTxt && carSpeedText && _carRigidbody)
+        carSpeedText.SetText(fmt::format("{}mph", ReturnCarSpeed()));
+}
+
+void VehicleCollisionHelper::SetupCarHealthBar()
+{
+    if (!hasHealthBar)
+        return;
+    engine::Object& holder = engine::Object::Create("HealthBar", &Owner());
+    holder.SetLocalPosition({0, 2.1f, 0});
+    healthBar = holder.Add<CharacterWorldUI>();
+    healthBar->SetupName("");
+    healthBar->ToggleShowName(false);
+    healthBar->ToggleShowHolder(false);
+}
+
+void VehicleCollisionHelper::SetupPoliceCar()
+{
+    if (!isPoliceCar)
+        return;
+    // TODO(city): a car of the traffic leaves it here, and the map shows it with the police icon.
+    PoliceSirenSwitch(true);
+    PoliceCarSetUp.Raise(*this);
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
+        controller->SetEnabled(true);
+        controller->manualMode = true;
+    }
+    if (engine::Object* holder = Owner().FindDescendant("CarHolder"))
+        if (engine::Object* driving = holder->FindDescendant("DrivingObjects"))
+            driving->SetActive(true);
+    if (RVGearShift* gears = Owner().Get<RVGearShift>())
+        gears->SetEnabled(true);
+    if (engine::AudioSource* source = Owner().Get<engine::AudioSource>())
+        source->SetEnabled(true);
+    if (RVAudioSystem* audio = Owner().Get<RVAudioSystem>())
+        audio->SetEnabled(true);
+    if (_carRigidbody)
+        _carRigidbody->SetKinematic(false);
+    for (const char* name : {"Colliders", "FrontTriggerHolder"})
+        if (engine::Object* part = Owner().FindDescendant(name))
+            if (part->Parent() && part->Parent()->Parent() == &Owner())
+                part->SetActive(false);
+}
+
+void VehicleCollisionHelper::StopPoliceChase()
+{
+    PoliceSirenSwitch(false);
+    Owner().SetActive(false);
+}
+
+void VehicleCollisionHelper::PoliceSirenSwitch(bool isOn)
+{
+    if (policeSiren)
+        policeSiren->SetActive(isOn);
+    if (sirenAudio) {
+        if (isOn)
+            sirenAudio->Play();
+        else
+            sirenAudio->Stop();
+    }
+}
+
+void VehicleCollisionHelper::TogglePoliceSiren()
+{
+    if (policeSiren)
+        policeSiren->SetActive(!policeSiren->IsActive());
+}
+
+void VehicleCollisionHelper::ShowCarSpeedText(bool show)
+{
+    updateCarSpeedTxt = show;
+    if (carSpeedText)
+        carSpeedText.SetText("");
+}
+
+int VehicleCollisionHelper::ReturnCarSpeed() const
+{
+    return updateCarSpeedTxt && carSpeedText ? ReturnPoliceCarSpeed() : 0;
+}
+
+int VehicleCollisionHelper::ReturnPoliceCarSpeed() const
+{
+    return _carRigidbody ? static_cast<int>(glm::length(_carRigidbody->Velocity()) * 3.6f) : 0;
+}
+
+bool VehicleCollisionHelper::IsVehicleMoving() const
+{
+    if (!_carRigidbody)
+        return false;
+    const float along = glm::dot(_carRigidbody->Velocity(), Owner().Forward());
+    return along >= 0.1f || along <= -0.1f;
+}
+
+void VehicleCollisionHelper::StopTheCar(bool stop)
+{
+    if (_carRigidbody)
+        _carRigidbody->SetKinematic(stop);
+}
+
+void VehicleCollisionHelper::AddDamageToCar()
+{
+    StartRoutine(Damage(0.5f));
+}
+
+// Only the car the player drives takes harm, and never from the ground it runs on.
+void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
+{
+    if (!contact.other)
+        return;
+    if (IsVehicleMoving() && contact.other->Tag() == "Player")
+        return;
+    const std::string& name = contact.other->Name();
+    if (PlayerVehicle::Current() != &Owner() || !healthBar || engine::Contains(name, "square sidewalk") ||
+        engine::Contains(name, "road"))
+        return;
+    StartRoutine(Damage(0.5f));
+}
+
+engine::Routine VehicleCollisionHelper::Damage(float firstWait)
+{
+    if (_isCarDamaged)
+        co_return;
+    _isCarDamaged = true;
+    co_await engine::Seconds(firstWait);
+    const int loss = ProbabilityAndRandomizerService::RandomizerRandom().Next(10, 30);
+    health = std::max(health - loss, 0);
+    if (healthBar)
+        healthBar->UpdateHealthBar(health);
+    if (health < 1) {
+        StopTheCar(true);
+        StartRoutine(Blink());
+        co_return;
+    }
+    co_await engine::Seconds(3);
+    if (healthBar)
+        healthBar->ToggleShowHolder(false);
+    _isCarDamaged = false;
+}
+
+engine::Routine VehicleCollisionHelper::Blink()
+{
+    for (int step = 0; step < 7; ++step) {
+        if (healthBar)
+            healthBar->ToggleShowHolder(step % 2 == 1);
+        if (step < 6)
+            co_await engine::Seconds(0.5f);
+    }
+}
+
+void VehicleCollisionHelper::OpenCloseDoor(bool isEnteringCar)
+{
+    if (carDoor)
+        StartRoutine(DoorSequence(isEnteringCar));
+}
+
+void VehicleCollisionHelper::OpenDoor()
+{
+    if (carDoor)
+        StartRoutine(PoliceDoor());
+}
+
+engine::Routine VehicleCollisionHelper::DoorSequence(bool isEnteringCar)
+{
+    co_await engine::Seconds(0.25f);
+    if (DrivenCarSounds* sounds = Sounds())
+        sounds->PlayOpenDoorSound();
+    StartRoutine(Rotate(75, 1));
+    co_await engine::Seconds(3.3f);
+    StartRoutine(Rotate(-75, 1));
+    co_await engine::Seconds(1);
+    if (DrivenCarSounds* sounds = Sounds())
+        sounds->PlayCloseDoorSound();
+    co_await engine::Seconds(0.5f);
+    if (!isEnteringCar)
+        co_return;
+    if (DrivenCarSounds* sounds = Sounds()) {
+        sounds->PlayCarIgnitionSound();
+        sounds->PlayEngineSound(true);
+    }
+}
+
+engine::Routine VehicleCollisionHelper::PoliceDoor()
+{
+    co_await engine::Seconds(2);
+    if (DrivenCarSounds* sounds = Sounds())
+        sounds->PlayOpenDoorSound();
+    StartRoutine(Rotate(75, 1));
+}
+
+// The door swings about the world's up; quaternions are blended part by part, as a hinge this short allows.
+engine::Routine VehicleCollisionHelper::Rotate(float degrees, float seconds)
+{
+    engine::Object* door = carDoor.Get();
+    if (!door)
+        co_return;
+    const engine::Quat start = door->Rotation();
+    const engine::Quat end = engine::Euler(0, degrees, 0) * start;
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::DeltaTime()) {
+        if (!carDoor)
+            co_return;
+        const float t = elapsed / seconds;
+        carDoor->SetRotation(glm::normalize(start * (1 - t) + end * t));
+        co_await engine::NextFrame();
+    }
+    if (carDoor)
+        carDoor->SetRotation(end);
+}
+
+void VehicleFrontTrigger::OnEnable()
+{
+    if (engine::Collider* trigger = Owner().Get<engine::Collider>())
+        trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const auto& other) { OnEntered(other); });
+}
+
+void VehicleFrontTrigger::OnEntered(const engine::Handle<engine::Collider>& other)
+{
+    if (other && engine::Contains(other->Owner().Name(), "Player") && !isSpawnedByQuest && !isBrakeLightsOn &&
+        !IsPlayersCar())
+        PlayHornSound();
+}
+
+void VehicleFrontTrigger::PlayHornSound()
+{
+    engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    engine::Object* horn = root ? root->FindDescendant("HornSound") : engine::World::FindByName("HornSound");
+    if (engine::AudioSource* source = horn ? horn->Get<engine::AudioSource>() : nullptr)
+        if (!source->IsPlaying())
+            source->Play();
+}
+
+bool VehicleFrontTrigger::IsPlayersCar() const
+{
+    const engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    const VehicleCollisionHelper* helper = root ? root->Get<VehicleCollisionHelper>() : nullptr;
+    if (!helper)
+        return false;
+    // TODO(city): or the root no longer carries the traffic system's car component.
+    return helper->isPersonThrownOut;
+}
+
+void VehicleFrontTrigger::TurnBrakeLightsOn(bool isON)
+{
+    if (!carMesh)
+        return;
+    carMesh->material.glow = isON ? 1.f : 0.12f;
+    isBrakeLightsOn = isON;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

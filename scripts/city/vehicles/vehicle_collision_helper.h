@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+class RigidBody;
+class AudioSource;
+struct Contact;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterWorldUI;
+
+// The car that the player drives now, if any: the one place that the car parts ask.
+namespace PlayerVehicle {
+engine::Object* Current();
+void Set(engine::Object* car);
+} // namespace PlayerVehicle
+
+// A car's own state for the rest of the scene: its health and the bar that shows it, wrecking, the speed label, the
+// siren of a police car, the driver's door and the places where the driver gets in and sits.
+class VehicleCollisionHelper : public engine::Component {
+public:
+    bool isPoliceCar = false;
+    bool isPersonThrownOut = false;
+    bool updateCarSpeedTxt = false;
+    bool isCarDoorOpen = false;
+    engine::Handle<engine::Object> policeSiren;
+    engine::Handle<engine::AudioSource> sirenAudio;
+    engine::Handle<engine::Object> carDoor;
+    engine::Handle<engine::Object> carEntryExitPos;
+    engine::Handle<engine::Object> carSittingPos;
+    bool hasHealthBar = true;
+
+    // The label that shows the speed while driving, such as the HUD's "CarSpeedText".
+    engine::Widget carSpeedText;
+
+    void SetupPoliceCar();
+    void StopPoliceChase();
+    void PoliceSirenSwitch(bool isOn);
+    void TogglePoliceSiren();
+    void ShowCarSpeedText(bool show);
+    int ReturnCarSpeed() const;
+    int ReturnPoliceCarSpeed() const;
+    bool IsVehicleMoving() const;
+    void StopTheCar(bool stop);
+    void AddDamageToCar();
+    void OpenCloseDoor(bool isEnteringCar);
+    void OpenDoor();
+
+    // Health from 0 to 100; a car below 1 is a wreck that no one drives again.
+    int Health() const { return health; }
+    bool IsWrecked() const { return health < 1; }
+
+    // Raised when a police car is set up, for the city's chase sound and map icon.
+    static inline engine::Event<VehicleCollisionHelper&> PoliceCarSetUp;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void SetupCarHealthBar();
+    void OnContact(const engine::Contact& contact);
+    engine::Routine Damage(float firstWait);
+    engine::Routine Blink();
+    engine::Routine DoorSequence(bool isEnteringCar);
+    engine::Routine PoliceDoor();
+    engine::Routine Rotate(float degrees, float seconds);
+
+    engine::Handle<engine::RigidBody> _carRigidbody;
+    engine::Handle<CharacterWorldUI> healthBar;
+    bool _isCarDamaged = false;
+    int health = 100;
+};
+
+// The trigger at a car's front: a traffic car honks at a walker who steps in front of it, and the body's brake
+// lights are lit and put out as the controller brakes.
+class VehicleFrontTrigger : public engine::Component {
+public:
+    engine::Handle<engine::MeshRenderer> carMesh;
+    bool isBrakeLightsOn = true;
+
+    // Set on a car that a mission spawned; such cars never honk.
+    bool isSpawnedByQuest = false;
+
+    void PlayHornSound();
+    bool IsPlayersCar() const;
+    void TurnBrakeLightsOn(bool isON);
+
+private:
+    void OnEnable() override;
+    void OnEntered(const engine::Handle<engine::Collider>& other);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "scripts/city/vehicles/vehicle_collision_helper.h"

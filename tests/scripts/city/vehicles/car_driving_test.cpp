@@ -1,0 +1,281 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_audio_system.h"
+#include "scripts/city/vehicles/rv_drift.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_light_system.h"
+#include "scripts/city/vehicles/rv_spring_balance.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "tests/support/engine_test.h"
+
+#include <cmath>
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+struct Drive {
+    Object* car;
+    RVVehicleController* controller;
+    RVGearShift* gears;
+    DrivenCarSounds* sounds;
+
+    explicit Drive(std::string_view prefab = "Car3_tovrenna", Vec3 at = Vec3(0))
+    {
+        Object& ground = Object::Create("road_Test");
+        ground.SetPosition({0, -0.5f, 0});
+        ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
+        sounds = &Object::Create("Sounds").Add<DrivenCarSounds>();
+        car = CarPrefabs::Spawn(prefab, nullptr, at, 0);
+        SetCarDriven(*car, true);
+        PlayerVehicle::Set(car);
+        controller = car->Get<RVVehicleController>();
+        gears = car->Get<RVGearShift>();
+        test::StepSeconds(1);
+    }
+    ~Drive() { DrivingInput::SetStick(0, 0); }
+
+    float Along() const { return glm::dot(car->Get<engine::RigidBody>()->Velocity(), car->Forward()); }
+    const engine::WheelCollider& FrontLeft() const { return *controller->m_wheelsettings.frontwheelcols.at(0); }
+};
+
+TEST(CarDriving, GasClimbsTheGearsWithTheirLabelAndTheEngineNoteRisesWithinAGear)
+{
+    Drive drive;
+    EXPECT_EQ(drive.gears->GearLabel(), "1");
+    drive.controller->GasButton_Down();
+    std::vector<std::string> labels;
+    float lowestPitch = 10, highestPitch = 0;
+    const engine::AudioSource& engine = *drive.car->Get<engine::AudioSource>();
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        test::StepFrames(1);
+        const std::string label = drive.gears->GearLabel();
+        if (labels.empty() || labels.back() != label)
+            labels.push_back(label);
+        if (drive.gears->CurrentGear == 1) {
+            lowestPitch = std::min(lowestPitch, engine.Pitch());
+            highestPitch = std::max(highestPitch, engine.Pitch());
+        }
+    }
+    EXPECT_THAT(labels, testing::IsSupersetOf({"1", "2", "3", "4"}));
+    EXPECT_GT(highestPitch, lowestPitch + 0.3f);
+    EXPECT_GT(drive.controller->CurrentSpeed, 90);
+    EXPECT_GT(drive.car->Position().z, 150);
+    EXPECT_NEAR(drive.car->Position().x, 0, 3);
+    EXPECT_TRUE(drive.sounds->IsAccelerationPlaying());
+
+    // A city car is brisk: it passes 50 in well under five seconds from rest.
+    Drive fresh;
+    fresh.car->SetPosition({40, 0, 0});
+    test::StepSeconds(0.5f);
+    fresh.controller->GasButton_Down();
+    test::StepSeconds(4.5f);
+    EXPECT_GT(fresh.controller->CurrentSpeed, 50);
+}
+
+TEST(CarDriving, ReverseWhileRollingBrakesWithLightsAndSoundThenBacksAway)
+{
+    Drive drive;
+    drive.controller->GasButton_Down();
+    test::StepSeconds(3);
+    drive.controller->GasButton_Up();
+    const auto* brakeLights = drive.car->FindDescendant("BrakeLights")->Get<engine::MeshRenderer>();
+    EXPECT_LT(brakeLights->material.glow, 0.5f);
+
+    drive.controller->ReverseButton_Down();
+    test::StepFrames(2);
+    EXPECT_TRUE(drive.controller->breakPressed);
+    EXPECT_EQ(brakeLights->material.glow, 1);
+    EXPECT_TRUE(drive.car->Get<RVLightSystem>()->IsBrakeLampOn());
+    EXPECT_TRUE(drive.sounds->Owner().FindDescendant("CarBrakeSound")->Get<engine::AudioSource>()->IsPlaying());
+    EXPECT_FALSE(drive.sounds->IsAccelerationPlaying());
+
+    test::StepSeconds(6);
+    EXPECT_EQ(drive.controller->GetDrivingDirection(), DrivingDirection::Backward);
+    EXPECT_LT(drive.Along(), -1);
+    EXPECT_FALSE(drive.controller->breakPressed);
+    for (const float value : {drive.car->Position().x, drive.car->Position().y, drive.car->Position().z})
+        EXPECT_TRUE(std::isfinite(value));
+}
+
+TEST(CarDriving, TheStickSteersAndOnceLetGoTheWheelsStraightenAtOneUnitASecond)
+{
+    Drive drive;
+    drive.controller->GasButton_Down();
+    DrivingInput::SetStick(1, 0);
+    test::StepSeconds(1);
+    EXPECT_EQ(drive.controller->inputValueSteer, 1);
+    EXPECT_GT(drive.FrontLeft().steerAngle, 10);
+    const float headingBefore = engine::YawOf(drive.car->Rotation());
+
+    DrivingInput::SetStick(0, 0);
+    test::StepSeconds(0.5f);
+    EXPECT_NEAR(drive.controller->inputValueSteer, 0.5f, 0.05f);
+    test::StepSeconds(0.7f);
+    EXPECT_EQ(drive.controller->inputValueSteer, 0);
+    test::StepFrames(2);
+    EXPECT_EQ(drive.FrontLeft().steerAngle, 0);
+    EXPECT_GT(engine::YawOf(drive.car->Rotation()), headingBefore);
+
+    // In manual mode the pedals no longer drive; whoever set it writes the direction.
+    drive.controller->GasButton_Up();
+    drive.controller->manualMode = true;
+    drive.controller->driveDir = 0;
+    drive.controller->ReverseButton_Down();
+    test::StepFrames(3);
+    EXPECT_EQ(drive.controller->driveDir, 0);
+}
+
+TEST(CarDriving, HardCorneringLeavesSkidMarksThatFadeAfterFiveSeconds)
+{
+    Drive drive;
+    drive.controller->GasButton_Down();
+    test::StepSeconds(7);
+    ASSERT_GT(drive.controller->CurrentSpeed, 60);
+    DrivingInput::SetStick(1, 0);
+    int most = 0;
+    bool skidded = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        test::StepFrames(1);
+        most = std::max(most, SkidMarks::Holder().StripCount());
+        for (RVEffect* wheel : drive.car->GetAllInChildren<RVEffect>())
+            skidded |= wheel->IsSkidding();
+    }
+    EXPECT_TRUE(skidded);
+    EXPECT_GT(most, 4);
+    SetCarDriven(*drive.car, false);
+    test::StepSeconds(4.5f);
+    EXPECT_GT(SkidMarks::Holder().StripCount(), 0);
+    test::StepSeconds(1);
+    EXPECT_EQ(SkidMarks::Holder().StripCount(), 0);
+}
+
+TEST(CarDriving, FourToTenHitsWreckTheDrivenCarWhichFreezesAndBlinksItsBar)
+{
+    Drive drive;
+    Object& wall = Object::Create("Wall");
+    VehicleCollisionHelper& helper = *drive.car->Get<VehicleCollisionHelper>();
+    engine::RigidBody& body = *drive.car->Get<engine::RigidBody>();
+    const auto hit = [&] { body.Contacted.Raise({wall, drive.car->Position(), {0, 0, -1}, 8}); };
+
+    hit();
+    hit();
+    test::StepSeconds(1);
+    EXPECT_GE(helper.Health(), 71);
+    EXPECT_LE(helper.Health(), 90);
+
+    // Neither the road nor a car not being driven takes harm.
+    Object& road = Object::Create("square sidewalk 3");
+    body.Contacted.Raise({road, drive.car->Position(), {0, 1, 0}, 8});
+    int hits = 1;
+    while (!helper.IsWrecked() && hits < 20) {
+        test::StepSeconds(3.6f);
+        hit();
+        ++hits;
+        test::StepSeconds(0.6f);
+    }
+    EXPECT_TRUE(helper.IsWrecked());
+    EXPECT_GE(hits, 4);
+    EXPECT_LE(hits, 10);
+    EXPECT_TRUE(body.IsKinematic());
+    const int wreckedAt = helper.Health();
+    hit();
+    test::StepSeconds(4);
+    EXPECT_EQ(helper.Health(), wreckedAt);
+
+    PlayerVehicle::Set(nullptr);
+    Drive parked("Car5_tovrenna", {30, 0, 0});
+    PlayerVehicle::Set(drive.car);
+    parked.car->Get<engine::RigidBody>()->Contacted.Raise({wall, parked.car->Position(), {0, 0, -1}, 8});
+    test::StepSeconds(1);
+    EXPECT_EQ(parked.car->Get<VehicleCollisionHelper>()->Health(), 100);
+}
+
+TEST(CarDriving, TheLargestBrakeStopsAFastCarWithoutUpsettingThePhysics)
+{
+    Drive drive;
+    EXPECT_EQ(drive.controller->m_enginesettings.MaxBrakeForce, std::numeric_limits<float>::max());
+    drive.controller->GasButton_Down();
+    test::StepSeconds(5);
+    drive.controller->GasButton_Up();
+    drive.controller->BreakButton_Down();
+    const float speed = drive.controller->CurrentSpeed;
+    test::StepSeconds(4);
+    EXPECT_GT(speed, 40);
+    EXPECT_LT(drive.controller->CurrentSpeed, 1);
+    EXPECT_EQ(drive.car->Get<engine::RigidBody>()->LinearDamping(), 1);
+    for (const float value : {drive.car->Position().x, drive.car->Position().y, drive.car->Position().z,
+                              drive.controller->Rpm, drive.gears->EngineRpm})
+        EXPECT_TRUE(std::isfinite(value));
+    EXPECT_LT(std::abs(drive.car->Position().x), 3);
+}
+
+TEST(CarDriving, AntiRollBarsKeepTheCarLevelInABend)
+{
+    Drive drive;
+    drive.controller->GasButton_Down();
+    test::StepSeconds(4);
+    DrivingInput::SetStick(0.6f, 0);
+    float steepest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        test::StepFrames(1);
+        const Vec3 up = drive.car->Rotation() * engine::Axis::Up;
+        steepest = std::max(steepest, glm::degrees(std::acos(std::clamp(up.y, -1.f, 1.f))));
+    }
+    EXPECT_LT(steepest, 6);
+    EXPECT_GT(drive.car->Position().y, -0.2f);
+}
+
+TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
+{
+    engine::MeshData mesh;
+    for (const Vec3 point : {Vec3(0), Vec3(0.2f, 0, 0), Vec3(2, 0, 0)})
+        mesh.vertices.push_back({point});
+    const engine::MeshData original = mesh;
+    RVMeshDeformer::Dent(mesh, original, Vec3(0), {0, 0, -3}, 10, {});
+    EXPECT_NEAR(glm::length(mesh.vertices[0].position), 0.1f, 1e-4f);
+    EXPECT_LT(mesh.vertices[1].position.z, 0);
+    EXPECT_EQ(mesh.vertices[2].position, Vec3(2, 0, 0));
+
+    engine::MeshData gentle = original;
+    RVMeshDeformer::Dent(gentle, original, Vec3(0), {0, 0, -0.1f}, 0, {});
+    EXPECT_NEAR(gentle.vertices[0].position.z, -0.1f * 0.09f, 1e-5f);
+}
+
+TEST(CarDriving, ACarWithoutAModelIsNeverTakenOut)
+{
+    EXPECT_TRUE(CarPrefabs::HasModel("Car3_tovrenna"));
+    EXPECT_TRUE(CarPrefabs::HasModel(CarPrefabs::Police));
+    EXPECT_FALSE(CarPrefabs::HasModel("Car999_tovrenna"));
+    EXPECT_FALSE(CarPrefabs::HasModel(""));
+    EXPECT_EQ(CarPrefabs::Spawn("Car999_tovrenna", nullptr, Vec3(0), 0), nullptr);
+}
+
+TEST(CarDriving, APoliceCarsLightBarFlashesRedAndBlueWhileItsSirenIsOn)
+{
+    Object* car = CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(0), 0);
+    VehicleCollisionHelper& helper = *car->Get<VehicleCollisionHelper>();
+    Object& siren = *car->FindDescendant("PoliceSiren");
+    EXPECT_FALSE(siren.IsActive());
+    helper.PoliceSirenSwitch(true);
+    std::set<float> redGlows;
+    for (int frame = 0; frame < 40; ++frame) {
+        test::StepFrames(1);
+        redGlows.insert(siren.FindDescendant("Red")->Get<engine::MeshRenderer>()->material.glow);
+    }
+    EXPECT_EQ(redGlows.size(), 2u);
+    EXPECT_TRUE(car->FindDescendant("SirenSound")->Get<engine::AudioSource>()->IsPlaying());
+    helper.PoliceSirenSwitch(false);
+    EXPECT_FALSE(siren.IsActive());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
