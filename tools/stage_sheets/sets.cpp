@@ -3,6 +3,7 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/interactions/base_interaction.h"
@@ -93,10 +94,14 @@ const Request Requests[] = {
     {InteractionBecameFamous, Scene::BecameFamous},
 };
 
-// Whom the player meets: someone new, as a date or a friend would be.
+// Whom the player meets: someone new of the player's age, as a date or a friend would be.
 Ref<TovrennaCharacter> Companion()
 {
-    static const Ref<TovrennaCharacter> stranger = RelationshipService::CreateStranger(GenderType::Female);
+    static const Ref<TovrennaCharacter> stranger = [] {
+        const auto person = RelationshipService::CreateStranger(GenderType::Female);
+        person->CharacterPersonalData()->SetAge(30);
+        return person;
+    }();
     return stranger;
 }
 

@@ -350,6 +350,17 @@ const std::vector<ScenarioPlace> MeetingsElsewhere = {
 
 const std::vector<ScenarioPlace> ClinicsElsewhere = {
     {.name = "CounsellingRoom", .build = MeetingPlaces::CounsellingRoom, .interaction = Kind::Healthcare_CureAddiction},
+    {.name = "CosmeticClinic", .build = MeetingPlaces::CosmeticClinic, .interaction = Kind::Healthcare_PlasticSurgery},
+};
+
+// A kiss and a compliment stay in the blossoming garden.
+const std::vector<ScenarioPlace> KissesElsewhere = {
+    {.name = "Proposal", .build = MeetingPlaces::Proposal, .interaction = Kind::NPC_Propose},
+    {.name = "StreetCorner", .build = MeetingPlaces::StreetCorner, .interaction = Kind::NPC_BeAggressive},
+};
+
+const std::vector<ScenarioPlace> LaterSchools = {
+    {.name = "HighSchoolClass", .build = MeetingPlaces::HighSchoolClass, .scene = Scene::StartMiddleHighSchool},
 };
 
 const ActionStudioScenarioSO Scenarios[] = {
@@ -357,12 +368,12 @@ const ActionStudioScenarioSO Scenarios[] = {
     {InteractionBreakUp, Quarrel},
     {InteractionSex, Bedroom},
     {InteractionSpendTime, Picnic},
-    {InteractionKiss, Garden},
+    {InteractionKiss, Garden, KissesElsewhere},
     {InteractionHug, Embrace},
     {InteractionPet, Yard},
     {InteractionNewBabyBorn, Nursery},
     {InteractionDeath, Cemetery},
-    {InteractionStartSchool, Classroom},
+    {InteractionStartSchool, Classroom, LaterSchools},
     {InteractionApplyToCollege, CollegeBench},
     {InteractionGraduation, Graduation, HandItems::Named("Diploma")},
     {InteractionJobInterview, Office},

@@ -104,6 +104,56 @@ void DripStand(SetBuilder& set)
     set.Rod(White, {0.1f, 1.5f, 0}, {0.3f, 0.7f, 0.1f}, 0.006f);
 }
 
+// Small bulbs that glow along a sagging line between two points.
+void LightString(SetBuilder& set, Vec3 from, Vec3 to, int bulbs)
+{
+    const auto at = [&](float t) { return glm::mix(from, to, t) - Vec3(0, 0.3f * t * (1 - t) * 4, 0); };
+    for (int segment = 0; segment < bulbs; ++segment)
+        set.Rod(Ink, at(segment / float(bulbs)), at((segment + 1) / float(bulbs)), 0.006f);
+    set.Glowing([&] {
+        for (int bulb = 1; bulb < bulbs; ++bulb)
+            set.Ball(bulb % 3 ? Lamplight : 0xFFC2D6, at(bulb / float(bulbs)) - Vec3(0, 0.04f, 0), 0.045f);
+    });
+}
+
+// A mirror framed by glowing bulbs.
+void VanityMirror(SetBuilder& set)
+{
+    Mirror(set, 0.9f, 1.1f);
+    set.Glowing([&] {
+        for (int bulb = 0; bulb < 5; ++bulb)
+            for (const float side : Sides)
+                set.Ball(Lamplight, {side * 0.52f, bulb * 0.25f - 0.5f, 0.05f}, 0.045f);
+    });
+}
+
+// A round surgical lamp on an arm from the ceiling.
+void SurgicalLamp(SetBuilder& set)
+{
+    set.Drum(Steel, {0, 1.2f, 0}, 0.02f, 1.6f).Rod(Steel, {0, 1.2f, 0}, {0.3f, 1.1f, -0.25f}, 0.02f);
+    set.Paint(White).Cone({0.3f, 1.0f, -0.25f}, {0.3f, 1.14f, -0.25f}, 0.3f, 0.1f, 14);
+    set.Glowing([&] { set.Drum(0xFFFBEA, {0.3f, 0.99f, -0.25f}, 0.24f, 0.01f); });
+}
+
+// A sunbed, its lid raised and lit from inside.
+void Sunbed(SetBuilder& set)
+{
+    set.Block(White, {0, 0.28f, 0}, {0.8f, 0.5f, 2}, 0.08f);
+    set.Glowing([&] { set.Block(0x9FE3FF, {0, 0.54f, 0}, {0.66f, 0.03f, 1.85f}, 0.02f); });
+    set.At({0, 0.6f, 0}, Euler(0, 0, -18), [&] {
+        set.Block(White, {-0.2f, 0.55f, 0}, {0.85f, 0.12f, 2}, 0.05f);
+        set.Glowing([&] { set.Slab(0xB7A6FF, {-0.2f, 0.48f, 0}, {0.7f, 0.02f, 1.85f}); });
+    });
+}
+
+void Globe(SetBuilder& set)
+{
+    set.Drum(Ink, Vec3(0), 0.08f, 0.02f).Rod(Ink, Vec3(0), {0, 0.3f, 0}, 0.012f);
+    set.Ball(Water, {0, 0.3f, 0}, 0.13f)
+        .Ball(Green, {0.05f, 0.35f, 0.07f}, 0.06f)
+        .Ball(Green, {-0.07f, 0.25f, 0.06f}, 0.05f);
+}
+
 } // namespace
 
 void SchoolDance(SetBuilder& set)
@@ -265,6 +315,95 @@ void CounsellingRoom(SetBuilder& set)
     set.Put({-1.5f, 1.5f}, Bookcase);
     set.Player({-0.3f, 0, 165});
     set.Shot({0.2f, 1, 0}, 4.6f, 8);
+}
+
+void CosmeticClinic(SetBuilder& set)
+{
+    set.Room(0xF6E3EA, White, 0xF3EEF2);
+    const Spot visitor{-0.85f, 0, 110}, surgeon{0.85f, 0, -110};
+    set.Put({0, 0.1f}, Table, White, 0.8f, 1.1f);
+    set.Put({0.12f, 0.2f, Spot::ToRight, TableHeight}, Laptop);
+    set.Put(visitor, Chair, Pink);
+    set.Put(surgeon, Chair, Ink);
+    set.Put(OnWall(-0.3f, 1.5f), VanityMirror);
+    set.Put({1.9f, 1.3f}, SurgicalLamp);
+    set.Put({2.1f, 1.6f, 0, 0}, Bed, 0xCFE8F5u, 0.8f);
+    set.Put({-2.2f, 1.4f}, Plant);
+    set.Player(visitor, true);
+    set.Other(surgeon, true);
+    set.Shot({0, 0.92f, 0}, 4.5f);
+}
+
+void TanningSalon(SetBuilder& set)
+{
+    set.Room(0x7E6FB8, 0x4E4670);
+    set.Dim(0xC9B8F5, 0x3D3566);
+    set.Put({0, 0.1f, Spot::ToRight}, Sunbed);
+    set.Put({1.9f, 1.6f}, Counter, White, 1.1f, 0.9f);
+    set.Ball(Ink, {1.7f, 0.95f, 1.55f}, 0.05f).Ball(Ink, {1.82f, 0.95f, 1.55f}, 0.05f);
+    set.Put({-2.1f, 1.4f}, Plant);
+    set.Player({0, 0.1f, Spot::ToRight, 0.56f});
+    set.Other({0.4f, 0.95f, -160});
+    set.Shot({0, 0.95f, 0.2f}, 4.7f, 16);
+}
+
+void Proposal(SetBuilder& set)
+{
+    set.Room(0x3E4F86, 0xB9A58E, 0xCDBBA3);
+    set.Dim(0xC5C9F2, 0x2E3A66);
+    // A low wall and a city of lit windows beyond it.
+    set.Slab(0xD8C7AE, {0, 0.45f, 1.6f}, {9, 0.9f, 0.2f});
+    set.Glowing([&] {
+        for (int window = 0; window < 22; ++window)
+            set.Slab(window % 3 ? 0xFFE9A8 : 0xFFD37A,
+                     {window * 0.38f - 4, 1.3f + window * 7 % 5 * 0.22f, WallZ - 0.03f}, {0.14f, 0.18f, 0.01f});
+    });
+    LightString(set, {-3, 2.6f, 1.5f}, {0, 2.4f, 1.2f}, 9);
+    LightString(set, {0, 2.4f, 1.2f}, {3, 2.6f, 1.5f}, 9);
+    for (int candle = 0; candle < 8; ++candle) {
+        const float angle = glm::radians(candle * 45.f);
+        set.Put({0.6f * std::sin(angle), 0.55f + 0.35f * std::cos(angle)}, Candle);
+    }
+    set.Put({1.9f, 0.9f}, Flowers, Red);
+    FaceToFace(set, 1.1f, 30);
+    set.Particles({0, 1.2f, 0.2f}, Hearts());
+    set.Shot({0, 1, 0}, 4.6f, 8);
+}
+
+void StreetCorner(SetBuilder& set)
+{
+    Street(set);
+    set.Put({1.9f, 2.3f}, Bin);
+    set.Put({2.4f, 2.4f, 190}, Carton);
+    set.Drum(Ink, {-1.1f, 0, 2.4f}, 0.03f, 2.1f).Slab(Blue, {-1.1f, 2.05f, 2.37f}, {0.5f, 0.28f, 0.03f});
+    FaceToFace(set, 1.4f, 30);
+    set.Shot({0, 1.05f, 0}, 4.8f, 6);
+}
+
+void HighSchoolClass(SetBuilder& set)
+{
+    set.Room(0xDCE8D2, PaleWood);
+    set.Put(OnWall(-0.2f, 1.45f), Board, Wood, 0x3F6F7Fu, 2.4f, 1.15f);
+    // In chalk: a squared x and an equals sign, beside a triangle.
+    set.Place(OnWall(-0.2f, 1.45f), 1, [&] {
+        const Vec3 strokes[][2] = {{{-0.85f, 0.25f, 0}, {-0.6f, -0.15f, 0}},  {{-0.6f, 0.25f, 0}, {-0.85f, -0.15f, 0}},
+                                   {{-0.5f, 0.3f, 0}, {-0.4f, 0.3f, 0}},      {{-0.25f, 0.1f, 0}, {0.05f, 0.1f, 0}},
+                                   {{-0.25f, -0.02f, 0}, {0.05f, -0.02f, 0}}, {{0.35f, -0.25f, 0}, {0.85f, -0.25f, 0}},
+                                   {{0.85f, -0.25f, 0}, {0.35f, 0.3f, 0}},    {{0.35f, 0.3f, 0}, {0.35f, -0.25f, 0}}};
+        for (const auto& [from, to] : strokes)
+            set.Rod(White, from + Vec3(0, 0, 0.04f), to + Vec3(0, 0, 0.04f), 0.016f);
+    });
+    for (int locker = 0; locker < 3; ++locker) {
+        set.Put({-2.9f + locker * 0.5f, WallZ - 0.23f}, Locker, Blue);
+        set.Put({2.0f + locker * 0.5f, WallZ - 0.23f}, Locker, Teal);
+    }
+    for (const float side : Sides) {
+        set.Put({side * 1.4f, 0.2f}, Table, PaleWood, 0.9f, 0.55f);
+        set.Put({side * 1.4f, 0.7f}, Chair, Blue);
+    }
+    set.Put({-1.35f, 0.2f, 0, TableHeight}, Globe);
+    set.Put({1.4f, 0.2f, 0, TableHeight}, Books);
+    set.Put(OnWall(1.3f, 2.2f), Clock);
 }
 
 } // namespace TOVRENNA_FILES::Scripts::MeetingPlaces

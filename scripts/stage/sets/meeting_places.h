@@ -26,4 +26,15 @@ void Kitchen(SetBuilder& set);
 void HospitalWard(SetBuilder& set);
 void CounsellingRoom(SetBuilder& set);
 
+// A new face, talked over in a cosmetic clinic; and a tan, on a glowing sunbed.
+void CosmeticClinic(SetBuilder& set);
+void TanningSalon(SetBuilder& set);
+
+// A proposal on a terrace under strings of lights; a row picked on a street corner.
+void Proposal(SetBuilder& set);
+void StreetCorner(SetBuilder& set);
+
+// The first day at a middle or high school, with its lockers and a sum on the board.
+void HighSchoolClass(SetBuilder& set);
+
 } // namespace TOVRENNA_FILES::Scripts::MeetingPlaces

@@ -225,18 +225,27 @@ TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
         {NewIllness, "Illness", InteractionMeditate, "HospitalWard"},
         {NewAddiction, "Addiction", InteractionMeditate, "CounsellingRoom"},
         {Kiss, "Meditation", InteractionMeditate, InteractionMeditate},
+        {StartElementarySchool, "Elementary School", InteractionStartSchool, InteractionStartSchool},
+        {StartMiddleHighSchool, "High School", InteractionStartSchool, "HighSchoolClass"},
     };
     for (const auto& [kind, title, scenario, set] : cases)
         EXPECT_EQ(playedIn(kind, title, scenario), set) << title;
 
-    const auto popup = CutscenePopup::Create(
-        {.title = "Ask For Cash", .scenario = meeting, .interaction = InteractionType::NPC_AskForCash}, {}, [] {});
-    popup->SetHideDelay(2);
-    popup->Show();
-    test::StepSeconds(0.5f);
-    ASSERT_TRUE(studio->IsShowingScene());
-    EXPECT_EQ(studio->GetRootObjectOfPrefab()->Name(), "KitchenAsking");
-    test::StepSeconds(2);
+    const std::tuple<InteractionType, const char*, const char*> cutscenes[] = {
+        {InteractionType::NPC_AskForCash, meeting, "KitchenAsking"},
+        {InteractionType::NPC_Propose, InteractionKiss, "Proposal"},
+        {InteractionType::NPC_Kiss, InteractionKiss, InteractionKiss},
+        {InteractionType::SalonAndWellness_TanningSalon, InteractionMassage, "TanningSalon"},
+        {InteractionType::Healthcare_PlasticSurgery, InteractionVisitDoctor, "CosmeticClinic"}};
+    for (const auto& [kind, scenario, set] : cutscenes) {
+        const auto popup =
+            CutscenePopup::Create({.title = "Scene", .scenario = scenario, .interaction = kind}, {}, [] {});
+        popup->SetHideDelay(1);
+        popup->Show();
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(studio->IsShowingScene() ? studio->GetRootObjectOfPrefab()->Name() : "no scene", set);
+        test::StepSeconds(1);
+    }
 }
 
 // A trip's offer builds the scene, and the trip's own cutscene goes on over it until it ends.

@@ -49,7 +49,8 @@ TEST(StageSets, EveryoneOnASetIsInThePicture)
         for (const float aspect : {Regular, Tall}) {
             set.Get<StageMood>()->ApplyTo(camera, aspect);
             for (const Object* point : points) {
-                const bool isLying = point == spawners[1] && engine::Has(lyingDown, name);
+                const bool isLying =
+                    point == spawners[1] && (engine::Has(lyingDown, name) || name.ends_with("/TanningSalon"));
                 const float tall = isLying ? Lying : point->Tag() == "Seat" ? Seated : Height;
                 for (const Vec3 end : {point->Position(), point->Position() + Vec3(0, tall, 0)}) {
                     const auto seen = camera.WorldToPicture(end, aspect);
