@@ -245,6 +245,26 @@ Tuning TuningOf(CarBodyStyle style)
     }
 }
 
+// A parked car is drawn as two meshes, its paint and its lamps, instead of a dozen parts: the town is full of them.
+void Bake(engine::Object& root, engine::Object& model)
+{
+    MeshBuilder paint, lamps;
+    const engine::Quat unturn = glm::inverse(root.Rotation());
+    for (const engine::MeshRenderer* part : model.GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Object& owner = part->Owner();
+        bool shown = owner.Name() != "DoorOpening";
+        for (const engine::Object* at = &owner; at && at != &model; at = at->Parent())
+            shown &= at->IsActive();
+        if (!part->mesh || !shown)
+            continue;
+        MeshBuilder& into = part->material.glow > 0.3f ? lamps : paint;
+        into.At(root.ToLocal(owner.Position()), unturn * owner.Rotation(), [&] { into.Append(*part->mesh); });
+    }
+    engine::Object& baked = engine::Object::Create("BakedModel", &root);
+    baked.Add<engine::MeshRenderer>(paint.Finish(), engine::Material{.gloss = 0.75f});
+    Part(baked, "BakedLamps", lamps.Finish(), {.glow = 0.8f, .castsShadows = false});
+}
+
 } // namespace
 
 const CarShape& ShapeOf(CarBodyStyle style)
@@ -278,7 +298,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     root.SetTag("DriveableCar");
 
     // The body: one shell, its glass and lamps, with the colliders that the world bumps into.
-    engine::Object& model = engine::Object::Create("BakedModel", &root);
+    engine::Object& model = engine::Object::Create("CarModel", &root);
     engine::Object& holder = engine::Object::Create("Body", &model);
     engine::MeshRenderer& body =
         *holder.Add<engine::MeshRenderer>(BodyMesh(s, shell, livery), engine::Material{.gloss = 0.75f})
@@ -356,7 +376,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     const float springRate = 30 * tuning.mass;
     const float suspension = 0.2f;
     const float sag = tuning.mass * 9.81f / 4 / springRate;
-    engine::Object& wheelMeshes = engine::Object::Create("Wheels", &root);
+    engine::Object& wheelMeshes = engine::Object::Create("Wheels", &model);
     engine::Object& colliders = engine::Object::Create("WheelColliders", &root);
     const engine::Mesh wheelMesh = WheelMesh(s.wheelRadius);
     RVVehicleController& controller = root.Add<RVVehicleController>();
@@ -456,12 +476,17 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
 
     engine::Object& horn = engine::Object::Create("HornSound", &root);
     horn.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Horn));
-    engine::Object& front = engine::Object::Create("FrontTriggerHolder", &model);
+    engine::Object& front = engine::Object::Create("FrontTriggerHolder", &root);
     engine::Object& trigger = engine::Object::Create("FrontTrigger", &front);
     trigger.SetLocalPosition({0, 0.8f, s.length / 2 + 1.2f});
     trigger.Add<engine::Collider>(engine::ColliderShape::Box({s.width, 1.4f, 2.2f}), true);
     trigger.Add<VehicleFrontTrigger>().carMesh = brake.Get<engine::MeshRenderer>();
 
+    if (siren)
+        siren->SetActive(true);
+    Bake(root, model);
+    if (siren)
+        siren->SetActive(false);
     SetCarDriven(root, false);
 }
 
@@ -482,6 +507,17 @@ void SetCarDriven(engine::Object& car, bool driven)
         bar->SetEnabled(driven);
     if (engine::Object* driving = car.FindDescendant("DrivingObjects"))
         driving->SetActive(driven);
+    ShowCarInDetail(car, driven);
+}
+
+void ShowCarInDetail(engine::Object& car, bool detailed)
+{
+    for (engine::Object* part : car.Children()) {
+        if (part->Name() == "CarModel")
+            part->SetActive(detailed);
+        else if (part->Name() == "BakedModel")
+            part->SetActive(!detailed);
+    }
 }
 
 std::string CarPrefabs::PathOf(std::string_view prefabName)

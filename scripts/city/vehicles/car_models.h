@@ -50,4 +50,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, engine::Color paint, Car
 // A driven car is a body on its wheels with its engine running; a parked one stands still, braked, and costs nothing.
 void SetCarDriven(engine::Object& car, bool driven);
 
+// A car is drawn in its parts while driven or flashing, and as one baked piece while it only stands or cruises.
+void ShowCarInDetail(engine::Object& car, bool detailed);
+
 } // namespace TOVRENNA_FILES::Scripts

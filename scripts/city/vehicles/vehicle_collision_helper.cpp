@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
@@ -80,10 +81,9 @@ void VehicleCollisionHelper::SetupPoliceCar()
     // TODO(city): a car of the traffic leaves it here, and the map shows it with the police icon.
     PoliceSirenSwitch(true);
     PoliceCarSetUp.Raise(*this);
-    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
-        controller->SetEnabled(true);
+    SetCarDriven(Owner(), true);
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
-    }
     if (engine::Object* holder = Owner().FindDescendant("CarHolder"))
         if (engine::Object* driving = holder->FindDescendant("DrivingObjects"))
             driving->SetActive(true);
@@ -109,8 +109,11 @@ void VehicleCollisionHelper::StopPoliceChase()
 
 void VehicleCollisionHelper::PoliceSirenSwitch(bool isOn)
 {
-    if (policeSiren)
+    if (policeSiren) {
         policeSiren->SetActive(isOn);
+        if (isOn)
+            ShowCarInDetail(Owner(), true);
+    }
     if (sirenAudio) {
         if (isOn)
             sirenAudio->Play();
