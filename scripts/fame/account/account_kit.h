@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/interactions/catalogue/option_tables.h"
+
+#include <string_view>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What the actions on one of the player's accounts share. Each looks its account up afresh, by the key it was
+// opened with, so that an account cancelled meanwhile is simply not found and nothing happens.
+class AccountInteraction : public InteractionWithOptions {
+public:
+    explicit AccountInteraction(std::string idOfContent) : idOfContent(std::move(idOfContent)) {}
+
+    // Only the actions that open the option list go on here.
+    void ContinueInteraction(const ChosenOption&) override {}
+
+protected:
+    Ref<SocialMediaPlatform> Account() const;
+    std::string PlatformName() const;
+
+    // "social_" + the platform in lower case + the suffix.
+    void LogEvent(std::string_view suffix) const;
+
+    // The option that the index stands for, or none. An index beyond the table stands for its last row, and an
+    // option for adults only is refused to a minor, who is told so: the action then ends, having changed nothing.
+    const Option* OptionAt(InteractionType type, int index) const;
+
+    std::string idOfContent;
+    int indexOfContent = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
