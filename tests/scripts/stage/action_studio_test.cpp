@@ -227,6 +227,7 @@ TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
         {Kiss, "Meditation", InteractionMeditate, InteractionMeditate},
         {StartElementarySchool, "Elementary School", InteractionStartSchool, InteractionStartSchool},
         {StartMiddleHighSchool, "High School", InteractionStartSchool, "HighSchoolClass"},
+        {BecameFamous, "Famous", InteractionBecameFamous, InteractionBecameFamous},
     };
     for (const auto& [kind, title, scenario, set] : cases)
         EXPECT_EQ(playedIn(kind, title, scenario), set) << title;
