@@ -181,10 +181,15 @@ std::string BusinessDataService::SetIconPathForSoftwareComponent(BusinessSoftwar
     return fmt::format("Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_{}", name);
 }
 
-std::string BusinessDataService::Money(int64_t amount)
+std::string BusinessDataService::Currency()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    return engine::FormatMoney(player ? player->Currency() : "$", amount);
+    return player ? player->Currency() : "$";
+}
+
+std::string BusinessDataService::Money(int64_t amount)
+{
+    return engine::FormatMoney(Currency(), amount);
 }
 
 std::string BusinessDataService::Money(const engine::Decimal& amount)

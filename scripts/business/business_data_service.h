@@ -42,7 +42,13 @@ public:
 
     static std::string SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type);
 
-    // "$1,500" in the player's currency; a decimal is rounded, halves away from zero.
+    // Opens the annual report of the first company whose report of this year has not been shown; the next follows
+    // half a second after it closes.
+    static void ShowBusinessAnnualPopups();
+    static Routine ShowAnotherBusinessAnnualPopups();
+
+    // The player's currency symbol, and "$1,500" in it; a decimal is rounded, halves away from zero.
+    static std::string Currency();
     static std::string Money(int64_t amount);
     static std::string Money(const engine::Decimal& amount);
 };

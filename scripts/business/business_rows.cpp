@@ -1,5 +1,8 @@
 // The rows of the business menus: each opens a business screen or runs an owner's action.
+#include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/start_business_popup.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -7,6 +10,7 @@ namespace {
 
 using enum InteractionType;
 using Menu = InteractionMenu;
+using Service = InteractionBusinessService;
 
 template <class Controller, class... Args>
 InteractionRow Opens(InteractionType type, Args... args)
@@ -15,10 +19,37 @@ InteractionRow Opens(InteractionType type, Args... args)
             InteractionRow::Kind::Passage};
 }
 
+InteractionRow Runs(InteractionType type, void (*action)())
+{
+    return {type, [action](const InteractionRequest&) { action(); }};
+}
+
+// The product, office or item that a row is about; a row without one does nothing.
+template <class Subject>
+InteractionRow On(InteractionType type, void (*action)(const Ref<Subject>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (const auto subject = request.subject.As<Subject>())
+                    action(subject);
+            }};
+}
+
 // clang-format off
 const InteractionRows tables[] = {
     {Menu::Business, {
         Opens<StartBusinessPopupController>(Business_StartBusinessMenu),
+        Runs(Business_ToggleDoorOpenClose, Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
+        Runs(Business_PayTax, Service::ExecuteInteraction_PayTax),
+        Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
+        ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
+    }},
+    {Menu::BusinessProduct, {
+        On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),
+    }},
+    {Menu::BusinessOfficeAction, {
+        On<BuildingOfficeData>(Business_OfficeClean, BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean),
+        On<BuildingOfficeData>(Business_OfficeStopRenting, BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting),
+        On<BuildingOfficeData>(Business_OfficeVisitLocation, BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation),
     }},
 };
 // clang-format on

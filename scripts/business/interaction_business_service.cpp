@@ -3,15 +3,20 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
 #include "scripts/business/screens/office_shop_list.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -68,6 +73,80 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(
     BusinessDataService::SetCurrentAccessingBusinessData(business);
     BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     AnalyticsWrapperService::LogAnalyticsEvent("business_start_" + engine::ToLower(engine::NameOf(category)));
+}
+
+void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers()
+{
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!building)
+        return;
+    constexpr const char* DoorIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_toggleOpenClose";
+    const bool isOpen = building->IsFrontDoorOpenForCustomers();
+    const std::string where =
+        fmt::format("Location: {}\nBuilding #: {}", building->Title(), building->BuildingNumber());
+    BusinessSteps::Ask(
+        {.title = isOpen ? "Close Door" : "Open Door",
+         .message = isOpen ? "Do you want to close the front door? \n(Temporarily Closed)\n" + where
+                           : "Do you want to open the front door? \n(Open for business)\nNote: Make sure you have a "
+                             "cashier employee placed at the till.\n" +
+                                 where,
+         .icon = DoorIcon,
+         .positive = "Confirm",
+         .negative = "Cancel",
+         .onPositive = [building, isOpen] {
+             building->SetIsFrontDoorOpenForCustomers(!isOpen);
+             // TODO(business): the office lets customers in, or sends those inside away, and turns its sign.
+             if (isOpen) {
+                 BusinessSteps::Result(DoorIcon, "Temporarily Closed", "You have closed the front door.");
+                 BusinessSteps::Story("I have closed the front door.", DoorIcon);
+             } else {
+                 BusinessSteps::Result(DoorIcon, "Open As Usual", "You have opened the door for your customers.");
+                 BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
+                 BusinessSteps::Story("I have opened the door for our customers.", DoorIcon);
+             }
+             TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+         }});
+}
+
+void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product)
+{
+    constexpr const char* CancelIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productCancel";
+    const std::string what = fmt::format("{} ({})", product->Name(), engine::NameOf(product->ProductType()));
+    BusinessSteps::Ask(
+        {.title = "Cancel Product",
+         .message = "Do you want to cancel product: " + what + "?",
+         .icon = CancelIcon,
+         .onPositive =
+             [product, what] {
+                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 Ref<BusinessProduct> own;
+                 if (business)
+                     for (const auto& one : business->BusinessProductsList())
+                         if (one->UID() == product->UID())
+                             own = one;
+                 if (own) {
+                     for (const auto& batch : own->ProductIngredientsStock())
+                         for (const auto& item : business->OfficeItems())
+                             if (item->CurrentLoadedProductIngredient() &&
+                                 item->CurrentLoadedProductIngredient()->UID() == batch->UID()) {
+                                 item->SetCurrentLoadedProductIngredient(nullptr);
+                                 // TODO(business): the item's stock display in the office shows it empty.
+                                 break;
+                             }
+                     business->RemoveFromBusinessProductsList(own);
+                 }
+                 BusinessSteps::Result(CancelIcon, "Canceled",
+                                       "Product: " + what + " was successfully canceled and removed from your offer.",
+                                       PopupType::DefaultPopup);
+                 CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->SaveCharacterActionDone(
+                     InteractionType::Business_ProductCancel, InteractWithType::None, InteractionOutcomeType::Success,
+                     product->UID(), false);
+                 // A cancelled product stays cancelled after a restart.
+                 CharacterService::SaveMainCharacterDataToFile();
+                 BusinessSteps::Raise({&TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose,
+                                       &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});
+             },
+         .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,6 +11,27 @@ class BusinessTypeData;
 // The owner's actions on a company. Each asks first where it matters, reports its result and writes the story.
 class InteractionBusinessService {
 public:
+    // Closes every company's books for the year. A company that went under is closed; the others go on.
+    static void ProcessYearlyAlgorithms_Business();
+
+    // Money between the owner and a company; a negative amount, or one that is not there, is refused.
+    static void ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount);
+    static void ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount);
+
+    // 19% of the year's profit, once a year.
+    static void ExecuteInteraction_PayTax();
+    static int64_t YearlyProfitForTax(const BusinessData& business);
+
+    // Opens or closes the front door of the premises in play.
+    static void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
+
+    // Asks, then takes the product off the company's offer and empties the equipment that held its stock.
+    static void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product);
+
+    // Three offers for the company in play; prison sells every company at once.
+    static void ExecuteInteraction_SellCompany();
+    static void SellBusinessBecauseWentToPrison();
+
     // The founding screen has checked everything and taken the deposit; the money here is the deposit less a year's
     // rent of the office.
     static void ExecuteInteraction_StartBusiness(const std::string& companyName,

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/acting/records/actor_profession.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -55,9 +56,8 @@ void WriteLineOfTheYear(const Life& life)
 
 void ProcessIfBusinessActive(const Life& life)
 {
-    if (life->CharacterOccupationData()->IsBusinessActive()) {
-        // TODO(business): InteractionBusinessService::ProcessYearlyAlgorithms_Business();
-    }
+    if (life->CharacterOccupationData()->IsBusinessActive())
+        InteractionBusinessService::ProcessYearlyAlgorithms_Business();
 }
 
 void ProcessIfHasPropertyAssets(const Life& life)

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/switch_life_data_service.h"
@@ -250,7 +251,7 @@ void MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup()
     if (!Instance())
         return;
     MainBottomPanelUI::Instance()->FreezeQuickButtons();
-    // TODO(business): Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
+    Instance()->StartRoutine(BusinessDataService::ShowAnotherBusinessAnnualPopups());
 }
 
 void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service,

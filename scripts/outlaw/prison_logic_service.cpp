@@ -1,5 +1,7 @@
 #include "scripts/outlaw/prison_logic_service.h"
 
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
@@ -34,8 +36,6 @@ void SetTerm(CrimeData& record, int years)
 // Only the look of the occupation changes: a job stays on record until the release.
 void BecomeConvict(CurrentOccupationData& occupation)
 {
-    // TODO(business): while IsBusinessActive and the player owns one,
-    // InteractionBusinessService::SellBusinessBecauseWentToPrison
     occupation.SetOccupationTitle("Convict");
     occupation.SetIconImgPath("Icons/OutlawIcons/occupationIcon_prisoner");
     occupation.SetSubIconImgPath("");
@@ -64,6 +64,10 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     record.SetIsInPrison(true);
     record.SetWasInPrison(true);
 
+    // A prisoner cannot run a company: the player's are sold, all of them, before the term begins.
+    if (character == CharacterService::GET_MainCharacterData() &&
+        character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService::PlayerBusinesses().empty())
+        InteractionBusinessService::SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);

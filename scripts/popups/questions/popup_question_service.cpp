@@ -1,5 +1,6 @@
 #include "scripts/popups/questions/popup_question_service.h"
 
+#include "scripts/business/business_data_service.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -140,7 +141,7 @@ void PopupQuestionService::ShowMainQuestionScenarioPopup()
         return;
     }
 
-    // TODO(business): BusinessDataService::ShowBusinessAnnualPopups();
+    BusinessDataService::ShowBusinessAnnualPopups();
 
     // A warlord gets a question on top of the year's events, and it waits behind them.
     const bool isWarlord = player->CharacterOccupationData()->OccupationTitle() == "Warlord";

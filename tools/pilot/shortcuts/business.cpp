@@ -1,4 +1,6 @@
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/screens/business_details_actions.h"
+#include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
 #include <stdexcept>
@@ -20,6 +22,40 @@ const Shortcut AccountCheck("business-account-is-deposit-less-rent", [](Words wo
         throw std::runtime_error("the company holds " +
                                  std::to_string(business->BusinessFinances()->BankAccountBusiness()) + ", not " +
                                  std::to_string(expected));
+});
+
+// given business NAME [KIND] [ACCOUNT]: a company of that kind, in one rented shop, now the company in play.
+const Shortcut Business("business", [](Words words) {
+    const auto kind = words.Count() > 1 ? engine::ParseEnum<BusinessType>(words.Text(1)) : BusinessType::CoffeeShop;
+    if (!kind)
+        throw std::runtime_error("no kind of business is called " + words.Text(1));
+    ArrangeBusiness(words.Text(0), *kind, words.Count() > 2 ? words.Number(2) : 50'000);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given business-sells: the company in play sells its first product from stock, at the market's price.
+const Shortcut Sells("business-sells", [](Words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    ArrangeSellingProduct(*business);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// open business-menu [NAME]: the menu of the company in play, or of the named one, as the office would open it.
+const Shortcut Menu("business-menu", [](Words words) {
+    if (words.Count() > 0) {
+        for (const auto& business : BusinessDataService::PlayerBusinesses())
+            if (business->CompanyName() == words.Text(0))
+                BusinessDataService::SetCurrentAccessingBusinessData(business);
+    }
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    if (!business->Offices().empty())
+        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(business->Offices().front());
+    CharacterService::SaveMainCharacterDataToFile();
+    BusinessDetailsActionsController().SetupControllerAndSpawnView();
 });
 
 } // namespace

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Business"
+
+    Card {
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.margin
+
+            LogoBadge { objectName: "Logo"; size: 88 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                DetailLine { objectName: "Line1"; label: "Type" }
+                DetailLine { objectName: "Line2"; label: "Demand" }
+                DetailLine { objectName: "Line3"; label: "Customers" }
+                DetailLine { objectName: "Line4"; label: "Revenue" }
+                DetailLine { objectName: "Line5"; label: "Bank Account" }
+            }
+        }
+    }
+    Rows {
+        objectName: "Actions"
+        columns: 2
+
+        ActionTile {}
+    }
+    SectionHeader { text: "Products" }
+    Label { objectName: "NoProducts"; visible: false; Layout.fillWidth: true; text: "No products yet. Create one to start selling."; muted: true }
+    Rows {
+        objectName: "Products"
+        columns: 2
+
+        Tile {
+            id: product
+
+            property string sales
+            property string stock
+
+            Column {
+                anchors { right: parent.right; top: parent.top; margins: 8 }
+                Badge { text: product.stock; tint: Theme.well }
+            }
+        }
+    }
+}

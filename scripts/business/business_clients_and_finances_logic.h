@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What one simulated sales day brought a company.
+struct VirtualSalesDay {
+    engine::Decimal sales;
+    int unitsSold = 0;
+    int customers = 0;
+    engine::Decimal stockExpense;
+};
+
+// The sales that happen without the player watching: one simulated day of customers at every office.
+class BusinessClientsAndFinancesLogic {
+public:
+    static constexpr int SalesDaySeconds = 300;
+
+    // In yearly mode every product's day figures are scaled to a year before the stock is priced.
+    static VirtualSalesDay SimulateBusinessVirtualSales(BusinessData& business, bool yearly, bool boosting);
+    static std::pair<engine::Decimal, int>
+    ProcessTransactionVirtual(BusinessData& business, const BuildingOfficeData& office, BusinessProductType wanted,
+                              engine::Decimal totalSales, int totalUnits, int count);
+
+    // A software product's clients at a level, and what they pay.
+    static int64_t GenerateClientsPerProductLevel(int64_t level, int64_t price);
+    static int64_t GenerateRevenuePerClientsAndProductPrice(int64_t clients, int64_t price) { return clients * price; }
+};
+
+// The draws of one customer.
+class BusinessCustomerDraws {
+public:
+    static float GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex);
+
+    // Nothing without any market research: such a company has no customers.
+    static std::optional<BusinessProductType>
+    GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research);
+    static int GetCustomerProductNumWantByCompetition(const std::vector<Ref<BusinessProductMarketResearch>>& research,
+                                                      BusinessProductType wanted);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

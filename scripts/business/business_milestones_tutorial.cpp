@@ -1,0 +1,101 @@
+#include "scripts/business/business_milestones_tutorial.h"
+
+#include "engine/core/log.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/character/character_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+bool Occurs(std::string_view key, auto value)
+{
+    return key.find(engine::NameOf(value)) != std::string_view::npos;
+}
+
+bool IsDoneAlready(const BusinessData& business, const BusinessQuest& quest)
+{
+    const std::string& key = quest.QuestUID();
+    for (const auto& item : business.OfficeItems())
+        if (Occurs(key, item->ItemType()))
+            return true;
+    for (const auto& person : business.HiredEmployees())
+        if (const auto& job = person->BusinessEmployeeData();
+            job && !job->IsPlaced() && Occurs(key, job->EmployeeType()))
+            return true;
+    for (const auto& product : business.BusinessProductsList())
+        for (const auto& batch : product->ProductIngredientsStock())
+            if (Occurs(key, batch->IngredientType()))
+                return true;
+    // TODO(business): pieces placed in the 3D office count too, by the kind of their object.
+    return false;
+}
+
+} // namespace
+
+std::string_view BusinessMilestonesTutorial::PrefixOf(BusinessQuestType type)
+{
+    switch (type) {
+    case BusinessQuestType::ActBuyItem: return "act_buyitem_";
+    case BusinessQuestType::ActPlaceItem: return "act_placeitem_";
+    case BusinessQuestType::ActBuyIngredient: return "act_buyingredient_";
+    case BusinessQuestType::ActLoadIngredient: return "act_loadingredient_";
+    case BusinessQuestType::ActHireEmployee: return "act_hireemployee_";
+    case BusinessQuestType::ActAssignEmployee: return "act_assignemployee_";
+    case BusinessQuestType::ActOpenBusinessDoors: return "act_open_doors";
+    }
+    return "";
+}
+
+void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& businessData)
+{
+    businessData.ClearBusinessQuestTutorialList();
+    const int kind = static_cast<int>(businessData.BusinessCategory());
+    if (kind >= 1 && kind <= 8) {
+        constexpr const char* Icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_warning";
+        const std::pair<const char*, const char*> steps[] = {
+            {"BUY - Table Counter (MENU)", "act_buyitem_Table_01"},
+            {"PLACE - Table Counter in your shop", "act_placeitem_Table_01"},
+            {"BUY - Cash Register (MENU)", "act_buyitem_CashRegister_01"},
+            {"PLACE - Cash Register in your shop", "act_placeitem_CashRegister_01"},
+            {"OPEN DOORS - Once you have everything setup", "act_open_doors"},
+        };
+        for (const auto& [text, key] : steps)
+            businessData.AddToBusinessQuestTutorialList(
+                New<BusinessQuest>(BusinessType::CoffeeShop, text, Icon, key, false));
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductStruct& productStruct,
+                                                          bool isFirstTimeCreatingProduct)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    for (const auto& quest : productStruct.QuestList)
+        if (isFirstTimeCreatingProduct || !IsDoneAlready(*business, *quest))
+            business->AddToBusinessQuestTutorialList(quest);
+}
+
+void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType,
+                                                    bool isSaved)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    const std::string wanted = std::string(PrefixOf(businessQuestType)) + std::string(checkUID);
+    for (const auto& listed : business->BusinessQuestTutorialList()) {
+        if (listed->QuestUID().find(wanted) == std::string::npos)
+            continue;
+        const Ref<BusinessQuest> quest = listed;
+        engine::Log(std::string(checkUID) + " - TASK DONE");
+        quest->SetIsDone(true);
+        // TODO(business): the office's checklist panel drops the row of this quest.
+        business->RemoveFromBusinessQuestTutorialList(quest);
+        if (isSaved)
+            CharacterService::SaveMainCharacterDataToFile();
+        return;
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,222 @@
+// The owner's money actions: moving money in and out, the tax, and selling a company.
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/occupation/texts/company_names_data.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+using engine::Decimal;
+
+constexpr const char* TransferIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_transferMoney";
+constexpr const char* TaxIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_payTax";
+constexpr const char* SellIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_sellCompany";
+
+int64_t EquipmentValue(const BusinessData& business)
+{
+    int64_t value = 0;
+    for (const auto& item : business.OfficeItems())
+        value += item->ValuePrice();
+    return value;
+}
+
+// What a buyer pays: some years of revenue, the bank account and the equipment; never nothing.
+Decimal OfferFor(const BusinessData& business, int multiplier)
+{
+    const Decimal price = Decimal(multiplier) * business.BusinessFinances()->Revenue() +
+                          Decimal(business.BusinessFinances()->BankAccountBusiness()) +
+                          Decimal(EquipmentValue(business));
+    return price > 0 ? price : Decimal(1);
+}
+
+std::string Words(BusinessType type)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(type));
+}
+
+std::string DrawBuyer()
+{
+    return SharedRandom().Pick(CompanyNamesData::CompanyNames);
+}
+
+void SellTo(const std::string& businessUID, const std::string& buyer, const Decimal& price)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto business = BusinessDataService::FindPlayerBusiness(businessUID);
+    const std::string name = business ? business->CompanyName() : "";
+    const std::string category = business ? Words(business->BusinessCategory()) : "";
+    OccupationDataService::Remove_CurrentBusiness(player, false, businessUID);
+    FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
+    BusinessSteps::Story(fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer,
+                                     BusinessDataService::Money(price)),
+                         SellIcon);
+    Events::CloseAllOpenViews.Raise();
+    Events::MainView_OnUpdateUI.Raise();
+}
+
+} // namespace
+
+void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount)
+{
+    if (!business || amount <= 0 || amount > business->BusinessFinances()->BankAccountBusiness())
+        return;
+    business->BusinessFinances()->DecreaseBankAccountBusiness(amount);
+    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, false);
+    const std::string money = BusinessDataService::Money(amount);
+    BusinessSteps::Result(TransferIcon, "Money Taken Out",
+                          "You have successfully transferred " + money + " from business to your personal account.");
+    BusinessSteps::Story("I have successfully transferred " + money + " from business to your personal account.",
+                         TransferIcon);
+    BusinessSteps::Raise(
+        {&Events::BusinessManager_OnSetupStatsPanelUI, &Events::HUDScript_OnUpdatePlayersBankAccountUI});
+}
+
+void InteractionBusinessService::ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (!business || amount <= 0 || amount > player->CharacterFinancesData()->BankBalance())
+        return;
+    business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
+    business->BusinessFinances()->IncreaseInvestmentTotal(amount);
+    FinancesDataService::RemoveMoneyFromCharacter(player, amount, false);
+    const std::string money = BusinessDataService::Money(amount);
+    BusinessSteps::Result(TransferIcon, "Money Transferred",
+                          "You have successfully transferred " + money + " from personal to business account.");
+    BusinessSteps::Story("I have successfully transferred " + money + " from your personal to business account.",
+                         TransferIcon);
+    BusinessSteps::Raise({&Events::BusinessManager_OnSetupStatsPanelUI, &Events::HUDScript_OnUpdatePlayersBankAccountUI,
+                          &Events::BusinessDetailsActionsView_OnClose,
+                          &Events::BusinessSharesAndInvestorsView_OnClose});
+}
+
+int64_t InteractionBusinessService::YearlyProfitForTax(const BusinessData& business)
+{
+    const BusinessFinancesData& books = *business.BusinessFinances();
+    return books.Revenue().ToInt64() - (books.StaffSalariesCost() + books.EquipmentCost() + books.DevelopmentCost());
+}
+
+void InteractionBusinessService::ExecuteInteraction_PayTax()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    if (business->IsTaxPaid())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Tax Has Been Paid",
+                                                         "You have already paid your taxes this year.");
+    const int64_t profit = YearlyProfitForTax(*business);
+    // 19%, cut toward zero to a whole amount.
+    const int64_t tax = profit > 0 ? profit * 19 / 100 : 0;
+    BusinessSteps::Ask(
+        {.title = "Pay Tax",
+         .message = fmt::format("Do you want to pay tax for your business's current financial year? \n \nTax: 19% Of "
+                                "Yearly Profit ({}) \nTax To Be Paid: {}",
+                                BusinessDataService::Money(profit), BusinessDataService::Money(tax)),
+         .icon = TaxIcon,
+         .onPositive = [business, tax] {
+             business->BusinessFinances()->DecreaseBankAccountBusiness(tax);
+             // A year without a profit owes nothing, and it is settled all the same.
+             business->SetIsTaxPaid(true);
+             BusinessSteps::Result(TaxIcon, "Tax Paid",
+                                   fmt::format("You have paid your current financial year's tax successfully. \n Tax "
+                                               "paid: 19% ({}) \n You can sleep well now.",
+                                               BusinessDataService::Money(tax)));
+             BusinessSteps::Story(
+                 "I have paid my business's current financial year's tax successfully. I can sleep well now.", TaxIcon);
+             Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+         }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_SellCompany()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    std::array<std::string, 3> buyers;
+    buyers[0] = DrawBuyer();
+    buyers[1] = DrawBuyer();
+    buyers[2] = DrawBuyer();
+    if (buyers[0].find(buyers[1]) != std::string::npos)
+        buyers[1] = DrawBuyer();
+    if (buyers[2].find(buyers[0]) != std::string::npos || buyers[2].find(buyers[1]) != std::string::npos)
+        buyers[2] = DrawBuyer();
+    std::array<Decimal, 3> prices;
+    for (Decimal& price : prices) {
+        const int multiplier = SharedRandom().Next(1, 10);
+        price = OfferFor(*business, multiplier);
+    }
+    const std::string uid = business->BusinessUID();
+
+    BusinessSteps::Ask(
+        {.title = "Sell Business",
+         .message = "Do you want to sell your business?",
+         .icon = SellIcon,
+         .onPositive = [uid, buyers, prices] {
+             const std::string title = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTitles);
+             const std::string text = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTexts);
+             std::vector<PopupAnswer> answers;
+             std::vector<PopupLine> lines;
+             std::vector<std::string> titles, texts;
+             for (int buyer = 0; buyer < 3; ++buyer) {
+                 answers.push_back(
+                     {.label = buyers[buyer],
+                      .stats = {30, 0, 0, 0},
+                      .run = [uid, name = buyers[buyer], price = prices[buyer]] { SellTo(uid, name, price); }});
+                 lines.push_back({buyers[buyer] + ":", BusinessDataService::Money(prices[buyer])});
+                 titles.push_back(title);
+                 texts.push_back(fmt::format("You have sold your company to {} for {}. {}", buyers[buyer],
+                                             BusinessDataService::Money(prices[buyer]), text));
+             }
+             answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
+             titles.push_back("No Deal");
+             texts.push_back("You didn't take any offer.");
+             const auto popup = MainPopup::Create({.type = PopupType::BusinessInteractionPopup,
+                                                   .theme = "Business",
+                                                   .title = "Sell Company",
+                                                   .text = "Here are some offers to acquire your business:",
+                                                   .question = "Who will you go with?",
+                                                   .icon = SellIcon},
+                                                  std::move(answers));
+             popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+             popup->SetTextLines(std::move(lines));
+             popup->SetSupportPopupData(true, titles, texts, {SellIcon, SellIcon, SellIcon, SellIcon});
+             popup->Show();
+         }});
+}
+
+void InteractionBusinessService::SellBusinessBecauseWentToPrison()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    std::string story;
+    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+        if (!business)
+            continue;
+        const int multiplier = SharedRandom().Next(1, 3);
+        const Decimal price = OfferFor(*business, multiplier);
+        if (!story.empty())
+            story += "\n";
+        story += fmt::format("My business {} ({}) has been sold for {}.", business->CompanyName(),
+                             Words(business->BusinessCategory()), BusinessDataService::Money(price));
+        OccupationDataService::Remove_CurrentBusiness(player, false, business->BusinessUID());
+        FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
+    }
+    if (!story.empty())
+        BusinessSteps::Story(story, SellIcon);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,162 @@
+// The yearly step of every company: wear, staff, a year of sales, salaries and rent, and the year's report line.
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+
+#include <fmt/core.h>
+
+#include <climits>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr int64_t BankruptcyLine = -50'000;
+
+struct StaffYear {
+    int64_t salaries = 0;
+    bool viralBoost = false;
+};
+
+StaffYear AgeAndRestTheStaff(BusinessData& business)
+{
+    StaffYear year;
+    const auto& staff = business.HiredEmployees();
+    if (staff.empty())
+        return year;
+    int efficiencySum = 0;
+    for (const auto& person : staff) {
+        person->CharacterPersonalData()->IncrementAge();
+        const auto& job = person->BusinessEmployeeData();
+        if (!job)
+            continue;
+        job->DecreaseTiredness(50.0);
+        if (job->Tiredness() <= 0)
+            job->SetTiredness(0);
+        job->DecreaseEfficiency(5);
+        if (job->Efficiency() <= 0)
+            job->SetEfficiency(1);
+        year.salaries += job->Salary();
+        job->IncrementYearsInCompany();
+        efficiencySum += job->Efficiency();
+    }
+    const int efficiency = efficiencySum / engine::Count(staff);
+    int qualitySum = 0;
+    for (const auto& product : business.BusinessProductsList())
+        qualitySum += BusinessProductService::GetProductQuality(*product);
+    const auto& products = business.BusinessProductsList();
+    const int quality = products.empty() ? 0 : qualitySum / engine::Count(products);
+    const int draw = SharedRandom().Next(0, 10);
+    if (efficiency >= 51 && quality >= 51)
+        year.viralBoost = draw < 7;
+    else if (efficiency >= 51)
+        year.viralBoost = engine::IsOneOf(draw, {0, 1, 3, 4});
+    else if (quality >= 51)
+        year.viralBoost = engine::IsOneOf(draw, {0, 1, 3});
+    else
+        year.viralBoost = draw <= 1;
+    return year;
+}
+
+int ClampToInt(const engine::Decimal& value)
+{
+    if (value > engine::Decimal(INT_MAX))
+        return INT_MAX;
+    if (value < engine::Decimal(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value.ToInt64());
+}
+
+// True when the company has gone under and was closed.
+bool CloseTheYear(BusinessData& business)
+{
+    business.SetIsYearlyReportShown(false);
+    BusinessFinancesData& books = *business.BusinessFinances();
+    books.IncrementFiscalYear();
+    business.ClearCandidateEmployees();
+    for (const auto& item : business.OfficeItems())
+        item->DecreaseCondition(5.0f);
+    const StaffYear staff = AgeAndRestTheStaff(business);
+
+    // A sales day that was left unfinished in the office is not charged a second time as a year.
+    for (const auto& product : business.BusinessProductsList()) {
+        product->SetDaySales(0);
+        product->SetDayUnitsSold(0);
+    }
+    const VirtualSalesDay day =
+        BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(business, true, staff.viralBoost);
+    const engine::Decimal revenue = day.sales * 365;
+    const int64_t productsSold = static_cast<int64_t>(day.unitsSold) * 365;
+    const int64_t stockCost = day.stockExpense.ToInt64();
+
+    const int64_t marginCosts =
+        books.BusinessPremisesCost() + books.StaffSalariesCost() + books.MarketingCost() + stockCost;
+    const engine::Decimal net = revenue - engine::Decimal(marginCosts);
+    const engine::Decimal margin = revenue > 0 ? net / revenue * 100 : engine::Decimal(0);
+    business.IncreaseCustomersTotalNumber(productsSold);
+
+    const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
+    int64_t profit = revenue.ToInt64() - (staff.salaries + books.BusinessPremisesCost() + stockCost);
+    std::string salaryText = BusinessDataService::Money(books.OwnerSalaryCost());
+    if (profit - books.OwnerSalaryCost() >= 0) {
+        business.SetShouldOwnerGetSalaryPaid(true);
+        profit -= books.OwnerSalaryCost();
+    } else {
+        business.SetShouldOwnerGetSalaryPaid(false);
+        salaryText += " NOT PAID - due to no money in the company available";
+    }
+    books.IncreaseBankAccountBusiness(profit);
+    books.SetNetProfitMargin(ClampToInt(margin));
+    books.SetProductCost(day.stockExpense);
+    books.SetRevenue(revenue);
+    books.SetProfitOrLoss(profit);
+
+    if (books.BankAccountBusiness() < BankruptcyLine) {
+        MainStoryDataService::AddTextToStoryline(
+            fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
+                        "below {}50,000 ({}).",
+                        business.CompanyName(), currency, BusinessDataService::Money(books.BankAccountBusiness())),
+            "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_closeCompany", false);
+        OccupationDataService::Remove_CurrentBusiness(CharacterService::GET_MainCharacterData(), false,
+                                                      business.BusinessUID());
+        return true;
+    }
+
+    MainStoryDataService::AddTextToStoryline(
+        fmt::format("Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
+                    "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
+                    business.CompanyName(), engine::FormatGrouped(productsSold),
+                    engine::FormatGrouped(business.CustomersTotalNumber()), BusinessDataService::Money(revenue),
+                    BusinessDataService::Money(staff.salaries), salaryText,
+                    BusinessDataService::Money(books.BusinessPremisesCost()),
+                    BusinessDataService::Money(books.BankAccountBusiness()),
+                    business.IsTaxPaid() ? "Business Tax has been paid." : "Business Tax has NOT been paid."),
+        "Icons/OccupationIcons/occupationIcon_business", false);
+    business.SetIsTaxPaid(false);
+
+    if (IAPService::CheckIfUsingIAP(IAPType::Superstar) || revenue >= engine::Decimal(10'000'000)) {
+        // TODO(fame): the owner becomes a CEO celebrity through the "New Star" popup, at most one a year.
+    }
+    return false;
+}
+
+} // namespace
+
+void InteractionBusinessService::ProcessYearlyAlgorithms_Business()
+{
+    // A copy, since a bankrupt company leaves the list; the others still have their year.
+    for (const auto& business : BusinessDataService::PlayerBusinesses())
+        if (business)
+            CloseTheYear(*business);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,204 @@
+#include "scripts/business/screens/business_details_actions.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Menus = InteractionsStructureDataService;
+
+void Tap()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+}
+
+void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int)> clicked)
+{
+    grid.SetRows(engine::Count(entries), [&entries, clicked](Widget cell, int index) {
+        const auto& entry = entries.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([clicked, index] { clicked(index); });
+    });
+}
+
+std::string Words(auto value)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
+}
+
+} // namespace
+
+void BusinessDetailsActionsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessDetailsActionsView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessDetailsActionsView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    InitData();
+    if (!businessData)
+        return;
+    SetupView();
+    SetupActionsTableCells();
+    SetupProductsTableCells();
+}
+
+void BusinessDetailsActionsView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
+                                                                           [this] { CloseAndDestroy(); });
+}
+
+void BusinessDetailsActionsView::InitData()
+{
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!businessData)
+        return;
+    for (const auto& product : businessData->BusinessProductsList())
+        productCellViews.push_back({product->Name(), product->UID(), BusinessDataService::Money(product->TotalSales()),
+                                    std::to_string(product->CurrentTotalIngredientsStockNum()),
+                                    Words(product->ProductType()), product->IconImg()});
+    interactionsStructureData = Menus::GetInteractions_Business();
+    const auto door = std::ranges::find(interactionsStructureData, InteractionType::Business_ToggleDoorOpenClose,
+                                        &InteractionsStructureData::InteractionType);
+    if (const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()) {
+        if (door != interactionsStructureData.end())
+            door->SetTitle(building->IsFrontDoorOpenForCustomers() ? "Close Front Door" : "Open Front Door");
+    } else {
+        std::erase_if(interactionsStructureData, [](const InteractionsStructureData& entry) {
+            return entry.InteractionType() == InteractionType::Business_ToggleDoorOpenClose;
+        });
+    }
+}
+
+void BusinessDetailsActionsView::SetupView()
+{
+    const BusinessData& business = *businessData;
+    Root().Set("title", business.CompanyName());
+    Find("Line1").SetText(Words(business.BusinessCategory()));
+    Find("Line2").SetText(std::to_string(business.BusinessDemandPercentage()) + "%");
+    Find("Line3").SetText(engine::FormatGrouped(business.CustomersTotalNumber()));
+    Find("Line4").SetText(BusinessDataService::Money(business.BusinessFinances()->Revenue()));
+    Find("Line5").SetText(BusinessDataService::Money(business.BusinessFinances()->BankAccountBusiness()));
+    if (const auto& logo = business.CompanyLogoDesign())
+        Find("Logo")
+            .Set("title", logo->TitleText())
+            .Set("icon", logo->IconImgPath())
+            .Set("iconTint", logo->IconColor())
+            .Set("titleColor", logo->TitleColor())
+            .Set("background", logo->BackgroundColor());
+}
+
+void BusinessDetailsActionsView::SetupActionsTableCells()
+{
+    // TODO(business): the office tutorial points a first-time owner at the equipment cell.
+    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index, false, ""); });
+}
+
+void BusinessDetailsActionsView::SetupProductsTableCells()
+{
+    Find("NoProducts").SetVisible(productCellViews.empty());
+    Find("Products").SetRows(engine::Count(productCellViews), [this](Widget cell, int index) {
+        const ProductCellView& product = productCellViews.at(index);
+        cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.title))
+            .SetText(product.title)
+            .Set("subtitle", product.type + "\n" + product.sales)
+            .SetImage(product.iconPath)
+            .Set("stock", product.stock)
+            .OnTap([this, uid = product.uid] { CellClicked(0, true, uid); });
+    });
+}
+
+void BusinessDetailsActionsView::CellClicked(int index, bool isProduct, const std::string& uid)
+{
+    Tap();
+    if (isProduct) {
+        for (const auto& product : businessData->BusinessProductsList())
+            if (product->UID() == uid)
+                return BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
+        return;
+    }
+    InteractionsService::ExecuteInteractionActivity_Business(interactionsStructureData.at(index).InteractionType());
+}
+
+void BusinessDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    // TODO(business): the office's furniture grid takes touches again.
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+void BusinessDetailsActionsView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void BusinessProductDetailsActionsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductDetailsActionsView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessProductDetailsActionsView::Awake()
+{
+    BaseInitialize();
+    const BusinessProduct& product = *model.BusinessProductInUse;
+    interactionsStructureData = Menus::GetInteractions_BusinessProduct();
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("Icon").SetImage(product.IconImg());
+    Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
+    Find("Line1").SetText(BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString());
+    Find("Line2").SetText(BusinessDataService::Money(product.TotalSales()));
+    Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
+    Find("Line4").SetText(fmt::format("{}%", BusinessProductService::GetProductQuality(product)));
+    Find("Line5").SetText(fmt::format("{}/10", BusinessProductService::GetProductRating(product)));
+    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index); });
+}
+
+void BusinessProductDetailsActionsView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
+                                                                                  [this] { Owner().Destroy(); });
+}
+
+void BusinessProductDetailsActionsView::CellClicked(int index)
+{
+    Tap();
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+        interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/main_screen/base_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct BusinessDetailsActionsModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessDetailsActionsView";
+};
+
+class BusinessDetailsActionsController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessDetailsActionsModel Model;
+};
+
+// The menu of the company in play: its logo and five figures, its seven actions and its products.
+class BusinessDetailsActionsView : public BaseView {
+public:
+    struct ProductCellView {
+        std::string title, uid, sales, stock, type, iconPath;
+    };
+
+    const MenuEntries& Actions() const { return interactionsStructureData; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void InitData();
+    void SetupView();
+    void SetupActionsTableCells();
+    void SetupProductsTableCells();
+    void CellClicked(int index, bool isProduct, const std::string& uid);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
+
+    Ref<BusinessData> businessData;
+    MenuEntries interactionsStructureData;
+    std::vector<ProductCellView> productCellViews;
+};
+
+struct BusinessProductDetailsActionsModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessProductDetailsActionsView";
+
+    Ref<BusinessProduct> BusinessProductInUse;
+};
+
+class BusinessProductDetailsActionsController {
+public:
+    explicit BusinessProductDetailsActionsController(Ref<BusinessProduct> product) : Model{std::move(product)} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductDetailsActionsModel Model;
+};
+
+// One product: its price, sales, stock, quality and rating, and its six actions.
+class BusinessProductDetailsActionsView : public BaseView {
+public:
+    explicit BusinessProductDetailsActionsView(BusinessProductDetailsActionsModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void CellClicked(int index);
+
+    BusinessProductDetailsActionsModel model;
+    MenuEntries interactionsStructureData;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,145 @@
+#include "scripts/business/screens/company_annual_report_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using namespace SharedConstants::Colors;
+
+engine::Color QualityColour(int quality)
+{
+    if (quality >= 40)
+        return AppColorGreen;
+    return quality >= 20 ? AppColorOrange : AppColorRed;
+}
+
+} // namespace
+
+void BusinessCompanyAnnualReportPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessCompanyAnnualReportPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessDataService::ShowBusinessAnnualPopups()
+{
+    for (const auto& business : PlayerBusinesses())
+        if (!business->IsYearlyReportShown()) {
+            BusinessCompanyAnnualReportPopupController(business).SetupControllerAndSpawnView();
+            return;
+        }
+}
+
+Routine BusinessDataService::ShowAnotherBusinessAnnualPopups()
+{
+    co_await engine::Seconds(0.5f);
+    ShowBusinessAnnualPopups();
+}
+
+int64_t BusinessCompanyAnnualReportPopupView::ProfitOf(const BusinessData& business)
+{
+    const BusinessFinancesData& books = *business.BusinessFinances();
+    const int64_t costs = books.BusinessPremisesCost() + books.StaffSalariesCost() + books.MarketingCost() +
+                          books.ProductCost().ToInt64();
+    return books.Revenue().ToInt64() - costs;
+}
+
+void BusinessCompanyAnnualReportPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Find("Continue").OnTap([this] { MainBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    SetScrollView();
+    SetupView();
+}
+
+void BusinessCompanyAnnualReportPopupView::SetScrollView()
+{
+    const auto& products = model.ReportBusinessData->BusinessProductsList();
+    Find("NoProducts").SetVisible(products.empty());
+    Find("Products").SetRows(engine::Count(products), [&products](Widget row, int index) {
+        const BusinessProduct& product = *products.at(index);
+        const int quality = BusinessProductService::GetProductQuality(product);
+        row.SetText(fmt::format("{} ({})", product.Name(),
+                                TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType()))))
+            .SetImage(product.IconImg())
+            .Set("sales", fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product.DaySales()),
+                                      engine::FormatGrouped(product.DayUnitsSold())))
+            .Set("cost", fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product.DayStockExpense()),
+                                     CharacterService::GET_MainCharacterData()->Currency() +
+                                         product.DayStockPurchaseUnitCost().ToString()))
+            .Set("quality", quality / 100.0)
+            .Set("qualityTint", QualityColour(quality));
+    });
+    // The report has shown the year's sales; the next day of the office starts from nothing.
+    for (const auto& product : products) {
+        product->SetDaySales(0);
+        product->SetDayUnitsSold(0);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessCompanyAnnualReportPopupView::SetupView()
+{
+    BusinessData& business = *model.ReportBusinessData;
+    const BusinessFinancesData& books = *business.BusinessFinances();
+    Root().Set("title", business.CompanyName()).SetImage(business.IconImgPath());
+    Find("Type").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(business.BusinessCategory())));
+    const int64_t costs = books.BusinessPremisesCost() + books.StaffSalariesCost() + books.MarketingCost() +
+                          books.ProductCost().ToInt64();
+    const int64_t profit = ProfitOf(business);
+    Find("Line1").SetText(std::to_string(books.FiscalYear()));
+    Find("Line2").SetText(BusinessDataService::Money(books.BankAccountBusiness()));
+    Find("Line3").SetText(BusinessDataService::Money(books.Revenue()));
+    Find("Line4").SetText(BusinessDataService::Money(costs));
+    Find("Line5").SetText(BusinessDataService::Money(books.OwnerSalaryCost()) +
+                          (business.ShouldOwnerGetSalaryPaid() ? "" : " (not paid)"));
+    Find("Line6").SetText(std::to_string(books.NetProfitMargin()) + "%");
+    Find("Line7").SetText(BusinessDataService::Money(profit));
+    business.SetIsYearlyReportShown(true);
+
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (profit < 0) {
+        const auto warnings = GeneralTextsData::Data::BusinessWarnings(player->Currency());
+        Find("Message").SetText(SharedRandom().Pick(warnings)).SetColor(AppColorRed);
+        Find("Line7").SetColor(AppColorRed);
+    } else {
+        Find("Message").SetText(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices));
+        if (profit != 0)
+            Find("Line7").SetColor(AppColorGreen);
+    }
+    if (books.NetProfitMargin() < 0)
+        Find("Line6").SetColor(AppColorRed);
+    else if (books.NetProfitMargin() >= 1)
+        Find("Line6").SetColor(AppColorGreen);
+    for (const auto& office : business.Offices())
+        office->SetLocationSales(0);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessCompanyAnnualReportPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

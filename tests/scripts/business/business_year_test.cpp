@@ -1,0 +1,220 @@
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/screens/company_annual_report_popup.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_business.h"
+
+#include <climits>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Service = InteractionBusinessService;
+
+BusinessFinancesData& Books(const Ref<BusinessData>& business)
+{
+    return *business->BusinessFinances();
+}
+
+TEST(BusinessYear, ABankruptCompanyClosesAndTheOthersStillHaveTheirYear)
+{
+    const auto player = GivenLife(40);
+    const auto first = ArrangeBusiness("Going Under");
+    const auto second = ArrangeBusiness("Still Standing");
+    Books(first).SetBankAccountBusiness(-40'000);
+    Books(second).SetOwnerSalaryCost(1);
+    second->SetShouldOwnerGetSalaryPaid(true);
+
+    Service::ProcessYearlyAlgorithms_Business();
+
+    const auto& left = player->MainCharacterBusinessData()->CurrentBusinesses();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front(), second);
+    EXPECT_EQ(Books(second).FiscalYear(), 2);
+    // Twelve months of rent and no sales: the salary goes unpaid, and the loss is the year's figure.
+    EXPECT_FALSE(second->ShouldOwnerGetSalaryPaid());
+    EXPECT_EQ(Books(second).ProfitOrLoss(), engine::Decimal(-12'000));
+    EXPECT_EQ(Books(second).BankAccountBusiness(), 50'000 - 12'000);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Owner @ Still Standing");
+}
+
+TEST(BusinessYear, ExactlyMinusFiftyThousandSurvivesAndOneMoreClosesTheLastCompany)
+{
+    for (const int64_t before : {-38'000, -38'001}) {
+        SCOPED_TRACE(before);
+        const auto player = GivenLife(40);
+        const auto business = ArrangeBusiness("Tightrope");
+        Books(business).SetBankAccountBusiness(before);
+        Service::ProcessYearlyAlgorithms_Business();
+        const bool survives = before == -38'000;
+        EXPECT_EQ(player->MainCharacterBusinessData() != nullptr, survives);
+        EXPECT_EQ(player->CharacterOccupationData()->IsBusinessActive(), survives);
+    }
+}
+
+TEST(BusinessYear, AYearOfSalesIsOneDayScaledAndChargesOnlyItsOwnStock)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Bean There");
+    const auto product = ArrangeSellingProduct(*business);
+    // An office day that was left unfinished.
+    product->SetDayUnitsSold(1'000);
+    product->SetDaySales(5'000);
+
+    Service::ProcessYearlyAlgorithms_Business();
+
+    const int units = product->DayUnitsSold();
+    EXPECT_GT(units, 0);
+    EXPECT_EQ(units % 365, 0);
+    EXPECT_EQ(business->CustomersTotalNumber(), units);
+    EXPECT_EQ(Books(business).Revenue(), product->DaySales());
+    EXPECT_EQ(product->DayStockExpense(), engine::Decimal(units) * engine::Decimal(5, 1));
+    const int64_t profit = Books(business).Revenue().ToInt64() - (12'000 + product->DayStockExpense().ToInt64());
+    EXPECT_EQ(Books(business).ProfitOrLoss(), engine::Decimal(profit));
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 50'000 + profit);
+}
+
+TEST(BusinessYear, WithoutMarketResearchNobodyComesAndNothingBreaks)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Empty Aisles");
+    ArrangeSellingProduct(*business);
+    business->ProductsMarketResearchForThisBusinessType().clear();
+    const VirtualSalesDay day = BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(*business, true, false);
+    EXPECT_EQ(day.sales, engine::Decimal(0));
+    EXPECT_EQ(day.unitsSold, 0);
+}
+
+TEST(BusinessYear, StaffAgeRestAndNeverDropBelowTheirFloor)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Tired Hands");
+    const auto worker = PersonAged(30);
+    worker->SetBusinessEmployeeData(New<BusinessEmployeeData>());
+    worker->BusinessEmployeeData()->SetTiredness(30);
+    worker->BusinessEmployeeData()->SetEfficiency(3);
+    worker->BusinessEmployeeData()->SetSalary(20'000);
+    business->AddToHiredEmployees(worker);
+
+    Service::ProcessYearlyAlgorithms_Business();
+
+    EXPECT_EQ(worker->Age(), 31);
+    EXPECT_EQ(worker->BusinessEmployeeData()->Tiredness(), 0);
+    EXPECT_EQ(worker->BusinessEmployeeData()->Efficiency(), 1);
+    EXPECT_EQ(worker->BusinessEmployeeData()->YearsInCompany(), 1);
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 50'000 - 12'000 - 20'000);
+}
+
+TEST(BusinessYear, AMarginOfATinyRevenueIsHeldWithinThirtyTwoBits)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Penny Stall", BusinessType::CoffeeShop, 1'000'000'000);
+    const auto product = ArrangeSellingProduct(*business);
+    product->SetPrice(0.01f);
+    Books(business).SetBusinessPremisesCost(900'000'000'000);
+    Service::ProcessYearlyAlgorithms_Business();
+    EXPECT_EQ(Books(business).NetProfitMargin(), INT_MIN);
+}
+
+TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
+{
+    GivenLife(40);
+    const auto loss = ArrangeBusiness("Red Ink");
+    const auto gain = ArrangeBusiness("Black Ink");
+    ArrangeSellingProduct(*gain);
+    Service::ProcessYearlyAlgorithms_Business();
+    EXPECT_LT(BusinessCompanyAnnualReportPopupView::ProfitOf(*loss), 0);
+    EXPECT_GT(BusinessCompanyAnnualReportPopupView::ProfitOf(*gain), 0);
+
+    BusinessDataService::ShowBusinessAnnualPopups();
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Red Ink"));
+    EXPECT_TRUE(loss->IsYearlyReportShown());
+    EXPECT_FALSE(gain->IsYearlyReportShown());
+    ASSERT_TRUE(test::Tap("Continue"));
+    test::StepFrames(60);
+    EXPECT_TRUE(test::Shows("Black Ink"));
+    EXPECT_TRUE(gain->IsYearlyReportShown());
+    EXPECT_EQ(gain->BusinessProductsList().front()->DayUnitsSold(), 0);
+    ASSERT_TRUE(test::Tap("Continue"));
+    test::StepFrames(60);
+    EXPECT_FALSE(test::Shows("Annual Report"));
+}
+
+void Answer(std::string_view button)
+{
+    test::StepFrames(30);
+    ASSERT_TRUE(test::TapText(button)) << button;
+    test::StepFrames(30);
+}
+
+TEST(BusinessMoney, TaxIsNineteenPercentOfTheYearsProfitOnce)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Taxing Times", BusinessType::CoffeeShop, 100'000);
+    business->SetIsTaxPaid(false);
+    Books(business).SetRevenue(200'000);
+    Books(business).SetStaffSalariesCost(50'000);
+    Books(business).SetEquipmentCost(20'000);
+    Books(business).SetDevelopmentCost(30'003);
+    EXPECT_EQ(Service::YearlyProfitForTax(*business), 99'997);
+
+    Service::ExecuteInteraction_PayTax();
+    Answer("Yes");
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 100'000 - 18'999);
+    EXPECT_TRUE(business->IsTaxPaid());
+    Service::ExecuteInteraction_PayTax();
+    test::StepFrames(30);
+    EXPECT_TRUE(test::Shows("Tax Has Been Paid"));
+}
+
+TEST(BusinessMoney, AYearWithoutProfitIsSettledForNothing)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Break Even", BusinessType::CoffeeShop, 10'000);
+    business->SetIsTaxPaid(false);
+    Service::ExecuteInteraction_PayTax();
+    Answer("Yes");
+    EXPECT_TRUE(business->IsTaxPaid());
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 10'000);
+}
+
+TEST(BusinessMoney, ANegativeOrTooLargeTransferMovesNothing)
+{
+    const auto player = GivenLife(40);
+    player->CharacterFinancesData()->SetBankBalance(5'000);
+    const auto business = ArrangeBusiness("Steady Books", BusinessType::CoffeeShop, 8'000);
+    for (const int64_t amount : {-1'000, 0, 8'001}) {
+        Service::ExecuteInteraction_TakeOutMoney(business, amount);
+        Service::ExecuteInteraction_MakeInvestment(business, amount < 0 ? amount : 5'001);
+    }
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 8'000);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 5'000);
+
+    Service::ExecuteInteraction_TakeOutMoney(business, 3'000);
+    Service::ExecuteInteraction_MakeInvestment(business, 1'000);
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 6'000);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 7'000);
+    EXPECT_EQ(Books(business).InvestmentTotal(), 8'000 + 12'000 + 1'000);
+}
+
+TEST(BusinessMoney, PrisonSellsEveryCompany)
+{
+    const auto player = GivenLife(40);
+    player->CharacterFinancesData()->SetBankBalance(0);
+    const auto first = ArrangeBusiness("First Shop", BusinessType::CoffeeShop, 10'000);
+    const auto second = ArrangeBusiness("Second Shop", BusinessType::Bakery, -10'000);
+    Books(first).SetRevenue(0);
+    Service::SellBusinessBecauseWentToPrison();
+    EXPECT_FALSE(player->MainCharacterBusinessData());
+    // The first is worth its account; the second, in debt and without revenue, sells for 1.
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 10'001);
+    EXPECT_FALSE(player->CharacterOccupationData()->IsBusinessActive());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+// Companies that the player owns without having founded them on screen, for pilot scripts and tests alike.
+namespace TOVRENNA_FILES::Scripts {
+
+// A shop of that kind in one rented office, with money in its account, now the company in play.
+inline Ref<BusinessData> ArrangeBusiness(const std::string& name, BusinessType kind = BusinessType::CoffeeShop,
+                                         int64_t account = 50'000, int rentPerMonth = 1'000)
+{
+    auto type = New<JsonModel::BusinessTypeData>();
+    type->typeName = TovrennaUtilities::SplitCamelCase(engine::NameOf(kind));
+    type->businessType = std::string(engine::NameOf(kind));
+    type->icon = "Icons/BusinessIcons/BusinessTypes/businessType_coffeeShop";
+    auto office = New<BuildingOfficeData>(engine::NewGuid(), name + " Premises", "Retail Shop Space", 3,
+                                          BusinessOfficeInteriorType::Interior_RetailShop_2,
+                                          BusinessOfficeExteriorType::Exterior_Office_1, "Interior_RetailShop_2",
+                                          "Exterior_Office_1", "", 10, 24, 15, 60, 80, 100, 100, 2'000, rentPerMonth,
+                                          1'500'000, PropertyOwnerType::Rent);
+    auto logo =
+        New<BusinessLogoDesign>(name, "Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup", engine::Color{1, 1, 1, 1},
+                                engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1});
+    InteractionBusinessService::ExecuteInteraction_StartBusiness(name, type, account, 0, 100, office, logo);
+    return BusinessDataService::GetCurrentAccessingBusinessData();
+}
+
+// The company's first product of its kind, priced at the market's average, with a batch of stock and a unit in
+// every office that sells it, so that a simulated day has customers who buy.
+inline Ref<BusinessProduct> ArrangeSellingProduct(BusinessData& business, int stock = 500, float priceFactor = 1)
+{
+    if (business.ProductsMarketResearchForThisBusinessType().empty())
+        BusinessProductService::GenerateProductMarketResearchData(business, false);
+    const auto& research = business.ProductsMarketResearchForThisBusinessType().front();
+    research->SetDemand(90);
+    const auto product =
+        New<BusinessProduct>(research->Title(), research->ProductType(), BusinessProductResourceIngredientType::None,
+                             research->IconImgPath(), research->AveragePrice() * priceFactor, 0, 0, stock,
+                             std::vector<int>{70}, std::vector<int>{});
+    product->SetProductMarketResearch(research);
+    product->AddToProductIngredientsStock(New<BusinessProductIngredient>(
+        "Stock", engine::NewGuid(), BusinessProductResourceIngredientType::CoffeeBeans, 0.5f, 70, stock, stock,
+        "Supplier", research->ProductType(), research->IconImgPath()));
+    business.AddToBusinessProductsList(product);
+    for (const auto& office : business.Offices()) {
+        auto unit = New<BusinessUnit>();
+        unit->SetProductProducedType(research->ProductType());
+        office->AddToBusinessUnits(unit);
+    }
+    return product;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
