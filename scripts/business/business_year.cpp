@@ -8,10 +8,12 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 
 #include <fmt/core.h>
 
@@ -74,6 +76,18 @@ int ClampToInt(const engine::Decimal& value)
     if (value < engine::Decimal(INT_MIN))
         return INT_MIN;
     return static_cast<int>(value.ToInt64());
+}
+
+// A company of ten million a year makes its owner a CEO celebrity, unless a "New Star" came this year already.
+void BecomeCelebrity()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (player->CharacterFameData() && player->CharacterFameData()->IsFamous())
+        return;
+    const int popularity = SharedRandom().Next(10, 26);
+    engine::Log("became famous popup");
+    if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
+        MainPopupController().SetupControllerAndSpawnView();
 }
 
 // True when the company has gone under and was closed.
@@ -143,9 +157,8 @@ bool CloseTheYear(BusinessData& business)
         "Icons/OccupationIcons/occupationIcon_business", false);
     business.SetIsTaxPaid(false);
 
-    if (IAPService::CheckIfUsingIAP(IAPType::Superstar) || revenue >= engine::Decimal(10'000'000)) {
-        // TODO(fame): the owner becomes a CEO celebrity through the "New Star" popup, at most one a year.
-    }
+    if (IAPService::CheckIfUsingIAP(IAPType::Superstar) || revenue >= engine::Decimal(10'000'000))
+        BecomeCelebrity();
     return false;
 }
 

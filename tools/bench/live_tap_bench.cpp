@@ -73,7 +73,7 @@ void LiveTap(benchmark::State& state)
     fs::remove_all(year);
 }
 
-BENCHMARK(LiveTap)->Arg(10)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTap)->Arg(10)->Arg(60)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

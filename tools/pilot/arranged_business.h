@@ -4,6 +4,7 @@
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
@@ -53,6 +54,46 @@ inline Ref<BusinessProduct> ArrangeSellingProduct(BusinessData& business, int st
         office->AddToBusinessUnits(unit);
     }
     return product;
+}
+
+// A second, third... rented office of the company, in a building of its own.
+inline Ref<BuildingOfficeData> ArrangeOffice(BusinessData& business, int rentPerMonth = 1'000)
+{
+    const int building =
+        40 + engine::Count(business.Offices()) + 10 * engine::Count(BusinessDataService::PlayerBusinesses());
+    auto office = New<BuildingOfficeData>(engine::NewGuid(), business.CompanyName() + " Branch", "Retail Shop Space",
+                                          building, BusinessOfficeInteriorType::Interior_RetailShop_4,
+                                          BusinessOfficeExteriorType::Exterior_Office_3, "Interior_RetailShop_4",
+                                          "Exterior_Office_3", "", 5, 32, 20, 85, 90, 100, 100, 2'000, rentPerMonth,
+                                          1'800'000, PropertyOwnerType::Rent);
+    office->SetBusinessLogoDesign(business.CompanyLogoDesign());
+    business.AddToOffices(office);
+    for (const auto& product : business.BusinessProductsList()) {
+        auto unit = New<BusinessUnit>();
+        unit->SetProductProducedType(product->ProductType());
+        office->AddToBusinessUnits(unit);
+    }
+    return office;
+}
+
+// A hired adult on a yearly salary.
+inline Ref<TovrennaCharacter> ArrangeEmployee(BusinessData& business, const std::string& firstName, int64_t salary,
+                                              BusinessEmployeeType type = BusinessEmployeeType::Barista)
+{
+    auto person = New<TovrennaCharacter>();
+    person->CharacterPersonalData()->SetAge(25 + engine::Count(business.HiredEmployees()));
+    person->CharacterPersonalData()->SetFirstName(firstName);
+    person->CharacterPersonalData()->SetLastName("Marsh");
+    auto job = New<BusinessEmployeeData>();
+    job->SetIsActive(true);
+    job->SetSalary(salary);
+    job->SetEfficiency(70);
+    job->SetTiredness(20);
+    job->SetEmployeeType(type);
+    person->SetBusinessEmployeeData(job);
+    business.AddToHiredEmployees(person);
+    business.BusinessFinances()->IncreaseStaffSalariesCost(salary);
+    return person;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

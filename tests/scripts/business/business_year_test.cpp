@@ -2,6 +2,7 @@
 #include "scripts/business/screens/company_annual_report_popup.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -143,6 +144,22 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     ASSERT_TRUE(test::Tap("Continue"));
     test::StepFrames(60);
     EXPECT_FALSE(test::Shows("Annual Report"));
+}
+
+TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
+{
+    const auto player = GivenLife(40);
+    for (const char* name : {"Goldmine", "Silvermine"}) {
+        const auto business = ArrangeBusiness(name);
+        ArrangeSellingProduct(*business)->SetPrice(1'000'000);
+        business->ProductsMarketResearchForThisBusinessType().front()->SetAveragePrice(1'000'000);
+    }
+    Service::ProcessYearlyAlgorithms_Business();
+    test::StepFrames(30);
+    for (const auto& business : player->MainCharacterBusinessData()->CurrentBusinesses())
+        EXPECT_GE(business->BusinessFinances()->Revenue(), engine::Decimal(10'000'000));
+    EXPECT_TRUE(test::Shows("New Star"));
+    EXPECT_FALSE(FamePopupDataService::IsNewStarDue());
 }
 
 void Answer(std::string_view button)

@@ -1,5 +1,6 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
@@ -10,6 +11,12 @@ namespace {
 
 using pilot::Shortcut;
 using pilot::Words;
+
+void SaveAndShow()
+{
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+}
 
 // given business-account-is-deposit-less-rent DEPOSIT: fails unless the company in play holds the deposit less a
 // year's rent of its one office.
@@ -30,7 +37,7 @@ const Shortcut Business("business", [](Words words) {
     if (!kind)
         throw std::runtime_error("no kind of business is called " + words.Text(1));
     ArrangeBusiness(words.Text(0), *kind, words.Count() > 2 ? words.Number(2) : 50'000);
-    CharacterService::SaveMainCharacterDataToFile();
+    SaveAndShow();
 });
 
 // given business-sells: the company in play sells its first product from stock, at the market's price.
@@ -39,6 +46,24 @@ const Shortcut Sells("business-sells", [](Words) {
     if (!business)
         throw std::runtime_error("no company is in play");
     ArrangeSellingProduct(*business);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given business-branch: a second rented office for the company in play, whose products sell there too.
+const Shortcut Branch("business-branch", [](Words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    ArrangeOffice(*business);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given business-staff NAME SALARY: an employee of the company in play.
+const Shortcut Staff("business-staff", [](Words words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    ArrangeEmployee(*business, words.Text(0), words.Number(1));
     CharacterService::SaveMainCharacterDataToFile();
 });
 

@@ -1,0 +1,59 @@
+#include "scripts/business/business_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "tests/support/life.h"
+#include "tools/pilot/arranged_business.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// A company whose employee stands in three lists and whose batch of stock is both the product's and a machine's.
+void ArrangeSharedRecords()
+{
+    const auto business = ArrangeBusiness("Shared Beans");
+    const auto product = ArrangeSellingProduct(*business);
+    ArrangeOffice(*business);
+    const auto worker = ArrangeEmployee(*business, "Noor", 21'000);
+    auto seat = New<EmployeeAtWorkStation>();
+    seat->SetCharacter(worker);
+    seat->SetWorkstationNumber(2);
+    business->AddToDictionaryWorkStationsInUse(2, seat);
+    business->Offices().front()->AddToPlacedEmployeesInOffice(worker);
+    auto machine = New<BusinessItemData>();
+    machine->SetTitle("Coffee Machine");
+    machine->SetSavedItemUID(engine::NewGuid());
+    machine->SetCurrentLoadedProductIngredient(product->ProductIngredientsStock().front());
+    business->AddToOfficeItems(machine);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
+{
+    GivenLife(40);
+    ArrangeSharedRecords();
+    test::StepFrames();
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+
+    const auto businesses = BusinessDataService::PlayerBusinesses();
+    ASSERT_EQ(businesses.size(), 1u);
+    const BusinessData& business = *businesses.front();
+    ASSERT_EQ(business.Offices().size(), 2u);
+    ASSERT_EQ(business.HiredEmployees().size(), 1u);
+    const auto& worker = business.HiredEmployees().front();
+    EXPECT_EQ(worker->BusinessEmployeeData()->Salary(), 21'000);
+    EXPECT_EQ(business.WorkStationsInUse().at(2)->Character(), worker);
+    EXPECT_EQ(business.Offices().front()->PlacedEmployeesInOffice().front(), worker);
+    const auto& product = business.BusinessProductsList().front();
+    EXPECT_EQ(product->CurrentTotalIngredientsStockNum(), 500);
+    EXPECT_EQ(business.OfficeItems().front()->CurrentLoadedProductIngredient(),
+              product->ProductIngredientsStock().front());
+    EXPECT_EQ(product->ProductMarketResearch(), business.ProductsMarketResearchForThisBusinessType().front());
+
+    // Selling from the machine's batch is selling from the product's.
+    business.OfficeItems().front()->CurrentLoadedProductIngredient()->DecreaseCurrentStockNum(5);
+    EXPECT_EQ(product->ProductIngredientsStock().front()->CurrentStockNum(), 495);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
