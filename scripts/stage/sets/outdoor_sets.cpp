@@ -177,7 +177,79 @@ void IceRink(SetBuilder& set)
     set.Drum(Ink, {0.5f, 0, -0.3f}, 0.07f, 0.04f);
 }
 
+void TennisCourt(SetBuilder& set)
+{
+    Stadium(set, 0x4F9E6B);
+    set.Slab(0x3F7FC0, {0, 0.004f, 0.6f}, {6, 0.008f, 4.4f});
+    for (const float x : {-2.6f, 2.6f})
+        set.Slab(White, {x, 0.01f, 0.6f}, {0.05f, 0.01f, 4.4f});
+    set.Slab(White, {0, 0.01f, -0.9f}, {5.2f, 0.01f, 0.05f}).Slab(White, {0, 0.01f, 0.6f}, {0.05f, 0.01f, 3});
+    // The net across the court, seen end on.
+    set.Place({1.6f, 0.6f, Spot::ToRight}, 1, [&] {
+        for (const float side : Sides)
+            set.Drum(Ink, {side * 2.3f, 0, 0}, 0.03f, 1.05f);
+        set.Slab(White, {0, 0.98f, 0}, {4.6f, 0.06f, 0.02f});
+        for (float x = -2.2f; x < 2.3f; x += 0.15f)
+            set.Rod(Ink, {x, 0.1f, 0}, {x, 0.95f, 0}, 0.004f);
+    });
+    set.Ball(0xD9F04A, {-0.5f, 0.06f, -0.3f}, 0.06f);
+    set.Player({0.3f, 0.3f, 200});
+}
+
+void VolleyballCourt(SetBuilder& set)
+{
+    Stadium(set, 0xE8C47E);
+    set.Slab(White, {0, 0.01f, -0.6f}, {6, 0.01f, 0.05f});
+    set.Place({0.4f, 2.2f}, 0.8f, [&] {
+        for (const float side : Sides)
+            set.Drum(Steel, {side * 2.2f, 0, 0}, 0.04f, 2.5f);
+        set.Slab(White, {0, 2.4f, 0}, {4.4f, 0.06f, 0.02f}).Slab(White, {0, 1.85f, 0}, {4.4f, 0.04f, 0.02f});
+        for (float x = -2.1f; x < 2.2f; x += 0.15f)
+            set.Rod(Ink, {x, 1.87f, 0}, {x, 2.37f, 0}, 0.004f);
+    });
+    set.Ball(White, {-0.7f, 0.11f, -0.3f}, 0.11f).Ball(Yellow, {-0.7f, 0.16f, -0.35f}, 0.06f);
+}
+
+void GolfGreen(SetBuilder& set)
+{
+    set.Outdoors(0x7CC46E);
+    set.Paint(0x93D77F).Ellipsoid({0.6f, -0.05f, 1.2f}, {2.4f, 0.08f, 1.5f});
+    for (const Spot spot : {Spot{-2.8f, 4}, {3.2f, 4.6f}, {-0.6f, 7.5f}})
+        set.Put(spot, Tree, Green);
+    set.Paint(0xF1E1B0).Ellipsoid({-2.1f, -0.03f, 1.8f}, {0.8f, 0.05f, 0.5f});
+    set.Drum(Ink, {1.1f, 0, 1.3f}, 0.06f, 0.01f).Drum(White, {1.1f, 0, 1.3f}, 0.012f, 1.4f);
+    set.Paint(Red).Triangle({1.1f, 1.4f, 1.3f}, {1.1f, 1.15f, 1.3f}, {1.55f, 1.28f, 1.3f});
+    set.Rod(Steel, {-0.9f, 0.02f, -0.3f}, {-0.35f, 0.9f, -0.1f}, 0.012f)
+        .Block(Ink, {-0.93f, 0.03f, -0.3f}, {0.1f, 0.05f, 0.05f}, 0.01f);
+    set.Ball(White, {-0.3f, 0.03f, -0.45f}, 0.025f);
+    set.Player({-0.3f, 0.1f, 160});
+}
+
+// A match under way: the club's ground with its scoreboard lit, and places for the other players.
+template <void (*Ground)(SetBuilder&)>
+void Match(SetBuilder& set)
+{
+    Ground(set);
+    set.Place({-2.1f, 4.4f, 180, 1.75f}, 1, [&] {
+        set.Block(Ink, Vec3(0), {1.6f, 0.8f, 0.2f}, 0.04f).Drum(Steel, {0, -1.75f, 0.15f}, 0.05f, 1.4f);
+        set.Glowing([&] {
+            for (const float side : Sides)
+                set.Slab(side < 0 ? Yellow : 0x7CF29A, {side * 0.4f, 0, -0.11f}, {0.5f, 0.5f, 0.02f});
+        });
+    });
+    for (const Spot spot : {Spot{1.5f, 0.9f, -140}, {-1.5f, 1.1f, 140}, {1.9f, 0.2f, -120}})
+        set.Other(spot);
+}
+
 const ActionStudioScenarioSO Scenarios[] = {
+    {InteractionSportspersonTennisBG, TennisCourt},
+    {InteractionSportspersonVolleyballBG, VolleyballCourt},
+    {InteractionSportspersonGolfBG, GolfGreen},
+    {InteractionSportspersonSoccerGameSet, Match<SoccerPitch>},
+    {InteractionSportspersonFootballGameSet, Match<FootballField>},
+    {InteractionSportspersonBasketballGameSet, Match<BasketballCourt>},
+    {InteractionSportspersonBaseballGameSet, Match<BaseballDiamond>},
+    {InteractionSportspersonHockeyGameSet, Match<IceRink>},
     {InteractionExerciseRun, RunningTrack},
     {InteractionCamping, Campsite},
     {InteractionFishing, Lakeside, HandItems::Named("FishingRod")},
