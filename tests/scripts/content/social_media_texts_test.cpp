@@ -1,0 +1,70 @@
+#include "engine/core/text.h"
+#include "scripts/content/social_media_texts.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/catalogue/option_tables.h"
+#include "tests/support/people.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+using testing::HasSubstr;
+using testing::Not;
+
+bool IsDistinct(const engine::TextTable& table)
+{
+    return std::set<std::string>(table.begin(), table.end()).size() == table.size();
+}
+
+TEST(SocialMediaTexts, TitlesKeepTheirCountsAndCarryNoPlaceholder)
+{
+    const std::pair<const engine::TextTable*, size_t> titles[] = {
+        {&Texts::TwitterPostTitles, 21},  {&Texts::InstagramPostTitles, 20},
+        {&Texts::FacebookPostTitles, 20}, {&Texts::TikTokPostTitles, 20},
+        {&Texts::YouTubePostTitles, 20},  {&Texts::TwitchPostTitles, 20},
+        {&Texts::OnlyFansPostTitles, 20}, {&Texts::InteractionBuyFollowers::BuyFollowersTitles, 20},
+    };
+    for (const auto& [table, count] : titles) {
+        EXPECT_EQ(table->size(), count);
+        EXPECT_TRUE(IsDistinct(*table));
+        for (const std::string& title : *table)
+            EXPECT_THAT(title, Not(HasSubstr("$_")));
+    }
+}
+
+// Each kind of post has its table at its own position, and every entry reads whole in both voices.
+TEST(SocialMediaTexts, EveryPostKindHasATableThatConvertsWhole)
+{
+    PlayerAged(20);
+    const auto friendOf = RelationAged(20, RelationshipType::Friend);
+    friendOf->CharacterPersonalData()->SetFirstName("Ada");
+    const auto& tables = Texts::PostThemeTexts();
+    ASSERT_EQ(tables.size(), OptionsOf(InteractionType::SocialMedia_Post).size());
+    int openingOtherwise = 0;
+    for (size_t kind = 0; kind < tables.size(); ++kind) {
+        const engine::TextTable& table = *tables[kind];
+        EXPECT_EQ(table.size(), &table == &Texts::PostThemeTexts_GlowUpComparison_11 ? 19u : 20u) << kind;
+        EXPECT_TRUE(IsDistinct(table)) << kind;
+        const bool isRepost = &table == &Texts::PostThemeTexts_ReshareFriend_25;
+        for (const std::string& entry : table) {
+            openingOtherwise += !entry.starts_with("$_You_I");
+            EXPECT_EQ(engine::Contains(entry, "$_NAME"), isRepost) << entry;
+            for (const bool isStory : {false, true}) {
+                const std::string text =
+                    TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, entry, isRepost ? friendOf : nullptr);
+                EXPECT_THAT(text, Not(HasSubstr("$_"))) << entry;
+                if (isRepost) {
+                    EXPECT_THAT(text, HasSubstr("Ada"));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(openingOtherwise, 1);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
