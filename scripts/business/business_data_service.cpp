@@ -3,9 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/screens/create_product_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <fmt/core.h>
@@ -160,6 +164,23 @@ void BusinessDataService::AddItemToOfficeItems(const Ref<BusinessItemData>& busi
     }
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessDataService::OpenOfficeForTheFirstTime(const Ref<BusinessData>& business)
+{
+    if (!business || business->IsBusinessActive())
+        return;
+    business->SetIsBusinessActive(true);
+    const int kind = static_cast<int>(business->BusinessCategory());
+    const bool sellsInAShop = (kind >= 1 && kind <= 8) || business->BusinessCategory() == BusinessType::RealtorAgency;
+    if (!sellsInAShop)
+        return;
+    if (business->ProductsMarketResearchForThisBusinessType().empty())
+        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+    if (Globals().IS_BUSINESS_ACTIVE)
+        BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+    CharacterService::SaveMainCharacterDataToFile();
+    CreateProductPopupController(true).SetupControllerAndSpawnView();
 }
 
 std::string BusinessDataService::SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type)

@@ -42,6 +42,10 @@ public:
 
     static std::string SetIconPathForSoftwareComponent(BusinessSoftwareComponentType type);
 
+    // A company's first day in its office: its market is researched, a shop gets its first steps, and the player
+    // creates the first product.
+    static void OpenOfficeForTheFirstTime(const Ref<BusinessData>& business);
+
     // Opens the annual report of the first company whose report of this year has not been shown; the next follows
     // half a second after it closes.
     static void ShowBusinessAnnualPopups();

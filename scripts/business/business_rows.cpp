@@ -1,6 +1,10 @@
 // The rows of the business menus: each opens a business screen or runs an owner's action.
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/product_mark_up_popup.h"
+#include "scripts/business/screens/product_market_research_popup.h"
+#include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -34,10 +38,26 @@ InteractionRow On(InteractionType type, void (*action)(const Ref<Subject>&))
             }};
 }
 
+void OpenMarkUp(const Ref<BusinessProduct>& product)
+{
+    BusinessProductMarkUpPopupController(product, false).SetupControllerAndSpawnView();
+}
+
+void OpenIngredients(const Ref<BusinessProduct>& product)
+{
+    BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+}
+
+void OpenResearch(const Ref<BusinessProduct>& product)
+{
+    BusinessProductMarketResearchPopupController(product->ProductMarketResearch()).SetupControllerAndSpawnView();
+}
+
 // clang-format off
 const InteractionRows tables[] = {
     {Menu::Business, {
         Opens<StartBusinessPopupController>(Business_StartBusinessMenu),
+        Opens<CreateProductPopupController>(Business_CreateProduct, false),
         Runs(Business_ToggleDoorOpenClose, Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
         Runs(Business_PayTax, Service::ExecuteInteraction_PayTax),
         Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
@@ -45,6 +65,9 @@ const InteractionRows tables[] = {
     }},
     {Menu::BusinessProduct, {
         On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),
+        On<BusinessProduct>(Business_ProductMarkUp, OpenMarkUp),
+        On<BusinessProduct>(Business_PurchaseProductIngredients, OpenIngredients),
+        On<BusinessProduct>(Business_ProductCheckMarketResearch, OpenResearch),
     }},
     {Menu::BusinessOfficeAction, {
         On<BuildingOfficeData>(Business_OfficeClean, BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean),

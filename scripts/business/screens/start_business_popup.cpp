@@ -195,10 +195,12 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     if (engine::World::HasScene(SharedConstants::SceneNames::CityGeneralPrototypeScene))
         MainSceneTransitionManager::LoadCity();
     else {
-        // Without the 3D office the player stays on the main screen, where the new occupation shows.
+        // Without the 3D office the player stays on the main screen, where the new occupation shows, and the
+        // company opens there.
         ActiveSceneMode() = SceneMode::Main;
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         Owner().Destroy();
+        BusinessDataService::OpenOfficeForTheFirstTime(BusinessDataService::GetCurrentAccessingBusinessData());
     }
 }
 

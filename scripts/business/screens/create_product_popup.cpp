@@ -1,0 +1,144 @@
+#include "scripts/business/screens/create_product_popup.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/screens/product_market_research_popup.h"
+#include "scripts/business/screens/purchase_product_ingredients_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Refuse(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text));
+}
+
+} // namespace
+
+void CreateProductPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<CreateProductPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+std::string CreateProductPopupView::ParseTextRequirements(const BusinessProductStruct& product)
+{
+    const auto words = [](auto value) {
+        return static_cast<int>(value) == 0 ? std::string() : TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
+    };
+    const std::string item = words(product.RequiredBusinessItemType);
+    const std::string resource = words(product.RequiredBusinessProductResourceIngredientType);
+    const std::string employee = words(product.RequiredBusinessEmployeeType);
+    std::string text;
+    if (!item.empty())
+        text += "Item: " + item + " \n";
+    if (!resource.empty())
+        text += "Resource: " + resource + " \n";
+    if (!employee.empty())
+        text += "Employee: " + employee;
+    return text;
+}
+
+void CreateProductPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (businessData)
+        products = BusinessProductService::GetProductsDataStructs(businessData->BusinessCategory());
+    Find("Products").SetRows(engine::Count(products), [this](Widget cell, int index) {
+        const BusinessProductStruct& product = products.at(index);
+        cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
+            .SetText(product.Title)
+            .Set("subtitle", engine::Trim(ParseTextRequirements(product)))
+            .SetImage(product.IconImg)
+            .SetSelected(product.Title == scrollViewText)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+    if (businessData && businessData->HasSeenProductMarketResearch())
+        RefreshUIMarketResearchText();
+    else
+        Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(MarketResearchPrice) + ")");
+    Find("MarketResearch").OnTap([this] { DoMarketResearchBtnClicked(); });
+    Find("Create").OnTap([this] { CreateProductBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    if (!model.IsFirstTimeShown)
+        Find("Close").OnTap([this] { Owner().Destroy(); });
+}
+
+void CreateProductPopupView::RefreshUIMarketResearchText()
+{
+    Find("MarketResearch").SetText("Check Market Research");
+}
+
+void CreateProductPopupView::CellClicked(int index)
+{
+    scrollViewText = products.at(index).Title;
+    Find("Products").RefreshRows();
+}
+
+void CreateProductPopupView::DoMarketResearchBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (!businessData)
+        return;
+    if (!businessData->HasSeenProductMarketResearch()) {
+        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, MarketResearchPrice, false))
+            return;
+        TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+    }
+    BusinessProductMarketResearchPopupController(nullptr).SetupControllerAndSpawnView();
+}
+
+void CreateProductPopupView::CreateProductBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (scrollViewText.empty())
+        return Refuse("Choose Product Type", "Choose a new product type.");
+    const std::string name = Find("ProductName").TypedText();
+    if (name.empty())
+        return Refuse("Choose Product Name", "Choose a new product name.");
+    if (!businessData)
+        return;
+    for (const auto& product : businessData->BusinessProductsList())
+        if (product->Name() == name)
+            return Refuse("Same Product Name Exists",
+                          "Choose a new product name that is different from your other product's name.");
+    for (const BusinessProductStruct& entry : products) {
+        if (entry.Title != scrollViewText)
+            continue;
+        const auto product =
+            New<BusinessProduct>(name, entry.BusinessProduct, entry.RequiredBusinessProductResourceIngredientType,
+                                 entry.IconImg, 0, 0, 0, 0, std::vector<int>{}, std::vector<int>{});
+        for (const auto& research : businessData->ProductsMarketResearchForThisBusinessType())
+            if (research->Title() == entry.Title) {
+                product->SetProductMarketResearch(research);
+                break;
+            }
+        if (businessData->BusinessProductsList().empty()) {
+            BusinessMilestonesTutorial::LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
+            // TODO(business): the office's checklist panel is built anew from the company's steps.
+        }
+        businessData->AddToBusinessProductsList(product);
+        TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+        TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
+        CharacterService::SaveMainCharacterDataToFile();
+        Owner().Destroy();
+        BusinessPurchaseProductIngredientsPopupController(product, true).SetupControllerAndSpawnView();
+        return;
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,144 @@
+#include "scripts/business/screens/product_mark_up_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+#include <climits>
+#include <cmath>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::string Short(float value)
+{
+    return BusinessProductService::Exact(value).ToString();
+}
+
+// A typed price; anything that is no finite number reads as 0.
+float ParsePrice(const std::string& typed)
+{
+    const auto parsed = engine::ParseDouble(typed);
+    if (!parsed || !std::isfinite(*parsed))
+        return 0;
+    engine::Log(fmt::format("price: {}", *parsed));
+    return static_cast<float>(*parsed);
+}
+
+} // namespace
+
+void BusinessProductMarkUpPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductMarkUpPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+int BusinessProductMarkUpPopupView::MarkUpPercent(float price, float averageCost)
+{
+    // Without stock there is nothing to mark up.
+    if (averageCost == 0)
+        return 0;
+    const double percent = (static_cast<double>(price) - averageCost) / std::abs(averageCost) * 100;
+    if (!std::isfinite(percent))
+        return 0;
+    return static_cast<int>(
+        std::clamp(std::trunc(percent), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+void BusinessProductMarkUpPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    const BusinessProduct& product = *model.AccessingBusinessProduct;
+    Find("PriceTitle").SetText("Set Product Price (" + BusinessDataService::Currency() + "):");
+    Find("Line1").SetText(product.Name());
+    Find("Line2").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType())));
+    int units = 0;
+    if (!product.ProductIngredientsStock().empty()) {
+        float sum = 0;
+        for (const auto& batch : product.ProductIngredientsStock()) {
+            sum += batch->UnitPrice();
+            units += batch->CurrentStockNum();
+        }
+        avgProductIngredientCost = sum / static_cast<float>(product.ProductIngredientsStock().size());
+    }
+    Find("Line3").SetText(fmt::format("{}{} (unit)", BusinessDataService::Currency(), Short(avgProductIngredientCost)));
+    Find("Line4").SetText(fmt::format("{} units", units));
+    Find("Line5").SetText(BusinessDataService::Currency() + Short(product.Price()));
+    CalculateMarkUp(false);
+    Find("Price").OnChanged([this] { CalculateMarkUp(true); });
+    Find("Confirm").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
+{
+    if (!isFromField) {
+        Find("MarkUp").SetText("0%");
+        return;
+    }
+    const float price = ParsePrice(Find("Price").TypedText());
+    Find("MarkUp").SetText(fmt::format("{}{} ({}%)", BusinessDataService::Currency(),
+                                       Short(price - avgProductIngredientCost),
+                                       MarkUpPercent(price, avgProductIngredientCost)));
+}
+
+void BusinessProductMarkUpPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const std::string typed = engine::Trim(Find("Price").TypedText());
+    if (typed.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");
+    const float price = ParsePrice(typed);
+    if (!(price > 0))
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price",
+                                                         "Product price should be more than 0.");
+    if (!businessData)
+        return;
+    Ref<BusinessProduct> product;
+    for (const auto& own : businessData->BusinessProductsList())
+        if (own->UID() == model.AccessingBusinessProduct->UID()) {
+            product = own;
+            break;
+        }
+    if (!product)
+        return;
+    product->SetPrice(price);
+    const std::string currency = BusinessDataService::Currency();
+    const std::string markUp =
+        fmt::format("You have set a new product price {}{} ea with mark up {}{} ({}%).", currency, Short(price),
+                    currency, Short(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
+    std::string title = "New Price Mark Up Set";
+    std::string text = markUp;
+    if (model.IsFirstTimeShown) {
+        title = "New Product Launched";
+        text =
+            fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {}{} ea ({} "
+                        "units)\n{} \nNote: Continue following the tutorial steps",
+                        product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
+                        model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
+                        model.ProductIngredientStockNum, markUp);
+    } else {
+        // TODO(business): the equipment that holds the product's stock shows the new price on its tag.
+    }
+    BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
+    BusinessSteps::Story(text, product->IconImg());
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+    TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,138 @@
+#include "scripts/business/screens/purchase_product_ingredients_popup.h"
+
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/screens/product_mark_up_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+
+std::string UnitPrice(float price)
+{
+    return BusinessDataService::Currency() + BusinessProductService::Exact(price).ToString();
+}
+
+// The batch's price as the supplier bills it: unit price times units.
+double Total(const BusinessProductIngredient& offer)
+{
+    return static_cast<double>(BusinessProductService::Exact(offer.UnitPrice()).ToDouble()) * offer.OrderStockNum();
+}
+
+} // namespace
+
+void BusinessPurchaseProductIngredientsPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessPurchaseProductIngredientsPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessPurchaseProductIngredientsPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    productIngredients =
+        BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
+    Find("NoOffers").SetVisible(productIngredients.empty());
+    Find("Offers").SetRows(engine::Count(productIngredients), [this](Widget cell, int index) {
+        const BusinessProductIngredient& offer = *productIngredients.at(index);
+        cell.SetName(fmt::format("Offer{}", index))
+            .SetText(offer.NameIngredient())
+            .Set("subtitle", offer.SupplierName())
+            .SetImage(offer.ProductIconImgPath())
+            .Set("unitPrice", UnitPrice(offer.UnitPrice()))
+            .Set("size", engine::FormatGrouped(offer.OrderStockNum()))
+            .Set("quality", fmt::format("{}%", offer.Quality()))
+            .SetSelected(offer.UID() == scrollViewText)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+    Find("Buy").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+void BusinessPurchaseProductIngredientsPopupView::CellClicked(int index)
+{
+    scrollViewText = productIngredients.at(index)->UID();
+    Find("Offers").RefreshRows();
+}
+
+void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (scrollViewText.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Ingredients",
+                                                         "Choose product ingredients to purchase.");
+    const auto chosen = std::ranges::find(productIngredients, scrollViewText, &BusinessProductIngredient::UID);
+    if (chosen == productIngredients.end())
+        return;
+    const Ref<BusinessProductIngredient> offer = *chosen;
+    BusinessSteps::Ask(
+        {.title = "Purchase Ingredients",
+         .message = fmt::format(
+             "Ingredient: {}\nSupplier: {}\nQuality: {}\nUnit Price: {}\nOrder Quantity: {}\nTotal: {}{}",
+             offer->NameIngredient(), offer->SupplierName(), offer->Quality(), UnitPrice(offer->UnitPrice()),
+             offer->OrderStockNum(), BusinessDataService::Currency(), engine::FormatGrouped(Total(*offer), 2)),
+         .icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredients",
+         .positive = "Confirm",
+         .negative = "Cancel",
+         .onPositive = [self = Handle<BusinessPurchaseProductIngredientsPopupView>(this), offer] {
+             if (self)
+                 self->Buy(offer);
+         }});
+}
+
+void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductIngredient>& offer)
+{
+    if (!businessData)
+        return;
+    // The product is found before anything is paid: a product that is gone takes no money.
+    Ref<BusinessProduct> product;
+    for (const auto& own : businessData->BusinessProductsList())
+        if (own->UID() == model.AccessingBusinessProduct->UID())
+            product = own;
+    if (!product)
+        return;
+    const auto amount = static_cast<int64_t>(Total(*offer));
+    if (!FinancesDataService::TakeMoneyFromBusiness(businessData, amount, false))
+        return;
+    businessData->BusinessFinances()->IncreaseProductCost(amount);
+    Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    product->SetStockPurchaseUnitCostHistory(BusinessProductService::Exact(offer->UnitPrice()));
+    product->AddToQuality(offer->Quality());
+    product->AddToProductIngredientsStock(offer);
+    product->IncreaseCurrentTotalIngredientsStockNum(offer->OrderStockNum());
+    BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(offer->IngredientType()),
+                                                   BusinessQuestType::ActBuyIngredient, false);
+    if (model.IsFirstTimeShown)
+        CharacterService::SaveMainCharacterDataToFile();
+    else {
+        BusinessSteps::Result(product->IconImg(), "Purchased Product Ingredients",
+                              "You have purchased a new product ingredients.", PopupType::SimplePopup);
+        BusinessSteps::Story("I have purchased a new product ingredients.", product->IconImg());
+    }
+    Events::BusinessDetailsActionsView_OnClose.Raise();
+    Events::BusinessProductDetailsActionsView_OnClose.Raise();
+    Owner().Destroy();
+    if (model.IsFirstTimeShown)
+        BusinessProductMarkUpPopupController(product, true, offer->NameIngredient(), offer->UnitPrice(),
+                                             offer->OrderStockNum())
+            .SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
