@@ -338,7 +338,7 @@ using Kind = InteractionType;
 const std::vector<ScenarioPlace> MeetingsElsewhere = {
     {.name = "SchoolDance", .build = MeetingPlaces::SchoolDance, .scene = Scene::FirstKiss, .title = "School Dance"},
     {.name = "SchoolHallway", .build = MeetingPlaces::SchoolHallway, .scene = Scene::FirstKiss},
-    {.name = "ParkDate", .build = MeetingPlaces::ParkDate, .scene = Scene::Dating},
+    {.name = "ParkDate", .build = MeetingPlaces::ParkDate, .scene = Scene::AddNewFriend, .title = "Date Opportunity"},
     {.name = "Lounge", .build = MeetingPlaces::Lounge, .scene = Scene::HookUp},
     {.name = "CafeTerrace", .build = MeetingPlaces::CafeTerrace, .scene = Scene::AddNewFriend},
     {.name = "BreakUp", .build = Quarrel, .scene = Scene::RelationshipOver},

@@ -215,7 +215,7 @@ TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
     const std::tuple<ActivityInteractionSceneType, const char*, const char*, const char*> cases[] = {
         {FirstKiss, "School Dance", meeting, "SchoolDance"},
         {FirstKiss, "First Kiss", meeting, "SchoolHallway"},
-        {Dating, "New Date", meeting, "ParkDate"},
+        {AddNewFriend, "Date Opportunity", meeting, "ParkDate"},
         {HookUp, "Hook Up", meeting, "Lounge"},
         {AddNewFriend, "New Friend", meeting, "CafeTerrace"},
         {RelationshipOver, "Break Up", meeting, "BreakUp"},
