@@ -1,4 +1,5 @@
 #include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/sports/career/sportsperson_system.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -123,7 +124,7 @@ void ProcessIfUniqueProfessionSportsperson(const Life& life)
 {
     const auto sportsperson = life->UniqueProfessionSportspersonData();
     if (WorksAs(life, ProfessionType::Sportsperson) && sportsperson && sportsperson->IsActive()) {
-        // TODO(sports): SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
+        SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
     }
 }
 
@@ -180,7 +181,7 @@ void ProcessIfAttendingSportClubs(const Life& life)
         for (const SportClub& club : clubs)
             (*life.*club.setSignedUp)(false);
     } else if (life->UniqueProfessionSportspersonData()) {
-        // TODO(sports): SportspersonSystem::ImproveSportSkills(first->sport);
+        SportspersonSystem::ImproveSportSkills(first->sport);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/records/tovrenna_job.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -75,7 +77,9 @@ void EndUniqueProfessions()
     ChangeConditions(Player(), {}, {Cond_havePMC});
     // TODO(acting): ActorSystem::CompleteActingProject when the player's actor record exists and is active.
     // TODO(music): MusicianSystem::CompleteMusicianProfession when the musician record exists and is active.
-    // TODO(sports): SportspersonSystem::CompleteSportspersonProfession when that record exists and is active.
+    if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();
+        sportsperson && sportsperson->IsActive())
+        SportspersonSystem::CompleteSportspersonProfession();
 }
 
 void Tell(const std::string& line, const char* icon)

@@ -2,15 +2,16 @@
 
 #include "engine/core/log.h"
 #include "scripts/character/character_service.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/foundation/widgets/circular_bar.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/progression/skills_data.h"
+#include "scripts/sports/interactions/sportsperson_interactions.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 
 #include <map>
@@ -125,8 +126,8 @@ void SkillsView::CellClicked(int index, const Skill& skill)
     VibrationService::VibrateHaptic();
     engine::Log(fmt::format("Index {}, Skill Type: {}", index, engine::NameOf(skill.SkillType)));
     if (Sports.contains(skill.SkillType)) {
-        // TODO(sports): run InteractionSportspersonSkills for the row's sport.
-        ShowComingSoon();
+        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Sportsperson_Skills,
+                                              New<InteractionSportspersonSkills>(Sports.at(skill.SkillType)));
         return;
     }
     SupportPopup::LoadAndShowSupportPopupInfo(

@@ -44,9 +44,6 @@ const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEq
 const ComingSoon soldiers({Menu::Work, Menu::Person}, "UniqueProfession_Warlord_");
 const ComingSoon army({Menu::Work}, "UniqueProfession_Army_");
 
-// TODO(sports): the leagues, and the sportsperson's actions.
-const ComingSoon sports({Menu::Sportsperson, Menu::Work}, "UniqueProfession_Sportsperson_");
-
 // TODO(music): the ways into music, and the musician's actions.
 const ComingSoon music({Menu::Musician, Menu::Work}, "UniqueProfession_Musician_");
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/scenarios/sportsperson_scenarios.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -78,7 +79,8 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
 void UniqueProfessionSportspersonProcessorManager::ShowFinalSportsGameSimulationResultPopup(int score1, int score2)
 {
     engine::Log("Final result: " + std::to_string(score1) + ":" + std::to_string(score2));
-    // TODO(sports): SportspersonGameSimulationScenario shows the game's result with the two teams.
+    SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopup(score1, score2, sportTeam1, sportTeam2,
+                                                                                 isFinalGame);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

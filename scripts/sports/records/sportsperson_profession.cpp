@@ -1,5 +1,9 @@
 #include "scripts/sports/records/sportsperson_profession.h"
 
+#include "scripts/sports/career/sport_record_access.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/scenarios/sportsperson_scenarios.h"
+
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -81,6 +85,69 @@ void SportspersonProfession::IncreaseChampionshipsNum()
         if (slot)
             slot->IncreaseCareerChampionships();
     });
+}
+
+void SportspersonProfession::ResetSportspersonData()
+{
+    IsActive_ = false;
+    IconPath_.clear();
+    SubIconPath_.clear();
+    TotalEarnings_ = 0;
+    ContractYearsPassed_ = 0;
+    SportType_ = SportspersonSportType::Soccer;
+    YearsActive_ = 0;
+    WasInjured_ = false;
+    SeasonNum_ = 0;
+}
+
+void SportspersonProfession::ProcessYearlyCareerProgress()
+{
+    IncrementSeasonNum();
+    IncrementYearsActive();
+    IncrementContractYearsPassed();
+    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
+}
+
+void SportspersonProfession::ProcessYearlyAlgorithmsAfterSimulationGame()
+{
+    SportspersonSystem::ProcessYearlyAlgorithmsAfterSimulationGame();
+}
+
+void SportspersonProfession::CheckIfNeedToMakeFamous(int mastery)
+{
+    SportspersonSystem::CheckIfNeedToMakeFamous(mastery);
+}
+
+int LeagueAgeStamp(const SportspersonProfession& career, SportspersonSportLeagueType league)
+{
+    using enum SportspersonSportLeagueType;
+    switch (league) {
+    case ProEnglishSoccerLeague: return career.LastTimePlayerAgeGeneratedSeasonRankingProEnglishSoccerLeague();
+    case ProSpanishSoccerLeague: return career.LastTimePlayerAgeGeneratedSeasonRankingProSpanishSoccerLeague();
+    case ProAmericanFootballLeague: return career.LastTimePlayerAgeGeneratedSeasonRankingProAmericanFootballLeague();
+    case ProAmericanBasketballAssociation:
+        return career.LastTimePlayerAgeGeneratedSeasonRankingProAmericanBasketballLeague();
+    case ProAmericanBaseballLeague: return career.LastTimePlayerAgeGeneratedSeasonRankingProAmericanBaseballLeague();
+    case ProAmericanHockeyLeague: return career.LastTimePlayerAgeGeneratedSeasonRankingProAmericanHockeyLeague();
+    default: return 0;
+    }
+}
+
+void SetLeagueAgeStamp(SportspersonProfession& career, SportspersonSportLeagueType league, int age)
+{
+    using enum SportspersonSportLeagueType;
+    switch (league) {
+    case ProEnglishSoccerLeague: return career.SetLastTimePlayerAgeGeneratedSeasonRankingProEnglishSoccerLeague(age);
+    case ProSpanishSoccerLeague: return career.SetLastTimePlayerAgeGeneratedSeasonRankingProSpanishSoccerLeague(age);
+    case ProAmericanFootballLeague:
+        return career.SetLastTimePlayerAgeGeneratedSeasonRankingProAmericanFootballLeague(age);
+    case ProAmericanBasketballAssociation:
+        return career.SetLastTimePlayerAgeGeneratedSeasonRankingProAmericanBasketballLeague(age);
+    case ProAmericanBaseballLeague:
+        return career.SetLastTimePlayerAgeGeneratedSeasonRankingProAmericanBaseballLeague(age);
+    case ProAmericanHockeyLeague: return career.SetLastTimePlayerAgeGeneratedSeasonRankingProAmericanHockeyLeague(age);
+    default: return;
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

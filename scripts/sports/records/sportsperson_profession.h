@@ -84,6 +84,14 @@ public:
     void IncrementContractYearsPassed() { ++ContractYearsPassed_; }
     void IncreaseTotalEarnings(int64_t amount) { TotalEarnings_ += amount; }
 
+    // Clears the running contract; what each sport has learned, and its tables, stay.
+    void ResetSportspersonData();
+
+    // The career's year: the counters rise and the season's final game is queued. The season is settled after it.
+    void ProcessYearlyCareerProgress();
+    void ProcessYearlyAlgorithmsAfterSimulationGame();
+    void CheckIfNeedToMakeFamous(int mastery);
+
     // Of the current sport, unless another is named. Asking opens a team sport's record; the other sports give 0.
     int GetMastery();
     int GetOverallSkill(std::optional<SportspersonSportType> sport = std::nullopt);

@@ -1,8 +1,15 @@
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+
+#include "engine/core/text.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -36,6 +43,36 @@ const char* BackdropOf(SportspersonSportType sport)
     }
 }
 
+// The contract, the team's season so far, and how the player stands in the sport.
+void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
+{
+    using System = SportspersonSystem;
+    const Ref<SportTeam> team = System::GetMyTeam();
+    const std::string currency = CurrentLife()->Currency();
+    const int years = std::max(1, career.ContractYears());
+    sheet.title = career.Title() + (team ? " for " + team->TeamName() : "");
+    if (!career.IconPath().empty())
+        sheet.icon = career.IconPath();
+    sheet.lines = {{"Sport:", std::string(engine::NameOf(career.SportType()))},
+                   {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(career.LeagueType()))},
+                   {"Team:", team ? team->TeamName() : "None"},
+                   {"Role:", System::GetMyRoleString()},
+                   {"Contract:", fmt::format("{} ({}/{} {})", engine::FormatMoney(currency, career.ContractValue()),
+                                             career.ContractYearsPassed(), years, years == 1 ? "year" : "years")},
+                   {"Injured:", System::IsInjured() ? "Yes" : "No"},
+                   {"Championships:", std::to_string(System::GetCareerChampionshipsNum())}};
+    if (team) {
+        const SportTeams league = System::GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType());
+        sheet.lines.push_back({"Season Results:", System::GetTeamSeasonResults(team, career.SportType())});
+        if (!league.empty())
+            sheet.lines.push_back({"Standing:", fmt::format("{} of {}", team->Rank(), league.size())});
+    }
+    sheet.rings = {
+        {"Mastery", static_cast<double>(career.GetMastery())},
+        {"Overall Skill", static_cast<double>(career.GetOverallSkill())},
+        {"Team Power", team && team->CurrentSeason() ? static_cast<double>(team->CurrentSeason()->Power()) : 0}};
+}
+
 void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
 {
     using Backdrop = ActionStudioCutsceneType;
@@ -60,7 +97,7 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
         sheet.actions = Menus::GetInteractions_ProfessionSportsperson();
         sheet.backdrop = {Backdrop::SportspersonProfession,
                           BackdropOf(life.UniqueProfessionSportspersonData()->SportType())};
-        // TODO(sports): the sportsperson's titles, lines and rings.
+        DescribeSportsperson(sheet, *life.UniqueProfessionSportspersonData());
         break;
     }
 }

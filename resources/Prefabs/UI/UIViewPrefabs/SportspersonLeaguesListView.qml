@@ -1,0 +1,11 @@
+import Kit
+
+Screen {
+    title: "Leagues"
+
+    Rows {
+        objectName: "Leagues"
+
+        ListRow { objectName: "League" }
+    }
+}

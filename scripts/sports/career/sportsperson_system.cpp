@@ -1,0 +1,623 @@
+#include "scripts/sports/career/sportsperson_system.h"
+
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_medical.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/character_precondition_service.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/unique_profession.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/sports/career/sport_record_access.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/sports/scenarios/sportsperson_scenarios.h"
+#include "scripts/sports/simulation/season_simulator.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum SportspersonSportType;
+using League = SportspersonSportLeagueType;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+std::string Lower(std::string_view text)
+{
+    return engine::ToLower(text);
+}
+
+} // namespace
+
+SportspersonProfession& SportspersonSystem::Career()
+{
+    const Ref<MainCharacter> player = Player();
+    if (!player->UniqueProfessionSportspersonData()) {
+        player->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+    return *player->UniqueProfessionSportspersonData();
+}
+
+bool SportspersonSystem::IsLeagueOf(SportspersonSportType sport, SportspersonSportLeagueType league)
+{
+    switch (sport) {
+    case Soccer: return league == League::ProEnglishSoccerLeague || league == League::ProSpanishSoccerLeague;
+    case Football: return league == League::ProAmericanFootballLeague;
+    case Basketball: return league == League::ProAmericanBasketballAssociation;
+    case Baseball: return league == League::ProAmericanBaseballLeague;
+    case Hockey: return league == League::ProAmericanHockeyLeague;
+    default: return false;
+    }
+}
+
+std::string SportspersonSystem::SportIcon(SportspersonSportType sport)
+{
+    switch (sport) {
+    case Soccer: return "Icons/Interactions/icon_interaction_sportsperson_soccer";
+    case Football: return "Icons/Interactions/icon_interaction_sportsperson_football";
+    case Basketball: return "Icons/Interactions/icon_interaction_sportsperson_basketball";
+    case Baseball: return "Icons/Interactions/icon_interaction_sportsperson_baseball";
+    case Hockey: return "Icons/Interactions/icon_interaction_sportsperson_hockey";
+    default: return {};
+    }
+}
+
+std::string SportspersonSystem::GameSetScenario(SportspersonSportType sport)
+{
+    switch (sport) {
+    case Soccer: return "AS_SO_InteractionSportspersonSoccerGameSet";
+    case Football: return "AS_SO_InteractionSportspersonFootballGameSet";
+    case Basketball: return "AS_SO_InteractionSportspersonBasketballGameSet";
+    case Baseball: return "AS_SO_InteractionSportspersonBaseballGameSet";
+    case Hockey: return "AS_SO_InteractionSportspersonHockeyGameSet";
+    default: return {};
+    }
+}
+
+// ---- Reading the career
+
+Ref<SportTeam> SportspersonSystem::GetMyTeam()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    Ref<SportTeam> team;
+    if (career)
+        VisitSportRecord(*career, career->SportType(), false, [&](auto& record) { team = record.MyTeam(); });
+    return team;
+}
+
+std::string SportspersonSystem::GetMyRoleString()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    std::string role;
+    if (career)
+        VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
+            role = TovrennaUtilities::SplitCamelCase(engine::NameOf(record.RoleType()));
+        });
+    return role;
+}
+
+std::string SportspersonSystem::GetLastTeamRole(SportspersonSportType sport)
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    std::string role;
+    if (career)
+        VisitSportRecord(*career, sport, false, [&](auto& record) { role = record.LastRoleTypeString(); });
+    return role;
+}
+
+int SportspersonSystem::GetCareerChampionshipsNum()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    int championships = 0;
+    if (career)
+        VisitSportRecord(*career, career->SportType(), false,
+                         [&](auto& record) { championships = record.CareerChampionships(); });
+    return championships;
+}
+
+SportTeams SportspersonSystem::GetAllTeamsFromSameLeague(SportspersonSportType sport,
+                                                         SportspersonSportLeagueType league)
+{
+    SportspersonProfession& career = Career();
+    if (!IsLeagueOf(sport, league) || LeagueAgeStamp(career, league) != Player()->Age())
+        return {};
+    SportTeams teams;
+    VisitSportRecord(career, sport, false, [&](auto& record) {
+        if (auto* list = LeagueList(record, league))
+            teams = *list;
+    });
+    return teams;
+}
+
+Ref<SportTeam> SportspersonSystem::GetOpponentTeamFromSameLeague()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    if (!career)
+        return {};
+    const Ref<SportTeam> mine = GetMyTeam();
+    SportTeams others;
+    VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
+        if (auto* list = LeagueList(record, career->LeagueType()))
+            for (const auto& team : *list)
+                if (team && (!mine || team->TeamName() != mine->TeamName()))
+                    others.push_back(team);
+    });
+    if (others.empty()) {
+        engine::Log("No opponent left in the league");
+        return {};
+    }
+    return others[SharedRandom().Next(0, static_cast<int>(others.size()))];
+}
+
+std::string SportspersonSystem::GetTeamSeasonResults(const Ref<SportTeam>& team, SportspersonSportType sport)
+{
+    if (!team || !team->CurrentSeason())
+        return {};
+    const SportSeasonRow& row = *team->CurrentSeason();
+    switch (sport) {
+    case Soccer: return fmt::format("W{}-D{}-L{}", row.Wins(), row.Draws(), row.Losses());
+    case Football: return fmt::format("W{}-L{}-T{}", row.Wins(), row.Losses(), row.Draws());
+    case Hockey: return fmt::format("W{}-L{}-OTL{}", row.Wins(), row.Losses(), row.OvertimeLosses());
+    default: return fmt::format("W{}-L{}", row.Wins(), row.Losses());
+    }
+}
+
+std::vector<JsonModel::SportspersonTeam> SportspersonSystem::LeagueTeams(SportspersonSportLeagueType league)
+{
+    std::vector<JsonModel::SportspersonTeam> teams;
+    std::set<std::string> names;
+    for (JsonModel::SportspersonTeam team : LoadJsonService::LoadJSON_SportspersonTeam(league)) {
+        if (team.TeamName.empty() || team.Power <= 0 || !names.insert(team.TeamName).second) {
+            engine::Log("Left out a team of " + std::string(engine::NameOf(league)) + ": \"" + team.TeamName +
+                        "\", power " + std::to_string(team.Power));
+            continue;
+        }
+        for (std::string* colour : {&team.TeamPrimaryColor, &team.TeamSecondaryColor}) {
+            static const auto IsHex = [](std::string_view text) {
+                if (text.starts_with('#'))
+                    text.remove_prefix(1);
+                return (text.size() == 3 || text.size() == 6 || text.size() == 8) &&
+                       text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+            };
+            if (!IsHex(*colour)) {
+                engine::Log("The colour \"" + *colour + "\" of " + team.TeamName + " is white");
+                *colour = "#ffffff";
+            }
+        }
+        teams.push_back(std::move(team));
+    }
+    if (teams.size() < 2)
+        engine::Log("The league " + std::string(engine::NameOf(league)) + " has fewer than two teams");
+    return teams;
+}
+
+// ---- Starting and ending
+
+void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType league, SportspersonSportType sport,
+                                                     std::string iconPath, std::string teamRole, int contractYears,
+                                                     int64_t contractValue, const Ref<SportTeam>& myNewSportTeam)
+{
+    engine::Log("Start new sportsperson career");
+    if (!myNewSportTeam || contractYears < 1) {
+        engine::Log("No contract to sign");
+        return;
+    }
+    const Ref<MainCharacter> player = Player();
+    SportspersonProfession& career = Career();
+    OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
+    const std::string title = std::string(engine::NameOf(sport)) + " Player";
+    std::string role = teamRole;
+    std::erase(role, ' ');
+
+    VisitSportRecord(career, sport, true, [&](auto& record) {
+        record.SetMyTeam(myNewSportTeam);
+        if (record.Mastery() == 0)
+            record.IncreaseMastery(SharedRandom().Next(10, 15));
+        using Role = std::remove_cvref_t<decltype(record.RoleType())>;
+        if (const auto parsed = engine::ParseEnum<Role>(role)) {
+            record.SetRoleType(*parsed);
+            record.SetLastRoleTypeString(role);
+        }
+    });
+    const std::string sportIcon = SportIcon(sport);
+
+    career.ResetSportspersonData();
+    career.SetIsActive(true);
+    career.SetIconPath(iconPath);
+    career.SetSubIconPath(sportIcon);
+    career.SetSportType(sport);
+    career.SetLeagueType(league);
+    career.SetTitle(title);
+    career.SetContractYears(contractYears);
+    career.SetContractValue(contractValue);
+
+    const std::string& teamName = myNewSportTeam->TeamName();
+    const std::string jobTitle = title + " for " + teamName;
+    const std::string money = engine::FormatMoney(player->Currency(), contractValue);
+    const std::string roleWords = TovrennaUtilities::SplitCamelCase(role);
+    const std::string terms = fmt::format("signed {} ({} year) contract with {} as a {} {} player.", money,
+                                          contractYears, teamName, Lower(roleWords), Lower(engine::NameOf(sport)));
+    const int power = myNewSportTeam->CurrentSeason() ? myNewSportTeam->CurrentSeason()->Power() : 0;
+
+    AnalyticsWrapperService::LogAnalyticsEvent("sport_st_" + Lower(engine::NameOf(sport)) + "_" + Lower(teamName));
+    AnalyticsWrapperService::LogAnalyticsEvent("sport_st_" + Lower(engine::NameOf(sport)) + "_" + Lower(role));
+
+    OccupationDataService::AddUniqueProfessionToOccupationData(
+        player,
+        New<UniqueProfessionSportsperson>(jobTitle, contractValue / contractYears, iconPath, sportIcon, teamName),
+        ProfessionType::Sportsperson);
+    CharacterPreconditionService::AddPreconditionOfCharacter(
+        player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
+    // TODO(music): the profession details screen that the three careers share opens here; until then the job's own.
+    // The job's screen opens a moment later, with the news of the contract over it.
+    const auto announce = [=] {
+        ShowOccupationView();
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "Sportsperson", "You've " + terms, iconPath,
+            {{"Sport:", std::string(engine::NameOf(sport))},
+             {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(league))},
+             {"Contract:", fmt::format("{} ({} {})", money, contractYears, contractYears == 1 ? "year" : "years")},
+             {"Team:", teamName},
+             {"Role:", roleWords}},
+            {{.title = "Team Power", .value = static_cast<double>(power), .icon = iconPath}});
+    };
+    if (auto* scene = engine::World::Find<UniqueProfessionSportspersonProcessorManager>())
+        scene->After(0.3f, announce);
+    else
+        announce();
+    MainStoryDataService::AddTextToStoryline("I've " + terms, iconPath, true);
+}
+
+void SportspersonSystem::ShowOccupationView()
+{
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    DynamicDetailsActionsController(DetailsViewType::FullTimeJob, "Sportsperson").SetupControllerAndSpawnView();
+}
+
+void SportspersonSystem::CompleteSportspersonProfession()
+{
+    const Ref<MainCharacter> player = Player();
+    if (!player->UniqueProfessionSportspersonData())
+        return;
+    player->UniqueProfessionSportspersonData()->ResetSportspersonData();
+    CharacterPreconditionService::RemovePreconditionOfCharacter(
+        player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// ---- The year
+
+void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    if (!career || !career->IsActive())
+        return;
+    career->ProcessYearlyCareerProgress();
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void SportspersonSystem::ProcessYearlyAlgorithmsAfterSimulationGame()
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    if (!career || !career->IsActive())
+        return;
+    const SportTeams teams = RunSeasonRankingGenerator(career->SportType(), career->LeagueType(), true);
+    const int standing = GetStandingRankOfMyTeam(teams);
+    UpdateMyTeamDataAfterSeason(teams);
+    if (const Ref<SportTeam> team = GetMyTeam())
+        SportspersonSeasonResultScenario::ShowSeasonTeamResult(standing, team);
+    if (career->ContractYearsPassed() >= career->ContractYears()) {
+        engine::Log("sportsperson CheckIfNeedToCompleteOrRenewContract");
+        RenewOrFinishContractAndShowPopup(standing);
+    }
+    CheckIfNeedToMakeFamous(career->GetMastery());
+}
+
+SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType sport,
+                                                         SportspersonSportLeagueType league, bool isPlayerSkillsBased)
+{
+    const std::vector<JsonModel::SportspersonTeam> content =
+        isPlayerSkillsBased ? std::vector<JsonModel::SportspersonTeam>{} : LeagueTeams(league);
+    SportspersonProfession& career = Career();
+    const int skill = isPlayerSkillsBased ? career.GetOverallSkill() : 0;
+    const bool injured = isPlayerSkillsBased && IsInjured();
+    if (!IsLeagueOf(sport, league))
+        return {};
+
+    SportTeams allTeams;
+    Ref<SportTeam> myTeam;
+    VisitSportRecord(career, sport, true, [&](auto& record) {
+        if (auto* list = LeagueList(record, league); list && isPlayerSkillsBased)
+            allTeams = *list;
+        myTeam = record.MyTeam();
+    });
+    SetLeagueAgeStamp(career, league, Player()->Age());
+
+    SportSeasonSimulator simulator(sport);
+    const std::vector<Ref<SportSeasonRow>> table =
+        isPlayerSkillsBased ? simulator.RunSeasonWhileInProfession(allTeams, myTeam, skill, injured)
+                            : simulator.RunSeasonOnce(content);
+    if (table.empty())
+        engine::Log("No table for " + std::string(engine::NameOf(league)));
+    SportDebugFormatter::Log(sport, table);
+    SportTeams result = SetupRankingOfTeams(table, sport, league);
+    CharacterService::SaveMainCharacterDataToFile();
+    return result;
+}
+
+SportTeams SportspersonSystem::SetupRankingOfTeams(const std::vector<Ref<SportSeasonRow>>& rows,
+                                                   SportspersonSportType sport, SportspersonSportLeagueType league)
+{
+    SportTeams teams;
+    int place = 1;
+    for (const auto& row : rows) {
+        teams.push_back(
+            New<SportTeam>(row->TeamName(), sport, league, row->City(), row->Country(), row->IconPath(), place, row));
+        engine::Log(fmt::format("Team: {}, Rank: {}", row->TeamName(), place));
+        ++place;
+    }
+    if (IsLeagueOf(sport, league))
+        VisitSportRecord(Career(), sport, true, [&](auto& record) {
+            if (auto* list = LeagueList(record, league))
+                *list = teams;
+        });
+    CharacterService::SaveMainCharacterDataToFile();
+    return teams;
+}
+
+int SportspersonSystem::GetStandingRankOfMyTeam(const SportTeams& teams)
+{
+    const Ref<SportTeam> mine = GetMyTeam();
+    if (!mine)
+        return 0;
+    for (const auto& team : teams)
+        if (team->TeamName() == mine->TeamName())
+            return team->Rank();
+    return 0;
+}
+
+void SportspersonSystem::UpdateMyTeamDataAfterSeason(const SportTeams& teams)
+{
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    const Ref<SportTeam> mine = GetMyTeam();
+    if (!career || !mine)
+        return;
+    Ref<SportTeam> found = mine;
+    for (const auto& team : teams)
+        if (team->TeamName() == mine->TeamName()) {
+            engine::Log("Updated team data for " + team->TeamName());
+            found = team;
+            break;
+        }
+    VisitSportRecord(*career, career->SportType(), false, [&](auto& record) { record.SetMyTeam(found); });
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void SportspersonSystem::CheckIfNeedToMakeFamous(int mastery)
+{
+    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && mastery < 11)
+        return;
+    const Ref<MainCharacter> player = Player();
+    if (!player->CharacterFameData() || player->CharacterFameData()->IsFamous())
+        return;
+    for (const auto& waiting : QueuesDispatcher::GetMainPopupQueue())
+        if (engine::Contains(waiting->MainTitle(), "New Star"))
+            return;
+    engine::Log("became famous popup");
+    const int fame = SharedRandom().Next(10, 26);
+    // TODO(fame): FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Sportsperson, fame).
+    engine::Log("fame value " + std::to_string(fame));
+}
+
+// ---- Contracts
+
+bool SportspersonSystem::CheckIfNeedToMakeContractOfferAfterTryout(int overallSkill, int teamPower)
+{
+    engine::Log(fmt::format("Overall skill: {}%, Team power: {}%", overallSkill, teamPower));
+    if (overallSkill < 10)
+        return false;
+    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(overallSkill))
+        return true;
+    const Ref<MainCharacter> player = Player();
+    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+            player->CharacterStatsData()->Athleticism()) &&
+        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+            player->CharacterSkillsData()->Fitness()))
+        return true;
+    if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(teamPower))
+        return true;
+    return SharedRandom().Next(20) > 15;
+}
+
+namespace {
+
+struct ContractModel {
+    float defaultSpread;
+    float k, e, m, f;
+    std::array<std::pair<float, float>, 5> roles;
+    std::array<int, 5> yearsAdjustment;
+    int mostYears; // 0 for no clamp
+};
+
+ContractModel ContractOf(SportspersonSportType sport)
+{
+    switch (sport) {
+    case Football:
+        return {0.12f,
+                5,
+                2.18f,
+                10000,
+                0.6f,
+                {{{0.12f, 1.6f}, {0.18f, 1.15f}, {0.14f, 1.25f}, {0.13f, 1.1f}, {0.10f, 0.7f}}},
+                {1, -1, 0, 0, 0},
+                6};
+    case Basketball:
+        return {0.1f,
+                7,
+                2.15f,
+                10000,
+                0.6f,
+                {{{0.12f, 1.35f}, {0.13f, 1.25f}, {0.10f, 1.2f}, {0.11f, 1.15f}, {0.14f, 1.4f}}},
+                {0, 0, 0, 0, 0},
+                0};
+    case Baseball:
+        return {0.1f,
+                7,
+                2.2f,
+                8000,
+                0.6f,
+                {{{0.15f, 1.4f}, {0.10f, 1.0f}, {0.12f, 1.1f}, {0.12f, 1.2f}, {0.18f, 1.3f}}},
+                {0, 0, 0, 0, 0},
+                0};
+    case Hockey:
+        return {0.12f,
+                6,
+                2.1f,
+                9000,
+                0.6f,
+                {{{0.10f, 1.45f}, {0.12f, 1.2f}, {0.11f, 1.35f}, {0.13f, 1.25f}, {0.20f, 0.9f}}},
+                {1, 0, 0, 0, -1},
+                7};
+    default:
+        return {0.12f,           5,     2.12f,
+                10000,           0.75f, {{{0.10f, 1.2f}, {0.11f, 1.1f}, {0.12f, 1.25f}, {0.13f, 1.4f}, {0.14f, 1.55f}}},
+                {1, 0, 0, 0, 1}, 7};
+    }
+}
+
+} // namespace
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportType sport, int roleType,
+                                                             int overallSkill, int fameValue)
+{
+    if (SportIcon(sport).empty())
+        return {0, 1};
+    const ContractModel model = ContractOf(sport);
+    const bool isKnownRole = roleType >= 0 && roleType < 5;
+    const float spread = isKnownRole ? model.roles[roleType].first : model.defaultSpread;
+    const float multiplier = isKnownRole ? model.roles[roleType].second : 1.f;
+    const float r = engine::EngineRandom().Range(1 - spread, std::nextafter(1 + spread, 2.f));
+    const float s = static_cast<float>(std::clamp(overallSkill, 0, 100));
+    int years = engine::ToInt(engine::RoundHalfToEven(1 + s / 100 * model.k));
+    const float fame = static_cast<float>(std::clamp(fameValue, 0, 100));
+    const float value = (1 + fame / 100 * model.f) * (r * (std::pow(s, model.e) * multiplier * model.m));
+    if (isKnownRole)
+        years += model.yearsAdjustment[roleType];
+    if (model.mostYears > 0) {
+        years = std::min(years, model.mostYears);
+        if (years < 2)
+            years = 1;
+    }
+    // Whatever a model says, a contract runs at least a year.
+    return {static_cast<int64_t>(value), std::max(1, years)};
+}
+
+void SportspersonSystem::PayForContractYear()
+{
+    SportspersonProfession& career = Career();
+    career.IncreaseTotalEarnings(career.ContractValue() / std::max(1, career.ContractYears()));
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+std::vector<std::string> SportspersonSystem::Positions(SportspersonSportType sport)
+{
+    std::vector<std::string> positions;
+    const auto add = [&]<class E>(E) {
+        for (const E value : engine::EnumValues<E>())
+            positions.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(value)));
+    };
+    switch (sport) {
+    case Soccer: add(SportspersonSoccerPlayerType{}); break;
+    case Football: add(SportspersonFootballPlayerType{}); break;
+    case Basketball: add(SportspersonBasketballPlayerType{}); break;
+    case Baseball: add(SportspersonBaseballPlayerType{}); break;
+    case Hockey: add(SportspersonHockeyPlayerType{}); break;
+    case Volleyball: add(SportspersonVolleyballPlayerType{}); break;
+    default: break;
+    }
+    return positions;
+}
+
+std::optional<int> SportspersonSystem::ParseRole(SportspersonSportType sport, std::string_view role)
+{
+    std::string name(role);
+    std::erase(name, ' ');
+    const auto parse = [&]<class E>(E) -> std::optional<int> {
+        if (const auto value = engine::ParseEnum<E>(name))
+            return static_cast<int>(*value);
+        return std::nullopt;
+    };
+    switch (sport) {
+    case Soccer: return parse(SportspersonSoccerPlayerType{});
+    case Football: return parse(SportspersonFootballPlayerType{});
+    case Basketball: return parse(SportspersonBasketballPlayerType{});
+    case Baseball: return parse(SportspersonBaseballPlayerType{});
+    case Hockey: return parse(SportspersonHockeyPlayerType{});
+    default: return std::nullopt;
+    }
+}
+
+// ---- Training
+
+void SportspersonSystem::ImproveSportSkills(SportspersonSportType sport)
+{
+    using enum CharacterStatsDataType;
+    const Ref<MainCharacter> player = Player();
+    const CharacterStatsDataType stats[] = {Athleticism, Looks, Health, Discipline, Willpower, Ambition, Happiness};
+    const std::pair<int, int> ranges[] = {{2, 5}, {1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 5}};
+    int gains[7];
+    for (int index = 0; index < 7; ++index)
+        gains[index] = SharedRandom().Next(ranges[index].first, ranges[index].second);
+    for (int index = 0; index < 7; ++index)
+        player->CharacterStatsData()->Increase(stats[index], gains[index]);
+    player->CharacterSkillsData()->IncreaseFitness(SharedRandom().Next(3, 5));
+    InteractionGymService::ReduceFatAndIncreaseMuscles(3, 3);
+    VisitSportRecord(Career(), sport, true, [&](auto& record) {
+        for (const auto& [skill, level] : record.GetSkillsDic()) {
+            const int amount = SharedRandom().Next(3, 7);
+            record.IncreaseSkill(skill, amount);
+            engine::Log(fmt::format("Sport {} - Increased Skill: {} by {}%. Total: {}%", engine::NameOf(sport),
+                                    engine::NameOf(skill), amount, level));
+        }
+    });
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+bool SportspersonSystem::IsInjured()
+{
+    for (const auto& illness : Player()->CharacterMedicalData()->IllnessesList())
+        if (illness->SubType() == CharacterIllnessSubType::Injury)
+            return true;
+    return false;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

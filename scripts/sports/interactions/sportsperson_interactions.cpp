@@ -1,0 +1,335 @@
+// The sportsperson's actions between two years, and the way into the leagues.
+#include "scripts/sports/interactions/sportsperson_interactions.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_medical.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/health_data_service.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/life_events/health_popup_data_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/sports/career/sport_record_access.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/sports/scenarios/sportsperson_scenarios.h"
+#include "scripts/sports/texts/sportsperson_drill_texts.h"
+#include "scripts/sports/ui/sportsperson_leagues_views.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum InteractionType;
+using enum CharacterStatsDataType;
+using Body = BodyGestureType;
+using System = SportspersonSystem;
+constexpr const char* DrillIcon = "Icons/Interactions/icon_interaction_sportsperson_drill_improve";
+
+std::vector<Ref<CharacterIllness>> Injuries()
+{
+    std::vector<Ref<CharacterIllness>> injuries;
+    for (const auto& illness : InteractionSteps::Player()->CharacterMedicalData()->IllnessesList())
+        if (illness->SubType() == CharacterIllnessSubType::Injury)
+            injuries.push_back(illness);
+    return injuries;
+}
+
+std::string BackdropOf(SportspersonSportType sport)
+{
+    switch (sport) {
+    case SportspersonSportType::Soccer: return "AS_SO_InteractionSportspersonSoccerBG";
+    case SportspersonSportType::Tennis: return "AS_SO_InteractionSportspersonTennisBG";
+    case SportspersonSportType::Basketball: return "AS_SO_InteractionSportspersonBasketballBG";
+    case SportspersonSportType::Baseball: return "AS_SO_InteractionSportspersonBaseballBG";
+    case SportspersonSportType::Hockey: return "AS_SO_InteractionSportspersonHockeyBG";
+    case SportspersonSportType::Volleyball: return "AS_SO_InteractionSportspersonVolleyballBG";
+    case SportspersonSportType::Golf: return "AS_SO_InteractionSportspersonGolfBG";
+    default: return "AS_SO_InteractionSportspersonFootballBG";
+    }
+}
+
+constexpr CharacterIllnessType DrillInjuries[] = {CharacterIllnessType::SprainedAnkle,
+                                                  CharacterIllnessType::MuscleStrain,
+                                                  CharacterIllnessType::HamstringPull,
+                                                  CharacterIllnessType::KneeLigamentTear,
+                                                  CharacterIllnessType::DislocatedShoulder,
+                                                  CharacterIllnessType::WristSprain,
+                                                  CharacterIllnessType::BackPain,
+                                                  CharacterIllnessType::Concussion,
+                                                  CharacterIllnessType::BrokenArm,
+                                                  CharacterIllnessType::BrokenLeg,
+                                                  CharacterIllnessType::GroinInjury,
+                                                  CharacterIllnessType::ShinSplints,
+                                                  CharacterIllnessType::AchillesTendonRupture,
+                                                  CharacterIllnessType::FracturedRib,
+                                                  CharacterIllnessType::TornRotatorCuff,
+                                                  CharacterIllnessType::BruisedRibs};
+
+// A drill is hurt one time in four or so, when its result is closed.
+void DrawDrillInjury()
+{
+    if (SharedRandom().Next(0, 100) < 71)
+        return;
+    SportspersonProfession& career = System::Career();
+    career.DecreaseMastery(SharedRandom().Next(1, 3));
+    career.SetWasInjured(true);
+    const CharacterIllnessType injury = DrillInjuries[SharedRandom().Next(0, std::size(DrillInjuries))];
+    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(injury, CharacterIllnessSubType::Injury);
+}
+
+} // namespace
+
+InteractionSportspersonDrillAndImprove::InteractionSportspersonDrillAndImprove()
+{
+    Pose(Timed(Body::WorkoutBiceps));
+}
+
+void InteractionSportspersonDrillAndImprove::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (!Injuries().empty())
+        return Refuse("Injured", "You are currently injured. You can't perform this action.");
+    MainChoicePopupController::SetSportspersonSportType(System::Career().SportType());
+    OfferOptions(UniqueProfession_Sportsperson_DrillAndImprove);
+}
+
+void InteractionSportspersonDrillAndImprove::ContinueInteraction(const ChosenOption& option)
+{
+    indexOfContent = option.index;
+    skillName = option.name;
+    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,
+                                                                     InteractionOutcomeType::Success, "", 7))
+        return Close();
+    PlayCutscene({.type = UniqueProfession_Sportsperson_DrillAndImprove,
+                  .title = "Drill & Improve",
+                  .icon = DrillIcon,
+                  .scenario = BackdropOf(System::Career().SportType()),
+                  .playerGesture = Timed(Body::WorkoutBiceps)});
+}
+
+void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
+{
+    SportspersonProfession& career = System::Career();
+    const SportspersonSportType sport = career.SportType();
+    RecordAction(UniqueProfession_Sportsperson_DrillAndImprove);
+    ChangeStats(Player(), {{Athleticism, 2, 4},
+                           {Looks, 1, 2},
+                           {Health, 1, 2},
+                           {Discipline, 1, 2},
+                           {Willpower, 1, 2},
+                           {Ambition, 1, 2},
+                           {Happiness, 1, 4}});
+    Player()->CharacterSkillsData()->IncreaseFitness(SharedRandom().Next(3, 5));
+    InteractionGymService::ReduceFatAndIncreaseMuscles(5, 5);
+    const int gain = SharedRandom().Next(7, 13);
+
+    std::string name = skillName;
+    std::erase(name, ' ');
+    int newValue = 0;
+    std::string sentenceList;
+    std::vector<std::string> lines{""};
+    VisitSportRecord(career, sport, true, [&](auto& record) {
+        using Skill = typename std::remove_cvref_t<decltype(record.GetSkillsDic())>::key_type;
+        const auto skill = engine::ParseEnum<Skill>(name);
+        if (!skill)
+            return;
+        record.IncreaseSkill(*skill, gain);
+        newValue = record.GetSkillsDic()[*skill];
+        lines = SportspersonDrillTexts::LinesOf(sport, static_cast<int>(*skill));
+    });
+    career.IncreaseMastery(SharedRandom().Next(1, 3));
+
+    const std::string title = SharedRandom().Pick(SportspersonDrillTexts::Titles());
+    const std::string raw = "$_You_I practiced " + engine::ToLower(skillName) + ". " + SharedRandom().Pick(lines);
+    const std::string text = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, raw);
+    const std::string story = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, raw);
+    auto popup = SupportPopup::Create(
+        PopupContent{.type = PopupType::SimplePopup, .title = title, .text = text, .icon = DrillIcon},
+        {{.title = skillName,
+          .value = static_cast<double>(newValue),
+          .change = static_cast<double>(gain),
+          .icon = career.SubIconPath()}});
+    popup->SetExecutableActionConsequence(DrawDrillInjury);
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    AnalyticsWrapperService::LogAnalyticsEvent("sport_" + engine::ToLower(engine::NameOf(sport)) + "_drill");
+    MainStoryDataService::AddTextToStoryline(story, DrillIcon, true);
+    RefreshScreen();
+    CheckAchievements();
+    Close();
+}
+
+InteractionSportspersonGameSimulation::InteractionSportspersonGameSimulation()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionSportspersonGameSimulation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (!Injuries().empty())
+        return Refuse("Injured", "You are currently injured. You can't play games.");
+    if (DoneTooOften(UniqueProfession_Sportsperson_GameSimulation))
+        return;
+    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+InteractionSportspersonSkills::InteractionSportspersonSkills(std::optional<SportspersonSportType> sport)
+    : sport(sport.value_or(System::Career().SportType()))
+{}
+
+void InteractionSportspersonSkills::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MainChoicePopupController::SetSportspersonSportType(sport);
+    MainChoicePopupController::Open(UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {});
+}
+
+InteractionSportspersonChampionship::InteractionSportspersonChampionship()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionSportspersonChampionship::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const SportspersonProfession& career = System::Career();
+    SportspersonLeaguesDetailsListController(TovrennaUtilities::SplitCamelCase(engine::NameOf(career.LeagueType())),
+                                             career.SportType(), career.LeagueType())
+        .SetupControllerAndSpawnView();
+}
+
+InteractionSportspersonHeal::InteractionSportspersonHeal(bool isOperation) : isOperation(isOperation)
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const std::vector<Ref<CharacterIllness>> injuries = Injuries();
+    if (injuries.empty())
+        return Refuse("No Injuries", "You don't have any injuries.");
+    Confirm(isOperation ? "Med Operation" : "Recovery",
+            isOperation ? "Do you want to undergo medical operation to recover from your injury?"
+                        : "Do you want to recover from your injury?",
+            "", [injuries] {
+                HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
+                HealthDataService::CureAllInjuries();
+                MainPopupController().SetupControllerAndSpawnView();
+                RefreshScreen();
+                CloseOpenViews();
+            });
+}
+
+InteractionSportspersonRetire::InteractionSportspersonRetire()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const std::string sport(engine::NameOf(System::Career().SportType()));
+    Confirm("Resign", "Do you really want to resign from your " + sport + " career?", "", [] {
+        ChangeStats(
+            Player(),
+            {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
+        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+        RefreshScreen();
+        CloseOpenViews();
+        Close();
+    });
+}
+
+InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport) : sport(sport)
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionSportspersonLeague::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    SportspersonLeaguesListController(sport).SetupControllerAndSpawnView();
+}
+
+void InteractionSportspersonLogOnly::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (type == UniqueProfession_Sportsperson_Transfer)
+        return SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer();
+    engine::Log(className);
+}
+
+namespace {
+
+template <SportspersonSportType Sport>
+void OpenLeagues(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_LeaguesListSoccer,
+                                          New<InteractionSportspersonLeague>(Sport));
+}
+
+const InteractionRows
+    leagues(InteractionMenu::Sportsperson,
+            {{UniqueProfession_Sportsperson_LeaguesListSoccer, OpenLeagues<SportspersonSportType::Soccer>},
+             {UniqueProfession_Sportsperson_LeaguesListAmericanFootball, OpenLeagues<SportspersonSportType::Football>},
+             {UniqueProfession_Sportsperson_LeaguesListBasketball, OpenLeagues<SportspersonSportType::Basketball>},
+             {UniqueProfession_Sportsperson_LeaguesListBaseball, OpenLeagues<SportspersonSportType::Baseball>},
+             {UniqueProfession_Sportsperson_LeaguesListGolf, OpenLeagues<SportspersonSportType::Golf>},
+             {UniqueProfession_Sportsperson_LeaguesListVolleyball, OpenLeagues<SportspersonSportType::Volleyball>},
+             {UniqueProfession_Sportsperson_LeaguesListHockey, OpenLeagues<SportspersonSportType::Hockey>},
+             {UniqueProfession_Sportsperson_LeaguesListTennis, OpenLeagues<SportspersonSportType::Tennis>}});
+
+void Heal(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Recovery,
+                                          New<InteractionSportspersonHeal>(false));
+}
+
+void Operate(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_MedOperation,
+                                          New<InteractionSportspersonHeal>(true));
+}
+
+void Skills(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Skills,
+                                          New<InteractionSportspersonSkills>(std::nullopt));
+}
+
+template <InteractionType Type>
+void LogOnly(const InteractionRequest&)
+{
+    static const char* const Names[] = {"InteractionSportspersonTransfer", "InteractionSportspersonBooster",
+                                        "InteractionSportspersonMetrics", "InteractionSportspersonTrain"};
+    const char* name = Type == UniqueProfession_Sportsperson_Transfer  ? Names[0]
+                       : Type == UniqueProfession_Sportsperson_Booster ? Names[1]
+                       : Type == UniqueProfession_Sportsperson_Metrics ? Names[2]
+                                                                       : Names[3];
+    InteractionsService::StartInteraction(Type, New<InteractionSportspersonLogOnly>(Type, name));
+}
+
+const InteractionRows actions(
+    InteractionMenu::Work,
+    {{UniqueProfession_Sportsperson_GameSimulation, Start<InteractionSportspersonGameSimulation>},
+     {UniqueProfession_Sportsperson_DrillAndImprove, Start<InteractionSportspersonDrillAndImprove>},
+     {UniqueProfession_Sportsperson_Skills, Skills},
+     {UniqueProfession_Sportsperson_Championship, Start<InteractionSportspersonChampionship>},
+     {UniqueProfession_Sportsperson_Recovery, Heal},
+     {UniqueProfession_Sportsperson_MedOperation, Operate},
+     {UniqueProfession_Sportsperson_Resign, Start<InteractionSportspersonRetire>},
+     {UniqueProfession_Sportsperson_Transfer, LogOnly<UniqueProfession_Sportsperson_Transfer>},
+     {UniqueProfession_Sportsperson_Booster, LogOnly<UniqueProfession_Sportsperson_Booster>},
+     {UniqueProfession_Sportsperson_Metrics, LogOnly<UniqueProfession_Sportsperson_Metrics>},
+     {UniqueProfession_Sportsperson_FitnessDevelopment, LogOnly<UniqueProfession_Sportsperson_FitnessDevelopment>}});
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

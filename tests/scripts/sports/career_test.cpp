@@ -1,0 +1,222 @@
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/sports/career/sport_record_access.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/scenarios/sportsperson_scenarios.h"
+#include "scripts/sports/simulation/season_simulator.h"
+#include "tests/scripts/popups/popup_test.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum SportspersonSportType;
+using League = SportspersonSportLeagueType;
+using System = SportspersonSystem;
+
+JsonModel::SportspersonTeam Content(std::string name, int power, float volatility = 0.3f)
+{
+    return {.TeamName = std::move(name),
+            .City = "Boston",
+            .Country = "United States of America",
+            .IconPath = "Icons/Interactions/icon_interaction_sportsperson_soccer",
+            .TeamPrimaryColor = "#123456",
+            .TeamSecondaryColor = "#ffffff",
+            .Power = power,
+            .Volatility = volatility};
+}
+
+class Career : public PopupTest {
+protected:
+    // A table of the league made this year, as the league screen makes it.
+    SportTeams Table(SportspersonSportType sport, League league)
+    {
+        return System::RunSeasonRankingGenerator(sport, league, false);
+    }
+
+    void Sign(SportspersonSportType sport, League league, const Ref<SportTeam>& team, std::string role, int years,
+              int64_t value)
+    {
+        System::StartSportspersonProfession(league, sport, team->IconPath(), std::move(role), years, value, team);
+        test::StepSeconds(0.5f);
+    }
+};
+
+TEST_F(Career, EveryLeagueHasItsInventedTeamsInCitiesThatTheNationsOffer)
+{
+    std::set<std::string> places;
+    for (const auto& nation : NationalityDataService::Nations())
+        for (const std::string& city : nation->defaultCities)
+            places.insert(city + ", " + nation->country);
+    const std::pair<League, size_t> leagues[] = {
+        {League::ProEnglishSoccerLeague, 20},    {League::ProSpanishSoccerLeague, 20},
+        {League::ProAmericanFootballLeague, 32}, {League::ProAmericanBasketballAssociation, 30},
+        {League::ProAmericanBaseballLeague, 30}, {League::ProAmericanHockeyLeague, 32}};
+    for (const auto& [league, count] : leagues) {
+        const auto teams = System::LeagueTeams(league);
+        EXPECT_EQ(teams.size(), count) << engine::NameOf(league);
+        std::set<std::string> names;
+        int elite = 0;
+        for (const auto& team : teams) {
+            EXPECT_TRUE(names.insert(team.TeamName).second) << team.TeamName;
+            EXPECT_TRUE(places.contains(team.City + ", " + team.Country)) << team.TeamName << " in " << team.City;
+            EXPECT_GT(team.Power, 0);
+            elite += team.Power >= 88;
+        }
+        EXPECT_GE(elite, 1) << engine::NameOf(league);
+    }
+}
+
+TEST_F(Career, ASeasonPlaysEveryTeamTwiceAndOrdersTheTableBySport)
+{
+    const std::vector teams{Content("North", 80), Content("South", 70), Content("East", 60)};
+    for (const auto sport : {Soccer, Football, Basketball, Baseball, Hockey, Volleyball}) {
+        SportSeasonSimulator simulator(sport);
+        const auto table = simulator.RunSeasonOnce(teams);
+        ASSERT_EQ(table.size(), 3u);
+        for (size_t place = 0; place < table.size(); ++place) {
+            const SportSeasonRow& row = *table[place];
+            EXPECT_EQ(row.Played(), 4);
+            EXPECT_EQ(row.Rank(), static_cast<int>(place) + 1);
+            EXPECT_EQ(row.GD(), row.GF() - row.GA());
+            if (sport == Basketball || sport == Baseball || sport == Volleyball || sport == Hockey) {
+                EXPECT_EQ(row.Wins() + row.Losses(), 4) << engine::NameOf(sport);
+            }
+            if (place > 0 && (sport == Soccer || sport == Hockey)) {
+                EXPECT_GE(table[place - 1]->Points(), row.Points());
+            }
+        }
+    }
+    EXPECT_TRUE(SportSeasonSimulator(Soccer).RunSeasonOnce({Content("Alone", 80)}).empty());
+    EXPECT_TRUE(SportSeasonSimulator(Soccer).RunSeasonWhileInProfession({}, {}, 50, false).empty());
+}
+
+TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
+{
+    const SportTeams first = Table(Soccer, League::ProEnglishSoccerLeague);
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_EQ(first.front()->Rank(), 1);
+    EXPECT_EQ(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).size(), 20u);
+    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProAmericanHockeyLeague).empty());
+    player->CharacterPersonalData()->SetAge(26);
+    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
+}
+
+TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
+{
+    const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
+    Sign(Basketball, League::ProAmericanBasketballAssociation, teams[3], "Point Guard", 3, 10'000'001);
+    const SportspersonProfession& career = *player->UniqueProfessionSportspersonData();
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_EQ(career.Title(), "Basketball Player");
+    const auto& record = *career.SportBasketball();
+    EXPECT_EQ(record.RoleType(), SportspersonBasketballPlayerType::PointGuard);
+    EXPECT_EQ(record.LastRoleTypeString(), "PointGuard");
+    EXPECT_GE(record.Mastery(), 10);
+    EXPECT_LE(record.Mastery(), 14);
+    EXPECT_EQ(System::GetMyTeam(), teams[3]);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Basketball Player for " + teams[3]->TeamName());
+    EXPECT_EQ(player->CharacterOccupationData()->IncomeFromOccupation(), engine::Decimal(3'333'333));
+    test::Shot("sports_signed");
+    EXPECT_TRUE(test::Shows("You've signed $10,000,001 (3 year) contract with " + teams[3]->TeamName() +
+                            " as a point guard basketball player."));
+
+    // Ending keeps what the sport has learned.
+    System::CompleteSportspersonProfession();
+    EXPECT_FALSE(career.IsActive());
+    EXPECT_EQ(career.SportType(), Soccer);
+    EXPECT_EQ(career.SportBasketball()->RoleType(), SportspersonBasketballPlayerType::PointGuard);
+}
+
+TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)
+{
+    auto row = [](std::string name) {
+        return New<SportSeasonRow>(name, 70, 0.2f, "Boston", "United States of America", "i", "#000", "#fff");
+    };
+    const SportTeams teams =
+        System::SetupRankingOfTeams({row("Mill Town Rovers"), row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
+    VisitSportRecord(System::Career(), Soccer, true, [&](auto& record) { record.SetMyTeam(teams[1]); });
+    EXPECT_EQ(System::GetStandingRankOfMyTeam(teams), 2);
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(System::GetOpponentTeamFromSameLeague(), teams[0]);
+
+    // With no other team left there is no opponent, and no game.
+    System::SetupRankingOfTeams({row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
+    auto& soccer = *System::Career().SportSoccer();
+    soccer.SetMyTeam(soccer.AllTeamsProEnglishSoccerLeague().front());
+    EXPECT_FALSE(System::GetOpponentTeamFromSameLeague());
+    const size_t queued = QueuesDispatcher::GetMainPopupQueue().size();
+    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
+    EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), queued);
+}
+
+TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
+{
+    struct Case {
+        SportspersonSportType sport;
+        int role, skill, years;
+    };
+    const Case cases[] = {{Basketball, 0, 50, 4}, {Baseball, 0, 50, 4}, {Soccer, 4, 50, 5},
+                          {Soccer, 1, 50, 4},     {Soccer, 4, 0, 2},    {Football, 1, 0, 1},
+                          {Hockey, 4, 0, 1},      {Hockey, 7, 0, 1},    {Soccer, 4, 100, 7}};
+    for (const Case& c : cases) {
+        const auto [value, years] = System::GenerateContract(c.sport, c.role, c.skill, 0);
+        EXPECT_EQ(years, c.years) << engine::NameOf(c.sport) << " " << c.role << " " << c.skill;
+        if (c.skill == 0) {
+            EXPECT_EQ(value, 0);
+        }
+    }
+    const auto [value, years] = System::GenerateContract(Soccer, 4, 100, 100);
+    const double expected = 1.75 * std::pow(100.0, 2.12) * 1.55 * 10000;
+    EXPECT_GE(static_cast<double>(value), 0.85 * expected);
+    EXPECT_LE(static_cast<double>(value), 1.15 * expected);
+    EXPECT_EQ(System::ParseRole(Football, "Running Back"), 1);
+    EXPECT_FALSE(System::ParseRole(Football, "Goalkeeper"));
+    for (int tryout = 0; tryout < 50; ++tryout)
+        EXPECT_FALSE(System::CheckIfNeedToMakeContractOfferAfterTryout(9, 10));
+}
+
+TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
+{
+    const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
+    Sign(Soccer, League::ProEnglishSoccerLeague, teams[0], "Goalkeeper", 2, 2'000'000);
+    const std::string great = System::CalculatePersonalSeasonResult(95, 50, false);
+    EXPECT_EQ(great.rfind("Poise under pressure and phenomenal reflexes", 0), 0u) << great;
+    EXPECT_NE(great.find("A season to remember."), std::string::npos);
+    EXPECT_NE(System::CalculatePersonalSeasonResult(10, 0, true).find("tough"), std::string::npos);
+    player->UniqueProfessionSportspersonData()->SetSportType(Tennis);
+    EXPECT_EQ(System::CalculatePersonalSeasonResult(50, 50, false).rfind("You completed another ", 0), 0u);
+}
+
+TEST_F(Career, AFinalGameSettlesTheSeasonWithItsResultAndTheChampions)
+{
+    const SportTeams teams = Table(Hockey, League::ProAmericanHockeyLeague);
+    Sign(Hockey, League::ProAmericanHockeyLeague, teams[0], "Goalie", 1, 900'000);
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::ProcessYearlyAlgorithms_SportspersonProfession();
+    ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
+    EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().front()->MainTitle(), "Hockey Game");
+
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    ASSERT_GE(queue.size(), 2u);
+    EXPECT_NE(queue.front()->MainTitle().find("Season 1"), std::string::npos);
+    const auto& career = *player->UniqueProfessionSportspersonData();
+    EXPECT_EQ(career.TotalEarnings(), 900'000);
+    const bool champions = System::GetMyTeam()->Rank() == 1;
+    EXPECT_EQ(queue.front()->MainTitle() == "Season 1 - CHAMPIONS!!!", champions);
+    EXPECT_EQ(System::GetCareerChampionshipsNum(), champions ? 1 : 0);
+    // The one-year contract is settled this season: renewed or concluded.
+    const std::string next = queue[1]->MainTitle();
+    EXPECT_TRUE(next == "New Contract Renewal" || next == "Contract Concluded") << next;
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
