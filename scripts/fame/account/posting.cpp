@@ -1,10 +1,12 @@
 // Posting on an account: the phone comes out, and the post brings likes or views and new followers.
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/social_media_texts.h"
+#include "scripts/content/social_media_texts_2.h"
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -16,6 +18,8 @@
 #include "scripts/relationships/relationship_type.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -54,26 +58,48 @@ Ref<TovrennaCharacter> AnyFriend(const MainCharacter& player)
     return friends.empty() ? nullptr : SharedRandom().Pick(friends);
 }
 
-class InteractionSocialMediaPost : public AccountInteraction {
+// The three ways of posting differ only in these.
+struct Posting {
+    InteractionType type;
+    const char* cutsceneTitle;
+    // A video post always looks like its own platform, whatever account it goes on.
+    std::optional<SocialMediaType> lookOf;
+    const std::vector<const engine::TextTable*>& (*texts)();
+    bool countsViews;
+    const char* audience;
+    const char* suffix;
+};
+
+const Posting TextPost = {SocialMedia_Post, "Post", std::nullopt, &Texts::PostThemeTexts, false, "Followers", "_post"};
+const Posting YouTubeVideo = {SocialMedia_PostVideoYouTube,
+                              "Post Video",
+                              SocialMediaType::YouTube,
+                              &InteractionSocialMediaDataTexts2::PostVideoYouTube::Tables,
+                              true,
+                              "Subscribers",
+                              "_pvid_yt"};
+
+template <const Posting& posting>
+class InteractionSocialMediaPosting : public AccountInteraction {
 public:
     using AccountInteraction::AccountInteraction;
 
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(SocialMedia_Post); }
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(posting.type); }
 
     void ContinueInteraction(const ChosenOption& option) override
     {
-        const Option* chosen = OptionAt(SocialMedia_Post, option.index);
+        const Option* chosen = OptionAt(posting.type, option.index);
         if (!chosen)
             return;
         indexOfContent = option.index;
         kind = chosen->name;
-        const BodyGestureType gesture =
-            kind == "Selfie" ? BodyGestureType::UsePhoneSelfie : BodyGestureType::UsePhoneTyping;
-        PlayCutscene({.type = SocialMedia_Post,
-                      .title = "Post",
-                      .icon = PostIcon,
-                      .scenario = Scenario,
-                      .playerGesture = Timed(gesture)});
+        const bool isSelfie = posting.type == SocialMedia_Post && kind == "Selfie";
+        PlayCutscene(
+            {.type = posting.type,
+             .title = posting.cutsceneTitle,
+             .icon = PostIcon,
+             .scenario = Scenario,
+             .playerGesture = Timed(isSelfie ? BodyGestureType::UsePhoneSelfie : BodyGestureType::UsePhoneTyping)});
     }
 
     void CompleteAndResultInteraction() override
@@ -82,11 +108,12 @@ public:
         if (!account)
             return;
         const std::string platform = PlatformName();
-        const auto [title, icon] = TitleAndIconOf(account->PlatformType());
+        const auto [title, icon] = TitleAndIconOf(posting.lookOf.value_or(account->PlatformType()));
 
-        const auto& tables = Texts::PostThemeTexts();
+        const auto& tables = posting.texts();
         const bool known = indexOfContent >= 0 && indexOfContent < static_cast<int>(tables.size());
-        const Ref<TovrennaCharacter> friendOf = indexOfContent == RepostFriendIndex ? AnyFriend(*Player()) : nullptr;
+        const bool isRepost = posting.type == SocialMedia_Post && indexOfContent == RepostFriendIndex;
+        const Ref<TovrennaCharacter> friendOf = isRepost ? AnyFriend(*Player()) : nullptr;
         std::string raw = known ? SharedRandom().Pick(*tables[indexOfContent]) : std::string();
         if (!friendOf)
             raw = engine::Replace(raw, "$_NAME", "a friend");
@@ -98,15 +125,29 @@ public:
 
         const auto result = account->GeneratePostResultText(
             account->FollowersCount(), platform, kind, SocialMediaManager::PopularityLevel(), account->IsVerified());
-        const std::string likes = engine::FormatGrouped(result.likesOrViews);
+        const std::string reach = engine::FormatGrouped(result.likesOrViews);
         const std::string gain = "+" + engine::FormatGrouped(result.followersChange);
-        story += " Likes " + likes + ", followers " + gain + "." + result.viralText;
-        account->IncreaseLikesCount(result.likesOrViews);
+        const std::string audience = posting.audience;
+        std::vector<PopupLine> lines = {{posting.countsViews ? "Views:" : "Likes:", reach}, {audience + ":", gain}};
+        story += fmt::format(" {} {}, {} {}.", posting.countsViews ? "Views" : "Likes", reach,
+                             engine::ToLower(audience), gain);
+        if (posting.type == SocialMedia_PostVideoYouTube && account->IsMonetized()) {
+            const int64_t earnings = SocialMediaPlatform::CalculateYouTubeVideoEarnings(result.likesOrViews);
+            FinancesDataService::AddMoneyToCharacter(Player(), earnings, true);
+            const std::string money = Player()->CharacterCountryData()->Currency() + engine::FormatGrouped(earnings);
+            lines.push_back({"Video Earnings:", money});
+            story += " Video earnings " + money + ".";
+        }
+        story += result.viralText;
+        if (posting.countsViews)
+            account->IncreaseViewsCount(result.likesOrViews);
+        else
+            account->IncreaseLikesCount(result.likesOrViews);
         account->Posts().push_back(
             New<SMPost>(story, kind, platform, result.likesOrViews, result.followersChange, "+"));
 
-        QueueAndClose(title, icon, shown + result.viralText, story, {{"Likes:", likes}, {"Followers:", gain}});
-        LogEvent("_post");
+        QueueAndClose(title, icon, shown + result.viralText, story, std::move(lines));
+        LogEvent(posting.suffix);
     }
 
 private:
@@ -132,8 +173,10 @@ void StartOnAccount(const InteractionRequest& request)
     Ref<BaseInteractionWithCharacter>(New<Interaction>(request.id))->ExecuteInteractionWith(request.character);
 }
 
-const InteractionRows rows(InteractionMenu::SocialMediaAccount,
-                           {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPost>}});
+const InteractionRows
+    rows(InteractionMenu::SocialMediaAccount,
+         {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPosting<TextPost>>},
+          {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPosting<YouTubeVideo>>}});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "scripts/content/social_media_texts.h"
+#include "scripts/content/social_media_texts_2.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "tests/support/people.h"
@@ -64,6 +65,33 @@ TEST(SocialMediaTexts, EveryPostKindHasATableThatConvertsWhole)
         }
     }
     EXPECT_EQ(openingOtherwise, 1);
+}
+
+// How-To alone has forty entries, its first and twenty-first the same.
+TEST(SocialMediaTexts, EveryYouTubeVideoKindHasATableThatConvertsWhole)
+{
+    PlayerAged(20);
+    const auto& tables = InteractionSocialMediaDataTexts2::PostVideoYouTube::Tables();
+    const OptionTable& kinds = OptionsOf(InteractionType::SocialMedia_PostVideoYouTube);
+    ASSERT_EQ(tables.size(), kinds.size());
+    for (size_t kind = 0; kind < tables.size(); ++kind) {
+        const engine::TextTable& table = *tables[kind];
+        if (kinds[kind].name == "How-To") {
+            ASSERT_EQ(table.size(), 40u);
+            EXPECT_EQ(table[0], table[20]);
+            EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 39u);
+        } else {
+            EXPECT_EQ(table.size(), 20u) << kinds[kind].name;
+            EXPECT_TRUE(IsDistinct(table)) << kinds[kind].name;
+        }
+        for (const std::string& entry : table) {
+            EXPECT_TRUE(entry.starts_with("$_You_I ")) << entry;
+            EXPECT_GE(entry.size(), 50u) << entry;
+            for (const bool isStory : {false, true})
+                EXPECT_THAT(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, entry), Not(HasSubstr("$_")))
+                    << entry;
+        }
+    }
 }
 
 } // namespace
