@@ -30,7 +30,10 @@ void Grow(Sculptor& sculptor, const Head& head, const Growth& growth)
         Vec3 point = head.At(angle, y, rim ? 0.004f : growth.thickness * (row == 4 ? 0.6f : 1));
         if (!rim)
             point.y -= growth.length * Ramp(y, -0.6f, -0.95f) * Ramp(around, 100, 25);
-        const Color tone = Shade(head.anatomy.hair, 0.92f + 0.06f * Jitter(column));
+        // A beard greys in patches, as the hair does.
+        const float grey = head.anatomy.greying * (0.5f + 0.5f * Jitter(column + 29));
+        const Color tone =
+            Mix(Shade(head.anatomy.hair, 0.92f + 0.06f * Jitter(column)), {0.86f, 0.86f, 0.88f}, std::max(grey, 0.f));
         return sculptor.Dab(point, rim ? Mix(tone, head.anatomy.skin, 0.25f) : tone);
     });
 }
@@ -46,7 +49,8 @@ void GrowMoustache(Sculptor& sculptor, const Head& head, Vec2 via, Vec2 tip, flo
             rings.push_back(
                 {head.Front({side * point.x, head.mouthY + point.y}, 0.025f), Vec2(thickness, 0.045f) * swell.y});
         }
-        sculptor.Paint(Shade(head.anatomy.hair, 0.9f)).Tube(rings, 6);
+        sculptor.Paint(Mix(Shade(head.anatomy.hair, 0.9f), {0.86f, 0.86f, 0.88f}, 0.5f * head.anatomy.greying))
+            .Tube(rings, 6);
     }
 }
 

@@ -67,10 +67,15 @@ private:
         const Color base = Shade(color, 0.8f + 0.2f * Ramp(y, -0.9f, 0.6f) + 0.09f * Jitter(strand));
         const Color shone = Mix(base, Shade(Mix(color, {1, 0.9f, 0.8f}, 0.12f), 1.25f),
                                 (0.65f + 0.3f * Jitter(strand + 7)) * Bump(y, 0.82f, 0.36f));
-        // Greying goes strand by strand, and soonest at the temples.
-        const float grey = head.anatomy.greying * (0.6f + 0.5f * Jitter(strand + 13)) +
-                           0.2f * Ramp(-y, -0.3f, 0.3f) * head.anatomy.greying;
-        return Mix(shone, {0.86f, 0.86f, 0.88f}, std::clamp(grey, 0.f, 0.95f));
+        return Greyed(shone, strand, y);
+    }
+
+    // Greying goes strand by strand, and soonest at the temples.
+    Color Greyed(Color tone, int strand, float y) const
+    {
+        const float greying = head.anatomy.greying;
+        const float grey = greying * (0.6f + 0.5f * Jitter(strand + 13)) + 0.2f * Ramp(-y, -0.3f, 0.3f) * greying;
+        return Mix(tone, {0.86f, 0.86f, 0.88f}, std::clamp(grey, 0.f, 0.95f));
     }
 
     Sculptor& sculptor;
@@ -130,7 +135,8 @@ void Barber::Hang(Fall fall, int strandCount)
         Vec3 point = head.At(angle, std::max(y, 0.f), lift + (row ? fall.flare * drop * drop + wave : 0));
         if (y < 0)
             point = {point.x, y, point.z - 0.16f * Ramp(y, 0, -1) * Ramp(point.z, -0.6f, 0.3f)};
-        return sculptor.Dab(point, inside ? Shade(color, 0.55f) : Shade(Tone(y, column), 1 + 1.2f * wave));
+        return sculptor.Dab(point,
+                            inside ? Greyed(Shade(color, 0.55f), column, y) : Shade(Tone(y, column), 1 + 1.2f * wave));
     });
 }
 
@@ -196,7 +202,7 @@ void Barber::Braid(Vec3 root, Vec3 via, Vec3 tip, float radius)
     for (int plait = 0; plait < Plaits; ++plait) {
         const float t = static_cast<float>(plait) / Plaits, size = radius * (1 - 0.3f * t);
         const float lean = plait % 2 ? 1 : -1;
-        sculptor.Paint(Shade(color, 0.95f + 0.1f * lean));
+        sculptor.Paint(Greyed(Shade(color, 0.95f + 0.1f * lean), plait, -0.5f));
         sculptor.Blob(Bezier(root, via, tip, t) + Vec3(0.03f * lean, 0, 0), {size, 1.35f * size, size}, 6,
                       Euler(0, 0, 24 * lean));
     }
@@ -206,7 +212,7 @@ void Barber::Braid(Vec3 root, Vec3 via, Vec3 tip, float radius)
 
 void Barber::Bun(Spot spot, float radius)
 {
-    sculptor.Paint(Shade(color, 1.08f)).Blob(At(spot), radius * Vec3(1, 0.9f, 1), 12);
+    sculptor.Paint(Greyed(Shade(color, 1.08f), 0, 0.8f)).Blob(At(spot), radius * Vec3(1, 0.9f, 1), 12);
     const Quat upright = Euler(90 - spot.elevation, spot.angle, 0);
     spot.lift -= 0.68f * radius;
     sculptor.Paint(head.anatomy.female ? 0xE8586E : 0x30343C)
