@@ -12,6 +12,7 @@
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/death/death_service.h"
+#include "scripts/sports/match/sportsperson_character_animations.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/stage/action_studio_scenario_so.h"
 #include "scripts/stage/scenario_animators.h"
@@ -202,7 +203,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioC
     case WarlordProfessionCapturedHostageNPC: RunAnimation(Made<WarlordCapturedHostageStanding>(false, true)); return;
     // TODO(acting): ActorCharacterAnimations poses the actor in the career's background.
     // TODO(music): MusicianCharacterAnimations poses the musician in the career's background.
-    // TODO(sports): SportspersonCharacterAnimations poses the sportsperson in the career's background.
+    case SportspersonProfession: RunAnimation(Made<SportspersonCharacterAnimations>(true, false)); return;
     // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.
     case SocialMedia: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;
     default: RunAnimation(Nobody()); return;

@@ -128,8 +128,7 @@ void SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(bool isFin
                                    auto* view = engine::World::Find<MainPopupView>();
                                    if (manager && view)
                                        view->HostSportsMatch(manager->SimulateMatch(sport));
-                               }),
-                        Answer("Not Now")},
+                               })},
                        {{"Team 1:", team1->TeamName()},
                         {"Team 2:", team2->TeamName()},
                         {"Sport:", Name(sport)},
