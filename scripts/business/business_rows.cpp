@@ -1,6 +1,7 @@
 // The rows of the business menus: each opens a business screen or runs an owner's action.
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
@@ -53,15 +54,39 @@ void OpenResearch(const Ref<BusinessProduct>& product)
     BusinessProductMarketResearchPopupController(product->ProductMarketResearch()).SetupControllerAndSpawnView();
 }
 
+using ListType = BusinessEmployeesListModel::EmployeesListViewType;
+
+// An action on one person of the staff.
+InteractionRow OnPerson(InteractionType type, void (*action)(const Ref<TovrennaCharacter>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (request.character)
+                    action(request.character);
+            }};
+}
+
 // clang-format off
 const InteractionRows tables[] = {
     {Menu::Business, {
         Opens<StartBusinessPopupController>(Business_StartBusinessMenu),
         Opens<CreateProductPopupController>(Business_CreateProduct, false),
+        Opens<BusinessEmployeesListController>(Business_EmployeesList, ListType::EmployeesList),
+        Opens<BusinessEmployeesListController>(Business_HireEmployee, ListType::HireEmployeesList),
+        Runs(Business_EmployeeMakeParty, Service::ExecuteInteraction_MakePartyForEmployees),
         Runs(Business_ToggleDoorOpenClose, Service::ExecuteInteraction_ToggleOpenCloseDoorForCustomers),
         Runs(Business_PayTax, Service::ExecuteInteraction_PayTax),
         Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
+    }},
+    {Menu::BusinessEmployees, {
+        Opens<HireNewEmployeePopupController>(Business_HireEmployee),
+        Opens<BusinessEmployeeCandidatesListController>(Business_EmployeeCandidates),
+        Runs(Business_EmployeeMakeParty, Service::ExecuteInteraction_MakePartyForEmployees),
+    }},
+    {Menu::Person, {
+        OnPerson(Business_NPC_Appreciate, Service::ExecuteInteraction_AppreciateEmployee),
+        OnPerson(Business_NPC_FireEmployee, Service::ExecuteInteraction_FireEmployee),
+        OnPerson(Business_NPC_RemoveFromDesk, Service::ExecuteInteraction_RemoveFromDeskEmployee),
     }},
     {Menu::BusinessProduct, {
         On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),

@@ -28,6 +28,13 @@ public:
     // Asks, then takes the product off the company's offer and empties the equipment that held its stock.
     static void ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product);
 
+    // The staff. A candidate costs a year's salary; praise and a party rest them and lift their efficiency.
+    static void ExecuteInteraction_HireEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_FireEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_MakePartyForEmployees();
+    static void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
+
     // Three offers for the company in play; prison sells every company at once.
     static void ExecuteInteraction_SellCompany();
     static void SellBusinessBecauseWentToPrison();

@@ -1,5 +1,6 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
@@ -65,6 +66,27 @@ const Shortcut Staff("business-staff", [](Words words) {
         throw std::runtime_error("no company is in play");
     ArrangeEmployee(*business, words.Text(0), words.Number(1));
     CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given business-account-less-staff ACCOUNT: fails unless the company in play holds what it held less a year's pay of
+// its staff.
+const Shortcut AccountLessStaff("business-account-less-staff", [](Words words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->HiredEmployees().empty())
+        throw std::runtime_error("no company with staff is in play");
+    const auto& books = *business->BusinessFinances();
+    const int64_t expected = words.Number(0) - books.StaffSalariesCost();
+    if (books.BankAccountBusiness() != expected || books.StaffSalariesCost() <= 0)
+        throw std::runtime_error("the company holds " + std::to_string(books.BankAccountBusiness()) + ", not " +
+                                 std::to_string(expected));
+});
+
+// open first-employee: the details of the company's first employee, as their card in the staff list opens them.
+const Shortcut FirstEmployee("first-employee", [](Words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->HiredEmployees().empty())
+        throw std::runtime_error("the company in play has no staff");
+    DynamicDetailsActionsController(business->HiredEmployees().front()).SetupControllerAndSpawnView();
 });
 
 // open business-menu [NAME]: the menu of the company in play, or of the named one, as the office would open it.

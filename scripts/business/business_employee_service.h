@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Who a kind of business hires, and the search for candidates.
+class BusinessEmployeeService {
+public:
+    static std::vector<BusinessEmployeeType> LoadEmployeeTypesPerBusinessType(BusinessType businessType);
+
+    // Adds a few adults of that kind of job to the company's candidates and saves the life.
+    static void GenerateEmployeesCandidates(BusinessData& business, int minimum, int maximum,
+                                            BusinessEmployeeType employeeType);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,266 @@
+// The owner's actions on the staff: hiring, firing, praise, a party, and freeing a desk.
+#include "engine/scene/object.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+using Person = Ref<TovrennaCharacter>;
+
+constexpr const char* HireIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_hireEmployee";
+constexpr const char* FireIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired";
+constexpr const char* AppreciateIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_appreciate";
+constexpr const char* PartyIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_makeParty";
+constexpr const char* DeskIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_removeFromDesk";
+
+std::string Pick(const engine::TextTable& table)
+{
+    return SharedRandom().Pick(table);
+}
+
+std::string FullName(const TovrennaCharacter& person)
+{
+    return person.CharacterPersonalData()->FirstName() + " " + person.CharacterPersonalData()->LastName();
+}
+
+const std::string& JobTitle(const TovrennaCharacter& person)
+{
+    return person.CharacterOccupationData()->OccupationTitle();
+}
+
+// Rest and a better mood, within 0 and 100.
+void Refresh(BusinessEmployeeData& job, int rest, int lift)
+{
+    job.DecreaseTiredness(rest);
+    job.IncreaseEfficiency(lift);
+    if (job.Tiredness() <= 0)
+        job.SetTiredness(0);
+    if (job.Efficiency() >= 100)
+        job.SetEfficiency(100);
+}
+
+// The desk, the office and the figure that a person had.
+void ReleaseFromDesk(BusinessData& business, const TovrennaCharacter& person)
+{
+    const auto item =
+        std::ranges::find(business.OfficeItems(), person.IdentityString(), &BusinessItemData::UsedByEmployeeID);
+    if (item == business.OfficeItems().end())
+        return;
+    (*item)->SetUsedByEmployeeID("");
+    (*item)->SetIsReservedByEmployee(false);
+    if (const auto& job = person.BusinessEmployeeData())
+        job->SetIsPlaced(false);
+    for (const auto& office : business.Offices()) {
+        const auto& placed = office->PlacedEmployeesInOffice();
+        const auto seat = std::ranges::find(placed, person.IdentityString(), &TovrennaCharacter::IdentityString);
+        if (seat != placed.end()) {
+            const Person found = *seat;
+            office->RemoveFromPlacedEmployeesInOffice(found);
+            break;
+        }
+    }
+    // TODO(business): the office removes the person's figure.
+}
+
+bool RemoveByIdentity(CharacterList& people, const TovrennaCharacter& person)
+{
+    const auto found = std::ranges::find(people, person.IdentityString(), &TovrennaCharacter::IdentityString);
+    if (found == people.end())
+        return false;
+    people.erase(found);
+    return true;
+}
+
+} // namespace
+
+void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& person)
+{
+    const auto& job = person->BusinessEmployeeData();
+    if (!job)
+        return;
+    const auto& personal = *person->CharacterPersonalData();
+    Dialog dialog{.title = FullName(*person),
+                  .message = "About Me: \n" + job->BiographyText(),
+                  .icon = "Icons/QuestionIcons/072-smile",
+                  .positive = "Hire",
+                  .negative = "Cancel",
+                  .onPositive = [person] {
+                      const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                      const auto& job = person->BusinessEmployeeData();
+                      if (!FinancesDataService::TakeMoneyFromBusiness(business, job->Salary(), false))
+                          return;
+                      Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+                      business->AddToHiredEmployees(person);
+                      business->RemoveFromCandidateEmployees(person);
+                      business->BusinessFinances()->IncreaseStaffSalariesCost(job->Salary());
+                      if (business->HiredEmployees().size() == 1)
+                          CharacterService::SaveMainCharacterDataToFile();
+                      BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(job->EmployeeType()),
+                                                                     BusinessQuestType::ActHireEmployee, false);
+                      const std::string hint =
+                          business->WorkStationsActivatedNumber() > 0
+                              ? "\n \n (Tap on workstation to place an employee there and start the work.)"
+                              : "\n \n (Buy a workstation then tap on workstation to place an employee there and start "
+                                "the work.)";
+                      job->SetIsActive(true);
+                      BusinessSteps::Result(HireIcon, Pick(BusinessInteractionTexts::HireEmployeeTitles),
+                                            Pick(BusinessInteractionTexts::HireEmployeeTexts) + hint);
+                      BusinessSteps::Story(fmt::format("I have successfully hired a new employee: {} ({}).",
+                                                       person->CharacterPersonalData()->FirstName(), JobTitle(*person)),
+                                           HireIcon);
+                      BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
+                                            &Events::BusinessEmployeesListView_OnClose,
+                                            &Events::BusinessEmployeeCandidatesListView_OnClose});
+                  }};
+    dialog.details = {JobTitle(*person), std::string(engine::NameOf(personal.Gender())), std::to_string(personal.Age()),
+                      fmt::format("{}%", job->Efficiency()), BusinessDataService::Money(job->Salary())};
+    dialog.skillsText = "Skills: \n" + JobTitle(*person);
+    // The candidate's own card, which goes with the answer.
+    auto& card = ConfirmDialogUI::Create(SharedConstants::PopupNamePath::HireEmployeePopup);
+    const Handle<engine::Object> owner = &card.Owner();
+    const auto closing = [owner](Action then) {
+        return [owner, then] {
+            VibrationService::VibrateHaptic();
+            if (then)
+                then();
+            if (owner)
+                owner->Destroy();
+        };
+    };
+    dialog.onPositive = closing(std::move(dialog.onPositive));
+    dialog.onNegative = closing({});
+    card.Show(std::move(dialog));
+}
+
+void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& person)
+{
+    BusinessSteps::Ask(
+        {.title = "Fire Employee",
+         .message = "Do you want to fire this employee (" + FullName(*person) + ")?",
+         .icon = FireIcon,
+         .onPositive = [person] {
+             const auto player = CharacterService::GET_MainCharacterData();
+             CurrentOccupationData& occupation = *player->CharacterOccupationData();
+             if (occupation.IsBusinessActive() && player->MainCharacterBusinessData()) {
+                 if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+                     ReleaseFromDesk(*business, *person);
+                     if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end()) {
+                         business->RemoveFromHiredEmployees(person);
+                         if (const auto& job = person->BusinessEmployeeData())
+                             business->BusinessFinances()->DecreaseStaffSalariesCost(job->Salary());
+                     }
+                 }
+             } else {
+                 auto& coworkers = occupation.ClassmateOrCoworkerCharacters();
+                 const bool isCoworker = std::ranges::find(coworkers, person->IdentityString(),
+                                                           &TovrennaCharacter::IdentityString) != coworkers.end();
+                 if (isCoworker && coworkers.size() == 1)
+                     return SupportPopup::LoadAndShowSupportPopupInfo("Cannot Fire",
+                                                                      "You cannot fire your last employee.");
+                 if (!RemoveByIdentity(coworkers, *person) &&
+                     !RemoveByIdentity(occupation.FacultyOrManagementCharacters(), *person))
+                     return;
+             }
+             const std::string text = Pick(BusinessInteractionTexts::FireEmployeeTexts);
+             BusinessSteps::Result(FireIcon, Pick(BusinessInteractionTexts::FireEmployeeTitles), text,
+                                   player->MainCharacterBusinessData() ? PopupType::BusinessDefaultPopup
+                                                                       : PopupType::ActivityPopup);
+             BusinessSteps::Story("I have fired employee: " + FullName(*person) + ". " + text, FireIcon);
+             BusinessSteps::Raise({&Events::MainView_OnUpdateUI, &Events::BusinessDetailsActionsView_OnClose,
+                                   &Events::BusinessEmployeesListView_OnClose, &Events::CloseAllOpenViews});
+         }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Person& person)
+{
+    BusinessSteps::Ask({.title = "Appreciate Employee",
+                        .message = "Do you want to give this employee an appreciation?",
+                        .icon = AppreciateIcon,
+                        .onPositive = [person] {
+                            const std::string title = Pick(BusinessInteractionTexts::AppreciateEmployeeTitles);
+                            const std::string text = Pick(BusinessInteractionTexts::AppreciateEmployeeTexts);
+                            const int rest = SharedRandom().Next(5, 11);
+                            const int lift = SharedRandom().Next(3, 6);
+                            if (const auto& job = person->BusinessEmployeeData()) {
+                                Refresh(*job, rest, lift);
+                                const auto popup =
+                                    SupportPopup::Create(PopupType::BusinessDefaultPopup, AppreciateIcon, title, text);
+                                popup->SetProgressBars({{"Tiredness", job->Tiredness(), static_cast<double>(-rest)},
+                                                        {"Efficiency", static_cast<double>(job->Efficiency()),
+                                                         static_cast<double>(lift)}});
+                                popup->Show();
+                            }
+                            BusinessSteps::Story(text, AppreciateIcon);
+                        }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->HiredEmployees().empty())
+        return BusinessSteps::Notice(
+            "No Employees", "You don't have any employees yet. Hire someone then you can make a party for them.");
+    const int cost = SharedRandom().Next(1'000, 3'000);
+    BusinessSteps::Ask(
+        {.title = "Make Party",
+         .message = "Do you want to make party for your employees, this will increase their efficiency and reduce "
+                    "tiredness? \n \nParty Cost: " +
+                    BusinessDataService::Money(cost),
+         .icon = PartyIcon,
+         .onPositive = [business, cost] {
+             if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
+                 return;
+             Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+             const int rest = SharedRandom().Next(5, 11);
+             const int lift = SharedRandom().Next(3, 6);
+             for (const auto& person : business->HiredEmployees())
+                 if (const auto& job = person->BusinessEmployeeData())
+                     Refresh(*job, rest, lift);
+             constexpr const char* Text = "Your employees are happy and ready to work even harder now.";
+             BusinessSteps::Result(PartyIcon, "Great party, Boss!", Text);
+             BusinessSteps::Story(Text, PartyIcon);
+             Events::BusinessDetailsActionsView_OnClose.Raise();
+         }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const Person& person)
+{
+    BusinessSteps::Ask(
+        {.title = "Remove From Workstation",
+         .message = "Do you want to remove this employee from their workstation?",
+         .icon = DeskIcon,
+         .onPositive = [person] {
+             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+                 ReleaseFromDesk(*business, *person);
+                 for (const auto& hired : business->HiredEmployees())
+                     if (hired->IdentityString() == person->IdentityString() && hired->BusinessEmployeeData())
+                         hired->BusinessEmployeeData()->SetIsPlaced(false);
+             }
+             BusinessSteps::Result(DeskIcon, "Ready To Use Again", "The employee has been removed from the desk.");
+             CharacterService::SaveMainCharacterDataToFile();
+             BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
+                                   &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
+                                   &Events::PlayerState_OnChangeToFreeMove, &Events::BusinessEmployeesListView_OnClose,
+                                   &Events::CloseAllOpenViews});
+         }});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,205 @@
+#include "scripts/business/screens/business_employees_list.h"
+
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_employee_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/person.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using ViewType = BusinessEmployeesListModel::EmployeesListViewType;
+
+void Tap()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+}
+
+engine::Color TirednessColour(double tiredness)
+{
+    using namespace SharedConstants::Colors;
+    if (tiredness >= 80)
+        return AppColorRed;
+    return tiredness >= 40 ? AppColorOrange : AppColorGreen;
+}
+
+} // namespace
+
+void BusinessEmployeesListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true,
+                                                          Model.ViewType == ViewType::HireEmployeesList, true);
+}
+
+void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true, true, false);
+}
+
+void BusinessEmployeesListView::Awake()
+{
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!businessData)
+        return;
+    people = hiring ? businessData->CandidateEmployees() : businessData->HiredEmployees();
+    if (showsActions) {
+        Root().Set("title", hiring ? "Candidates" : "Employees");
+        actions = InteractionsStructureDataService::GetInteractions_BusinessEmployeesList();
+        Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
+            const auto& entry = actions.at(index);
+            cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+                .SetText(entry.Title())
+                .SetImage(entry.IconImg())
+                .Set("place", index)
+                .OnTap([type = entry.InteractionType()] {
+                    Tap();
+                    InteractionsService::ExecuteInteractionActivity_BusinessEmployees(type);
+                });
+        });
+    }
+    Find("NoEmployees").SetVisible(people.empty());
+    Find("People").SetRows(engine::Count(people), [this](Widget cell, int index) { SetupEmployeeCell(cell, index); });
+}
+
+void BusinessEmployeesListView::OnEnable()
+{
+    auto& closing = showsActions ? TovrennaEventsDispatcher::BusinessEmployeesListView_OnClose
+                                 : TovrennaEventsDispatcher::BusinessEmployeeCandidatesListView_OnClose;
+    closing.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+}
+
+void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
+{
+    const Ref<TovrennaCharacter>& person = people.at(index);
+    const auto& personal = *person->CharacterPersonalData();
+    cell.SetText(personal.FirstName() + " " + personal.LastName())
+        .Set("subtitle", fmt::format("{}, {}", person->CharacterOccupationData()->OccupationTitle(), personal.Age()))
+        .Set("hiring", hiring);
+    ShowPortrait(person, cell);
+    if (const auto& job = person->BusinessEmployeeData()) {
+        cell.Set("salary", BusinessDataService::Money(job->Salary()))
+            .Set("efficiency", fmt::format("{}%{}", job->Efficiency(), job->IsPlaced() ? " (working)" : ""))
+            .Set("tiredness", job->Tiredness() / 100)
+            .Set("tirednessTint", TirednessColour(job->Tiredness()));
+        const auto& skills = job->SkillComponents();
+        for (int slot = 0; slot < 5; ++slot) {
+            const bool shown = slot < engine::Count(skills) && engine::Count(skills) <= 5 &&
+                               skills.at(slot) != BusinessSoftwareComponentType::None;
+            cell.Find(fmt::format("Skill{}", slot))
+                .SetImage(shown ? BusinessDataService::SetIconPathForSoftwareComponent(skills.at(slot)) : "");
+        }
+    }
+    const std::string name = TovrennaUtilities::RemoveSpacesString(personal.FirstName());
+    if (hiring) {
+        cell.Find("Hire").SetName("Hire" + name).OnTap([person] {
+            Tap();
+            InteractionBusinessService::ExecuteInteraction_HireEmployee(person);
+        });
+        cell.OnTap({});
+    } else {
+        cell.SetName("Employee" + name).OnTap([person] {
+            Tap();
+            DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+        });
+    }
+}
+
+void BusinessEmployeesListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+void HireNewEmployeePopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<HireNewEmployeePopupView>(Model.ViewPrefabPath, true);
+}
+
+void HireNewEmployeePopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(business->BusinessCategory());
+    Find("NoTypes").SetVisible(employeeTypes.empty());
+    Find("Types").SetRows(engine::Count(employeeTypes), [this](Widget cell, int index) {
+        const BusinessEmployeeType type = employeeTypes.at(index);
+        cell.SetName(std::string(engine::NameOf(type)))
+            .SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(type)))
+            .SetSelected(type == chosen)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+    Find("Search").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] {
+        if (!searching)
+            Owner().Destroy();
+    });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+void HireNewEmployeePopupView::CellClicked(int index)
+{
+    if (searching)
+        return;
+    chosen = employeeTypes.at(index);
+    Find("Types").RefreshRows();
+}
+
+void HireNewEmployeePopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (searching)
+        return;
+    if (chosen == BusinessEmployeeType::None)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee Type",
+                                                         "Choose your candidate's employee type.");
+    // Without a company in play there is nobody to search for, and nothing changes.
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    searching = true;
+    Find("Search").SetVisible(false);
+    Find("SearchBar").SetVisible(true).SetValue(0);
+    BusinessEmployeeService::GenerateEmployeesCandidates(*business, 1, 3, chosen);
+    StartRoutine(StartLoading());
+}
+
+Routine HireNewEmployeePopupView::StartLoading()
+{
+    const Widget bar = Find("SearchBar");
+    co_await engine::Seconds(0.5f);
+    bar.SetValue(0.3);
+    co_await engine::Seconds(1);
+    bar.SetValue(0.8);
+    co_await engine::Seconds(2);
+    bar.SetValue(1);
+    BusinessEmployeeCandidatesListController().SetupControllerAndSpawnView();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

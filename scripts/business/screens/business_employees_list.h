@@ -1,0 +1,78 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct BusinessEmployeesListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EmployeesListView";
+    enum class EmployeesListViewType { EmployeesList, HireEmployeesList };
+
+    EmployeesListViewType ViewType = EmployeesListViewType::EmployeesList;
+};
+
+class BusinessEmployeesListController {
+public:
+    explicit BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType type) : Model{type} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessEmployeesListModel Model;
+};
+
+struct BusinessEmployeeCandidatesListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/CandidateEmployeesListView";
+};
+
+class BusinessEmployeeCandidatesListController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessEmployeeCandidatesListModel Model;
+};
+
+// The staff of the company in play, under the three staff actions; or its candidates, each with a Hire button.
+class BusinessEmployeesListView : public UIView {
+public:
+    BusinessEmployeesListView(bool hiring, bool showsActions) : hiring(hiring), showsActions(showsActions) {}
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void SetupEmployeeCell(Widget cell, int index) const;
+    void CloseBtnClicked();
+
+    bool hiring;
+    bool showsActions;
+    Ref<BusinessData> businessData;
+    std::vector<Ref<TovrennaCharacter>> people;
+    MenuEntries actions;
+};
+
+struct HireNewEmployeePopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/HireNewEmployeePopup";
+};
+
+class HireNewEmployeePopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    HireNewEmployeePopupModel Model;
+};
+
+// A search for candidates of one kind of job. It takes three and a half seconds and cannot be stopped.
+class HireNewEmployeePopupView : public BasePopupView {
+private:
+    void Awake() override;
+    void CellClicked(int index);
+    void MainBtnClicked();
+    Routine StartLoading();
+
+    std::vector<BusinessEmployeeType> employeeTypes;
+    BusinessEmployeeType chosen = BusinessEmployeeType::None;
+    bool searching = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
