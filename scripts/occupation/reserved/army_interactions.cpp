@@ -1,0 +1,61 @@
+#include "scripts/occupation/reserved/army_interactions.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void InteractionArmyPlaceholder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log(line);
+}
+
+void InteractionArmyMission::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionArmyMission");
+    const std::string icon = "Icons/Interactions/icon_interaction_warlord_passive_contracts";
+    auto popup = MainPopup::Create(
+        {.type = PopupType::DefaultPopup,
+         .scene = ActivityInteractionSceneType::InteractiveScenarioWarlordPassiveContract,
+         .theme = "Passive Mission",
+         .title = "Deliver Secret Weapons",
+         .text = "Guerilla army asked you to provide them with personnel and equipment for their mission to deliver "
+                 "and escort some secret weapons.",
+         .question = "What do you do?",
+         .icon = icon},
+        {{.label = "Accept", .consequence = "1", .run = [] {}}, {.label = "Deny", .consequence = "2"}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines(
+        {{"Difficulty:", "High"},
+         {"Requirements:", "Personnel (1-2), Tank (1)"},
+         {"Reward:", engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), 100000)}});
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+namespace {
+
+using enum InteractionType;
+
+// The mission has no way in from a menu: its entry does nothing.
+void Unlisted(const InteractionRequest& request)
+{
+    engine::Log(std::string("No action behind ") + std::string(engine::NameOf(request.type)));
+}
+
+const InteractionRows army(InteractionMenu::Work,
+                           {{UniqueProfession_Army_DesertPost, Start<InteractionArmyDesertPost>},
+                            {UniqueProfession_Army_Discharge, Start<InteractionArmyDischarge>},
+                            {UniqueProfession_Army_ReportMisconduct, Start<InteractionArmyReportMisconduct>},
+                            {UniqueProfession_Army_Retire, Start<InteractionArmyRetire>},
+                            {UniqueProfession_Army_WorkHarder, Start<InteractionArmyWorkHarder>},
+                            {UniqueProfession_Army_Mission, Unlisted}});
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

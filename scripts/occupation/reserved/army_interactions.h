@@ -1,0 +1,70 @@
+#pragma once
+
+#include "scripts/interactions/base_interaction.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The army's actions, reserved for a career that has no play yet: each only tells the log.
+class InteractionArmyPlaceholder : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionArmyPlaceholder(const char* line) : line(line) { Pose({BodyGestureType::Meditate, false}); }
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+
+private:
+    const char* line;
+};
+
+class InteractionArmyDesertPost : public InteractionArmyPlaceholder {
+public:
+    InteractionArmyDesertPost() : InteractionArmyPlaceholder("Army desert post") {}
+};
+class InteractionArmyDischarge : public InteractionArmyPlaceholder {
+public:
+    InteractionArmyDischarge() : InteractionArmyPlaceholder("Army discharge") {}
+};
+class InteractionArmyReportMisconduct : public InteractionArmyPlaceholder {
+public:
+    InteractionArmyReportMisconduct() : InteractionArmyPlaceholder("Army report misconduct") {}
+};
+class InteractionArmyRetire : public InteractionArmyPlaceholder {
+public:
+    InteractionArmyRetire() : InteractionArmyPlaceholder("Army retire") {}
+};
+class InteractionArmyWorkHarder : public InteractionArmyPlaceholder {
+public:
+    InteractionArmyWorkHarder() : InteractionArmyPlaceholder("Army work harder") {}
+};
+
+// A passive mission's offer, which accepting or denying leaves without a trace.
+class InteractionArmyMission : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionArmyMission(std::string uid) : uid(std::move(uid)) {}
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+
+private:
+    std::string uid;
+};
+
+// Names reserved for the politician's and the mafia's careers, which nothing offers.
+// clang-format off
+class InteractionPoliticianSchoolBoardDirector {};
+class InteractionPoliticianMayorOfCity {};
+class InteractionPoliticianGovernorOfState {};
+class InteractionPoliticianPresidentOfCountry {};
+class InteractionPoliticianAgenda {};
+class InteractionPoliticianApprovalRatings {};
+class InteractionPoliticianHeadlines {};
+class InteractionPoliticianLawReview {};
+class InteractionPoliticianRally {};
+class InteractionPoliticianResign {};
+class InteractionPoliticianSpeech {};
+class InteractionMafiaJoinMafiaType {};
+class InteractionMafiaFamily {};
+class InteractionMafiaCrime {};
+class InteractionMafiaInformant {};
+class InteractionMafiaLeave {};
+class InteractionMafiaPromotion {};
+class InteractionMafiaWorkHarder {};
+// clang-format on
+
+} // namespace TOVRENNA_FILES::Scripts
