@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/text_table.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The words of the celebrity's activities. Voice placeholders ($_You_I, $_your_my...) turn into "you" in a popup
+// and "I" in the story log; a title is shown as it stands.
+struct InteractionFameDataTextsPart2 {
+    // What a paid publicity move did, one list for each move in the order of the options, and one that no option
+    // reaches.
+    struct FameGetClout {
+        static const engine::TextTable FameGetCloutTitles;
+        static const engine::TextTable InteractionGetClout_FakeRelationship;
+        static const engine::TextTable InteractionGetClout_PayForBlogCoverage;
+        static const engine::TextTable InteractionGetClout_StagePaparazziPhotos;
+        static const engine::TextTable InteractionGetClout_BribeForAwardNomination;
+        static const engine::TextTable InteractionGetClout_HireViralMarketingTeam;
+        static const engine::TextTable InteractionGetClout_BuyTrendingHashtags;
+        static const engine::TextTable InteractionGetClout_LeakOwnNudes;
+        static const engine::TextTable InteractionGetClout_FakeCharityDonation;
+        static const engine::TextTable InteractionGetClout_BotEngagementFarm;
+
+        // The lists of the moves, by option.
+        static const std::vector<const engine::TextTable*>& Moves();
+    };
+};
+
+} // namespace TOVRENNA_FILES::Scripts
