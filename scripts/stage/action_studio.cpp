@@ -237,7 +237,8 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == InteractiveScenarioActorActing) {
         // TODO(acting): the scene on set, with its director.
     } else if (kind == InteractiveScenarioSportspersonGameSimulation) {
-        // TODO(warlord): InitializeAndSetupInteractiveSportspersonGameSimulationScenario empties the stage for the match.
+        // TODO(warlord): InitializeAndSetupInteractiveSportspersonGameSimulationScenario empties the stage for the
+        // match.
     } else if (kind == InteractiveScenarioMusicianRecordingStudio) {
         // TODO(music): the session in the recording studio.
     }
