@@ -2,6 +2,7 @@
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/business_employees_list.h"
+#include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
@@ -77,6 +78,16 @@ const InteractionRows tables[] = {
         Runs(Business_PayTax, Service::ExecuteInteraction_PayTax),
         Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
+        Opens<BusinessOfficeEquipmentController>(Business_OfficeEquipment),
+        ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
+    }},
+    {Menu::BusinessItemEquipment, {
+        ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
+    }},
+    {Menu::ShopBusinessItems, {
+        Opens<BusinessShopListController>(ShopBusinessMenu_Appliances, ShopBusinessMenu_Appliances),
+        Opens<BusinessShopListController>(ShopBusinessMenu_Furniture, ShopBusinessMenu_Furniture),
+        Opens<BusinessShopListController>(ShopBusinessMenu_Decorations, ShopBusinessMenu_Decorations),
     }},
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),

@@ -5,6 +5,7 @@
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -79,6 +80,26 @@ const Shortcut AccountLessStaff("business-account-less-staff", [](Words words) {
     if (books.BankAccountBusiness() != expected || books.StaffSalariesCost() <= 0)
         throw std::runtime_error("the company holds " + std::to_string(books.BankAccountBusiness()) + ", not " +
                                  std::to_string(expected));
+});
+
+// given business-account-is AMOUNT: fails unless the company in play holds exactly that.
+const Shortcut AccountIs("business-account-is", [](Words words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    const int64_t held = business->BusinessFinances()->BankAccountBusiness();
+    if (held != words.Number(0))
+        throw std::runtime_error("the company holds " + std::to_string(held) + ", not " + words.Text(0));
+});
+
+// given business-owns COUNT TITLE: fails unless the company in play owns that many pieces of that title.
+const Shortcut Owns("business-owns", [](Words words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        throw std::runtime_error("no company is in play");
+    const auto owned = std::ranges::count(business->OfficeItems(), words.Text(1), &BusinessItemData::Title);
+    if (owned != words.Number(0))
+        throw std::runtime_error("the company owns " + std::to_string(owned) + " of " + words.Text(1));
 });
 
 // open first-employee: the details of the company's first employee, as their card in the staff list opens them.

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Equipment"
+
+    Rows {
+        objectName: "Actions"
+        columns: 2
+
+        ActionTile {}
+    }
+    Label { objectName: "NoItems"; visible: false; Layout.fillWidth: true; text: "Your office has no equipment yet. Buy some to start."; muted: true }
+    List {
+        objectName: "Items"
+        spacing: Theme.gap
+
+        ListRow {
+            id: row
+
+            property real condition: 0
+            property color conditionTint: Theme.good
+            property string value
+
+            below: [
+                Label { Layout.fillWidth: true; text: row.value; size: Theme.small; muted: true },
+                Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: row.condition; tint: row.conditionTint }
+            ]
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Shop"
+
+    List {
+        objectName: "Items"
+        emptyText: "Nothing of this kind is for sale."
+        spacing: Theme.gap
+
+        Card {
+            id: item
+
+            property string text
+            property string icon
+            property string kind
+            property string description
+            property string loads
+            property string makes
+            property string price
+            property string quantity: "1"
+            property bool forSale: true
+
+            padding: 12
+            opacity: forSale ? 1 : 0.55
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.margin
+
+                Portrait { size: 64; radius: 16; icon: item.icon }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Label { Layout.fillWidth: true; text: item.text; size: Theme.large; bold: true; wrapMode: Text.Wrap }
+                    Label { Layout.fillWidth: true; text: item.description; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+                }
+            }
+            DetailLine { label: "Kind"; text: item.kind }
+            DetailLine { label: "Holds"; text: item.loads }
+            DetailLine { label: "Makes"; text: item.makes }
+            DetailLine { label: "Price"; text: item.price }
+            RowLayout {
+                visible: item.forSale
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                IconButton { objectName: "Minus"; icon: "mdi:minus" }
+                Label { text: item.quantity; size: Theme.large; bold: true; horizontalAlignment: Text.AlignHCenter; Layout.preferredWidth: 32 }
+                IconButton { objectName: "Plus"; icon: "mdi:plus" }
+                Item { Layout.fillWidth: true }
+                Button { objectName: "Buy"; text: "Buy"; compact: true }
+            }
+            Badge { visible: !item.forSale; text: "Not for this business"; tint: Theme.well }
+        }
+    }
+}

@@ -1,0 +1,250 @@
+#include "scripts/business/screens/business_shop_list.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+constexpr const char* MoneyIcon = "Icons/QuestionIcons/027-money";
+
+std::optional<std::pair<BusinessItemCategoryType, const char*>> CatalogueOf(InteractionType type)
+{
+    using enum InteractionType;
+    switch (type) {
+    case ShopBusinessMenu_Appliances: return std::pair{BusinessItemCategoryType::Appliance, "Shop Appliances"};
+    case ShopBusinessMenu_Furniture: return std::pair{BusinessItemCategoryType::Furniture, "Shop Furniture"};
+    case ShopBusinessMenu_Workstations: return std::pair{BusinessItemCategoryType::Workstation, "Shop Workstations"};
+    case ShopBusinessMenu_Decorations: return std::pair{BusinessItemCategoryType::Decorations, "Shop Decorations"};
+    default: return std::nullopt;
+    }
+}
+
+std::string Words(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return "None";
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "" : ", ") + TovrennaUtilities::SplitCamelCase(name);
+    return text;
+}
+
+engine::Color ConditionColour(float condition)
+{
+    using namespace SharedConstants::Colors;
+    if (condition >= 80)
+        return AppColorGreen;
+    return condition >= 40 ? AppColorOrange : AppColorRed;
+}
+
+} // namespace
+
+void BusinessShopListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessShopListView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessShopListView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    const auto catalogue = CatalogueOf(model.InteractType);
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (catalogue) {
+        Root().Set("title", catalogue->second);
+        businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
+    }
+    const auto usable = business
+                            ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
+                            : std::vector<std::string>{""};
+    for (const auto& record : businessItemsJson) {
+        // A row that cannot be priced is no offer.
+        if (record.priceRange.size() != 2 || record.priceRange[0] >= record.priceRange[1]) {
+            engine::Log("A business item without a price range: " + record.uid);
+            continue;
+        }
+        const int price = SharedRandom().Next(record.priceRange[0], record.priceRange[1]);
+        const bool forSale = std::ranges::find(usable, record.uid) != usable.end();
+        cellViews.push_back({record.title, record.imageName, record.uid, record.description,
+                             Words(record.permittedLoadIngredientTypes), Words(record.productOutputTypes),
+                             TovrennaUtilities::SplitCamelCase(record.businessItemType), price, forSale});
+    }
+    std::ranges::stable_sort(cellViews, std::greater<>(), &CellView::forSale);
+    itemsQty.assign(cellViews.size(), 1);
+    // TODO(business): while the office tutorial runs, the Table Counter's Buy button is pointed at.
+    Find("Items").SetRows(engine::Count(cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+void BusinessShopListView::SetupCell(Widget cell, int index)
+{
+    const CellView& view = cellViews.at(index);
+    cell.SetText(view.title)
+        .Set("icon", view.iconLeft)
+        .Set("kind", view.kind)
+        .Set("description", view.description)
+        .Set("loads", view.loads)
+        .Set("makes", view.makes)
+        .Set("price", BusinessDataService::Money(view.price) + " ea")
+        .Set("quantity", std::to_string(itemsQty.at(index)))
+        .Set("forSale", view.forSale);
+    if (!view.forSale)
+        return;
+    const std::string name = TovrennaUtilities::RemoveSpacesString(view.title);
+    // A row keeps the names it was given for the item it showed before.
+    const auto part = [&](const std::string& kind) {
+        if (cell.Has(kind))
+            return cell.Find(kind);
+        for (const CellView& other : cellViews)
+            if (const std::string named = kind + TovrennaUtilities::RemoveSpacesString(other.title); cell.Has(named))
+                return cell.Find(named);
+        return cell.Find(kind);
+    };
+    part("Minus").SetName("Minus" + name).OnTap([this, index] {
+        itemsQty.at(index) = std::max(itemsQty.at(index) - 1, 1);
+        Find("Items").RefreshRows();
+    });
+    part("Plus").SetName("Plus" + name).OnTap([this, index] {
+        ++itemsQty.at(index);
+        Find("Items").RefreshRows();
+    });
+    part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
+}
+
+void BusinessShopListView::BuyBtnClicked(int index)
+{
+    engine::Log(fmt::format("Buy btn index: {}", index));
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    const CellView& view = cellViews.at(index);
+    const int64_t total = view.price * itemsQty.at(index);
+    BusinessSteps::Ask({.title = "Purchase",
+                        .message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
+                                               view.description, itemsQty.at(index), BusinessDataService::Money(total)),
+                        .icon = MoneyIcon,
+                        .onPositive = [self = Handle<BusinessShopListView>(this), index, total] {
+                            if (self)
+                                self->Buy(index, total);
+                        }});
+}
+
+void BusinessShopListView::Buy(int index, int64_t total)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false))
+        return Events::InteractionsService_OnClose.Raise();
+    Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    const CellView& view = cellViews.at(index);
+    const int quantity = itemsQty.at(index);
+    const auto record = std::ranges::find_if(businessItemsJson, [&](const JsonModel::BusinessItemJson& one) {
+        return view.iconRight.find(one.uid) != std::string::npos;
+    });
+    if (record != businessItemsJson.end()) {
+        for (int piece = 0; piece < quantity; ++piece) {
+            const auto item = BusinessDataService::ParseJsonToBusinessItemData(*record);
+            item->SetValuePrice(static_cast<int>(view.price));
+            item->SetCondition(100);
+            item->SetSavedItemUID(engine::NewGuid());
+            BusinessDataService::AddItemToOfficeItems(item, false);
+        }
+        BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
+    }
+    Events::InteractionsService_OnClose.Raise();
+    const auto& owned = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();
+    const PopupType type =
+        owned && !owned->HasShownTutorialPlacingItemMessage() ? PopupType::SimplePopup : PopupType::InfoPopup;
+    const std::string bought =
+        fmt::format("{} (Qty. {}) for {}", view.title, quantity, BusinessDataService::Money(total));
+    BusinessSteps::Result(MoneyIcon, "Shopping",
+                          "You have purchased " + bought +
+                              ". \n You can place it in your office by clicking design button (bottom right).",
+                          type);
+    BusinessSteps::Story("I have purchased " + bought + ".", MoneyIcon);
+    BusinessSteps::Raise({&Events::MainView_OnUpdateUI, &Events::BusinessDetailsActionsView_OnClose,
+                          &Events::BusinessOfficeEquipmentView_OnClose});
+}
+
+void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessOfficeEquipmentView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessOfficeEquipmentView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        items = business->OfficeItems();
+    actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
+    Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
+        const auto& entry = actions.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([type = entry.InteractionType()] {
+                VibrationService::VibrateHaptic();
+                InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
+            });
+    });
+    Find("NoItems").SetVisible(items.empty());
+    Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {
+        const BusinessItemData& item = *items.at(index);
+        const auto& loaded = item.CurrentLoadedProductIngredient();
+        row.SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
+            .SetImage(item.IconPath())
+            .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(item.ItemType())) + " · " +
+                                 TovrennaUtilities::SplitCamelCase(engine::NameOf(item.BusinessItemCategory())))
+            .Set("value",
+                 "Holds: " +
+                     (loaded ? fmt::format("{} ({}) {}", loaded->NameIngredient(),
+                                           TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->IngredientType())),
+                                           loaded->CurrentStockNum())
+                             : std::string("None")) +
+                     " · Value: " + BusinessDataService::Money(item.ValuePrice()))
+            .Set("condition", item.Condition() / 100.0)
+            .Set("conditionTint", ConditionColour(item.Condition()));
+        // TODO(business): a tap opens the item's own details and actions.
+    });
+}
+
+void BusinessOfficeEquipmentView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessOfficeEquipmentView_OnClose.Subscribe(WhileEnabled(),
+                                                                            [this] { Owner().Destroy(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/interactions/model/interaction_type.h"
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/main_screen/base_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct BusinessShopListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/BusinessShopListView";
+
+    InteractionType InteractType = InteractionType::None;
+};
+
+class BusinessShopListController {
+public:
+    explicit BusinessShopListController(InteractionType interactType) : Model{interactType} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessShopListModel Model;
+};
+
+// One catalogue of equipment, at prices drawn for this visit. What the company cannot use is shown greyed, last.
+class BusinessShopListView : public BaseView {
+public:
+    struct CellView {
+        std::string title, iconLeft, iconRight, description, loads, makes, kind;
+        int64_t price = 0;
+        bool forSale = false;
+    };
+
+    explicit BusinessShopListView(BusinessShopListModel model) : model(model) {}
+
+    const std::vector<CellView>& Cells() const { return cellViews; }
+
+private:
+    void Awake() override;
+    void SetupCell(Widget cell, int index);
+    void BuyBtnClicked(int index);
+    void Buy(int index, int64_t total);
+
+    BusinessShopListModel model;
+    std::vector<JsonModel::BusinessItemJson> businessItemsJson;
+    std::vector<CellView> cellViews;
+    std::vector<int> itemsQty;
+};
+
+struct BusinessOfficeEquipmentModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/OfficeEquipmentView";
+};
+
+class BusinessOfficeEquipmentController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessOfficeEquipmentModel Model;
+};
+
+// The company's equipment, with its condition and what it holds, under the way to the shop.
+class BusinessOfficeEquipmentView : public BaseView {
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    std::vector<Ref<BusinessItemData>> items;
+    MenuEntries actions;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
