@@ -100,6 +100,9 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     void IncreaseCareerChampionships() { ++CareerChampionships_; }
+    // One match's results; a win counts as a win even when a draw is flagged too.
+    void RecordMatch(bool win, bool draw, int goals, int assists, int tackles, int interceptions, int yellow, int red,
+                     bool cleanSheet);
 
 private:
     friend TeamSportSkills;
@@ -168,6 +171,10 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     void IncreaseCareerChampionships() { ++CareerChampionships_; }
+    // One game's results, with the season's completion rate and passer rating worked out again.
+    void RecordGame(bool win, int passingYards, int passingTDs, int rushingYards, int rushingTDs, int receivingYards,
+                    int receivingTDs, int completions, int attempts, int tackles, int sacks, int interceptions,
+                    int forcedFumbles, int recoveries, int penalties, int yardsLost);
 
 private:
     friend TeamSportSkills;
@@ -226,6 +233,9 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     void IncreaseCareerChampionships() { ++CareerChampionships_; }
+    // One game's results; its shooting percentages replace the last game's.
+    void RecordGame(bool win, int points, int assists, int rebounds, int steals, int blocks, int turnovers, int fouls,
+                    float fgPercent, float threePercent, float ftPercent, int minutesPlayed);
 
 private:
     friend TeamSportSkills;
@@ -265,7 +275,6 @@ class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, Sp
     PROPERTY(int, InningsPitched);
     PROPERTY(float, BattingAverage);
     PROPERTY(float, ERA);
-
     PROPERTY(float, FormRating);
     PROPERTY(float, Morale);
     PROPERTY(float, Fitness);
@@ -283,6 +292,9 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     void IncreaseCareerChampionships() { ++CareerChampionships_; }
+    // One game's results; the batting average is hits per game.
+    void RecordGame(bool win, int runs, int hits, int homeRuns, int rbis, int strikeouts, int walks, int errors,
+                    int stolenBases);
 
 private:
     friend TeamSportSkills;
@@ -366,6 +378,13 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     void IncreaseCareerChampionships() { ++CareerChampionships_; }
+    // One game on skates or in goal. A season's tallies start again from 0; form, morale and careers stay.
+    void RecordSkaterGame(bool teamWin, int goals, int assists, int shotsOnGoal, int hits, int blocks, int pim,
+                          int plusMinusDelta, int faceoffWins, int faceoffsTaken, int toiMinutes, int ppGoals,
+                          int ppPoints, int shGoals, int gameWinningGoals);
+    void RecordGoalieGame(bool win, int savesMade, int shotsFaced, int goalsAllowed, bool shutout, int toiMinutes,
+                          int pim);
+    void ResetSeasonTallies();
 
 private:
     friend TeamSportSkills;
@@ -375,6 +394,7 @@ private:
     }
 };
 
+// TODO(sports): the golf, tennis and volleyball records' RecordRound, RecordMatch and RecordTournament.
 class SportGolf : public BaseSport {
     RECORD(SportGolf, BaseSport);
     PROPERTY(int, Mastery);
@@ -556,7 +576,5 @@ public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
 };
-
-// TODO(sports): each record's RecordGame, RecordMatch, RecordRound, RecordTournament and ResetSeasonTallies
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,80 @@
+#include "scripts/sports/records/sport_players.h"
+
+#include <gtest/gtest.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST(PlayerStatistics, BaseballFormFollowsHitsAndTheAverageIsPerGame)
+{
+    SportBaseball baseball;
+    baseball.SetFormRating(99);
+    baseball.RecordGame(true, 1, 3, 0, 1, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(baseball.FormRating(), 100);
+    for (int game = 0; game < 3; ++game)
+        baseball.RecordGame(false, 0, 1, 0, 0, 1, 0, 0, 0);
+    EXPECT_FLOAT_EQ(baseball.BattingAverage(), 1.5f);
+    EXPECT_EQ(baseball.CareerWins(), 1);
+    EXPECT_EQ(baseball.CareerLosses(), 3);
+}
+
+TEST(PlayerStatistics, BasketballEfficiencyIsOfTheGameAndFoulsDoNotCount)
+{
+    SportBasketball basketball;
+    basketball.RecordGame(true, 30, 5, 10, 2, 1, 4, 6, 0.5f, 0.4f, 0.8f, 36);
+    EXPECT_FLOAT_EQ(basketball.EfficiencyRating(), 22);
+    EXPECT_FLOAT_EQ(basketball.FormRating(), 2);
+    basketball.RecordGame(false, 19, 0, 0, 0, 0, 0, 0, 0.3f, 0.2f, 0.9f, 30);
+    EXPECT_FLOAT_EQ(basketball.FormRating(), 1);
+    EXPECT_FLOAT_EQ(basketball.FreeThrowPercentage(), 0.9f);
+}
+
+TEST(PlayerStatistics, FootballPasserRatingIsOverTheSeasonAndNeverBelowZero)
+{
+    SportFootball football;
+    football.RecordGame(true, 250, 2, 0, 0, 0, 0, 20, 30, 0, 0, 1, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(football.QBPasserRating(), 18);
+    SportFootball poor;
+    poor.RecordGame(false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(poor.QBPasserRating(), 0);
+    EXPECT_FLOAT_EQ(poor.PassCompletionRate(), 0);
+}
+
+TEST(PlayerStatistics, HockeyGamesMoveFormAndMoraleByTheirValue)
+{
+    SportHockey hockey;
+    hockey.SetFormRating(10);
+    hockey.SetMorale(10);
+    hockey.RecordSkaterGame(false, 1, 0, 4, 0, 0, 0, 0, 0, 0, 18, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(hockey.Morale(), 10.4f);
+    EXPECT_FLOAT_EQ(hockey.FormRating(), 10.6f);
+    EXPECT_FLOAT_EQ(hockey.ShootingPercentage(), 0.25f);
+
+    hockey.RecordGoalieGame(true, 30, 30, 0, true, 60, 0);
+    EXPECT_FLOAT_EQ(hockey.FormRating(), 13.4f);
+    EXPECT_FLOAT_EQ(hockey.Morale(), 11.5f);
+    EXPECT_EQ(hockey.GamesPlayed(), 1);
+    EXPECT_EQ(hockey.CareerShutouts(), 1);
+
+    hockey.IncreaseCareerChampionships();
+    hockey.ResetSeasonTallies();
+    EXPECT_EQ(hockey.GamesPlayed(), 0);
+    EXPECT_EQ(hockey.GoalieGames(), 0);
+    EXPECT_FLOAT_EQ(hockey.SavePercentage(), 0);
+    EXPECT_FLOAT_EQ(hockey.FormRating(), 13.4f);
+    EXPECT_EQ(hockey.CareerGames(), 1);
+    EXPECT_EQ(hockey.CareerChampionships(), 1);
+}
+
+TEST(PlayerStatistics, ASoccerMatchFlaggedBothWonAndDrawnIsAWin)
+{
+    SportSoccer soccer;
+    soccer.RecordMatch(true, true, 2, 1, 3, 1, 1, 0, true);
+    EXPECT_EQ(soccer.Wins(), 1);
+    EXPECT_EQ(soccer.Draws(), 0);
+    EXPECT_EQ(soccer.CleanSheets(), 1);
+    EXPECT_EQ(soccer.CareerGoals(), 2);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
