@@ -42,19 +42,12 @@ namespace {
 
 using enum InteractionType;
 
-// The mission has no way in from a menu: its entry does nothing.
-void Unlisted(const InteractionRequest& request)
-{
-    engine::Log(std::string("No action behind ") + std::string(engine::NameOf(request.type)));
-}
-
 const InteractionRows army(InteractionMenu::Work,
                            {{UniqueProfession_Army_DesertPost, Start<InteractionArmyDesertPost>},
                             {UniqueProfession_Army_Discharge, Start<InteractionArmyDischarge>},
                             {UniqueProfession_Army_ReportMisconduct, Start<InteractionArmyReportMisconduct>},
                             {UniqueProfession_Army_Retire, Start<InteractionArmyRetire>},
-                            {UniqueProfession_Army_WorkHarder, Start<InteractionArmyWorkHarder>},
-                            {UniqueProfession_Army_Mission, Unlisted}});
+                            {UniqueProfession_Army_WorkHarder, Start<InteractionArmyWorkHarder>}});
 
 } // namespace
 
