@@ -195,6 +195,44 @@ TEST(FigureAgeing, TheYearsShowInTheFaceTheHairAndTheFrame)
     }
 }
 
+// Some men's hairlines go back with the years, the same men at every age; a woman's never does.
+TEST(FigureAgeing, SomeMenRecedeAndTheHairlineRises)
+{
+    int receding = 0, keeping = 0;
+    FigureSetup receder;
+    for (int person = 0; person < 40; ++person) {
+        FigureSetup setup = FigureSetup::Default(BodyType::Male);
+        setup[FaceShape::Nose_Size] = person * 5.f - 100;
+        setup[FaceShape::Jaw_Width] = person * 3.f - 60;
+        const Anatomy man(setup, BodyType::Male, 60);
+        (man.receding > 0 ? receding : keeping)++;
+        if (man.receding > 0)
+            receder = setup;
+        EXPECT_EQ(Anatomy(setup, BodyType::Female, 60).receding, 0);
+        EXPECT_EQ(Anatomy(setup, BodyType::Male, 25).receding, 0);
+    }
+    EXPECT_GT(receding, 5);
+    EXPECT_GT(keeping, 5);
+
+    // The lowest hair over the middle of the forehead sits higher at 65 than at 25.
+    // Skin is warm; this hair, blue-black and then grey, is not.
+    receder.hair = 0;
+    receder.hairColor = {0.2f, 0.2f, 0.5f};
+    const auto hairline = [&](int age) {
+        const Anatomy anatomy(receder, BodyType::Male, age);
+        const MeshData mesh = figure::BakeBody(anatomy);
+        float lowest = 10;
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vec3 offset = (vertex.position - anatomy.headCenter) / anatomy.headRadius;
+            if (vertex.color.b >= vertex.color.r && glm::length(offset) < 1.4f && offset.z > 0.6f &&
+                std::abs(offset.x) < 0.2f)
+                lowest = std::min(lowest, offset.y);
+        }
+        return lowest;
+    };
+    EXPECT_GT(hairline(65), hairline(25) + 0.05f);
+}
+
 TEST(FigureAgeing, AMinorHasNoLinesOfAge)
 {
     const FigureSetup setup = FigureSetup::Default(BodyType::Male);
