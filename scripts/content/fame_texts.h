@@ -27,3 +27,22 @@ struct InteractionFameDataTextsPart2 {
 };
 
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct InteractionFameDataTextsPart1 {
+    struct InteractionFame {
+        // The title of every refusal of an activity that can refuse.
+        static const engine::TextTable DeclinedTitles;
+
+        // A firm wants the celebrity for its commercial. An offer begins with $_company and names the player once.
+        struct FameCommercial {
+            static const engine::TextTable CommercialDeclinedTexts;
+            static const engine::TextTable FameCommercialTitles;
+            // One list for each industry, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+    };
+};
+
+} // namespace TOVRENNA_FILES::Scripts

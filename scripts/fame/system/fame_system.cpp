@@ -101,6 +101,44 @@ constexpr std::pair<std::string_view, int> CloutBases[] = {
     {"Bot Engagement Farm", 4},
 };
 
+struct FameBand {
+    std::string_view name;
+    float min, max;
+    bool isRisky;
+};
+
+constexpr FameBand CommercialBands[] = {
+    {"Hotel", 0.01f, 0.03f, false},
+    {"Alcohol", 0.02f, 0.05f, true},
+    {"Video Games", 0.01f, 0.03f, false},
+    {"Oil & Gas", 0.02f, 0.06f, true},
+    {"Movie Production", 0.03f, 0.06f, false},
+    {"Luxury Fashion", 0.04f, 0.07f, false},
+    {"Cosmetics", 0.02f, 0.05f, false},
+    {"Crypto", 0.03f, 0.07f, true},
+    {"Luxury Perfume", 0.03f, 0.06f, false},
+    {"Fast Food", 0.01f, 0.04f, true},
+    {"Energy Drink", 0.02f, 0.05f, true},
+    {"Dating App", 0.01f, 0.05f, true},
+    {"Skincare Brand", 0.02f, 0.04f, false},
+    {"Adult Product", 0.04f, 0.08f, true},
+    {"Charity Campaign", 0.03f, 0.06f, false},
+    {"Luxury Car", 0.04f, 0.08f, false},
+    {"Social Media Platform", 0.02f, 0.05f, true},
+};
+
+FameSystem::FameChange FameChangeFrom(std::span<const FameBand> bands, int fameStat, std::string_view kind)
+{
+    constexpr FameBand Default = {"", 0.02f, 0.04f, false};
+    const auto found = std::ranges::find(bands, kind, &FameBand::name);
+    const FameBand& band = found == bands.end() ? Default : *found;
+    const auto share = static_cast<float>(SharedRandom().NextDouble());
+    const float x = (band.min + (band.max - band.min) * share) * static_cast<float>(fameStat);
+    const int change = std::max(1, engine::SaturatingCast<int>(engine::RoundHalfToEven(x)));
+    const bool isPositive = !band.isRisky || SharedRandom().Next(0, 2) == 1;
+    return {change, isPositive};
+}
+
 float MultiplierOf(Multipliers table, std::string_view kind, bool ignoreCase = false)
 {
     for (const auto& [name, multiplier] : table)
@@ -206,6 +244,11 @@ FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::st
     const int change = std::clamp(base + spread, 0, 25);
     const bool isPositive = SharedRandom().Next(0, 2) != 0;
     return {change, isPositive};
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType)
+{
+    return FameChangeFrom(CommercialBands, fameStat, commercialType);
 }
 
 void SocialMediaCharacterAnimations::ProcessActionStudioAnimationNPC(NPCCharacter& npc)

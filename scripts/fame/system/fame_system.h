@@ -49,6 +49,14 @@ public:
         bool isPositive = false;
     };
     static CloutOutcome GenerateFameStatChangeFromCloutMove(std::string_view cloutType);
+
+    // A share of fameStat drawn from the sub-kind's band, at least 1. A risky sub-kind may lower popularity as
+    // often as it raises it; a safe one always raises it.
+    struct FameChange {
+        int change = 1;
+        bool isPositive = true;
+    };
+    static FameChange GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType);
 };
 
 // The player's moves in the scenes of fame and social media: a cheer, a pose, a selfie or typing.

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "scripts/content/fame_texts.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
@@ -33,6 +34,36 @@ TEST(FameTexts, EveryCloutMoveTellsWhatWasDoneInBothVoices)
     EXPECT_EQ(Clout::FameGetCloutTitles.size(), 20u);
     for (const std::string& title : Clout::FameGetCloutTitles)
         EXPECT_THAT(title, Not(HasSubstr("$_")));
+}
+
+size_t Count(const std::string& text, std::string_view part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Every offer begins with the firm and names the player once; five refusals name the player too.
+TEST(FameTexts, CommercialOffersNameTheFirmFirstAndThePlayerOnce)
+{
+    using Fame = InteractionFameDataTextsPart1::InteractionFame;
+    ASSERT_EQ(Fame::FameCommercial::Offers().size(), OptionsOf(InteractionType::Fame_Commercial).size());
+    for (const engine::TextTable* offers : Fame::FameCommercial::Offers()) {
+        ASSERT_EQ(offers->size(), 20u);
+        EXPECT_EQ(std::set<std::string>(offers->begin(), offers->end()).size(), 20u);
+        for (const std::string& offer : *offers) {
+            EXPECT_TRUE(offer.starts_with("$_company ")) << offer;
+            EXPECT_EQ(Count(offer, "$_"), 2u) << offer;
+            EXPECT_EQ(Count(offer, "$_you_me"), 1u) << offer;
+        }
+    }
+    int naming = 0;
+    for (const std::string& refusal : Fame::FameCommercial::CommercialDeclinedTexts)
+        naming += engine::Contains(refusal, "$_you_me");
+    EXPECT_EQ(naming, 5);
+    EXPECT_EQ(Fame::DeclinedTitles.size(), 20u);
+    EXPECT_EQ(Fame::FameCommercial::FameCommercialTitles.size(), 20u);
 }
 
 } // namespace

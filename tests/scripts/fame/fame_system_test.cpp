@@ -187,5 +187,24 @@ TEST(FameEconomics, CloutMovesStayWithinTheirRange)
     EXPECT_TRUE(up && down);
 }
 
+TEST(FameEconomics, ACommercialMovesPopularityByItsBand)
+{
+    bool down = false;
+    for (int draw = 0; draw < 100; ++draw) {
+        EXPECT_EQ(FameSystem::GenerateFameChangeFromCommercial(0, "Crypto").change, 1);
+        const auto car = FameSystem::GenerateFameChangeFromCommercial(100, "Luxury Car");
+        EXPECT_TRUE(car.isPositive);
+        EXPECT_GE(car.change, 4);
+        EXPECT_LE(car.change, 8);
+        // Keys match exactly; a missing one takes the safe default band.
+        const auto hotel = FameSystem::GenerateFameChangeFromCommercial(100, "hotel");
+        EXPECT_TRUE(hotel.isPositive);
+        EXPECT_GE(hotel.change, 2);
+        EXPECT_LE(hotel.change, 4);
+        down = down || !FameSystem::GenerateFameChangeFromCommercial(100, "Adult Product").isPositive;
+    }
+    EXPECT_TRUE(down);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
