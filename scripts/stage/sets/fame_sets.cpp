@@ -1,4 +1,5 @@
-// The sets of a public life: the day one becomes famous, the accounts one posts from, and the fame activities.
+// The sets of a public life: the day one becomes famous, the accounts one posts from, the fame activities, and the
+// stages, studios and offices of actors and musicians.
 #include "scripts/stage/sets/hand_items.h"
 #include "scripts/stage/sets/props.h"
 
@@ -280,13 +281,184 @@ void WritersDesk(SetBuilder& set)
     set.Shot({0, 0.95f, -0.1f}, 4.2f, 14);
 }
 
+// A film camera on a dolly, with its operator's seat.
+void FilmCamera(SetBuilder& set)
+{
+    set.Block(Ink, {0, 0.12f, 0}, {0.7f, 0.16f, 0.9f}, 0.03f);
+    for (const float x : Sides)
+        for (const float z : Sides)
+            set.Drum(Steel, {x * 0.3f, 0, z * 0.38f}, 0.06f, 0.06f);
+    set.Drum(Steel, {0, 0.2f, 0}, 0.05f, 1.05f).Block(Ink, {0, 1.35f, 0}, {0.28f, 0.3f, 0.5f}, 0.03f);
+    set.Rod(Ink, {0, 1.35f, 0.25f}, {0, 1.35f, 0.45f}, 0.09f);
+    for (const float z : {-0.12f, 0.12f})
+        set.Rod(Ink, {0, 1.62f, z}, {0.02f, 1.62f, z}, 0.13f);
+}
+
+// A director's folding chair.
+void DirectorsChair(SetBuilder& set)
+{
+    for (const float x : Sides) {
+        set.Rod(DarkWood, {x * 0.22f, 0, -0.18f}, {x * 0.22f, SeatHeight + 0.02f, 0.18f}, 0.02f);
+        set.Rod(DarkWood, {x * 0.22f, 0, 0.18f}, {x * 0.22f, SeatHeight + 0.02f, -0.18f}, 0.02f);
+        set.Drum(DarkWood, {x * 0.22f, SeatHeight, -0.2f}, 0.018f, 0.45f);
+    }
+    set.Slab(Ink, {0, SeatHeight, 0}, {0.46f, 0.03f, 0.4f})
+        .Slab(Ink, {0, SeatHeight + 0.3f, -0.2f}, {0.46f, 0.18f, 0.02f});
+}
+
+// A street front of painted flats, propped from behind, for the first of the sets on the lot.
+void StreetScene(SetBuilder& set)
+{
+    set.Room(0x39364D, 0x5A5670);
+    set.Dim(0xE6DDF5, 0x2A283A);
+    int index = 0;
+    for (const uint32_t color : {0xE8B08A, 0xA8C4E0, 0xF0D48A})
+        set.Put({index++ * 2.2f - 2.2f, 1.6f}, Building, color, 2.1f, 3.f);
+    set.Put({-1.3f, 0.4f}, StreetLamp);
+    set.Put({1.8f, -0.2f, -140}, FilmCamera);
+    set.Put({-2.4f, -0.6f, 150}, Spotlight);
+    set.Put({-1.9f, -0.9f, 160}, DirectorsChair);
+    set.Player({0.1f, 0.2f});
+    set.Other({0.9f, 0.3f, -120});
+    set.Shot({0, 1.05f, -0.2f}, 5.2f, 8);
+}
+
+// A drawing room of another century, on the second set.
+void PeriodDrama(SetBuilder& set)
+{
+    set.Room(0x8C6A8E, DarkWood);
+    set.Put(OnWall(-1.3f, 1.55f), Painting, Gold);
+    set.Put(OnWall(1.2f, 1.5f), Window, 0x9FB7E8u);
+    set.Put({1.2f, WallZ - 0.15f}, Curtain, Velvet, 1.6f);
+    set.Put({-1.2f, 1.3f}, Sofa, 0xB0445Au, 1.6f);
+    set.Put({0.4f, 1.4f}, RoundTable, DarkWood);
+    set.Put({0.4f, 1.4f, 0, TableHeight}, Candle);
+    set.Put({-2.5f, -0.6f, 150}, FilmCamera);
+    set.Player({-0.3f, 0.2f, 170});
+    set.Other({0.7f, 0.2f, -160});
+    set.Shot({0, 1.05f, 0}, 5, 8);
+}
+
+// The bridge of a starship, on the third: glowing panels and a round window on the stars.
+void StarshipSet(SetBuilder& set)
+{
+    set.Room(0x27304F, 0x3B4566, 0x34405E);
+    set.Dim(0xBFD4F5, 0x182038);
+    set.Glowing([&] {
+        set.Rod(0x0B1024, {0, 1.6f, WallZ}, {0, 1.6f, WallZ - 0.02f}, 0.9f);
+        for (int star = 0; star < 14; ++star)
+            set.Ball(White, {std::sin(star * 2.4f) * 0.7f, 1.6f + std::cos(star * 1.7f) * 0.7f, WallZ - 0.04f}, 0.02f);
+        for (int panel = 0; panel < 6; ++panel)
+            set.Slab(panel % 2 ? Teal : 0x7CF29A, {panel * 0.5f - 2.75f + (panel > 2) * 3, 1.1f, WallZ - 0.05f},
+                     {0.36f, 0.22f, 0.02f});
+    });
+    for (const float side : Sides)
+        set.Put({side * 1.5f, 1.1f, 180 - side * 20}, Counter, Steel, 1.2f, 0.9f);
+    set.Put({2.4f, -0.8f, -150}, FilmCamera);
+    set.Player({-0.4f, 0.1f, 170});
+    set.Other({0.5f, 0.2f, -170});
+    set.Shot({0, 1.05f, 0}, 5, 8);
+}
+
+void ProducersOffice(SetBuilder& set)
+{
+    set.Room(0xE2D6C2, DarkWood);
+    for (int poster = 0; poster < 3; ++poster)
+        set.Place(OnWall(poster * 1.2f - 1.6f, 1.6f), 1, [&] {
+            Board(set, Ink, Rainbow[poster * 2 + 1], 0.7f, 1);
+            set.Slab(White, {0, -0.3f, 0.04f}, {0.5f, 0.08f, 0.01f});
+        });
+    set.Put({0.9f, 0.6f, 180}, Table, DarkWood, 1.5f, 0.7f);
+    set.Put({0.9f, 1.1f}, Chair, Ink);
+    set.Put({1.3f, 0.55f, 0, TableHeight}, Statuette);
+    set.Slab(White, {0.7f, TableHeight + 0.01f, 0.5f}, {0.3f, 0.01f, 0.4f});
+    set.Put({-0.6f, 0.6f}, Chair, Red);
+    set.Put({-2.3f, 1.4f}, Plant);
+    set.Player({-0.6f, 0.6f}, true);
+    set.Other({0.9f, 1.1f}, true);
+    set.Shot({0, 0.95f, 0}, 4.6f, 8);
+}
+
+void CastingRoom(SetBuilder& set)
+{
+    set.Room(0xD6DBE3, 0x9AA0AA);
+    set.Put({0.9f, 1.2f, 180}, Table, White, 2, 0.6f);
+    for (const float x : {0.4f, 1.4f})
+        set.Put({x, 1.65f}, Chair, Ink);
+    set.Slab(White, {0.9f, TableHeight + 0.01f, 1.1f}, {0.3f, 0.01f, 0.4f});
+    // An X of tape marks where to stand.
+    set.At({-0.4f, 0.004f, 0.1f}, Euler(0, 45, 0), [&] {
+        set.Slab(Yellow, Vec3(0), {0.5f, 0.008f, 0.07f}).Slab(Yellow, Vec3(0), {0.07f, 0.008f, 0.5f});
+    });
+    set.Put({-2.2f, -0.5f, 140}, TripodCamera, false);
+    set.Put(OnWall(-1.2f, 1.6f), Board, Ink, White, 1.2f, 0.8f);
+    set.Player({-0.4f, 0.1f, 165});
+    set.Other({0.4f, 1.65f}, true);
+    set.Other({1.4f, 1.65f}, true);
+    set.Shot({0, 1, 0}, 4.8f, 8);
+}
+
+void AuditionRoom(SetBuilder& set)
+{
+    set.Room(0x4F5F8A, Wood);
+    set.Put({0, 0}, Rug, Red, 1.f);
+    set.Drum(Ink, {0, 0, -0.5f}, 0.14f, 0.02f)
+        .Drum(Ink, {0, 0, -0.5f}, 0.012f, 1.45f)
+        .Ball(Steel, {0, 1.5f, -0.5f}, 0.05f);
+    set.Put({1.3f, 1.3f, 200}, Table, DarkWood, 1.6f, 0.6f);
+    set.Put({1.3f, 1.75f, 200}, Chair, Ink);
+    for (const float side : Sides)
+        set.Put({side * 2.3f, 1.4f, 180 + side * 20}, Speaker);
+    set.Player({0, 0, 180});
+    set.Other({1.3f, 1.75f, 200}, true);
+    set.Shot({0, 1.05f, 0}, 4.8f, 8);
+}
+
+void ConcertStage(SetBuilder& set)
+{
+    set.Room(0x241E3A, 0x2E2A44);
+    set.Dim(0xD8C8FF, 0x1A1530);
+    set.Slab(0x3A344F, {0, 0.25f, 0.7f}, {6.4f, 0.5f, 2.8f});
+    set.Glowing([&] {
+        for (int tile = 0; tile < 8; ++tile)
+            set.Slab(Rainbow[tile % 7], {tile * 0.8f - 2.8f, 2.9f, 1.8f}, {0.3f, 0.12f, 0.3f});
+        for (int light = 0; light < 12; ++light)
+            set.Ball(light % 2 ? Pink : Lamplight, {light * 0.55f - 3, 0.53f, -0.65f}, 0.05f);
+    });
+    set.Rod(Steel, {-3.2f, 3, 1.8f}, {3.2f, 3, 1.8f}, 0.05f);
+    for (const float side : Sides) {
+        set.Put({side * 2.5f, 1.5f, 180 + side * 15, 0.5f}, Speaker);
+        set.Put({side * 2.5f, 1.5f, 180 + side * 15, 1.25f}, Speaker);
+    }
+    set.Drum(Ink, {0, 0.5f, 0.3f}, 0.14f, 0.02f)
+        .Drum(Ink, {0, 0.5f, 0.3f}, 0.012f, 1.4f)
+        .Ball(Steel, {0, 1.95f, 0.3f}, 0.05f);
+    set.Particles({0, 2.4f, 0.6f}, Confetti());
+    set.Player({0, 0.6f, 180, 0.5f});
+    set.Shot({0, 1.3f, 0}, 5.2f, 6);
+}
+
 const ActionStudioScenarioSO Scenarios[] = {
-    {InteractionBecameFamous, Stardom},           {InteractionSocialMedia, CreatorCorner, HandItems::Named("Phone")},
-    {InteractionFameRedCarpetEvents, RedCarpet},  {InteractionFameAwardShows, AwardStage},
-    {InteractionFameTalkShow, TalkShow},          {InteractionFamePhotoShoot, PhotoStudio},
-    {InteractionFameCommercial, CommercialSet},   {InteractionFameBrandCollabs, Showroom},
-    {InteractionFameCharityEvents, CharityGala},  {InteractionFameMerch, MerchStall},
-    {InteractionFameRealityShow, ConfessionRoom}, {InteractionFameWriteBook, WritersDesk},
+    {InteractionActorActingSet1, StreetScene},
+    {InteractionActorActingSet2, PeriodDrama},
+    {InteractionActorActingSet3, StarshipSet},
+    {InteractionActorAward, AwardStage},
+    {InteractionActorProducers, ProducersOffice},
+    {InteractionActorCasting, CastingRoom},
+    {InteractionMusicianAudition, AuditionRoom},
+    {InteractionMusicianConcertAndFestival, ConcertStage, HandItems::Named("Microphone")},
+    {InteractionBecameFamous, Stardom},
+    {InteractionSocialMedia, CreatorCorner, HandItems::Named("Phone")},
+    {InteractionFameRedCarpetEvents, RedCarpet},
+    {InteractionFameAwardShows, AwardStage},
+    {InteractionFameTalkShow, TalkShow},
+    {InteractionFamePhotoShoot, PhotoStudio},
+    {InteractionFameCommercial, CommercialSet},
+    {InteractionFameBrandCollabs, Showroom},
+    {InteractionFameCharityEvents, CharityGala},
+    {InteractionFameMerch, MerchStall},
+    {InteractionFameRealityShow, ConfessionRoom},
+    {InteractionFameWriteBook, WritersDesk},
 };
 
 } // namespace
