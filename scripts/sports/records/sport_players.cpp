@@ -227,4 +227,253 @@ void SportHockey::ResetSeasonTallies()
         *rate = 0;
 }
 
+namespace {
+
+float Bounded(float value, float lowest, float highest)
+{
+    return std::clamp(value, lowest, highest);
+}
+
+} // namespace
+
+void SportGolf::RecordRound(int strokes, int parForRound, int holesInRound, int fairwaysHit, int fairwaysPossible,
+                            int greensInReg, int putts, int sandSavesMade, int sandSaveChances, int upAndDownsMade,
+                            int upAndDownChances, int birdies, int eagles, int bogeys, int doublesOrWorse,
+                            float drivingDistanceAvg)
+{
+    const bool isFirstRound = RoundsPlayed_ == 0;
+    SeasonScoreToPar_ += strokes - parForRound;
+    ++RoundsPlayed_;
+    HolesPlayed_ += holesInRound;
+    GIRChances_ += holesInRound;
+    TotalStrokes_ += strokes;
+    FairwaysHit_ += fairwaysHit;
+    FairwaysPossible_ += fairwaysPossible;
+    GreensInRegulation_ += greensInReg;
+    PuttsMade_ += putts;
+    SandSavesMade_ += sandSavesMade;
+    SandSaveChances_ += sandSaveChances;
+    UpAndDownsMade_ += upAndDownsMade;
+    UpAndDownChances_ += upAndDownChances;
+    Birdies_ += birdies;
+    Eagles_ += eagles;
+    Bogeys_ += bogeys;
+    DoubleBogeyOrWorse_ += doublesOrWorse;
+    DrivingAccuracyPct_ = Ratio(FairwaysHit_, FairwaysPossible_);
+    GIRPct_ = Ratio(GreensInRegulation_, GIRChances_);
+    PuttsPerRound_ = Ratio(PuttsMade_, RoundsPlayed_);
+    ScoringAverage_ = Ratio(TotalStrokes_, HolesPlayed_) * 18;
+    AvgDrivingDistance_ = isFirstRound ? drivingDistanceAvg : 0.8f * AvgDrivingDistance_ + 0.2f * drivingDistanceAvg;
+    const float value = strokes < parForRound ? 1.5f : strokes == parForRound ? 0.3f : -0.8f;
+    FormRating_ = Clamped(FormRating_ + value);
+    Morale_ = Clamped(Morale_ + 0.6f * value);
+    StrokesGainedApproach_ = Bounded((GIRPct_ - 0.6f) * 12, -5, 5);
+    StrokesGainedOffTee_ = Bounded((AvgDrivingDistance_ - 285) / 3 + (DrivingAccuracyPct_ - 0.55f) * 10, -5, 5);
+    StrokesGainedPutting_ = Bounded(1 - (PuttsPerRound_ - 28) / 10, -5, 5);
+    ++CareerRounds_;
+    CareerHoles_ += holesInRound;
+}
+
+void SportGolf::RecordTournamentResult(int, bool madeCut, bool won, bool top10, int64_t prizeMoney)
+{
+    ++TournamentsPlayed_;
+    TournamentsWon_ += won ? 1 : 0;
+    CutsMade_ += madeCut ? 1 : 0;
+    Top10Finishes_ += top10 ? 1 : 0;
+    PrizeMoney_ += prizeMoney;
+    if (won) {
+        FormRating_ = Clamped(FormRating_ + 3);
+        ++CareerWins_;
+    } else if (top10) {
+        FormRating_ = Clamped(FormRating_ + 1.5f);
+    } else if (!madeCut) {
+        FormRating_ = Clamped(FormRating_ - 1);
+    }
+    ++CareerTournaments_;
+    CareerCutsMade_ += madeCut ? 1 : 0;
+    CareerTop10s_ += top10 ? 1 : 0;
+    CareerEarnings_ += prizeMoney;
+}
+
+void SportGolf::ResetSeasonTallies()
+{
+    PrizeMoney_ = 0;
+    for (int* tally :
+         {&RoundsPlayed_,    &HolesPlayed_,        &TournamentsPlayed_, &TournamentsWon_,   &CutsMade_,
+          &Top10Finishes_,   &TotalStrokes_,       &SeasonScoreToPar_,  &Birdies_,          &Eagles_,
+          &Bogeys_,          &DoubleBogeyOrWorse_, &FairwaysHit_,       &FairwaysPossible_, &GreensInRegulation_,
+          &GIRChances_,      &PuttsMade_,          &SandSavesMade_,     &SandSaveChances_,  &UpAndDownsMade_,
+          &UpAndDownChances_})
+        *tally = 0;
+    for (float* rate : {&AvgDrivingDistance_, &DrivingAccuracyPct_, &GIRPct_, &PuttsPerRound_, &ScoringAverage_,
+                        &StrokesGainedPutting_, &StrokesGainedApproach_, &StrokesGainedOffTee_})
+        *rate = 0;
+}
+
+void SportTennis::RecordMatch(bool win, int setsWon, int setsLost, int gamesWon, int gamesLost, int aces,
+                              int doubleFaults, int winners, int unforcedErrors, int breakPointsConverted,
+                              int breakPointsTotal, int firstServesIn, int firstServeAttempts, int firstServePointsWon,
+                              int secondServePointsWon, int netPointsWon, int netPointsPlayed)
+{
+    ++MatchesPlayed_;
+    ++(win ? Wins_ : Losses_);
+    SetsWon_ += setsWon;
+    SetsLost_ += setsLost;
+    GamesWon_ += gamesWon;
+    GamesLost_ += gamesLost;
+    Aces_ += aces;
+    DoubleFaults_ += doubleFaults;
+    Winners_ += winners;
+    UnforcedErrors_ += unforcedErrors;
+    BreakPointsConverted_ += breakPointsConverted;
+    BreakPointsOpportunities_ += breakPointsTotal;
+    FirstServesIn_ += firstServesIn;
+    FirstServeAttempts_ += firstServeAttempts;
+    FirstServePointsWon_ += firstServePointsWon;
+    SecondServePointsWon_ += secondServePointsWon;
+    NetPointsWon_ += netPointsWon;
+    NetPointsPlayed_ += netPointsPlayed;
+    FirstServePercentage_ = Ratio(FirstServesIn_, FirstServeAttempts_);
+    BreakPointConversionRate_ = Ratio(BreakPointsConverted_, BreakPointsOpportunities_);
+    NetPointsWinRate_ = Ratio(NetPointsWon_, NetPointsPlayed_);
+    WinRate_ = Ratio(Wins_, MatchesPlayed_);
+    AverageSetsPerMatch_ = Ratio(SetsWon_ + SetsLost_, MatchesPlayed_);
+    AverageGamesPerSet_ = Ratio(GamesWon_ + GamesLost_, SetsWon_ + SetsLost_);
+    ++CareerMatches_;
+    ++(win ? CareerWins_ : CareerLosses_);
+    const float value = (win ? 1.5f : -1.f) + static_cast<float>(winners - unforcedErrors) * 0.02f +
+                        static_cast<float>(aces - doubleFaults) * 0.05f;
+    FormRating_ = Clamped(FormRating_ + value);
+    Morale_ = Clamped(Morale_ + 0.5f * value);
+}
+
+void SportTennis::RecordTournament(bool won, bool finalist, bool semifinal, int64_t prizeMoney)
+{
+    ++TournamentsPlayed_;
+    TournamentsWon_ += won ? 1 : 0;
+    FinalsReached_ += finalist ? 1 : 0;
+    SemiFinalsReached_ += semifinal ? 1 : 0;
+    PrizeMoney_ += prizeMoney;
+    ++CareerTournaments_;
+    if (won) {
+        ++CareerTitles_;
+        FormRating_ = Clamped(FormRating_ + 2);
+    } else {
+        FormRating_ = Clamped(FormRating_ + (finalist ? 1.f : -0.5f));
+    }
+    CareerEarnings_ += prizeMoney;
+}
+
+void SportTennis::ResetSeasonTallies()
+{
+    PrizeMoney_ = 0;
+    for (int* tally : {&MatchesPlayed_,
+                       &Wins_,
+                       &Losses_,
+                       &TournamentsPlayed_,
+                       &TournamentsWon_,
+                       &FinalsReached_,
+                       &SemiFinalsReached_,
+                       &SetsWon_,
+                       &SetsLost_,
+                       &GamesWon_,
+                       &GamesLost_,
+                       &Aces_,
+                       &DoubleFaults_,
+                       &Winners_,
+                       &UnforcedErrors_,
+                       &BreakPointsConverted_,
+                       &BreakPointsOpportunities_,
+                       &FirstServesIn_,
+                       &FirstServeAttempts_,
+                       &FirstServePointsWon_,
+                       &SecondServePointsWon_,
+                       &NetPointsWon_,
+                       &NetPointsPlayed_})
+        *tally = 0;
+    for (float* rate : {&FirstServePercentage_, &BreakPointConversionRate_, &NetPointsWinRate_, &WinRate_,
+                        &AverageSetsPerMatch_, &AverageGamesPerSet_})
+        *rate = 0;
+}
+
+void SportVolleyball::RecordMatch(bool win, int setsWon, int setsLost, int minutesPlayed, int rotationsPlayed,
+                                  int attacks, int kills, int attackErrors, int assists, int digs, int blocksSolo,
+                                  int blocksAssist, int blockErrors, int servesAttempted, int aces, int serviceErrors,
+                                  int receptionsAttempted, int receptionErrors, int pointsWonOnCourt)
+{
+    ++MatchesPlayed_;
+    ++(win ? Wins_ : Losses_);
+    SetsWon_ += setsWon;
+    SetsLost_ += setsLost;
+    MinutesPlayed_ += minutesPlayed;
+    RotationsPlayed_ += rotationsPlayed;
+    Attacks_ += attacks;
+    Kills_ += kills;
+    AttackErrors_ += attackErrors;
+    Assists_ += assists;
+    Digs_ += digs;
+    BlocksSolo_ += blocksSolo;
+    BlocksAssist_ += blocksAssist;
+    BlockErrors_ += blockErrors;
+    ServesAttempted_ += servesAttempted;
+    Aces_ += aces;
+    ServiceErrors_ += serviceErrors;
+    ReceptionsAttempted_ += receptionsAttempted;
+    ReceptionErrors_ += receptionErrors;
+    PointsWonOnCourt_ += pointsWonOnCourt;
+    AttackEfficiency_ = Ratio(Kills_ - AttackErrors_, Attacks_);
+    KillPercentage_ = Ratio(Kills_, Attacks_);
+    ReceptionSuccessRate_ = Ratio(ReceptionsAttempted_ - ReceptionErrors_, ReceptionsAttempted_);
+    ServeAceRate_ = Ratio(Aces_, ServesAttempted_);
+    ServeErrorRate_ = Ratio(ServiceErrors_, ServesAttempted_);
+    const int sets = SetsWon_ + SetsLost_;
+    DigsPerSet_ = Ratio(Digs_, sets);
+    AssistsPerSet_ = Ratio(Assists_, sets);
+    BlocksPerSet_ = Ratio(BlocksSolo_ + BlocksAssist_ / 2, sets);
+    ++CareerMatches_;
+    ++(win ? CareerWins_ : CareerLosses_);
+    CareerKills_ += kills;
+    CareerAssists_ += assists;
+    CareerDigs_ += digs;
+    CareerBlocksSolo_ += blocksSolo;
+    CareerBlocksAssist_ += blocksAssist;
+    CareerAces_ += aces;
+    const float value = (kills >= 15  ? 1.5f
+                         : kills >= 8 ? 0.7f
+                                      : -0.3f) +
+                        static_cast<float>(aces - serviceErrors) * 0.15f +
+                        (static_cast<float>(blocksSolo) + static_cast<float>(blocksAssist) * 0.5f) * 0.1f;
+    Morale_ = Clamped(Morale_ + 0.5f * value);
+    FormRating_ = Clamped(FormRating_ + value + (win ? 0.5f : -0.3f));
+}
+
+void SportVolleyball::ResetSeasonTallies()
+{
+    for (int* tally : {&MatchesPlayed_,
+                       &Wins_,
+                       &Losses_,
+                       &SetsWon_,
+                       &SetsLost_,
+                       &PointsWonOnCourt_,
+                       &Attacks_,
+                       &Kills_,
+                       &AttackErrors_,
+                       &Assists_,
+                       &Digs_,
+                       &BlocksSolo_,
+                       &BlocksAssist_,
+                       &BlockErrors_,
+                       &Aces_,
+                       &ServiceErrors_,
+                       &ServesAttempted_,
+                       &ReceptionsAttempted_,
+                       &ReceptionErrors_,
+                       &RotationsPlayed_,
+                       &MinutesPlayed_})
+        *tally = 0;
+    for (float* rate : {&AttackEfficiency_, &KillPercentage_, &ReceptionSuccessRate_, &ServeAceRate_, &ServeErrorRate_,
+                        &BlocksPerSet_, &DigsPerSet_, &AssistsPerSet_})
+        *rate = 0;
+}
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -394,7 +394,6 @@ private:
     }
 };
 
-// TODO(sports): the golf, tennis and volleyball records' RecordRound, RecordMatch and RecordTournament.
 class SportGolf : public BaseSport {
     RECORD(SportGolf, BaseSport);
     PROPERTY(int, Mastery);
@@ -453,6 +452,13 @@ class SportGolf : public BaseSport {
 public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    // One round, with the season's rates and strokes gained worked out again; and a tournament's finish.
+    void RecordRound(int strokes, int parForRound, int holesInRound, int fairwaysHit, int fairwaysPossible,
+                     int greensInReg, int putts, int sandSavesMade, int sandSaveChances, int upAndDownsMade,
+                     int upAndDownChances, int birdies, int eagles, int bogeys, int doublesOrWorse,
+                     float drivingDistanceAvg);
+    void RecordTournamentResult(int finishingPosition, bool madeCut, bool won, bool top10, int64_t prizeMoney);
+    void ResetSeasonTallies();
 };
 
 class SportTennis : public engine::Record {
@@ -512,6 +518,13 @@ class SportTennis : public engine::Record {
 public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    // One match, with the season's rates worked out again; and a tournament's finish.
+    void RecordMatch(bool win, int setsWon, int setsLost, int gamesWon, int gamesLost, int aces, int doubleFaults,
+                     int winners, int unforcedErrors, int breakPointsConverted, int breakPointsTotal,
+                     int firstServesIn, int firstServeAttempts, int firstServePointsWon, int secondServePointsWon,
+                     int netPointsWon, int netPointsPlayed);
+    void RecordTournament(bool won, bool finalist, bool semifinal, int64_t prizeMoney);
+    void ResetSeasonTallies();
 };
 
 class SportVolleyball : public BaseSport {
@@ -575,6 +588,12 @@ class SportVolleyball : public BaseSport {
 public:
     void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
+    // One match, with the season's rates worked out again.
+    void RecordMatch(bool win, int setsWon, int setsLost, int minutesPlayed, int rotationsPlayed, int attacks,
+                     int kills, int attackErrors, int assists, int digs, int blocksSolo, int blocksAssist,
+                     int blockErrors, int servesAttempted, int aces, int serviceErrors, int receptionsAttempted,
+                     int receptionErrors, int pointsWonOnCourt);
+    void ResetSeasonTallies();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

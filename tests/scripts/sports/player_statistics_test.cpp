@@ -76,5 +76,51 @@ TEST(PlayerStatistics, ASoccerMatchFlaggedBothWonAndDrawnIsAWin)
     EXPECT_EQ(soccer.CareerGoals(), 2);
 }
 
+TEST(PlayerStatistics, AGolfRoundSetsTheSeasonsRatesAndStrokesGained)
+{
+    SportGolf golf;
+    golf.RecordRound(70, 72, 18, 10, 14, 12, 29, 0, 0, 0, 0, 3, 0, 1, 0, 300);
+    EXPECT_FLOAT_EQ(golf.ScoringAverage(), 70);
+    EXPECT_FLOAT_EQ(golf.DrivingAccuracyPct(), 10.f / 14);
+    EXPECT_FLOAT_EQ(golf.GIRPct(), 12.f / 18);
+    EXPECT_FLOAT_EQ(golf.PuttsPerRound(), 29);
+    EXPECT_FLOAT_EQ(golf.FormRating(), 1.5f);
+    EXPECT_FLOAT_EQ(golf.Morale(), 0.9f);
+    EXPECT_NEAR(golf.StrokesGainedApproach(), 0.8f, 1e-5);
+    EXPECT_NEAR(golf.StrokesGainedPutting(), 0.9f, 1e-5);
+    EXPECT_FLOAT_EQ(golf.StrokesGainedOffTee(), 5);
+    golf.RecordRound(74, 72, 18, 7, 14, 9, 31, 0, 0, 0, 0, 1, 0, 3, 0, 250);
+    EXPECT_FLOAT_EQ(golf.AvgDrivingDistance(), 290);
+    golf.RecordTournamentResult(1, true, true, true, 250'000);
+    EXPECT_EQ(golf.CareerWins(), 1);
+    golf.ResetSeasonTallies();
+    EXPECT_EQ(golf.RoundsPlayed(), 0);
+    EXPECT_EQ(golf.PrizeMoney(), 0);
+    EXPECT_EQ(golf.CareerEarnings(), 250'000);
+    EXPECT_EQ(golf.CareerRounds(), 2);
+}
+
+TEST(PlayerStatistics, TennisAndVolleyballMatchesMoveTheirRatesAndForm)
+{
+    SportTennis tennis;
+    tennis.RecordMatch(true, 2, 1, 15, 10, 5, 1, 30, 10, 3, 6, 40, 60, 30, 10, 8, 10);
+    EXPECT_FLOAT_EQ(tennis.WinRate(), 1);
+    EXPECT_FLOAT_EQ(tennis.BreakPointConversionRate(), 0.5f);
+    EXPECT_FLOAT_EQ(tennis.AverageGamesPerSet(), 25.f / 3);
+    EXPECT_FLOAT_EQ(tennis.FormRating(), 1.5f + 0.4f + 0.2f);
+    tennis.RecordTournament(false, true, true, 10'000);
+    EXPECT_FLOAT_EQ(tennis.FormRating(), 3.1f);
+
+    SportVolleyball volleyball;
+    volleyball.RecordMatch(true, 3, 1, 90, 20, 40, 16, 4, 2, 10, 2, 3, 0, 20, 2, 1, 30, 3, 25);
+    EXPECT_FLOAT_EQ(volleyball.AttackEfficiency(), 0.3f);
+    EXPECT_FLOAT_EQ(volleyball.BlocksPerSet(), 3.f / 4);
+    EXPECT_FLOAT_EQ(volleyball.ReceptionSuccessRate(), 0.9f);
+    EXPECT_NEAR(volleyball.FormRating(), 1.5f + 0.15f + 0.35f + 0.5f, 1e-5);
+    volleyball.ResetSeasonTallies();
+    EXPECT_EQ(volleyball.MatchesPlayed(), 0);
+    EXPECT_EQ(volleyball.CareerKills(), 16);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
