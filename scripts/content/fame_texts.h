@@ -24,6 +24,12 @@ struct InteractionFameDataTextsPart2 {
         // The lists of the moves, by option.
         static const std::vector<const engine::TextTable*>& Moves();
     };
+
+    // What the celebrity did when meeting the fans, one list for each kind of meeting in the order of the options.
+    struct FameFanMeetUps {
+        static const engine::TextTable FameFanMeetUpsTitles;
+        static const std::vector<const engine::TextTable*>& Meetings();
+    };
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -79,6 +79,43 @@ public:
     }
 };
 
+constexpr const char* FanMeetUpIcon = "Icons/Interactions/icon_interaction_fame_fan_meet_ups";
+
+// The celebrity pays for a meeting with the fans, who take it well or badly at once.
+class InteractionFameFanMeetUps : public AccountInteraction {
+public:
+    InteractionFameFanMeetUps() : AccountInteraction("") {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(Fame_FanMeetUps); }
+
+    void ContinueInteraction(const ChosenOption& option) override
+    {
+        if (DoneTooOften(Fame_FanMeetUps))
+            return;
+        const Option* chosen = OptionAt(Fame_FanMeetUps, option.index);
+        if (!chosen || !Pay(chosen->price))
+            return;
+        RecordAction(Fame_FanMeetUps);
+
+        using Texts = InteractionFameDataTextsPart2::FameFanMeetUps;
+        const std::string title = SharedRandom().Pick(Texts::FameFanMeetUpsTitles);
+        const auto& meetings = Texts::Meetings();
+        const size_t list = std::min<size_t>(static_cast<size_t>(std::max(option.index, 0)), meetings.size() - 1);
+        const std::string raw = SharedRandom().Pick(*meetings[list]);
+        const Ref<CharacterFame> fame = Player()->CharacterFameData();
+        const auto change =
+            FameSystem::GenerateFameChangeFromFanMeetUp(engine::ToInt(fame->Popularity()), chosen->name);
+        const PopupBar popularity = ChangePopularity(*fame, change.change, change.isPositive);
+        const int reaction = change.isPositive ? Draw(50, 100) : Draw(0, 29);
+        ShowAtOnce(FanMeetUpIcon, title, raw,
+                   {popularity, {.title = "Reaction", .value = static_cast<double>(reaction)}});
+        MainStoryDataService::AddTextToStoryline(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, raw),
+                                                 FanMeetUpIcon, true);
+        RefreshScreen();
+        AnalyticsWrapperService::LogAnalyticsEvent("celeb_fan_meetup");
+    }
+};
+
 // The chance to be turned down falls as popularity rises, and is gone from 99.
 bool IsTurnedDown(const CharacterFame& fame)
 {
@@ -172,7 +209,8 @@ private:
 };
 
 const InteractionRows rows(InteractionMenu::Fame, {{Fame_GetClout, Start<InteractionFameGetClout>},
-                                                   {Fame_Commercial, Start<InteractionFameCommercial>}});
+                                                   {Fame_Commercial, Start<InteractionFameCommercial>},
+                                                   {Fame_FanMeetUps, Start<InteractionFameFanMeetUps>}});
 
 } // namespace
 

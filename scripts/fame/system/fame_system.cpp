@@ -127,6 +127,19 @@ constexpr FameBand CommercialBands[] = {
     {"Social Media Platform", 0.02f, 0.05f, true},
 };
 
+constexpr FameBand FanMeetUpBands[] = {
+    {"Book Signing", 0.03f, 0.06f, false},
+    {"Merch Pop-Up", 0.02f, 0.05f, false},
+    {"VIP Party Meet & Greet", 0.03f, 0.07f, true},
+    {"Live Q&A Session", 0.02f, 0.05f, true},
+    {"Fan Convention Panel", 0.03f, 0.06f, false},
+    {"Virtual Fan Chat", 0.01f, 0.04f, true},
+    {"Charity Fan Event", 0.03f, 0.06f, false},
+    {"Fitness Meetup", 0.02f, 0.05f, false},
+    {"Surprise Pop-Up Appearance", 0.02f, 0.05f, true},
+    {"Private Fan Dinner", 0.03f, 0.06f, true},
+};
+
 FameSystem::FameChange FameChangeFrom(std::span<const FameBand> bands, int fameStat, std::string_view kind)
 {
     constexpr FameBand Default = {"", 0.02f, 0.04f, false};
@@ -249,6 +262,11 @@ FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::st
 FameSystem::FameChange FameSystem::GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType)
 {
     return FameChangeFrom(CommercialBands, fameStat, commercialType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType)
+{
+    return FameChangeFrom(FanMeetUpBands, fameStat, fanMeetUpType);
 }
 
 void SocialMediaCharacterAnimations::ProcessActionStudioAnimationNPC(NPCCharacter& npc)

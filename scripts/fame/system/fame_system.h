@@ -57,6 +57,7 @@ public:
         bool isPositive = true;
     };
     static FameChange GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType);
+    static FameChange GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType);
 };
 
 // The player's moves in the scenes of fame and social media: a cheer, a pose, a selfie or typing.

@@ -15,12 +15,16 @@ using Clout = InteractionFameDataTextsPart2::FameGetClout;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(FameTexts, EveryCloutMoveTellsWhatWasDoneInBothVoices)
+TEST(FameTexts, EveryMoveAndMeetingTellsWhatWasDoneInBothVoices)
 {
     PlayerAged(30);
     ASSERT_EQ(Clout::Moves().size(), OptionsOf(InteractionType::Fame_GetClout).size());
+    using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
+    ASSERT_EQ(FanMeetUps::Meetings().size(), OptionsOf(InteractionType::Fame_FanMeetUps).size());
     std::vector<const engine::TextTable*> lists = Clout::Moves();
     lists.push_back(&Clout::InteractionGetClout_BotEngagementFarm);
+    lists.insert(lists.end(), FanMeetUps::Meetings().begin(), FanMeetUps::Meetings().end());
+    EXPECT_EQ(FanMeetUps::FameFanMeetUpsTitles.size(), 20u);
     for (const engine::TextTable* list : lists) {
         ASSERT_EQ(list->size(), 20u);
         EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), 20u);

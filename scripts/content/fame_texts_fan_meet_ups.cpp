@@ -1,0 +1,260 @@
+#include "scripts/content/fame_texts.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
+
+const engine::TextTable FanMeetUps::FameFanMeetUpsTitles = {
+    "Hearts & Handshakes",    "Fans First",        "Selfies All Round",     "Love From the Crowd",
+    "A Day for the Fans",     "Signed With Love",  "Fan Club Magic",        "Meet the Star",
+    "Queue Around the Block", "Autographs Galore", "Cheers and Hugs",       "Face to Face",
+    "The Fans Showed Up",     "Smiles for Miles",  "Up Close and Personal", "Made Their Day",
+    "A Crowd to Remember",    "Fandom Unites",     "Pure Fan Joy",          "Thank You, Fans!",
+};
+
+namespace {
+
+const engine::TextTable FameFanMeetUp_BookSigning = {
+    "$_You_I signed books for three hours straight and never stopped smiling.",
+    "$_You_I held a book signing where the queue wrapped around the whole shop.",
+    "$_You_I signed a fan's battered copy and wrote a little note inside the cover.",
+    "$_You_I met readers who quoted $_your_my favourite lines back word for word.",
+    "$_You_I posed for photos with every single person who bought a book.",
+    "$_You_I signed a stack of copies for a fan collecting them for the whole family.",
+    "$_You_I laughed with fans who had queued since dawn with flasks of tea.",
+    "$_You_I wrote a personal message in every book until $_your_my hand ached.",
+    "$_You_I signed a copy for a fan who had travelled from another country to see $_your_my reading.",
+    "$_You_I read a chapter of $_your_my book aloud to a packed shop before the signing began.",
+    "$_You_I met a fan who said the book had helped them through a hard year.",
+    "$_You_I signed books, bookmarks and one very surprised fan's umbrella.",
+    "$_You_I handed out sweets to everyone waiting in the long, happy queue.",
+    "$_You_I drew a tiny doodle beside $_your_my signature in every copy.",
+    "$_You_I signed the thousandth book of the day to a round of applause.",
+    "$_You_I heard a fan describe how they would never forget meeting $_you_me.",
+    "$_You_I stayed late so that nobody in the queue went home without a signature.",
+    "$_You_I signed books while fans shared their own stories in return.",
+    "$_You_I thanked the booksellers who had decorated the window with $_your_my face.",
+    "$_You_I signed a first edition that a fan promised to keep forever.",
+};
+
+const engine::TextTable FameFanMeetUp_MerchPopUp = {
+    "$_You_I opened a merch pop-up and sold out of hoodies in the first hour.",
+    "$_You_I greeted fans at a pop-up shop full of signed posters.",
+    "$_You_I worked the till at the merch pop-up and chatted with everyone.",
+    "$_You_I surprised shoppers by folding T-shirts at the pop-up counter.",
+    "$_You_I unveiled a limited mug at the pop-up, and fans cheered for it.",
+    "$_You_I signed caps and tote bags at a pop-up shop in the busy high street.",
+    "$_You_I handed out free stickers to the first hundred fans through the door.",
+    "$_You_I watched the pop-up queue stretch down the road in the rain.",
+    "$_You_I posed behind the counter of a pop-up that had $_your_my name in lights.",
+    "$_You_I tried on fan-made merch and wore it for the rest of the day.",
+    "$_You_I gave a little speech when the pop-up sold its ten-thousandth item.",
+    "$_You_I met a fan who wore merch from every year of $_your_my career.",
+    "$_You_I let fans design a T-shirt on the spot and printed it there.",
+    "$_You_I hid a golden ticket in one bag at the pop-up, and the winner screamed.",
+    "$_You_I signed the walls of the pop-up before it closed for good.",
+    "$_You_I helped a nervous fan pick the perfect hoodie size.",
+    "$_You_I ran a raffle at the pop-up, and every ticket sold in minutes.",
+    "$_You_I stayed at the pop-up until the very last fan had been served.",
+    "$_You_I took selfies with fans who had bought matching jackets.",
+    "$_You_I heard a fan say $_you_I had made the best merch of the year, and it meant a lot to $_you_me.",
+};
+
+const engine::TextTable FameFanMeetUp_VIPPartyMeetAndGreet = {
+    "$_You_I threw a VIP party where every guest got a signed photo and a hug.",
+    "$_You_I danced with fans at an exclusive meet and greet under glittering lights.",
+    "$_You_I raised a toast to the fan club at a rooftop VIP party.",
+    "$_You_I handed out gift bags to every VIP guest in person.",
+    "$_You_I hosted a meet and greet with a live band and a chocolate fountain.",
+    "$_You_I played party games with VIP fans until long after midnight.",
+    "$_You_I welcomed VIP guests at the door and remembered every name.",
+    "$_You_I cut a giant cake with the fan club at the VIP party.",
+    "$_You_I posed on a red carpet laid out just for the fans.",
+    "$_You_I shared behind-the-scenes stories with VIP guests over dinner.",
+    "$_You_I surprised the VIP crowd with a performance nobody expected.",
+    "$_You_I led a conga line through the VIP lounge to huge cheers.",
+    "$_You_I took a group photo with two hundred VIP fans on a sweeping staircase.",
+    "$_You_I listened to fans tell stories of how they first found $_your_my work.",
+    "$_You_I handed a VIP fan the microphone for a memorable singalong.",
+    "$_You_I signed VIP passes that the fans swore they would frame.",
+    "$_You_I hosted a VIP quiz about the fandom and lost to the fans.",
+    "$_You_I gave out personal thank-you cards at the end of the VIP night.",
+    "$_You_I danced the last song with the fan club president.",
+    "$_You_I stayed until the lights came up, chatting with the last VIP guests.",
+};
+
+const engine::TextTable FameFanMeetUp_LiveQandASession = {
+    "$_You_I answered fan questions live for two hours without a single break.",
+    "$_You_I laughed through a Q&A full of surprisingly personal questions.",
+    "$_You_I revealed a few secrets from $_your_my upcoming project at a live Q&A.",
+    "$_You_I took questions from a packed theatre and a live online crowd.",
+    "$_You_I answered a child's question so kindly that the audience applauded.",
+    "$_You_I told the funniest story of the year at a live Q&A session.",
+    "$_You_I read fan questions from cards and answered every single one.",
+    "$_You_I opened a live Q&A by asking the fans a question first.",
+    "$_You_I gave honest advice to aspiring creators at a Q&A.",
+    "$_You_I answered questions about $_your_my favourite snacks with great seriousness.",
+    "$_You_I hosted a Q&A where fans voted on the next topic.",
+    "$_You_I ended a live Q&A with a thank-you that had the room in tears.",
+    "$_You_I fielded rapid-fire questions and lost count at three hundred.",
+    "$_You_I invited a shy fan on stage to ask a question in person.",
+    "$_You_I answered questions in three languages at an international Q&A.",
+    "$_You_I shared the story behind a famous photo during the Q&A.",
+    "$_You_I hosted a cosy Q&A with cushions, tea and very curious fans.",
+    "$_You_I answered fans' questions while sketching quick portraits of them.",
+    "$_You_I took a surprise question about the early days and told it all.",
+    "$_You_I wrapped up a live Q&A by signing every question card.",
+};
+
+const engine::TextTable FameFanMeetUp_FanConventionPanel = {
+    "$_You_I spoke on a packed convention panel and got a standing ovation.",
+    "$_You_I joined a fan convention panel and answered questions in costume.",
+    "$_You_I surprised a convention hall by arriving on a hoverboard.",
+    "$_You_I judged the cosplay contest at a fan convention panel.",
+    "$_You_I shared unseen sketches with the fans at a convention panel.",
+    "$_You_I led the convention crowd in a chant that shook the hall.",
+    "$_You_I sat on a panel with old friends and told stories from the set.",
+    "$_You_I announced a secret project to screaming fans at the convention.",
+    "$_You_I signed posters at the convention booth after the panel.",
+    "$_You_I took questions from fans dressed as characters from $_your_my work.",
+    "$_You_I played a trivia game on stage and lost to a ten-year-old fan.",
+    "$_You_I walked the convention floor and posed with every cosplayer.",
+    "$_You_I shared a heartfelt thank-you with the fandom at the panel.",
+    "$_You_I showed a blooper reel that had the convention hall roaring.",
+    "$_You_I answered a fan's question about the ending with a big grin.",
+    "$_You_I closed the convention with a panel that ran an hour over time.",
+    "$_You_I handed a fan a prop from the set as a surprise gift.",
+    "$_You_I read fan theories aloud at the panel and confirmed one.",
+    "$_You_I hosted a live drawing on stage at the convention panel.",
+    "$_You_I stayed after the panel to meet fans at the convention booth.",
+};
+
+const engine::TextTable FameFanMeetUp_VirtualFanChat = {
+    "$_You_I hosted a virtual fan chat with people from forty countries.",
+    "$_You_I answered messages live in a video chat until the servers groaned.",
+    "$_You_I sang happy birthday to a fan during a virtual chat.",
+    "$_You_I showed fans around $_your_my living room in a virtual chat.",
+    "$_You_I played an online game with fans during a virtual meet-up.",
+    "$_You_I read fan letters aloud in a cosy late-night video chat.",
+    "$_You_I held a virtual fan chat where fans shared their pets on camera.",
+    "$_You_I answered questions from fans who could not travel to meet $_you_me.",
+    "$_You_I hosted a virtual watch party and chatted through the whole film.",
+    "$_You_I surprised a fan by calling them live during the chat.",
+    "$_You_I held a virtual cooking session with fans following along.",
+    "$_You_I chatted with fans online while the rain poured outside.",
+    "$_You_I introduced $_your_my cat to thousands of fans in a video chat.",
+    "$_You_I hosted an online chat that trended within minutes.",
+    "$_You_I gave shout-outs to every fan name that scrolled past in the chat.",
+    "$_You_I held a virtual meet-up for fans who had supported $_you_me from the start.",
+    "$_You_I taught fans a quick drawing trick over video chat.",
+    "$_You_I answered questions in a virtual chat wearing pyjamas.",
+    "$_You_I ran a live poll in the fan chat and followed every result.",
+    "$_You_I signed off a virtual fan chat with a wave to every time zone.",
+};
+
+const engine::TextTable FameFanMeetUp_CharityFanEvent = {
+    "$_You_I hosted a charity fan event that raised money for a children's hospital.",
+    "$_You_I joined fans at a park clean-up and filled fifty bags.",
+    "$_You_I auctioned signed items at a fan charity night for a local shelter.",
+    "$_You_I ran a charity fun run with hundreds of fans in matching shirts.",
+    "$_You_I served soup with fans at a community kitchen all afternoon.",
+    "$_You_I hosted a charity bake sale with fans and sold every cake.",
+    "$_You_I planted trees with fans for an environmental charity.",
+    "$_You_I doubled the donations at a fan charity event from $_your_my own pocket.",
+    "$_You_I packed food parcels with fans for families in need.",
+    "$_You_I held a charity concert with fans singing every chorus.",
+    "$_You_I met fans at an animal shelter charity day and walked every dog.",
+    "$_You_I visited a hospital with fans to hand out gifts.",
+    "$_You_I led a charity quiz night that the fans won by a landslide.",
+    "$_You_I painted a mural with fans at a youth centre charity day.",
+    "$_You_I handed over a giant cheque raised by the fan club.",
+    "$_You_I hosted a charity car wash with fans, soaking everyone.",
+    "$_You_I joined a fan-organised sponsored walk and finished it arm in arm.",
+    "$_You_I thanked fans for raising more than ever before at the charity event.",
+    "$_You_I signed hundreds of photos for a charity raffle with fans.",
+    "$_You_I matched every fan donation at the charity event, as promised on $_your_my page.",
+};
+
+const engine::TextTable FameFanMeetUp_FitnessMeetup = {
+    "$_You_I led a sunrise workout in the park with hundreds of fans.",
+    "$_You_I ran a 5K with fans and waited at the finish line to high-five them all.",
+    "$_You_I taught a dance-fitness class to fans who kept every step.",
+    "$_You_I held a yoga session on the beach with the fan club.",
+    "$_You_I shared $_your_my training routine with fans at a gym meet-up.",
+    "$_You_I cycled through the city with a crowd of fans on bikes.",
+    "$_You_I hosted a boxing class for fans and took a few playful jabs.",
+    "$_You_I led a stretching session that left everyone laughing and sore.",
+    "$_You_I did push-ups with a line of fans and lost count at fifty.",
+    "$_You_I took fans on a hike and cheered them up the steepest hill.",
+    "$_You_I handed out water and smoothies after a group workout with fans.",
+    "$_You_I hosted a plank challenge and a fan beat $_your_my time easily.",
+    "$_You_I led a skipping-rope session that tangled half the crowd.",
+    "$_You_I ran a fitness bootcamp with fans who matched every rep.",
+    "$_You_I posed with fans flexing their muscles after the workout.",
+    "$_You_I taught fans a warm-up routine that $_your_my trainer swears by.",
+    "$_You_I led a swimming meet-up with fans at the city pool.",
+    "$_You_I hosted a relaxed walking club and chatted with fans the whole way.",
+    "$_You_I cheered fans through their first ever pull-up.",
+    "$_You_I finished a fan workout with a group photo and a round of applause.",
+};
+
+const engine::TextTable FameFanMeetUp_SurprisePopUpAppearance = {
+    "$_You_I turned up unannounced at a café and fans lost their minds.",
+    "$_You_I surprised a street market with a pop-up appearance and free hugs.",
+    "$_You_I appeared at a fan's birthday party without warning.",
+    "$_You_I jumped on a tram and surprised every passenger with a wave.",
+    "$_You_I made a surprise appearance at a school fair and signed autographs.",
+    "$_You_I walked into a karaoke bar and sang a duet with a stunned fan.",
+    "$_You_I surprised a busker by joining in on the last song.",
+    "$_You_I popped up at a cinema screening and thanked everyone for coming.",
+    "$_You_I appeared at a bowling alley and bowled a strike for the crowd.",
+    "$_You_I surprised shoppers by serving at the counter of a bakery.",
+    "$_You_I turned up at a local game and led the crowd in a cheer.",
+    "$_You_I appeared at a library reading and read a story to the children.",
+    "$_You_I surprised a fan club meeting by walking through the door.",
+    "$_You_I popped up at a train station and handed out flowers.",
+    "$_You_I made a surprise stop at an ice-cream van and treated everyone.",
+    "$_You_I appeared at a park concert and joined the band on stage.",
+    "$_You_I surprised a queue outside a shop by handing out signed photos.",
+    "$_You_I turned up at a wedding reception and gave a toast to the couple.",
+    "$_You_I appeared in a shopping centre and started an impromptu dance.",
+    "$_You_I surprised fans at a bus stop and waited with them for the bus.",
+};
+
+const engine::TextTable FameFanMeetUp_PrivateFanDinner = {
+    "$_You_I hosted a private fan dinner and made everyone feel like part of $_your_my inner circle.",
+    "$_You_I cooked dinner for a table of lucky fans and asked for honest reviews.",
+    "$_You_I shared a long dinner with fans and listened to every story.",
+    "$_You_I surprised dinner guests with a dessert named after the fan club.",
+    "$_You_I raised a glass to a small table of fans by candlelight.",
+    "$_You_I hosted a dinner where every fan received a handwritten place card.",
+    "$_You_I laughed through a three-course dinner with fans until midnight.",
+    "$_You_I sat with fans at a private dinner and swapped favourite films.",
+    "$_You_I served the main course to fans wearing a chef's hat.",
+    "$_You_I hosted a rooftop dinner for fans under strings of lights.",
+    "$_You_I shared stories from the early days at a private fan dinner.",
+    "$_You_I gave each dinner guest a small gift to take home.",
+    "$_You_I listened as a fan explained how $_you_I had inspired their career.",
+    "$_You_I hosted a fan dinner where the conversation never once slowed down.",
+    "$_You_I ended a private dinner with fans by playing piano for the table.",
+    "$_You_I booked a whole restaurant for a quiet dinner with the fan club.",
+    "$_You_I toasted a fan's engagement at a private dinner.",
+    "$_You_I shared the dessert menu with fans and ordered one of everything.",
+    "$_You_I hosted a themed dinner where fans dressed as favourite characters.",
+    "$_You_I waved off the last dinner guests from the door with a warm goodbye.",
+};
+
+} // namespace
+
+const std::vector<const engine::TextTable*>& FanMeetUps::Meetings()
+{
+    static const std::vector<const engine::TextTable*> meetings = {
+        &FameFanMeetUp_BookSigning,      &FameFanMeetUp_MerchPopUp,         &FameFanMeetUp_VIPPartyMeetAndGreet,
+        &FameFanMeetUp_LiveQandASession, &FameFanMeetUp_FanConventionPanel, &FameFanMeetUp_VirtualFanChat,
+        &FameFanMeetUp_CharityFanEvent,  &FameFanMeetUp_FitnessMeetup,      &FameFanMeetUp_SurprisePopUpAppearance,
+        &FameFanMeetUp_PrivateFanDinner,
+    };
+    return meetings;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
