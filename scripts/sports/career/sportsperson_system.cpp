@@ -362,7 +362,7 @@ SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType s
     });
     SetLeagueAgeStamp(career, league, Player()->Age());
 
-    SportSeasonSimulator simulator(sport);
+    ModelSeasonSimulator simulator(sport);
     const std::vector<Ref<SportSeasonRow>> table =
         isPlayerSkillsBased ? simulator.RunSeasonWhileInProfession(allTeams, myTeam, skill, injured)
                             : simulator.RunSeasonOnce(content);

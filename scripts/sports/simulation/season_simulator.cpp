@@ -111,13 +111,13 @@ int BaseSeasonSimulator::SamplePoisson(float lambda)
     return k;
 }
 
-float SportSeasonSimulator::WinPct(const SportSeasonRow& row)
+float ModelSeasonSimulator::WinPct(const SportSeasonRow& row)
 {
     return (static_cast<float>(row.Wins()) + 0.5f * static_cast<float>(row.Draws())) /
            static_cast<float>(std::max(1, row.Played()));
 }
 
-void SportSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const
+void ModelSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const
 {
     bool isOvertime = false;
     if (homeScore == awayScore) {
@@ -157,7 +157,7 @@ void SportSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, 
     }
 }
 
-std::vector<Ref<SportSeasonRow>> SportSeasonSimulator::Ordered(std::vector<Ref<SportSeasonRow>> rows) const
+std::vector<Ref<SportSeasonRow>> ModelSeasonSimulator::Ordered(std::vector<Ref<SportSeasonRow>> rows) const
 {
     struct Keyed {
         Ref<SportSeasonRow> row;
@@ -189,7 +189,7 @@ std::vector<Ref<SportSeasonRow>> SportSeasonSimulator::Ordered(std::vector<Ref<S
 }
 
 std::vector<Ref<SportSeasonRow>>
-SportSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTeam>& teams)
+ModelSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTeam>& teams)
 {
     if (teams.size() < 2)
         return {};
@@ -225,7 +225,7 @@ SportSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTea
 }
 
 std::vector<Ref<SportSeasonRow>>
-SportSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam>>& allTeams,
+ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam>>& allTeams,
                                                  const Ref<SportTeam>& myTeam, int playerOverallSkill,
                                                  bool isPlayerInjured)
 {
@@ -298,7 +298,7 @@ VolleyballSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<Spor
 std::string SportDebugFormatter::Line(SportspersonSportType sport, const SportSeasonRow& row)
 {
     std::string line = fmt::format("{}. {} ", row.Rank(), row.TeamName());
-    const float pct = SportSeasonSimulator::WinPct(row);
+    const float pct = ModelSeasonSimulator::WinPct(row);
     switch (sport) {
     case Soccer:
         return line + fmt::format("P:{} W:{} D:{} L:{} GF:{} GA:{} GD:{} PTS:{}", row.Played(), row.Wins(), row.Draws(),

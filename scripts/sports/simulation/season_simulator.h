@@ -36,9 +36,9 @@ protected:
 };
 
 // One simulator per sport, told apart by the constants of its model and the way it scores a tie.
-class SportSeasonSimulator : public BaseSeasonSimulator {
+class ModelSeasonSimulator : public BaseSeasonSimulator {
 public:
-    explicit SportSeasonSimulator(SportspersonSportType sport) : sport(sport) {}
+    explicit ModelSeasonSimulator(SportspersonSportType sport) : sport(sport) {}
 
     std::vector<Ref<SportSeasonRow>> RunSeasonOnce(const std::vector<JsonModel::SportspersonTeam>& teams) override;
     std::vector<Ref<SportSeasonRow>> RunSeasonWhileInProfession(const std::vector<Ref<SportTeam>>& allTeams,
@@ -55,31 +55,31 @@ private:
     SportspersonSportType sport;
 };
 
-class SoccerSeasonSimulator : public SportSeasonSimulator {
+class SoccerSeasonSimulator : public ModelSeasonSimulator {
 public:
-    SoccerSeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Soccer) {}
+    SoccerSeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Soccer) {}
 };
-class FootballSeasonSimulator : public SportSeasonSimulator {
+class FootballSeasonSimulator : public ModelSeasonSimulator {
 public:
-    FootballSeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Football) {}
+    FootballSeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Football) {}
 };
-class BasketballSeasonSimulator : public SportSeasonSimulator {
+class BasketballSeasonSimulator : public ModelSeasonSimulator {
 public:
-    BasketballSeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Basketball) {}
+    BasketballSeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Basketball) {}
 };
-class BaseballSeasonSimulator : public SportSeasonSimulator {
+class BaseballSeasonSimulator : public ModelSeasonSimulator {
 public:
-    BaseballSeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Baseball) {}
+    BaseballSeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Baseball) {}
 };
-class HockeySeasonSimulator : public SportSeasonSimulator {
+class HockeySeasonSimulator : public ModelSeasonSimulator {
 public:
-    HockeySeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Hockey) {}
+    HockeySeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Hockey) {}
 };
 
 // Volleyball plays a one-off season only; a season in a career has no model and throws.
-class VolleyballSeasonSimulator : public SportSeasonSimulator {
+class VolleyballSeasonSimulator : public ModelSeasonSimulator {
 public:
-    VolleyballSeasonSimulator() : SportSeasonSimulator(SportspersonSportType::Volleyball) {}
+    VolleyballSeasonSimulator() : ModelSeasonSimulator(SportspersonSportType::Volleyball) {}
     std::vector<Ref<SportSeasonRow>> RunSeasonWhileInProfession(const std::vector<Ref<SportTeam>>&,
                                                                 const Ref<SportTeam>&, int, bool) override;
 };

@@ -8,6 +8,7 @@
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
+#include "scripts/sports/simulation/generic_season_simulator.h"
 #include "scripts/sports/simulation/season_simulator.h"
 #include "tests/scripts/popups/popup_test.h"
 
@@ -77,7 +78,7 @@ TEST_F(Career, ASeasonPlaysEveryTeamTwiceAndOrdersTheTableBySport)
 {
     const std::vector teams{Content("North", 80), Content("South", 70), Content("East", 60)};
     for (const auto sport : {Soccer, Football, Basketball, Baseball, Hockey, Volleyball}) {
-        SportSeasonSimulator simulator(sport);
+        ModelSeasonSimulator simulator(sport);
         const auto table = simulator.RunSeasonOnce(teams);
         ASSERT_EQ(table.size(), 3u);
         for (size_t place = 0; place < table.size(); ++place) {
@@ -93,8 +94,30 @@ TEST_F(Career, ASeasonPlaysEveryTeamTwiceAndOrdersTheTableBySport)
             }
         }
     }
-    EXPECT_TRUE(SportSeasonSimulator(Soccer).RunSeasonOnce({Content("Alone", 80)}).empty());
-    EXPECT_TRUE(SportSeasonSimulator(Soccer).RunSeasonWhileInProfession({}, {}, 50, false).empty());
+    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonOnce({Content("Alone", 80)}).empty());
+    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonWhileInProfession({}, {}, 50, false).empty());
+}
+
+TEST_F(Career, TheGenericSimulatorScoresBySportRulesAndGivesEveryTeamARating)
+{
+    const std::vector teams{Content("North", 92), Content("South", 70), Content("East", 60), Content("West", 75)};
+    const SportSeasonSimulator simulator;
+    const SeasonResult hockey = simulator.RunSeasonOnce(teams, Hockey, 15, std::nullopt, 42);
+    ASSERT_EQ(hockey.FinalTable.size(), 4u);
+    EXPECT_EQ(hockey.SeasonRatings.size(), 4u);
+    int points = 0, overtimeLosses = 0;
+    for (const auto& row : hockey.FinalTable) {
+        EXPECT_EQ(row->Played(), 6);
+        EXPECT_EQ(row->Draws(), 0);
+        points += row->Points();
+        overtimeLosses += row->OvertimeLosses();
+    }
+    // Twelve games of two points, and one more for each loss in overtime.
+    EXPECT_EQ(points, 12 * 2 + overtimeLosses);
+    for (const auto sport : {Basketball, Baseball})
+        for (const auto& row : simulator.RunSeasonOnce(teams, sport).FinalTable)
+            EXPECT_EQ(row->Wins() + row->Losses(), 6);
+    EXPECT_TRUE(simulator.RunSeasonOnce({Content("Alone", 80)}, Soccer).FinalTable.empty());
 }
 
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
