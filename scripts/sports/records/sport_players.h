@@ -520,9 +520,9 @@ public:
     void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     // One match, with the season's rates worked out again; and a tournament's finish.
     void RecordMatch(bool win, int setsWon, int setsLost, int gamesWon, int gamesLost, int aces, int doubleFaults,
-                     int winners, int unforcedErrors, int breakPointsConverted, int breakPointsTotal,
-                     int firstServesIn, int firstServeAttempts, int firstServePointsWon, int secondServePointsWon,
-                     int netPointsWon, int netPointsPlayed);
+                     int winners, int unforcedErrors, int breakPointsConverted, int breakPointsTotal, int firstServesIn,
+                     int firstServeAttempts, int firstServePointsWon, int secondServePointsWon, int netPointsWon,
+                     int netPointsPlayed);
     void RecordTournament(bool won, bool finalist, bool semifinal, int64_t prizeMoney);
     void ResetSeasonTallies();
 };
