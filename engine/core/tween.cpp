@@ -54,6 +54,20 @@ Routine Tween(float from, float to, float seconds, Ease ease, std::function<void
         done();
 }
 
+Routine PacedTween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
+{
+    apply(from);
+    co_await NextFrame();
+    const double start = Clock::Time();
+    for (float elapsed = 0; elapsed < seconds - 1e-6f; elapsed = static_cast<float>(Clock::Time() - start)) {
+        apply(from + (to - from) * Eased(ease, elapsed / seconds));
+        co_await NextFrame();
+    }
+    apply(to);
+    if (done)
+        done();
+}
+
 Routine Shake(float strength, float seconds, std::function<void(float, float)> apply)
 {
     return Tween(1, 0, seconds, Ease::Linear, [=](float left) {

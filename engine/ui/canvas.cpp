@@ -189,6 +189,16 @@ void Canvas::SetBlocksTouches(bool value)
     layer->FollowCanvas();
 }
 
+void Canvas::SetClosing(bool value)
+{
+    closing = value;
+    if (closing) {
+        interactable = false;
+        blocksTouches = true;
+    }
+    layer->FollowCanvas();
+}
+
 bool Canvas::IsModal() const
 {
     return blocksTouches && (!interactable || layer->content->property("modal").toBool());
@@ -229,13 +239,28 @@ bool Canvas::IsHidden(Widget widget)
     });
 }
 
+bool Canvas::TakesTaps(Widget widget)
+{
+    const CanvasLayer* own = nullptr;
+    for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
+        own = dynamic_cast<CanvasLayer*>(item);
+    if (!own || !own->isVisible() || !own->canvas)
+        return false;
+    const Canvas& canvas = *own->canvas;
+    return canvas.interactable && !canvas.closing && !canvas.Owner().IsDoomed() && !IsCovered(widget);
+}
+
 bool Canvas::PressEscape()
 {
     for (Canvas* canvas : Shown()) {
-        if (canvas->blocksTouches && canvas->interactable && !canvas->Owner().IsDoomed()) {
+        // A screen on its way out is no longer the top one, whatever it still covers.
+        if (canvas->closing || canvas->Owner().IsDoomed())
+            continue;
+        if (canvas->blocksTouches) {
             Action action = canvas->escape;
             if (!action && canvas->root.Has("Close"))
-                if (const Widget close = canvas->Find("Close"); close.IsVisible() && close.IsEnabled())
+                // Its own switch, since a canvas that fades in holds all its widgets off.
+                if (const Widget close = canvas->Find("Close"); close.IsVisible() && close.GetFlag("enabled"))
                     action = WidgetNode::Of(close)->onTap;
             if (action) {
                 Guarded("the Escape key", action);

@@ -44,9 +44,19 @@ public:
     void SetInteractable(bool value);
     void SetBlocksTouches(bool value);
 
-    // Escape goes to the top screen. Without an action of its own it taps the widget named "Close".
+    // A closing canvas takes no touch and lets none through to the screens it still covers, while Escape passes it
+    // by for the screen that will be on top. Its fade may not reopen it; showing it again must say so.
+    bool IsClosing() const { return closing; }
+    void SetClosing(bool value);
+
+    // Escape goes to the top screen that is not closing, even while it fades in. Without an action of its own it taps
+    // the widget named "Close".
     void OnEscape(Action action) { escape = std::move(action); }
     static bool PressEscape();
+
+    // Whether a tap on the widget may be carried out: its canvas is on show, neither closing nor fading in, and no
+    // modal canvas has come over it since the finger went down.
+    static bool TakesTaps(Widget widget);
 
     // Whether no touch gets past this canvas, and the canvases on show from the top one down.
     bool IsModal() const;
@@ -73,6 +83,7 @@ private:
     float alpha = 1;
     bool interactable = true;
     bool blocksTouches = true;
+    bool closing = false;
 };
 
 } // namespace engine

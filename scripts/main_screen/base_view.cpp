@@ -10,19 +10,21 @@ void BaseView::BaseInitialize()
     ShowView();
 }
 
-// Touches are swallowed meanwhile: the second half of a double tap would open the view again.
+// Touches are swallowed meanwhile: the second half of a double tap would open the view again, or reach a control
+// of the view that the player has not yet seen.
 void BaseView::ShowView()
 {
+    GetCanvas().SetClosing(false);
     GetCanvas().SetInteractable(false);
     GetCanvas().SetBlocksTouches(true);
-    Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
+    Fade(0, 1, true, [this] { GetCanvas().SetInteractable(true); });
 }
 
+// Nor does a closing view let a touch through to the screen that it still covers.
 void BaseView::HideView()
 {
-    GetCanvas().SetInteractable(false);
-    GetCanvas().SetBlocksTouches(false);
-    Fade(GetCanvas().Alpha(), 0, [this] { Owner().SetActive(false); });
+    GetCanvas().SetClosing(true);
+    Fade(GetCanvas().Alpha(), 0, false, [this] { Owner().SetActive(false); });
 }
 
 void BaseView::CloseAndDestroyViewWithDelay()
@@ -31,13 +33,14 @@ void BaseView::CloseAndDestroyViewWithDelay()
     Owner().DestroyAfter(0.3f);
 }
 
-void BaseView::Fade(float from, float to, Action done)
+void BaseView::Fade(float from, float to, bool isPaced, Action done)
 {
     constexpr float FadeSeconds = 0.2f;
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    const auto tween = isPaced ? engine::PacedTween : engine::Tween;
     fade.Stop();
     fade =
-        engine::StartRoutine(*this, Tween(from, to, FadeSeconds, engine::Ease::InOutQuad, setAlpha, std::move(done)));
+        engine::StartRoutine(*this, tween(from, to, FadeSeconds, engine::Ease::InOutQuad, setAlpha, std::move(done)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,7 +10,8 @@ public:
     static inline Event<Ref<BaseViewModel>> OnAddToActiveViewsDisplayed;
     static inline Event<Ref<BaseViewModel>> OnRemoveFromActiveViewsDisplayed;
 
-    // The view answers no touch while it fades. A hidden view is inactive, but still counts as open.
+    // The view answers no touch while it fades, and lets none through to what it covers. A hidden view is inactive,
+    // but still counts as open.
     void ShowView();
     void HideView();
     void CloseAndDestroyViewWithDelay();
@@ -20,7 +21,8 @@ protected:
     void BaseInitialize();
 
 private:
-    void Fade(float from, float to, Action done);
+    // A paced fade is seen whole however long the frame that built the view took.
+    void Fade(float from, float to, bool isPaced, Action done);
 
     engine::Task fade;
 };

@@ -88,6 +88,12 @@ void Cockpit::Wait(float seconds)
     engine::Window::Settle();
 }
 
+void Cockpit::StepOneFrame(float seconds)
+{
+    engine::World::Step(seconds);
+    engine::Window::Settle();
+}
+
 int Cockpit::CountFrames(float seconds)
 {
     // What changed while time passed undrawn is drawn first, and not counted.

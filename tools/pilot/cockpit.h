@@ -35,7 +35,11 @@ public:
 
     // Lets game time pass. A pause is the moment that a player takes between two taps.
     void Wait(float seconds);
+
     void Pause();
+
+    // One frame of that length, such as the window steps after a tap that took long to answer.
+    void StepOneFrame(float seconds);
 
     // Lets game time pass while the window draws as it would on a display, and counts the frames that it drew. Other
     // verbs let time pass without drawing.

@@ -76,7 +76,10 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"type", [&] { Type(line); }},
         {"drag", [&] { Drag(line); }},
         {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), cockpit.Pause(); }},
+        {"press", [&] { Press(line); }},
+        {"press-escape", [&] { Inspector::PressEscape(), cockpit.Wait(0); }},
         {"wait", [&] { cockpit.Wait(Fraction(words.Text(0))); }},
+        {"frame", [&] { cockpit.StepOneFrame(Fraction(words.Text(0))); }},
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
         {"expect-picture", [&] { ExpectPicture(line); }},
@@ -125,6 +128,20 @@ void ScriptPlayer::Tap(const Line& line)
         if (!control || !control->IsUsable() || !cockpit.Tap(*control))
             return;
     }
+}
+
+// Puts a finger down at once where the control lies, on whatever screen covers it or is fading over it, and waits
+// for nothing: what the tap reached shows in the lines that follow.
+void ScriptPlayer::Press(const Line& line)
+{
+    const std::string& wanted = Words(line.words).Text(0);
+    const std::vector<Control> controls = Inspector::Controls(Inspector::Scope::Everything);
+    const auto found = std::ranges::find_if(controls, [&](const Control& control) {
+        return line.quoted[0] ? engine::Contains(control.label, wanted) : control.name == wanted;
+    });
+    Require(found != controls.end(), "there is no such control");
+    Inspector::TapAt(found->rect.Center());
+    cockpit.Wait(0);
 }
 
 void ScriptPlayer::Type(const Line& line)

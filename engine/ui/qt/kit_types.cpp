@@ -1,6 +1,8 @@
 #include "engine/ui/qt/kit_types.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/qt/host.h"
 #include "engine/ui/qt/widget_node.h"
 
 #include <QFileInfo>
@@ -87,6 +89,10 @@ QRectF CenteredIn(const QRectF& frame, QSizeF size)
 
 void KitBridge::tapped(QQuickItem* item)
 {
+    // The finger went down on this screen, but another may have come over it, or it may have begun to close, before
+    // the finger was lifted.
+    if (!Canvas::TakesTaps(WidgetOf(*item)))
+        return;
     WidgetNode& node = WidgetNode::Of(*item);
     node.Run(node.onTap);
 }

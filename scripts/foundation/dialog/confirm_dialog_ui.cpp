@@ -142,6 +142,8 @@ void ConfirmDialogUI::ShowNext()
     dialogsQueue.pop_front();
     FillDialog();
     GetCanvas().BringToFront();
+    GetCanvas().SetClosing(false);
+    GetCanvas().SetBlocksTouches(true);
     Fade(0, 1, [this] { GetCanvas().SetInteractable(true); });
 }
 
@@ -210,16 +212,17 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     if (action)
         engine::Guarded("the dialog " + shown.title, action);
     if (endsWithAnswer && dialogsQueue.empty())
-        ShowNext();
-    else
-        Fade(1, 0, [this] { ShowNext(); });
+        return ShowNext();
+    GetCanvas().SetClosing(true);
+    Fade(1, 0, [this] { ShowNext(); });
 }
 
 void ConfirmDialogUI::Fade(float from, float to, Action done)
 {
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    const auto tween = to > from ? engine::PacedTween : engine::Tween;
     GetCanvas().SetInteractable(false);
-    engine::StartRoutine(*this, Tween(from, to, shown.fadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
+    engine::StartRoutine(*this, tween(from, to, shown.fadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

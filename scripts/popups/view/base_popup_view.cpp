@@ -11,11 +11,21 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
     Announce(OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
 }
 
+// A popup takes no touch until it has faded in: the second half of a double tap on Live would answer the popup that
+// the first half brought.
 void BasePopupView::Fade(float from, float to)
 {
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    const bool isFadingIn = to > from;
+    if (isFadingIn)
+        GetCanvas().SetInteractable(false);
+    const auto done = [this, isFadingIn] {
+        if (isFadingIn)
+            GetCanvas().SetInteractable(true);
+    };
+    const auto tween = isFadingIn ? engine::PacedTween : engine::Tween;
     fade.Stop();
-    fade = engine::StartRoutine(*this, Tween(from, to, fadeDuration, engine::Ease::Linear, setAlpha));
+    fade = engine::StartRoutine(*this, tween(from, to, fadeDuration, engine::Ease::Linear, setAlpha, done));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

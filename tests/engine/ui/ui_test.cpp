@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rich_text.h"
@@ -242,6 +244,53 @@ TEST(Canvas, KnowsWhenAModalScreenLiesOverAWidget)
     cover.Owner().SetActive(false);
     Window::ShowToast("Toasts cover nothing");
     EXPECT_FALSE(Canvas::IsCovered(buy));
+}
+
+// A tap goes to the screen on top as the player sees it: one that is closing passes nothing through, nor takes it.
+TEST(Canvas, AScreenThatFadesTakesNoTapAndEscapeGoesToTheOneThatStays)
+{
+    Canvas& page = SpawnParts();
+    int taps = 0;
+    int pageEscapes = 0;
+    int coverEscapes = 0;
+    const Widget buy = page.Find("Buy").OnTap([&] { ++taps; });
+    page.OnEscape([&] { ++pageEscapes; });
+    const Vec2 point = buy.Rect().Center();
+
+    Canvas& cover = Canvas::Spawn("Kit/Samples/LongList");
+    cover.OnEscape([&] { ++coverEscapes; });
+    cover.SetInteractable(false);
+    EXPECT_TRUE(Inspector::PressEscape()) << "a screen fading in is closed by Escape like one shown";
+    EXPECT_EQ(coverEscapes, 1);
+
+    cover.SetClosing(true);
+    Inspector::TapAt(point);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(Canvas::TakesTaps(buy));
+    EXPECT_FALSE(Canvas::TakesTaps(cover.Find("Rows")));
+    EXPECT_TRUE(Inspector::PressEscape());
+    EXPECT_EQ(pageEscapes, 1) << "the second Escape closes the screen below the closing one";
+
+    cover.Owner().SetActive(false);
+    EXPECT_TRUE(Canvas::TakesTaps(buy));
+    Inspector::TapAt(point);
+    EXPECT_EQ(taps, 1) << "the tap just after the close reaches the screen below";
+}
+
+// However long the frame that built a screen took, its fade is still under way after that frame.
+TEST(Tween, APacedFadeIsSeenWholeAfterASlowFirstFrame)
+{
+    float alpha = -1;
+    bool isDone = false;
+    Object& owner = Object::Create("Fader");
+    StartRoutine(owner, PacedTween(
+                            0, 1, 0.2f, Ease::Linear, [&](float value) { alpha = value; }, [&] { isDone = true; }));
+    World::Step(0.25f);
+    EXPECT_FALSE(isDone);
+    EXPECT_LT(alpha, 0.5f);
+    World::Step(0.25f);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(alpha, 1);
 }
 
 TEST(Window, ThemesAndDarkModeReachTheKit)

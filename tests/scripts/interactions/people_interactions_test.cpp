@@ -27,7 +27,7 @@ Ref<MainCharacter> Player()
     return InteractionSteps::Player();
 }
 
-void Wait(float seconds = 0.5f)
+void Wait(float seconds = 0.75f)
 {
     for (float passed = 0; passed < seconds; passed += 0.25f)
         engine::World::Step(0.25f);

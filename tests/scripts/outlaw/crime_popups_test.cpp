@@ -44,7 +44,7 @@ template <class Controller>
 void Open()
 {
     Controller().SetupControllerAndSpawnView();
-    test::StepFrames(2);
+    test::StepSeconds(0.5f);
 }
 
 TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
@@ -111,10 +111,10 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     Named(RelationAged(30, RelationshipType::Friend), "Mira");
     const auto refuses = [](std::string_view text) {
         EXPECT_TRUE(test::Tap("Confirm"));
-        test::StepFrames(2);
+        test::StepSeconds(0.3f);
         EXPECT_TRUE(test::Shows(text)) << text;
         EXPECT_TRUE(test::Tap("Ok") || test::Tap("Close"));
-        test::StepFrames(2);
+        test::StepSeconds(0.3f);
     };
 
     Open<ScamPopupController>();
@@ -146,7 +146,7 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
 
     const auto refuses = [](auto open, std::string_view text) {
         open();
-        test::StepFrames(2);
+        test::StepSeconds(0.3f);
         EXPECT_TRUE(test::Shows("---"));
         EXPECT_TRUE(test::Tap("Confirm"));
         test::StepFrames(2);
@@ -202,7 +202,7 @@ const char* KeyFor(char letter)
 HackingPopupView& OpenGame(const Ref<TovrennaCharacter>& person)
 {
     HackingPopupController(HackingDataService::TargetOf(person)).SetupControllerAndSpawnView();
-    test::StepFrames(2);
+    test::StepSeconds(0.3f);
     return *engine::World::Find<HackingPopupView>();
 }
 
