@@ -9,12 +9,12 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// A debt reads as every other amount of the game does, "$-26,071", and rounds away from zero at a half.
 std::string MoneyText(engine::Decimal amount)
 {
     const bool isDebt = amount < 0;
     const int64_t whole = ((isDebt ? -amount : amount) + engine::Decimal(5, 1)).ToInt64();
-    return (isDebt && whole > 0 ? "-" : "") +
-           engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), whole);
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), isDebt ? -whole : whole);
 }
 
 std::string PercentText(double value)

@@ -30,7 +30,7 @@ void TravelBackInTimeController::ShowTravelTimePopup()
     VibrationService::VibrateHaptic();
     const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
     ConfirmDialogUI::Ask({.title = Title,
-                          .message = fmt::format("Do you want to to travel back 1 year when you were {}?", age),
+                          .message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
                           .icon = Icon,
                           .negative = "Cancel",
                           .onPositive = TimeTravelBackOneYear,

@@ -7,6 +7,7 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
@@ -171,7 +172,9 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
     for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
         if (Objects(*person, isJob)) {
             person->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(40);
-            objectors.push_back(engine::ToLower(engine::NameOf(person->RelationType())) + " " + person->FirstName());
+            objectors.push_back(
+                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
+                person->FirstName());
         }
     }
     if (objectors.empty())

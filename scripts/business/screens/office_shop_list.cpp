@@ -229,8 +229,8 @@ void OfficeShopListView::Rent(int index)
     const bool founding = model.IsGettingOfficeFirstTimeForThisBusiness;
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (founding && model.DepositedMoney < yearly) {
-        SupportPopup::LoadAndShowSupportPopupInfo("Not enough money",
-                                                  "You have not enough money in your deposited business bank account.");
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "Not enough money", "You don't have enough money in your deposited business bank account.");
         return Events::InteractionsService_OnClose.Raise();
     }
     if (!founding) {

@@ -25,7 +25,7 @@ using Person = Ref<TovrennaCharacter>;
 
 constexpr int PaidWeeksAYear = 48;
 constexpr const char* NoMoneyIcon = "Icons/Other/icon_nomoney";
-constexpr const char* BusinessIsShort = "You have not enough money in your business bank account.";
+constexpr const char* BusinessIsShort = "You don't have enough money in your business bank account.";
 
 // The rate holds for the whole salary, from just above the bracket before it up to its own limit.
 struct TaxBracket {
@@ -145,7 +145,7 @@ void FinancesDataService::AddMoneyToCurrentBusiness([[maybe_unused]] int64_t amo
 bool FinancesDataService::TakeMoneyFromCharacter(const Person& person, int64_t amount, bool isSaved)
 {
     if (amount > 0 && amount > person->CharacterFinancesData()->BankBalance()) {
-        TellOfShortfall("You have not enough money in your bank account.");
+        TellOfShortfall("You don't have enough money in your bank account.");
         return false;
     }
     RemoveMoneyFromCharacter(person, std::max<int64_t>(amount, 0), isSaved);
@@ -183,7 +183,7 @@ bool FinancesDataService::TakeMoneyFromPMC(const Ref<PMCFinances>& company, int6
         TellOfShortfall(BusinessIsShort);
     else
         Tell("Not enough money in PMC",
-             "You have not enough money in your PMC business bank account. Please deposit more money in PMC bank "
+             "You don't have enough money in your PMC business bank account. Please deposit more money in PMC bank "
              "account.\n\nYour personal bank account: " +
                  GetLocalisedFormatFor(ownMoney),
              NoMoneyIcon);

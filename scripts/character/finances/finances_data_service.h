@@ -24,7 +24,7 @@ public:
     static bool TakeMoneyFromCharacter(const Ref<TovrennaCharacter>& person, int64_t amount, bool isSaved);
     static bool TakeMoneyFromBusiness(const Ref<BusinessData>& business, int64_t amount, bool isSaved);
     static bool TakeMoneyFromPMC(const Ref<PMCFinances>& company, int64_t amount, bool isSaved);
-    static void ShowNoMoneyPopupMain(std::string text = "You have not enough money to make this purchase.");
+    static void ShowNoMoneyPopupMain(std::string text = "You don't have enough money to make this purchase.");
 
     // Running costs and assets never fall below zero. None of these touches the net worth.
     static void AddMonthlyOutflowToCharacter(const Ref<TovrennaCharacter>& person, engine::Decimal amount,

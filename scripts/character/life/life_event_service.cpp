@@ -4,6 +4,7 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -274,8 +275,8 @@ std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
     const std::string& city = CharacterService::GET_MainCharacterData()->CharacterCountryData()->City();
     const std::string local =
-        SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
-    const std::string world = SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearWorldHappenings());
+        LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
+    const std::string world = LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings());
     return SharedRandom().Pick(std::array{local + "\n" + world, local, world});
 }
 

@@ -10,6 +10,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -247,6 +248,19 @@ Ref<TovrennaCharacter> HealthDataService::CreateNewBabyBorn_Grandchild(Ref<Tovre
     relation.SetRelationshipSectionType(RelationshipSectionType::GrandChildren);
     CharacterService::SaveMainCharacterDataToFile();
     return baby;
+}
+
+std::string HealthDataService::NameOf(CharacterIllnessType illnessType)
+{
+    // The one name whose enumeration runs two abbreviations together.
+    if (illnessType == CharacterIllnessType::HIVAIDS)
+        return "HIV/AIDS";
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(illnessType));
+}
+
+std::string HealthDataService::NameOf(CharacterAddictionType addictionType)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(addictionType));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

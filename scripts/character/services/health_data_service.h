@@ -23,6 +23,10 @@ public:
                                   CharacterIllnessSubType subType);
     static void DevelopAddiction(const Ref<TovrennaCharacter>& character, CharacterAddictionType addictionType);
 
+    // What the player reads for an illness or an addiction: "Broken Arm", "HIV/AIDS", "Gambling".
+    static std::string NameOf(CharacterIllnessType illnessType);
+    static std::string NameOf(CharacterAddictionType addictionType);
+
     // Each cheers the player up and saves the life, even when there was nothing to cure.
     static void CureAllIllnessesAndInjuries();
     static void CureAllInjuries();

@@ -19,7 +19,7 @@ std::string NamesOf(const std::vector<Ref<Ailment>>& ailments)
 {
     std::vector<std::string> names;
     for (const Ref<Ailment>& ailment : ailments)
-        names.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(ailment->Type())));
+        names.push_back(HealthDataService::NameOf(ailment->Type()));
     return engine::Join(names, ", ");
 }
 

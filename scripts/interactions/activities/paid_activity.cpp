@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
@@ -106,8 +107,8 @@ InteractionResult PaidActivity::Receipt() const
 InteractionResult PaidActivity::Tale(std::string_view opening, const engine::TextTable& titles,
                                      const engine::TextTable& texts) const
 {
-    return {.title = SharedRandom().Pick(titles),
-            .text = engine::Replace(opening, "{}", engine::ToLower(Chosen().name)) + " " + SharedRandom().Pick(texts)};
+    return {.title = LinesOfLife::Draw(titles),
+            .text = engine::Replace(opening, "{}", engine::ToLower(Chosen().name)) + " " + LinesOfLife::Draw(texts)};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -15,6 +15,7 @@
 #include "scripts/occupation/texts/occupation_interaction_texts.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
+#include "scripts/character/life/lines_of_life.h"
 #include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -88,9 +89,9 @@ class InteractionStudyMore : public OccupationAction {
         if (DoneTooOften(Occupation_StudyMore))
             return;
         RecordAction(Occupation_StudyMore);
-        const std::string title = SharedRandom().Pick(Texts::StudyMoreTitles);
+        const std::string title = LinesOfLife::Draw(Texts::StudyMoreTitles);
         MakeAndTell(Studying, Occupation_StudyMore, "Icons/Interactions/icon_interaction_study_more", title,
-                    SharedRandom().Pick(Texts::StudyMoreTexts));
+                    LinesOfLife::Draw(Texts::StudyMoreTexts));
     }
 };
 
@@ -147,9 +148,9 @@ class InteractionWorkMore : public OccupationAction {
             return;
         RecordAction(Occupation_WorkMore, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
         const bool isBoss = IsTitled("CEO") || IsTitled("VP");
-        const std::string text = SharedRandom().Pick(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts);
+        const std::string text = LinesOfLife::Draw(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts);
         MakeAndTell(Working, Occupation_WorkMore, "Icons/Interactions/icon_interaction_work_more",
-                    SharedRandom().Pick(Texts::WorkMoreTitles), text);
+                    LinesOfLife::Draw(Texts::WorkMoreTitles), text);
     }
 };
 

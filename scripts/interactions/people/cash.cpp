@@ -6,6 +6,7 @@
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/popups/input/choose_cash_amount_popup.h"
 
+#include "scripts/character/life/lines_of_life.h"
 #include <algorithm>
 #include <limits>
 
@@ -51,9 +52,9 @@ public:
             cashAmount > std::min(MostThatAnyoneGives, person->CharacterFinancesData()->BankBalance());
         const bool isGiven = !(FeelsDistant(person) || Lacks(person, Generosity) || isOutOfReach);
         const std::string title(
-            SharedRandom().Pick(isGiven ? Lines::AskForMoney_SuccessTitles : Lines::AskForMoney_FailTitles));
+            LinesOfLife::Draw(isGiven ? Lines::AskForMoney_SuccessTitles : Lines::AskForMoney_FailTitles));
         std::string story = ProcessReadyTextWithRelationshipTypeAndName(
-            person, SharedRandom().Pick(isGiven ? Lines::AskForMoney_SuccessTexts : Lines::AskForMoney_FailTexts));
+            person, LinesOfLife::Draw(isGiven ? Lines::AskForMoney_SuccessTexts : Lines::AskForMoney_FailTexts));
 
         const int sign = isGiven ? 1 : -1;
         const PopupBar relation = Affect(person, {5 * sign, 9 * sign}, {sign, 4 * sign});
@@ -112,11 +113,11 @@ public:
     {
         RecordActionWith(person, Entry.Type);
         Transfer(Player(), person);
-        const std::string title(SharedRandom().Pick(Lines::GiveMoneyAcceptedTitles));
+        const std::string title(LinesOfLife::Draw(Lines::GiveMoneyAcceptedTitles));
         const std::string text = fmt::format(
             "{} {}. {}", ProcessReadyTextWithRelationshipTypeAndName(person, "$_You_I gave $_your_my relationship"),
             AmountText(),
-            SharedRandom().Pick(cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
+            LinesOfLife::Draw(cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
 
         const Tier& tier = TierOf(cashAmount);
         ChangeStats(Player(), tier.virtues);

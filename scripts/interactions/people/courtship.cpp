@@ -6,6 +6,7 @@
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"
 
+#include "scripts/character/life/lines_of_life.h"
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -32,9 +33,9 @@ class InteractionKiss : public BaseInteractionWithCharacter {
             return;
 
         const bool isWelcome = Kiss(person);
-        const std::string title(SharedRandom().Pick(isWelcome ? Lines::Kiss_SuccessTitles : Lines::Kiss_FailTitles));
+        const std::string title(LinesOfLife::Draw(isWelcome ? Lines::Kiss_SuccessTitles : Lines::Kiss_FailTitles));
         const std::string text = ProcessReadyTextWithRelationshipTypeAndName(
-            person, SharedRandom().Pick(isWelcome ? Lines::Kiss_SuccessTexts : Lines::Kiss_FailTexts));
+            person, LinesOfLife::Draw(isWelcome ? Lines::Kiss_SuccessTexts : Lines::Kiss_FailTexts));
         Write(text, Entry.IconImg);
 
         // The young are only told of it: no scene and no rating.

@@ -1,5 +1,6 @@
 // The friendly things to do with someone: a chat, an outing, a present, a hug, a compliment and a call.
 #include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/interactions/people/people_kit.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ struct Wording {
 void Conclude(const CatalogueEntry& entry, const Person& person, Wording wording, std::vector<PopupBar> bars,
               std::string_view item = {})
 {
-    Steps::Finish({.title = std::string(SharedRandom().Pick(wording.titles)),
-                   .text = engine::Replace(SharedRandom().Pick(wording.texts), "$_item", item),
+    Steps::Finish({.title = LinesOfLife::Draw(wording.titles),
+                   .text = engine::Replace(LinesOfLife::Draw(wording.texts), "$_item", item),
                    .icon = entry.IconImg,
                    .about = person,
                    .bars = std::move(bars)});

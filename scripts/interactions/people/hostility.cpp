@@ -8,6 +8,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/relationships/kin.h"
 
+#include "scripts/character/life/lines_of_life.h"
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -34,8 +35,8 @@ void Offend(const CatalogueEntry& entry, const Person& person, Outcome outcome, 
     stir(Player(), Steps::Draw(1, 3));
     stir(person, Steps::Draw(5, 9));
     Steps::ChangeStats(Player(), {{Kindness, -1, -2}, {Craziness, 1, 3}, {Karma, -1, -2}, {Integrity, 0, -1}});
-    Steps::Finish({.title = std::string(SharedRandom().Pick(titles)),
-                   .text = std::string(SharedRandom().Pick(texts)),
+    Steps::Finish({.title = LinesOfLife::Draw(titles),
+                   .text = LinesOfLife::Draw(texts),
                    .icon = entry.IconImg,
                    .about = person,
                    .bars = {Steps::ChangeRelationship(person, -Steps::Draw(10, 14))}});

@@ -1,6 +1,7 @@
 #include "scripts/interactions/people/people_kit.h"
 
 #include "engine/core/lists.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -127,7 +128,7 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
 {
     if (!FeelsDistant(person))
         return false;
-    const std::string title(SharedRandom().Pick(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
+    const std::string title(LinesOfLife::Draw(Texts::InteractionSpendTime::SpendTimeDeclinedTitles));
     const std::string excuse = SharedRandom().Pick(excuses);
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
     SupportPopup::LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);

@@ -4,6 +4,7 @@
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/asset_entries.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/main_screen/game_manager.h"
@@ -97,7 +98,8 @@ class InteractionPetLetGo : public PetInteraction {
             self->PlayScene(Entry, pet);
         };
         Ask(Entry.Title,
-            fmt::format("Do you want to let release your {}, {} into the world?", engine::NameOf(pet->PetType()),
+            fmt::format("Do you want to release your {}, {}, into the world?",
+                        engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(pet->PetType()))),
                         pet->Name()),
             letGo, Entry.IconImg);
     }
@@ -131,7 +133,9 @@ class InteractionPetLetGo : public PetInteraction {
         std::vector<std::string> upset;
         for (const Person& person : engine::Where(Player()->RelationshipsList(), WillMissThePet)) {
             ChangeRelationship(person, -40);
-            upset.push_back(engine::ToLower(engine::NameOf(person->RelationType())) + " " + person->FirstName());
+            upset.push_back(
+                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
+                person->FirstName());
         }
         if (upset.empty())
             return;

@@ -6,6 +6,7 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/services/health_data_service.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
@@ -35,7 +36,7 @@ std::string KindsText(const std::vector<Ref<Ailment>>& ailments)
 {
     std::vector<std::string> names;
     for (const auto& ailment : ailments)
-        names.push_back(SpacedName(ailment->Type()));
+        names.push_back(HealthDataService::NameOf(ailment->Type()));
     return names.empty() ? "None" : engine::Join(names, ", ");
 }
 

@@ -88,7 +88,7 @@ void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
     if (!ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
         return;
     OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
-    MainStoryDataService::AddTextToStoryline("I have not enroled my child into any school.", OccupationIcons::Education,
+    MainStoryDataService::AddTextToStoryline("I have not enrolled my child in any school.", OccupationIcons::Education,
                                              true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }

@@ -76,7 +76,7 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
     EducationDataService::MeetNewClass(EducationType::College);
 
-    const std::string enrolled = " have enroled in college and chosen " + degree + " degree.";
+    const std::string enrolled = " have enrolled in college and chosen " + degree + " degree.";
     Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
 }
 

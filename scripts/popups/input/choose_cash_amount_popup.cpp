@@ -45,7 +45,7 @@ private:
             return Refuse("Choose an amount", isGift ? "Please choose an amount of cash to give."
                                                      : "Please choose an amount of cash to ask for.");
         if (isGift && amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
-            return Refuse("Not Enough Money", "You have not enough money in your bank account.");
+            return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
         if (request.person &&
             CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(request.kind, InteractionOutcomeType::Success))
             return;

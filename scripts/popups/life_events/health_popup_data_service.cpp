@@ -14,7 +14,7 @@ namespace {
 template <class Ailment>
 std::string DisplayName(Ailment type)
 {
-    return TovrennaUtilities::SplitCamelCase(engine::NameOf(type));
+    return HealthDataService::NameOf(type);
 }
 
 double WholeHealthOf(const Person& person)

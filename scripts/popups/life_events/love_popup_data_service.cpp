@@ -21,7 +21,7 @@ constexpr Proposal DateProposals[] = {
     {"A {noun} named {name} wants to start dating you.",
      {"Date", "I started dating {name}.", "New Date", "Mwah mwah! Love is in the air."},
      {"No", "I didn't want to start dating {name}.", "Not for me", "Well, I think I'll pass."}},
-    {"You encounter a {noun} named {name}, {he} says that that you two will be a great match.",
+    {"You encounter a {noun} named {name}, {he} says that you two will be a great match.",
      {"It's a match", "We are together now with {name}.", "Lovers", "We love each other!"},
      {"Not now", "{name} wanted to date me, but I rejected {him}.", "Not this time", "Perhaps some other time."}},
     {"You see a {noun} named {name}. {He} asks you to be dating {him}.",

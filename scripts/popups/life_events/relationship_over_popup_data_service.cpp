@@ -153,10 +153,10 @@ void RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(const Person
          .accept = {"Divorce", "Me and my partner, {name} have divorced.", {-28, 0, 0, 2}},
          .plead =
              {"Ask {him} to stay",
-              "My {relation}, {name} wanted to divorce with me, but I asked {him} to stay. {He} gave me the last chance.",
+              "My {relation}, {name} wanted to divorce me, but I asked {him} to stay. {He} gave me the last chance.",
               {5, 0, -1, 0}},
          .pleadedInVain =
-             "My {relation}, {name} wanted to divorce with me and I asked {him} to stay. {He} said that we are divorcing anyway.",
+             "My {relation}, {name} wanted to divorce me and I asked {him} to stay. {He} said that we are divorcing anyway.",
          .end = Divorce});
     AddFollowUps(ultimatum, "Divorced", "We have divorced", "", "Alright, alright");
     ultimatum.popup->SetPreconditionsRequired({Cond_havePartner});
@@ -180,10 +180,10 @@ void RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(const Person
          .accept = {"Unfriend", "We are not friends anymore with {name}.", {-28, 0, 0, 2}},
          .plead =
              {"Ask to change {his} mind",
-              "My friend, {name} wanted to unfriend me, but I asked {him} to change mind. {He} agreed to continue being friends with me.",
+              "My friend, {name} wanted to unfriend me, but I asked {him} to change {his} mind. {He} agreed to continue being friends with me.",
               {5, 0, -1, 0}},
          .pleadedInVain =
-             "My friend, {name} wanted to unfriend me and I asked {him} to change mind. {He} said that friendship is over.",
+             "My friend, {name} wanted to unfriend me and I asked {him} to change {his} mind. {He} said that friendship is over.",
          .end = Unfriend});
     if (!insists)
         popup->SetExecutableActionButton(

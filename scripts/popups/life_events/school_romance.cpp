@@ -1,5 +1,6 @@
 #include "scripts/popups/life_events/school_romance.h"
 
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/general_texts_data.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -23,7 +24,7 @@ constexpr const char* KissOffers[] = {
     "A moment to kiss {fullName}, your classmate, could be on the horizon.",
     "{fullName}, the {boy} from your class, is within reach for a kiss.",
     "It looks like you could share a kiss with {fullName}, your classmate.",
-    "There’s an chance to kiss {fullName}, the {boy} from your class.",
+    "There’s a chance to kiss {fullName}, the {boy} from your class.",
     "You may soon find yourself kissing {fullName}, your classmate.",
     "A chance to kiss {fullName}, the {boy} from your class, is here.",
 };
@@ -72,7 +73,7 @@ void ShowResult(const char* icon, std::string title, std::string text, std::vect
 std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
 {
     return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(classmate->RelationType(), classmate,
-                                                                      SharedRandom().Pick(texts));
+                                                                      LinesOfLife::Draw(texts));
 }
 
 } // namespace
@@ -109,7 +110,7 @@ void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::
 
 void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
 {
-    const std::string title(SharedRandom().Pick(KissTexts::Kiss_FailTitles));
+    const std::string title(LinesOfLife::Draw(KissTexts::Kiss_FailTitles));
     const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, classmate);
     const int awkwardness = SharedRandom().Next(1, 5);
     classmate->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
@@ -128,7 +129,7 @@ void FirstKissScenario::ShowPopupDataFirstKiss() const
     Offer(classmate,
           {.theme = "Classmate\n" + classmate->FullName(),
            .title = "First Kiss",
-           .text = About(classmate, SharedRandom().Pick(KissOffers)),
+           .text = About(classmate, LinesOfLife::Draw(KissOffers)),
            .icon = KissIcon},
           {.label = "Kiss",
            .consequence = About(classmate, "I had my first kiss with {fullName}."),
@@ -142,7 +143,7 @@ void FirstKissScenario::ExecuteInteractionPositive() const
 {
     RecordKiss(classmate, InteractionOutcomeType::Success);
     Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
-    const std::string title(SharedRandom().Pick(KissTexts::Kiss_SuccessTitles));
+    const std::string title(LinesOfLife::Draw(KissTexts::Kiss_SuccessTitles));
     ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, classmate));
 }
 
@@ -162,7 +163,7 @@ void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
         classmate,
         {.theme = "School\n" + classmate->FullName(),
          .title = "School Dance",
-         .text = About(classmate, SharedRandom().Pick(DanceOffers)),
+         .text = About(classmate, LinesOfLife::Draw(DanceOffers)),
          .icon = DanceIcon},
         {.label = About(classmate, "Ask {him} to go with me"),
          .consequence = About(classmate, "I invited {fullName} to go with me on a school dance. We had a lot of fun."),

@@ -64,10 +64,13 @@ void PickFight()
     FightScenario::ShowPopupDataFight();
 }
 
+// The street's questions are for someone out in the town, which a child is from the age that opens the city.
+constexpr int StreetAge = 4;
+
 void AskAboutEverydayLife()
 {
     const int draw = SharedRandom().Next(8);
-    if (draw < 6)
+    if (draw < 6 || (draw == 6 && PlayerAge() < StreetAge))
         Service::RandomizeAgeQuestionsData();
     else if (draw == 6)
         Service::LoadPopupQuestionsData_CityStreet();

@@ -2,6 +2,7 @@
 
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -97,8 +98,8 @@ bool HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice()
 
 void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
 {
-    const std::string text = SharedRandom().Pick(Texts::ParentsKickOutHouseSoonWarningTexts);
-    const std::string title = SharedRandom().Pick(Texts::ParentsKickOutHouseSoonWarningTitles);
+    const std::string text = LinesOfLife::Draw(Texts::ParentsKickOutHouseSoonWarningTexts);
+    const std::string title = LinesOfLife::Draw(Texts::ParentsKickOutHouseSoonWarningTitles);
     const auto popup = Enqueue(
         {.theme = "Notice", .title = title, .text = text, .icon = "Icons/QuestionIcons/171-exclamation-2"}, text, -15);
     popup->SetExecutableActionHappened([] {
@@ -114,8 +115,8 @@ bool HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning()
 
 void HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning()
 {
-    const std::string text = SharedRandom().Pick(Texts::ParentsKickOutHouseNowTexts);
-    const std::string title = SharedRandom().Pick(Texts::ParentsKickOutHouseNowTitles);
+    const std::string text = LinesOfLife::Draw(Texts::ParentsKickOutHouseNowTexts);
+    const std::string title = LinesOfLife::Draw(Texts::ParentsKickOutHouseNowTitles);
     const auto popup = Enqueue({.theme = "Warning", .title = title, .text = text + "\n" + Advice, .icon = AlarmIcon},
                                text + " I'm homeless now.", -15);
     popup->SetExecutableActionButton(0, [] {

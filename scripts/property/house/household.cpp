@@ -5,6 +5,7 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 
@@ -45,7 +46,9 @@ void PutFamilyOnTheStreet(const TovrennaCharacter& player)
     std::vector<std::string> names;
     for (const auto& person : player.RelationshipsList()) {
         if (IsFamilyAt(*person, player.CharacterPersonalData()->CurrentlyLivesAtHouseNumber())) {
-            names.push_back(engine::ToLower(engine::NameOf(person->RelationType())) + " " + person->FirstName());
+            names.push_back(
+                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
+                person->FirstName());
             SufferTheStreet(*person);
         }
     }

@@ -77,7 +77,7 @@ TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
         int64_t balance;
         const char* text;
     } cases[] = {
-        {Girlfriend, 100, -2'500, "-$2,500"},
+        {Girlfriend, 100, -2'500, "$-2,500"},
         {Girlfriend, 0, 50, "Not Known"},
         {Boss, 100, 50, "Not Known"},
         {Cousin, 100, -1, "< $0 (In debt)"},

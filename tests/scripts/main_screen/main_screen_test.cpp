@@ -242,7 +242,7 @@ TEST(TravelBack, UndoesOneYearAndDropsItsPopups)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(isLogged);
     StepSeconds(0.3f);
-    EXPECT_TRUE(Shows("travel back 1 year when you were 40?"));
+    EXPECT_TRUE(Shows("travel back 1 year, to when you were 40?"));
     ASSERT_TRUE(TapText("Yes"));
     StepSeconds(5);
     EXPECT_EQ(Life()->Age(), 40);

@@ -2,6 +2,7 @@
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/popups/actions_processor.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -118,6 +119,19 @@ TEST_F(YearlyQuestions, TheWordiestQuestionCanBeAnsweredOnTheSmallestScreen)
                                     }),
               popup->BtnsNeeded());
     engine::Inspector::Resize(390, 844);
+}
+
+TEST_F(YearlyQuestions, NoBabyIsAskedTheStreetsQuestions)
+{
+    player->CharacterPersonalData()->SetAge(1);
+    for (int year = 0; year < 80; ++year) {
+        PopupQuestionService::ShowMainQuestionScenarioPopup();
+        test::StepFrames(2);
+        ASSERT_FALSE(test::Shows("Street")) << year;
+        TovrennaEventsDispatcher::CloseAllOpenPopups.Raise();
+        Queue().clear();
+        test::StepFrames(2);
+    }
 }
 
 TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndTheDeadGetNeither)

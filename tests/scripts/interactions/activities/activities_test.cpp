@@ -103,7 +103,7 @@ TEST_F(Activities, APaidOneTakesItsPriceOnceOrChangesNothing)
             Press("Confirm", PastCutscene);
             EXPECT_EQ(Balance(), lacking ? price - 1 : 0);
             EXPECT_EQ(NewLines(), lacking ? 0u : 1u);
-            EXPECT_EQ(Shows("not enough money"), lacking == 1);
+            EXPECT_EQ(Shows("don't have enough money"), lacking == 1);
             EXPECT_TRUE(!lacking || Stats().Happiness() == 50);
         }
 }
@@ -267,7 +267,7 @@ TEST_F(Activities, AnUnpaidMoveChangesNothing)
     Begin(35, 199);
     OfferMove();
     Press("Answer0");
-    EXPECT_TRUE(Shows("not enough money"));
+    EXPECT_TRUE(Shows("don't have enough money"));
     EXPECT_EQ(NewLines(), 0u);
     EXPECT_EQ(Stats().Happiness(), 50);
     EXPECT_EQ(Stats().Health(), 50);

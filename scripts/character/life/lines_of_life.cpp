@@ -1,0 +1,75 @@
+#include "scripts/character/life/lines_of_life.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// Shorter runs of words could be told by chance in some other line.
+constexpr size_t ShortestTelltale = 12;
+
+// The longest run of the line, in the story's first person, that holds no placeholder left to fill.
+std::string TelltaleOf(std::string_view line)
+{
+    const std::string told = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, line);
+    std::string longest;
+    size_t from = 0;
+    while (from < told.size()) {
+        size_t end = std::min(told.find("$_", from), told.find('{', from));
+        end = std::min(end, told.size());
+        if (end - from > longest.size())
+            longest = told.substr(from, end - from);
+        const size_t next = told.find_first_of(" ,.!?", end);
+        from = next == std::string::npos ? told.size() : next + 1;
+    }
+    return engine::Trim(longest);
+}
+
+bool Holds(const std::vector<Ref<StorylineLogsData>>& entries, std::string_view words)
+{
+    return std::ranges::any_of(entries, [&](const Ref<StorylineLogsData>& entry) {
+        return engine::Contains(entry->Text(), words) || Holds(entry->Logs(), words);
+    });
+}
+
+template <class Line>
+int DrawUntold(std::span<const Line> lines)
+{
+    std::vector<int> untold;
+    for (int index = 0; index < static_cast<int>(lines.size()); ++index)
+        if (!LinesOfLife::IsTold(lines[index]))
+            untold.push_back(index);
+    return untold.empty() ? SharedRandom().Next(static_cast<int>(lines.size())) : SharedRandom().Pick(untold);
+}
+
+} // namespace
+
+bool LinesOfLife::IsTold(std::string_view line)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return false;
+    const std::string telltale = TelltaleOf(line);
+    return telltale.size() >= ShortestTelltale && Holds(life->CharacterStorylineLogsData(), telltale);
+}
+
+const std::string& LinesOfLife::Draw(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        throw std::out_of_range("a draw from an empty list");
+    return lines[DrawUntold(std::span<const std::string>(lines))];
+}
+
+std::string_view LinesOfLife::Draw(std::span<const char* const> lines)
+{
+    if (lines.empty())
+        throw std::out_of_range("a draw from an empty list");
+    return lines[DrawUntold(lines)];
+}
+
+} // namespace TOVRENNA_FILES::Scripts

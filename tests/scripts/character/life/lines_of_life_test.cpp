@@ -1,0 +1,61 @@
+#include "scripts/character/life/lines_of_life.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/life/life_event_service.h"
+#include "scripts/content/countries_storyline_data.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/people.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST(LinesOfLife, AStoryTellsEveryLineOnceBeforeAnyAgainEvenAfterALoad)
+{
+    const std::vector<std::string> table = {"$_You_I fed the ducks by the pond.", "$_You_I lost a glove on the bus.",
+                                            "$_You_I found a coin under the sofa.", "$_You_I sang in the rain.",
+                                            "$_You_I read a whole book in a night."};
+    PlayerAged(30);
+    std::set<std::string> told;
+    const auto tell = [&] {
+        const std::string& line = LinesOfLife::Draw(table);
+        told.insert(line);
+        MainStoryDataService::AddTextToStoryline(
+            TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, line) + " It was fine.", "", false);
+    };
+    for (int draw = 0; draw < 3; ++draw)
+        tell();
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    test::StepFrames();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    for (int draw = 0; draw < 2; ++draw)
+        tell();
+    EXPECT_EQ(told.size(), table.size());
+    EXPECT_TRUE(LinesOfLife::IsTold(table.front()));
+
+    // Once all are told, any line may come again.
+    EXPECT_TRUE(std::ranges::find(table, LinesOfLife::Draw(table)) != table.end());
+}
+
+TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
+{
+    PlayerAged(18);
+    const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
+    std::multiset<std::string> told;
+    for (int year = 0; year < 60; ++year) {
+        const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
+        MainStoryDataService::AddTextToStoryline(happening, "", false);
+        for (const std::string& line : engine::Split(happening, "\n"))
+            if (std::ranges::find(world, line) != world.end())
+                told.insert(line);
+    }
+    ASSERT_GT(world.size(), told.size());
+    for (const std::string& line : told)
+        EXPECT_EQ(told.count(line), 1u) << line;
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
