@@ -7,6 +7,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/city/vehicles/race_track.h"
+#include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
@@ -23,6 +24,7 @@ void RegisterScenes()
                                  Scripts::CharacterVisualCustomizerView::BuildScene);
     engine::World::RegisterScene(ViewCharacterScene, Scripts::CharacterAndInventoryHUDView::BuildScene);
     engine::World::RegisterScene(Scripts::RaceTrack::SceneName, Scripts::RaceTrack::BuildScene);
+    engine::World::RegisterScene(CityGeneralPrototypeScene, Scripts::BuildCityScene);
 }
 
 static void TellThePlayerOfSaveTrouble()

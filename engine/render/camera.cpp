@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/run_wide.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/photo_studio.h"
 #include "engine/render/viewport.h"
@@ -96,6 +97,41 @@ std::optional<Vec2> Camera::WorldToPicture(Vec3 point, float aspect) const
 Vec3 Camera::DirectionThrough(Vec2 picturePoint, float aspect) const
 {
     return Owner().Rotation() * Normalized(Vec3((picturePoint * 2.f - 1.f) * HalfExtents(*this, aspect), 1));
+}
+
+std::vector<SeenObject> Camera::SeenObjects()
+{
+    std::vector<SeenObject> seen;
+    for (const Camera* camera : World::FindAll<Camera>()) {
+        const Object* scope = camera->Scope();
+        if (!camera->IsEnabled() || !scope || !camera->shownIn || !camera->shownIn.IsVisible())
+            continue;
+        const ScreenRect rect = camera->shownIn.Rect();
+        if (rect.width <= 0 || rect.height <= 0)
+            continue;
+        const float aspect = rect.width / rect.height;
+        const Vec3 eye = camera->Owner().Position();
+        for (Collider* collider : scope->GetAllInChildren<Collider>()) {
+            Object& object = collider->Owner();
+            if (collider->IsTrigger() || !collider->IsEnabled() || !object.IsActiveInScene())
+                continue;
+            const Vec3 centre = object.ToWorld(collider->Shape().centre);
+            const std::optional<Vec2> picture = camera->WorldToPicture(centre, aspect);
+            SeenObject found{&object};
+            if (picture) {
+                found.point = Vec2(rect.x, rect.y) + *picture * Vec2(rect.width, rect.height);
+                found.inPicture = picture->x >= 0 && picture->x <= 1 && picture->y >= 0 && picture->y <= 1;
+            }
+            const float distance = glm::length(centre - eye);
+            const auto first = Physics::Raycast(eye, (centre - eye) / std::max(distance, 0.001f), distance);
+            found.hidden = first && first->collider && &first->collider->Owner() != &object &&
+                           first->distance < distance - 0.05f && !first->collider->Owner().IsDoomed();
+            if (found.hidden && first->collider->Owner().Parent() == &object)
+                found.hidden = false;
+            seen.push_back(found);
+        }
+    }
+    return seen;
 }
 
 void Camera::OnEnable()

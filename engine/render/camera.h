@@ -11,6 +11,16 @@ namespace engine {
 
 class Viewport;
 
+// An object that a player could tap in a live picture: one with a solid collider, seen by a camera that is shown in a
+// widget. The point is in the window, where its collider's centre is drawn; it is hidden when something solid stands in
+// front of that centre.
+struct SeenObject {
+    Handle<Object> object;
+    Vec2 point{0};
+    bool inPicture = false;
+    bool hidden = false;
+};
+
 // Looks along its object's forward. Without a display it draws nothing, and all the rest works the same.
 class Camera : public Component {
 public:
@@ -43,6 +53,9 @@ public:
     Vec3 DirectionThrough(Vec2 picturePoint, float aspect) const;
 
     Object* Scope() const { return scope.Get(); }
+
+    // Over every live picture, the objects that a finger could reach there.
+    static std::vector<SeenObject> SeenObjects();
 
 private:
     void OnEnable() override;

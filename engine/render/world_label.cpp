@@ -28,7 +28,8 @@ void WorldLabel::LateUpdate()
     const ScreenRect picture = camera->ShownIn().Rect();
     const Vec2 room(picture.width, picture.height);
     const auto point = room.y > 0 ? camera->WorldToPicture(Owner().Position(), room.x / room.y) : std::nullopt;
-    widget.SetVisible(point.has_value());
+    const bool isInside = point && point->x >= 0 && point->x <= 1 && point->y >= 0 && point->y <= 1;
+    widget.SetVisible(point.has_value() && (keepsWithinPicture || isInside));
     if (!point)
         return;
     const Vec2 size(widget.GetNumber("width"), widget.GetNumber("height"));

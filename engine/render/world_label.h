@@ -20,6 +20,9 @@ public:
 
     void Refresh() const;
 
+    // A label that is not kept within the picture goes while its point lies outside it: a sign, not a speaker.
+    bool keepsWithinPicture = true;
+
     // Empty while no camera shows the object.
     Widget Shown() const { return widget; }
 

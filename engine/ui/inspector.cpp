@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <unordered_set>
 
 namespace engine {
@@ -395,6 +396,46 @@ void Inspector::DragBetween(Vec2 from, Vec2 to)
         SendMouse(QEvent::MouseMove, {point.x, point.y});
     }
     SendMouse(QEvent::MouseButtonRelease, {to.x, to.y});
+}
+
+void Inspector::PressAt(Vec2 point)
+{
+    Window::Settle();
+    SendMouse(QEvent::MouseButtonPress, {point.x, point.y});
+}
+
+void Inspector::MoveTo(Vec2 point)
+{
+    SendMouse(QEvent::MouseMove, {point.x, point.y});
+}
+
+void Inspector::ReleaseAt(Vec2 point)
+{
+    SendMouse(QEvent::MouseButtonRelease, {point.x, point.y});
+}
+
+void Inspector::Wheel(Vec2 point, int eighths)
+{
+    Window::Settle();
+    const QPointF at(point.x, point.y);
+    QWheelEvent event(at, QuickWindow().mapToGlobal(at), {}, {0, eighths}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&QuickWindow(), &event);
+}
+
+void Inspector::RightDrag(Vec2 from, Vec2 to)
+{
+    constexpr int Steps = 12;
+    Window::Settle();
+    const auto send = [](QEvent::Type type, Vec2 point, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF at(point.x, point.y);
+        QMouseEvent event(type, at, at, QuickWindow().mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&QuickWindow(), &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    for (int step = 1; step <= Steps; ++step)
+        send(QEvent::MouseMove, glm::mix(from, to, static_cast<float>(step) / Steps), Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
 }
 
 bool Inspector::PressEscape()

@@ -71,6 +71,16 @@ public:
     static void TapAt(Vec2 point);
     static void DragBetween(Vec2 from, Vec2 to);
 
+    // A finger put down, moved and lifted at points of the window, for holding and steering over frames.
+    static void PressAt(Vec2 point);
+    static void MoveTo(Vec2 point);
+    static void ReleaseAt(Vec2 point);
+
+    // The desktop's stand-ins for a pinch and a twist: the wheel, in eighths of a degree, and a drag with the right
+    // button.
+    static void Wheel(Vec2 point, int eighths);
+    static void RightDrag(Vec2 from, Vec2 to);
+
     // False when the top screen has no use for it.
     static bool PressEscape();
 

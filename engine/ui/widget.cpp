@@ -281,6 +281,15 @@ Widget Widget::OnDrag(std::function<void(const Drag&)> handler) const
     return *this;
 }
 
+Widget Widget::OnTouch(std::function<void(const Touch&)> handler) const
+{
+    if (Node()) {
+        Require(node->item, "touchable");
+        node->onTouch = std::move(handler);
+    }
+    return *this;
+}
+
 Widget Widget::SetRows(int count, RowBinder bind) const
 {
     if (Node()) {

@@ -26,6 +26,17 @@ struct Drag {
     Vec2 position;
 };
 
+// What the fingers do on a TouchPad, in the window's points, y down. One finger presses, moves and lifts, or is
+// cancelled when a second one comes; two fingers pinch (amount: the factor since the last report) and twist (the
+// degrees since the last report, clockwise), and the gesture ends when they part. The mouse is a finger: its wheel
+// pinches and a drag with the right button twists.
+struct Touch {
+    enum class Phase { Pressed, Moved, Released, Cancelled, Pinched, Twisted, GestureEnded };
+    Phase phase;
+    Vec2 position{0};
+    float amount = 0;
+};
+
 // A weak handle to one item of a screen, passed by value. Once its screen is gone it reads as empty and ignores
 // what it is told, so a late answer does no harm. Using one that was never assigned throws.
 // Setters return the widget: `Find("Buy").SetText("Buy").SetEnabled(canPay).OnTap(...)`.
@@ -90,6 +101,7 @@ public:
     Widget OnTap(Action handler) const;
     Widget OnChanged(Action handler) const;
     Widget OnDrag(std::function<void(const Drag&)> handler) const;
+    Widget OnTouch(std::function<void(const Touch&)> handler) const;
 
     // Gives a List or Rows fresh rows, keeping its scroll position. A List calls `bind` whenever a row comes into
     // sight, so what it reads must stay in step with the count. RefreshRows binds the present rows again, in place,

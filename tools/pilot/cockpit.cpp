@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
@@ -158,6 +159,52 @@ void Cockpit::ReportStuck()
     PrintScreen(stderr);
 }
 
+std::string_view Describe(WorldTarget::Reach reach)
+{
+    constexpr std::string_view Words[] = {"reachable", "out of view", "hidden behind another", "covered"};
+    return Words[static_cast<int>(reach)];
+}
+
+// A point of the picture is covered when a control other than the picture itself lies there, or a screen lies over it.
+std::vector<WorldTarget> Cockpit::WorldTargets()
+{
+    const std::vector<engine::Control> controls = Inspector::Controls();
+    std::vector<WorldTarget> targets;
+    for (const engine::SeenObject& seen : engine::Camera::SeenObjects()) {
+        if (!seen.object)
+            continue;
+        WorldTarget target{seen.object->Name(), seen.point};
+        const auto holds = [&](const engine::Control& control) {
+            const engine::ScreenRect& rect = control.rect;
+            return seen.point.x >= rect.x && seen.point.x <= rect.x + rect.width && seen.point.y >= rect.y &&
+                   seen.point.y <= rect.y + rect.height;
+        };
+        const auto pad = std::ranges::find_if(controls, [&](const engine::Control& control) {
+            return control.kind == engine::Control::Kind::Drag && control.name == "Ground" && holds(control);
+        });
+        const bool isUnderOther = std::ranges::any_of(controls, [&](const engine::Control& control) {
+            return control.IsUsable() && control.name != "Ground" && holds(control);
+        });
+        if (!seen.inPicture)
+            target.reach = WorldTarget::Reach::OutOfView;
+        else if (seen.hidden)
+            target.reach = WorldTarget::Reach::Hidden;
+        else if (pad == controls.end() || pad->reach != engine::Control::Reach::Reachable || isUnderOther)
+            target.reach = WorldTarget::Reach::Covered;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+std::optional<WorldTarget> Cockpit::FindWorldTarget(std::string_view name)
+{
+    std::optional<WorldTarget> found;
+    for (const WorldTarget& target : WorldTargets())
+        if (target.name == name && (!found || target.reach < found->reach))
+            found = target;
+    return found;
+}
+
 void Cockpit::PrintScreen(std::FILE* out) const
 {
     std::string canvas;
@@ -170,6 +217,11 @@ void Cockpit::PrintScreen(std::FILE* out) const
     for (const engine::Control& control : Inspector::Controls())
         fmt::print(out, "  {} {} \"{}\"{}\n", Verbs[static_cast<int>(control.kind)], control.name,
                    OnOneLine(control.label), control.IsUsable() ? "" : fmt::format(" ({})", Describe(control.reach)));
+    for (const WorldTarget& target : WorldTargets())
+        if (target.reach != WorldTarget::Reach::OutOfView)
+            fmt::print(out, "  tap-object {}{}\n", target.name,
+                       target.reach == WorldTarget::Reach::Reachable ? ""
+                                                                     : fmt::format(" ({})", Describe(target.reach)));
 }
 
 bool Cockpit::IsClean() const

@@ -3,6 +3,7 @@
 #include "engine/ui/inspector.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,6 +17,14 @@ struct Findings {
 };
 
 // What the process holds, after a collection of records and after handing back what it freed.
+// A thing of a live 3D picture that a finger could tap, and why it cannot when it cannot.
+struct WorldTarget {
+    std::string name;
+    engine::Vec2 point{0};
+    enum class Reach { Reachable, OutOfView, Hidden, Covered } reach = Reach::Reachable;
+};
+std::string_view Describe(WorldTarget::Reach reach);
+
 struct MemoryHeld {
     long residentMegabytes = 0;
     long heapMegabytes = 0;
@@ -55,6 +64,10 @@ public:
 
     // Coarser frames, for long runs.
     void SetFrameTime(float seconds) { frameTime = seconds; }
+
+    // The objects of the live 3D pictures, nearest first, and the one of that name.
+    static std::vector<WorldTarget> WorldTargets();
+    static std::optional<WorldTarget> FindWorldTarget(std::string_view name);
 
     void ReportStuck();
     void PrintScreen(std::FILE* out) const;

@@ -1,5 +1,6 @@
 #include "tools/pilot/script_player.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/shortcut.h"
@@ -75,6 +76,14 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"tap", [&] { Tap(line); }},
         {"type", [&] { Type(line); }},
         {"drag", [&] { Drag(line); }},
+        {"hold", [&] { Hold(line); }},
+        {"hold-object", [&] { HoldObject(line); }},
+        {"stick", [&] { Stick(line); }},
+        {"pinch", [&] { Gesture(line, true); }},
+        {"twist", [&] { Gesture(line, false); }},
+        {"tap-object", [&] { TapObject(line); }},
+        {"wheel", [&] { Wheel(line); }},
+        {"right-drag", [&] { RightDrag(line); }},
         {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), cockpit.Pause(); }},
         {"press", [&] { Press(line); }},
         {"press-escape", [&] { Inspector::PressEscape(), cockpit.Wait(0); }},
@@ -162,6 +171,106 @@ void ScriptPlayer::Drag(const Line& line)
 {
     const auto at = [&](size_t index) { return Fraction(Words(line.words).Text(index)); };
     Require(Inspector::DragAcross(Target(line), {at(1), at(2)}, {at(3), at(4)}), "a finger could not reach it");
+    cockpit.Pause();
+}
+
+// hold NAME SECONDS [X Y]: a finger rests on the control, at its centre or at fractions of it, while time passes.
+void ScriptPlayer::Hold(const Line& line)
+{
+    const Words words(line.words);
+    const engine::Control control = Target(line);
+    Require(control.reach == engine::Control::Reach::Reachable, "a finger could not reach it");
+    const engine::Vec2 at =
+        words.Count() > 3 ? engine::Vec2(Fraction(words.Text(2)), Fraction(words.Text(3))) : engine::Vec2(0.5f);
+    const engine::Vec2 point(control.rect.x + at.x * control.rect.width, control.rect.y + at.y * control.rect.height);
+    Inspector::PressAt(point);
+    cockpit.Wait(Fraction(words.Text(1)));
+    Inspector::ReleaseAt(point);
+    cockpit.Pause();
+}
+
+WorldTarget ScriptPlayer::ReachableObject(const std::string& name)
+{
+    cockpit.AwaitControls(Patience);
+    const auto target = Cockpit::FindWorldTarget(name);
+    Require(target.has_value(), "there is no such object in the picture");
+    Require(target->reach == WorldTarget::Reach::Reachable, fmt::format("it is {}", Describe(target->reach)));
+    return *target;
+}
+
+// hold-object NAME SECONDS: a finger rests on a thing of the picture, which walks the player towards it.
+void ScriptPlayer::HoldObject(const Line& line)
+{
+    const Words words(line.words);
+    const engine::Vec2 point = ReachableObject(words.Text(0)).point;
+    Inspector::PressAt(point);
+    cockpit.Wait(Fraction(words.Text(1)));
+    Inspector::ReleaseAt(point);
+    cockpit.Pause();
+}
+
+// stick X Y SECONDS: the on-screen stick pushed by fractions of its reach, right and up, then let go.
+void ScriptPlayer::Stick(const Line& line)
+{
+    constexpr float Reach = 50;
+    const Words words(line.words);
+    const auto pad = Inspector::FindByName("JoystickPad");
+    Require(pad && pad->reach == engine::Control::Reach::Reachable, "the stick is not on screen");
+    const engine::Vec2 centre = pad->rect.Center();
+    const engine::Vec2 pushed = centre + engine::Vec2(Fraction(words.Text(0)), -Fraction(words.Text(1))) * Reach;
+    Inspector::PressAt(centre);
+    for (int step = 1; step <= 4; ++step)
+        Inspector::MoveTo(glm::mix(centre, pushed, step / 4.f));
+    cockpit.Wait(Fraction(words.Text(2)));
+    Inspector::ReleaseAt(pushed);
+    cockpit.Pause();
+}
+
+// pinch NAME FACTOR, twist NAME DEGREES: the gesture over the control's centre, made with the desktop's controls
+// (the wheel, a right drag), which a TouchPad reads as a pinch and a twist of two fingers.
+void ScriptPlayer::Gesture(const Line& line, bool isPinch)
+{
+    constexpr double WheelStep = 1.0015;
+    const engine::Control control = Target(line);
+    Require(control.reach == engine::Control::Reach::Reachable, "a finger could not reach it");
+    const float amount = Fraction(Words(line.words).Text(1));
+    const engine::Vec2 centre = control.rect.Center();
+    if (isPinch) {
+        Require(amount > 0, "a pinch spreads or closes by a factor above 0");
+        Inspector::Wheel(centre, static_cast<int>(std::lround(std::log(amount) / std::log(WheelStep))));
+    } else {
+        Inspector::RightDrag(centre - engine::Vec2(amount, 0), centre + engine::Vec2(amount, 0));
+    }
+    cockpit.Pause();
+}
+
+// wheel NAME EIGHTHS: the mouse wheel turned over the control's centre; forward is positive.
+void ScriptPlayer::Wheel(const Line& line)
+{
+    const engine::Control control = Target(line);
+    Require(control.reach == engine::Control::Reach::Reachable, "the mouse could not reach it");
+    Inspector::Wheel(control.rect.Center(), static_cast<int>(Words(line.words).Number(1)));
+    cockpit.Pause();
+}
+
+// right-drag NAME X1 Y1 X2 Y2: a drag with the right button between two fractions of the control.
+void ScriptPlayer::RightDrag(const Line& line)
+{
+    const engine::Control control = Target(line);
+    Require(control.reach == engine::Control::Reach::Reachable, "the mouse could not reach it");
+    const auto at = [&](size_t index) { return Fraction(Words(line.words).Text(index)); };
+    const engine::Vec2 corner(control.rect.x, control.rect.y), size(control.rect.width, control.rect.height);
+    Inspector::RightDrag(corner + engine::Vec2(at(1), at(2)) * size, corner + engine::Vec2(at(3), at(4)) * size);
+    cockpit.Pause();
+}
+
+// tap-object NAME: a thing or a person of the 3D picture, which must be in view and neither behind another nor
+// under a control or a screen.
+void ScriptPlayer::TapObject(const Line& line)
+{
+    const WorldTarget target = ReachableObject(Words(line.words).Text(0));
+    engine::Log(fmt::format("tap-object {}", target.name));
+    Inspector::TapAt(target.point);
     cockpit.Pause();
 }
 

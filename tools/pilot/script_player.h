@@ -30,6 +30,14 @@ private:
     void Press(const Line& line);
     void Type(const Line& line);
     void Drag(const Line& line);
+    void Hold(const Line& line);
+    void HoldObject(const Line& line);
+    void Stick(const Line& line);
+    void Gesture(const Line& line, bool isPinch);
+    void Wheel(const Line& line);
+    void RightDrag(const Line& line);
+    void TapObject(const Line& line);
+    WorldTarget ReachableObject(const std::string& name);
     void Expect(const Line& line);
     void ExpectNot(const Line& line);
     void ExpectPicture(const Line& line);

@@ -110,6 +110,14 @@ void KitBridge::dragged(QQuickItem* item, int phase, qreal x, qreal y)
     node.Run(node.onDrag, Drag{static_cast<Drag::Phase>(phase), {point.x(), point.y()}});
 }
 
+void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amount)
+{
+    WidgetNode& node = WidgetNode::Of(*item);
+    const QPointF point = item->mapToScene({x, y});
+    const float finite = std::isfinite(amount) ? static_cast<float>(amount) : 0.f;
+    node.Run(node.onTouch, Touch{static_cast<Touch::Phase>(phase), {point.x(), point.y()}, finite});
+}
+
 void KitBridge::rowCreated(QQuickItem* list, QQuickItem* row, int index)
 {
     WidgetNode::Of(*list).AddRow(WidgetNode::Of(*row), index);

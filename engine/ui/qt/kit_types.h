@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void tapped(QQuickItem* item);
     Q_INVOKABLE void changed(QQuickItem* item);
     Q_INVOKABLE void dragged(QQuickItem* item, int phase, qreal x, qreal y);
+    Q_INVOKABLE void touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amount);
     Q_INVOKABLE void rowCreated(QQuickItem* list, QQuickItem* row, int index);
 
 Q_SIGNALS:

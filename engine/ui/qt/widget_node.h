@@ -33,6 +33,7 @@ public:
     Action onTap;
     Action onChanged;
     std::function<void(const Drag&)> onDrag;
+    std::function<void(const Touch&)> onTouch;
     Widget::RowBinder bindRow;
     Lifetime binding;
 

@@ -12,6 +12,7 @@
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/path_line.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
@@ -72,7 +73,8 @@ void PlayerCharacter::LoadVisualsCharacter()
     AddRagdoll(Owner());
     if (followCamera && SceneHelperService::IfSceneIsCity())
         followCamera->target = Customization->BoneObject(engine::Bone::Head);
-    // TODO(city): make the player the minimap's target.
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        minimap->SetTarget(Owner());
 }
 
 void PlayerCharacter::AddRagdoll(Object& character)

@@ -10,6 +10,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fighter.h"
 #include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -42,6 +43,7 @@ void PlayerCharacterStateMachine::OnEnable()
     player->OnStateChangedToDead.Subscribe(owner, [this] { Player_OnDead(); });
     player->OnStateChangedToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
     player->OnStateChangedToAttacking.Subscribe(owner, [this] { SwitchStateToAttacking(); });
+    HUDScript::OnInteractionEvent.Subscribe(owner, [this] { OnInteractionEvent.Raise(); });
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttacking(); });
     MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });

@@ -64,8 +64,8 @@ public:
     float InteractionRange = 0.7f;
     bool IsTopFighterChosen = false;
 
-    // The controls of free movement: the stick, from -1 to 1 on each axis, and the interaction button.
-    // TODO(city): the on-screen joystick writes the first, and HUDScript::OnInteractionEvent raises the second.
+    // The controls of free movement: the stick, from -1 to 1 on each axis, which the city's Mover writes, and the
+    // interaction button, which HUDScript::OnInteractionEvent raises.
     engine::Vec2 joystick{0};
     Event<> OnInteractionEvent;
 

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/coming_soon.h"
@@ -20,7 +21,8 @@ class PlayerIdleCharacterState : public PlayerBaseCharacterState {
 
     void Enter() override
     {
-        // TODO(city): hide the joystick, with CityGeneralSceneManager::ToggleEnableJoystick.
+        if (CityGeneralSceneManager* manager = CityGeneralSceneManager::Instance())
+            manager->ToggleEnableJoystick(false);
         CrossFade(LocomotionSH);
         if (machine.animator)
             machine.animator->SetFloat(AnimationConstants::AnimationParameterHashName::ForwardSpeedParamHash, 0);
@@ -35,7 +37,8 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         if (SceneHelperService::IfSceneIsMain())
             return machine.SwitchTo(Idle);
         OnPlayerIsStanding.Raise();
-        // TODO(city): show the joystick, with CityGeneralSceneManager::ToggleEnableJoystick.
+        if (CityGeneralSceneManager* manager = CityGeneralSceneManager::Instance())
+            manager->ToggleEnableJoystick(true);
         machine.agent->speed = 4;
         machine.agent->stoppingDistance = 0;
         machine.OnInteractionEvent.Subscribe(listening, [this] { UseObjectInReach(); });
@@ -60,9 +63,11 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         ResetAnimator();
     }
 
-    // Up on the stick is away from the camera.
+    // Up on the stick is away from the camera. A centred stick leaves the walk to the finger.
     void MoveWithJoystick() const
     {
+        if (machine.joystick == engine::Vec2(0))
+            return;
         machine.agent->SetEnabled(true);
         machine.agent->isStopped = false;
         const float yaw = machine.MainCameraTransform ? engine::YawOf(machine.MainCameraTransform->Rotation()) : 0;

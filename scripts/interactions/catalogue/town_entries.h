@@ -41,7 +41,8 @@ struct InteractionsConstantDataActionsMenu : Catalogue {
 struct InteractionsConstantDataInteractiveScenes : Catalogue {
     static constexpr Entry InteractionHome{
         "Home", InteractionType::InteractiveScene_OpenHome, "Icons/Interactions/icon_interaction_visit_home", 4};
-    static constexpr Entry InteractionCity{"City", InteractionType::InteractiveScene_OpenCity, "", 18};
+    static constexpr Entry InteractionCity{"City", InteractionType::InteractiveScene_OpenCity,
+                                           "Icons/CityHappenings/icon_ch_city", 5};
     static constexpr Entry InteractionEvents{
         "Events", InteractionType::InteractiveScene_Events, "Icons/Interactions/icon_interaction_city_happenings", 15};
 };

@@ -46,7 +46,7 @@ void OpenHome()
 
 void OpenCity()
 {
-    SupportPopup::LoadAndShowSupportPopupInfo("Work In Progress", "Check this feature little later.");
+    MainBottomPanelController::LoadCityScene();
 }
 
 void OpenSocialMedia()

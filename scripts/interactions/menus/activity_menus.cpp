@@ -25,6 +25,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsMainScene()
 {
     return {
         InteractiveScenesEntries::InteractionHome,
+        InteractiveScenesEntries::InteractionCity,
         InteractiveScenesEntries::InteractionEvents,
     };
 }

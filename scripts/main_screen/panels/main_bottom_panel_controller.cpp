@@ -3,9 +3,11 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -82,12 +84,15 @@ void MainBottomPanelController::ShowHomeView()
 
 void MainBottomPanelController::LoadCityScene()
 {
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    ActiveSceneMode() = SceneMode::City;
     OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
 }
 
 void MainBottomPanelController::ShowHouse()
 {
-    // TODO(city): ActiveSceneMode() = SceneMode::House;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::House;
+    ActiveSceneMode() = SceneMode::House;
     MainSceneTransitionManager::LoadCity();
 }
 

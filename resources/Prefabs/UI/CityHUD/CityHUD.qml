@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// The 3D city's heads-up display, over its live picture: who the player is, the way back, the map, the stick and the
+// interaction button.
+Item {
+    id: hud
+
+    TouchPad {
+        objectName: "Ground"
+        anchors.fill: parent
+    }
+
+    Card {
+        objectName: "PlayerCard"
+        x: Theme.gap
+        y: Theme.gap
+        width: Math.min(hud.width - 2 * Theme.gap - 56, 320)
+        spacing: 4
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Portrait { objectName: "Avatar"; size: 52 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                RowLayout {
+                    spacing: 6
+                    Picture { objectName: "Flag"; size: 18 }
+                    Label { objectName: "Name"; Layout.fillWidth: true; bold: true; elide: Text.ElideRight; maximumLineCount: 1 }
+                }
+                RowLayout {
+                    spacing: 6
+                    Picture { objectName: "OccupationIcon"; size: 16 }
+                    Label { objectName: "Occupation"; Layout.fillWidth: true; size: Theme.small; muted: true; elide: Text.ElideRight; maximumLineCount: 1 }
+                }
+                RowLayout {
+                    spacing: Theme.gap
+                    Label { objectName: "Age"; size: Theme.small; bold: true }
+                    Label { objectName: "Money"; Layout.fillWidth: true; size: Theme.small; bold: true; color: Theme.good; elide: Text.ElideRight; maximumLineCount: 1 }
+                }
+            }
+        }
+        Bar { objectName: "Health"; label: "Health"; thickness: 8 }
+    }
+
+    Rectangle {
+        objectName: "Minimap"
+        x: Theme.gap
+        y: 150
+        width: 104
+        height: 104
+        radius: 16
+        clip: true
+        color: "#8ACB6E"
+        border.width: 3
+        border.color: Theme.white
+
+        Item {
+            objectName: "MinimapWorld"
+            width: 0
+            height: 0
+        }
+        Rectangle {
+            objectName: "MinimapPlayer"
+            anchors.centerIn: parent
+            width: 12
+            height: 12
+            radius: 6
+            color: Theme.accent
+            border.width: 2
+            border.color: Theme.white
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap / 2
+        y: Theme.gap
+        spacing: 2
+
+        IconButton { objectName: "CloseBtn"; icon: "mdi:close"; tint: Theme.surface }
+        IconButton { objectName: "MinimapBtn"; icon: "mdi:map"; tint: Theme.surface }
+        IconButton { objectName: "InventoryBtn"; icon: "mdi:tshirt-crew"; tint: Theme.surface }
+        IconButton { objectName: "ShareBtn"; icon: "mdi:share-variant"; tint: Theme.surface }
+        IconButton { objectName: "JoystickBtn"; icon: "mdi:gamepad-variant"; tint: Theme.surface }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.gap
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 196
+        spacing: Theme.gap
+
+        Button { objectName: "MenuBtn"; text: "MENU"; compact: true; visible: false }
+        Button { objectName: "DesignBtn"; text: "Design"; icon: "mdi:sofa"; compact: true; quiet: true; visible: false }
+    }
+
+    Card {
+        objectName: "HappeningInfo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        width: Math.min(hud.width - 2 * Theme.margin, 340)
+        visible: false
+
+        Label { objectName: "HappeningText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
+    }
+
+    Card {
+        objectName: "MessageCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 150
+        width: Math.min(hud.width - 2 * Theme.margin, 340)
+        visible: false
+
+        Label { objectName: "MessageText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true }
+    }
+
+    Item {
+        objectName: "JoystickHolder"
+        anchors.fill: parent
+
+    Item {
+        objectName: "Joystick"
+        x: Theme.margin
+        y: hud.height - height - 40
+        width: 150
+        height: 150
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.white
+            opacity: 0.55
+            border.width: 3
+            border.color: Theme.line
+        }
+        DragArea {
+            objectName: "JoystickPad"
+            anchors.fill: parent
+        }
+        Rectangle {
+            objectName: "JoystickKnob"
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            width: 64
+            height: 64
+            radius: 32
+            color: Theme.accent
+            border.width: 3
+            border.color: Theme.white
+        }
+    }
+    }
+
+    IconButton {
+        objectName: "InteractBtn"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 48
+        size: 72
+        icon: "mdi:hand-pointing-right"
+        tint: Theme.accent
+        ink: Theme.white
+    }
+
+    Button {
+        objectName: "ReturnBtn"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 48
+        text: "Return"
+        icon: "mdi:arrow-left"
+        visible: false
+    }
+    Badge {
+        objectName: "PausedLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        text: "Paused"
+        visible: false
+    }
+}

@@ -1,0 +1,232 @@
+#include "scripts/city_scene/interaction/interaction_city_service.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/property/records/property_data.h"
+#include "scripts/property/shop/shop_list.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using K = CityPlaceKind;
+
+void Ask(std::string title, std::string message, std::string icon, Action onYes)
+{
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = std::move(icon),
+                          .positive = "Yes",
+                          .negative = "No",
+                          .onPositive =
+                              [onYes = std::move(onYes)] {
+                                  VibrationService::VibrateHaptic();
+                                  onYes();
+                              },
+                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+}
+
+void Notice(std::string title, std::string text)
+{
+    SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
+}
+
+void AskForList(std::string title, std::string message, std::string icon, ActionsViewType list)
+{
+    Ask(std::move(title), std::move(message), std::move(icon),
+        [list] { ActionsListController(list).SetupControllerAndSpawnView(); });
+}
+
+void EnterHome(const Ref<HouseData>& house)
+{
+    Globals().CURRENT_VIEWED_HOUSE_DATA = house;
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ShowHouse(house->SceneName());
+}
+
+} // namespace
+
+void InteractionCityService::InteractWith(const CityPlace& place)
+{
+    switch (place.kind) {
+    case K::House:
+    case K::Flats: return InteractWith_EnterHouse(place);
+    case K::Office: return Notice("Private Property", "This is a private property.");
+    case K::ShopClothes: return InteractWith_ShopClothes();
+    case K::ShopCars: return InteractWith_ShopCars();
+    case K::Doctor: return InteractWith_Doctor();
+    case K::Gym: return InteractWith_Gym();
+    case K::Bank: return InteractWith_Bank();
+    case K::CoffeeShop: return InteractWith_CoffeeShop();
+    case K::Pub: return InteractWith_Pub();
+    case K::Bar: return InteractWith_Bar();
+    case K::FastFood: return InteractWith_FastFood();
+    case K::HairDresser: return InteractWith_HairDresser();
+    case K::Library: return InteractWith_Library();
+    case K::NightClub: return InteractWith_NightClub();
+    case K::School:
+    case K::Cinema:
+    case K::CarMechanic:
+    case K::Casino:
+    case K::College:
+    case K::DrivingSchool:
+    case K::GasStation:
+    case K::Government:
+    case K::Police: return InteractWith_Closed();
+    }
+}
+
+void InteractionCityService::InteractWith_DriveCar(std::string_view carPrefabName)
+{
+    const bool isAtHome = SceneHelperService::IfSceneIsHouse();
+    Ask("Car", "Do you want to drive this car?", "Icons/QuestionIcons/022-car",
+        [car = std::string(carPrefabName), isAtHome] {
+            if (isAtHome) {
+                Globals().HOUSE_CAR_PREFAB_NAME = car;
+                Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+                if (HUDScript* hud = HUDScript::Instance())
+                    hud->ShowCity();
+                return;
+            }
+            ItemInteraction* dispatch = ItemInteraction::Instance();
+            if (!dispatch || !dispatch->interactibleObject)
+                return;
+            engine::Object& tapped = *dispatch->interactibleObject;
+            if (engine::Contains(car, "Police") && !engine::Contains(car, "Chase"))
+                dispatch->StartPoliceChaseWithPoliceCar(tapped);
+            else
+                dispatch->GetInsideCar(tapped, false, false);
+        });
+}
+
+void InteractionCityService::InteractWith_EnterHouse(const CityPlace& house)
+{
+    const std::vector<int>& numbers = house.houseNumbers;
+    const auto life = CharacterService::GET_MainCharacterData();
+    const int livesAt = life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    const auto& owned = life->CharacterPropertyData()->HousesDataList();
+    std::string label = "House: ", numbersText;
+    if (numbers.size() == 1) {
+        numbersText = fmt::format("{}", numbers.front());
+    } else {
+        bool isHome = false;
+        for (const int number : numbers) {
+            numbersText += fmt::format(" {},", number);
+            isHome |= number == livesAt;
+        }
+        if (isHome) {
+            Ask("My Home", "Do you want to enter your home?", "Icons/CityIcons/cityIcon_Home", [life, livesAt] {
+                const auto& houses = life->CharacterPropertyData()->HousesDataList();
+                if (houses.empty()) {
+                    auto home = New<HouseData>();
+                    home->SetLocation(life->CharacterCountryData()->CityAndCountry());
+                    home->SetHouseNumber(livesAt);
+                    home->SetSceneName(life->CharacterPersonalData()->CurrentlyLivesAtHouseTypeSceneName());
+                    return EnterHome(home);
+                }
+                for (const Ref<HouseData>& each : houses)
+                    if (each->HouseNumber() == livesAt)
+                        return EnterHome(each);
+            });
+            return;
+        }
+        label = "Flats:";
+    }
+    for (const Ref<HouseData>& each : owned)
+        for (const int number : numbers)
+            if (each->HouseNumber() == number) {
+                Ask("My Property", "Do you want to enter your property?", "Icons/CityIcons/cityIcon_Home",
+                    [each] { EnterHome(each); });
+                return;
+            }
+    Notice("Private Property", "This is a private property. \n " + label + numbersText);
+}
+
+void InteractionCityService::InteractWith_ShopClothes()
+{
+    AskForList("Clothes Shop", "Do you want to go shopping for clothes?", "Icons/CityIcons/cityIcon_Store",
+               ActionsViewType::ShopClothesMenu);
+}
+
+void InteractionCityService::InteractWith_ShopCars()
+{
+    Ask("Car Store", "Do you want to go shopping for cars?", "Icons/CityIcons/cityIcon_ShopCar",
+        [] { ShopListController(ShopType::Cars, InteractionType::None).SetupControllerAndSpawnView(); });
+}
+
+void InteractionCityService::InteractWith_Doctor()
+{
+    AskForList("Doctor", "Do you want to visit a doctor?", "Icons/CityIcons/cityIcon_Doctor",
+               ActionsViewType::HealthcareMenu);
+}
+
+void InteractionCityService::InteractWith_Gym()
+{
+    AskForList("Gym", "Do you want to visit the gym?", "Icons/CityIcons/cityIcon_Gym", ActionsViewType::Gym);
+}
+
+void InteractionCityService::InteractWith_Bank()
+{
+    AskForList("Bank", "Do you want to visit the bank?", "Icons/CityIcons/cityIcon_Bank",
+               ActionsViewType::CommercialMenu);
+}
+
+void InteractionCityService::InteractWith_CoffeeShop()
+{
+    AskForList("Coffee Shop", "Do you want to visit the coffee shop?", "Icons/CityIcons/cityIcon_CoffeeShop",
+               ActionsViewType::CoffeeShop);
+}
+
+void InteractionCityService::InteractWith_Pub()
+{
+    AskForList("Pub", "Do you want to visit the pub?", "Icons/CityIcons/cityIcon_Pub", ActionsViewType::Pub);
+}
+
+void InteractionCityService::InteractWith_Bar()
+{
+    AskForList("Bar", "Do you want to visit the bar?", "Icons/CityIcons/cityIcon_Bar", ActionsViewType::Bar);
+}
+
+void InteractionCityService::InteractWith_FastFood()
+{
+    AskForList("Fast Food", "Do you want to visit the fast food?", "Icons/CityIcons/cityIcon_FastFood",
+               ActionsViewType::FastFood);
+}
+
+void InteractionCityService::InteractWith_HairDresser()
+{
+    AskForList("Hair Dresser", "Do you want to visit the hair dresser?", "Icons/CityIcons/cityIcon_Hairdresser",
+               ActionsViewType::HairDresser);
+}
+
+void InteractionCityService::InteractWith_Library()
+{
+    AskForList("Library", "Do you want to visit the library?", "Icons/CityIcons/cityIcon_Library",
+               ActionsViewType::Library);
+}
+
+void InteractionCityService::InteractWith_NightClub()
+{
+    AskForList("Night Club", "Do you want to visit the night club?", "Icons/CityIcons/cityIcon_NightClub",
+               ActionsViewType::NightClub);
+}
+
+void InteractionCityService::InteractWith_Closed()
+{
+    Notice("Closed For Quarantine",
+           "This facility is closed for quarantine. We hope that city officials will lift the restrictions soon.");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

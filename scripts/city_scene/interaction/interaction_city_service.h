@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scripts/city_scene/town/city_place.h"
+
+#include <string_view>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Answers a tap on a car or a building of the town: a question first, then the car, the home or the 2D screen of
+// the place; or a notice where the player may not go.
+class InteractionCityService {
+public:
+    // By what the building is.
+    void InteractWith(const CityPlace& place);
+
+    void InteractWith_DriveCar(std::string_view carPrefabName);
+    void InteractWith_EnterHouse(const CityPlace& house);
+
+    void InteractWith_ShopClothes();
+    void InteractWith_ShopCars();
+    void InteractWith_Doctor();
+    void InteractWith_Gym();
+    void InteractWith_Bank();
+    void InteractWith_CoffeeShop();
+    void InteractWith_Pub();
+    void InteractWith_Bar();
+    void InteractWith_FastFood();
+    void InteractWith_HairDresser();
+    void InteractWith_Library();
+    void InteractWith_NightClub();
+
+    // Each of the closed places says so.
+    void InteractWith_Closed();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

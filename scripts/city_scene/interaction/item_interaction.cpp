@@ -1,0 +1,251 @@
+#include "scripts/city_scene/interaction/item_interaction.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/interaction/interaction_city_service.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/property/records/vehicles.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+std::vector<ItemInteraction::BranchSpec>& Branches()
+{
+    static std::vector<ItemInteraction::BranchSpec> branches;
+    return branches;
+}
+
+std::unique_ptr<CityCarDriver>& Driver()
+{
+    static std::unique_ptr<CityCarDriver> driver;
+    return driver;
+}
+
+bool Matches(const ItemInteraction::BranchSpec& branch, const Object& object)
+{
+    const std::string& name = object.Name();
+    return object.Tag() == branch.tag &&
+           std::ranges::all_of(branch.nameHas, [&](const std::string& word) { return engine::Contains(name, word); }) &&
+           std::ranges::none_of(branch.nameLacks,
+                                [&](const std::string& word) { return engine::Contains(name, word); });
+}
+
+// The branches of the town itself; the crime scenes, the home and the office add theirs.
+const ItemInteraction::Branch Anything({.tag = "Item", .run = [](ItemInteraction&, Object&) {}});
+const ItemInteraction::Branch Person({.tag = "Person", .run = [](ItemInteraction&, Object&) {}});
+const ItemInteraction::Branch Building({.tag = "Building",
+                                        .run =
+                                            [](ItemInteraction& dispatch, Object& building) {
+                                                engine::Log("Building clicked");
+                                                dispatch.ShowAndHideOutline(building, 0.2f, true);
+                                                if (const auto* place = building.Get<CityPlace>())
+                                                    InteractionCityService().InteractWith(*place);
+                                            },
+                                        .flashes = false});
+const ItemInteraction::Branch ChaseCar({.order = 10,
+                                        .tag = "DriveableCar",
+                                        .nameHas = {"Police", "Chase"},
+                                        .run = [](ItemInteraction&, Object&) {},
+                                        .flashes = false});
+const ItemInteraction::Branch Car({.order = 20,
+                                   .tag = "DriveableCar",
+                                   .run =
+                                       [](ItemInteraction& dispatch, Object& car) {
+                                           dispatch.interactibleObject = car;
+                                           // TODO(city): a car that carries a quest giver starts its mission instead.
+                                           InteractionCityService().InteractWith_DriveCar(car.Name());
+                                       },
+                                   .flashes = false});
+const ItemInteraction::Branch HomeCar({.tag = "ItemCar", .run = [](ItemInteraction&, Object& car) {
+                                           // The home's car takes the player into town; anywhere else it is scenery.
+                                           if (SceneHelperService::IfSceneIsHouse())
+                                               InteractionCityService().InteractWith_DriveCar(car.Name());
+                                       }});
+const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
+                                          .run =
+                                              [](ItemInteraction& dispatch, Object& pedestrian) {
+                                                  // TODO(city): a quest giver's talk, or the person's screen (9.142).
+                                                  dispatch.MakeCharactersFaceEachOther(pedestrian);
+                                              },
+                                          .flashes = false});
+
+} // namespace
+
+void CityCarDriver::Register(std::unique_ptr<CityCarDriver> driver)
+{
+    Driver() = std::move(driver);
+}
+
+CityCarDriver* CityCarDriver::Get()
+{
+    return Driver().get();
+}
+
+ItemInteraction::Branch::Branch(BranchSpec spec)
+{
+    auto& branches = Branches();
+    const auto after = std::ranges::upper_bound(branches, spec.order, {}, &BranchSpec::order);
+    branches.insert(after, std::move(spec));
+}
+
+ItemInteraction* ItemInteraction::Instance()
+{
+    return engine::World::Find<ItemInteraction>();
+}
+
+void ItemInteraction::OnEnable()
+{
+    // A talk that was cut short by leaving the scene leaves no one frozen in the next.
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
+}
+
+void ItemInteraction::InteractWithItem(const engine::RayHit& hit)
+{
+    if (engine::Clock::TimeScale() == 0 || !hit.collider)
+        return;
+    Object& object = hit.collider->Owner();
+    // A building that has turned see-through in front of the player lets no tap through.
+    if (object.Layer() == SeeThroughLayer)
+        return;
+    for (const BranchSpec& branch : Branches()) {
+        if (!Matches(branch, object))
+            continue;
+        VibrationService::VibrateHaptic();
+        const Handle<Object> tapped = object;
+        branch.run(*this, object);
+        if (branch.flashes && tapped)
+            ShowAndHideOutline(*tapped, 0.2f);
+        return;
+    }
+}
+
+void ItemInteraction::ShowAndHideOutline(Object& object, float seconds, bool isGreen)
+{
+    auto* person = object.Get<NPCPlainCharacter>();
+    if (!person || !person->Customization)
+        return;
+    person->ToggleOutlineShader(true);
+    if (isGreen)
+        person->SetOutlineShaderColorToGreen();
+    else
+        person->SetOutlineShaderColorToRed();
+    const Handle<NPCPlainCharacter> flashed = person;
+    After(seconds, [flashed] {
+        if (flashed)
+            flashed->ToggleOutlineShader(false);
+    });
+}
+
+void ItemInteraction::EnableDriving()
+{
+    CityCarDriver* driver = CityCarDriver::Get();
+    if (!interactibleObject || !driver)
+        return ShowComingSoon();
+    driver->EnableDriving(*interactibleObject);
+}
+
+void ItemInteraction::GetInsideCar(Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer)
+{
+    CityCarDriver* driver = CityCarDriver::Get();
+    if (!driver)
+        return ShowComingSoon();
+    interactibleObject = car;
+    driver->EnableDriving(car);
+    driver->EnterTheCar(car, isComingFromHomeOrAssets);
+    if (setTagToPlayer)
+        car.SetTag("Player");
+}
+
+void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer)
+{
+    CityCarDriver* driver = CityCarDriver::Get();
+    if (!driver)
+        return ShowComingSoon();
+    interactibleObject = car;
+    driver->EnableDriving(car);
+    driver->EnterCarForDrivingTest(car);
+    (void)isComingFromHomeOrAssets;
+    if (setTagToPlayer)
+        car.SetTag("Player");
+}
+
+bool ItemInteraction::CheckIfPlayersCar(std::string_view carName)
+{
+    const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
+    if (!property)
+        return false;
+    return std::ranges::any_of(property->CarsDataList(),
+                               [&](const Ref<VehicleCar>& car) { return car && car->PrefabName() == carName; });
+}
+
+void ItemInteraction::StartPoliceChase()
+{
+    if (CityCarDriver* driver = CityCarDriver::Get())
+        driver->StartPoliceChase();
+}
+
+void ItemInteraction::StartPoliceChaseWithPoliceCar(Object& policeCar)
+{
+    if (CityCarDriver* driver = CityCarDriver::Get())
+        driver->StartPoliceChaseWithPoliceCar(policeCar);
+}
+
+void ItemInteraction::MakeCharactersFaceEachOther(Object& other)
+{
+    interactibleObject = other;
+    StartRoutine(FaceEachOther(other));
+}
+
+Routine ItemInteraction::FaceEachOther(Handle<Object> other)
+{
+    auto* theirAgent = other ? other->Get<engine::NavAgent>() : nullptr;
+    if (!theirAgent || !theirAgent->IsEnabled())
+        co_return;
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = true;
+    engine::Log("Looking at each other");
+    theirAgent->isStopped = true;
+    if (auto* mine = Owner().Get<engine::NavAgent>()) {
+        mine->isStopped = true;
+        mine->ResetPath();
+    }
+    other->LookAt(Owner().Position());
+    Owner().LookAt(other->Position());
+    co_await engine::Seconds(0.2f);
+    if (!other)
+        co_return;
+    const engine::Vec3 meeting = Owner().Position() + Owner().Forward() * 1.1f;
+    if (auto* agent = other->Get<engine::NavAgent>())
+        agent->Warp(meeting);
+    else
+        other->SetPosition(meeting);
+    other->LookAt(Owner().Position());
+}
+
+// After the talk, or whenever the person's screen closes, both walk again.
+void ItemInteraction::StopInteractionWithOtherCharacter(Object* other)
+{
+    if (other)
+        if (auto* agent = other->Get<engine::NavAgent>(); agent && agent->IsEnabled())
+            agent->isStopped = false;
+    if (ItemInteraction* dispatch = Instance())
+        if (auto* mine = dispatch->Owner().Get<engine::NavAgent>())
+            mine->isStopped = false;
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What driving needs of the cars: to make a car the player's to drive, to seat the player in it and to set the police
+// on a thief. The cars register the one driver; without it, a car the player would take says "Coming Soon".
+class CityCarDriver {
+public:
+    virtual ~CityCarDriver() = default;
+
+    virtual void EnableDriving(engine::Object& car) = 0;
+    virtual void EnterTheCar(engine::Object& car, bool isComingFromHouse) = 0;
+    virtual void EnterCarForDrivingTest(engine::Object& car) = 0;
+    virtual void StartPoliceChase() = 0;
+    virtual void StartPoliceChaseWithPoliceCar(engine::Object& policeCar) = 0;
+
+    static void Register(std::unique_ptr<CityCarDriver> driver);
+    static CityCarDriver* Get();
+};
+
+// Decides what a tap on a scene object means: by the tapped collider's tag, then by words in the object's name, the
+// first branch that matches. Areas whose objects stand in the scene add their own branches where they are built:
+//     const ItemInteraction::Branch Loot({.order = ItemInteraction::Order::MoneyStack, .tag = "Item",
+//                                         .nameHas = {"MoneyStack"}, .run = [](ItemInteraction&, Object& item) {...}});
+class ItemInteraction : public engine::Component {
+public:
+    // Where a branch stands among the others of its tag: the lower the first.
+    struct Order {
+        static constexpr int ItemRadio = 10, MoneyStack = 20, ShopItem = 30, EscapePrisonPortal = 40, HouseItem = 50,
+                             EscapeVanCar = 60, Sofa = 70, Piano = 80, Guitar = 90, WorkStation = 100, Anything = 1000;
+    };
+
+    struct BranchSpec {
+        int order = Order::Anything;
+        std::string tag;
+        // All of the first and none of the second appear in the object's name.
+        std::vector<std::string> nameHas;
+        std::vector<std::string> nameLacks;
+        std::function<void(ItemInteraction& dispatch, engine::Object& hit)> run;
+        // A red flash on the object acknowledges the tap.
+        bool flashes = true;
+    };
+    struct Branch {
+        explicit Branch(BranchSpec spec);
+    };
+
+    // The tap itself, on the first frame of a touch.
+    void InteractWithItem(const engine::RayHit& hit);
+
+    // The last tapped car or passer-by.
+    Handle<engine::Object> interactibleObject;
+    Handle<engine::Object> missionTargetIndicator;
+    std::string taxiPickupMissionSpawnerName = "Taxi Pickup Spawner";
+
+    void EnableDriving();
+    void GetInsideCar(engine::Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer);
+    void GetInsideCarForDrivingTest(engine::Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer);
+    static bool CheckIfPlayersCar(std::string_view carName);
+    void StartPoliceChase();
+    void StartPoliceChaseWithPoliceCar(engine::Object& policeCar);
+
+    // A passer-by and the player face each other for a talk; the talk's end lets both walk again.
+    void MakeCharactersFaceEachOther(engine::Object& other);
+    static void StopInteractionWithOtherCharacter(engine::Object* other);
+
+    static ItemInteraction* Instance();
+
+    // A short red or green glow on a tapped thing.
+    void ShowAndHideOutline(engine::Object& object, float seconds, bool isGreen = false);
+
+private:
+    void OnEnable() override;
+    Routine FaceEachOther(Handle<engine::Object> other);
+    void TapPedestrian(engine::Object& pedestrian);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,201 @@
+#include "scripts/city_scene/movement/mover.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/input.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Tone;
+
+// Soft steps on a pavement, two to a second.
+const engine::AudioClip Footsteps("Audio/City/footsteps", {{Tone::Wave::Noise, 0.0f, 0.09f, 900, 500, 0.18f},
+                                                           {Tone::Wave::Sine, 0.0f, 0.06f, 120, 80, 0.12f},
+                                                           {Tone::Wave::Noise, 0.5f, 0.09f, 850, 450, 0.16f},
+                                                           {Tone::Wave::Sine, 0.5f, 0.06f, 110, 75, 0.1f},
+                                                           {Tone::Wave::Sine, 0.99f, 0.01f, 60, 60, 0.0f}});
+
+// Rays from the camera meet everything but the HUD's own layer.
+constexpr int InterfaceLayer = 5;
+constexpr engine::LayerMask TouchLayers = ~engine::MaskOf(InterfaceLayer);
+
+} // namespace
+
+void Mover::Awake()
+{
+    if (engine::Object* camera = engine::World::FindByTag("MainCamera"))
+        cameraToUse = camera->Get<engine::Camera>();
+    navMeshAgent = Owner().Get<engine::NavAgent>();
+    if (navMeshAgent) {
+        navMeshAgent->turnsToFaceTheWay = false;
+        navMeshAgent->acceleration = 20;
+        navMeshAgent->speed = SceneHelperService::IfSceneIsCity() ? 6 : 4;
+    }
+    auto& sound = Owner().Add<engine::AudioSource>(&Footsteps, true);
+    sound.SetVolume(0.5f);
+    walkingSound = sound;
+
+    engine::Object& circle = engine::Object::Create("TouchPointCircle", engine::World::FindByName("Walkable"));
+    engine::MeshBuilder ring;
+    ring.Paint(0xFFFFFF).Torus(engine::Vec3(0), 0.45f, 0.07f, 20);
+    circle.Add<engine::MeshRenderer>(ring.Finish(), engine::Material{.glow = 0.6f, .castsShadows = false});
+    circle.SetActive(false);
+    touchPointCircle = circle;
+}
+
+void Mover::Start()
+{
+    itemInteraction = Owner().Get<ItemInteraction>();
+    if (!itemInteraction)
+        itemInteraction = engine::World::Find<ItemInteraction>();
+    joystick = engine::World::Find<JoystickHelper>();
+    touches = CityTouches::Instance();
+}
+
+std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint) const
+{
+    if (!cameraToUse || !touches)
+        return std::nullopt;
+    const engine::ScreenRect rect = touches->PadRect();
+    if (rect.width <= 0 || rect.height <= 0)
+        return std::nullopt;
+    const engine::Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
+    const engine::Vec3 direction = cameraToUse->DirectionThrough(picture, rect.width / rect.height);
+    return engine::Physics::Raycast(cameraToUse->Owner().Position(), direction, 2000, TouchLayers);
+}
+
+void Mover::Update()
+{
+    if (!isMovementEnabled || engine::Clock::TimeScale() == 0 || !touches)
+        return;
+    if (joystick && joystick->isJoystickEnabled) {
+        MoveWithJoyStick();
+    } else {
+        // Two fingers handle the camera, and leave the walk as it is.
+        if (touches->Fingers() > 1)
+            return;
+        if (touches->IsPressed())
+            MoveToCursorAndInteract();
+    }
+    isWalking = navMeshAgent && glm::length(navMeshAgent->Velocity()) > 0.1f;
+    if (isWalking)
+        PlayWalkingSound();
+    else
+        StopWalkingSound();
+}
+
+void Mover::MoveToCursorAndInteract()
+{
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    if (!hit || !hit->collider)
+        return;
+    ResetAnimationIfNeeded();
+    if (touches->WentDownThisFrame()) {
+        if (itemInteraction)
+            itemInteraction->InteractWithItem(*hit);
+        return;
+    }
+    if (!navMeshAgent)
+        return;
+    if (!navMeshAgent->IsEnabled())
+        navMeshAgent->SetEnabled(true);
+    if (!navMeshAgent->IsOnNavMesh())
+        return;
+    if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped)
+        navMeshAgent->isStopped = false;
+    if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->SetDestination(hit->point))
+        ClickAnimation(hit->point);
+}
+
+void Mover::MoveWithJoyStick()
+{
+    if (navMeshAgent && !navMeshAgent->IsEnabled())
+        navMeshAgent->SetEnabled(true);
+    if (navMeshAgent && !Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped &&
+        navMeshAgent->IsOnNavMesh())
+        navMeshAgent->isStopped = false;
+    const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    if (auto* machine = Owner().Get<PlayerCharacterStateMachine>())
+        machine->joystick = axes;
+    AllowClickOnItems();
+    if (axes != engine::Vec2(0))
+        ResetAnimationIfNeeded();
+}
+
+void Mover::AllowClickOnItems()
+{
+    if (SceneHelperService::IfSceneFightClub() || !touches->WentDownThisFrame())
+        return;
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    if (hit && hit->collider && itemInteraction)
+        itemInteraction->InteractWithItem(*hit);
+}
+
+void Mover::ClickAnimation(engine::Vec3 point)
+{
+    if (!touchPointCircle)
+        return;
+    touchPointCircle->SetPosition({point.x, point.y + 0.04f, point.z});
+    touchPointCircle->SetActive(true);
+    const Handle<engine::Object> circle = touchPointCircle;
+    After(0.5f, [circle] {
+        if (circle)
+            circle->SetActive(false);
+    });
+}
+
+void Mover::EnablePlayersMovement(bool isEnabled)
+{
+    isMovementEnabled = isEnabled;
+    if (!isEnabled)
+        MakePlayerIdle();
+}
+
+void Mover::MakePlayerIdle()
+{
+    if (navMeshAgent)
+        navMeshAgent->ResetPath();
+}
+
+void Mover::SetWalkingSpeed(bool isInsideBuilding)
+{
+    if (navMeshAgent)
+        navMeshAgent->speed = isInsideBuilding ? 4 : 6;
+}
+
+void Mover::PlayWalkingSound()
+{
+    if (walkingSound && !walkingSound->IsPlaying())
+        walkingSound->Play();
+}
+
+void Mover::StopWalkingSound()
+{
+    if (walkingSound && walkingSound->IsPlaying())
+        walkingSound->Stop();
+}
+
+void Mover::ResetAnimationIfNeeded()
+{
+    auto* animation = Owner().GetInChildren<CharacterAnimationManager>();
+    if (!animation || !animation->IsSittingNow())
+        return;
+    animation->MakeImmediateStandUp();
+    // TODO(city): the interaction progress bar goes, once the home's objects are built.
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class AudioSource;
+class Camera;
+class NavAgent;
+struct RayHit;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CityTouches;
+class ItemInteraction;
+class JoystickHelper;
+
+// Turns the fingers into the player's walk over the town: the first frame of a touch is a tap, handed to the tap
+// dispatch; a finger held on the ground walks towards it, and dragging it steers. With the stick in use, the stick
+// steers and only taps on things are dispatched.
+class Mover : public engine::Component {
+public:
+    // Switches the walk off and on, as the camera handles, cars and weapons need.
+    void EnablePlayersMovement(bool isEnabled);
+    void MakePlayerIdle();
+    void SetWalkingSpeed(bool isInsideBuilding);
+    void PlayWalkingSound();
+    void StopWalkingSound();
+    void ResetAnimationIfNeeded();
+
+    bool isWalking = false;
+
+    // The ray from the camera through a point of the window, as a finger there would cast it.
+    std::optional<engine::RayHit> CastFromCamera(engine::Vec2 windowPoint) const;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void MoveToCursorAndInteract();
+    void MoveWithJoyStick();
+    void AllowClickOnItems();
+    void ClickAnimation(engine::Vec3 point);
+
+    Handle<engine::NavAgent> navMeshAgent;
+    Handle<engine::AudioSource> walkingSound;
+    Handle<engine::Object> touchPointCircle;
+    Handle<ItemInteraction> itemInteraction;
+    Handle<JoystickHelper> joystick;
+    Handle<CityTouches> touches;
+    Handle<engine::Camera> cameraToUse;
+    bool isMovementEnabled = true;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,99 @@
+#include "scripts/city_scene/movement/scroll_zoom.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+void ScrollZoom::Awake()
+{
+    follow = Owner().Get<engine::FollowCamera>();
+    lens = Owner().GetInChildren<engine::Camera>();
+}
+
+void ScrollZoom::Start()
+{
+    if (follow)
+        follow->distance = startingCameraDistance;
+    Owner().SetRotation(engine::Euler(Pitch, xAngle, 0));
+    if (CityTouches* touches = CityTouches::Instance()) {
+        touches->Pinched.Subscribe(WhileEnabled(), [this](float factor) {
+            if (factor > 0 && follow)
+                NewCameraDistance(follow->distance - follow->distance / factor);
+        });
+        touches->Twisted.Subscribe(WhileEnabled(), [this](float degrees) { RotateCamera(degrees); });
+        touches->GestureEnded.Subscribe(WhileEnabled(), [this] { EnablePlayerMovement(true); });
+    }
+}
+
+void ScrollZoom::EnablePlayerMovement(bool enable)
+{
+    if (!SceneHelperService::IfSceneIsCity())
+        return;
+    isPlayerMovementEnabled = enable;
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        if (Mover* mover = player->Owner().Get<Mover>())
+            mover->EnablePlayersMovement(enable);
+}
+
+void ScrollZoom::NewCameraDistance(float adjustedScroll)
+{
+    if (!follow)
+        return;
+    EnablePlayerMovement(false);
+    const float wanted = negateScrollDirection ? follow->distance + adjustedScroll : follow->distance - adjustedScroll;
+    follow->distance = std::clamp(wanted, minCameraDistance, maxCameraDistance);
+    engine::Preferences::SetString("SAVED_CAMERA_POSITION", fmt::format("{}", follow->distance));
+}
+
+void ScrollZoom::RotateCamera(float degrees)
+{
+    if (SceneHelperService::IfSceneFightClub())
+        return;
+    EnablePlayerMovement(false);
+    xAngle += degrees;
+    const engine::Quat rotation = engine::Euler(Pitch, xAngle, 0);
+    Owner().SetRotation(rotation);
+    engine::Preferences::SetString("SAVED_CAMERA_ROTATION_POSITION",
+                                   fmt::format("{},{},{},{}", rotation.x, rotation.y, rotation.z, rotation.w));
+}
+
+void ScrollZoom::SetNewCameraSettings()
+{
+    minCameraDistance = 17;
+    if (lens)
+        lens->nearClip = 3;
+}
+
+void ScrollZoom::ResetCameraSettings()
+{
+    minCameraDistance = 13;
+    if (lens)
+        lens->nearClip = 0.3f;
+}
+
+void ScrollZoom::SetCameraForCityTutorial()
+{
+    ZoomInTemp(13);
+}
+
+float ScrollZoom::CurrentScrollZoom() const
+{
+    return follow ? follow->distance : startingCameraDistance;
+}
+
+void ScrollZoom::ZoomInTemp(float distance)
+{
+    if (follow)
+        follow->distance = distance;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

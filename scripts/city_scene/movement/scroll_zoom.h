@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Camera;
+class FollowCamera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// On the camera that follows the player: a pinch zooms between a near and a far distance, a two-finger twist turns
+// the view about the player. The walk holds still while the camera is handled, and goes on when the fingers part.
+class ScrollZoom : public engine::Component {
+public:
+    float startingCameraDistance = 13;
+    float minCameraDistance = 13;
+    float maxCameraDistance = 30;
+    bool negateScrollDirection = false;
+
+    void NewCameraDistance(float adjustedScroll);
+    void RotateCamera(float degrees);
+    void EnablePlayerMovement(bool enable);
+    void SetNewCameraSettings();
+    void ResetCameraSettings();
+    void SetCameraForCityTutorial();
+    float CurrentScrollZoom() const;
+    void ZoomInTemp(float distance);
+    float Yaw() const { return xAngle; }
+
+    // The pitch from which the town is seen.
+    static constexpr float Pitch = 63.726f;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Handle<engine::FollowCamera> follow;
+    Handle<engine::Camera> lens;
+    float xAngle = 0;
+    bool isPlayerMovementEnabled = true;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

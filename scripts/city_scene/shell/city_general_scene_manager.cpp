@@ -1,0 +1,175 @@
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+#include <fmt/core.h>
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Mode = CityGeneralSceneManager::ActiveSceneMode;
+
+std::map<Mode, CityGeneralSceneManager::LocationBuilder>& Locations()
+{
+    static std::map<Mode, CityGeneralSceneManager::LocationBuilder> builders;
+    return builders;
+}
+
+void Show(const Handle<engine::Object>& object, bool isShown)
+{
+    if (object)
+        object->SetActive(isShown);
+}
+
+} // namespace
+
+CityGeneralSceneManager::ActiveSceneMode& CityGeneralSceneManager::ActiveScene()
+{
+    return engine::RunWide<ActiveSceneMode>();
+}
+
+CityGeneralSceneManager::Registration::Registration(ActiveSceneMode mode, LocationBuilder build)
+{
+    Locations()[mode] = std::move(build);
+}
+
+CityGeneralSceneManager* CityGeneralSceneManager::Instance()
+{
+    return engine::World::Find<CityGeneralSceneManager>();
+}
+
+void CityGeneralSceneManager::Update()
+{
+    if (std::exchange(isLoaded, true))
+        return;
+    _hudScript = engine::World::Find<HUDScript>();
+    LoadActiveScene();
+}
+
+void CityGeneralSceneManager::LoadActiveScene()
+{
+    const Mode mode = ActiveScene();
+    engine::Log(fmt::format("ActiveScene: {}", engine::NameOf(mode)));
+    HUDScript* hud = _hudScript.Get();
+    const auto buttons = [hud](bool menu, bool design) {
+        if (hud) {
+            hud->ToggleShowMenuButton(menu);
+            hud->ToggleShowDesignButton(design);
+        }
+    };
+    switch (mode) {
+    case Mode::City:
+        buttons(false, false);
+        ToggleSunLight(true);
+        return;
+    case Mode::House:
+        Show(parts.houseScripts, true);
+        buttons(false, false);
+        ToggleSunLight(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2) == 1);
+        // TODO(city): the player is put into the house (PlayerCharacter::SpawnPlayerInHouse).
+        return RefuseMode();
+    case Mode::Business:
+        // TODO(business): the office spawn routine, ActivateBusiness and the business HUD.
+        return RefuseMode();
+    case Mode::DrivingTest:
+        Show(parts.cityHappeningsScripts, true);
+        buttons(false, false);
+        engine::Log("Enabled mode: Driving Test");
+        if (!PrepareLocation(mode))
+            RefuseMode();
+        return;
+    case Mode::BankHeist:
+    case Mode::Shop:
+        if (!PrepareLocation(mode))
+            return RefuseMode();
+        return ToggleSunLight(true);
+    case Mode::FightClub:
+        if (!PrepareLocation(mode))
+            RefuseMode();
+        return;
+    case Mode::Prison:
+        buttons(true, false);
+        if (!PrepareLocation(mode))
+            return RefuseMode();
+        return ToggleSunLight(true);
+    case Mode::CityHappening:
+        Show(parts.cityHappeningsScripts, true);
+        buttons(false, false);
+        ToggleSunLight(true);
+        // TODO(city): the happening manager starts CityHappeningManager::HappeningToExecute.
+        return;
+    case Mode::UniqueProfession:
+        Show(parts.uniqueProfessionsScripts, true);
+        buttons(false, false);
+        ToggleSunLight(true);
+        // TODO(warlord): the warlord's mission starts here.
+        return RefuseMode();
+    case Mode::Main:
+    case Mode::RunAwayFromBullies: break;
+    }
+    RefuseMode();
+}
+
+// A mode that this scene cannot show sends the player straight back.
+void CityGeneralSceneManager::RefuseMode()
+{
+    engine::Log("ERROR: something went wrong go back to MAIN scene");
+    if (HUDScript* hud = _hudScript.Get())
+        hud->StartReturnToMainScene(1);
+}
+
+bool CityGeneralSceneManager::PrepareLocation(ActiveSceneMode mode)
+{
+    const auto found = Locations().find(mode);
+    if (found == Locations().end() || !found->second)
+        return false;
+    found->second(*this, SpawnPointOf(mode));
+    return true;
+}
+
+engine::Object& CityGeneralSceneManager::SpawnPointOf(ActiveSceneMode mode)
+{
+    engine::Object& holder = parts.locations ? *parts.locations : Owner();
+    const std::string name = fmt::format("Spawn_{}", engine::NameOf(mode));
+    if (engine::Object* existing = holder.FindDescendant(name))
+        return *existing;
+    engine::Object& point = engine::Object::Create(name, &holder);
+    // The locations stand apart from the town, beyond its southern edge.
+    point.SetLocalPosition({static_cast<float>(static_cast<int>(mode)) * 60 - 300, 0, -220});
+    return point;
+}
+
+void CityGeneralSceneManager::ToggleSunLight(bool isEnabled)
+{
+    Show(parts.sunLight, isEnabled);
+    Show(parts.avatarLight, true);
+    if (!isEnabled || !parts.sunLight)
+        return;
+    if (auto* sun = parts.sunLight->Get<engine::Light>())
+        sun->brightness = 0.6f;
+}
+
+// Switching offices inside the running scene; every other mode is only stored.
+void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
+{
+    engine::Log("============ Here 1");
+    ActiveScene() = activeScene;
+    // TODO(business): for Business, the office's scripts, buttons, spawn routine and sales day.
+}
+
+void CityGeneralSceneManager::ToggleEnableJoystick(bool isShown)
+{
+    if (HUDScript* hud = _hudScript.Get())
+        hud->ShowJoystickHolder(isShown);
+}
+
+void CityGeneralSceneManager::ToggleShowBusinessPanels(bool) {}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/named_enum.h"
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+#include <functional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class HUDScript;
+
+// What the 3D scene shows on its next or current visit.
+NAMED_ENUM(CityActiveSceneMode, Main, City, Business, House, DrivingTest, BankHeist, Shop, FightClub, Prison,
+           RunAwayFromBullies, CityHappening, UniqueProfession);
+
+// Prepares the 3D scene, once, for the mode that the feature which sent the player there stored beforehand.
+class CityGeneralSceneManager : public engine::Component {
+public:
+    using ActiveSceneMode = CityActiveSceneMode;
+
+    // The mode of the next or current visit. Nothing resets it when the scene is left.
+    static ActiveSceneMode& ActiveScene();
+
+    // The areas whose locations live elsewhere register how their mode is prepared: the location is created at the
+    // mode's spawn point, under the scene's holder of locations. A mode without a registration is refused.
+    using LocationBuilder = std::function<void(CityGeneralSceneManager& manager, engine::Object& spawnPoint)>;
+    struct Registration {
+        Registration(ActiveSceneMode mode, LocationBuilder build);
+    };
+
+    // The scene's parts that the modes switch, as the scene builder made them.
+    struct Parts {
+        Handle<engine::Object> sunLight;
+        Handle<engine::Object> avatarLight;
+        Handle<engine::Object> businessScripts;
+        Handle<engine::Object> houseScripts;
+        Handle<engine::Object> cityHappeningsScripts;
+        Handle<engine::Object> uniqueProfessionsScripts;
+        Handle<engine::Object> locations;
+    };
+    explicit CityGeneralSceneManager(Parts parts) : parts(std::move(parts)) {}
+
+    void LoadActiveScene();
+    void ToggleSunLight(bool isEnabled);
+    void EnableMode(ActiveSceneMode activeScene, bool doesNeedSpawnCamera);
+    void ToggleEnableJoystick(bool isShown);
+    void ToggleShowBusinessPanels(bool isShown);
+
+    // Where a mode's location stands: the spawn point of that mode, made on first use.
+    engine::Object& SpawnPointOf(ActiveSceneMode mode);
+
+    static CityGeneralSceneManager* Instance();
+
+private:
+    void Update() override;
+    bool PrepareLocation(ActiveSceneMode mode);
+    void RefuseMode();
+
+    Parts parts;
+    Handle<HUDScript> _hudScript;
+    bool isLoaded = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,61 @@
+#include "scripts/city_scene/shell/city_minimap.h"
+
+#include "engine/scene/world.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+CityMinimap* CityMinimap::Instance()
+{
+    return engine::World::Find<CityMinimap>();
+}
+
+// The roads are drawn once; only the map under them moves.
+void CityMinimap::Start()
+{
+    world = frame.Find("MinimapWorld");
+    for (const auto& [from, to] : roads) {
+        const engine::Vec2 low = glm::min(from, to) * Scale, size = glm::abs(to - from) * Scale;
+        world.Spawn("Prefabs/UI/CityHUD/MinimapRoad")
+            .Set("x", static_cast<double>(low.x))
+            .Set("y", static_cast<double>(-low.y - size.y))
+            .Set("width", static_cast<double>(std::max(size.x, 1.f)))
+            .Set("height", static_cast<double>(std::max(size.y, 1.f)));
+    }
+}
+
+void CityMinimap::AddItem(engine::Object& item, std::string icon, engine::Color tint)
+{
+    engine::Widget dot = world ? world.Spawn("Prefabs/UI/CityHUD/MinimapDot") : engine::Widget();
+    if (dot)
+        dot.SetImage(icon).Set("tint", tint);
+    items.push_back({item, dot});
+}
+
+void CityMinimap::RemoveItem(const engine::Object& item)
+{
+    std::erase_if(items, [&](Item& each) {
+        const bool isIt = !each.object || each.object.Get() == &item;
+        if (isIt && each.dot)
+            each.dot.Destroy();
+        return isIt;
+    });
+}
+
+// North is up: the town's +z is the map's up, its +x the map's right.
+void CityMinimap::LateUpdate()
+{
+    if (!world || !target || !frame.IsVisible())
+        return;
+    const engine::ScreenRect rect = frame.Rect();
+    const engine::Vec3 centre = target->Position();
+    world.Set("x", static_cast<double>(rect.width / 2 - centre.x * Scale))
+        .Set("y", static_cast<double>(rect.height / 2 + centre.z * Scale));
+    for (Item& item : items) {
+        if (!item.object || !item.dot)
+            continue;
+        const engine::Vec3 at = item.object->Position();
+        item.dot.Set("x", static_cast<double>(at.x * Scale - 9)).Set("y", static_cast<double>(-at.z * Scale - 9));
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,170 @@
+#include "scripts/city_scene/shell/city_scene.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/city_scene/town/town_builder.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/globals.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Tone;
+using engine::Vec3;
+
+// Two loops for the town: birds over a soft hum of far traffic, and a quieter one of wind in the trees.
+const engine::AudioClip Birdsong("Audio/City/ambient_birds", {{Tone::Wave::Noise, 0, 8, 500, 500, 0.06f, 1.5f, true},
+                                                              {Tone::Wave::Sine, 0.6f, 0.12f, 2900, 3600, 0.12f},
+                                                              {Tone::Wave::Sine, 0.8f, 0.1f, 3300, 2800, 0.1f},
+                                                              {Tone::Wave::Sine, 3.1f, 0.14f, 2600, 3400, 0.12f},
+                                                              {Tone::Wave::Sine, 3.3f, 0.1f, 3400, 3000, 0.09f},
+                                                              {Tone::Wave::Sine, 5.7f, 0.12f, 3100, 3700, 0.11f},
+                                                              {Tone::Wave::Sine, 7.99f, 0.01f, 100, 100, 0}});
+const engine::AudioClip Breeze("Audio/City/ambient_breeze", {{Tone::Wave::Noise, 0, 8, 700, 700, 0.1f, 2, true},
+                                                             {Tone::Wave::Noise, 2, 3, 1400, 600, 0.08f, 1.2f},
+                                                             {Tone::Wave::Sine, 7.99f, 0.01f, 100, 100, 0}});
+
+constexpr uint32_t CarPaints[] = {0xF26D6D, 0x5B9BF0, 0xFFD35C, 0x6FD3A5, 0xB68CF2, 0xFF9F5A, 0xF2F2F2, 0x57C7D9};
+
+Object& Holder(std::string name, Object& parent, bool isActive = true)
+{
+    Object& holder = Object::Create(std::move(name), &parent);
+    holder.SetActive(isActive);
+    return holder;
+}
+
+void AddTraffic(Object& holder, const Town& town)
+{
+    std::array<engine::Mesh, std::size(CarPaints)> meshes;
+    for (size_t paint = 0; paint < meshes.size(); ++paint)
+        meshes[paint] = CarMesh(CarPaints[paint]);
+    int number = 0;
+    for (const std::vector<Vec3>& lane : town.lanes)
+        for (size_t corner = 0; corner < lane.size(); ++corner) {
+            const Vec3 from = lane[corner], to = lane[(corner + 1) % lane.size()];
+            Object& car = Object::Create(fmt::format("Car_{}", ++number), &holder);
+            car.SetTag("DriveableCar");
+            car.SetPosition(glm::mix(from, to, 0.35f));
+            car.LookAt(to);
+            car.Add<engine::Collider>(engine::ColliderShape::Box({1.9f, 1.6f, 4.1f}, {0, 0.8f, 0}));
+            car.Add<engine::MeshRenderer>(meshes[number % meshes.size()]);
+            car.Add<TrafficCar>(lane, (corner + 1) % lane.size(), 7.5f);
+        }
+}
+
+} // namespace
+
+void BuildCityScene()
+{
+    Object& scene = Object::Create("CityScene");
+    Object& world = Object::Create("World", &scene);
+
+    // The light: a warm sun and the soft sky.
+    Object& sun = Object::Create("Sun", &world);
+    sun.SetLocalRotation(engine::Euler(100, -30, 0));
+    auto& sunLight = sun.Add<engine::Light>(engine::Light::Kind::Directional, engine::Color{1, 0.96f, 0.88f}, 0.6f);
+    sunLight.castsShadows = true;
+    Object& avatarLight = Object::Create("AvaLight", &world);
+    avatarLight.SetLocalRotation(engine::Euler(35, 150, 0));
+    auto& fill =
+        avatarLight.Add<engine::Light>(engine::Light::Kind::Directional, engine::Color{0.92f, 0.94f, 1}, 0.25f);
+    fill.castsShadows = false;
+
+    // The camera trails the player from above, at the pitch of the town's view.
+    Object& follow = Object::Create("Follow Camera", &world);
+    follow.SetTag("FollowCamera");
+    auto& rig = follow.Add<engine::FollowCamera>();
+    rig.offset = {0, 0.9f, 0};
+    rig.distance = 13;
+    rig.damping = 0.2f;
+    follow.SetRotation(engine::Euler(ScrollZoom::Pitch, 0, 0));
+    Object& lens = Object::Create("Main Camera", &follow);
+    lens.SetTag("MainCamera");
+    auto& camera = lens.Add<engine::Camera>(world);
+    camera.fieldOfView = 42;
+    camera.farClip = 220;
+    camera.background = engine::Color::FromHex(0xBFE6FA);
+    camera.skyLight = {0.6f, 0.62f, 0.68f};
+    camera.groundLight = {0.5f, 0.48f, 0.44f};
+    Object::Create("CenterPlayerPosition", &world);
+
+    const Town town = BuildTown(world);
+    Object& traffic = Object::Create("Traffic", &world);
+    AddTraffic(traffic, town);
+
+    // The holders of each mode's scripts and locations.
+    Object& cityScripts = Holder("CityScripts", world);
+    Object& businessScripts = Holder("BusinessScripts", world, false);
+    Object& houseScripts = Holder("HouseScripts", world, false);
+    Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
+    Object& professionScripts = Holder("UniqueProfessionsScripts", world, false);
+    Object& locations = Holder("Locations", world);
+    Object& drivingTest = Holder("DrivingTestObjects", world, false);
+    (void)cityScripts;
+
+    // The HUD and the fingers on the picture.
+    HUDScript& hud = HUDScript::Spawn(&scene);
+    auto& touches = scene.Add<CityTouches>();
+    touches.ListenTo(hud.Find("Ground"));
+    camera.ShowIn(hud.Find("Ground"));
+    Object& joystick = Object::Create("Joystick", &scene);
+    joystick.Add<JoystickTovrenna>(hud.Find("JoystickPad"), hud.Find("JoystickKnob"));
+    scene.Add<JoystickHelper>(hud.Find("Joystick"));
+    for (const engine::AudioClip* clip : {&Birdsong, &Breeze}) {
+        auto& source = Object::Create("AmbientSound", &scene).Add<engine::AudioSource>(clip, true);
+        source.SetVolume(0.35f);
+        hud.ambientSounds.push_back(source);
+    }
+
+    // The player, walking by finger and stick.
+    Object& playerHolder = Object::Create("PlayerHolder", &world);
+    PlayerCharacter& player = PlayerCharacter::Spawn(&playerHolder);
+    SceneCharacter::SpawnCharacterAtPosition(town.playerSpawn, player.Owner());
+    player.Owner().SetRotation(engine::Euler(0, 180, 0));
+    player.Owner().Add<ItemInteraction>();
+    player.Owner().Add<Mover>();
+    follow.Add<ScrollZoom>();
+    rig.target = player.Owner();
+    rig.SnapToTarget();
+
+    scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
+    scene.Add<PauseGameHelper>();
+    town.buildings->Add<CityBuildingsManager>();
+    scene.Add<CityGeneralSceneManager>(CityGeneralSceneManager::Parts{.sunLight = sun,
+                                                                      .avatarLight = avatarLight,
+                                                                      .businessScripts = businessScripts,
+                                                                      .houseScripts = houseScripts,
+                                                                      .cityHappeningsScripts = happeningsScripts,
+                                                                      .uniqueProfessionsScripts = professionScripts,
+                                                                      .locations = locations});
+    scene.Add<CitySceneManager>(CitySceneManager::Parts{.cityScripts = cityScripts,
+                                                        .businessScripts = businessScripts,
+                                                        .houseScripts = houseScripts,
+                                                        .treesObjectsHolder = town.trees,
+                                                        .buildingsObjectsHolder = town.buildings,
+                                                        .activeBuildingsObjectsHolder = town.activeBuildings,
+                                                        .roadsObjectsHolder = town.roads,
+                                                        .drivingTestObjects = drivingTest});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,149 @@
+#include "scripts/city_scene/shell/city_scene_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Show(const Handle<engine::Object>& object, bool isShown)
+{
+    if (object)
+        object->SetActive(isShown);
+}
+
+} // namespace
+
+bool CitySceneManager::isComingToBusiness = false;
+bool CitySceneManager::isJoystickShown = false;
+
+CitySceneManager* CitySceneManager::Instance()
+{
+    return engine::World::Find<CitySceneManager>();
+}
+
+void CitySceneManager::Update()
+{
+    if (std::exchange(hasStarted, true))
+        return;
+    _hudScript = engine::World::Find<HUDScript>();
+    if (_hudScript && _hudScript->IsJoystickHolderShown())
+        isJoystickShown = true;
+    if (std::exchange(isComingToBusiness, false))
+        return EnableMode(SceneMode::Business, true);
+    EnableMode(ActiveSceneMode(), false);
+}
+
+void CitySceneManager::ShowCityHolders(bool isShown)
+{
+    Show(parts.treesObjectsHolder, isShown);
+    Show(parts.buildingsObjectsHolder, isShown);
+    Show(parts.activeBuildingsObjectsHolder, isShown);
+    Show(parts.roadsObjectsHolder, isShown);
+}
+
+// However often a mode is switched, the button keeps a single action.
+void CitySceneManager::BindReturnButton(Action action)
+{
+    if (HUDScript* hud = _hudScript.Get())
+        hud->SetReturnButtonAction(std::move(action));
+}
+
+void CitySceneManager::EnableMode(SceneMode activeScene, bool)
+{
+    engine::Log("============ Here 1");
+    ActiveSceneMode() = activeScene;
+    HUDScript* hud = _hudScript.Get();
+    switch (activeScene) {
+    case SceneMode::City:
+        Show(parts.cityScripts, true);
+        ShowCityHolders(true);
+        FreezeAllCars(false);
+        BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
+        if (hud) {
+            hud->SetMenuButtonText("MENU");
+            hud->StartAmbientSound_City();
+        }
+        Show(parts.businessScripts, true);
+        engine::Log("Enabled mode: City");
+        return;
+    case SceneMode::Business:
+        Show(parts.cityScripts, false);
+        ShowCityHolders(false);
+        FreezeAllCars(true);
+        engine::Log("Spawning player at business");
+        // TODO(business): the office spawn routine, the business HUD and the furniture editor's Return.
+        if (hud) {
+            hud->SetMenuButtonText("Business MENU");
+            hud->StopAmbientSound_City();
+        }
+        Show(parts.businessScripts, true);
+        engine::Log("Enabled mode: Business");
+        return;
+    case SceneMode::House:
+        Show(parts.cityScripts, false);
+        ShowCityHolders(false);
+        Show(parts.drivingTestObjects, false);
+        Show(parts.houseScripts, true);
+        ToggleShowCityMiniMap(false);
+        BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
+        if (hud) {
+            hud->SetMenuButtonText("MENU");
+            hud->StopAmbientSound_City();
+        }
+        engine::Log("Enabled mode: House");
+        return;
+    case SceneMode::DrivingTest:
+    case SceneMode::BankHeist:
+    case SceneMode::Shop:
+    case SceneMode::FightClub:
+        // The locations themselves are created once, by the general manager.
+        Show(parts.cityScripts, false);
+        ShowCityHolders(false);
+        FreezeAllCars(true);
+        Show(parts.drivingTestObjects, activeScene == SceneMode::DrivingTest);
+        Show(parts.businessScripts, false);
+        ToggleShowCityMiniMap(false);
+        engine::Log(activeScene == SceneMode::DrivingTest ? "Enabled mode: Driving Test"
+                    : activeScene == SceneMode::BankHeist ? "Enabled mode: Bank Heist"
+                                                          : "Enabled mode: Shop");
+        return;
+    case SceneMode::Main: return;
+    }
+}
+
+void CitySceneManager::ToggleShowCityMiniMap(bool isShown)
+{
+    if (HUDScript* hud = _hudScript.Get())
+        hud->ToggleShowMinimap(isShown);
+}
+
+void CitySceneManager::ToggleShowMainUICity(bool isShown)
+{
+    if (HUDScript* hud = _hudScript.Get())
+        hud->ToggleShowMainUICity(isShown);
+}
+
+void CitySceneManager::ReturnBtnClicked_MapCity()
+{
+    ToggleShowMainUICity(true);
+    if (PauseGameHelper* pause = engine::World::Find<PauseGameHelper>())
+        pause->NormalView();
+}
+
+void CitySceneManager::FreezeAllCars(bool freeze)
+{
+    for (TrafficCar* car : TrafficSystem::AllVehicles()) {
+        if (!car)
+            continue;
+        if (freeze)
+            TrafficSystem::RemoveVehicle(*car);
+        else
+            car->ContinueDriving();
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

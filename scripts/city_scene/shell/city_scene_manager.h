@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class HUDScript;
+
+// Switches the running 3D scene between the city, an office and the home: which of the town's parts show, whether the
+// traffic drives, what the HUD's Return button does and whether the city sounds. Its mode is the one that shared
+// code tests (ActiveSceneMode, SceneHelperService).
+class CitySceneManager : public engine::Component {
+public:
+    static bool isComingToBusiness;
+    static bool isJoystickShown;
+    static SceneMode& activeSceneMode() { return ActiveSceneMode(); }
+
+    // The town's parts, as the scene builder made them.
+    struct Parts {
+        Handle<engine::Object> cityScripts;
+        Handle<engine::Object> businessScripts;
+        Handle<engine::Object> houseScripts;
+        Handle<engine::Object> treesObjectsHolder;
+        Handle<engine::Object> buildingsObjectsHolder;
+        Handle<engine::Object> activeBuildingsObjectsHolder;
+        Handle<engine::Object> roadsObjectsHolder;
+        Handle<engine::Object> drivingTestObjects;
+    };
+    explicit CitySceneManager(Parts parts) : parts(std::move(parts)) {}
+
+    void EnableMode(SceneMode activeScene, bool doesNeedSpawnCamera);
+    static SceneMode GetCurrentActiveSceneMode() { return ActiveSceneMode(); }
+
+    void ToggleShowCityMiniMap(bool isShown);
+    void ToggleShowMainUICity(bool isShown);
+    void ReturnBtnClicked_MapCity();
+
+    // Takes every traffic car out of the traffic, or sets them all driving again.
+    static void FreezeAllCars(bool freeze);
+
+    static CitySceneManager* Instance();
+
+private:
+    void Update() override;
+    void ShowCityHolders(bool isShown);
+    void BindReturnButton(Action action);
+
+    Parts parts;
+    Handle<HUDScript> _hudScript;
+    bool hasStarted = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

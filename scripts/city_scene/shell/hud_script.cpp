@@ -1,0 +1,448 @@
+#include "scripts/city_scene/shell/hud_script.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/inventory/character_and_inventory_view.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Color;
+using engine::Widget;
+using Mode = CityGeneralSceneManager::ActiveSceneMode;
+
+constexpr const char* WalkingHintKey = "NEWWalkingMsg";
+constexpr const char* CoverPath = "Prefabs/UI/UIViewPrefabs/LevelLoader";
+
+Color HealthColor(float fill)
+{
+    if (fill < 0.2f)
+        return {1, 0, 0, 1};
+    if (fill < 0.4f)
+        return {1, 0.92156863f, 0.015686275f, 1};
+    return {0, 1, 0, 1};
+}
+
+// The cover of "SceneTransition_Start": it fades in over everything and stays until the scene goes.
+void CoverTheScreen()
+{
+    constexpr float Seconds = 0.35f;
+    engine::Canvas& cover = engine::Canvas::Spawn(CoverPath);
+    cover.SetSortOrder(engine::Canvas::OverlayOrder);
+    cover.SetAlpha(0);
+    cover.StartRoutine(
+        engine::Tween(0, 1, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
+}
+
+// Darker shades of the three health colours, which read on the white card.
+Color OnCard(Color color)
+{
+    return engine::Mix(color, {0.1f, 0.45f, 0.2f, 1}, 0.35f);
+}
+
+} // namespace
+
+HUDScript& HUDScript::Spawn(engine::Object* parent)
+{
+    engine::Canvas& canvas = engine::Canvas::Spawn(TemplatePath, parent);
+    canvas.SetSortOrder(-1);
+    return canvas.Owner().Add<HUDScript>();
+}
+
+engine::Canvas& HUDScript::Canvas() const
+{
+    return *canvas;
+}
+
+Widget HUDScript::Find(std::string_view name) const
+{
+    return canvas->Find(name);
+}
+
+void HUDScript::Awake()
+{
+    canvas = Owner().Get<engine::Canvas>();
+    Find("CloseBtn").OnTap([this] { CloseBtnClicked(); });
+    Find("MinimapBtn").OnTap([this] { MinimapBtnClicked(); });
+    Find("InventoryBtn").OnTap([this] { CharInventoryBtnClicked(); });
+    Find("ShareBtn").OnTap([this] { ShowShare(); });
+    Find("JoystickBtn").OnTap([this] { JoystickBtnClicked(); });
+    Find("MenuBtn").OnTap([this] { ShowBusinessMenu(); });
+    Find("DesignBtn").OnTap([this] { ShowItemSelectionPopup(); });
+    Find("InteractBtn").OnTap([this] { ActivateBtnClicked(); });
+    Find("ReturnBtn").OnTap([this] {
+        if (returnAction)
+            returnAction();
+    });
+    canvas->OnEscape([this] { CloseBtnClicked(); });
+}
+
+void HUDScript::OnEnable()
+{
+    const Lifetime& owner = WhileEnabled();
+    CharacterAndInventoryView::OnPlayerVisualRefreshed.Subscribe(owner, [this] { RefreshCharacterBoothVisual(); });
+    TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Subscribe(
+        owner, [this] { UpdatePlayersBankAccountUI(); });
+}
+
+void HUDScript::Update()
+{
+    if (std::exchange(hasStarted, true))
+        return;
+    SetHealthBarValue(static_cast<float>(CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health()) /
+                      100);
+    _playerCharacter = engine::World::Find<PlayerCharacter>();
+    DisableInteractionButton();
+    SetupView();
+    PlaySceneTransition();
+    if (engine::Preferences::GetInt(WalkingHintKey) == 0)
+        ShowCameraZoomAndControlsMsg();
+    _currentSceneName = engine::World::SceneName();
+    const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
+    if (flag.size() > 2)
+        Find("Flag").SetImage("Icons/FlagIcons/" + flag);
+}
+
+void HUDScript::SetupView()
+{
+    _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    RefreshCharacterBoothVisual();
+    const auto player = CharacterService::GET_MainCharacterData();
+    Find("Name").SetText(player->FirstName() + " " + player->LastName());
+    const auto occupation = player->CharacterOccupationData();
+    Find("Occupation").SetText(occupation->OccupationTitle());
+    const std::string& icon = occupation->IconImgPath();
+    const bool isInIcons = icon.starts_with("QuestionIcons") || icon.starts_with("JobIcons");
+    ImageService::LoadImageRaw(isInIcons ? "Icons/" + icon : icon, Find("OccupationIcon"));
+    UpdatePlayersBankAccountUI();
+    Find("Age").SetText(fmt::format("Age {}", player->Age()));
+}
+
+void HUDScript::RefreshCharacterBoothVisual()
+{
+    ShowPortrait(CharacterService::GET_MainCharacterData(), Find("Avatar"));
+}
+
+// The first frame of a visit uncovers the scene that the main screen covered.
+void HUDScript::PlaySceneTransition()
+{
+    MainSceneTransitionManager::PlaySceneTransition();
+    Globals().IS_INITIAL_START_SCENE = false;
+}
+
+void HUDScript::ShowCameraZoomAndControlsMsg()
+{
+    engine::Preferences::SetInt(WalkingHintKey, 1);
+    SupportPopup::LoadAndShowSupportPopupInfo("Player Movement", "Tap & Hold anywhere on the screen to move around.");
+}
+
+void HUDScript::SetHealthBarValue(float value)
+{
+    const double health = CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health();
+    healthFill = std::clamp(value, 0.f, 1.f);
+    Find("Health").Set("text", fmt::format("{}%", static_cast<int>(health))).SetValue(healthFill);
+    SetHealthBarColor(HealthColor(healthFill));
+}
+
+void HUDScript::SetHealthBarColor(Color color)
+{
+    Find("Health").Set("tint", OnCard(color));
+}
+
+void HUDScript::ProcessDamagedHealthPlayer()
+{
+    SetHealthBarValue(
+        static_cast<float>(CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health() / 100));
+}
+
+void HUDScript::UpdatePlayersBankAccountUI()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
+    if (engine::Contains(_currentSceneName, "Business"))
+        text += " (Personal)";
+    Find("Money").SetText(text);
+}
+
+void HUDScript::ToggleShowInteractionButton(bool isShown)
+{
+    Find("InteractBtn").SetVisible(isShown);
+}
+
+void HUDScript::ToggleShowHappeningInfoHolderObj(bool isShown)
+{
+    Find("HappeningInfo").SetVisible(isShown);
+}
+
+void HUDScript::SetHappeningInfoText(std::string_view text)
+{
+    Find("HappeningText").SetText(text);
+}
+
+void HUDScript::ToggleShowMenuButton(bool isShown)
+{
+    Find("MenuBtn").SetVisible(isShown);
+}
+
+void HUDScript::ToggleShowDesignButton(bool isShown)
+{
+    Find("DesignBtn").SetVisible(isShown);
+}
+
+void HUDScript::ToggleShowMinimapButton(bool isShown)
+{
+    Find("MinimapBtn").SetVisible(isShown);
+}
+
+void HUDScript::ToggleShowMinimap(bool isShown)
+{
+    Find("Minimap").SetVisible(isShown);
+}
+
+void HUDScript::SetMenuButtonText(std::string_view text)
+{
+    Find("MenuBtn").SetText(text);
+}
+
+void HUDScript::ToggleShowMainUICity(bool isShown)
+{
+    for (const char* part :
+         {"PlayerCard", "CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn", "JoystickBtn", "InteractBtn", "Minimap"})
+        Find(part).SetVisible(isShown);
+    if (!isShown)
+        Find("Joystick").SetVisible(false);
+    else if (CitySceneManager::isJoystickShown)
+        Find("Joystick").SetVisible(true);
+    Find("ReturnBtn").SetVisible(!isShown);
+    Find("PausedLabel").SetVisible(!isShown);
+}
+
+void HUDScript::SetReturnButtonAction(Action action)
+{
+    returnAction = std::move(action);
+}
+
+void HUDScript::ShowJoystickHolder(bool isShown)
+{
+    Find("JoystickHolder").SetVisible(isShown);
+}
+
+bool HUDScript::IsJoystickHolderShown() const
+{
+    return Find("Joystick").IsVisible();
+}
+
+void HUDScript::EnableInteractionButton()
+{
+    Find("InteractBtn").SetEnabled(true).SetOpacity(1);
+}
+
+void HUDScript::DisableInteractionButton()
+{
+    Find("InteractBtn").SetEnabled(false).SetOpacity(0.5f).SetImage("mdi:hand-pointing-right");
+}
+
+void HUDScript::ShowInteractionButton(ObjectInteractionType kind)
+{
+    if (kind == ObjectInteractionType::PickUpItem)
+        Find("InteractBtn").SetImage("mdi:hand-pointing-right");
+    else if (kind == ObjectInteractionType::Dialogue)
+        Find("InteractBtn").SetImage("mdi:sword");
+}
+
+void HUDScript::ActivateBtnClicked()
+{
+    engine::Log("ActivateBtnClicked");
+    engine::Log("Interaction Btn Clicked");
+    VibrationService::VibrateHaptic();
+    OnInteractionEvent.Raise();
+}
+
+void HUDScript::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    ShowPopupToGoToMainStoryScreen();
+}
+
+void HUDScript::ShowPopupToGoToMainStoryScreen()
+{
+    if (isLeaving)
+        return;
+    ConfirmDialogUI::Ask({.title = "Go To Main Story Screen",
+                          .message = "Do you want to go back to Main Story screen?",
+                          .positive = "Yes",
+                          .negative = "No",
+                          .onPositive =
+                              [this] {
+                                  VibrationService::VibrateHaptic();
+                                  if (engine::Contains(_currentSceneName, "City"))
+                                      DestroyObjects();
+                                  StartReturnToMainScene(1);
+                              },
+                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+}
+
+void HUDScript::ShowMainScene()
+{
+    CitySceneManager::activeSceneMode() = SceneMode::Main;
+    StartReturnToMainScene(1);
+}
+
+void HUDScript::StartReturnToMainScene(float waitForSec)
+{
+    StartRoutine(LoadMainScene(waitForSec));
+}
+
+Routine HUDScript::LoadMainScene(float waitForSec)
+{
+    if (!std::exchange(isLeaving, true))
+        CoverTheScreen();
+    co_await engine::Seconds(waitForSec);
+    if (!_asyncOperation)
+        _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    _asyncOperation->Activate();
+}
+
+// Leaving the home for the town loads the scene again in the city's mode.
+void HUDScript::ShowCity()
+{
+    CitySceneManager::activeSceneMode() = SceneMode::City;
+    CityGeneralSceneManager::ActiveScene() = Mode::City;
+    StartRoutine(LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene));
+}
+
+void HUDScript::ShowHouse(std::string_view)
+{
+    if (CitySceneManager* manager = CitySceneManager::Instance())
+        manager->EnableMode(SceneMode::House, false);
+    // TODO(city): PlayerCharacter::SpawnPlayerInHouse, once the home is built.
+}
+
+void HUDScript::ShowBuilding(std::string sceneName)
+{
+    StartRoutine(LoadScene(std::move(sceneName)));
+}
+
+Routine HUDScript::LoadScene(std::string scene)
+{
+    if (!std::exchange(isLeaving, true))
+        CoverTheScreen();
+    co_await engine::Seconds(1);
+    engine::World::LoadScene(scene);
+}
+
+void HUDScript::StartAmbientSound_City()
+{
+    StartRoutine(PlayAmbient(true));
+}
+
+void HUDScript::StopAmbientSound_City()
+{
+    StartRoutine(PlayAmbient(false));
+}
+
+Routine HUDScript::PlayAmbient(bool start)
+{
+    co_await engine::Seconds(0.3f);
+    if (!start) {
+        if (_ambientSoundObj)
+            _ambientSoundObj->Stop();
+        co_return;
+    }
+    if (ambientSounds.empty())
+        co_return;
+    const std::string& scene = engine::World::SceneName();
+    const bool isIndoors = engine::Contains(scene, "House") || engine::Contains(scene, "Business");
+    if (isIndoors)
+        _ambientSoundObj = ambientSounds.front();
+    else if (engine::Contains(scene, "City"))
+        _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+            0, static_cast<int>(ambientSounds.size()))];
+    if (_ambientSoundObj && !_ambientSoundObj->IsPlaying())
+        _ambientSoundObj->Play();
+}
+
+void HUDScript::ShowBusinessMenu()
+{
+    engine::Log("show business menu");
+    VibrationService::VibrateHaptic();
+    OnTutorialBusinessMenuButtonPressed.Raise();
+    switch (CityGeneralSceneManager::ActiveScene()) {
+    case Mode::Business:
+        CharacterService::SaveMainCharacterDataToFile();
+        // TODO(business): the business details-and-actions screen.
+        return;
+    case Mode::Prison:
+        engine::Log("show prison menu");
+        // TODO(city): the prison's details-and-actions screen, titled "Prison".
+        return;
+    default: return;
+    }
+}
+
+void HUDScript::ShowItemSelectionPopup()
+{
+    VibrationService::VibrateHaptic();
+    // TODO(business): the office grid's furniture editor and its item selection popup.
+}
+
+void HUDScript::CharInventoryBtnClicked()
+{
+    CharacterAndInventoryController().SetupControllerAndSpawnView();
+}
+
+void HUDScript::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture();
+}
+
+// Only where the Return button can bring the player back from it.
+void HUDScript::MinimapBtnClicked()
+{
+    PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
+    if (!pause || !returnAction)
+        return;
+    pause->BirdView();
+    if (CitySceneManager* manager = CitySceneManager::Instance())
+        manager->ToggleShowMainUICity(false);
+}
+
+void HUDScript::JoystickBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const bool enable = !SettingsDataService::GetStatus_JoystickMode();
+    SettingsDataService::ToggleJoystickMode(enable);
+    if (JoystickHelper* joystick = engine::World::Find<JoystickHelper>())
+        joystick->EnableJoystick(enable);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/world.h"
+#include "engine/ui/widget.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/foundation/common.h"
+
+#include <optional>
+
+namespace engine {
+class Canvas;
+class AudioSource;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PlayerCharacter;
+
+// The 3D scene's heads-up display: who the player is, the interaction button that nearby things light, the buttons
+// of the menu, the map, the wardrobe, sharing and the stick, and every way back to the main screen.
+class HUDScript : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/UI/CityHUD/CityHUD";
+
+    // The HUD on its own canvas, drawn below every screen that the scene opens.
+    static HUDScript& Spawn(engine::Object* parent);
+    static HUDScript* Instance() { return engine::World::Find<HUDScript>(); }
+
+    engine::Canvas& Canvas() const;
+    engine::Widget Find(std::string_view name) const;
+
+    // The health bar shows the stored health; the fill and its colour follow the value.
+    void SetHealthBarValue(float value);
+    float GetHealthBarValue() const { return healthFill; }
+    void SetHealthBarColor(engine::Color color);
+    void ProcessDamagedHealthPlayer();
+    void UpdatePlayersBankAccountUI();
+
+    void ToggleShowInteractionButton(bool isShown);
+    void ToggleShowHappeningInfoHolderObj(bool isShown);
+    void ToggleShowMenuButton(bool isShown);
+    void ToggleShowDesignButton(bool isShown);
+    void ToggleShowMinimapButton(bool isShown);
+    void ToggleShowMinimap(bool isShown);
+    void SetMenuButtonText(std::string_view text);
+    void SetHappeningInfoText(std::string_view text);
+
+    // The map view hides the player's card and buttons, and shows the Return button and the paused label instead.
+    void ToggleShowMainUICity(bool isShown);
+    void SetReturnButtonAction(Action action);
+
+    void ShowJoystickHolder(bool isShown);
+    bool IsJoystickHolderShown() const;
+
+    // The ways out. Only the close button and the exit areas ask first.
+    void ShowPopupToGoToMainStoryScreen();
+    void ShowMainScene();
+    void StartReturnToMainScene(float waitForSec);
+    void ShowCity();
+    void ShowHouse(std::string_view sceneName);
+    void ShowBuilding(std::string sceneName);
+    void DestroyObjects() {}
+
+    void StartAmbientSound_City();
+    void StopAmbientSound_City();
+
+    // The interaction button lights for an object that the player is near.
+    void EnableInteractionButton();
+    void DisableInteractionButton();
+    void ShowInteractionButton(ObjectInteractionType kind);
+    void ActivateBtnClicked();
+
+    Handle<engine::Object> ObjectToInteractWith() const { return _objectToInteractWith; }
+    ObjectInteractionType ObjectInteraction() const { return _objectInteractionType; }
+
+    // The interaction button was tapped; the player's free movement acts on it.
+    static inline Event<> OnInteractionEvent;
+    static inline Event<> OnTutorialBusinessMenuButtonPressed;
+    static inline Event<> OnTutorialBusinessDesignButtonPressed;
+
+    // The city's ambient loops, as the scene builder made them.
+    std::vector<Handle<engine::AudioSource>> ambientSounds;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void SetupView();
+    void RefreshCharacterBoothVisual();
+    void PlaySceneTransition();
+    void ShowCameraZoomAndControlsMsg();
+    void CloseBtnClicked();
+    void ShowBusinessMenu();
+    void ShowItemSelectionPopup();
+    void CharInventoryBtnClicked();
+    void ShowShare();
+    void MinimapBtnClicked();
+    void JoystickBtnClicked();
+    Routine LoadMainScene(float waitForSec);
+    Routine LoadScene(std::string scene);
+    Routine PlayAmbient(bool start);
+
+    Handle<engine::Canvas> canvas;
+    Handle<PlayerCharacter> _playerCharacter;
+    Handle<engine::Object> _objectToInteractWith;
+    ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
+    Handle<engine::AudioSource> _ambientSoundObj;
+    std::optional<engine::PreparedScene> _asyncOperation;
+    Action returnAction;
+    std::string _currentSceneName;
+    float healthFill = 1;
+    bool hasStarted = false;
+    bool isLeaving = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

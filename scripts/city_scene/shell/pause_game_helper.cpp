@@ -1,0 +1,113 @@
+#include "scripts/city_scene/shell/pause_game_helper.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void PauseGameHelper::Start()
+{
+    GetComponents();
+}
+
+// A phone that sends the game to the background may end it there, so the life is saved as it goes.
+void PauseGameHelper::OnEnable()
+{
+    engine::Window::FocusChanged.Subscribe(WhileEnabled(), [](bool hasFocus) {
+        if (!hasFocus)
+            CharacterService::SaveMainCharacterDataToFile();
+    });
+}
+
+// Time must run again on whatever screen comes next.
+void PauseGameHelper::OnDisable()
+{
+    if (isInBirdView || engine::Clock::TimeScale() == 0)
+        engine::Clock::SetTimeScale(1);
+}
+
+void PauseGameHelper::GetComponents()
+{
+    if (engine::Object* follow = engine::World::FindByName("Follow Camera")) {
+        _vcam = follow->Get<engine::FollowCamera>();
+        _lens = follow->GetInChildren<engine::Camera>();
+    }
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _playerObject = player->GetPlayerObject();
+    _centerPlayerPosition = engine::World::FindByName("CenterPlayerPosition");
+}
+
+void PauseGameHelper::BirdView()
+{
+    if (!_vcam)
+        GetComponents();
+    if (!_vcam || isInBirdView)
+        return;
+    isInBirdView = true;
+    _vcam->Owner().SetActive(true);
+    if (_lens) {
+        _lastFarClipPlane = _lens->farClip;
+        _lens->farClip = 400;
+    }
+    _lastCameraDistance = _vcam->distance;
+    _vcam->distance = 130;
+    if (_centerPlayerPosition && _playerObject) {
+        _lastFollowTransform = _vcam->target;
+        _centerPlayerPosition->SetPosition(_playerObject->Position());
+        _vcam->target = _centerPlayerPosition;
+    }
+    StartRoutine(PauseGame());
+    if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
+        buildings->ToggleBuildingsMapPointerAndOutline(true);
+}
+
+Routine PauseGameHelper::PauseGame()
+{
+    co_await engine::Seconds(0.1f);
+    // The view must have reached its height before time stands still.
+    if (_vcam)
+        _vcam->SnapToTarget();
+    for (TrafficCar* car : TrafficSystem::AllVehicles())
+        if (car)
+            car->StopDriving();
+    engine::Clock::SetTimeScale(0);
+}
+
+void PauseGameHelper::NormalView()
+{
+    engine::Clock::SetTimeScale(1);
+    if (!isInBirdView || !_vcam)
+        return;
+    isInBirdView = false;
+    if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
+        buildings->ToggleBuildingsMapPointerAndOutline(false);
+    // TODO(city): while the player drives, the car's own camera takes over (EnterOrExitCar).
+    if (_lastFollowTransform)
+        _vcam->target = _lastFollowTransform;
+    if (_lens)
+        _lens->farClip = _lastFarClipPlane;
+    _vcam->distance = _lastCameraDistance;
+    _vcam->SnapToTarget();
+    for (TrafficCar* car : TrafficSystem::AllVehicles())
+        if (car)
+            car->ContinueDriving();
+}
+
+void PauseGameHelper::PauseTheGame()
+{
+    engine::Clock::SetTimeScale(0);
+}
+
+void PauseGameHelper::ResumeTheGame()
+{
+    engine::Clock::SetTimeScale(1);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

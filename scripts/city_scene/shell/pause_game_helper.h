@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Camera;
+class FollowCamera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Stops the world for the screens that need it, and gives the bird's-eye view of the town from the minimap button:
+// the camera pulls far out over the player, the traffic stops and time stands still until Return.
+class PauseGameHelper : public engine::Component {
+public:
+    void BirdView();
+    void NormalView();
+    void PauseTheGame();
+    void ResumeTheGame();
+
+    bool IsInBirdView() const { return isInBirdView; }
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void GetComponents();
+    Routine PauseGame();
+
+    Handle<engine::FollowCamera> _vcam;
+    Handle<engine::Camera> _lens;
+    Handle<engine::Object> _playerObject;
+    Handle<engine::Object> _centerPlayerPosition;
+    Handle<engine::Object> _lastFollowTransform;
+    float _lastFarClipPlane = 200;
+    float _lastCameraDistance = 13;
+    bool isInBirdView = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

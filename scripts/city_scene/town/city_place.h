@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The layer of a building that has turned see-through in front of the player: rays pass it, taps ignore it.
+inline constexpr int SeeThroughLayer = 5;
+
+// What a building of the town is, which decides what a tap on it offers.
+NAMED_ENUM(CityPlaceKind, House, Flats, Office, ShopClothes, ShopCars, Doctor, Gym, Bank, CoffeeShop, Pub, Bar,
+           FastFood, HairDresser, Library, NightClub, School, Cinema, CarMechanic, Casino, College, DrivingSchool,
+           GasStation, Government, Police);
+
+// Marks a building's body. A house or a block of flats carries its street numbers.
+class CityPlace : public engine::Component {
+public:
+    CityPlace(CityPlaceKind kind, std::vector<int> houseNumbers = {})
+        : kind(kind), houseNumbers(std::move(houseNumbers))
+    {}
+
+    const CityPlaceKind kind;
+    const std::vector<int> houseNumbers;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

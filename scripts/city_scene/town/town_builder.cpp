@@ -1,0 +1,641 @@
+#include "scripts/city_scene/town/town_builder.h"
+
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Quat;
+
+constexpr uint32_t Grass = 0x8ACB6E, GrassDark = 0x7BBE63, Asphalt = 0x767E90, Kerb = 0xDCD5C8, Pavement = 0xE6D7BC,
+                   Stripe = 0xFFF6D8, White = 0xFFFDF8, Glass = 0xB7E0F7, Door = 0x9A6A4C, Ink = 0x464A5E,
+                   Wood = 0xB98458, Leaves = 0x6CC27A, LeavesLight = 0x8ED68C, Water = 0x7FD0F0, Stone = 0xD7D2CC,
+                   Steel = 0xBFC6D2, Red = 0xF07A6E, Gold = 0xF7C85A, Blue = 0x6E9CF0, Pink = 0xF7A8C4, Teal = 0x5EC2B7,
+                   Purple = 0xA98BE8, Orange = 0xF8A65B, Cream = 0xFBEFD5;
+
+// Road lines run along x and z at these offsets; the blocks lie between them.
+constexpr float RoadLines[] = {-75, -25, 25, 75};
+constexpr float RoadWidth = 10, HalfTown = 80, WalkwayWidth = 3;
+
+constexpr uint32_t HouseWalls[] = {0xFBD9C4, 0xCFE7F7, 0xF9F1B8, 0xD9F0D2, 0xF4D6EC, 0xFCE3B4, 0xDCD6F7};
+constexpr uint32_t RoofColours[] = {0xE0735F, 0x6F8FD8, 0xD9A25A, 0x67B38A, 0xC96FA5};
+
+Quat Yaw(float degrees)
+{
+    return engine::Euler(0, degrees, 0);
+}
+
+// A building's body that taps reach, and what it is.
+Object& Body(Object& holder, std::string name, Vec3 centre, Vec3 size, float yaw, CityPlaceKind kind,
+             std::vector<int> numbers = {})
+{
+    Object& body = Object::Create(std::move(name), &holder);
+    body.SetTag("Building");
+    body.SetLocalPosition({centre.x, 0, centre.z});
+    body.SetLocalRotation(Yaw(yaw));
+    body.Add<engine::Collider>(engine::ColliderShape::Box(size, {0, size.y / 2, 0}));
+    body.Add<CityPlace>(kind, std::move(numbers));
+    return body;
+}
+
+// A pointer with the building's name over its roof, shown in the bird's-eye view only.
+void MapPointer(Object& body, std::string title, float height)
+{
+    Object& pointer = Object::Create("MapLocationPointer", &body);
+    pointer.SetLocalPosition({0, height + 2, 0});
+    pointer
+        .Add<engine::WorldLabel>("Prefabs/UI/CityHUD/MapPointer",
+                                 [title](engine::Widget widget) { widget.Find("Title").SetText(title); })
+        .keepsWithinPicture = false;
+    pointer.SetActive(false);
+}
+
+class BlockPainter : public TownPainter {
+public:
+    // Everything painted inside stands on a lot whose front faces the street along +z of the lot.
+    void OnLot(Vec3 centre, float yaw, const std::function<void()>& paint) { At(centre, Yaw(yaw), paint); }
+
+    void Windows(float width, float height, float z, float firstFloor = 1.2f)
+    {
+        for (float y = firstFloor; y < height - 0.8f; y += 2.4f)
+            for (float x = -width / 2 + 1.1f; x < width / 2 - 0.6f; x += 1.8f) {
+                Slab(White, {x, y + 0.55f, z}, {1.0f, 1.3f, 0.08f});
+                Slab(Glass, {x, y + 0.55f, z + 0.03f}, {0.8f, 1.1f, 0.06f});
+            }
+    }
+
+    void Awning(float width, float z, float y, uint32_t color)
+    {
+        const int stripes = std::max(2, static_cast<int>(width / 0.8f));
+        const float each = width / stripes;
+        for (int stripe = 0; stripe < stripes; ++stripe)
+            Paint(stripe % 2 ? White : color)
+                .Quad({-width / 2 + stripe * each, y, z}, {-width / 2 + (stripe + 1) * each, y, z},
+                      {-width / 2 + (stripe + 1) * each, y - 0.6f, z + 1.3f},
+                      {-width / 2 + stripe * each, y - 0.6f, z + 1.3f});
+    }
+
+    // A round board over the door, framed in white, that holds the emblem of the trade.
+    void Sign(float y, float z, uint32_t board, const std::function<void()>& emblem)
+    {
+        Paint(White).Cylinder({0, y, z}, {0, y, z + 0.18f}, 1.05f, 16);
+        Paint(board).Cylinder({0, y, z + 0.1f}, {0, y, z + 0.24f}, 0.9f, 16);
+        At({0, y, z + 0.3f}, engine::NoRotation, emblem);
+    }
+
+    // A shop of one storey or more with a glass front, an awning and a sign.
+    void Shop(float width, float depth, float height, uint32_t walls, uint32_t accent,
+              const std::function<void()>& emblem)
+    {
+        Block(walls, {0, height / 2, 0}, {width, height, depth}, 0.25f);
+        Slab(White, {0, height + 0.1f, 0}, {width + 0.3f, 0.25f, depth + 0.3f});
+        const float front = depth / 2;
+        Slab(Glass, {0, 1.4f, front + 0.02f}, {width - 1.6f, 2.2f, 0.06f});
+        Slab(White, {0, 0.25f, front + 0.05f}, {width - 1.4f, 0.5f, 0.1f});
+        Slab(Door, {width / 2 - 1.4f, 1.15f, front + 0.06f}, {1.1f, 2.3f, 0.08f});
+        Awning(width - 0.8f, front, 3.2f, accent);
+        if (height > 5)
+            Windows(width, height, front + 0.02f, 3.9f);
+        Sign(height + 1.4f, front - 0.4f, accent, emblem);
+    }
+
+    void House(float width, float depth, uint32_t walls, uint32_t roof, int number)
+    {
+        const float height = 3.4f;
+        Block(walls, {0, height / 2, 0}, {width, height, depth}, 0.2f);
+        Roof(roof, {0, height, 0}, width + 0.5f, depth + 0.6f, 2.2f);
+        const float front = depth / 2;
+        Slab(Door, {0, 1.1f, front + 0.04f}, {1.1f, 2.2f, 0.08f});
+        Ball(Gold, {0.35f, 1.1f, front + 0.1f}, 0.06f, 6);
+        for (const float x : {-width / 2 + 1.2f, width / 2 - 1.2f}) {
+            Slab(White, {x, 1.7f, front + 0.03f}, {1.2f, 1.2f, 0.08f});
+            Slab(Glass, {x, 1.7f, front + 0.06f}, {1.0f, 1.0f, 0.06f});
+        }
+        // The number plate beside the door: one dot per digit's worth, on a little board.
+        Slab(White, {-0.95f, 2.0f, front + 0.05f}, {0.45f, 0.3f, 0.05f});
+        for (int dot = 0; dot < std::min(number, 5); ++dot)
+            Ball(Ink, {-1.1f + dot * 0.075f, 2.0f, front + 0.09f}, 0.03f, 4);
+        Drum(0xC4B8A8, {width / 2 - 0.9f, height + 0.6f, -0.4f}, 0.28f, 1.2f, 8);
+        // A path, a hedge and a letterbox in the front garden.
+        Slab(Pavement, {0, 0.03f, front + 2.2f}, {1.3f, 0.06f, 4.2f});
+        for (const float side : {-1.f, 1.f}) {
+            Block(0x5BB06A, {side * (width / 2 - 0.6f), 0.45f, front + 3.2f}, {width / 2 - 1.4f, 0.9f, 0.8f}, 0.35f);
+        }
+        Drum(Red, {1.2f, 0, front + 3.8f}, 0.06f, 1, 6)
+            .Block(Red, {1.2f, 1.05f, front + 3.8f}, {0.35f, 0.3f, 0.5f}, 0.1f);
+    }
+
+    void Flats(float width, float depth, float height, uint32_t walls)
+    {
+        Block(walls, {0, height / 2, 0}, {width, height, depth}, 0.3f);
+        Slab(White, {0, height + 0.12f, 0}, {width + 0.3f, 0.25f, depth + 0.3f});
+        const float front = depth / 2;
+        Windows(width, height, front + 0.02f);
+        for (float y = 3.4f; y < height - 1; y += 2.4f)
+            Slab(White, {0, y, front + 0.45f}, {width - 1, 0.12f, 0.9f});
+        Slab(Door, {0, 1.2f, front + 0.05f}, {1.6f, 2.4f, 0.08f});
+        Slab(Glass, {0, 1.2f, front + 0.08f}, {1.2f, 2, 0.05f});
+        Slab(White, {0, 2.6f, front + 0.7f}, {2.4f, 0.15f, 1.4f});
+    }
+};
+
+// Emblems: each stands on the sign's face and is about a metre across.
+void Shirt(TownPainter& paint)
+{
+    paint.Block(Pink, {0, 0, 0.1f}, {0.7f, 0.8f, 0.12f}, 0.06f)
+        .Block(Pink, {-0.45f, 0.25f, 0.1f}, {0.35f, 0.3f, 0.12f}, 0.06f)
+        .Block(Pink, {0.45f, 0.25f, 0.1f}, {0.35f, 0.3f, 0.12f}, 0.06f);
+}
+
+void Cup(TownPainter& paint)
+{
+    paint.Paint(White).Cone({0, -0.35f, 0.12f}, {0, 0.3f, 0.12f}, 0.3f, 0.4f, 10);
+    paint.Paint(0x8A5A3C).Cylinder({0, 0.3f, 0.12f}, {0, 0.32f, 0.12f}, 0.38f, 10);
+    paint.Paint(White).Torus({0.45f, 0, 0.12f}, 0.16f, 0.05f, 8);
+}
+
+void Coin(TownPainter& paint)
+{
+    paint.Paint(Gold).Cylinder({0, 0, 0}, {0, 0, 0.15f}, 0.55f, 14);
+    paint.Slab(0xD9A73A, {0, 0, 0.17f}, {0.12f, 0.6f, 0.04f}).Slab(0xD9A73A, {0, 0.15f, 0.17f}, {0.4f, 0.1f, 0.04f});
+    paint.Slab(0xD9A73A, {0, -0.15f, 0.17f}, {0.4f, 0.1f, 0.04f});
+}
+
+void BurgerSign(TownPainter& paint)
+{
+    paint.Paint(0xE7A24E).Ellipsoid({0, 0.18f, 0.15f}, {0.55f, 0.22f, 0.2f}, 10);
+    paint.Slab(0x7A4A2E, {0, 0, 0.15f}, {1.0f, 0.14f, 0.3f}).Slab(0x7BCB62, {0, 0.08f, 0.15f}, {1.05f, 0.05f, 0.32f});
+    paint.Paint(0xE7A24E).Ellipsoid({0, -0.14f, 0.15f}, {0.5f, 0.12f, 0.2f}, 10);
+}
+
+void Cross(TownPainter& paint)
+{
+    paint.Slab(Red, {0, 0, 0.1f}, {0.3f, 0.95f, 0.12f}).Slab(Red, {0, 0, 0.1f}, {0.95f, 0.3f, 0.12f});
+}
+
+void Book(TownPainter& paint)
+{
+    paint.Slab(Blue, {-0.25f, 0, 0.1f}, {0.5f, 0.7f, 0.1f}).Slab(Teal, {0.25f, 0, 0.1f}, {0.5f, 0.7f, 0.1f});
+    paint.Slab(White, {0, 0, 0.16f}, {0.06f, 0.72f, 0.04f});
+}
+
+void Scissors(TownPainter& paint)
+{
+    for (const float side : {-1.f, 1.f}) {
+        paint.Paint(Steel).Torus({side * 0.22f, -0.3f, 0.1f}, 0.16f, 0.05f, 8);
+        paint.Rod(Steel, {side * 0.15f, -0.15f, 0.1f}, {-side * 0.2f, 0.45f, 0.1f}, 0.05f);
+    }
+}
+
+void Dumbbell(TownPainter& paint)
+{
+    paint.Rod(Steel, {-0.45f, 0, 0.1f}, {0.45f, 0, 0.1f}, 0.05f);
+    for (const float side : {-1.f, 1.f})
+        paint.Paint(Ink).Cylinder({side * 0.3f, 0, 0.1f}, {side * 0.45f, 0, 0.1f}, 0.25f, 10);
+}
+
+void Mug(TownPainter& paint)
+{
+    paint.Paint(Gold).Cylinder({0, -0.35f, 0.12f}, {0, 0.25f, 0.12f}, 0.28f, 10);
+    paint.Ball(White, {0, 0.32f, 0.12f}, 0.3f, 8);
+    paint.Paint(0xE5B04A).Torus({0.35f, -0.05f, 0.12f}, 0.15f, 0.05f, 8);
+}
+
+void Cocktail(TownPainter& paint)
+{
+    paint.Paint(Pink).Cone({0, 0.4f, 0.12f}, {0, -0.1f, 0.12f}, 0.45f, 0.02f, 10);
+    paint.Rod(White, {0, -0.1f, 0.12f}, {0, -0.45f, 0.12f}, 0.03f).Slab(White, {0, -0.45f, 0.12f}, {0.4f, 0.04f, 0.1f});
+    paint.Ball(0x7BCB62, {0.25f, 0.45f, 0.12f}, 0.08f, 6);
+}
+
+void DiscoBall(TownPainter& paint)
+{
+    paint.Ball(0xDDE3F0, {0, 0, 0.2f}, 0.5f, 10);
+    for (const uint32_t color : {Purple, Pink, Blue})
+        paint.Ball(color, {(static_cast<int>(color % 3) - 1) * 0.3f, 0.2f, 0.62f}, 0.1f, 6);
+}
+
+void CarSign(TownPainter& paint)
+{
+    paint.Block(Red, {0, -0.05f, 0.1f}, {1.1f, 0.35f, 0.15f}, 0.1f)
+        .Block(Glass, {0, 0.2f, 0.1f}, {0.6f, 0.3f, 0.14f}, 0.08f);
+    for (const float x : {-0.32f, 0.32f})
+        paint.Paint(Ink).Cylinder({x, -0.25f, 0.05f}, {x, -0.25f, 0.2f}, 0.14f, 8);
+}
+
+void Star(TownPainter& paint)
+{
+    for (int arm = 0; arm < 5; ++arm)
+        paint.At({0, 0, 0.12f}, engine::Euler(0, 0, arm * 72.f), [&] {
+            paint.Paint(Gold).Triangle({-0.18f, 0, 0}, {0.18f, 0, 0}, {0, 0.55f, 0});
+        });
+    paint.Paint(Gold).Cylinder({0, 0, 0.08f}, {0, 0, 0.12f}, 0.2f, 10);
+}
+
+void Tree(TownPainter& paint, uint32_t leaves)
+{
+    paint.Paint(Wood).Cone(Vec3(0), {0, 2.4f, 0}, 0.25f, 0.16f, 6);
+    paint.Ball(leaves, {0, 3.2f, 0}, 1.4f, 8)
+        .Ball(leaves, {0.9f, 2.6f, 0.2f}, 0.9f, 7)
+        .Ball(leaves, {-0.8f, 2.7f, -0.2f}, 1.0f, 7);
+}
+
+void Lamp(TownPainter& paint)
+{
+    paint.Drum(0x5A6178, Vec3(0), 0.09f, 4.2f, 6).Rod(0x5A6178, {0, 4.1f, 0}, {0, 4.1f, 0.8f}, 0.06f);
+    paint.Ball(0xFFF1C2, {0, 3.95f, 0.85f}, 0.22f, 6);
+}
+
+void Bench(TownPainter& paint)
+{
+    paint.Slab(Wood, {0, 0.45f, 0}, {1.8f, 0.08f, 0.5f}).Slab(Wood, {0, 0.85f, -0.22f}, {1.8f, 0.4f, 0.06f});
+    for (const float x : {-0.75f, 0.75f})
+        paint.Slab(Ink, {x, 0.22f, 0}, {0.08f, 0.45f, 0.45f});
+}
+
+engine::Object& Renderer(Object& holder, std::string name, TownPainter& painter)
+{
+    Object& object = Object::Create(std::move(name), &holder);
+    object.Add<engine::MeshRenderer>(painter.Finish());
+    return object;
+}
+
+} // namespace
+
+TownPainter& TownPainter::Block(uint32_t color, Vec3 centre, Vec3 size, float rounding)
+{
+    Paint(color).RoundedBox(centre, size, rounding);
+    return *this;
+}
+
+TownPainter& TownPainter::Slab(uint32_t color, Vec3 centre, Vec3 size)
+{
+    Paint(color).Box(centre, size);
+    return *this;
+}
+
+TownPainter& TownPainter::Drum(uint32_t color, Vec3 base, float radius, float height, int sides)
+{
+    Paint(color).Cylinder(base, base + Vec3(0, height, 0), radius, sides);
+    return *this;
+}
+
+TownPainter& TownPainter::Rod(uint32_t color, Vec3 from, Vec3 to, float radius)
+{
+    Paint(color).Cylinder(from, to, radius, 6);
+    return *this;
+}
+
+TownPainter& TownPainter::Ball(uint32_t color, Vec3 centre, float radius, int sides)
+{
+    Paint(color).Sphere(centre, radius, sides);
+    return *this;
+}
+
+// A gabled roof along x, with its eaves over the walls.
+TownPainter& TownPainter::Roof(uint32_t color, Vec3 centre, float width, float depth, float height)
+{
+    const float x = width / 2, z = depth / 2;
+    const Vec3 ridgeLeft = centre + Vec3(-x, height, 0), ridgeRight = centre + Vec3(x, height, 0);
+    const Vec3 frontLeft = centre + Vec3(-x, 0, z), frontRight = centre + Vec3(x, 0, z);
+    const Vec3 backLeft = centre + Vec3(-x, 0, -z), backRight = centre + Vec3(x, 0, -z);
+    Paint(color).Quad(frontLeft, frontRight, ridgeRight, ridgeLeft).Quad(backRight, backLeft, ridgeLeft, ridgeRight);
+    Paint(Cream).Triangle(backLeft, frontLeft, ridgeLeft).Triangle(frontRight, backRight, ridgeRight);
+    return *this;
+}
+
+engine::Mesh CarMesh(uint32_t paint)
+{
+    TownPainter car;
+    car.Block(paint, {0, 0.62f, 0}, {1.8f, 0.7f, 4.0f}, 0.28f)
+        .Block(Glass, {0, 1.15f, -0.25f}, {1.55f, 0.62f, 2.0f}, 0.25f);
+    car.Block(paint, {0, 1.45f, -0.25f}, {1.45f, 0.1f, 1.7f}, 0.05f);
+    for (const float x : {-1.f, 1.f}) {
+        car.Ball(0xFFF3C4, {x * 0.6f, 0.7f, 1.95f}, 0.13f, 6).Ball(Red, {x * 0.6f, 0.75f, -1.98f}, 0.1f, 6);
+        for (const float z : {-1.25f, 1.25f})
+            car.Paint(0x3A3D4C).Cylinder({x * 0.72f, 0.38f, z}, {x * 0.95f, 0.38f, z}, 0.38f, 10);
+    }
+    return car.Finish();
+}
+
+Town BuildTown(Object& root)
+{
+    Town town;
+    Object& walkable = Object::Create("Walkable", &root);
+    walkable.Add<engine::NavSurface>();
+    Object& ground = Object::Create("Ground", &walkable);
+    ground.SetTag("Ground");
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({2 * HalfTown + 6, 1, 2 * HalfTown + 6}, {0, -0.5f, 0}));
+    town.ground = ground;
+
+    // The ground, the roads and the walkways: one mesh.
+    Object& roads = Object::Create("Roads", &root);
+    town.roads = roads;
+    {
+        TownPainter paint;
+        paint.Slab(GrassDark, {0, -0.06f, 0}, {600, 0.1f, 600});
+        paint.Slab(Pavement, {0, -0.02f, 0}, {2 * HalfTown + 6, 0.06f, 2 * HalfTown + 6});
+        for (const float line : RoadLines) {
+            for (const bool alongX : {true, false}) {
+                const Vec3 size = alongX ? Vec3(2 * HalfTown, 0.06f, RoadWidth) : Vec3(RoadWidth, 0.06f, 2 * HalfTown);
+                const Vec3 centre = alongX ? Vec3(0, 0.01f, line) : Vec3(line, 0.012f, 0);
+                paint.Slab(Asphalt, centre, size);
+                for (float at = -HalfTown + 2; at < HalfTown - 2; at += 4) {
+                    const bool isCrossing =
+                        std::ranges::any_of(RoadLines, [&](float other) { return std::abs(at - other) < 7; });
+                    if (isCrossing)
+                        continue;
+                    paint.Slab(Stripe, alongX ? Vec3(at, 0.05f, line) : Vec3(line, 0.052f, at),
+                               alongX ? Vec3(2, 0.02f, 0.22f) : Vec3(0.22f, 0.02f, 2));
+                }
+            }
+            // Zebra crossings beside each crossroads.
+            for (const float other : RoadLines)
+                for (const float side : {-1.f, 1.f})
+                    for (float stripe = -4; stripe <= 4; stripe += 1.6f) {
+                        paint.Slab(White, {other + stripe, 0.055f, line + side * (RoadWidth / 2 + 1.2f) * 0},
+                                   {0.8f, 0.02f, 0.1f});
+                        paint.Slab(White, {other + side * 7.2f, 0.056f, line + stripe}, {2.2f, 0.02f, 0.8f});
+                        paint.Slab(White, {line + stripe, 0.057f, other + side * 7.2f}, {0.8f, 0.02f, 2.2f});
+                    }
+        }
+        // Kerbs round every block.
+        for (int bx = 0; bx < 3; ++bx)
+            for (int bz = 0; bz < 3; ++bz) {
+                const float x0 = RoadLines[bx] + RoadWidth / 2, x1 = RoadLines[bx + 1] - RoadWidth / 2;
+                const float z0 = RoadLines[bz] + RoadWidth / 2, z1 = RoadLines[bz + 1] - RoadWidth / 2;
+                const Vec3 centre((x0 + x1) / 2, 0.06f, (z0 + z1) / 2);
+                paint.Slab(Kerb, centre, {x1 - x0, 0.12f, z1 - z0});
+                paint.Slab(bx == 1 && bz == 1 ? Grass : Pavement, centre + Vec3(0, 0.02f, 0),
+                           {x1 - x0 - 0.5f, 0.12f, z1 - z0 - 0.5f});
+                if (!(bx == 1 && bz == 1))
+                    paint.Slab(Grass, centre + Vec3(0, 0.04f, 0),
+                               {x1 - x0 - 2 * WalkwayWidth, 0.12f, z1 - z0 - 2 * WalkwayWidth});
+            }
+        Renderer(roads, "RoadsMesh", paint).Get<engine::MeshRenderer>()->material.castsShadows = false;
+    }
+
+    Object& buildings = Object::Create("Buildings", &walkable);
+    Object& active = Object::Create("ActiveBuildings", &walkable);
+    town.buildings = buildings;
+    town.activeBuildings = active;
+
+    // Each side of the park holds one row of lots facing it, and the corners hold the homes.
+    struct Lot {
+        CityPlaceKind kind;
+        std::string title;
+        float width, depth, height;
+        uint32_t walls, accent;
+        void (*emblem)(TownPainter&);
+    };
+    const auto street = [&](std::string blockName, Vec3 centre, float yaw, const std::vector<Lot>& lots) {
+        BlockPainter paint;
+        Object& block = Object::Create(blockName, &buildings);
+        float used = 0;
+        for (const Lot& lot : lots)
+            used += lot.width + 2;
+        float x = -used / 2;
+        for (const Lot& lot : lots) {
+            const float lotX = x + lot.width / 2 + 1;
+            x += lot.width + 2;
+            const Vec3 local(lotX, 0, 16 - WalkwayWidth - lot.depth / 2 - 1);
+            const Vec3 world = centre + Yaw(yaw) * local;
+            paint.OnLot(local, 0, [&] {
+                if (lot.kind == CityPlaceKind::Bank) {
+                    paint.Shop(lot.width, lot.depth, lot.height, lot.walls, lot.accent, [&] { lot.emblem(paint); });
+                    for (float column = -lot.width / 2 + 1; column <= lot.width / 2 - 1; column += 1.6f)
+                        paint.Drum(White, {column, 0, lot.depth / 2 + 1.6f}, 0.3f, 3.6f, 10);
+                    paint.Slab(White, {0, 3.8f, lot.depth / 2 + 1.2f}, {lot.width, 0.4f, 2.4f});
+                } else {
+                    paint.Shop(lot.width, lot.depth, lot.height, lot.walls, lot.accent, [&] { lot.emblem(paint); });
+                }
+                // Props on the walkway by which the trade is known.
+                const float front = lot.depth / 2 + 2.4f;
+                switch (lot.kind) {
+                case CityPlaceKind::CoffeeShop:
+                case CityPlaceKind::Pub:
+                    for (const float table : {-1.8f, 1.8f}) {
+                        paint.Drum(White, {table, 0, front}, 0.45f, 0.75f, 10);
+                        paint.Drum(lot.accent, {table - 0.7f, 0, front}, 0.2f, 0.45f, 8)
+                            .Drum(lot.accent, {table + 0.7f, 0, front}, 0.2f, 0.45f, 8);
+                        paint.Rod(White, {table, 0.75f, front}, {table, 2.1f, front}, 0.04f)
+                            .Paint(lot.accent)
+                            .Cone({table, 2.1f, front}, {table, 2.5f, front}, 1.1f, 0.05f, 8);
+                    }
+                    break;
+                case CityPlaceKind::ShopCars:
+                    for (const float place : {-2.6f, 2.6f})
+                        paint.At({place, 0, front + 0.6f}, Yaw(90),
+                                 [&] { paint.Append(*CarMesh(place < 0 ? Red : Teal)); });
+                    break;
+                case CityPlaceKind::Doctor:
+                    paint.Block(White, {-lot.width / 2 + 1.6f, 1, front}, {2.6f, 2, 1.6f}, 0.3f)
+                        .Slab(Red, {-lot.width / 2 + 1.6f, 1.2f, front + 0.82f}, {0.9f, 0.3f, 0.02f})
+                        .Slab(Red, {-lot.width / 2 + 1.6f, 1.2f, front + 0.82f}, {0.3f, 0.9f, 0.02f});
+                    break;
+                case CityPlaceKind::School:
+                    paint.Drum(Steel, {lot.width / 2 - 1, 0, front}, 0.06f, 6, 6)
+                        .Slab(Blue, {lot.width / 2 - 0.4f, 5.5f, front}, {1.2f, 0.8f, 0.04f});
+                    paint.Slab(Gold, {0, 0.02f, front + 1}, {lot.width - 2, 0.04f, 3});
+                    break;
+                case CityPlaceKind::Police:
+                    paint.Block(Blue, {0, lot.height + 0.6f, 0}, {1, 0.6f, 1}, 0.2f);
+                    paint.Slab(Blue, {0, 0.6f, lot.depth / 2 + 0.06f}, {lot.width - 0.4f, 0.3f, 0.04f});
+                    break;
+                case CityPlaceKind::Gym:
+                    for (const float place : {-2.f, 2.f})
+                        paint.At({place, 0.25f, front}, engine::NoRotation, [&] { Dumbbell(paint); });
+                    break;
+                case CityPlaceKind::Library:
+                    paint.Drum(Stone, {-1.5f, 0, front}, 0.4f, 0.9f, 10).Drum(Stone, {1.5f, 0, front}, 0.4f, 0.9f, 10);
+                    break;
+                case CityPlaceKind::NightClub:
+                    paint.Slab(Purple, {0, 0.03f, front}, {3, 0.06f, 3.4f});
+                    for (const float post : {-1.5f, 1.5f})
+                        paint.Drum(Gold, {post, 0, front + 1.4f}, 0.08f, 1, 6);
+                    paint.Rod(Red, {-1.5f, 0.9f, front + 1.4f}, {1.5f, 0.9f, front + 1.4f}, 0.05f);
+                    break;
+                case CityPlaceKind::GasStation:
+                    for (const float pump : {-2.f, 2.f})
+                        paint.Block(Red, {pump, 0.8f, front + 1}, {0.7f, 1.6f, 0.5f}, 0.12f);
+                    paint.Slab(White, {0, 4.2f, front + 1}, {lot.width, 0.3f, 4})
+                        .Drum(White, {-lot.width / 2 + 0.6f, 0, front + 1}, 0.15f, 4.2f, 6)
+                        .Drum(White, {lot.width / 2 - 0.6f, 0, front + 1}, 0.15f, 4.2f, 6);
+                    break;
+                default: break;
+                }
+            });
+            Object& body =
+                Body(block, fmt::format("{}", lot.title), world, {lot.width, lot.height, lot.depth}, yaw, lot.kind);
+            MapPointer(body, lot.title, lot.height);
+        }
+        // The walkway's lamps and benches before the shops.
+        for (float at = -16; at <= 16; at += 8)
+            paint.OnLot({at, 0, 16 - 0.8f}, 0, [&] { Lamp(paint); });
+        paint.OnLot({-4, 0, 16 - 1.6f}, 180, [&] { Bench(paint); });
+        paint.OnLot({4, 0, 16 - 1.6f}, 180, [&] { Bench(paint); });
+        Object& mesh = Renderer(block, blockName + "Mesh", paint);
+        mesh.SetLocalPosition(centre);
+        mesh.SetLocalRotation(Yaw(yaw));
+    };
+
+    using K = CityPlaceKind;
+    // Facing the park: the lots' fronts look towards the centre.
+    street("MainStreet", {0, 0, 50}, 180,
+           {{K::ShopClothes, "Clothes Shop", 8, 7, 4.6f, 0xF9D2E2, Pink, Shirt},
+            {K::CoffeeShop, "Coffee Shop", 7, 7, 4.2f, 0xF6E2C6, 0x8A5A3C, Cup},
+            {K::Bank, "Bank", 9, 8, 7.4f, 0xE9EEF7, 0x4E7BD9, Coin},
+            {K::FastFood, "Fast Food", 7, 7, 4.2f, 0xFFE9A8, Red, BurgerSign}});
+    street("HealthStreet", {0, 0, -50}, 0,
+           {{K::Doctor, "Doctor", 9, 8, 7.4f, 0xFFFFFF, Red, Cross},
+            {K::Library, "Library", 8, 7, 5.6f, 0xDCE9F9, Blue, Book},
+            {K::HairDresser, "Hair Dresser", 7, 7, 4.2f, 0xE7DDFB, Purple, Scissors},
+            {K::Gym, "Gym", 8, 8, 5.0f, 0xD8F0E4, Teal, Dumbbell}});
+    street("LeisureStreet", {50, 0, 0}, -90,
+           {{K::ShopCars, "Car Store", 10, 8, 5.0f, 0xE4F1FB, Red, CarSign},
+            {K::Pub, "Pub", 7, 7, 4.4f, 0xE9CFA8, 0x3F8F5F, Mug},
+            {K::Bar, "Bar", 7, 7, 4.4f, 0xF9D7C4, Pink, Cocktail},
+            {K::NightClub, "Night Club", 8, 8, 5.2f, 0xD3C6F3, Purple, DiscoBall}});
+    street("CivicStreet", {-50, 0, 0}, 90,
+           {{K::School, "School", 10, 8, 6.2f, 0xFCE7B4, Orange, Book},
+            {K::Police, "Police", 8, 8, 6.2f, 0xDCE6F7, Blue, Star},
+            {K::Cinema, "Cinema", 8, 8, 6.4f, 0xF6D2D2, Red, Star},
+            {K::Government, "Government", 8, 8, 7.4f, 0xF1EFE8, Gold, Coin}});
+    street("OutskirtStreet", {-50, 0, -50}, 45,
+           {{K::GasStation, "Gas Station", 9, 6, 4.0f, 0xFFF3D6, Red, CarSign},
+            {K::College, "College", 9, 8, 7.4f, 0xE2ECF9, Blue, Book},
+            {K::Office, "Office", 8, 8, 9.8f, 0xDDE7EE, Teal, Coin}});
+
+    // The homes, in the three other corners: numbered houses and blocks of flats round a lawn.
+    int number = 1;
+    const auto homes = [&](std::string blockName, Vec3 centre) {
+        BlockPainter paint;
+        Object& block = Object::Create(blockName, &buildings);
+        const Vec3 places[] = {{-9, 0, 9}, {0, 0, 9}, {9, 0, 9}, {-9, 0, -9}, {9, 0, -9}};
+        const float yaws[] = {0, 0, 0, 180, 180};
+        for (int house = 0; house < 5; ++house) {
+            const int own = number++;
+            const uint32_t walls = HouseWalls[own % std::size(HouseWalls)];
+            const uint32_t roof = RoofColours[own % std::size(RoofColours)];
+            paint.OnLot(places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), yaws[house],
+                        [&] { paint.House(6, 6, walls, roof, own); });
+            Object& body = Body(block, fmt::format("House_{}", own),
+                                centre + places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), {6, 4.5f, 6},
+                                yaws[house], K::House, {own});
+            MapPointer(body, fmt::format("House {}", own), 5.6f);
+        }
+        const std::vector<int> flats = {number, number + 1};
+        number += 2;
+        paint.OnLot({0, 0, -9.5f}, 180,
+                    [&] { paint.Flats(7, 7, 9.6f, HouseWalls[(number + 3) % std::size(HouseWalls)]); });
+        Object& body = Body(block, fmt::format("Flats_{}_{}", flats[0], flats[1]), centre + Vec3(0, 0, -9.5f),
+                            {7, 9.6f, 7}, 180, K::Flats, flats);
+        MapPointer(body, fmt::format("Flats {}-{}", flats[0], flats[1]), 9.6f);
+        Object& mesh = Renderer(block, blockName + "Mesh", paint);
+        mesh.SetLocalPosition(centre);
+    };
+    homes("MapleCorner", {-50, 0, 50});
+    homes("BirchCorner", {50, 0, 50});
+    homes("WillowCorner", {50, 0, -50});
+
+    // The park: paths, a fountain, a pond, a playground and benches under trees.
+    Object& park = Object::Create("Park", &buildings);
+    {
+        TownPainter paint;
+        paint.Slab(Pavement, {0, 0.16f, 0}, {3, 0.04f, 38}).Slab(Pavement, {0, 0.161f, 0}, {38, 0.04f, 3});
+        paint.Paint(Pavement).Cylinder({0, 0.12f, 0}, {0, 0.17f, 0}, 6, 24);
+        paint.Paint(Stone).Cylinder({0, 0.1f, 0}, {0, 0.7f, 0}, 3.2f, 20);
+        paint.Paint(Water).Cylinder({0, 0.1f, 0}, {0, 0.72f, 0}, 2.8f, 20);
+        paint.Drum(Stone, {0, 0.7f, 0}, 0.35f, 1.5f, 10).Paint(Stone).Cylinder({0, 2.2f, 0}, {0, 2.35f, 0}, 1.1f, 14);
+        paint.Paint(Water).Ellipsoid({0, 2.5f, 0}, {0.5f, 0.35f, 0.5f}, 8);
+        paint.Paint(Water).Ellipsoid({11, 0.16f, -11}, {5, 0.06f, 3.6f}, 16);
+        paint.Paint(0xFFFFFF).Ellipsoid({12, 0.3f, -11}, {0.35f, 0.22f, 0.25f}, 6);
+        paint.Ball(Gold, {12.35f, 0.42f, -11}, 0.1f, 5);
+        // The playground: a slide, swings and a sandpit.
+        paint.Slab(0xF3DDA0, {-11, 0.17f, -11}, {7, 0.06f, 6});
+        paint.Block(Red, {-13, 1, -11}, {1.4f, 2, 1.4f}, 0.15f).Slab(Gold, {-11, 1, -11}, {3.2f, 0.12f, 1});
+        paint.At({-11, 1, -11}, engine::Euler(0, 0, -30), [&] { paint.Slab(Gold, {0, 0, 0}, {3.4f, 0.1f, 1}); });
+        for (const float x : {-9.5f, -8.f}) {
+            paint.Rod(Blue, {x - 0.6f, 0, -9}, {x, 2.4f, -9}, 0.06f).Rod(Blue, {x + 0.6f, 0, -9}, {x, 2.4f, -9}, 0.06f);
+        }
+        paint.Rod(Blue, {-10.1f, 2.4f, -9}, {-7.4f, 2.4f, -9}, 0.06f).Slab(Red, {-8.8f, 0.6f, -9}, {0.6f, 0.08f, 0.3f});
+        for (const Vec3 place : {Vec3(-4, 0, 6), Vec3(4, 0, -6), Vec3(6, 0, 4), Vec3(-6, 0, -4)})
+            paint.At(place, Yaw(place.x > 0 ? -90.f : 90.f), [&] { Bench(paint); });
+        for (const Vec3 flower : {Vec3(-14, 0, 12), Vec3(14, 0, 12), Vec3(-4, 0, 14), Vec3(5, 0, -15)})
+            for (int petal = 0; petal < 9; ++petal)
+                paint.Ball(petal % 3 == 0   ? Pink
+                           : petal % 3 == 1 ? Gold
+                                            : 0xFFFFFF,
+                           flower + Vec3((petal % 3) * 0.6f - 0.6f, 0.3f, (petal / 3) * 0.6f - 0.6f), 0.22f, 5);
+        Renderer(park, "ParkMesh", paint);
+        Object& fountain = Object::Create("Fountain", &park);
+        fountain.SetTag("Item");
+        fountain.Add<engine::Collider>(engine::ColliderShape::Box({6.4f, 1.2f, 6.4f}, {0, 0.6f, 0}));
+        Object& pond = Object::Create("Pond", &park);
+        pond.SetLocalPosition({11, 0, -11});
+        pond.Add<engine::Collider>(engine::ColliderShape::Box({9, 0.5f, 6}, {0, 0.25f, 0}));
+    }
+
+    // Trees and street lamps: one mesh each, drawn once per place.
+    Object& trees = Object::Create("Trees", &root);
+    town.trees = trees;
+    {
+        std::vector<engine::MeshInstance> places;
+        const auto plant = [&](Vec3 at, float scale, uint32_t tint) {
+            places.push_back({at, Yaw(at.x * 37 + at.z * 11), Vec3(scale), engine::Color::FromHex(tint)});
+        };
+        for (const Vec3 at : {Vec3(-15, 0, 15), Vec3(15, 0, 15), Vec3(-15, 0, -4), Vec3(15, 0, 3), Vec3(-3, 0, -15),
+                              Vec3(3, 0, 15), Vec3(16, 0, -16), Vec3(-16, 0, 4), Vec3(8, 0, 9), Vec3(-8, 0, 9)})
+            plant(at, 1.1f, 0xFFFFFF);
+        for (const float line : RoadLines)
+            for (float at = -70; at <= 70; at += 14) {
+                if (std::ranges::any_of(RoadLines, [&](float other) { return std::abs(at - other) < 9; }))
+                    continue;
+                for (const float side : {-1.f, 1.f}) {
+                    const float offset = line + side * (RoadWidth / 2 + 1.4f);
+                    if (std::abs(offset) > HalfTown - 1)
+                        continue;
+                    plant({at, 0, offset}, 0.8f, (static_cast<int>(at) & 8) ? 0xFFFFFF : 0xE6F5C8);
+                    plant({offset, 0, at + 7}, 0.8f, (static_cast<int>(at) & 8) ? 0xE6F5C8 : 0xFFFFFF);
+                }
+            }
+        // A ring of woods round the town, so that it never ends in bare ground.
+        for (int ring = 0; ring < 3; ++ring)
+            for (float along = -HalfTown - 10; along <= HalfTown + 10; along += 9) {
+                const float edge = HalfTown + 6 + ring * 8;
+                const float shift = ring * 3.f;
+                for (const Vec3 at : {Vec3(along + shift, 0, edge), Vec3(along - shift, 0, -edge),
+                                      Vec3(edge, 0, along - shift), Vec3(-edge, 0, along + shift)})
+                    plant(at, 1.3f + ring * 0.2f, ring % 2 ? 0xD8EFC0 : 0xFFFFFF);
+            }
+        TownPainter tree;
+        Tree(tree, Leaves);
+        tree.Ball(LeavesLight, {0.3f, 3.9f, 0.4f}, 0.7f, 6);
+        auto& renderer = Object::Create("TreeInstances", &trees).Add<engine::MeshRenderer>(tree.Finish());
+        renderer.instances = std::move(places);
+    }
+    town.playerSpawn = {0, 0, -9};
+    for (const float line : RoadLines) {
+        town.roadRectangles.push_back({{-HalfTown, line - RoadWidth / 2}, {HalfTown, line + RoadWidth / 2}});
+        town.roadRectangles.push_back({{line - RoadWidth / 2, -HalfTown}, {line + RoadWidth / 2, HalfTown}});
+    }
+
+    // Traffic: both directions of the inner ring and of the outer ring. Cars keep to the right.
+    const auto ring = [](float half, bool clockwise) {
+        const float lane = half + (clockwise ? 2.4f : -2.4f);
+        std::vector<Vec3> points = {{-lane, 0, -lane}, {-lane, 0, lane}, {lane, 0, lane}, {lane, 0, -lane}};
+        if (!clockwise)
+            std::ranges::reverse(points);
+        return points;
+    };
+    town.lanes = {ring(25, true), ring(25, false), ring(75, true), ring(75, false)};
+    return town;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,71 @@
+#include "scripts/city_scene/traffic/traffic_system.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr float Braking = 14, Accelerating = 4;
+
+} // namespace
+
+std::vector<TrafficCar*> TrafficSystem::AllVehicles()
+{
+    return engine::World::FindAll<TrafficCar>();
+}
+
+void TrafficSystem::RemoveVehicle(TrafficCar& car)
+{
+    car.SetEnabled(false);
+    car.Remove();
+}
+
+// Anything solid a few metres ahead of the bonnet, other than the road and the car itself: a person, another car.
+bool TrafficCar::IsWayBlocked() const
+{
+    const engine::Vec3 ahead = Owner().Position() + Owner().Forward() * 4.2f + engine::Vec3(0, 0.9f, 0);
+    for (const Handle<engine::Collider>& collider : engine::Physics::OverlapSphere(ahead, 1.9f)) {
+        if (!collider || collider->IsTrigger())
+            continue;
+        const engine::Object& other = collider->Owner();
+        if (&other == &Owner() || other.Tag() == "Ground" || other.Tag() == "Building")
+            continue;
+        return true;
+    }
+    return false;
+}
+
+void TrafficCar::Update()
+{
+    const float seconds = engine::Clock::DeltaTime();
+    if (lane.size() < 2 || seconds <= 0)
+        return;
+    const bool mustStop = isStoppedByOrder || IsWayBlocked();
+    speed = mustStop ? std::max(0.f, speed - Braking * seconds) : std::min(cruiseSpeed, speed + Accelerating * seconds);
+    engine::Vec3 position = Owner().Position();
+    float travel = speed * seconds;
+    while (travel > 0) {
+        const engine::Vec3 target = lane[nextPoint % lane.size()];
+        const engine::Vec3 way = target - position;
+        const float left = glm::length(way);
+        if (left <= travel) {
+            position = target;
+            travel -= left;
+            nextPoint = (nextPoint + 1) % lane.size();
+            continue;
+        }
+        position += way / left * travel;
+        travel = 0;
+    }
+    const engine::Vec3 heading = lane[nextPoint % lane.size()] - position;
+    Owner().SetPosition(position);
+    if (glm::length(engine::Vec2(heading.x, heading.z)) > 0.01f) {
+        const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+        const engine::Quat wanted = engine::Euler(0, yaw, 0);
+        Owner().SetRotation(glm::slerp(Owner().Rotation(), wanted, std::min(1.f, seconds * 6)));
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

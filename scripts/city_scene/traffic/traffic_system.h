@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One car of the town's traffic. It follows its lane round and round, brakes for whatever stands close ahead and
+// drives on once the way is clear. Taken out of the traffic, it stays parked where it stopped.
+class TrafficCar : public engine::Component {
+public:
+    TrafficCar(std::vector<engine::Vec3> lane, size_t nextPoint, float cruiseSpeed)
+        : lane(std::move(lane)), nextPoint(nextPoint), cruiseSpeed(cruiseSpeed)
+    {}
+
+    void StopDriving() { isStoppedByOrder = true; }
+    void ContinueDriving() { isStoppedByOrder = false; }
+    bool IsDriving() const { return speed > 0.05f; }
+    bool IsStoppedByOrder() const { return isStoppedByOrder; }
+    float Speed() const { return speed; }
+
+private:
+    void Update() override;
+    bool IsWayBlocked() const;
+
+    std::vector<engine::Vec3> lane;
+    size_t nextPoint;
+    float cruiseSpeed;
+    float speed = 0;
+    bool isStoppedByOrder = false;
+};
+
+// The traffic of the running scene.
+class TrafficSystem {
+public:
+    static std::vector<TrafficCar*> AllVehicles();
+
+    // The car leaves the traffic for good, and stands where it is.
+    static void RemoveVehicle(TrafficCar& car);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,242 @@
+#include "engine/core/clock.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::World;
+using Mode = CityGeneralSceneManager::ActiveSceneMode;
+constexpr const char* City = SharedConstants::SceneNames::CityGeneralPrototypeScene;
+constexpr const char* Main = SharedConstants::SceneNames::ViewMainScene;
+
+class CityShell : public testing::Test {
+protected:
+    void SetUp() override { GivenLife(20); }
+
+    // As a feature sends the player there: the mode first, then the load.
+    static void Enter(Mode mode = Mode::City)
+    {
+        CityGeneralSceneManager::ActiveScene() = mode;
+        World::LoadScene(City);
+        test::StepSeconds(1.5f);
+    }
+
+    static void DismissHint()
+    {
+        if (test::Shows("Player Movement")) {
+            ASSERT_TRUE(test::TapText("OK"));
+        }
+        test::StepSeconds(0.5f);
+    }
+
+    static HUDScript& Hud() { return *HUDScript::Instance(); }
+
+    // A tap on a building of the town, as the finger's ray would hand it over.
+    static void TapBuilding(std::string_view name)
+    {
+        engine::Object* building = World::FindByName(name);
+        ASSERT_NE(building, nullptr) << name;
+        engine::RayHit hit;
+        hit.collider = building->Get<engine::Collider>();
+        hit.point = building->Position();
+        World::Find<ItemInteraction>()->InteractWithItem(hit);
+        test::StepSeconds(0.5f);
+    }
+};
+
+TEST_F(CityShell, TheHudShowsWhoThePlayerIsAndTheHintComesOnlyOnTheFirstVisit)
+{
+    CharacterService::GET_MainCharacterData()->CharacterFinancesData()->SetBankBalance(1234567);
+    Enter();
+    EXPECT_EQ(World::SceneName(), City);
+    EXPECT_TRUE(test::Shows("Player Movement"));
+    DismissHint();
+    EXPECT_TRUE(test::Shows("Age 20"));
+    EXPECT_TRUE(test::Shows("$1,234,567"));
+    EXPECT_FALSE(test::Shows("(Personal)"));
+
+    World::LoadScene(Main);
+    test::StepSeconds(1);
+    Enter();
+    EXPECT_FALSE(test::Shows("Player Movement"));
+}
+
+TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
+{
+    Enter();
+    DismissHint();
+    for (const int health : {19, 20, 39, 40}) {
+        CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(health);
+        Hud().SetHealthBarValue(0.5f);
+        EXPECT_TRUE(test::Shows(fmt::format("{}%", health))) << health;
+        EXPECT_FLOAT_EQ(Hud().GetHealthBarValue(), 0.5f);
+    }
+}
+
+TEST_F(CityShell, LeavingAsksFirstAndYesIsBackOnTheMainScreenInAboutASecond)
+{
+    Enter();
+    DismissHint();
+    ASSERT_TRUE(test::Tap("CloseBtn"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Go To Main Story Screen"));
+    ASSERT_TRUE(test::TapText("No"));
+    test::StepSeconds(2);
+    EXPECT_EQ(World::SceneName(), City);
+    EXPECT_FALSE(test::Shows("Go To Main Story Screen"));
+
+    ASSERT_TRUE(test::Tap("CloseBtn"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(0.8f);
+    EXPECT_EQ(World::SceneName(), City);
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(World::SceneName(), Main);
+}
+
+TEST_F(CityShell, AModeTheSceneCannotShowSendsThePlayerBack)
+{
+    for (const Mode mode : {Mode::Main, Mode::RunAwayFromBullies, Mode::Business}) {
+        Enter(mode);
+        test::StepSeconds(1);
+        EXPECT_EQ(World::SceneName(), Main) << engine::NameOf(mode);
+    }
+}
+
+TEST_F(CityShell, ASecondVisitWithoutANewModeShowsTheModeOfTheFirst)
+{
+    Enter(Mode::City);
+    World::LoadScene(Main);
+    test::StepSeconds(1);
+    World::LoadScene(City);
+    test::StepSeconds(2);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::City);
+    EXPECT_EQ(World::SceneName(), City);
+}
+
+TEST_F(CityShell, TheMapStopsTimeAndReturnStartsItAgainHoweverOftenTheModeChanged)
+{
+    Enter();
+    DismissHint();
+    CitySceneManager& manager = *CitySceneManager::Instance();
+    manager.EnableMode(SceneMode::City, false);
+    manager.EnableMode(SceneMode::House, false);
+    manager.EnableMode(SceneMode::City, false);
+    ASSERT_TRUE(test::Tap("MinimapBtn"));
+    test::StepSeconds(0.3f);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    EXPECT_TRUE(test::Shows("Paused"));
+    EXPECT_FALSE(test::Tap("CloseBtn"));
+    ASSERT_TRUE(test::Tap("ReturnBtn"));
+    test::StepFrames();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_FALSE(test::Shows("Paused"));
+    EXPECT_TRUE(test::Tap("CloseBtn"));
+}
+
+TEST_F(CityShell, EachKindOfBuildingAnswersATap)
+{
+    Enter();
+    DismissHint();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Clothes Shop", "Do you want to go shopping for clothes?"},
+        {"Car Store", "Do you want to go shopping for cars?"},
+        {"Doctor", "Do you want to visit a doctor?"},
+        {"Bank", "Do you want to visit the bank?"},
+        {"School", "This facility is closed for quarantine."},
+        {"House_3", "House: 3"},
+        {"Flats_6_7", "Flats: 6, 7,"},
+        {"Office", "This is a private property."},
+    };
+    for (const auto& [building, text] : cases) {
+        TapBuilding(building);
+        EXPECT_TRUE(test::Shows(text)) << building;
+        engine::Inspector::PressEscape();
+        if (test::Shows("No"))
+            test::TapText("No");
+        if (test::Shows("OK"))
+            test::TapText("OK");
+        test::StepSeconds(0.5f);
+    }
+}
+
+TEST_F(CityShell, YesAtTheClothesShopOpensItsList)
+{
+    Enter();
+    DismissHint();
+    TapBuilding("Clothes Shop");
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(0.6f);
+    EXPECT_TRUE(test::Shows("Hats"));
+}
+
+TEST_F(CityShell, TheStickSaturatesEachAxisOnItsOwnAndIgnoresLessThanAPoint)
+{
+    Enter();
+    DismissHint();
+    auto& knob = *World::FindByName("Joystick")->Get<JoystickTovrenna>();
+    const engine::Vec2 rest = Hud().Find("JoystickPad").Rect().Center();
+    const std::tuple<engine::Vec2, float, float> cases[] = {
+        {{200, -200}, 1, 1}, {{25, 0}, 0.5f, 0}, {{0.9f, 0.9f}, 0, 0}, {{-80, 30}, -1, -0.6f}};
+    for (const auto& [offset, horizontal, vertical] : cases) {
+        knob.OnDrag(rest + offset);
+        EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), horizontal);
+        EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), vertical);
+    }
+    knob.OnPointerUp();
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0);
+}
+
+TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
+{
+    Enter();
+    DismissHint();
+    engine::Object& player = World::Find<PlayerCharacter>()->Owner();
+    const engine::ScreenRect ground = Hud().Find("Ground").Rect();
+    const engine::Vec2 ahead(ground.x + ground.width / 2, ground.y + ground.height * 0.3f);
+    const engine::Vec3 before = player.Position();
+    engine::Inspector::TapAt(ahead);
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(before, player.Position()), 0.2f);
+
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(2);
+    engine::Inspector::ReleaseAt(ahead);
+    test::StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(before, player.Position()), 3);
+}
+
+TEST_F(CityShell, VisitsLeaveTheObjectCountFlat)
+{
+    const auto visit = [] {
+        Enter();
+        World::LoadScene(Main);
+        test::StepSeconds(1);
+        return World::ObjectCount();
+    };
+    visit();
+    const int after = visit();
+    for (int time = 0; time < 3; ++time)
+        visit();
+    EXPECT_EQ(visit(), after);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
