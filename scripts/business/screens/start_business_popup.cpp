@@ -10,6 +10,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -192,9 +193,10 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     Globals().IS_BUSINESS_ACTIVE = true;
     ActiveSceneMode() = SceneMode::Business;
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    if (engine::World::HasScene(SharedConstants::SceneNames::CityGeneralPrototypeScene))
+    if (CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business)) {
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
         MainSceneTransitionManager::LoadCity();
-    else {
+    } else {
         // Without the 3D office the player stays on the main screen, where the new occupation shows, and the
         // company opens there.
         ActiveSceneMode() = SceneMode::Main;

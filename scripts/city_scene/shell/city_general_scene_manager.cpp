@@ -40,6 +40,19 @@ CityGeneralSceneManager::Registration::Registration(ActiveSceneMode mode, Locati
     Locations()[mode] = std::move(build);
 }
 
+bool CityGeneralSceneManager::CanShowMode(ActiveSceneMode mode)
+{
+    switch (mode) {
+    case Mode::City:
+    case Mode::CityHappening: return true;
+    case Mode::Main:
+    case Mode::RunAwayFromBullies:
+    case Mode::House:
+    case Mode::UniqueProfession: return false;
+    default: return Locations().contains(mode);
+    }
+}
+
 CityGeneralSceneManager* CityGeneralSceneManager::Instance()
 {
     return engine::World::Find<CityGeneralSceneManager>();
@@ -76,8 +89,11 @@ void CityGeneralSceneManager::LoadActiveScene()
         // TODO(city): the player is put into the house (PlayerCharacter::SpawnPlayerInHouse).
         return RefuseMode();
     case Mode::Business:
-        // TODO(business): the office spawn routine, ActivateBusiness and the business HUD.
-        return RefuseMode();
+        // The office registers its location: its spawn routine, ActivateBusiness and the business HUD.
+        buttons(true, true);
+        if (!PrepareLocation(mode))
+            return RefuseMode();
+        return ToggleSunLight(true);
     case Mode::DrivingTest:
         Show(parts.cityHappeningsScripts, true);
         buttons(false, false);

@@ -22,6 +22,9 @@ public:
     // The mode of the next or current visit. Nothing resets it when the scene is left.
     static ActiveSceneMode& ActiveScene();
 
+    // Whether a load in that mode shows it, rather than sending the player straight back.
+    static bool CanShowMode(ActiveSceneMode mode);
+
     // The areas whose locations live elsewhere register how their mode is prepared: the location is created at the
     // mode's spawn point, under the scene's holder of locations. A mode without a registration is refused.
     using LocationBuilder = std::function<void(CityGeneralSceneManager& manager, engine::Object& spawnPoint)>;

@@ -91,6 +91,8 @@ void MainBottomPanelController::LoadCityScene()
 
 void MainBottomPanelController::ShowHouse()
 {
+    if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::House))
+        return ShowComingSoon(); // TODO(city): the home, once the scene can show it.
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::House;
     ActiveSceneMode() = SceneMode::House;
     MainSceneTransitionManager::LoadCity();

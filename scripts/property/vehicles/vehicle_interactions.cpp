@@ -1,4 +1,6 @@
 #include "scripts/property/vehicles/vehicle_interactions.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -251,7 +253,8 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
         Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
         Globals().HOUSE_CAR_PREFAB_NAME = car->PrefabName();
         Steps::RecordAction(VehicleAsset_DriveCar, Success, InteractWithType::Car, car->UID());
-        // TODO(city): set the scene's mode to City.
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        ActiveSceneMode() = SceneMode::City;
         MainSceneTransitionManager::LoadCity();
     };
     Steps::Confirm("Drive Car", "Do you want to take you car for a drive? \n (Open city)",
