@@ -88,7 +88,7 @@ void SocialMediaListView::SetupCells()
         const SocialMediaPlatform& account = *platformsActive.at(index);
         cell.SetText(fmt::format("{} ({})", TypeName(account), account.Username()))
             .SetImage(account.IconPath())
-            .Set("subtitle", "Followers: " + engine::FormatNumber(account.FollowersCount()))
+            .Set("subtitle", "Followers: " + engine::FormatGrouped(account.FollowersCount()))
             .Set("detail", account.IsActive() ? "Active" : "Offline")
             .Set("muted", !account.IsActive());
         cell.Find("Verified").SetVisible(account.IsVerified());
