@@ -109,7 +109,17 @@ Ref<SportTeam> SportspersonSystem::GetMyTeam()
     const auto& career = Player()->UniqueProfessionSportspersonData();
     Ref<SportTeam> team;
     if (career)
-        VisitSportRecord(*career, career->SportType(), false, [&](auto& record) { team = record.MyTeam(); });
+        VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
+            // A team that its league does not list, as a damaged save may leave, is no team.
+            const auto* list = LeagueList(record, career->LeagueType());
+            const Ref<SportTeam>& mine = record.MyTeam();
+            if (mine && list && std::ranges::any_of(*list, [&](const Ref<SportTeam>& listed) {
+                    return listed && listed->TeamName() == mine->TeamName();
+                }))
+                team = mine;
+            else if (mine)
+                engine::Log("The sportsperson's team " + mine->TeamName() + " is in no league list");
+        });
     return team;
 }
 
@@ -321,6 +331,12 @@ void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
     const auto& career = Player()->UniqueProfessionSportspersonData();
     if (!career || !career->IsActive())
         return;
+    // A contract read from a damaged save still runs a year.
+    if (career->ContractYears() < 1) {
+        engine::Log("The sportsperson's contract had " + std::to_string(career->ContractYears()) +
+                    " years; it runs one");
+        career->SetContractYears(1);
+    }
     career->ProcessYearlyCareerProgress();
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -179,6 +179,28 @@ TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), queued);
 }
 
+TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
+{
+    const SportTeams teams = Table(Football, League::ProAmericanFootballLeague);
+    Sign(Football, League::ProAmericanFootballLeague, teams[2], "Kicker", 2, 4'000'000);
+    auto& career = *player->UniqueProfessionSportspersonData();
+    career.SetContractYears(0);
+    career.SportFootball()->SetMyTeam(New<SportTeam>("Nowhere Nomads", Football, League::ProAmericanFootballLeague,
+                                                     "Boston", "United States of America", "i", 1,
+                                                     teams[0]->CurrentSeason()));
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::ProcessYearlyAlgorithms_SportspersonProfession();
+    EXPECT_FALSE(System::GetMyTeam());
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+    EXPECT_EQ(career.ContractYears(), 1);
+
+    // Without its league list the season makes no table, and nothing is lost.
+    career.SportFootball()->AllTeamsProAmericanFootballLeague().clear();
+    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_TRUE(career.SportFootball()->AllTeamsProAmericanFootballLeague().empty());
+}
+
 TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
 {
     struct Case {
