@@ -2,12 +2,15 @@
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/business_employees_list.h"
+#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/business/screens/start_business_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 
@@ -79,6 +82,13 @@ const InteractionRows tables[] = {
         Runs(Business_SellCompany, Service::ExecuteInteraction_SellCompany),
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
         Opens<BusinessOfficeEquipmentController>(Business_OfficeEquipment),
+        Opens<TakeOutMoneyPopupController>(Business_TakeOutMoney),
+        Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
+        {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {
+             BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true,
+                                                         BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
+                 .SetupControllerAndSpawnView();
+         }, InteractionRow::Kind::Passage},
         ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
     }},
     {Menu::BusinessItemEquipment, {
@@ -88,6 +98,9 @@ const InteractionRows tables[] = {
         Opens<BusinessShopListController>(ShopBusinessMenu_Appliances, ShopBusinessMenu_Appliances),
         Opens<BusinessShopListController>(ShopBusinessMenu_Furniture, ShopBusinessMenu_Furniture),
         Opens<BusinessShopListController>(ShopBusinessMenu_Decorations, ShopBusinessMenu_Decorations),
+    }},
+    {Menu::BusinessSharesAndInvestors, {
+        Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
     }},
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),

@@ -1,5 +1,6 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "tools/pilot/arranged_business.h"
@@ -101,6 +102,10 @@ const Shortcut Owns("business-owns", [](Words words) {
     if (owned != words.Number(0))
         throw std::runtime_error("the company owns " + std::to_string(owned) + " of " + words.Text(1));
 });
+
+// open business-invest: the investment popup, which the shares and investors view leads to.
+const Shortcut Invest("business-invest",
+                      [](Words) { BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView(); });
 
 // open first-employee: the details of the company's first employee, as their card in the staff list opens them.
 const Shortcut FirstEmployee("first-employee", [](Words) {

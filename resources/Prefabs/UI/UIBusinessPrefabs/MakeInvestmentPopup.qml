@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    title: "Make Investment"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_transferMoney"
+    spacing: Theme.gap
+    footer: Button { objectName: "Transfer"; text: "Invest" }
+
+    Well {
+        DetailLine { objectName: "PersonalAccount"; label: "Personal Account" }
+        DetailLine { objectName: "BusinessAccount"; label: "Company Account" }
+    }
+    SectionHeader { text: "Amount" }
+    TextField { objectName: "Amount"; numeric: true; maxLength: 15; placeholder: "0" }
+}

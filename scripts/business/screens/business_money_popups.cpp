@@ -1,0 +1,110 @@
+#include "scripts/business/screens/business_money_popups.h"
+
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <climits>
+
+namespace TOVRENNA_FILES::Scripts {
+
+void TakeOutMoneyPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, false);
+}
+
+void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, true);
+}
+
+void BusinessMoneyTransferPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    // Whichever company's menu opened the popup is the one the money goes to or comes from.
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    Find("PersonalAccount")
+        .SetText(BusinessDataService::Money(
+            CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()));
+    if (businessData)
+        Find("BusinessAccount")
+            .SetText(BusinessDataService::Money(businessData->BusinessFinances()->BankAccountBusiness()));
+    Find("Transfer").OnTap([this] { TransferBtnClicked(); });
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+void BusinessMoneyTransferPopupView::TransferBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const auto amount = engine::ParseInteger(Find("Amount").TypedText());
+    if (!businessData || !amount)
+        return Owner().Destroy();
+    if (*amount < 0)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+    const int64_t available = isInvestment
+                                  ? CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()
+                                  : businessData->BusinessFinances()->BankAccountBusiness();
+    if (available < *amount)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+    if (*amount > 0) {
+        if (isInvestment)
+            InteractionBusinessService::ExecuteInteraction_MakeInvestment(businessData, *amount);
+        else
+            InteractionBusinessService::ExecuteInteraction_TakeOutMoney(businessData, *amount);
+    }
+    Owner().Destroy();
+}
+
+void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessChangeEmployeeSalaryPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessChangeEmployeeSalaryPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+        business && model.IsMainCharacterSalary)
+        Find("CurrentSalary")
+            .SetText(BusinessDataService::Money(business->BusinessFinances()->OwnerSalaryCost()) + " p/y");
+    Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+}
+
+void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const auto value = engine::ParseInteger(Find("Salary").TypedText());
+    if (!value || *value > INT_MAX || *value < INT_MIN)
+        return Owner().Destroy();
+    // A salary below nothing would pay the owner backwards.
+    if (*value < 0)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && business)
+        business->BusinessFinances()->SetOwnerSalaryCost(*value);
+    // TODO(warlord): the warlord's own salary from the military company.
+    CharacterService::SaveMainCharacterDataToFile();
+    SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" +
+                                                                    BusinessDataService::Money(*value) + " p/y");
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

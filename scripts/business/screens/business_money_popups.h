@@ -1,0 +1,78 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct TakeOutMoneyPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/TakeOutMoneyPopup";
+};
+
+class TakeOutMoneyPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    TakeOutMoneyPopupModel Model;
+};
+
+struct BusinessMakeInvestmentPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/MakeInvestmentPopup";
+};
+
+class BusinessMakeInvestmentPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessMakeInvestmentPopupModel Model;
+};
+
+// Money from the company in play to the owner, or from the owner into it. A negative amount moves nothing.
+class BusinessMoneyTransferPopupView : public BasePopupView {
+public:
+    explicit BusinessMoneyTransferPopupView(bool isInvestment) : isInvestment(isInvestment) {}
+
+private:
+    void Awake() override;
+    void TransferBtnClicked();
+
+    bool isInvestment;
+    Ref<BusinessData> businessData;
+};
+
+struct BusinessChangeEmployeeSalaryPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ChangeEmployeeSalaryPopup";
+    enum class ChangeSalaryViewType { Business, WarlordPMC };
+
+    Ref<TovrennaCharacter> EmployeeCharacter;
+    bool IsMainCharacterSalary = true;
+    ChangeSalaryViewType ViewType = ChangeSalaryViewType::Business;
+};
+
+class BusinessChangeEmployeeSalaryPopupController {
+public:
+    BusinessChangeEmployeeSalaryPopupController(Ref<TovrennaCharacter> person, bool isMainCharacterSalary,
+                                                BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType type)
+        : Model{std::move(person), isMainCharacterSalary, type}
+    {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessChangeEmployeeSalaryPopupModel Model;
+};
+
+// The owner's yearly salary from the company in play.
+class BusinessChangeEmployeeSalaryPopupView : public BasePopupView {
+public:
+    explicit BusinessChangeEmployeeSalaryPopupView(BusinessChangeEmployeeSalaryPopupModel model)
+        : model(std::move(model))
+    {}
+
+private:
+    void Awake() override;
+    void EditSalaryBtnClicked();
+
+    BusinessChangeEmployeeSalaryPopupModel model;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
