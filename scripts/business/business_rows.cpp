@@ -3,8 +3,10 @@
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
+#include "scripts/business/screens/business_office_locations.h"
 #include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/office_shop_list.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
@@ -83,6 +85,7 @@ const InteractionRows tables[] = {
         ActionsListController::RowOpening(Business_CompanySettings, ActionsViewType::BusinessMenuManageCompany),
         Opens<BusinessOfficeEquipmentController>(Business_OfficeEquipment),
         Opens<TakeOutMoneyPopupController>(Business_TakeOutMoney),
+        Opens<BusinessOfficeLocationsController>(Business_OfficesAndLocations),
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
         {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {
              BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true,
@@ -98,6 +101,9 @@ const InteractionRows tables[] = {
         Opens<BusinessShopListController>(ShopBusinessMenu_Appliances, ShopBusinessMenu_Appliances),
         Opens<BusinessShopListController>(ShopBusinessMenu_Furniture, ShopBusinessMenu_Furniture),
         Opens<BusinessShopListController>(ShopBusinessMenu_Decorations, ShopBusinessMenu_Decorations),
+    }},
+    {Menu::BusinessOffices, {
+        Opens<OfficeShopListController>(Business_OpenNewOffice, false, int64_t{0}),
     }},
     {Menu::BusinessSharesAndInvestors, {
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),

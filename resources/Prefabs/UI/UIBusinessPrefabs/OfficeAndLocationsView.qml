@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Offices & Locations"
+
+    Rows {
+        objectName: "Actions"
+        columns: 2
+
+        ActionTile {}
+    }
+    Label { objectName: "NoOffices"; visible: false; Layout.fillWidth: true; text: "The company rents no premises."; muted: true }
+    List {
+        objectName: "Offices"
+        spacing: Theme.gap
+
+        ListRow {
+            id: office
+
+            property string facts
+            property real condition: 0
+            property color conditionTint: Theme.good
+
+            below: [
+                Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true; wrapMode: Text.Wrap },
+                Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: office.condition; tint: office.conditionTint }
+            ]
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#include "scripts/business/screens/business_office_locations.h"
+
+#include "scripts/business/business_data_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* ExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
+constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
+
+engine::Color ConditionColour(int condition)
+{
+    using namespace SharedConstants::Colors;
+    if (condition >= 80)
+        return AppColorGreen;
+    return condition >= 40 ? AppColorOrange : AppColorRed;
+}
+
+void FillActions(Widget grid, const MenuEntries& entries, std::function<void(InteractionType)> run)
+{
+    grid.SetRows(engine::Count(entries), [&entries, run](Widget cell, int index) {
+        const auto& entry = entries.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([run, type = entry.InteractionType()] {
+                VibrationService::VibrateHaptic();
+                SoundService::PlaySound(Sounds::Button);
+                run(type);
+            });
+    });
+}
+
+void Closes(UIView& view)
+{
+    view.Find("Close").OnTap([&view] {
+        VibrationService::VibrateHaptic();
+        MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        view.Owner().Destroy();
+    });
+}
+
+} // namespace
+
+void BusinessOfficeLocationsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessOfficeLocationsView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessOfficeLocationsView::Awake()
+{
+    BaseInitialize();
+    Closes(*this);
+    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        offices = business->Offices();
+    actions = InteractionsStructureDataService::GetInteractions_BusinessOffices();
+    FillActions(Find("Actions"), actions,
+                [](InteractionType type) { InteractionsService::ExecuteInteractionActivity_BusinessOffices(type); });
+    Find("NoOffices").SetVisible(offices.empty());
+    Find("Offices").SetRows(engine::Count(offices), [this](Widget row, int index) {
+        const Ref<BuildingOfficeData>& office = offices.at(index);
+        row.SetName(fmt::format("Office{}", index))
+            .SetText(office->Title())
+            .SetImage(ExteriorFolder + office->ExteriorIcon())
+            .Set("subtitle", TovrennaUtilities::SplitCamelCase(office->Type()) + " · " +
+                                 BusinessDataService::Money(office->RentPerMonthValue()) + " p/m")
+            .Set("facts",
+                 fmt::format("{} sq/m · Building {} · Capacity {} · Traffic {}", office->Area(),
+                             office->BuildingNumber(), office->CustomerCapacity(), office->CustomerTrafficIndex()))
+            .Set("condition", office->Condition() / 100.0)
+            .Set("conditionTint", ConditionColour(office->Condition()))
+            .OnTap([office] {
+                VibrationService::VibrateHaptic();
+                SoundService::PlaySound(Sounds::Button);
+                BusinessOfficeDetailsActionsController(office).SetupControllerAndSpawnView();
+            });
+    });
+}
+
+void BusinessOfficeLocationsView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessOfficeLocationsView_OnClose.Subscribe(WhileEnabled(),
+                                                                            [this] { Owner().Destroy(); });
+}
+
+void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessOfficeDetailsActionsView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessOfficeDetailsActionsView::Awake()
+{
+    BaseInitialize();
+    Closes(*this);
+    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    const BuildingOfficeData& office = *model.BuildingOfficeInUse;
+    Root().Set("title", office.Title());
+    Find("Exterior").SetImage(ExteriorFolder + office.ExteriorIcon());
+    Find("Interior").SetImage(InteriorFolder + office.InteriorIcon());
+    Find("Line1").SetText(office.Type());
+    Find("Line2").SetText(std::to_string(office.Age()));
+    Find("Line3").SetText(fmt::format("{} sq/m", office.Area()));
+    Find("Line4").SetText(std::to_string(office.BuildingNumber()));
+    Find("Line5").SetText(std::to_string(office.CustomerCapacity()));
+    Find("Line6").SetText(std::to_string(office.CustomerTrafficIndex()));
+    Find("Line7").SetText(fmt::format("{}%", office.Condition()));
+    Find("Line8").SetText(BusinessDataService::Money(office.RentPerMonthValue()) + " p/m");
+    Find("Line9").SetText(BusinessDataService::Money(office.ValuePrice()));
+    actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
+    FillActions(Find("Actions"), actions, [office = model.BuildingOfficeInUse](InteractionType type) {
+        InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);
+    });
+}
+
+void BusinessOfficeDetailsActionsView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessOfficeDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
+                                                                                 [this] { Owner().Destroy(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts
