@@ -47,9 +47,10 @@ public:
 
     bool IsAccelerationPlaying() const;
 
-private:
+protected:
     void Awake() override;
 
+private:
     engine::AudioSource& Source(std::string_view name, std::string_view clip, bool loop = false);
 
     std::vector<engine::Handle<engine::AudioSource>> carEngineSoundsObjs;

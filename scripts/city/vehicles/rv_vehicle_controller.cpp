@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/run_wide.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/rv_drift.h"
@@ -36,7 +37,6 @@ float QuaternionAngle(const engine::Quat& a, const engine::Quat& b)
 }
 
 struct Keys {
-    float horizontal = 0, vertical = 0;
     std::set<char> held, pressed, released;
     int64_t frame = -1;
 
@@ -60,18 +60,18 @@ Keys& TheKeys()
 
 float DrivingInput::Horizontal()
 {
-    return TheKeys().horizontal;
+    return engine::Input::GetAxis("Horizontal");
 }
 
 float DrivingInput::Vertical()
 {
-    return TheKeys().vertical;
+    return engine::Input::GetAxis("Vertical");
 }
 
 void DrivingInput::SetStick(float horizontal, float vertical)
 {
-    TheKeys().horizontal = std::isfinite(horizontal) ? std::clamp(horizontal, -1.f, 1.f) : 0;
-    TheKeys().vertical = std::isfinite(vertical) ? std::clamp(vertical, -1.f, 1.f) : 0;
+    engine::Input::SetAxis("Horizontal", std::isfinite(horizontal) ? horizontal : 0);
+    engine::Input::SetAxis("Vertical", std::isfinite(vertical) ? vertical : 0);
 }
 
 bool DrivingInput::KeyHeld(char key)

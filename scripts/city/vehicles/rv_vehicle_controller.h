@@ -144,7 +144,8 @@ private:
     bool setUp = false;
 };
 
-// The sideways and upward axes of the on-screen stick, from -1 to 1, and the keys a desktop holds down.
+// The sideways and upward axes of the on-screen stick, from -1 to 1, as any stick publishes them, and the keys a
+// desktop holds down.
 namespace DrivingInput {
 float Horizontal();
 float Vertical();

@@ -8,6 +8,7 @@
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/path_line.h"
@@ -94,9 +95,15 @@ PlayerCharacterStateMachine& PlayerCharacter::Machine() const
     return static_cast<PlayerCharacterStateMachine&>(*CharacterStateMachine);
 }
 
+engine::Object& PlayerCharacter::GetPlayerObject() const
+{
+    engine::Object* car = PlayerVehicle::Current();
+    return car ? *car : Owner();
+}
+
 bool PlayerCharacter::IsPlayerDrivingCar() const
 {
-    return !engine::Contains(Owner().Name(), "Player");
+    return PlayerVehicle::Current() != nullptr;
 }
 
 void PlayerCharacter::InteractWithCharacter(SceneCharacter& sceneCharacter)

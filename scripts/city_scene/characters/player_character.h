@@ -19,9 +19,8 @@ public:
     static void BuildTemplate(engine::Object& root);
 
     PlayerCharacterStateMachine& Machine() const;
-    engine::Object& GetPlayerObject() const { return Owner(); }
-
-    // While the player drives, this component rides on the car.
+    // What the player is now: the walking figure, or the car being driven.
+    engine::Object& GetPlayerObject() const;
     bool IsPlayerDrivingCar() const;
     void ToggleDisablePlayerObj(bool isActive) { Owner().SetActive(isActive); }
 

@@ -6,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
@@ -44,8 +46,6 @@ const engine::AudioClip Breeze("Audio/City/ambient_breeze", {{Tone::Wave::Noise,
                                                              {Tone::Wave::Noise, 2, 3, 1400, 600, 0.08f, 1.2f},
                                                              {Tone::Wave::Sine, 7.99f, 0.01f, 100, 100, 0}});
 
-constexpr uint32_t CarPaints[] = {0xF26D6D, 0x5B9BF0, 0xFFD35C, 0x6FD3A5, 0xB68CF2, 0xFF9F5A, 0xF2F2F2, 0x57C7D9};
-
 Object& Holder(std::string name, Object& parent, bool isActive = true)
 {
     Object& holder = Object::Create(std::move(name), &parent);
@@ -53,22 +53,25 @@ Object& Holder(std::string name, Object& parent, bool isActive = true)
     return holder;
 }
 
+// The traffic is the catalogue's own cars, any of which the player may take, with a police car and a taxi among them.
 void AddTraffic(Object& holder, const Town& town)
 {
-    std::array<engine::Mesh, std::size(CarPaints)> meshes;
-    for (size_t paint = 0; paint < meshes.size(); ++paint)
-        meshes[paint] = CarMesh(CarPaints[paint]);
+    const std::vector<std::string> models = engine::Prefab::PathsUnder(CarPrefabs::Folder);
     int number = 0;
     for (const std::vector<Vec3>& lane : town.lanes)
         for (size_t corner = 0; corner < lane.size(); ++corner) {
             const Vec3 from = lane[corner], to = lane[(corner + 1) % lane.size()];
-            Object& car = Object::Create(fmt::format("Car_{}", ++number), &holder);
-            car.SetTag("DriveableCar");
-            car.SetPosition(glm::mix(from, to, 0.35f));
-            car.LookAt(to);
-            car.Add<engine::Collider>(engine::ColliderShape::Box({1.9f, 1.6f, 4.1f}, {0, 0.8f, 0}));
-            car.Add<engine::MeshRenderer>(meshes[number % meshes.size()]);
-            car.Add<TrafficCar>(lane, (corner + 1) % lane.size(), 7.5f);
+            ++number;
+            const std::string_view model =
+                number % 9 == 4 ? CarPrefabs::Police
+                : number % 9 == 7
+                    ? CarPrefabs::Taxi
+                    : std::string_view(models[(number * 7) % models.size()]).substr(CarPrefabs::Folder.size());
+            Object* car = CarPrefabs::Spawn(model, &holder, glm::mix(from, to, 0.35f), 0);
+            if (!car)
+                continue;
+            car->LookAt(to);
+            car->Add<TrafficCar>(lane, (corner + 1) % lane.size(), 7.5f);
         }
 }
 

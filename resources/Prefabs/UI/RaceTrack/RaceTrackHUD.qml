@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import "../Driving"
 
 // The test track's display over its live picture: speed and gear, the stick that steers, gas and reverse, the horn.
 Item {

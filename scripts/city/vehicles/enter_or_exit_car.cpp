@@ -1,0 +1,397 @@
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+
+#include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/settings_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr float WalkingCameraDistance = 13, CarCameraDistance = 19;
+
+void SetMoverEnabled(Object& figure, bool enabled)
+{
+    if (Mover* mover = figure.Get<Mover>()) {
+        if (!enabled)
+            mover->MakePlayerIdle();
+        mover->SetEnabled(enabled);
+    }
+}
+
+// The town's cars are driven by the one component that knows how to drive them.
+class Driver : public CityCarDriver {
+    void EnableDriving(Object& car) override
+    {
+        SetCarDriven(car, true);
+        if (VehicleCollisionHelper* helper = car.Get<VehicleCollisionHelper>())
+            helper->ShowCarSpeedText(true);
+    }
+    void EnterTheCar(Object& car, bool isComingFromHouse) override
+    {
+        if (EnterOrExitCar* cars = EnterOrExitCar::Instance()) {
+            cars->isComingFromHouse = isComingFromHouse;
+            cars->EnterTheCar(car);
+        }
+    }
+    void EnterCarForDrivingTest(Object& car) override
+    {
+        if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+            cars->EnterCarForDrivingTest(car);
+    }
+    // TODO(city): the chase of Part police: a police car in view chases the player.
+    void StartPoliceChase() override {}
+    void StartPoliceChaseWithPoliceCar(Object&) override {}
+};
+
+const bool Registered = [] {
+    CityCarDriver::Register(std::make_unique<Driver>());
+    return true;
+}();
+
+} // namespace
+
+EnterOrExitCar* EnterOrExitCar::Instance()
+{
+    if (EnterOrExitCar* found = engine::World::Find<EnterOrExitCar>())
+        return found;
+    HUDScript* hud = HUDScript::Instance();
+    return hud ? &Object::Create("EnterOrExitCar", &hud->Owner()).Add<EnterOrExitCar>() : nullptr;
+}
+
+void EnterOrExitCar::Awake()
+{
+    DrivenCarSounds::Awake();
+    isDriving = [this] { return IsDriving(); };
+    controls = engine::Canvas::Spawn(ControlsPath, &Owner());
+    controls->SetSortOrder(0);
+    const engine::Canvas& canvas = *controls;
+    canvas.Find("GasBtn").OnDrag([this](const engine::Drag& drag) {
+        if (drag.phase != engine::Drag::Phase::Moved)
+            DriveBtnClicked(drag.phase == engine::Drag::Phase::Pressed);
+    });
+    canvas.Find("ReverseBtn").OnDrag([this](const engine::Drag& drag) {
+        if (drag.phase != engine::Drag::Phase::Moved)
+            ReverseBtnClicked(drag.phase == engine::Drag::Phase::Pressed);
+    });
+    canvas.Find("ExitCarBtn").OnTap([this] { ExitTheCar(); });
+    canvas.Find("CarHornBtn").OnTap([this] { HonkBtnPressed(); });
+    canvas.Find("PoliceSirenBtn").OnTap([this] { SirenBtnClicked(); });
+    HideDrivingControls();
+}
+
+void EnterOrExitCar::OnDestroy()
+{
+    if (PlayerVehicle::Current() && car && PlayerVehicle::Current() == car.Get())
+        PlayerVehicle::Set(nullptr);
+}
+
+// The figure is inactive while it sits in the car, where no search finds it.
+PlayerCharacter* EnterOrExitCar::Player()
+{
+    if (!player)
+        player = engine::World::Find<PlayerCharacter>();
+    return player.Get();
+}
+
+bool EnterOrExitCar::IsDriving() const
+{
+    return car && PlayerVehicle::Current() == car.Get();
+}
+
+void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit)
+{
+    const engine::Canvas& canvas = *controls;
+    const bool police = car && engine::Contains(car->Name(), "Police");
+    canvas.Find("GasLook").SetVisible(gas);
+    canvas.Find("ReverseLook").SetVisible(gas);
+    canvas.Find("SpeedCard").SetVisible(gas);
+    canvas.Find("ExitCarBtn").SetVisible(exit);
+    canvas.Find("CarHornBtn").SetVisible(exit);
+    canvas.Find("PoliceSirenBtn").SetVisible(exit && police);
+    if (HUDScript* hud = HUDScript::Instance()) {
+        hud->Find("InventoryBtn").SetVisible(false);
+        hud->Find("InteractBtn").SetVisible(false);
+    }
+    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>()) {
+        stick->EnableJoystick(true);
+        CitySceneManager::isJoystickShown = true;
+    }
+}
+
+void EnterOrExitCar::HideDrivingControls()
+{
+    const engine::Canvas& canvas = *controls;
+    for (const char* name : {"GasLook", "ReverseLook", "SpeedCard", "ExitCarBtn", "CarHornBtn", "PoliceSirenBtn"})
+        canvas.Find(name).SetVisible(false);
+}
+
+void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
+{
+    if (Object* camera = engine::World::FindByTag("FollowCamera"))
+        if (engine::FollowCamera* rig = camera->Get<engine::FollowCamera>()) {
+            rig->target = target;
+            rig->distance = distance;
+        }
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->SetTarget(target);
+}
+
+void EnterOrExitCar::EnterTheCar(Object& newCar)
+{
+    if (car && car.Get() != &newCar && car->Name() != newCar.Name())
+        DisableDriving();
+    car = newCar;
+    VehicleCollisionHelper* helper = newCar.Get<VehicleCollisionHelper>();
+    PlayerCharacter* player = Player();
+    Object* figure = player ? &player->Owner() : nullptr;
+    const bool fromHouse = std::exchange(isComingFromHouse, false);
+
+    if (fromHouse) {
+        ShowDrivingControls(true, true);
+    } else if (!helper || !helper->carEntryExitPos || !helper->carSittingPos) {
+        // Without a door to walk to, the player is simply at the wheel.
+        if (figure)
+            figure->SetActive(false);
+        ShowDrivingControls(true, true);
+    } else if (figure) {
+        SetMoverEnabled(*figure, false);
+        figure->SetPosition(helper->carEntryExitPos->Position());
+        figure->LookAt(helper->carSittingPos->Position());
+        StartRoutine(EnterCarAnimation(*figure));
+    }
+
+    if (helper) {
+        if (fromHouse)
+            helper->isPersonThrownOut = true;
+        else
+            helper->OpenCloseDoor(true);
+        helper->carSpeedText = controls->Find("CarSpeedText");
+        helper->ShowCarSpeedText(true);
+    }
+    ThrowOutPersonFromCar();
+    PlayerVehicle::Set(&newCar);
+    FollowWithCamera(newCar, CarCameraDistance);
+}
+
+void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
+{
+    if (PlayerCharacter* player = Player())
+        player->Owner().SetActive(false);
+    car = newCar;
+    if (VehicleCollisionHelper* helper = newCar.Get<VehicleCollisionHelper>()) {
+        helper->isPersonThrownOut = true;
+        helper->carSpeedText = controls->Find("CarSpeedText");
+        helper->ShowCarSpeedText(true);
+    }
+    ShowDrivingControls(true, false);
+    PlayerVehicle::Set(&newCar);
+    FollowWithCamera(newCar, CarCameraDistance);
+}
+
+Routine EnterOrExitCar::EnterCarAnimation(Handle<Object> figure)
+{
+    co_await engine::Seconds(1.25f);
+    if (figure && car) {
+        if (const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
+            if (helper->carEntryExitPos)
+                figure->SetPosition(helper->carEntryExitPos->Position());
+            if (helper->carSittingPos)
+                figure->LookAt(helper->carSittingPos->Position());
+        }
+        if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
+            animation->StartAnimationSeq(*figure, CharacterAnimationType::EnterCar);
+    }
+    co_await engine::Seconds(3.5f);
+    if (figure)
+        figure->SetActive(false);
+    if (IsDriving())
+        ShowDrivingControls(true, true);
+}
+
+// Only a car of the town's traffic has a driver; taking it is a theft, and the driver runs off.
+void EnterOrExitCar::ThrowOutPersonFromCar()
+{
+    VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    TrafficCar* traffic = car ? car->Get<TrafficCar>() : nullptr;
+    if (!helper || helper->isPersonThrownOut || !traffic)
+        return;
+    _didPlayerStealCar = true;
+    helper->isPersonThrownOut = true;
+    TrafficSystem::RemoveVehicle(*traffic);
+
+    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+        ProbabilityAndRandomizerService::RandomizerRandom().Next(22, 60), LifeDataService::GenerateRandomGender(),
+        CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), "");
+    NPCCharacter& driver = NPCCharacter::Spawn(person, car->Parent());
+    driver.Owner().SetName("PedestrianThrownOut");
+    const Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
+    driver.Owner().SetPosition({door.x - 2, car->Position().y, door.z});
+    OnCarStolen.Raise(*car);
+    StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
+}
+
+Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Object> fromCar)
+{
+    co_await engine::Seconds(3.5f);
+    if (!driver || !fromCar)
+        co_return;
+    const Vec3 away = engine::Normalized(driver->Position() - fromCar->Position() + Vec3(0.01f, 0, 0));
+    if (NPCCharacter* person = driver->Get<NPCCharacter>())
+        person->RunGoTo(driver->Position() + away * 25.f);
+    co_await engine::Seconds(12);
+    if (driver)
+        driver->Destroy();
+}
+
+void EnterOrExitCar::DriveBtnClicked(bool pressed)
+{
+    if (RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr) {
+        if (pressed)
+            controller->GasButton_Down();
+        else
+            controller->GasButton_Up();
+        controls->Find("GasLook").Set("held", pressed);
+    }
+}
+
+void EnterOrExitCar::ReverseBtnClicked(bool pressed)
+{
+    if (RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr) {
+        if (pressed)
+            controller->ReverseButton_Down();
+        else
+            controller->ReverseButton_Up();
+        controls->Find("ReverseLook").Set("held", pressed);
+    }
+}
+
+void EnterOrExitCar::SirenBtnClicked()
+{
+    if (VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr)
+        helper->TogglePoliceSiren();
+}
+
+void EnterOrExitCar::DisableDriving()
+{
+    if (!car)
+        return;
+    ResetEngineSound();
+    if (RVVehicleController* controller = car->Get<RVVehicleController>())
+        controller->BreakButton_Down();
+    SetCarDriven(*car, false);
+    if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
+        helper->ShowCarSpeedText(false);
+        PlayEngineSound(false);
+    }
+}
+
+void EnterOrExitCar::ExitTheCar()
+{
+    if (!car)
+        return;
+    VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
+    if (helper && !isComingFromHouse)
+        helper->OpenCloseDoor(false);
+    else if (helper)
+        helper->isPersonThrownOut = true;
+    PlaceFigureBesideCar();
+    DisableDriving();
+    HideDrivingControls();
+    if (HUDScript* hud = HUDScript::Instance()) {
+        hud->Find("InventoryBtn").SetVisible(true);
+        hud->Find("InteractBtn").SetVisible(true);
+    }
+    const bool stick = SettingsDataService::GetStatus_JoystickMode();
+    if (JoystickHelper* helperStick = engine::World::Find<JoystickHelper>())
+        helperStick->EnableJoystick(stick);
+    CitySceneManager::isJoystickShown = stick;
+}
+
+void EnterOrExitCar::PlaceFigureBesideCar()
+{
+    PlayerCharacter* player = Player();
+    if (!player || !car)
+        return;
+    Object& figure = player->Owner();
+    figure.SetLocalScale(Vec3(1));
+    const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
+    figure.SetActive(true);
+    if (helper && helper->carEntryExitPos) {
+        if (VehicleCollisionHelper* stopping = car->Get<VehicleCollisionHelper>())
+            stopping->StopTheCar(true);
+        figure.SetPosition(helper->carEntryExitPos->Position());
+        figure.SetRotation(car->Rotation());
+        SetMoverEnabled(figure, false);
+        StartRoutine(ExitCarAnimation(figure));
+    } else {
+        figure.SetPosition(car->Position() + Vec3(4, 0, 0));
+    }
+    PlayerVehicle::Set(nullptr);
+    FollowWithCamera(figure, WalkingCameraDistance);
+    StartRoutine(CheckIfMainPlayerHasFallen(figure));
+}
+
+Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure)
+{
+    if (figure)
+        if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
+            animation->StartAnimationSeq(*figure, CharacterAnimationType::ExitCar);
+    co_await engine::Seconds(5.5f);
+    if (figure)
+        SetMoverEnabled(*figure, true);
+}
+
+Routine EnterOrExitCar::CheckIfMainPlayerHasFallen(Handle<Object> figure)
+{
+    co_await engine::Seconds(2);
+    if (figure && figure->Position().y < -1) {
+        const Vec3 at = figure->Position();
+        figure->SetPosition({at.x, 1, at.z});
+    }
+}
+
+// The arresting officer pulls the player out: no animation, the figure beside the door, the car left as it is.
+void EnterOrExitCar::ExitPlayerFromCar()
+{
+    PlayerCharacter* player = Player();
+    if (!player || !car)
+        return;
+    Object& figure = player->Owner();
+    figure.SetLocalScale(Vec3(1));
+    const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
+    figure.SetPosition(helper && helper->carEntryExitPos ? helper->carEntryExitPos->Position()
+                                                         : car->Position() + Vec3(4, 0, 0));
+    figure.SetActive(true);
+    SetMoverEnabled(figure, false);
+    PlayerVehicle::Set(nullptr);
+    FollowWithCamera(figure, WalkingCameraDistance);
+    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
+        stick->EnableJoystick(false);
+    HideDrivingControls();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Canvas;
+class FollowCamera;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PlayerCharacter;
+
+// Moves the player between walking and driving in town: the walk to the door and in, the driver of a traffic car
+// thrown out, the pedals, horn, siren and speed on their own controls, the camera and the map on the car; and out
+// again beside it. It also keeps the sounds of the driven car. There is one in the city scene.
+class EnterOrExitCar : public DrivenCarSounds {
+public:
+    static constexpr const char* ControlsPath = "Prefabs/UI/Driving/DrivingControls";
+
+    // The one of the running scene, made on first use.
+    static EnterOrExitCar* Instance();
+
+    void EnterTheCar(engine::Object& car);
+    void EnterCarForDrivingTest(engine::Object& car);
+    void ExitTheCar();
+    void ExitPlayerFromCar();
+    void DisableDriving();
+
+    void DriveBtnClicked(bool pressed);
+    void ReverseBtnClicked(bool pressed);
+    void SirenBtnClicked();
+
+    bool DidPlayerStealCar() const { return _didPlayerStealCar; }
+    engine::Object* Car() const { return car.Get(); }
+    bool IsDriving() const;
+
+    // Set by whoever hands over the player's own car, from the house or the garage; each entry uses it up.
+    bool isComingFromHouse = false;
+
+    // Raised when a traffic car's driver has been thrown out, for the police to hear of it.
+    static inline Event<engine::Object&> OnCarStolen;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    PlayerCharacter* Player();
+    void ShowDrivingControls(bool gas, bool exit);
+    void HideDrivingControls();
+    void FollowWithCamera(engine::Object& target, float distance);
+    void ThrowOutPersonFromCar();
+    void PlaceFigureBesideCar();
+    Routine EnterCarAnimation(Handle<engine::Object> figure);
+    Routine ExitCarAnimation(Handle<engine::Object> figure);
+    Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
+    Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
+
+    Handle<engine::Object> car;
+    Handle<PlayerCharacter> player;
+    Handle<engine::Canvas> controls;
+    bool _didPlayerStealCar = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
