@@ -8,6 +8,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
@@ -62,9 +63,16 @@ class Driver : public CityCarDriver {
         if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
             cars->EnterCarForDrivingTest(car);
     }
-    // TODO(city): the chase of Part police: a police car in view chases the player.
-    void StartPoliceChase() override {}
-    void StartPoliceChaseWithPoliceCar(Object&) override {}
+    void StartPoliceChase() override
+    {
+        if (RHDGameController* chase = RHDGameController::Instance())
+            chase->StartPoliceChase();
+    }
+    void StartPoliceChaseWithPoliceCar(Object& car) override
+    {
+        if (RHDGameController* chase = RHDGameController::Instance())
+            chase->StartPoliceChaseWithCurrentPoliceCar(car);
+    }
 };
 
 const bool Registered = [] {

@@ -21,6 +21,7 @@ namespace {
 
 struct Driven {
     engine::Handle<engine::Object> car;
+    bool onExam = false;
 };
 
 DrivenCarSounds* Sounds()
@@ -38,6 +39,16 @@ engine::Object* PlayerVehicle::Current()
 void PlayerVehicle::Set(engine::Object* car)
 {
     engine::RunWide<Driven>().car = car;
+}
+
+bool PlayerVehicle::IsOnDrivingExam()
+{
+    return engine::RunWide<Driven>().onExam;
+}
+
+void PlayerVehicle::SetOnDrivingExam(bool value)
+{
+    engine::RunWide<Driven>().onExam = value;
 }
 
 void VehicleCollisionHelper::Awake()

@@ -1,0 +1,483 @@
+#include "scripts/city/police/police_chase.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/city/police/police_officer.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/stage/stage_cast.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr engine::Color PoliceYellow{1, 0.92156863f, 0.015686275f, 1};
+
+auto& Random()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+// A theft is news to the nearest police car that can see it.
+const bool HearsOfThefts = [] {
+    EnterOrExitCar::OnCarStolen.Subscribe(engine::WholeRun(), [](Object&) {
+        if (RHDGameController* chase = RHDGameController::Instance()) {
+            chase->StartPoliceChaseIfPoliceCarIsInScene();
+            chase->StartPoliceChase();
+        }
+    });
+    return true;
+}();
+
+} // namespace
+
+RHDGameController* RHDGameController::Instance()
+{
+    if (RHDGameController* found = engine::World::Find<RHDGameController>())
+        return found;
+    HUDScript* hud = HUDScript::Instance();
+    return hud ? &Object::Create("RHDGameController", &hud->Owner()).Add<RHDGameController>() : nullptr;
+}
+
+void RHDGameController::Awake()
+{
+    engine::Clock::SetTimeScale(1);
+}
+
+std::vector<Object*> RHDGameController::Candidates() const
+{
+    std::vector<Object*> cars;
+    for (TrafficCar* traffic : TrafficSystem::AllVehicles())
+        if (engine::Contains(traffic->Owner().Name(), "Police") && &traffic->Owner() != PlayerVehicle::Current())
+            cars.push_back(&traffic->Owner());
+    return cars;
+}
+
+Object* RHDGameController::ReturnClosestPoliceCar() const
+{
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    Object* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    const Vec3 from = PlayerVehicle::Current() ? PlayerVehicle::Current()->Position()
+                      : player                 ? player->Owner().Position()
+                                               : Vec3(0);
+    for (Object* car : Candidates())
+        if (const float away = glm::distance(car->Position(), from); away < best) {
+            best = away;
+            nearest = car;
+        }
+    return nearest;
+}
+
+// Seen when a corner of its body lies inside the main camera's picture.
+bool RHDGameController::ICanSee(const Object& car)
+{
+    const Object* lens = engine::World::FindByTag("MainCamera");
+    const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
+    const engine::Collider* body = car.Get<engine::Collider>();
+    if (!camera || !body)
+        return false;
+    const engine::ColliderShape& shape = body->Shape();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const auto seen = camera->WorldToPicture(car.ToWorld(shape.centre + sign * shape.size / 2.f), 390.f / 844);
+        if (seen && seen->x >= 0 && seen->x <= 1 && seen->y >= 0 && seen->y <= 1)
+            return true;
+    }
+    return false;
+}
+
+void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTraffic)
+{
+    car.SetName("PoliceCar_Chase");
+    if (leavesTraffic)
+        if (TrafficCar* traffic = car.Get<TrafficCar>())
+            traffic->StopDriving();
+    if (VehicleCollisionHelper* helper = car.Get<VehicleCollisionHelper>()) {
+        helper->isPoliceCar = true;
+        if (TrafficCar* traffic = car.Get<TrafficCar>())
+            TrafficSystem::RemoveVehicle(*traffic);
+        helper->SetupPoliceCar();
+    }
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->AddItem(car, "mdi:car", PoliceYellow);
+    RHDCar* chaser = car.Get<RHDCar>();
+    if (!chaser) {
+        chaser = &car.Add<RHDCar>();
+        chaser->SetEnabled(false);
+    }
+    chaser->avoidObstacles = true;
+    chaser->policeHasDetectedPlayer = hasSeenPlayer;
+    chaser->SetEnabled(true);
+    car.SetActive(true);
+}
+
+// With neither a traffic police car nor a spare one there is nobody to chase the player, and no chase is marked.
+void RHDGameController::StartPoliceChase()
+{
+    if (gameStarted || PlayerVehicle::IsOnDrivingExam())
+        return;
+    if (Object* car = ReturnClosestPoliceCar()) {
+        gameStarted = true;
+        MakeChase(*car, false, true);
+    } else if (backupPoliceCar) {
+        gameStarted = true;
+        MakeChase(*backupPoliceCar, false, false);
+    }
+}
+
+void RHDGameController::StartPoliceChaseWithCurrentPoliceCar(Object& policeCar)
+{
+    gameStarted = true;
+    MakeChase(policeCar, true, true);
+}
+
+void RHDGameController::StartPoliceChaseIfPoliceCarIsInScene()
+{
+    const std::vector<Object*> cars = Candidates();
+    if (!cars.empty() && ICanSee(*cars.front()))
+        MakeChase(*cars.front(), false, true);
+}
+
+void RHDGameController::ShowMessage(std::string text)
+{
+    StartRoutine(HideMessage(std::move(text)));
+}
+
+Routine RHDGameController::HideMessage(std::string text)
+{
+    HUDScript* hud = HUDScript::Instance();
+    if (!hud)
+        co_return;
+    hud->Find("MessageText").SetText(text);
+    hud->Find("MessageCard").SetVisible(true);
+    co_await engine::Seconds(1.75f);
+    if (HUDScript* still = HUDScript::Instance())
+        still->Find("MessageCard").SetVisible(false);
+}
+
+void RHDCar::Awake()
+{
+    carRigidBody = Owner().Get<engine::RigidBody>();
+}
+
+engine::Object* RHDCar::Player() const
+{
+    if (Object* car = PlayerVehicle::Current())
+        return car;
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    return player ? &player->Owner() : nullptr;
+}
+
+void RHDCar::Start()
+{
+    chaseTarget = Player();
+    chaseAngle =
+        chaseAngleRange.x + static_cast<float>(Random().NextDouble()) * (chaseAngleRange.y - chaseAngleRange.x);
+    speed += static_cast<float>(Random().NextDouble()) * speedVariation;
+    StartRoutine(CheckIfPlayerIsDrivingOrWalking());
+    if (!policeHasDetectedPlayer)
+        MoveWitoutPhysics();
+    else
+        MoveWithPhysics();
+    StartRoutine(StopPoliceChaseIfNeeded());
+    StartRoutine(DetectIfPoliceHasSeenPlayer());
+    StartRoutine(DetectIfFalling());
+    if (carRigidBody)
+        carRigidBody->Contacted.Subscribe(*this, [this](const engine::Contact& contact) { OnContact(contact); });
+}
+
+void RHDCar::MoveWitoutPhysics()
+{
+    sliding = true;
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
+        controller->driveDir = 0;
+        controller->SetEnabled(false);
+    }
+    if (carRigidBody)
+        carRigidBody->SetKinematic(true);
+}
+
+void RHDCar::MoveWithPhysics()
+{
+    sliding = false;
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
+        controller->SetEnabled(true);
+        controller->manualMode = true;
+        controller->driveDir = 1;
+    }
+    if (carRigidBody)
+        carRigidBody->SetKinematic(false);
+}
+
+Routine RHDCar::CheckIfPlayerIsDrivingOrWalking()
+{
+    for (;;) {
+        co_await engine::Seconds(2);
+        Object* player = Player();
+        if (player && chaseTarget.Get() != player) {
+            chaseTarget = player;
+            speed = PlayerVehicle::Current() ? 18.f : 6.f;
+        }
+    }
+}
+
+Routine RHDCar::DetectIfPoliceHasSeenPlayer()
+{
+    for (;;) {
+        co_await engine::Seconds(1);
+        Object* player = Player();
+        if (!player)
+            continue;
+        distance = glm::distance(Owner().Position(), player->Position());
+        if (distance < 40)
+            MoveWithPhysics();
+        SlowDownPoliceCarIfNeeded();
+        const float reach = PlayerVehicle::Current() ? 15.f : 20.f;
+        if (distance < reach) {
+            policeEscapedCount = 0;
+            policeStuckCounter = 0;
+            policeHasDetectedPlayer = true;
+        }
+        StopPoliceCar(distance < reach);
+        if (const engine::RigidBody* body = PlayerVehicle::Current() ? player->Get<engine::RigidBody>() : nullptr)
+            if (body->IsKinematic())
+                StopPoliceCar(true);
+    }
+}
+
+// Never faster than the player's car when close behind it.
+void RHDCar::SlowDownPoliceCarIfNeeded()
+{
+    Object* car = PlayerVehicle::Current();
+    if (!car || distance >= 10)
+        return;
+    const VehicleCollisionHelper* mine = Owner().Get<VehicleCollisionHelper>();
+    const VehicleCollisionHelper* theirs = car->Get<VehicleCollisionHelper>();
+    RVVehicleController* controller = Owner().Get<RVVehicleController>();
+    if (!mine || !theirs || !controller || !carRigidBody)
+        return;
+    if (mine->ReturnPoliceCarSpeed() > theirs->ReturnCarSpeed()) {
+        carRigidBody->SetKinematic(true);
+        controller->GasButton_Up();
+        controller->BreakButton_Down();
+    } else {
+        carRigidBody->SetKinematic(false);
+        controller->driveDir = 1;
+    }
+}
+
+void RHDCar::StopPoliceCar(bool stop)
+{
+    RVVehicleController* controller = Owner().Get<RVVehicleController>();
+    if (stop) {
+        const Object* target = chaseTarget.Get();
+        const VehicleCollisionHelper* theirs = target ? target->Get<VehicleCollisionHelper>() : nullptr;
+        if (theirs && theirs->ReturnCarSpeed() > 20)
+            return;
+        if (controller && controller->IsEnabled()) {
+            if (carRigidBody)
+                carRigidBody->SetKinematic(true);
+            controller->driveDir = 0;
+        }
+        steering = false;
+    } else {
+        if (controller && controller->IsEnabled()) {
+            if (carRigidBody)
+                carRigidBody->SetKinematic(false);
+            controller->driveDir = 1;
+        }
+        steering = true;
+    }
+}
+
+Routine RHDCar::DetectIfFalling()
+{
+    for (;;) {
+        co_await engine::Seconds(1);
+        if (Owner().Position().y < -1)
+            Owner().SetPosition({Owner().Position().x, 0.1f, Owner().Position().z});
+        if (distance > 60)
+            ++policeStuckCounter;
+        if (policeStuckCounter >= 60 && chaseTarget) {
+            policeStuckCounter = 0;
+            const float r = static_cast<float>(Random().Next(20, 50));
+            Owner().SetPosition({chaseTarget->Position().x + r, 0.1f, chaseTarget->Position().z + r});
+        } else if (!chaseTarget) {
+            chaseTarget = Player();
+        }
+    }
+}
+
+Routine RHDCar::StopPoliceChaseIfNeeded()
+{
+    for (;;) {
+        co_await engine::Seconds(3);
+        if (!policeHasDetectedPlayer || policeBustedCount > 119)
+            continue;
+        policeEscapedCount += 3;
+        if (policeEscapedCount >= 120) {
+            Escaped();
+            co_return;
+        }
+        if (!steering)
+            CallOutOfficers();
+    }
+}
+
+void RHDCar::Update()
+{
+    RHDGameController* chase = RHDGameController::Instance();
+    if (!chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped)
+        return;
+    const float seconds = engine::Clock::DeltaTime();
+    if (sliding)
+        Owner().SetPosition(Owner().Position() + Owner().Forward() * speed * speedMultiplier * seconds);
+    if (steering)
+        Steer();
+}
+
+// Round whatever is close ahead, else towards the target: the turn is the car's own steering when it drives, and
+// its heading when it slides.
+void RHDCar::Steer()
+{
+    float turn = 0;
+    bool avoiding = false;
+    if (avoidObstacles) {
+        const Vec3 start = Owner().Position() + Vec3(0, 0.6f, 0);
+        const Vec3 ahead = Owner().Forward();
+        const Vec3 side = Owner().Right() * (0.5f * detectAngle);
+        const auto isOwn = [this](const Object* part) {
+            for (; part; part = part->Parent())
+                if (part == &Owner())
+                    return true;
+            return false;
+        };
+        const auto blocked = [&](Vec3 from) {
+            for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, ahead, detectDistance + 2.5f))
+                if (hit.collider && !isOwn(&hit.collider->Owner()) && hit.collider->Owner().Tag() != "Ground" &&
+                    hit.collider->Owner().Tag() != "Player")
+                    return true;
+            return false;
+        };
+        if (blocked(start + side)) {
+            turn = -1;
+            avoiding = true;
+        } else if (blocked(start - side)) {
+            turn = 1;
+            avoiding = true;
+        }
+    }
+    if (!avoiding && chaseTarget) {
+        Vec3 toward = chaseTarget->Position() - Owner().Position();
+        toward.y = 0;
+        const Vec3 forward = Owner().Forward();
+        const float angle =
+            glm::degrees(std::acos(std::clamp(glm::dot(engine::Normalized(toward), forward), -1.f, 1.f)));
+        if (angle > chaseAngle) {
+            const float side = glm::cross(forward, engine::Normalized(toward)).y;
+            turn = side > 0.05f ? 1.f : side < -0.05f ? -1.f : 0.f;
+            if (angle > 150)
+                turn = 1;
+        }
+    }
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>(); controller && !sliding) {
+        controller->inputValueSteer = turn;
+    } else if (turn != 0) {
+        Owner().SetRotation(engine::Euler(0, turn * rotateSpeed * engine::Clock::DeltaTime(), 0) * Owner().Rotation());
+    } else if (chaseTarget) {
+        const Vec3 toward = chaseTarget->Position() - Owner().Position();
+        Owner().SetRotation(glm::slerp(Owner().Rotation(), engine::LookRotation({toward.x, 0, toward.z}),
+                                       std::min(1.f, 1.5f * engine::Clock::DeltaTime())));
+    }
+}
+
+void RHDCar::OnContact(const engine::Contact& contact)
+{
+    RHDGameController* chase = RHDGameController::Instance();
+    if (!chase || !chase->gameStarted || !contact.other || contact.other.Get() != PlayerVehicle::Current())
+        return;
+    if (policeBustedCount >= 300)
+        return;
+    ++policeBustedCount;
+    chase->gameStarted = false;
+    if (policeBustedCount >= 300)
+        return Busted();
+    const VehicleCollisionHelper* theirs = contact.other->Get<VehicleCollisionHelper>();
+    StartRoutine(WaitSomeTime(theirs && theirs->ReturnCarSpeed() != 0 ? 0.5f : 1.75f));
+}
+
+Routine RHDCar::WaitSomeTime(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    if (carRigidBody)
+        carRigidBody->SetKinematic(false);
+    if (RHDGameController* chase = RHDGameController::Instance())
+        chase->gameStarted = true;
+}
+
+// Out of the car, beside it, the officers make for the player; one that reaches a stopped car makes the arrest.
+void RHDCar::CallOutOfficers()
+{
+    if (!officers.empty() || !CharacterService::GET_MainCharacterData())
+        return;
+    for (int index = 0; index < 2; ++index) {
+        const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+            Random().Next(25, 55), LifeDataService::GenerateRandomGender(),
+            CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), "");
+        NPCCharacter& officer = NPCCharacter::Spawn(person, Owner().Parent(), NPCType::Police);
+        DressForRole(officer, NPCType::Police);
+        officer.Owner().SetName(fmt::format("PoliceShooterAI{}", index + 1));
+        const float step = static_cast<float>(Random().Next(4, 8));
+        officer.Owner().SetPosition({Owner().Position().x + step, Owner().Position().y, Owner().Position().z});
+        officers.push_back(&officer.Owner().Add<PoliceOfficer>());
+    }
+    if (PlayerVehicle::Current() && !officers.empty() && officers.front())
+        officers.front()->RandomlyArrestPlayer(true);
+}
+
+void RHDCar::Busted()
+{
+    if (VehicleCollisionHelper* helper = Owner().Get<VehicleCollisionHelper>()) {
+        helper->StopTheCar(true);
+        helper->PoliceSirenSwitch(false);
+    }
+    if (RHDGameController* chase = RHDGameController::Instance())
+        chase->ShowMessage("BUSTED!");
+    SupportPopup::LoadAndShowSupportPopupInfo(
+        "Arrested", "However, jail is closed for reconstruction. So we will let you go this time.");
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->RemoveItem(Owner());
+}
+
+void RHDCar::Escaped()
+{
+    escaped = true;
+    if (RHDGameController* chase = RHDGameController::Instance())
+        chase->ShowMessage("Escaped Police");
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->RemoveItem(Owner());
+    SetEnabled(false);
+    if (VehicleCollisionHelper* helper = Owner().Get<VehicleCollisionHelper>())
+        helper->StopPoliceChase();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,113 @@
+#include "scripts/city/police/police_officer.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/crime_types.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+std::string PoliceOfficer::ArrestReason(bool didStealCar)
+{
+    return didStealCar ? "Car Theft" : "Dangerous Driving";
+}
+
+void PoliceOfficer::RandomlyArrestPlayer(bool openCarDoor)
+{
+    if (!_isCurrentlyOpeningPlayersCar)
+        StartRoutine(Arrest(openCarDoor));
+}
+
+Routine PoliceOfficer::Arrest(bool openCarDoor)
+{
+    co_await engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().Next(3, 10)));
+    const EnterOrExitCar* player = EnterOrExitCar::Instance();
+    engine::Object* car = PlayerVehicle::Current();
+    VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    NPCCharacter* self = Owner().Get<NPCCharacter>();
+    if (!player || !helper || !self || !Owner().IsActiveInScene())
+        co_return;
+    _isCurrentlyOpeningPlayersCar = true;
+
+    // The car stops; the officer walks to its door, or stands off to one side with hands up.
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    const float x = openCarDoor ? 0.f : static_cast<float>(random.Next(3, 8));
+    const float z =
+        openCarDoor ? 0.f : static_cast<float>(random.NextDouble() > 0.5 ? random.Next(2, 4) : random.Next(-4, -2));
+    helper->StopTheCar(true);
+    const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
+    self->WalkGoTo({door.x + x, door.y, door.z - z});
+    for (float waited = 0;
+         waited < 12 && glm::distance(Owner().Position(), engine::Vec3(door.x + x, door.y, door.z - z)) > 1.2f;
+         waited += 0.25f)
+        co_await engine::Seconds(0.25f);
+    Owner().LookAt(car->Position());
+    if (openCarDoor && !helper->isCarDoorOpen) {
+        helper->isCarDoorOpen = true;
+        helper->OpenDoor();
+    }
+
+    // Out of the car, facing the officer.
+    co_await engine::Seconds(2.75f);
+    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(2);
+    EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    const std::string reason = ArrestReason(cars && cars->DidPlayerStealCar());
+    if (cars)
+        cars->ExitPlayerFromCar();
+    co_await engine::Seconds(0.25f + 1.5f);
+    if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
+        figure->Owner().LookAt(Owner().Position());
+        Owner().LookAt(figure->Owner().Position());
+    }
+    co_await engine::Seconds(2);
+    ShowPoliceArrestPopup(reason);
+}
+
+void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
+{
+    ConfirmDialogUI::Ask({.title = "Police",
+                          .message = "You're going to be arrested, show us your hands or we will shoot at you.",
+                          .icon = "Icons/OutlawIcons/iconOutlaw_BankRobbery",
+                          .positive = "Surrender",
+                          .negative = "Run",
+                          .onPositive =
+                              [self = Handle<PoliceOfficer>(this), reason] {
+                                  VibrationService::VibrateHaptic();
+                                  if (self)
+                                      self->_isCurrentlyOpeningPlayersCar = false;
+                                  SurrenderToPolice(reason);
+                              },
+                          .onNegative =
+                              [self = Handle<PoliceOfficer>(this)] {
+                                  VibrationService::VibrateHaptic();
+                                  if (self)
+                                      self->_isCurrentlyOpeningPlayersCar = false;
+                                  if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>())
+                                      figure->MakeFreeMove();
+                              }});
+}
+
+void PoliceOfficer::SurrenderToPolice(const std::string& reason)
+{
+    const bool theft = engine::Contains(reason, "Theft");
+    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest(
+        reason, {theft ? CrimeType::Theft : CrimeType::ObstructingPolice});
+    MainStoryDataService::AddTextToStoryline(
+        theft ? "I got arrested by the cops for stealing a car. I had no choice but to surrender."
+              : "I got arrested by cops for dangerous driving. I had no choice but to surrender.",
+        "Icons/OutlawIcons/iconOutlaw_BankRobbery", true);
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ShowMainScene();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
