@@ -25,7 +25,7 @@ Ref<Asset> Acquire(Ref<Asset> asset, std::vector<Ref<Asset>>& owned)
 inline Ref<VehicleCar> ArrangeCar(std::string title)
 {
     return Acquire(New<VehicleCar>(std::move(title), "Compact", "Petrol", 110, 120, 12'000, 3, 80,
-                                   "car_pemberly_pip_front", "car_pemberly_pip_rear", ""),
+                                   "car_pemberly_pip_front", "car_pemberly_pip_rear", "Car1_tovrenna"),
                    PlayerProperty().CarsDataList());
 }
 

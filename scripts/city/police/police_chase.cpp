@@ -36,17 +36,6 @@ auto& Random()
     return ProbabilityAndRandomizerService::RandomizerRandom();
 }
 
-// A theft is news to the nearest police car that can see it.
-const bool HearsOfThefts = [] {
-    EnterOrExitCar::OnCarStolen.Subscribe(engine::WholeRun(), [](Object&) {
-        if (RHDGameController* chase = RHDGameController::Instance()) {
-            chase->StartPoliceChaseIfPoliceCarIsInScene();
-            chase->StartPoliceChase();
-        }
-    });
-    return true;
-}();
-
 } // namespace
 
 RHDGameController* RHDGameController::Instance()

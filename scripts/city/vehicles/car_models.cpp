@@ -206,8 +206,8 @@ engine::Mesh DoorMesh(const CarShape& s, Color paint, float length)
 {
     MeshBuilder mesh;
     const float height = s.bodyHeight * 0.78f;
-    mesh.Paint(paint).RoundedBox({-0.03f, 0, -length / 2}, {0.05f, height, length}, 0.02f);
-    mesh.Paint(Chrome).RoundedBox({-0.065f, height * 0.25f, -length + 0.2f}, {0.03f, 0.04f, 0.16f}, 0.015f);
+    mesh.Paint(paint).RoundedBox({-0.012f, 0, -length / 2}, {0.03f, height, length}, 0.012f);
+    mesh.Paint(Chrome).RoundedBox({-0.035f, height * 0.25f, -length + 0.2f}, {0.025f, 0.04f, 0.16f}, 0.012f);
     return mesh.Finish();
 }
 

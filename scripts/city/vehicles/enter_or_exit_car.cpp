@@ -259,6 +259,11 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     const Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     driver.Owner().SetPosition({door.x - 2, car->Position().y, door.z});
     OnCarStolen.Raise(*car);
+    // A theft is news to a police car that can see it, or else to the nearest one.
+    if (RHDGameController* chase = RHDGameController::Instance()) {
+        chase->StartPoliceChaseIfPoliceCarIsInScene();
+        chase->StartPoliceChase();
+    }
     StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
 }
 

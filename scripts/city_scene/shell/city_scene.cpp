@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -114,6 +115,7 @@ void BuildCityScene()
     const Town town = BuildTown(world);
     Object& traffic = Object::Create("Traffic", &world);
     AddTraffic(traffic, town);
+    traffic.Add<CarGarageHome>();
 
     // The holders of each mode's scripts and locations.
     Object& cityScripts = Holder("CityScripts", world);

@@ -1,11 +1,17 @@
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/details_actions/wording.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
 #include "scripts/property/asset_steps.h"
 #include "scripts/property/records/property_data.h"
@@ -65,11 +71,25 @@ private:
             return Owner().Destroy();
         if (!chosen)
             return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
-        // TODO(city): on Yes, set IS_DRIVING_CAR_FROM_HOUSE and HOUSE_CAR_PREFAB_NAME, then HUDScript::ShowCity.
+        if (!CarPrefabs::HasModel(chosen->PrefabName())) {
+            engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", chosen->PrefabName()));
+            return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
+        }
         ConfirmDialogUI::Ask({.title = "City",
                               .message = "Do you want to drive to the city with " + Caption(*chosen) + "?",
                               .icon = "Icons/QuestionIcons/001-route",
-                              .onPositive = ShowComingSoon});
+                              .onPositive = [car = chosen->PrefabName()] { DriveToTheCity(car); }});
+    }
+
+    // The town sets the car down by this house and puts the player at its wheel.
+    static void DriveToTheCity(const std::string& car)
+    {
+        Globals().HOUSE_CAR_PREFAB_NAME = car;
+        Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+        if (HUDScript* hud = HUDScript::Instance())
+            return hud->ShowCity();
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        MainSceneTransitionManager::LoadCity();
     }
 
     ManageGarageHouseAssetPopupModel model;

@@ -2,11 +2,13 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -14,6 +16,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/property/asset_steps.h"
 
 #include <algorithm>
@@ -248,6 +251,11 @@ template class VehicleActions<Aircraft>;
 
 void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
 {
+    // A car from an old save or a catalogue row without a model cannot be taken out.
+    if (!CarPrefabs::HasModel(car->PrefabName())) {
+        engine::Log(fmt::format("No car model for \"{}\"; it cannot be driven in the city", car->PrefabName()));
+        return SupportPopup::LoadAndShowSupportPopupInfo("Drive Car", "This car can't be driven in the city.", CarIcon);
+    }
     const auto drive = [car] {
         MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
         Globals().IS_DRIVING_CAR_FROM_HOUSE = true;

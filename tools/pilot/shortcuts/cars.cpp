@@ -1,4 +1,9 @@
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/race_track.h"
+#include "scripts/property/house/manage_garage_house_asset_popup.h"
+#include "scripts/property/records/property_data.h"
+#include "scripts/property/records/vehicles.h"
 #include "tools/pilot/shortcut.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -9,6 +14,18 @@ namespace {
 const pilot::Shortcut Track("track", [](pilot::Words words) {
     RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna",
                     words.Count() > 1 && words.Text(1) == "paddock");
+});
+
+// open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to
+// choose one to drive into town.
+const pilot::Shortcut Garage("garage", [](pilot::Words) {
+    const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
+    const Ref<HouseData> house = property->HousesDataList().at(0);
+    for (size_t place = 0; place < house->GarageCarsUIDs().size() && place < property->CarsDataList().size(); ++place) {
+        house->GarageCarsUIDs()[place] = property->CarsDataList()[place]->UID();
+        property->CarsDataList()[place]->SetParkedAtHouseNumber(house->HouseNumber());
+    }
+    ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
 });
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "scripts/city/vehicles/car_garage_home.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/property/records/property_data.h"
+#include "scripts/property/records/vehicles.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+Ref<VehicleCar> CarGarageHome::OwnedCar(std::string_view prefabName)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto property = life ? life->CharacterPropertyData() : nullptr;
+    if (!property)
+        return nullptr;
+    for (const Ref<VehicleCar>& car : property->CarsDataList())
+        if (car && car->PrefabName() == prefabName)
+            return car;
+    return nullptr;
+}
+
+// In the street before the house, on the side towards the middle of the town where the roads run.
+std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int houseNumber)
+{
+    for (const CityPlace* place : engine::World::FindAll<CityPlace>())
+        if (std::ranges::find(place->houseNumbers, houseNumber) != place->houseNumbers.end()) {
+            const engine::Vec3 house = place->Owner().Position();
+            const engine::Vec3 inward = engine::Normalized(engine::Vec3(-house.x, 0, -house.z));
+            return {house + inward * 11.f, engine::LookRotation(glm::cross(engine::Axis::Up, inward))};
+        }
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    const engine::Vec3 beside = player ? player->Owner().Position() + engine::Vec3(3, 0, 0) : engine::Vec3(0);
+    return {beside, player ? player->Owner().Rotation() : engine::NoRotation};
+}
+
+void CarGarageHome::Start()
+{
+    TakeOutCarFromGarageForADrive();
+}
+
+void CarGarageHome::TakeOutCarFromGarageForADrive()
+{
+    if (!std::exchange(Globals().IS_DRIVING_CAR_FROM_HOUSE, false))
+        return;
+    // A name that matches no owned car, or a car without a model, leaves the player on foot where they are.
+    const Ref<VehicleCar> owned = OwnedCar(Globals().HOUSE_CAR_PREFAB_NAME);
+    if (!owned)
+        return;
+    if (!CarPrefabs::HasModel(owned->PrefabName())) {
+        engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", owned->PrefabName()));
+        return;
+    }
+    engine::Log(owned->ParkedAtHouseNumber() >= 1 ? "taking out parked car" : "taking out not parked car");
+    const auto [position, rotation] = SpawnCarNearHouse(owned->ParkedAtHouseNumber());
+    engine::Object* car = CarPrefabs::Spawn(owned->PrefabName(), &Owner(), position, engine::YawOf(rotation));
+    if (!car)
+        return;
+    if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>())
+        helper->isPersonThrownOut = true;
+    if (ItemInteraction* dispatch = ItemInteraction::Instance())
+        dispatch->GetInsideCar(*car, true, false);
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        player->ToggleDisablePlayerObj(false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
