@@ -115,8 +115,8 @@ void Barriers(Object& track)
         const Vec3 along = glm::normalize(RaceTrack::CentreLine(f + 0.002f) - RaceTrack::CentreLine(f - 0.002f));
         for (const float edge : {-1.f, 1.f}) {
             Object& wall = Object::Create("Wall", &track);
-            wall.SetPosition(RaceTrack::CentreLine(f) + Side(f) * edge * (half + 2.4f) + Vec3(0, 0.45f, 0));
-            wall.SetRotation(engine::LookRotation(along));
+            wall.SetLocalPosition(RaceTrack::CentreLine(f) + Side(f) * edge * (half + 2.4f) + Vec3(0, 0.45f, 0));
+            wall.SetLocalRotation(engine::LookRotation(along));
             wall.Add<engine::Collider>(engine::ColliderShape::Box({1.1f, 0.9f, RaceTrack::LoopLength() / 60 + 0.2f}));
         }
     }
@@ -148,6 +148,16 @@ Vec3 RaceTrack::CentreLine(float fraction)
     return {-Radius * std::cos(angle), 0, -Straight / 2 - Radius * std::sin(angle)};
 }
 
+void RaceTrack::BuildCourse(Object& holder)
+{
+    Object& ground = Object::Create("road_Track", &holder);
+    ground.SetLocalPosition({0, -0.5f, 0});
+    ground.SetTag("Ground");
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({300, 1, 300}));
+    Object::Create("TrackModel", &holder).Add<engine::MeshRenderer>(TrackMesh());
+    Barriers(holder);
+}
+
 float RaceTrack::LoopLength()
 {
     return 2 * Straight + 2 * std::numbers::pi_v<float> * Radius;
@@ -166,11 +176,7 @@ void RaceTrack::BuildScene()
     sun.SetLocalRotation(engine::Euler(50, 35, 0));
     sun.Add<engine::Light>().brightness = 0.6f;
 
-    Object& ground = Object::Create("road_Track", &track);
-    ground.SetPosition({0, -0.5f, 0});
-    ground.Add<engine::Collider>(engine::ColliderShape::Box({300, 1, 300}));
-    Object::Create("TrackModel", &track).Add<engine::MeshRenderer>(TrackMesh());
-    Barriers(track);
+    BuildCourse(track);
     track.Add<DrivenCarSounds>();
     if (engine::RunWide<Request>().paddock)
         Paddock(track);

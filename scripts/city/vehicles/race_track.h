@@ -16,6 +16,9 @@ engine::Vec3 CentreLine(float fraction);
 inline constexpr float RoadWidth = 12;
 float LoopLength();
 
+// The ground, the road with its lines, kerbs and barriers, and the trees round it, under the holder.
+void BuildCourse(engine::Object& holder);
+
 // Loads the track with the named car of the catalogue at the start line, and with all of them parked beside it.
 void Open(std::string prefabName, bool paddock = false);
 void BuildScene();

@@ -1,7 +1,6 @@
 #include "scripts/popups/life_events/various_popups.h"
 
-#include "scripts/foundation/coming_soon.h"
-#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/popups/questions/popup_question_service.h"
 
@@ -22,10 +21,7 @@ void OfferCareer(PopupContent content, const char* accepted, const char* denied,
 
 void TakeDrivingExam()
 {
-    ActiveSceneMode() = SceneMode::DrivingTest;
-    // TODO(city): set DrivingTestManager's isDrivingExam and, from the main screen,
-    // MainSceneTransitionManager::LoadCity()
-    ShowComingSoon();
+    DrivingTestManager::LoadExam(true);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/foundation/coming_soon.h"
+#include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -26,14 +26,14 @@ void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam()
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
         return SupportPopup::LoadAndShowSupportPopupInfo("Driving License",
                                                          "You've already got a car driving license.");
-    // TODO(city): on Yes, set DrivingTestManager's isDrivingExam and load the city in its DrivingTest mode.
-    InteractionSteps::Confirm("Driving Exam", "Do you want to take your driving exam?", Icon, ShowComingSoon);
+    InteractionSteps::Confirm("Driving Exam", "Do you want to take your driving exam?", Icon,
+                              [] { DrivingTestManager::LoadExam(true); });
 }
 
 void InteractionDrivingSchoolService::ExecuteInteraction_DrivingPractice()
 {
-    // TODO(city): on Yes, load the city in its DrivingTest mode, without the exam.
-    InteractionSteps::Confirm("Driving Practice", "Do you want to practice driving a car?", Icon, ShowComingSoon);
+    InteractionSteps::Confirm("Driving Practice", "Do you want to practice driving a car?", Icon,
+                              [] { DrivingTestManager::LoadExam(false); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,8 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/race_track.h"
+#include "scripts/popups/life_events/various_popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
@@ -26,6 +28,12 @@ const pilot::Shortcut Garage("garage", [](pilot::Words) {
         property->CarsDataList()[place]->SetParkedAtHouseNumber(house->HouseNumber());
     }
     ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+});
+
+// open driving-exam: the life event that offers the driving exam.
+const pilot::Shortcut DrivingExam("driving-exam", [](pilot::Words) {
+    VariousPopupDataService::EnqueuePopupData_DrivingTest();
+    PopupQuestionService::ShowPopupFromQueue();
 });
 
 } // namespace

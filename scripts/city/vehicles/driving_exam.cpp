@@ -1,0 +1,170 @@
+#include "scripts/city/vehicles/driving_exam.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/race_track.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/progression/achievements_service.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr const char* ExamCar = "Car4_tovrenna";
+
+struct ExamFlag {
+    bool asked = false;
+};
+
+// A bright arch across the road, glowing so that it is seen from afar.
+engine::Mesh GateMesh()
+{
+    engine::MeshBuilder gate;
+    const float half = RaceTrack::RoadWidth / 2;
+    for (const float side : {-1.f, 1.f})
+        gate.Paint(0xFFB020).Cylinder({side * half, 0, 0}, {side * half, 4, 0}, 0.28f, 12);
+    gate.Paint(0xFFD34D).RoundedBox({0, 4.1f, 0}, {RaceTrack::RoadWidth + 0.8f, 0.6f, 0.5f}, 0.2f);
+    gate.Paint(0x3CCB7F).Box({0, 4.1f, 0.26f}, {3, 0.3f, 0.02f});
+    return gate.Finish();
+}
+
+// The exam's course, where the town keeps its driving test.
+const CityGeneralSceneManager::Registration Course(CityActiveSceneMode::DrivingTest, [](CityGeneralSceneManager&,
+                                                                                        Object& spawnPoint) {
+    Object& course = Object::Create("DrivingTestObjects", &spawnPoint);
+    RaceTrack::BuildCourse(course);
+    DrivingTestManager& manager = course.Add<DrivingTestManager>();
+    const engine::Mesh gate = GateMesh();
+    for (int number = 0; number < DrivingTestManager::Checkpoints; ++number) {
+        const float along = (number + 1.f) / (DrivingTestManager::Checkpoints + 1);
+        const Vec3 at = RaceTrack::CentreLine(along);
+        const Vec3 ahead = RaceTrack::CentreLine(along + 0.002f) - RaceTrack::CentreLine(along - 0.002f);
+        Object& point = Object::Create(fmt::format("Checkpoint{}", number), &course);
+        point.SetLocalPosition(at);
+        point.SetLocalRotation(engine::LookRotation(ahead));
+        point.Add<engine::MeshRenderer>(gate, engine::Material{.glow = 0.55f, .castsShadows = false});
+        point.Add<engine::Collider>(engine::ColliderShape::Box({RaceTrack::RoadWidth, 3, 2}, {0, 1.5f, 0}), true);
+        point.Add<DrivingExamWaypoint>(number);
+        point.SetActive(false);
+        manager.drivingWayPoints.push_back(point);
+    }
+    Object* car = CarPrefabs::Spawn(ExamCar, &course, RaceTrack::CentreLine(0) + Vec3(0, 0, -4), 0);
+    manager.car = car;
+});
+
+} // namespace
+
+bool& DrivingTestManager::isDrivingExam()
+{
+    return engine::RunWide<ExamFlag>().asked;
+}
+
+void DrivingTestManager::LoadExam(bool isExam)
+{
+    isDrivingExam() = isExam;
+    PlayerVehicle::SetOnDrivingExam(isExam);
+    ActiveSceneMode() = SceneMode::DrivingTest;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
+    MainSceneTransitionManager::LoadCity();
+}
+
+void DrivingTestManager::Start()
+{
+    SpawnCar();
+    if (std::exchange(isDrivingExam(), false))
+        StartDrivingExam();
+    PlayerVehicle::SetOnDrivingExam(false);
+}
+
+void DrivingTestManager::SpawnCar()
+{
+    if (!car)
+        return;
+    if (ItemInteraction* dispatch = ItemInteraction::Instance())
+        dispatch->GetInsideCarForDrivingTest(*car, true, false);
+    if (Object* arrow = engine::World::FindByName("TargetIndicator(Clone)"))
+        arrow->Destroy();
+}
+
+void DrivingTestManager::StartDrivingExam()
+{
+    if (!drivingWayPoints.empty() && drivingWayPoints.front())
+        drivingWayPoints.front()->SetActive(true);
+}
+
+void DrivingTestManager::ActivateNextEscapeWaypoint(int waypointNum)
+{
+    const size_t next = static_cast<size_t>(waypointNum) + 1;
+    if (waypointNum >= 0 && next < drivingWayPoints.size() && drivingWayPoints[next])
+        drivingWayPoints[next]->SetActive(true);
+}
+
+int DrivingTestManager::ActiveCheckpoint() const
+{
+    for (size_t index = 0; index < drivingWayPoints.size(); ++index)
+        if (drivingWayPoints[index] && drivingWayPoints[index]->IsActive())
+            return static_cast<int>(index);
+    return -1;
+}
+
+void DrivingTestManager::GrantLicence()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return;
+    life->CharacterPersonalData()->SetHasDrivingLicense(true);
+    MainStoryDataService::AddTextToStoryline("I have passed my driving license exam. Now I have a license.",
+                                             "Icons/Interactions/icon_interaction_driving_school", true);
+}
+
+void DrivingTestManager::ShowSuccessPopup()
+{
+    GrantLicence();
+    ConfirmDialogUI::Ask({.title = "Well Done",
+                          .message = "You have passed you driving exam. Now you have a driving license to legally "
+                                     "operate a vehicle.",
+                          .icon = "Icons/Interactions/icon_interaction_driving_school",
+                          .positive = "Ok",
+                          .negative = "",
+                          .onPositive = [] {
+                              CharacterService::SaveMainCharacterDataToFile();
+                              if (HUDScript* hud = HUDScript::Instance())
+                                  hud->ShowMainScene();
+                              AchievementsService::CheckIfCompletedAnyAchievements();
+                          }});
+}
+
+void DrivingExamWaypoint::OnEnable()
+{
+    if (engine::Collider* trigger = Owner().Get<engine::Collider>())
+        trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+            if (!other || other->Owner().Tag() != "DriveableCar" || !Owner().IsActive())
+                return;
+            DrivingTestManager* manager = Owner().GetInParents<DrivingTestManager>();
+            Owner().SetActive(false);
+            if (!manager)
+                return;
+            if (waypointNumber == DrivingTestManager::Checkpoints - 1)
+                manager->ShowSuccessPopup();
+            else
+                manager->ActivateNextEscapeWaypoint(waypointNumber);
+        });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

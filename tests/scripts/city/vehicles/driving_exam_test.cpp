@@ -1,0 +1,81 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/life.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+// Eighteen gates in a row along z, each a trigger; a car-shaped box drives through them.
+struct Course {
+    DrivingTestManager* manager;
+    Object* car;
+
+    Course()
+    {
+        Object& holder = Object::Create("Course");
+        manager = &holder.Add<DrivingTestManager>();
+        for (int number = 0; number < DrivingTestManager::Checkpoints; ++number) {
+            Object& gate = Object::Create("Gate", &holder);
+            gate.SetPosition({0, 1, number * 10.f + 10});
+            gate.Add<engine::Collider>(engine::ColliderShape::Box({6, 2, 1}), true);
+            gate.Add<DrivingExamWaypoint>(number);
+            gate.SetActive(false);
+            manager->drivingWayPoints.push_back(gate);
+        }
+        car = &Object::Create("ExamCar");
+        car->SetTag("DriveableCar");
+        car->Add<engine::Collider>(engine::ColliderShape::Box({1.8f, 1.4f, 4}));
+    }
+
+    void DriveTo(float z)
+    {
+        car->SetPosition({0, 1, z});
+        test::StepFrames(2);
+    }
+};
+
+TEST(DrivingExam, TheGatesCountOnlyInTurnAndTheLastGrantsTheLicenceWithItsStoryLine)
+{
+    const auto life = GivenLife(18);
+    DrivingTestManager::isDrivingExam() = true;
+    Course course;
+    test::StepFrames(1);
+    EXPECT_FALSE(DrivingTestManager::isDrivingExam());
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), 0);
+
+    // A gate further on is not open yet, so driving past it counts for nothing.
+    course.DriveTo(30);
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), 0);
+    for (int number = 0; number < DrivingTestManager::Checkpoints - 1; ++number) {
+        course.DriveTo(number * 10.f + 10);
+        EXPECT_EQ(course.manager->ActiveCheckpoint(), number + 1);
+        course.DriveTo(-50);
+    }
+    EXPECT_FALSE(life->CharacterPersonalData()->HasDrivingLicense());
+    course.DriveTo(DrivingTestManager::Checkpoints * 10.f);
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), -1);
+
+    // The licence is the life's before "Ok" is pressed.
+    EXPECT_TRUE(life->CharacterPersonalData()->HasDrivingLicense());
+    EXPECT_EQ(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+              "I have passed my driving license exam. Now I have a license.");
+}
+
+TEST(DrivingExam, PracticeOpensNoGate)
+{
+    GivenLife(18);
+    DrivingTestManager::isDrivingExam() = false;
+    Course course;
+    test::StepFrames(1);
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), -1);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
