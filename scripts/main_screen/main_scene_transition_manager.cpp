@@ -2,6 +2,7 @@
 
 #include "engine/core/tween.h"
 #include "engine/ui/canvas.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -53,11 +54,12 @@ void MainSceneTransitionManager::LoadCity()
         ShowComingSoon(); // TODO(city): register the scene, and drop this branch.
 }
 
-// The prisoner stays on the main screen, which takes its prison look.
+// The prisoner goes to the prison of the 3D scene; its close button comes back to the main screen's prison look.
 void MainSceneTransitionManager::LoadPrisonSceneWithDelay()
 {
-    // TODO(city): set the scene mode to Prison, and LoadCity().
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Prison;
+    LoadCity();
 }
 
 void MainSceneTransitionManager::LoadCharacterScene()

@@ -35,8 +35,7 @@ void MainBottomPanelController::ShowOccupationsView()
 {
     if (PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData())) {
         PlayMenuButtonFeedback();
-        // TODO(city): MainSceneTransitionManager::LoadPrisonSceneWithDelay();
-        ShowComingSoon();
+        MainSceneTransitionManager::LoadPrisonSceneWithDelay();
         return;
     }
     OpenTab(MainScreenAlertType::Occupation, [] {

@@ -1,5 +1,7 @@
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/outlaw/crime_service.h"
@@ -61,8 +63,7 @@ void GoToPrison()
     if (const auto record = Player()->CharacterCrimeData())
         PrisonLogicService::PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
     AchievementsService::CheckIfCompletedAnyAchievements();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    // TODO(city): load the 3D scene in its prison mode, through MainSceneTransitionManager::LoadPrisonSceneWithDelay
+    MainSceneTransitionManager::LoadPrisonSceneWithDelay();
 }
 
 } // namespace

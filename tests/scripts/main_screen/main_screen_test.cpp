@@ -214,7 +214,6 @@ TEST(YearLoop, SportClubsEndAfterTwentyOne)
 TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
 {
     PrisonLogicService::PutCharacterInPrison(GivenLife(30), {New<Crime>(CrimeType(), 1, false)}, true);
-    MainSceneTransitionManager::LoadPrisonSceneWithDelay();
     LiveQuietly();
     Shot("main_prison");
     EXPECT_EQ(OnMainScreen("Occupation").Text(), "Prison");

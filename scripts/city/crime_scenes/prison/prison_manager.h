@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The prison of the 3D scene's prison mode: the player starts in the cell of the sentence, the cell doors slide open a
+// moment later, and a new inmate is welcomed once in a life.
+class PrisonManager : public engine::Component {
+public:
+    static constexpr int Cells = 25;
+
+    std::vector<Handle<engine::Object>> cells;
+    std::vector<Handle<engine::Object>> cellDoors;
+    // Each door slides within its frame along the corridor, behind the fixed bars.
+    engine::Vec3 _cellDoorClosedPos{0, 0, 0};
+    engine::Vec3 _cellDoorOpenPos{0, 0, 1.05f};
+
+    // A number outside the prison puts the player in the first cell, with a line in the log.
+    void SpawnMainCharacterInPrisonCell(int number, engine::Object& playerCharacterObj);
+    void OpenCellDoor(int cellNumber);
+    void CloseCellDoor(int cellNumber);
+
+    static std::string WelcomeTitle(std::string_view gender, std::string_view city);
+
+private:
+    void Start() override;
+    Routine OpenAllCellDoors();
+    Routine ShowWelcomePopup(std::string title);
+};
+
+// Builds the prison at the spawn point: the block of cells, the corridor, the yard with its weights, the walls with
+// their three gates, and the manager.
+void BuildPrison(engine::Object& spawnPoint);
+
+} // namespace TOVRENNA_FILES::Scripts
