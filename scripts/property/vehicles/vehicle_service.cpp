@@ -15,7 +15,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-constexpr std::string_view GiftModel = "Lamborghini Aventador SV";
+constexpr std::string_view GiftModel = "Taurenza Furore SV";
 
 Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
 {
