@@ -170,7 +170,8 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 
 void EnterOrExitCar::EnterTheCar(Object& newCar)
 {
-    if (car && car.Get() != &newCar && car->Name() != newCar.Name())
+    // The town repeats its models, so the car left behind is told by what it is, not by its name.
+    if (car && car.Get() != &newCar)
         DisableDriving();
     car = newCar;
     VehicleCollisionHelper* helper = newCar.Get<VehicleCollisionHelper>();
