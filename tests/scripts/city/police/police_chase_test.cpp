@@ -1,7 +1,11 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -9,13 +13,35 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+using engine::Object;
+using engine::Vec3;
+
 TEST(PoliceChase, WithNoPoliceCarAnywhereNoChaseIsMarkedAsRunning)
 {
-    RHDGameController& chase = engine::Object::Create("Chase").Add<RHDGameController>();
+    RHDGameController& chase = Object::Create("Chase").Add<RHDGameController>();
     chase.StartPoliceChase();
     EXPECT_FALSE(chase.gameStarted);
     chase.StartPoliceChaseIfPoliceCarIsInScene();
     EXPECT_FALSE(chase.gameStarted);
+}
+
+TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
+{
+    GivenLife(25);
+    Object& ground = Object::Create("road_Test");
+    ground.SetPosition({0, -0.5f, 0});
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({600, 1, 600}));
+    PlayerCharacter::Spawn(nullptr).Owner().SetPosition({0, 0, -250});
+    Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(0), 0);
+    car.Get<VehicleCollisionHelper>()->isPoliceCar = true;
+    car.Get<VehicleCollisionHelper>()->SetupPoliceCar();
+    RHDCar& chaser = car.Add<RHDCar>();
+    chaser.policeHasDetectedPlayer = true;
+    test::StepSeconds(100);
+    EXPECT_TRUE(car.IsActive());
+    test::StepSeconds(25);
+    EXPECT_TRUE(chaser.HasEscaped());
+    EXPECT_FALSE(car.IsActive());
 }
 
 TEST(PoliceChase, SurrenderingIsAnArrestForTheftOrForDangerousDrivingWithItsOwnLine)
