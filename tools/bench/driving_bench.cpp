@@ -1,0 +1,78 @@
+// Driving through the town with its traffic and a police car on the thief's tail: 30 frames a second at 390 x 844
+// in software, and the game's update with the physics under 8 ms. Frames need QT_QPA_PLATFORM=xcb and a display.
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <unistd.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+
+void DrivingFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    const fs::path folder = fs::temp_directory_path() / ("tovrenna-driving-bench-" + std::to_string(getpid()));
+    engine::Window::Resize(390, 844);
+    engine::DataFolder::SetPath(folder);
+    SkipFirstRunScreens();
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
+    AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
+    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+
+    // A traffic car is taken, which sets the police on the player, and driven round with the gas held.
+    std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
+    if (traffic.empty() || !EnterOrExitCar::Instance())
+        return state.SkipWithError("no traffic");
+    engine::Object& car = traffic.front()->Owner();
+    CityCarDriver::Get()->EnableDriving(car);
+    EnterOrExitCar::Instance()->EnterTheCar(car);
+    for (int frame = 0; frame < 180; ++frame)
+        engine::World::Step(1.f / 30);
+    car.Get<RVVehicleController>()->GasButton_Down();
+    DrivingInput::SetStick(0.2f, 0);
+
+    double stepping = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::World::Step(1.f / 30);
+        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine::Window::DrawFrame();
+    }
+    const RHDGameController* chase = engine::World::Find<RHDGameController>();
+    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    state.counters["chasing"] = chase && chase->gameStarted;
+    state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    DrivingInput::SetStick(0, 0);
+    engine::World::Shutdown();
+    fs::remove_all(folder);
+}
+
+BENCHMARK(DrivingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
