@@ -217,7 +217,7 @@ void RaceTrackView::Awake()
     }
     Pedal("GasBtn", &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up);
     Pedal("ReverseBtn", &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up);
-    Find("StickPad").OnDrag([this](const engine::Drag& drag) { Steer(drag); });
+    Find("JoystickPad").OnDrag([this](const engine::Drag& drag) { Steer(drag); });
     Find("HornBtn").OnTap([] {
         if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
             sounds->HonkBtnPressed();

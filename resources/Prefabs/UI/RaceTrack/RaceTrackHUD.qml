@@ -84,7 +84,7 @@ Item {
             border.width: 3
             border.color: Theme.white
         }
-        DragArea { objectName: "StickPad"; anchors.fill: parent }
+        DragArea { objectName: "JoystickPad"; anchors.fill: parent }
     }
 
     IconButton {
