@@ -1,4 +1,5 @@
 // The crimes and the prison's actions, as the dispatcher runs them. Only those that a menu lists can be tapped.
+#include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/outlaw/interaction_prison_service.h"
@@ -47,8 +48,8 @@ const InteractionRows outlaw(InteractionMenu::Outlaw,
                                  Opens<HitmanPopupController>(Outlaw_Hitman),
                                  Opens<StealCarChooseTargetPopupController>(Outlaw_StealCar),
                                  Runs(Outlaw_GangHeists, UIViewService::InstantiatePopup_GangHeists),
-                                 // TODO(city): the shop, the bank and the house to break into are scenes of the city.
-                                 InTheCity(Outlaw_Shoplift),
+                                 Opens<CrimePopupController<ShopliftPopupView>>(Outlaw_Shoplift),
+                                 // TODO(city): the bank and the house to break into are scenes of the city.
                                  InTheCity(Outlaw_BankRobbery),
                                  InTheCity(Outlaw_Burglary),
                              });

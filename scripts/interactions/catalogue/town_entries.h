@@ -103,7 +103,8 @@ struct InteractionsConstantDataOutlaw : Catalogue {
     static constexpr Entry InteractionKidnap{"Kidnap", InteractionType::Outlaw_Kidnap, "", 18};
     static constexpr Entry InteractionPickpocket{
         "Pickpocket", InteractionType::Outlaw_Pickpocket, "Icons/OutlawIcons/iconOutlaw_Pickpocket", 18};
-    static constexpr Entry InteractionShoplift{"Shoplift", InteractionType::Outlaw_Shoplift, "", 18};
+    static constexpr Entry InteractionShoplift{
+        "Shoplift", InteractionType::Outlaw_Shoplift, "Icons/OutlawIcons/iconOutlaw_Shoplift", 18};
     static constexpr Entry InteractionScam{
         "Scam", InteractionType::Outlaw_Scam, "Icons/OutlawIcons/iconOutlaw_Scam", 18};
     static constexpr Entry InteractionRobbery{"Robbery", InteractionType::Outlaw_Robbery, "", 18};

@@ -141,10 +141,8 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsTravelMenu(
 MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu()
 {
     return {
-        OutlawEntries::InteractionPickpocket,
-        OutlawEntries::InteractionScam,
-        OutlawEntries::InteractionMurder,
-        OutlawEntries::InteractionHacking,
+        OutlawEntries::InteractionPickpocket, OutlawEntries::InteractionScam,     OutlawEntries::InteractionMurder,
+        OutlawEntries::InteractionHacking,    OutlawEntries::InteractionShoplift,
     };
 }
 

@@ -1,0 +1,417 @@
+#include "scripts/city/crime_scenes/shop/shoplift.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/outlaw_targets.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/progression/achievements_service.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec3;
+
+constexpr const char* Icon = "Icons/OutlawIcons/iconOutlaw_Shoplift";
+
+auto& Random()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+std::string Money(int64_t amount)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    return engine::FormatMoney(life ? life->Currency() : "$", amount);
+}
+
+PlayerCharacter* Player()
+{
+    return engine::World::Find<PlayerCharacter>();
+}
+
+bool IsPlayer(const engine::Collider& collider)
+{
+    for (const Object* part = &collider.Owner(); part; part = part->Parent())
+        if (part->Get<PlayerCharacter>())
+            return true;
+    return false;
+}
+
+struct Handover {
+    ShopliftingTarget target;
+};
+
+// A tap on a good of the shop takes it, when it is near enough.
+const ItemInteraction::Branch Goods({.order = ItemInteraction::Order::ShopItem,
+                                     .tag = "Item",
+                                     .nameHas = {"Shop_Item"},
+                                     .run = [](ItemInteraction&, Object& item) {
+                                         if (ShopliftManager* shop = ShopliftManager::Instance())
+                                             shop->StealItem(item);
+                                     }});
+
+} // namespace
+
+ShopliftingTarget ShopliftPopupView::DrawTarget()
+{
+    ShopliftingTarget target;
+    target.SecurityLevel = HackingDataService::GenerateHackingSecurityLevelType(false);
+    const auto [low, high] = target.SecurityLevel == SecurityLevelType::High     ? std::pair{25000, 50000}
+                             : target.SecurityLevel == SecurityLevelType::Medium ? std::pair{5000, 25000}
+                                                                                 : std::pair{1000, 5000};
+    target.ItemsWorth = Random().Next(low, high + 1);
+    target.ShopBusyLevel = static_cast<ShopBusyLevelType>(Random().Next(0, 4));
+    return target;
+}
+
+void ShopliftPopupView::Start()
+{
+    Open({.title = "Shoplift", .icon = Icon, .button = "Enter Shop"}, {});
+    target = DrawTarget();
+    SetDetailLine(1, engine::NameOf(target.SecurityLevel));
+    SetDetailLine(2, Money(target.ItemsWorth));
+    SetDetailLine(3, TovrennaUtilities::SplitCamelCase(engine::NameOf(target.ShopBusyLevel)));
+    SetDetailLine(4, "15-25 XP");
+}
+
+void ShopliftPopupView::MainBtnClicked()
+{
+    ShopliftManager::shopliftingTarget() = target;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Shop;
+    ActiveSceneMode() = SceneMode::Shop;
+    MainSceneTransitionManager::LoadCity();
+    Owner().Destroy();
+}
+
+ShopliftingTarget& ShopliftManager::shopliftingTarget()
+{
+    return engine::RunWide<Handover>().target;
+}
+
+ShopliftManager* ShopliftManager::Instance()
+{
+    return engine::World::Find<ShopliftManager>();
+}
+
+void ShopliftManager::Start()
+{
+    StartRoutine(Place());
+    const int staff = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? 7
+                      : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5
+                                                                                       : 3;
+    int shown = 0;
+    for (ChaseAIController* clerk : Owner().GetAllInChildren<ChaseAIController>())
+        clerk->Owner().SetActive(shown++ < staff);
+}
+
+Routine ShopliftManager::Place()
+{
+    co_await engine::Seconds(0.5f);
+    PlayerCharacter* player = Player();
+    if (!player || !playerPosObj)
+        co_return;
+    engine::NavAgent* agent = player->Owner().Get<engine::NavAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    player->Owner().SetPosition(playerPosObj->Position());
+    if (agent)
+        agent->SetEnabled(true);
+}
+
+void ShopliftManager::StealItem(Object& item)
+{
+    const PlayerCharacter* player = Player();
+    // A good already taken is on its way out and counts no more.
+    if (ended || !player || item.Tag() != "Item" || glm::distance(item.Position(), player->Owner().Position()) >= 2)
+        return;
+    if (std::exchange(_isFirstSteal, false))
+        for (ChaseAIController* clerk : engine::World::FindAll<ChaseAIController>())
+            clerk->doesNeedToStartSearching = true;
+    const int value = shopliftingTarget().ItemValue();
+    item.SetTag("Untagged");
+    engine::Window::ShowToast("+" + Money(value));
+    item.DestroyAfter(0.3f);
+    _itemsStolenValue += value;
+}
+
+void ShopliftManager::ShowSuccessPopup()
+{
+    if (!std::exchange(ended, true))
+        StartRoutine(Succeed());
+}
+
+void ShopliftManager::ShowFailPopup()
+{
+    if (!std::exchange(ended, true))
+        StartRoutine(Caught());
+}
+
+Routine ShopliftManager::Succeed()
+{
+    const int points = Random().Next(10, 21);
+    const auto life = CharacterService::GET_MainCharacterData();
+    const int loot = _itemsStolenValue;
+    FinancesDataService::AddMoneyToCharacter(life, loot, false);
+    co_await engine::Seconds(1);
+    CrimeService::AddExpToCharacterNotoriety(life, points, false);
+    MainStoryDataService::AddTextToStoryline(
+        fmt::format("I have successfully shoplifted items worth of {}. No one noticed me.", Money(loot)), Icon, true);
+    ConfirmDialogUI::Ask(
+        {.title = "It's Done!",
+         .message = fmt::format(
+             "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you.! \n +{} "
+             "Notoriety XP",
+             Money(loot), points),
+         .icon = Icon,
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = [] {
+             if (HUDScript* hud = HUDScript::Instance())
+                 hud->ShowMainScene();
+             AchievementsService::CheckIfCompletedAnyAchievements();
+         }});
+}
+
+Routine ShopliftManager::Caught()
+{
+    co_await engine::Seconds(1);
+    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Shoplifting (Theft)", {CrimeType::Theft});
+    MainStoryDataService::AddTextToStoryline(
+        "I got noticed while shoplifting. One of the shop employees has noticed me "
+        "stealing and reported me to the police.",
+        Icon, true);
+    ConfirmDialogUI::Ask(
+        {.title = "You Got Noticed!",
+         .message = "One of the shop employees has noticed you stealing and reported you to the police.",
+         .icon = Icon,
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = [] {
+             if (HUDScript* hud = HUDScript::Instance())
+                 hud->ShowMainScene();
+         }});
+}
+
+void ShopliftManager::ShowQuitPopup()
+{
+    ConfirmDialogUI::Ask({.title = "Nothing Stolen",
+                          .message = "Do you want to leave?",
+                          .icon = Icon,
+                          .positive = "Ok",
+                          .onPositive = [self = Handle<ShopliftManager>(this)] {
+                              if (self && !std::exchange(self->ended, true))
+                                  if (HUDScript* hud = HUDScript::Instance())
+                                      hud->ShowMainScene();
+                          }});
+}
+
+void ChaseAIController::LateUpdate()
+{
+    if (!doesNeedToStartSearching)
+        return;
+    if (lineOfSightAngle)
+        lineOfSightAngle->SetActive(true);
+    const PlayerCharacter* player = Player();
+    if (!player)
+        return;
+    Object& self = Owner();
+    Vec3 toward = player->Owner().Position() - self.Position();
+    const float lengths = glm::length(toward) * glm::length(self.Forward());
+    const float angle =
+        lengths < 1e-15f ? 0
+                         : glm::degrees(std::acos(std::clamp(glm::dot(toward, self.Forward()) / lengths, -1.f, 1.f)));
+    const float seconds = engine::Clock::DeltaTime();
+    const auto face = [&](Vec3 way) {
+        way.y = 0;
+        if (glm::length(way) > 1e-4f)
+            self.SetRotation(
+                glm::slerp(self.Rotation(), engine::LookRotation(way), std::min(1.f, seconds * _rotationSpeed)));
+    };
+    const bool inSight = glm::length(toward) < _visDist && angle < _visAngle;
+    if (inSight) {
+        face(toward);
+        if (glm::length(Vec3(toward.x, 0, toward.z)) > _shootDist)
+            _hasNoticedPlayer = true;
+    } else if (!_hasNoticedPlayer) {
+        const float speed = static_cast<float>(Random().Next(30, 121));
+        self.SetRotation(engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * seconds, 0) * self.Rotation());
+        if (!_isChangeDirectionInProgress)
+            StartRoutine(ChangeDirection());
+    }
+    if (!_hasNoticedPlayer)
+        return;
+    face(toward);
+    if (exclamationAlert)
+        exclamationAlert->SetActive(true);
+    if (std::exchange(_hasSentMessageToCallPopup, false)) {
+        engine::Log("Has noticed player!!!");
+        if (ShopliftManager* shop = ShopliftManager::Instance())
+            shop->ShowFailPopup();
+    }
+}
+
+Routine ChaseAIController::ChangeDirection()
+{
+    _isChangeDirectionInProgress = true;
+    co_await engine::Seconds(static_cast<float>(Random().Next(2, 8)));
+    _turnClockwise = Random().Next(0, 2) == 1;
+    _isChangeDirectionInProgress = false;
+}
+
+void ExitShoplift::OnEnable()
+{
+    engine::Collider* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        engine::Log("entered");
+        if (!other || !_hasEnteredTrigger || !IsPlayer(*other))
+            return;
+        engine::Log("entered player");
+        if (ShopliftManager* shop = ShopliftManager::Instance()) {
+            if (shop->GetStolenItemsValue() < 1)
+                shop->ShowQuitPopup();
+            else
+                shop->ShowSuccessPopup();
+        }
+        _hasEnteredTrigger = false;
+        StartRoutine(Rearm());
+    });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (other && IsPlayer(*other))
+            _hasEnteredTrigger = true;
+    });
+}
+
+Routine ExitShoplift::Rearm()
+{
+    co_await engine::Seconds(2);
+    _hasEnteredTrigger = true;
+}
+
+// A corner shop: aisles of shelves with their goods, a till by the door, a cold cabinet at the back, and staff.
+void BuildShop(Object& spawnPoint)
+{
+    Object& shop = Object::Create("Shop", &spawnPoint);
+    shop.Add<engine::NavSurface>();
+    ShopliftManager& manager = shop.Add<ShopliftManager>();
+    MeshBuilder look;
+    constexpr float HalfWidth = 9, Back = 12, Front = -6;
+    look.Paint(0xEDE7DD).Box({0, -0.05f, (Back + Front) / 2}, {2 * HalfWidth, 0.1f, Back - Front});
+    for (int tile = 0; tile < 9; ++tile)
+        look.Paint(0xD8CFC0).Box({-HalfWidth + 1 + tile * 2.f, 0.002f, (Back + Front) / 2},
+                                 {0.06f, 0.01f, Back - Front});
+    Object& floor = Object::Create("Floor", &shop);
+    floor.SetTag("Ground");
+    floor.SetLocalPosition({0, -0.5f, (Back + Front) / 2});
+    floor.Add<engine::Collider>(engine::ColliderShape::Box({2 * HalfWidth, 1, Back - Front}));
+    const auto wall = [&](Vec3 centre, Vec3 size, uint32_t colour) {
+        look.Paint(colour).Box(centre, size);
+        Object& part = Object::Create("Wall", &shop);
+        part.SetLocalPosition(centre);
+        part.Add<engine::Collider>(engine::ColliderShape::Box(size));
+    };
+    wall({-HalfWidth, 1.5f, (Back + Front) / 2}, {0.3f, 3, Back - Front}, 0xF6D6A8);
+    wall({HalfWidth, 1.5f, (Back + Front) / 2}, {0.3f, 3, Back - Front}, 0xF6D6A8);
+    wall({0, 1.5f, Back}, {2 * HalfWidth, 3, 0.3f}, 0xF3C98B);
+    wall({-5.5f, 1.5f, Front}, {7, 3, 0.3f}, 0xF6D6A8);
+    wall({5.5f, 1.5f, Front}, {7, 3, 0.3f}, 0xF6D6A8);
+
+    // Three aisles of shelves, 17 goods on each: tins, boxes, bottles in bright colours.
+    const uint32_t goods[] = {0xE8605A, 0xFFD866, 0x5B8DEF, 0x5DB874, 0xF59AB5, 0x9B7BE0, 0xFF9F5A};
+    int item = 0;
+    for (int aisle = 0; aisle < 3; ++aisle) {
+        const float x = -5.f + aisle * 5;
+        wall({x, 0.8f, 4}, {1.2f, 1.6f, 9}, 0xC9925E);
+        for (int slot = 0; slot < 17; ++slot, ++item) {
+            const float side = slot % 2 ? 0.75f : -0.75f;
+            Object& good = Object::Create(fmt::format("Shop_Item{}", item), &shop);
+            good.SetTag("Item");
+            good.SetLocalPosition({x + side * 1.1f, 0.95f, 0.2f + slot * 0.45f});
+            MeshBuilder mesh;
+            mesh.Paint(goods[item % 7]).RoundedBox({0, 0.15f, 0}, {0.28f, 0.3f, 0.22f}, 0.04f);
+            mesh.Paint(0xFFFFFF).Box({0, 0.17f, 0.112f}, {0.2f, 0.1f, 0.01f});
+            good.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.4f});
+            good.Add<engine::Collider>(engine::ColliderShape::Box({0.4f, 0.45f, 0.4f}, {0, 0.2f, 0}));
+        }
+    }
+    // The till by the door and a cold cabinet glowing at the back.
+    look.Paint(0x8A5A3C).Box({-6, 0.55f, -3}, {2.4f, 1.1f, 0.9f});
+    look.Paint(0x3A3B4A).Box({-6.4f, 1.25f, -3}, {0.5f, 0.3f, 0.4f});
+    wall({6.5f, 1.1f, 10.5f}, {3.5f, 2.2f, 1.2f}, 0xBFE7F5);
+
+    Object::Create("ShopModel", &shop).Add<engine::MeshRenderer>(look.Finish());
+    Object& playerPos = Object::Create("PlayerPos", &shop);
+    playerPos.SetLocalPosition({0, 0, -3.5f});
+    manager.playerPosObj = playerPos;
+    Object& exit = Object::Create("ExitShoplift", &shop);
+    exit.SetLocalPosition({0, 1, Front + 0.6f});
+    exit.Add<engine::Collider>(engine::ColliderShape::Box({4, 2, 1}), true);
+    look.Paint(0x5DB874).Box({0, 0.004f, Front + 0.6f}, {4, 0.01f, 1});
+    exit.Add<ExitShoplift>();
+
+    // Seven members of staff about the aisles and the till; the security level decides how many are at work.
+    const auto life = CharacterService::GET_MainCharacterData();
+    const Vec3 posts[] = {{-6, 0, -2},   {-2.5f, 0, 9}, {2.5f, 0, 2}, {7, 0, 6},
+                          {-7.5f, 0, 7}, {2.5f, 0, 10}, {7, 0, -1}};
+    for (int index = 0; index < 7 && life; ++index) {
+        const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+            Random().Next(19, 60), GenderType::Male, life->CharacterCountryData()->CountryCode(), "");
+        NPCCharacter& clerk = NPCCharacter::Spawn(person, &shop);
+        clerk.Owner().SetName(fmt::format("ShopEmployee{}", index + 1));
+        clerk.Owner().SetLocalPosition(posts[index]);
+        clerk.Owner().SetLocalRotation(engine::Euler(0, index * 51.f, 0));
+        ChaseAIController& watch = clerk.Owner().Add<ChaseAIController>();
+        MeshBuilder cone, mark;
+        const float reach = watch._visDist, spread = std::tan(glm::radians(watch._visAngle)) * reach;
+        cone.Paint(0xFF5A5A).Triangle({0, 0.05f, 0}, {-spread, 0.05f, reach}, {spread, 0.05f, reach});
+        Object& sight = Object::Create("LineOfSight", &clerk.Owner());
+        sight.Add<engine::MeshRenderer>(
+            cone.Finish(),
+            engine::Material{.tint = {1, 1, 1, 0.45f}, .glow = 0.6f, .castsShadows = false, .twoSided = true});
+        sight.SetActive(false);
+        mark.Paint(0xFF3B30).RoundedBox({0, 2.45f, 0}, {0.12f, 0.4f, 0.12f}, 0.04f).Sphere({0, 2.15f, 0}, 0.07f);
+        Object& alert = Object::Create("ExclamationAlert", &clerk.Owner());
+        alert.Add<engine::MeshRenderer>(mark.Finish(), engine::Material{.glow = 0.8f});
+        alert.SetActive(false);
+        watch.lineOfSightAngle = sight;
+        watch.exclamationAlert = alert;
+    }
+}
+
+namespace {
+
+const CityGeneralSceneManager::Registration
+    Shop(CityActiveSceneMode::Shop, [](CityGeneralSceneManager&, Object& spawnPoint) { BuildShop(spawnPoint); });
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

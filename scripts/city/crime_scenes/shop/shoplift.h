@@ -1,0 +1,94 @@
+#pragma once
+
+#include "scripts/outlaw/crime_types.h"
+#include "scripts/outlaw/popups/crime_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+NAMED_ENUM(ShopBusyLevelType, VerySlow, Slow, Busy, VeryBusy);
+
+// One shop offered for shoplifting.
+struct ShopliftingTarget {
+    int ItemsWorth = 0;
+    ShopBusyLevelType ShopBusyLevel = ShopBusyLevelType::VerySlow;
+    SecurityLevelType SecurityLevel = SecurityLevelType::Low;
+
+    // Each of the shop's 51 goods is worth a 51st of them all.
+    int ItemValue() const { return ItemsWorth / 51; }
+};
+
+// The offer: a drawn shop, its four lines and the button that walks in.
+class ShopliftPopupView : public CrimePopupView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/ShopliftPopup";
+
+    static ShopliftingTarget DrawTarget();
+    const ShopliftingTarget& Target() const { return target; }
+
+private:
+    void Start() override;
+    void MainBtnClicked() override;
+
+    ShopliftingTarget target;
+};
+
+// The shop of the 3D scene's shop mode: it puts the player inside, dresses the staff, counts what is taken and runs
+// the visit's one ending: out with the loot, noticed by the staff, or out with nothing.
+class ShopliftManager : public engine::Component {
+public:
+    static ShopliftManager* Instance();
+    static ShopliftingTarget& shopliftingTarget();
+
+    Handle<engine::Object> playerPosObj;
+
+    // Takes a good within two metres of the player, once.
+    void StealItem(engine::Object& item);
+    void ShowSuccessPopup();
+    void ShowFailPopup();
+    void ShowQuitPopup();
+    int GetStolenItemsValue() const { return _itemsStolenValue; }
+    bool HasEnded() const { return ended; }
+
+private:
+    void Start() override;
+    Routine Place();
+    Routine Succeed();
+    Routine Caught();
+
+    int _itemsStolenValue = 0;
+    bool _isFirstSteal = true;
+    bool ended = false;
+};
+
+// A member of staff who, once something has been taken, turns this way and that and reports whoever comes within
+// three metres and thirty degrees of the way they face.
+class ChaseAIController : public engine::Component {
+public:
+    bool doesNeedToStartSearching = false;
+    Handle<engine::Object> exclamationAlert, lineOfSightAngle;
+    float _visDist = 3, _visAngle = 30, _shootDist = 1, _rotationSpeed = 2;
+
+    bool HasNoticedPlayer() const { return _hasNoticedPlayer; }
+
+private:
+    void LateUpdate() override;
+    Routine ChangeDirection();
+
+    bool _hasNoticedPlayer = false;
+    bool _hasSentMessageToCallPopup = true;
+    bool _turnClockwise = false;
+    bool _isChangeDirectionInProgress = false;
+};
+
+// The shop's way out: the player who walks through it with loot is paid; with nothing, is asked whether to leave.
+class ExitShoplift : public engine::Component {
+private:
+    void OnEnable() override;
+    Routine Rearm();
+
+    bool _hasEnteredTrigger = true;
+};
+
+void BuildShop(engine::Object& spawnPoint);
+
+} // namespace TOVRENNA_FILES::Scripts
