@@ -13,6 +13,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -449,9 +450,7 @@ void SportspersonSystem::CheckIfNeedToMakeFamous(int mastery)
         if (engine::Contains(waiting->MainTitle(), "New Star"))
             return;
     engine::Log("became famous popup");
-    const int fame = SharedRandom().Next(10, 26);
-    // TODO(fame): FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Sportsperson, fame).
-    engine::Log("fame value " + std::to_string(fame));
+    FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
 }
 
 // ---- Contracts

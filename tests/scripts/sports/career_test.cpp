@@ -2,6 +2,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/sports/career/sport_record_access.h"
@@ -199,6 +200,18 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
     System::ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_TRUE(career.IsActive());
     EXPECT_TRUE(career.SportFootball()->AllTeamsProAmericanFootballLeague().empty());
+}
+
+TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
+{
+    player->SetCharacterFameData(New<CharacterFame>());
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::CheckIfNeedToMakeFamous(10);
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+    System::CheckIfNeedToMakeFamous(11);
+    System::CheckIfNeedToMakeFamous(40);
+    ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
+    EXPECT_NE(QueuesDispatcher::GetMainPopupQueue().front()->MainTitle().find("New Star"), std::string::npos);
 }
 
 TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
