@@ -1,5 +1,6 @@
 #include "scripts/main_screen/tutorial/tours.h"
 
+#include "engine/core/clock.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -13,6 +14,9 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr float SkipSeconds = 0.2f;
+
+// A tap this soon after a step came on its own was meant for the step before it, which the player was reading.
+constexpr double MisaimedSeconds = 0.6;
 
 constexpr TourStep MainTour[] = {
     {"Story", "This is your story. Everything that happens to you is written here, year by year."},
@@ -59,6 +63,8 @@ void TourOverlay::LateUpdate()
 
 void TourOverlay::SkipToNextView()
 {
+    if (cameOnItsOwn && engine::Clock::Time() - stepShownAt < MisaimedSeconds)
+        return;
     if (std::exchange(userSkipped, true))
         return;
     StopAllRoutines();
@@ -72,6 +78,8 @@ void TourOverlay::ShowNextView()
         tour.finished();
         return;
     }
+    cameOnItsOwn = !userSkipped && stepsShown > 0;
+    stepShownAt = engine::Clock::Time();
     userSkipped = false;
     Find("Explanation").SetText(tour.steps[stepsShown++].text);
     Find("Progress").SetText(fmt::format("{} of {}", stepsShown, tour.steps.size()));

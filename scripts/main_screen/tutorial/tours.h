@@ -35,6 +35,8 @@ private:
     Tour tour;
     size_t stepsShown = 0;
     bool userSkipped = false;
+    bool cameOnItsOwn = false;
+    double stepShownAt = 0;
 };
 
 // Walks a new player through the main screen. A tour that is cut short by quitting runs again.

@@ -159,6 +159,23 @@ TEST(MainScene, TheNextPopupWaitsForTheQuestionThatAnAnswerAsked)
     EXPECT_TRUE(Shows("Offer"));
 }
 
+// Every control of the main screen, the wardrobe's hanger and the top bar's buttons among them, takes a finger of
+// 44 points, at the smallest window too.
+TEST(MainScene, EveryControlIsAFingerWide)
+{
+    GivenLife(30);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        for (const engine::Control& control : engine::Inspector::Controls())
+            if (control.kind == engine::Control::Kind::Tap && control.IsUsable()) {
+                EXPECT_GE(control.rect.width, 44) << control.name << " at " << width;
+                EXPECT_GE(control.rect.height, 44) << control.name << " at " << width;
+            }
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
 TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
 {
     GivenLife(18);
