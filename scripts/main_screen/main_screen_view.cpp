@@ -58,9 +58,10 @@ Ref<MainCharacter> Life()
     return CharacterService::GET_MainCharacterData();
 }
 
+// The words fade and the ground goes with them, so the story never shows through a half-faded note.
 Routine ShowAndFadeDisclaimer(Widget overlay)
 {
-    const auto fade = [overlay](float alpha) { overlay.SetOpacity(alpha); };
+    const auto fade = [card = overlay.Find("Card")](float alpha) { card.SetOpacity(alpha); };
     co_await engine::RealSeconds(3);
     co_await engine::Tween(1, 0, 1, engine::Ease::Linear, fade);
     overlay.Destroy();

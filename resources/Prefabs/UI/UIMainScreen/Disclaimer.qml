@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kit
 
 // The note that the game is fiction, laid for a moment over the oldest lines of the story log. It takes no touches,
-// so the main screen works while it shows.
+// so the main screen works while it shows. Its words fade on its own ground, so that they never show over the story.
 Rectangle {
     id: notice
 
@@ -28,6 +28,7 @@ Rectangle {
     }
     Rectangle {
         id: card
+        objectName: "Card"
         x: Theme.gap
         y: Theme.gap
         width: parent.width - 2 * Theme.gap
