@@ -80,10 +80,14 @@ std::vector<std::string> TellOfParents(const CharacterParentsData& parents)
     return lines;
 }
 
-// "one brother", "2 brothers", or nothing.
+// "one brother", "two brothers", or nothing. A family never counts past the words.
 std::string Counted(std::ptrdiff_t count, std::string_view one, std::string_view many)
 {
-    return count == 0 ? "" : count == 1 ? fmt::format("one {}", one) : fmt::format("{} {}", count, many);
+    static constexpr const char* Words[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    if (count <= 0)
+        return "";
+    const std::string number = count < std::ssize(Words) ? Words[count] : std::to_string(count);
+    return fmt::format("{} {}", number, count == 1 ? one : many);
 }
 
 std::string HouseholdLine(const MainCharacter& user)
