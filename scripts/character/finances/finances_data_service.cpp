@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -136,9 +137,10 @@ void FinancesDataService::RemoveMoneyFromCharacter(const Person& person, int64_t
     SaveIf(isSaved);
 }
 
-void FinancesDataService::AddMoneyToCurrentBusiness([[maybe_unused]] int64_t amount, bool isSaved)
+void FinancesDataService::AddMoneyToCurrentBusiness(int64_t amount, bool isSaved)
 {
-    // TODO(business): add the amount to the BankAccountBusiness of the business that the player has open.
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
     SaveIf(isSaved);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
@@ -398,7 +399,8 @@ void HUDScript::ShowBusinessMenu()
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
         CharacterService::SaveMainCharacterDataToFile();
-        // TODO(business): the business details-and-actions screen.
+        // TODO(business): the office's furniture grid stops taking touches while the menu is open.
+        BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
     case Mode::Prison:
         engine::Log("show prison menu");

@@ -1,6 +1,7 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 
 #include "engine/core/log.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
@@ -62,11 +63,12 @@ bool IsInLife(const Ref<TovrennaCharacter>& person)
     const auto worksThere = [&](const Ref<PartTimeJobData>& job) {
         return Lists(job->CoworkerCharacters(), person) || Lists(job->ManagementCharacters(), person);
     };
-    // TODO(business): an employee of one of the life's businesses is in the life too.
+    const auto employs = [&](const Ref<BusinessData>& business) { return Lists(business->HiredEmployees(), person); };
     return person->IsAliveAndActive() &&
            (Lists(Life()->RelationshipsList(), person) || Lists(occupation->ClassmateOrCoworkerCharacters(), person) ||
             Lists(occupation->FacultyOrManagementCharacters(), person) ||
-            std::ranges::any_of(occupation->PartTimeJobs(), worksThere));
+            std::ranges::any_of(occupation->PartTimeJobs(), worksThere) ||
+            std::ranges::any_of(BusinessDataService::PlayerBusinesses(), employs));
 }
 
 bool IsInLife(const Ref<PetCharacter>& pet)

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_product.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
@@ -8,10 +9,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel& model)
 {
-    // TODO(business): without a UID, the business is BusinessDataService::GetCurrentAccessingBusinessData().
-    const Ref<CharacterBusinessData> owned = CurrentLife()->MainCharacterBusinessData();
-    const auto isMeant = [&](const Ref<BusinessData>& business) { return business->BusinessUID() == model.UIDInUse; };
-    const Ref<BusinessData> business = owned ? engine::FindFirst(owned->CurrentBusinesses(), isMeant) : nullptr;
+    // Without a UID the business is the one in play.
+    const Ref<BusinessData> business = model.UIDInUse.empty() ? BusinessDataService::GetCurrentAccessingBusinessData()
+                                                              : BusinessDataService::FindPlayerBusiness(model.UIDInUse);
     if (!business)
         return std::nullopt;
 
