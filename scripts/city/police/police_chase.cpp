@@ -29,8 +29,6 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr engine::Color PoliceYellow{1, 0.92156863f, 0.015686275f, 1};
-
 auto& Random()
 {
     return ProbabilityAndRandomizerService::RandomizerRandom();
@@ -102,12 +100,8 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
             traffic->StopDriving();
     if (VehicleCollisionHelper* helper = car.Get<VehicleCollisionHelper>()) {
         helper->isPoliceCar = true;
-        if (TrafficCar* traffic = car.Get<TrafficCar>())
-            TrafficSystem::RemoveVehicle(*traffic);
         helper->SetupPoliceCar();
     }
-    if (CityMinimap* map = engine::World::Find<CityMinimap>())
-        map->AddItem(car, "mdi:car", PoliceYellow);
     RHDCar* chaser = car.Get<RHDCar>();
     if (!chaser) {
         chaser = &car.Add<RHDCar>();

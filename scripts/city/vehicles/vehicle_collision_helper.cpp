@@ -12,6 +12,8 @@
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <fmt/format.h>
@@ -89,8 +91,11 @@ void VehicleCollisionHelper::SetupPoliceCar()
 {
     if (!isPoliceCar)
         return;
-    // TODO(city): a car of the traffic leaves it here, and the map shows it with the police icon.
+    if (TrafficCar* traffic = Owner().Get<TrafficCar>())
+        TrafficSystem::RemoveVehicle(*traffic);
     PoliceSirenSwitch(true);
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->AddItem(Owner(), "mdi:car", {1, 0.92156863f, 0.015686275f, 1});
     PoliceCarSetUp.Raise(*this);
     SetCarDriven(Owner(), true);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
@@ -307,8 +312,7 @@ bool VehicleFrontTrigger::IsPlayersCar() const
     const VehicleCollisionHelper* helper = root ? root->Get<VehicleCollisionHelper>() : nullptr;
     if (!helper)
         return false;
-    // TODO(city): or the root no longer carries the traffic system's car component.
-    return helper->isPersonThrownOut;
+    return helper->isPersonThrownOut || !root->Get<TrafficCar>();
 }
 
 void VehicleFrontTrigger::TurnBrakeLightsOn(bool isON)

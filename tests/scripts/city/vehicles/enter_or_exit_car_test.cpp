@@ -67,6 +67,17 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     EXPECT_LT(glm::distance(street.player->Owner().Position(), traffic.Position()), 4);
 }
 
+TEST(EnterOrExitCar, OnlyACarOfTheTrafficCountsAsSomeoneElsesForTheHorn)
+{
+    Street street;
+    Object& traffic = street.Car({0, 0, 0}, true);
+    const VehicleFrontTrigger& front = *traffic.GetInChildren<VehicleFrontTrigger>();
+    EXPECT_FALSE(front.IsPlayersCar());
+    TrafficSystem::RemoveVehicle(*traffic.Get<TrafficCar>());
+    test::StepFrames(1);
+    EXPECT_TRUE(front.IsPlayersCar());
+}
+
 TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
 {
     Street street;
