@@ -20,3 +20,7 @@ endforeach()
 # The game killed at random moments comes back each time; run it by hand with 200 kills for the long proof.
 add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 20)
 set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
+
+# The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.
+add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 12 4)
+set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 600)

@@ -280,6 +280,17 @@ public:
         changed.notify_all();
     }
 
+    void PutTask(std::function<void()> task)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.push_back({.task = std::move(task)});
+            if (!thread.joinable())
+                thread = std::thread([this] { Run(); });
+        }
+        changed.notify_all();
+    }
+
     bool IsPending(const fs::path& path)
     {
         const std::scoped_lock lock(mutex);
@@ -310,6 +321,7 @@ private:
         std::string bytes;
         bool syncing;
         bool isChecked;
+        std::function<void()> task;
     };
 
     bool IsPendingLocked(const fs::path& path) const
@@ -328,7 +340,11 @@ private:
             waiting.pop_front();
             writing = job.path;
             lock.unlock();
-            std::optional<std::string> failure = ReplaceFile(job.path, job.bytes, job.syncing, job.isChecked);
+            std::optional<std::string> failure;
+            if (job.task)
+                job.task();
+            else
+                failure = ReplaceFile(job.path, job.bytes, job.syncing, job.isChecked);
             lock.lock();
             writing.reset();
             if (failure)
@@ -441,9 +457,19 @@ bool DataFolder::Remove(std::string_view name)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    Known().Forget(path);
-    const bool isGone = unlink(path.c_str()) == 0 || errno == ENOENT;
-    unlink(CheckPathOf(path).c_str());
+    return RemoveOnWriter(path);
+}
+
+void DataFolder::Later(std::function<void()> task)
+{
+    Writer().PutTask(std::move(task));
+}
+
+bool DataFolder::RemoveOnWriter(const fs::path& file)
+{
+    Known().Forget(file);
+    const bool isGone = unlink(file.c_str()) == 0 || errno == ENOENT;
+    unlink(CheckPathOf(file).c_str());
     return isGone;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ public:
 
     // Deletes the file and its check. False when it is still there.
     static bool Remove(std::string_view name);
+
+    // Runs the task on the writer's thread, after what was handed over before it is written; Flush waits for it too.
+    // Inside it, a file is deleted with RemoveOnWriter, which waits for nothing.
+    static void Later(std::function<void()> task);
+    static bool RemoveOnWriter(const std::filesystem::path& file);
 
     // Whether a file of the folder is the check of another, and no name's own.
     static bool IsCheckFile(const std::filesystem::path& file);

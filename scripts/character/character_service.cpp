@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
+#include "engine/storage/unreferenced_files.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/content/save_load_character_json.h"
@@ -26,6 +27,7 @@ using namespace SharedConstants::SavedKeyString;
 struct CurrentLife {
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
     bool isSaveDue = false;
+    bool isSweepDue = false;
     bool isWatchingFrames = false;
 };
 
@@ -103,6 +105,29 @@ void SaveIfDue()
         engine::Log("SAVE FUNCTION HAPPENED");
 }
 
+// Once a life has been replaced, deleted or has ended, the files of its people go with it, when the frame ends and
+// what replaced it is written.
+void SaveAndSweep()
+{
+    SaveIfDue();
+    if (std::exchange(engine::RunWide<CurrentLife>().isSweepDue, false))
+        engine::UnreferencedFiles::Remove();
+}
+
+void WatchFrames()
+{
+    if (!std::exchange(engine::RunWide<CurrentLife>().isWatchingFrames, true)) {
+        engine::World::FrameEnded.Subscribe(engine::WholeRun(), SaveAndSweep);
+        engine::World::ShuttingDown.Subscribe(engine::WholeRun(), SaveIfDue);
+    }
+}
+
+void SweepWhenFrameEnds()
+{
+    engine::RunWide<CurrentLife>().isSweepDue = true;
+    WatchFrames();
+}
+
 } // namespace
 
 Ref<MainCharacter> CharacterService::GET_MainCharacterData()
@@ -114,6 +139,8 @@ void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
 {
     SaveIfDue();
     SaveStore::Flush();
+    if (life != Life())
+        SweepWhenFrameEnds();
     Life() = life;
 }
 
@@ -129,12 +156,8 @@ void CharacterService::SaveMainCharacterDataToFileFirstTime()
 
 void CharacterService::SaveMainCharacterDataToFile()
 {
-    auto& current = engine::RunWide<CurrentLife>();
-    current.isSaveDue = true;
-    if (!std::exchange(current.isWatchingFrames, true)) {
-        engine::World::FrameEnded.Subscribe(engine::WholeRun(), SaveIfDue);
-        engine::World::ShuttingDown.Subscribe(engine::WholeRun(), SaveIfDue);
-    }
+    engine::RunWide<CurrentLife>().isSaveDue = true;
+    WatchFrames();
 }
 
 void CharacterService::SaveMainCharacterDataPreviousYear()
@@ -149,6 +172,8 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
     SaveIfDue();
     if (!isInitialLaunch && !HasSavedLife())
         return false;
+    if (isInitialLaunch)
+        SweepWhenFrameEnds();
     Ref<MainCharacter> life;
     const auto outcome = SaveStore::TryLoad(MainCharacterKey, life);
     if (outcome == SaveStore::Outcome::Missing || IsPlayable(life)) {
@@ -218,6 +243,7 @@ void CharacterService::TakeIdentityOfItsOwn(const Ref<MainCharacter>& life)
 void CharacterService::SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives)
 {
     SaveStore::Save(FetchAllMainCharacters, lives);
+    SweepWhenFrameEnds();
 }
 
 void CharacterService::AgeUpCharacter(const Ref<TovrennaCharacter>& character)

@@ -1,6 +1,7 @@
 // Plays the real game through its real screens, from a script or at random.
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
@@ -82,6 +83,25 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
     return ScriptPlayer(cockpit, script.parent_path()).Play(file, script.filename().string());
 }
 
+struct FolderHeld {
+    size_t files = 0;
+    uintmax_t bytes = 0;
+};
+
+// What the game keeps in its data folder, once what it handed to the writer is written.
+FolderHeld MeasureFolder(const std::filesystem::path& folder)
+{
+    engine::DataFolder::Flush();
+    FolderHeld held;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
+        if (entry.is_regular_file()) {
+            ++held.files;
+            held.bytes += entry.file_size();
+        }
+    return held;
+}
+
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
     RandomPlayer player(cockpit, options.seed);
@@ -92,8 +112,9 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
              lives += options.memoryEvery) {
             finished = player.LiveLives(lives);
             const MemoryHeld held = MeasureMemory();
-            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {}\n", lives, held.residentMegabytes,
-                       held.heapMegabytes, held.records);
+            const FolderHeld folder = MeasureFolder(options.dataFolder);
+            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} files {} folder_kb {}\n", lives,
+                       held.residentMegabytes, held.heapMegabytes, held.records, folder.files, folder.bytes / 1024);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);

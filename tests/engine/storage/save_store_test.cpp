@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_graph.h"
+#include "engine/storage/unreferenced_files.h"
 #include "tests/engine/storage/sample_records.h"
 #include "tests/support/engine_test.h"
 
@@ -247,6 +248,43 @@ TEST(SaveStore, FindsEveryFlippedByteByTheCheckAndNeverTakesAKillForDamage)
     std::filesystem::remove(check);
     WriteBehindTheFoldersBack(path, before);
     EXPECT_TRUE(DataFolder::Read("key") == before);
+}
+
+// The files of someone whom nothing names any longer go; whatever is named by a file, a record or a file that stays,
+// and whatever is not known by an identity, stays.
+TEST(UnreferencedFiles, GoOnceNothingNamesTheirIdentity)
+{
+    const std::string kept = NewGuid(), held = NewGuid(), gone = NewGuid(), chained = NewGuid(), aside = NewGuid();
+    const auto owner = New<Owner>();
+    owner->Pets().push_back(New<Dog>());
+    owner->Pets().back()->SetName("Rex " + held);
+    SaveStore::Save("life", "the life of " + kept);
+    SaveStore::Save("look_" + kept, 1);
+    SaveStore::Save("look_" + held, 2);
+    SaveStore::Save("look_" + gone, 3);
+    SaveStore::Save("flag_" + gone + ".corrupt", 4);
+    DataFolder::Write("picture_" + gone + ".png", "png", DataFolder::Check::None);
+    SaveStore::Save("friends_" + gone, "knows " + chained);
+    SaveStore::Save("look_" + chained, 5);
+    SaveStore::Save("damaged", "names " + aside);
+    SaveStore::Save("look_" + aside, 6);
+    SaveStore::SetAside("damaged");
+    SaveStore::Save("settings", 7);
+
+    UnreferencedFiles::Remove();
+    DataFolder::Flush();
+    EXPECT_TRUE(SaveStore::Exists("look_" + kept));
+    EXPECT_TRUE(SaveStore::Exists("look_" + held));
+    EXPECT_TRUE(SaveStore::Exists("look_" + aside));
+    EXPECT_TRUE(SaveStore::Exists("flag_" + gone + ".corrupt"));
+    EXPECT_TRUE(SaveStore::Exists("settings"));
+    EXPECT_FALSE(SaveStore::Exists("look_" + gone));
+    EXPECT_FALSE(SaveStore::Exists("picture_" + gone + ".png"));
+    EXPECT_FALSE(SaveStore::Exists("friends_" + gone));
+    EXPECT_FALSE(SaveStore::Exists("look_" + chained));
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(DataFolder::Path()),
+                                    [](const auto& file) { return DataFolder::IsCheckFile(file); }),
+              FilesInFolder() - 1);
 }
 
 TEST(SaveStore, HandlesAGraphThatNestsDeeply)

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// Files of the data folder that belong to something known by an identity: a person's look and portrait, a flag that one
+// life has set. Once that identity is named by no other file and by no record that exists, nothing can ask for such a
+// file again, and it only fills the folder.
+class UnreferencedFiles {
+public:
+    // Deletes each file whose name holds identities that are named by no record and, once every write handed over is
+    // written, by no other file; a file named only by a file deleted so goes too. It runs on the writer's thread, so
+    // that a frame does not wait for the folder to be read: DataFolder::Flush waits for it.
+    static void Remove();
+};
+
+} // namespace engine
