@@ -22,5 +22,5 @@ add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/rel
 set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
 
 # The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.
-add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 12 4)
+add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 20 10)
 set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 600)
