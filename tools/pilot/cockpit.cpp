@@ -198,9 +198,12 @@ std::vector<WorldTarget> Cockpit::WorldTargets()
 
 std::optional<WorldTarget> Cockpit::FindWorldTarget(std::string_view name)
 {
+    // A name that ends in * stands for any that begins so.
+    const bool isPrefix = name.ends_with('*');
+    const std::string_view stem = isPrefix ? name.substr(0, name.size() - 1) : name;
     std::optional<WorldTarget> found;
     for (const WorldTarget& target : WorldTargets())
-        if (target.name == name && (!found || target.reach < found->reach))
+        if ((isPrefix ? target.name.starts_with(stem) : target.name == name) && (!found || target.reach < found->reach))
             found = target;
     return found;
 }

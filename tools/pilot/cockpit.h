@@ -65,7 +65,8 @@ public:
     // Coarser frames, for long runs.
     void SetFrameTime(float seconds) { frameTime = seconds; }
 
-    // The objects of the live 3D pictures, nearest first, and the one of that name.
+    // The objects of the live 3D pictures, and the one of that name (NAME* for any whose name begins so), the
+    // reachable one first.
     static std::vector<WorldTarget> WorldTargets();
     static std::optional<WorldTarget> FindWorldTarget(std::string_view name);
 

@@ -9,8 +9,11 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
+#include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -79,8 +82,16 @@ const ItemInteraction::Branch HomeCar({.tag = "ItemCar", .run = [](ItemInteracti
 const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
                                           .run =
                                               [](ItemInteraction& dispatch, Object& pedestrian) {
-                                                  // TODO(city): a quest giver's talk, or the person's screen (9.142).
+                                                  engine::Log("Pedestrian");
+                                                  dispatch.interactibleObject = pedestrian;
+                                                  // TODO(city): a quest giver's talk starts instead, once missions
+                                                  // exist.
+                                                  const auto* person = pedestrian.Get<NPCCharacter>();
+                                                  if (!person || !person->CharacterData)
+                                                      return;
                                                   dispatch.MakeCharactersFaceEachOther(pedestrian);
+                                                  InteractionOtherCharacterService().InteractWith_OtherCharacter(
+                                                      person->CharacterData, pedestrian);
                                               },
                                           .flashes = false});
 
@@ -219,6 +230,8 @@ Routine ItemInteraction::FaceEachOther(Handle<Object> other)
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = true;
     engine::Log("Looking at each other");
     theirAgent->isStopped = true;
+    if (auto* pedestrian = other->Get<PedestrianScript>())
+        pedestrian->StopPedestrianWalking();
     if (auto* mine = Owner().Get<engine::NavAgent>()) {
         mine->isStopped = true;
         mine->ResetPath();
@@ -236,12 +249,28 @@ Routine ItemInteraction::FaceEachOther(Handle<Object> other)
     other->LookAt(Owner().Position());
 }
 
+void ItemInteraction::ReleaseWhenTheScreenCloses(Handle<Object> other)
+{
+    StartRoutine(WaitForTheScreen(other));
+}
+
+Routine ItemInteraction::WaitForTheScreen(Handle<Object> other)
+{
+    co_await engine::Seconds(0.5f);
+    while (engine::World::Find<DynamicDetailsActionsView>())
+        co_await engine::Seconds(0.25f);
+    StopInteractionWithOtherCharacter(other.Get());
+}
+
 // After the talk, or whenever the person's screen closes, both walk again.
 void ItemInteraction::StopInteractionWithOtherCharacter(Object* other)
 {
-    if (other)
+    if (other) {
         if (auto* agent = other->Get<engine::NavAgent>(); agent && agent->IsEnabled())
             agent->isStopped = false;
+        if (auto* pedestrian = other->Get<PedestrianScript>())
+            pedestrian->ContinuePedestrianWalking();
+    }
     if (ItemInteraction* dispatch = Instance())
         if (auto* mine = dispatch->Owner().Get<engine::NavAgent>())
             mine->isStopped = false;

@@ -67,6 +67,9 @@ public:
     void MakeCharactersFaceEachOther(engine::Object& other);
     static void StopInteractionWithOtherCharacter(engine::Object* other);
 
+    // After "Interact", both walk again once the person's screen has closed.
+    void ReleaseWhenTheScreenCloses(Handle<engine::Object> other);
+
     static ItemInteraction* Instance();
 
     // A short red or green glow on a tapped thing.
@@ -75,6 +78,7 @@ public:
 private:
     void OnEnable() override;
     Routine FaceEachOther(Handle<engine::Object> other);
+    Routine WaitForTheScreen(Handle<engine::Object> other);
     void TapPedestrian(engine::Object& pedestrian);
 };
 

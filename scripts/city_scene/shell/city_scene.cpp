@@ -16,6 +16,7 @@
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
@@ -125,7 +126,6 @@ void BuildCityScene()
     Object& professionScripts = Holder("UniqueProfessionsScripts", world, false);
     Object& locations = Holder("Locations", world);
     Object& drivingTest = Holder("DrivingTestObjects", world, false);
-    (void)cityScripts;
 
     // The HUD and the fingers on the picture.
     HUDScript& hud = HUDScript::Spawn(&scene);
@@ -152,6 +152,7 @@ void BuildCityScene()
     rig.target = player.Owner();
     rig.SnapToTarget();
 
+    Object::Create("Pedestrians", &cityScripts).Add<PedestrianService>(town.walkways);
     scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
     scene.Add<PauseGameHelper>();
     town.buildings->Add<CityBuildingsManager>();

@@ -621,6 +621,20 @@ Town BuildTown(Object& root)
         renderer.instances = std::move(places);
     }
     town.playerSpawn = {0, 0, -9};
+    for (const float line : RoadLines)
+        for (const float side : {-1.f, 1.f}) {
+            const float offset = line + side * (RoadWidth / 2 + 1.6f);
+            if (std::abs(offset) > HalfTown - 1)
+                continue;
+            for (float along = -HalfTown + 4; along <= HalfTown - 4; along += 8) {
+                town.walkways.push_back({along, 0, offset});
+                town.walkways.push_back({offset, 0, along});
+            }
+        }
+    for (float along = -16; along <= 16; along += 8)
+        if (std::abs(along) > 6)
+            for (const Vec3 spot : {Vec3(along, 0, 0), Vec3(0, 0, along)})
+                town.walkways.push_back(spot);
     for (const float line : RoadLines) {
         town.roadRectangles.push_back({{-HalfTown, line - RoadWidth / 2}, {HalfTown, line + RoadWidth / 2}});
         town.roadRectangles.push_back({{line - RoadWidth / 2, -HalfTown}, {line + RoadWidth / 2, HalfTown}});

@@ -22,6 +22,9 @@ struct Town {
     // Each road as the lowest and highest corner of its rectangle on the ground, in x and z.
     std::vector<std::pair<engine::Vec2, engine::Vec2>> roadRectangles;
     Vec3 playerSpawn{0};
+
+    // Spots of the walkways and the park's paths, where passers-by walk.
+    std::vector<Vec3> walkways;
 };
 
 // A sunny town of a few blocks round a park: numbered houses and flats, shops and service buildings each known by

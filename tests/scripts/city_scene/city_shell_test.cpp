@@ -6,13 +6,17 @@
 #include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -236,6 +240,94 @@ TEST_F(CityShell, VisitsLeaveTheObjectCountFlat)
     for (int time = 0; time < 3; ++time)
         visit();
     EXPECT_EQ(visit(), after);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
+{
+    Enter();
+    DismissHint();
+    test::StepSeconds(3);
+    PedestrianService& crowd = *PedestrianService::Instance();
+    EXPECT_GE(crowd.Count(), PedestrianService::MostPedestrians / 2);
+    EXPECT_LE(crowd.Count(), PedestrianService::MostPedestrians);
+    const engine::Vec3 player = World::Find<PlayerCharacter>()->Owner().Position();
+    for (const auto* pedestrian : World::FindAll<PedestrianScript>()) {
+        const auto& person = pedestrian->Owner().Get<NPCCharacter>()->CharacterData;
+        EXPECT_GE(person->Age(), 16);
+        EXPECT_EQ(person->RelationType(), RelationshipType::Stranger);
+        EXPECT_EQ(pedestrian->Owner().Tag(), "Pedestrian");
+        EXPECT_LT(glm::distance(pedestrian->Owner().Position(), player), PedestrianService::RetireBeyond + 10);
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// Under 5 the player is greeted as a child, not as a grandparent.
+TEST(PassersByGreeting, SuitsThePlayersAge)
+{
+    const std::set<std::string> child = {"Hey kiddo!", "Where are your parents?", "Are you lost, kid?",
+                                         "Hey, how are you?"};
+    const std::set<std::string> adult = {
+        "Hey there!",           "Looking for something?", "Are you lost?", "Hey, how are you?",
+        "What's up?",           "What's good?",           "Hey!",          "Can I help you?",
+        "Do you need anything?"};
+    const std::set<std::string> grandma = {
+        "Hey there, grandma!", "Looking for something?", "Are you lost, grandma?", "Hey, how are you?",
+        "What's up?",          "Hey, grandma!",          "Can I help you?",        "Do you need anything?"};
+    const std::tuple<int, GenderType, const std::set<std::string>*> cases[] = {{3, GenderType::Male, &child},
+                                                                               {15, GenderType::Female, &child},
+                                                                               {16, GenderType::Male, &adult},
+                                                                               {60, GenderType::Female, &adult},
+                                                                               {70, GenderType::Female, &grandma}};
+    for (const auto& [age, gender, lines] : cases) {
+        GivenLife(age, gender);
+        std::set<std::string> said;
+        for (int time = 0; time < 200; ++time)
+            said.insert(InteractionOtherCharacterService::GetProperAgeGreeting());
+        EXPECT_EQ(said, *lines) << age;
+    }
+}
+
+TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThePersonsScreenCloses)
+{
+    Enter();
+    DismissHint();
+    test::StepSeconds(1);
+    const auto pedestrians = World::FindAll<PedestrianScript>();
+    ASSERT_FALSE(pedestrians.empty());
+    engine::Object& pedestrian = pedestrians.front()->Owner();
+    const auto tap = [&] {
+        engine::RayHit hit;
+        hit.collider = pedestrian.Get<engine::Collider>();
+        World::Find<ItemInteraction>()->InteractWithItem(hit);
+        test::StepSeconds(0.6f);
+    };
+    tap();
+    EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_TRUE(pedestrians.front()->IsStopped());
+    ASSERT_TRUE(test::TapText("Cancel"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_FALSE(pedestrians.front()->IsStopped());
+
+    tap();
+    ASSERT_TRUE(test::TapText("Interact"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    ASSERT_TRUE(engine::Inspector::PressEscape());
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_FALSE(pedestrians.front()->IsStopped());
 }
 
 } // namespace

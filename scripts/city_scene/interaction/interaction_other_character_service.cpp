@@ -1,0 +1,81 @@
+#include "scripts/city_scene/interaction/interaction_other_character_service.h"
+
+#include "engine/core/named_enum.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// "Hey, how are you?" stands twice in the longer lists, so it comes up twice as often there.
+constexpr const char* ChildGreetings[] = {"Hey kiddo!", "Where are your parents?", "Are you lost, kid?",
+                                          "Hey, how are you?"};
+constexpr const char* AdultGreetings[] = {
+    "Hey there!", "Looking for something?", "Are you lost?",   "Hey, how are you?",    "What's up?", "What's good?",
+    "Hey!",       "Hey, how are you?",      "Can I help you?", "Do you need anything?"};
+
+template <size_t Count>
+std::string Draw(const char* const (&lines)[Count])
+{
+    return lines[ProbabilityAndRandomizerService::RandomizerRandom().Next(0, static_cast<int>(Count))];
+}
+
+} // namespace
+
+std::string InteractionOtherCharacterService::GetProperAgeGreeting()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const int age = player->Age();
+    if (age <= 15)
+        return Draw(ChildGreetings);
+    if (age <= 60)
+        return Draw(AdultGreetings);
+    const std::string elder = player->IsMale() ? "grandpa" : "grandma";
+    const std::string lines[] = {"Hey there, " + elder + "!",
+                                 "Looking for something?",
+                                 "Are you lost, " + elder + "?",
+                                 "Hey, how are you?",
+                                 "What's up?",
+                                 "Hey, " + elder + "!",
+                                 "Hey, how are you?",
+                                 "Can I help you?",
+                                 "Do you need anything?"};
+    return lines[ProbabilityAndRandomizerService::RandomizerRandom().Next(0, static_cast<int>(std::size(lines)))];
+}
+
+void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<TovrennaCharacter>& person,
+                                                                   engine::Object& tapped)
+{
+    const std::string occupation = person->CharacterOccupationData()->OccupationTitle();
+    const Handle<engine::Object> other = tapped;
+    ConfirmDialogUI::Ask(
+        {.title = person->FirstName() + " " + person->LastName(),
+         .message = GetProperAgeGreeting(),
+         .icon = "Icons/QuestionIcons/072-smile",
+         .positive = "Interact",
+         .negative = "Cancel",
+         .onPositive =
+             [person, other] {
+                 VibrationService::VibrateHaptic();
+                 DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+                 if (ItemInteraction* dispatch = ItemInteraction::Instance())
+                     dispatch->ReleaseWhenTheScreenCloses(other);
+             },
+         .onNegative =
+             [other] {
+                 VibrationService::VibrateHaptic();
+                 ItemInteraction::StopInteractionWithOtherCharacter(other.Get());
+             },
+         .details = {TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
+                     std::string(engine::NameOf(person->Gender())), fmt::format("{}", person->Age()), occupation}});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// A tapped passer-by greets the player with a line that suits the player's age, says who they are, and on request
+// opens their screen, where every interaction with another person is offered.
+class InteractionOtherCharacterService {
+public:
+    void InteractWith_OtherCharacter(const Ref<TovrennaCharacter>& person, engine::Object& tapped);
+
+    // By the player's age: a child's line from 5 to 15 and also below 5, an adult's from 16 to 60, and over 60 the
+    // lines for a grandparent.
+    static std::string GetProperAgeGreeting();
+};
+
+} // namespace TOVRENNA_FILES::Scripts
