@@ -1,6 +1,7 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -17,9 +18,30 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The crowd draws from a source of its own, so that however many strangers come and go, the rest of the game
+// draws what it would have drawn without them.
 engine::Random& Dice()
 {
-    return ProbabilityAndRandomizerService::RandomizerRandom();
+    static engine::Random* dice = nullptr;
+    if (!dice) {
+        dice = new engine::Random();
+        engine::OnRunEnd([] {
+            delete dice;
+            dice = nullptr;
+        });
+    }
+    return *dice;
+}
+
+// Makes something with the crowd's source standing in for the shared one.
+template <class Make>
+decltype(auto) WithTheCrowdsDice(Make make)
+{
+    std::swap(Dice(), ProbabilityAndRandomizerService::RandomizerRandom());
+    struct Back {
+        ~Back() { std::swap(Dice(), ProbabilityAndRandomizerService::RandomizerRandom()); }
+    } back;
+    return make();
 }
 
 // What the crowd keeps close to: the minimap's target, which is the player or the car being driven.
@@ -59,8 +81,10 @@ Routine PedestrianScript::Stroll()
         if (!isStopped && !character->GetCurrentState_Walking()) {
             const engine::Vec3 here = Owner().Position();
             std::vector<engine::Vec3> near;
+            // Along the same walkway, so that a stroll keeps off the road.
             for (const engine::Vec3& spot : walkways)
-                if (const float distance = glm::distance(spot, here); distance > 6 && distance < 24)
+                if (const float distance = glm::distance(spot, here);
+                    distance > 6 && distance < 24 && (std::abs(spot.x - here.x) < 1 || std::abs(spot.z - here.z) < 1))
                     near.push_back(spot);
             if (!near.empty())
                 character->WalkGoTo(near[Dice().Next(0, static_cast<int>(near.size()))]);
@@ -146,11 +170,13 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
     const auto player = CharacterService::GET_MainCharacterData();
     const int age = Dice().Next(16, 70);
     const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-        age, gender, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
+    const auto person = WithTheCrowdsDice([&] {
+        return LifeDataService::CreateRandomTovrennaCharacter(
+            age, gender, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
+    });
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
 
-    NPCCharacter& npc = NPCCharacter::Spawn(person, &Owner());
+    NPCCharacter& npc = WithTheCrowdsDice([&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &Owner()); });
     npc.Owner().SetName(fmt::format("Pedestrian_{}", ++spawned));
     npc.Owner().SetTag("Pedestrian");
     SceneCharacter::SpawnCharacterAtPosition(spot, npc.Owner());
