@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct BusinessCompanyFinancesPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/CompanyFinancesPopup";
+};
+
+class BusinessCompanyFinancesPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessCompanyFinancesPopupModel Model;
+};
+
+// The twelve lines of the books of the company in play. Looking at them books nothing.
+class BusinessCompanyFinancesPopupView : public BasePopupView {
+public:
+    struct Figures {
+        engine::Decimal revenue;
+        int64_t netIncome = 0;
+        int netProfitMargin = 0;
+    };
+
+    // What the products have sold so far against the year's costs.
+    static Figures Compute(const BusinessData& business);
+
+private:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
