@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One subtopic of a chat and the line in which the character tells how the chat on it went.
+struct ChatSubtopic {
+    std::string_view Key;
+    std::string_view Line;
+};
+
+// A chat topic and its subtopics, in their order.
+struct ChatTopic {
+    std::string_view Key;
+    std::span<const ChatSubtopic> Subtopics;
+};
+
+// A band's chat topics, in their order. Keys match exactly, case included.
+using ChatTable = std::span<const ChatTopic>;
+
+// Chat lines for ten age bands, kept in reserve: the game does not read them yet.
+struct ChatInteractionTexts {
+    struct Age_5_10 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_11_15 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_16_20 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_21_30 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_31_40 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_41_50 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_51_60 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_61_70 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_71_80 {
+        static const ChatTable ChatTexts;
+    };
+    struct Age_81_100 {
+        static const ChatTable ChatTexts;
+    };
+};
+
+} // namespace TOVRENNA_FILES::Scripts
