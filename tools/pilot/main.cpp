@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
 
@@ -86,6 +87,7 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
 struct FolderHeld {
     size_t files = 0;
     uintmax_t bytes = 0;
+    uintmax_t lifeBytes = 0; // the life in progress, its copy of last year and their checks
 };
 
 // What the game keeps in its data folder, once what it handed to the writer is written.
@@ -98,6 +100,9 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
         if (entry.is_regular_file()) {
             ++held.files;
             held.bytes += entry.file_size();
+            if (entry.path().filename().string().starts_with(
+                    TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString::MainCharacterKey))
+                held.lifeBytes += entry.file_size();
         }
     return held;
 }
@@ -113,8 +118,9 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
             finished = player.LiveLives(lives);
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
-            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} files {} folder_kb {}\n", lives,
-                       held.residentMegabytes, held.heapMegabytes, held.records, folder.files, folder.bytes / 1024);
+            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} files {} folder_kb {} life_kb {}\n",
+                       lives, held.residentMegabytes, held.heapMegabytes, held.records, folder.files,
+                       folder.bytes / 1024, folder.lifeBytes / 1024);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);
