@@ -10,6 +10,10 @@ struct InteractionSocialMediaDataTexts2 {
     struct PostVideoYouTube {
         static const std::vector<const engine::TextTable*>& Tables();
     };
+    // What a short TikTok video was, one table for each kind of video in the order of the video options.
+    struct PostVideoTikTok {
+        static const std::vector<const engine::TextTable*>& Tables();
+    };
 };
 
 } // namespace TOVRENNA_FILES::Scripts

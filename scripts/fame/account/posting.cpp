@@ -78,6 +78,13 @@ const Posting YouTubeVideo = {SocialMedia_PostVideoYouTube,
                               true,
                               "Subscribers",
                               "_pvid_yt"};
+const Posting TikTokVideo = {SocialMedia_PostVideoTikTok,
+                             "Post Video",
+                             SocialMediaType::TikTok,
+                             &InteractionSocialMediaDataTexts2::PostVideoTikTok::Tables,
+                             true,
+                             "Followers",
+                             "_pvid_tt"};
 
 template <const Posting& posting>
 class InteractionSocialMediaPosting : public AccountInteraction {
@@ -173,10 +180,10 @@ void StartOnAccount(const InteractionRequest& request)
     Ref<BaseInteractionWithCharacter>(New<Interaction>(request.id))->ExecuteInteractionWith(request.character);
 }
 
-const InteractionRows
-    rows(InteractionMenu::SocialMediaAccount,
-         {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPosting<TextPost>>},
-          {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPosting<YouTubeVideo>>}});
+const InteractionRows rows(InteractionMenu::SocialMediaAccount,
+                           {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPosting<TextPost>>},
+                            {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPosting<YouTubeVideo>>},
+                            {SocialMedia_PostVideoTikTok, StartOnAccount<InteractionSocialMediaPosting<TikTokVideo>>}});
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -92,6 +93,58 @@ TEST(SocialMediaTexts, EveryYouTubeVideoKindHasATableThatConvertsWhole)
                     << entry;
         }
     }
+}
+
+// Thirty-seven kinds of short video, twenty lines each, none repeated anywhere; each opens with the player's verb.
+TEST(SocialMediaTexts, EveryTikTokVideoKindHasATableThatConvertsWhole)
+{
+    PlayerAged(15);
+    const auto& tables = InteractionSocialMediaDataTexts2::PostVideoTikTok::Tables();
+    const OptionTable& kinds = OptionsOf(InteractionType::SocialMedia_PostVideoTikTok);
+    ASSERT_EQ(tables.size(), 37u);
+    ASSERT_EQ(kinds.size(), tables.size());
+    EXPECT_EQ(kinds[0].name, "ASMR");
+    EXPECT_EQ(kinds[24].name, "Outfit of the Day (OOTD)");
+    EXPECT_EQ(kinds[36].name, "Vlog");
+    EXPECT_THAT((*tables[0])[0], HasSubstr("ASMR"));
+    EXPECT_THAT(engine::ToLower((*tables[24])[0]), HasSubstr("outfit"));
+    EXPECT_THAT(engine::ToLower((*tables[35])[0]), HasSubstr("unboxing"));
+    EXPECT_THAT(engine::ToLower((*tables[36])[0]), HasSubstr("vlog"));
+
+    std::set<std::string> seen;
+    int reflexiveByPossessive = 0;
+    for (size_t kind = 0; kind < tables.size(); ++kind) {
+        const engine::TextTable& table = *tables[kind];
+        EXPECT_EQ(table.size(), 20u) << kinds[kind].name;
+        for (const std::string& entry : table) {
+            EXPECT_TRUE(seen.insert(entry).second) << entry;
+            EXPECT_TRUE(entry.starts_with("$_You_I posted ") || entry.starts_with("$_You_I filmed ") ||
+                        entry.starts_with("$_You_I dropped "))
+                << entry;
+            EXPECT_GE(entry.size(), 53u) << entry;
+            std::string_view ending(entry);
+            for (const std::string_view quote : {"’", "'"})
+                if (ending.ends_with(quote))
+                    ending.remove_suffix(quote.size());
+            EXPECT_TRUE(ending.ends_with('.') || ending.ends_with('!') || ending.ends_with('?')) << entry;
+            EXPECT_THAT(entry, Not(HasSubstr("$_NAME")));
+            EXPECT_THAT(entry, Not(HasSubstr("$_celebrity")));
+            const bool possessiveReflexive = engine::Contains(entry, "$_your_myself");
+            reflexiveByPossessive += possessiveReflexive;
+            const std::string shown = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, entry);
+            const std::string story = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, entry);
+            EXPECT_TRUE(shown.starts_with("You ")) << shown;
+            EXPECT_TRUE(story.starts_with("I ")) << story;
+            for (const std::string& text : {shown, story})
+                EXPECT_THAT(text, Not(HasSubstr("$_"))) << entry;
+            if (possessiveReflexive || engine::Contains(entry, "$_yourself_myself")) {
+                EXPECT_THAT(shown, HasSubstr("yourself")) << entry;
+                EXPECT_THAT(story, HasSubstr("myself")) << entry;
+                EXPECT_THAT(story, Not(HasSubstr("yourself"))) << entry;
+            }
+        }
+    }
+    EXPECT_EQ(reflexiveByPossessive, 2);
 }
 
 } // namespace
