@@ -5,6 +5,7 @@
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/guard_field_of_view.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -40,6 +41,18 @@ void NPCPlainCharacter::ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap)
     WalkGoTo(coords, hasGap);
     ToggleOutlineShader(true);
     SetOutlineShaderColorToRed();
+}
+
+void NPCPlainCharacter::AttachGuardFieldOfView()
+{
+    if (!Owner().Get<GuardFieldOfView>())
+        Owner().Add<GuardFieldOfView>();
+}
+
+void NPCPlainCharacter::AttachGuardDetectorBeacon()
+{
+    if (!Owner().Get<GuardDetectorBeacon>())
+        Owner().Add<GuardDetectorBeacon>();
 }
 
 void NPCCharacter::BuildTemplate(engine::Object& root)

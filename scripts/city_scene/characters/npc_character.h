@@ -20,7 +20,9 @@ public:
     // Sets off towards a noise, outlined in red and with an exclamation mark overhead.
     void ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap);
 
-    // TODO(city): AttachGuardFieldOfView and AttachGuardDetectorBeacon, which add a guard's senses to the object.
+    // A guard's sight, and the mark of one whom guards look for; each is added once.
+    void AttachGuardFieldOfView();
+    void AttachGuardDetectorBeacon();
 };
 
 // One of the people of a life, or an extra with a record of their own.
