@@ -1,6 +1,8 @@
 // The rows of the business menus: each opens a business screen or runs an owner's action.
 #include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/business_steps.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/products/business_product_service.h"
 #include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_office_locations.h"
@@ -9,12 +11,15 @@
 #include "scripts/business/screens/office_shop_list.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
+#include "scripts/business/screens/product_screens.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -55,6 +60,23 @@ void OpenIngredients(const Ref<BusinessProduct>& product)
     BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
 }
 
+void OpenSettings(const Ref<BusinessProduct>& product)
+{
+    BusinessProductSettingsPopupController(product).SetupControllerAndSpawnView();
+}
+
+// The batches that are used up go first, so the list shows only what is left.
+void OpenStock(const Ref<BusinessProduct>& product)
+{
+    BusinessProductService::CheckIngredientsProductStockExist(*product, true);
+    BusinessProductIngredientsStockPopupController(product).SetupControllerAndSpawnView();
+}
+
+void SaysComingSoon(const Ref<BusinessProduct>&)
+{
+    BusinessSteps::Notice("Coming soon", "This feature is coming soon.");
+}
+
 void OpenResearch(const Ref<BusinessProduct>& product)
 {
     BusinessProductMarketResearchPopupController(product->ProductMarketResearch()).SetupControllerAndSpawnView();
@@ -93,6 +115,14 @@ const InteractionRows tables[] = {
                  .SetupControllerAndSpawnView();
          }, InteractionRow::Kind::Passage},
         ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
+        Opens<BusinessProductRequirementsPopupController>(Business_ProductDevelopment),
+        Opens<BusinessProductReviewsController>(Business_ProductReviews),
+        Opens<BusinessPromoteProductPopupController>(Business_ProductPromote),
+        Runs(Business_SharesAndInvestors, UIViewService::InstantiateView_BusinessSharesAndInvestors),
+        Runs(Business_PurchaseBusinessMenu, [] {
+            SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
+        }),
+        Runs(Business_CompanyReports, [] { BusinessSteps::Notice("Coming soon", "This feature is coming soon."); }),
     }},
     {Menu::BusinessItemEquipment, {
         ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
@@ -107,6 +137,7 @@ const InteractionRows tables[] = {
     }},
     {Menu::BusinessSharesAndInvestors, {
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
+        Runs(Business_FindInvestor, [] { BusinessSteps::Notice("Coming soon", "This feature is coming soon."); }),
     }},
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),
@@ -123,6 +154,13 @@ const InteractionRows tables[] = {
         On<BusinessProduct>(Business_ProductMarkUp, OpenMarkUp),
         On<BusinessProduct>(Business_PurchaseProductIngredients, OpenIngredients),
         On<BusinessProduct>(Business_ProductCheckMarketResearch, OpenResearch),
+        {Business_ProductDevelopment, [](const InteractionRequest&) {
+             BusinessProductRequirementsPopupController().SetupControllerAndSpawnView();
+         }, InteractionRow::Kind::Passage},
+        On<BusinessProduct>(Business_ProductSettings, OpenSettings),
+        On<BusinessProduct>(Business_ProductReviews, SaysComingSoon),
+        On<BusinessProduct>(Business_ProductPromote, SaysComingSoon),
+        On<BusinessProduct>(Business_ProductIngredientsStock, OpenStock),
     }},
     {Menu::BusinessOfficeAction, {
         On<BuildingOfficeData>(Business_OfficeClean, BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean),

@@ -64,7 +64,7 @@ void UIViewService::InstantiatePopup_GangHeists()
     SpawnRegisteredView("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup");
 }
 
-// TODO(business): register the prefabs of these three views.
+// The partners list is registered by nobody yet: its founding flow answers "Coming soon".
 void UIViewService::InstantiateView_BusinessSharesAndInvestors()
 {
     SpawnRegisteredView("Prefabs/UI/UIBusinessPrefabs/BusinessSharesAndInvestorsView");

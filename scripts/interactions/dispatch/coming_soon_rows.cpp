@@ -26,7 +26,7 @@ struct ComingSoon {
 // TODO(city): the city's events.
 const ComingSoon city({Menu::ActionsMain}, "InteractiveScene_Events");
 
-// TODO(business): the business entries still to come: shares, reviews, promotion, stock, settings and equipment items.
+// TODO(business): the business entries still to come: the equipment items and the office.
 const ComingSoon business({Menu::Business, Menu::BusinessOffices, Menu::BusinessSharesAndInvestors,
                            Menu::BusinessItemEquipment, Menu::BusinessEmployees, Menu::BusinessProduct,
                            Menu::BusinessOfficeAction, Menu::BusinessItem, Menu::ShopBusinessItems});

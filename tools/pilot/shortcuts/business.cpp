@@ -1,8 +1,8 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_details_actions.h"
-#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
@@ -103,9 +103,17 @@ const Shortcut Owns("business-owns", [](Words words) {
         throw std::runtime_error("the company owns " + std::to_string(owned) + " of " + words.Text(1));
 });
 
-// open business-invest: the investment popup, which the shares and investors view leads to.
-const Shortcut Invest("business-invest",
-                      [](Words) { BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView(); });
+// open business-product: the menu of the first product of the company in play, as its row in the business menu
+// opens it.
+const Shortcut Product("business-product", [](Words) {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->BusinessProductsList().empty())
+        throw std::runtime_error("the company in play makes nothing");
+    BusinessProductDetailsActionsController(business->BusinessProductsList().front()).SetupControllerAndSpawnView();
+});
+
+// open business-for-sale: the list of companies for sale, which no menu leads to.
+const Shortcut ForSale("business-for-sale", [](Words) { UIViewService::InstantiatePopup_PurchaseBusiness(); });
 
 // open first-employee: the details of the company's first employee, as their card in the staff list opens them.
 const Shortcut FirstEmployee("first-employee", [](Words) {

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    title: "Product Settings"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings"
+    spacing: Theme.gap
+    footer: Button { objectName: "Save"; text: "Save" }
+
+    SectionHeader { text: "Product Name" }
+    TextField { objectName: "ProductName"; placeholder: "Enter a product name"; maxLength: 28 }
+    SectionHeader { text: "Price" }
+    TextField { objectName: "ProductPrice"; numeric: true; maxLength: 12; enabled: false }
+    Label { Layout.fillWidth: true; text: "The price is set on the Price Mark Up screen."; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+}

@@ -1,0 +1,309 @@
+#include "scripts/business/screens/product_screens.h"
+
+#include "engine/core/text.h"
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+using Kind = BusinessSoftwareComponentType;
+
+constexpr const char* StockIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredientsStock";
+
+void Shares(UIView& view)
+{
+    view.Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+// The row of a kind of software component on the requirement screens: "Kind" + its name.
+Widget KindRow(const UIView& view, Kind kind)
+{
+    return view.Find("Kind" + std::string(engine::NameOf(kind)));
+}
+
+} // namespace
+
+void BusinessProductRequirementsPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductRequirementsPopupView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessProductRequirementsPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Shares(*this);
+    SetupView();
+}
+
+void BusinessProductRequirementsPopupView::SetupView()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    const ProductInfo& product = *business->ProductData();
+    Find("ProductLevel").SetText(fmt::format("Lvl. {}", product.ProductLevel()));
+    for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements())
+        KindRow(*this, requirement->SoftwareComponent()->Type())
+            .SetVisible(true)
+            .Set("detail", fmt::format(" ({})", requirement->SoftwareComponentCountNum()));
+}
+
+void BusinessProductLevelUpPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductLevelUpPopupView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessProductLevelUpPopupView::Awake()
+{
+    BaseInitialize(0.15f);
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Shares(*this);
+    SetupView();
+}
+
+void BusinessProductLevelUpPopupView::SetupView()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    const ProductInfo& product = *business->ProductData();
+    const int64_t clients =
+        BusinessClientsAndFinancesLogic::GenerateClientsPerProductLevel(product.ProductLevel(), product.ProductPrice());
+    const int64_t revenue =
+        BusinessClientsAndFinancesLogic::GenerateRevenuePerClientsAndProductPrice(clients, product.ProductPrice());
+    Find("ProductLevel").SetText(fmt::format("New Product Level: {}", product.ProductLevel()));
+    Find("Clients").SetText(fmt::format("Clients: +{} ({})", engine::FormatGrouped(clients),
+                                        engine::FormatGrouped(business->CustomersTotalNumber())));
+    Find("Revenue").SetText("Revenue: +" + BusinessDataService::Currency() + engine::FormatGrouped(revenue));
+    business->BusinessFinances()->IncreaseBankAccountBusiness(revenue);
+    business->BusinessFinances()->SetRevenue(engine::Decimal(revenue));
+    business->IncreaseCustomersTotalNumber(clients);
+    CharacterService::SaveMainCharacterDataToFile();
+    Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    for (const auto& requirement : product.CurrentProductLevelSoftwareComponentsRequirements()) {
+        const Kind kind = requirement->SoftwareComponent()->Type();
+        // The level-up card has no place for bugs.
+        if (kind >= Kind::UIUXDesign && kind <= Kind::Algorithms)
+            KindRow(*this, kind)
+                .SetVisible(true)
+                .Set("detail", std::to_string(requirement->SoftwareComponentCountNum()));
+    }
+}
+
+void BusinessProductIngredientsStockPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductIngredientsStockPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessProductIngredientsStockPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    InitData();
+    SetScrollView();
+    Find("Discard").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Shares(*this);
+}
+
+void BusinessProductIngredientsStockPopupView::InitData()
+{
+    if (!model.AccessingBusinessProduct->ProductIngredientsStock().empty())
+        productIngredients = model.AccessingBusinessProduct->ProductIngredientsStock();
+}
+
+void BusinessProductIngredientsStockPopupView::SetScrollView()
+{
+    Find("NoStock").SetVisible(productIngredients.empty());
+    Find("Stock").SetRows(engine::Count(productIngredients), [this](Widget row, int index) {
+        const BusinessProductIngredient& batch = *productIngredients.at(index);
+        row.SetName(fmt::format("Batch{}", index))
+            .SetText(batch.NameIngredient())
+            .Set("subtitle", batch.SupplierName())
+            .SetImage(batch.ProductIconImgPath())
+            .Set("unitPrice",
+                 BusinessDataService::Currency() + BusinessProductService::Exact(batch.UnitPrice()).ToString())
+            .Set("units", std::to_string(batch.CurrentStockNum()))
+            .Set("quality", fmt::format("{}%", batch.Quality()))
+            .SetSelected(!scrollViewText.empty() && batch.UID() == scrollViewText)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void BusinessProductIngredientsStockPopupView::CellClicked(int index)
+{
+    scrollViewText = productIngredients.at(index)->UID();
+    Find("Stock").RefreshRows();
+}
+
+void BusinessProductIngredientsStockPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (scrollViewText.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
+                                                         "Choose stock ingredients to discard.");
+    BusinessSteps::Ask({.title = "Discard Selected Stock",
+                        .message = "Do you want to discard selected remaining ingredients stock?",
+                        .icon = StockIcon,
+                        .positive = "Confirm",
+                        .negative = "Cancel",
+                        .onPositive = [self = Handle<BusinessProductIngredientsStockPopupView>(this)] {
+                            if (self)
+                                self->Discard();
+                        }});
+}
+
+void BusinessProductIngredientsStockPopupView::Discard()
+{
+    BusinessProduct& product = *model.AccessingBusinessProduct;
+    const auto chosen = std::ranges::find(productIngredients, scrollViewText, &BusinessProductIngredient::UID);
+    if (chosen != productIngredients.end()) {
+        // Held by value: the list shown may be the product's own, which the removal below changes.
+        const Ref<BusinessProductIngredient> batch = *chosen;
+        const auto& stock = product.ProductIngredientsStock();
+        if (const auto own = std::ranges::find(stock, batch->UID(), &BusinessProductIngredient::UID);
+            own != stock.end())
+            product.RemoveFromProductIngredientsStock(Ref<BusinessProductIngredient>(*own));
+        product.DecreaseCurrentTotalIngredientsStockNum(batch->CurrentStockNum());
+        if (!product.Quality().empty())
+            product.RemoveFromQuality(batch->Quality());
+        if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+            for (const auto& item : business->OfficeItems()) {
+                const auto& loaded = item->CurrentLoadedProductIngredient();
+                if (!loaded || loaded->UID() != batch->UID())
+                    continue;
+                item->SetCurrentLoadedProductIngredient(nullptr);
+                // TODO(business): the equipment that held the batch shows that it has nothing loaded.
+                break;
+            }
+    }
+    BusinessSteps::Result(StockIcon, "Discarded Remaining Ingredients Stock",
+                          "You have discarded remaining ingredients stock.", PopupType::SimplePopup);
+    BusinessSteps::Story("I have discarded remaining ingredients stock.", StockIcon);
+    BusinessSteps::Raise(
+        {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessProductDetailsActionsView_OnClose});
+    Owner().Destroy();
+}
+
+void BusinessProductReviewsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductReviewsView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessProductReviewsView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
+    Shares(*this);
+    InitData();
+    SetupCells();
+}
+
+void BusinessProductReviewsView::InitData()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    const auto& reviews = business->ProductData()->ProductReviews();
+    if (reviews.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("No Reviews", "You don't have any reviews at the moment.");
+    for (const auto& review : reviews)
+        cellViews.push_back({review->StarsCount(), review->ReviewTxt()});
+}
+
+void BusinessProductReviewsView::SetupCells()
+{
+    Find("NoReviews").SetVisible(cellViews.empty());
+    Find("Reviews").SetRows(engine::Count(cellViews), [this](Widget row, int index) {
+        const CellView& cell = cellViews.at(index);
+        row.SetName(fmt::format("Review{}", index)).SetText(cell.reviewTxt);
+        // A count outside one to five leaves the stars as they are drawn.
+        if (cell.starsCount >= 1 && cell.starsCount <= 5)
+            row.Set("stars", cell.starsCount);
+    });
+}
+
+void BusinessProductSettingsPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessProductSettingsPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessProductSettingsPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    const BusinessProduct& product = *model.AccessingBusinessProduct;
+    Find("ProductName").SetText(product.Name());
+    Find("ProductPrice").SetText(BusinessProductService::Exact(product.Price()).ToString());
+    Find("Save").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Shares(*this);
+}
+
+void BusinessProductSettingsPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    const std::string name = Find("ProductName").TypedText();
+    if (name.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
+    if (!businessData)
+        return;
+    const auto& products = businessData->BusinessProductsList();
+    const auto own = std::ranges::find(products, model.AccessingBusinessProduct->UID(), &BusinessProduct::UID);
+    if (own == products.end())
+        return;
+    (*own)->SetName(name);
+    const std::string icon = (*own)->IconImg();
+    BusinessSteps::Result(icon, "Product Settings Changed", "You have changed your product settings.",
+                          PopupType::SimplePopup);
+    BusinessSteps::Story("I have changed my product settings.", icon);
+    BusinessSteps::Raise(
+        {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessProductDetailsActionsView_OnClose});
+    Owner().Destroy();
+}
+
+void BusinessPromoteProductPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessPromoteProductPopupView>(Model.ViewPrefabPath, true);
+}
+
+void BusinessPromoteProductPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Find("StartPromotion").OnTap([] {});
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Shares(*this);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What the software product's level still needs, kind by kind.
+struct BusinessProductRequirementsPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductRequirementsPopup";
+};
+
+class BusinessProductRequirementsPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductRequirementsPopupModel Model;
+};
+
+class BusinessProductRequirementsPopupView : public BasePopupView {
+private:
+    void Awake() override;
+    void SetupView();
+};
+
+// A level reached: the new clients and revenue it brings, paid in as the screen fills, and the next level's needs.
+struct BusinessProductLevelUpPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductLevelUpPopup";
+};
+
+class BusinessProductLevelUpPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductLevelUpPopupModel Model;
+};
+
+class BusinessProductLevelUpPopupView : public BasePopupView {
+private:
+    void Awake() override;
+    void SetupView();
+};
+
+// The batches a product has left, one of which may be thrown away.
+struct BusinessProductIngredientsStockPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductIngredientsStockPopup";
+
+    Ref<BusinessProduct> AccessingBusinessProduct;
+};
+
+class BusinessProductIngredientsStockPopupController {
+public:
+    explicit BusinessProductIngredientsStockPopupController(Ref<BusinessProduct> product) : Model{std::move(product)} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductIngredientsStockPopupModel Model;
+};
+
+class BusinessProductIngredientsStockPopupView : public BasePopupView {
+public:
+    explicit BusinessProductIngredientsStockPopupView(BusinessProductIngredientsStockPopupModel model)
+        : model(std::move(model))
+    {}
+
+    const std::string& Selected() const { return scrollViewText; }
+
+private:
+    void Awake() override;
+    void InitData();
+    void SetScrollView();
+    void CellClicked(int index);
+    void MainBtnClicked();
+    void Discard();
+
+    BusinessProductIngredientsStockPopupModel model;
+    std::string scrollViewText;
+    std::vector<Ref<BusinessProductIngredient>> productIngredients;
+    Ref<BusinessData> businessData;
+};
+
+// What the customers of the software product wrote about it.
+struct BusinessProductReviewsModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductReviewsView";
+};
+
+class BusinessProductReviewsController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductReviewsModel Model;
+};
+
+class BusinessProductReviewsView : public BaseView {
+public:
+    struct CellView {
+        int starsCount = 0;
+        std::string reviewTxt;
+    };
+
+    const std::vector<CellView>& Cells() const { return cellViews; }
+
+private:
+    void Awake() override;
+    void InitData();
+    void SetupCells();
+
+    std::vector<CellView> cellViews;
+};
+
+// Renames a product; its price is changed on the mark-up screen.
+struct BusinessProductSettingsPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductSettingsPopup";
+
+    Ref<BusinessProduct> AccessingBusinessProduct;
+};
+
+class BusinessProductSettingsPopupController {
+public:
+    explicit BusinessProductSettingsPopupController(Ref<BusinessProduct> product) : Model{std::move(product)} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductSettingsPopupModel Model;
+};
+
+class BusinessProductSettingsPopupView : public BasePopupView {
+public:
+    explicit BusinessProductSettingsPopupView(BusinessProductSettingsPopupModel model) : model(std::move(model)) {}
+
+private:
+    void Awake() override;
+    void MainBtnClicked();
+
+    BusinessProductSettingsPopupModel model;
+    Ref<BusinessData> businessData;
+};
+
+// The promotion form of a product. Its start button has no effect: what a campaign would cost and bring is not part
+// of the game.
+struct BusinessPromoteProductPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PromoteProductPopup";
+};
+
+class BusinessPromoteProductPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    BusinessPromoteProductPopupModel Model;
+};
+
+class BusinessPromoteProductPopupView : public BasePopupView {
+private:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

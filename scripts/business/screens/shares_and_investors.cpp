@@ -1,0 +1,190 @@
+#include "scripts/business/screens/shares_and_investors.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/prefab.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+template <class View>
+engine::Prefab Registered()
+{
+    return {View::ViewPrefabPath, [](engine::Object& root) {
+                root.Add<engine::Canvas>(View::ViewPrefabPath);
+                root.Add<View>();
+            }};
+}
+
+const engine::Prefab SharesPrefab = Registered<BusinessSharesAndInvestorsView>();
+const engine::Prefab PurchasePrefab = Registered<BusinessPurchaseBusinessView>();
+
+void Closes(BaseView& view)
+{
+    view.Find("Close").OnTap([&view] {
+        VibrationService::VibrateHaptic();
+        MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        view.Owner().Destroy();
+    });
+    view.Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+}
+
+std::string PartnerIcon(BusinessPartnerType type)
+{
+    switch (type) {
+    case BusinessPartnerType::Person: return "Icons/BusinessIcons/BusinessOtherIcons/icon_partnerInvestor";
+    case BusinessPartnerType::Company: return "Icons/BusinessIcons/BusinessOtherIcons/icon_businessInvestor";
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::optional<engine::Color> BusinessSharesAndInvestorsView::SatisfactionColour(float value)
+{
+    using namespace SharedConstants::Colors;
+    if (value >= 80 && value <= 100)
+        return AppColorGreen;
+    if (value >= 40 && value < 80)
+        return AppColorOrange;
+    if (value >= 0 && value < 40)
+        return AppColorRed;
+    return std::nullopt;
+}
+
+void BusinessSharesAndInvestorsView::Awake()
+{
+    BaseInitialize();
+    Closes(*this);
+    InitData();
+    SetupInvestorCells();
+    SetupActionsCells();
+}
+
+void BusinessSharesAndInvestorsView::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessSharesAndInvestorsView_OnClose.Subscribe(WhileEnabled(),
+                                                                               [this] { Owner().Destroy(); });
+}
+
+void BusinessSharesAndInvestorsView::InitData()
+{
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        investorDatas = business->PartnersInvestors();
+    interactionsStructureData = InteractionsStructureDataService::GetInteractions_SharesAndInvestors();
+    Find("NoActiveInvestors").SetVisible(investorDatas.empty());
+}
+
+void BusinessSharesAndInvestorsView::SetupInvestorCells()
+{
+    Find("Investors").SetRows(engine::Count(investorDatas), [this](Widget cell, int index) {
+        const PartnerInvestor& partner = *investorDatas.at(index);
+        cell.SetName(fmt::format("Investor{}", index))
+            .SetText(partner.Name())
+            .Set("share", fmt::format("{}%", partner.SharePercent()))
+            .Set("investment", BusinessDataService::Money(partner.InvestmentValue()))
+            .Set("dividends", fmt::format("{}%", partner.DividendsValue()))
+            .Set("about", partner.AboutTxt())
+            .Set("satisfaction", partner.SatisfactionValue() / 100.0);
+        if (const auto icon = PartnerIcon(partner.PartnerType()); !icon.empty())
+            cell.SetImage(icon);
+        if (const auto colour = SatisfactionColour(partner.SatisfactionValue()))
+            cell.Set("satisfactionTint", *colour);
+    });
+}
+
+void BusinessSharesAndInvestorsView::SetupActionsCells()
+{
+    Find("Actions").SetRows(engine::Count(interactionsStructureData), [this](Widget cell, int index) {
+        const auto& entry = interactionsStructureData.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([this, index] { CellClickedActions(index); });
+    });
+}
+
+void BusinessSharesAndInvestorsView::CellClickedActions(int index)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
+        interactionsStructureData.at(index).InteractionType());
+}
+
+void BusinessPurchaseBusinessView::Awake()
+{
+    BaseInitialize();
+    Closes(*this);
+    InitData();
+    SetupCells();
+}
+
+void BusinessPurchaseBusinessView::InitData()
+{
+    const CellView sample{.iconPath = "Icons/BusinessIcons/BusinessTypeIcons/businessTypeIcon_CoffeeShop",
+                          .title = "HUG Coffee",
+                          .businessType = BusinessType::CoffeeShop,
+                          .askingPrice = 60'000,
+                          .locationsNum = 1,
+                          .employeesNum = 3,
+                          .yearlyRevenue = 50'000,
+                          .pnl = 4'000};
+    cellViews.assign(5, sample);
+}
+
+void BusinessPurchaseBusinessView::SetupCells()
+{
+    Find("Offers").SetRows(engine::Count(cellViews), [this](Widget cell, int index) {
+        const CellView& offer = cellViews.at(index);
+        cell.SetName(fmt::format("Offer{}", index))
+            .SetText(offer.title)
+            .SetImage(offer.iconPath)
+            .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType)))
+            .Set("askingPrice", BusinessDataService::Money(offer.askingPrice))
+            .Set("locations", std::to_string(offer.locationsNum))
+            .Set("employees", std::to_string(offer.employeesNum))
+            .Set("yearlyRevenue", BusinessDataService::Money(offer.yearlyRevenue))
+            .Set("pnl", "+" + BusinessDataService::Money(offer.pnl));
+        cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(cellViews.at(index)); });
+    });
+}
+
+void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    const std::string kind = TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType));
+    std::string message = "Do you want to purchase this business for " + BusinessDataService::Money(offer.askingPrice) +
+                          "? \n\n<b>Name:</b> " + offer.title + "\n<b>Business Type:</b> " + kind + "\n" +
+                          fmt::format("<b>Locations:</b> {}\n", offer.locationsNum) +
+                          fmt::format("<b>Employees:</b> {}\n", offer.employeesNum) + "<b>Yearly Revenue:</b> " +
+                          BusinessDataService::Money(offer.yearlyRevenue) + "\n<b>Profit & Loss:</b> " +
+                          BusinessDataService::Money(offer.pnl) + "\n";
+    // Either answer only closes the question: no money moves.
+    BusinessSteps::Ask({.title = "Purchase Business",
+                        .message = std::move(message),
+                        .icon = offer.iconPath,
+                        .positive = "Yes",
+                        .negative = "No"});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/main_screen/base_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The partners and investors of the company in play, with their stakes and moods, above the way to put money in.
+// Opened through UIViewService::InstantiateView_BusinessSharesAndInvestors.
+class BusinessSharesAndInvestorsView : public BaseView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessSharesAndInvestorsView";
+
+    // Green from 80, orange from 40, red below; none outside 0 to 100.
+    static std::optional<engine::Color> SatisfactionColour(float value);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void InitData();
+    void SetupInvestorCells();
+    void SetupActionsCells();
+    void CellClickedActions(int index);
+
+    std::vector<Ref<PartnerInvestor>> investorDatas;
+    MenuEntries interactionsStructureData;
+};
+
+// Companies for sale. Buying a going concern is not part of the game, so the business menu never opens this list,
+// and its question answers nothing either way. Opened through UIViewService::InstantiatePopup_PurchaseBusiness.
+class BusinessPurchaseBusinessView : public BaseView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PurchaseBusinessView";
+
+    struct CellView {
+        std::string iconPath, title;
+        BusinessType businessType = BusinessType::Any;
+        int askingPrice = 0, locationsNum = 0, employeesNum = 0, yearlyRevenue = 0, pnl = 0;
+    };
+
+    const std::vector<CellView>& Offers() const { return cellViews; }
+
+private:
+    void Awake() override;
+    void InitData();
+    void SetupCells();
+    void PurchaseBtnClicked(const CellView& offer);
+
+    std::vector<CellView> cellViews;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

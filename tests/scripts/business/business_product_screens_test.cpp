@@ -1,0 +1,235 @@
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/screens/product_screens.h"
+#include "scripts/business/screens/shares_and_investors.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+#include "tools/pilot/arranged_business.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Kind = BusinessSoftwareComponentType;
+
+Ref<BusinessProductLevelRequirement> Needs(Kind kind, int count)
+{
+    auto requirement = New<BusinessProductLevelRequirement>();
+    requirement->SoftwareComponent()->SetType(kind);
+    requirement->SetSoftwareComponentCountNum(count);
+    return requirement;
+}
+
+Ref<BusinessProductIngredient> Batch(const std::string& name, int units, int quality)
+{
+    return New<BusinessProductIngredient>(name, engine::NewGuid(), BusinessProductResourceIngredientType::CoffeeBeans,
+                                          0.5f, quality, units, units, "Hillside Roasters", BusinessProductType{}, "");
+}
+
+// Lets the popup on top fade in, answers it, and lets it go.
+void Dismiss()
+{
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(1);
+}
+
+template <class View>
+View& Shown()
+{
+    auto* view = engine::World::Find<View>();
+    EXPECT_TRUE(view) << "the screen did not open";
+    return *view;
+}
+
+TEST(BusinessProductScreens, RequirementsShowBracketedCountsAndTheLevelUpCardLeavesBugsOut)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    auto& product = *business->ProductData();
+    product.SetProductLevel(3);
+    product.SetProductPrice(3);
+    product.SetCurrentProductLevelSoftwareComponentsRequirements({Needs(Kind::Backend, 2), Needs(Kind::Bugs, 1)});
+
+    BusinessProductRequirementsPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    auto& requirements = Shown<BusinessProductRequirementsPopupView>();
+    EXPECT_EQ(requirements.Find("ProductLevel").Text(), "Lvl. 3");
+    EXPECT_EQ(requirements.Find("KindBackend").GetText("detail"), " (2)");
+    EXPECT_EQ(requirements.Find("KindBugs").GetText("detail"), " (1)");
+    EXPECT_TRUE(requirements.Find("KindBugs").IsVisible());
+    EXPECT_FALSE(requirements.Find("KindCloud").IsVisible());
+    requirements.Owner().Destroy();
+    test::StepFrames(1);
+
+    business->SetCustomersTotalNumber(1'000'000);
+    const int64_t bankBefore = business->BusinessFinances()->BankAccountBusiness();
+    BusinessProductLevelUpPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    auto& levelUp = Shown<BusinessProductLevelUpPopupView>();
+    EXPECT_EQ(levelUp.Find("KindBackend").GetText("detail"), "2");
+    EXPECT_FALSE(levelUp.Root().Has("KindBugs"));
+    // Whatever number of clients the level drew, the reward is paid in once, at clients times the price.
+    const int64_t clients = business->CustomersTotalNumber() - 1'000'000;
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), bankBefore + clients * 3);
+    EXPECT_EQ(business->BusinessFinances()->Revenue(), engine::Decimal(clients * 3));
+    EXPECT_EQ(levelUp.Find("Clients").Text(), "Clients: +" + engine::FormatGrouped(clients) + " (1,000,000)");
+    EXPECT_EQ(levelUp.Find("ProductLevel").Text(), "New Product Level: 3");
+}
+
+TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipment)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 15);
+    product->SetProductIngredientsStock({});
+    const auto first = Batch("Dark Roast", 25, 80);
+    const auto second = Batch("Light Roast", 15, 60);
+    product->SetProductIngredientsStock({first, second});
+    product->SetCurrentTotalIngredientsStockNum(40);
+    product->SetQuality({80, 60, 80});
+    auto grinder = New<BusinessItemData>();
+    grinder->SetCurrentLoadedProductIngredient(first);
+    auto kettle = New<BusinessItemData>();
+    kettle->SetCurrentLoadedProductIngredient(second);
+    business->SetOfficeItems({grinder, kettle});
+
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductIngredientsStock,
+                                                                    product);
+    test::StepFrames(20);
+    ASSERT_TRUE(test::Tap("Discard"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Choose stock ingredients to discard."));
+    Dismiss();
+
+    ASSERT_TRUE(test::Tap("Batch1"));
+    ASSERT_TRUE(test::Tap("Batch0"));
+    EXPECT_EQ(Shown<BusinessProductIngredientsStockPopupView>().Selected(), first->UID());
+    ASSERT_TRUE(test::Tap("Discard"));
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Confirm"));
+    test::StepFrames(20);
+
+    EXPECT_EQ(product->ProductIngredientsStock(), std::vector{second});
+    EXPECT_EQ(product->CurrentTotalIngredientsStockNum(), 15);
+    EXPECT_EQ(product->Quality(), (std::vector{60, 80}));
+    EXPECT_FALSE(grinder->CurrentLoadedProductIngredient());
+    EXPECT_EQ(kettle->CurrentLoadedProductIngredient(), second);
+    EXPECT_TRUE(test::Shows("You have discarded remaining ingredients stock."));
+}
+
+TEST(BusinessProductScreens, RenamingKeepsThePriceAndAnEmptyNameIsRefused)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business);
+    const float price = product->Price();
+
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductSettings, product);
+    test::StepFrames(20);
+    ASSERT_TRUE(test::Type("ProductName", ""));
+    ASSERT_TRUE(test::Tap("Save"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Choose your product name."));
+    Dismiss();
+
+    ASSERT_TRUE(test::Type("ProductName", "Morning Fuel"));
+    ASSERT_TRUE(test::Tap("Save"));
+    test::StepFrames(20);
+    EXPECT_EQ(product->Name(), "Morning Fuel");
+    EXPECT_EQ(product->Price(), price);
+    EXPECT_TRUE(test::Shows("You have changed your product settings."));
+}
+
+TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("You don't have any reviews at the moment."));
+    Dismiss();
+    EXPECT_EQ(Shown<BusinessProductReviewsView>().Cells().size(), 0u);
+    Shown<BusinessProductReviewsView>().Owner().Destroy();
+    test::StepFrames(1);
+
+    std::vector<Ref<BusinessProductReview>> written;
+    for (const int stars : {1, 3, 5, 0})
+        written.push_back(New<BusinessProductReview>(stars, "Works on my phone."));
+    business->ProductData()->SetProductReviews(written);
+    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
+    test::StepFrames(20);
+    auto& reviews = Shown<BusinessProductReviewsView>();
+    ASSERT_EQ(reviews.Cells().size(), 4u);
+    EXPECT_TRUE(test::Shows("★☆☆☆☆"));
+    EXPECT_TRUE(test::Shows("★★★☆☆"));
+    // Five stars, and a count of none that keeps the five stars the card is drawn with.
+    EXPECT_EQ(reviews.Find("Reviews").RowCount(), 4);
+    EXPECT_FALSE(test::Shows("☆☆☆☆☆"));
+}
+
+TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestmentCloseTheView)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_SharesAndInvestors);
+    test::StepFrames(20);
+    {
+        auto& shares = Shown<BusinessSharesAndInvestorsView>();
+        EXPECT_TRUE(shares.Find("NoActiveInvestors").IsVisible());
+        EXPECT_EQ(shares.Find("Investors").RowCount(), 0);
+        EXPECT_EQ(shares.Find("Actions").RowCount(), 1);
+        shares.Owner().Destroy();
+        test::StepFrames(1);
+    }
+
+    const auto partner = [](float satisfaction) {
+        auto investor = New<PartnerInvestor>();
+        investor->SetName("Ada Quill");
+        investor->SetSharePercent(25);
+        investor->SetInvestmentValue(10'000);
+        investor->SetDividendsValue(12);
+        investor->SetSatisfactionValue(satisfaction);
+        return investor;
+    };
+    business->SetPartnersInvestors({partner(80), partner(79.9f), partner(39.9f), partner(120)});
+    UIViewService::InstantiateView_BusinessSharesAndInvestors();
+    test::StepFrames(20);
+    auto& shares = Shown<BusinessSharesAndInvestorsView>();
+    EXPECT_TRUE(test::Shows("Share 25% · Invested $10,000 · Dividends 12%"));
+    EXPECT_FALSE(shares.Find("NoActiveInvestors").IsVisible());
+    using namespace SharedConstants::Colors;
+    using View = BusinessSharesAndInvestorsView;
+    EXPECT_EQ(View::SatisfactionColour(80), AppColorGreen);
+    EXPECT_EQ(View::SatisfactionColour(79.9f), AppColorOrange);
+    EXPECT_EQ(View::SatisfactionColour(39.9f), AppColorRed);
+    EXPECT_EQ(View::SatisfactionColour(120), std::nullopt);
+
+    ASSERT_TRUE(test::Tap("Business_MakeInvestment"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Make Investment"));
+}
+
+TEST(BusinessProductScreens, ABusinessForSaleIsOnlyLookedAt)
+{
+    const auto player = GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto money = player->CharacterFinancesData()->BankBalance();
+    UIViewService::InstantiatePopup_PurchaseBusiness();
+    test::StepFrames(20);
+    auto& offers = Shown<BusinessPurchaseBusinessView>();
+    ASSERT_EQ(offers.Find("Offers").RowCount(), 5);
+    for (const char* shown : {"Coffee Shop", "$60,000", "$50,000", "+$4,000"})
+        EXPECT_TRUE(test::Shows(shown)) << shown;
+    ASSERT_TRUE(test::Tap("Purchase"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Purchase Business"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(20);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), money);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 50'000);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
