@@ -14,6 +14,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -57,7 +58,12 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
     case NPC_SpendTime:
     case NPC_Present:
         return TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(kind), FewestOffered, MostOffered);
-    // TODO(warlord): recruitment lists WarlordContentData::PersonnelTypes, without prices.
+    case UniqueProfession_Warlord_Personnel_Recruitment: {
+        OptionTable roles;
+        for (const std::string& role : WarlordSteps::PersonnelTypes())
+            roles.push_back({role});
+        return roles;
+    }
     case UniqueProfession_Sportsperson_DrillAndImprove:
         return DrillOptionsOf(MainChoicePopupController::SportspersonSport());
     case UniqueProfession_Sportsperson_Skills: return {};

@@ -1,0 +1,126 @@
+// Restoring everything of one kind at once, paid from the company's account.
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/warlord/interactions/warlord_group_summaries.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Steps = WarlordSteps;
+using Summaries = WarlordGroupSummaries;
+
+struct GroupUpkeep {
+    const char* logLine;
+    FacilityType facility;
+    bool onMembers;
+    const char* title;
+    const char* icon;
+    const char* resultTitle;
+    const char* resultText;
+    const char* story;
+    GroupSummary (*summarise)(const PrivateMilitaryCompany&);
+    void (*apply)(PrivateMilitaryCompany&);
+};
+
+// One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all.
+class InteractionWarlordGroupUpkeep : public BaseInteractionWithCharacter {
+public:
+    InteractionWarlordGroupUpkeep(InteractionType type, const GroupUpkeep& row) : type(type), row(row) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log(row.logLine);
+        if (!Steps::PassesFacilityGate(row.facility))
+            return;
+        const auto company = Steps::Company();
+        if (row.onMembers && company->AlivePersonnel().empty())
+            return Steps::Notice("No One", "You have no personnel.");
+        const bool isTraining = type == UniqueProfession_Warlord_Personnel_GroupTraining;
+        if (isTraining && DoneTooOften(UniqueProfession_Warlord_Personnel_Training))
+            return;
+        const GroupSummary summary = row.summarise(*company);
+        const std::string message =
+            summary.text + " \n\nBusiness Account: " + Steps::Money(company->Finances()->BankAccountBusiness());
+        Steps::Ask(row.title, message, row.icon, [self = Ref(this), total = summary.total, isTraining] {
+            if (!Steps::PayFromCompany(total))
+                return;
+            const auto owned = Steps::Company();
+            self->row.apply(*owned);
+            if (isTraining)
+                RecordAction(UniqueProfession_Warlord_Personnel_Training);
+            Steps::Result(self->row.icon, self->row.resultTitle, self->row.resultText, self->row.story);
+        });
+    }
+
+private:
+    InteractionType type;
+    GroupUpkeep row;
+};
+
+constexpr const char* RepairIcon = "Icons/Interactions/icon_interaction_warlord_equipment_maintain";
+
+// clang-format off
+const std::pair<InteractionType, GroupUpkeep> groups[] = {
+    {UniqueProfession_Warlord_Base_Facility_GroupMaintenance,
+     {"InteractionWarlordBaseFacilitiesGroupMaintenance", FacilityType::RepairBay, false, "Group Repair", RepairIcon,
+      "All Facilities Repaired", "You have repaired all of your facilities at your base.",
+      "I have repaired all of my facilities at my base.",
+      Summaries::FacilitiesRepair, Summaries::RepairAllFacilities}},
+    {UniqueProfession_Warlord_Equipment_GroupRepair,
+     {"InteractionWarlordEquipmentGroupRepair", FacilityType::RepairBay, false, "Group Repair", RepairIcon,
+      "All Equipment Repaired", "You have repaired all of your equipment units.",
+      "I have repaired all of my equipment units.",
+      Summaries::EquipmentRepair, Summaries::RepairAllEquipment}},
+    {UniqueProfession_Warlord_Equipment_GroupRefuel,
+     {"InteractionWarlordEquipmentGroupRefuel", FacilityType::FuelDepot, false, "Group Refuel",
+      "Icons/Interactions/icon_interaction_get_fuel",
+      "All Equipment Refueled", "You have refueled all of your equipment units.",
+      "I have refueled all of my equipment units.",
+      Summaries::EquipmentRefuel, Summaries::RefuelAllEquipment}},
+    {UniqueProfession_Warlord_Personnel_GroupHealing,
+     {"InteractionWarlordPersonnelGroupHealing", FacilityType::Infirmary, true, "Group Healing",
+      "Icons/Interactions/icon_interaction_warlord_personnel_heal",
+      "All Healed", "You have healed all of your personnel. Now they are at full health!",
+      "I have healed all of my personnel. Now they are at full health!",
+      Summaries::Healing, Summaries::HealAllPersonnel}},
+    {UniqueProfession_Warlord_Personnel_GroupMoraleBoost,
+     {"InteractionWarlordPersonnelGroupMoraleBoost", FacilityType::RecreationCenter, true, "Morale Boost",
+      "Icons/Interactions/icon_interaction_warlord_personnel_boost_morale",
+      "Morale Boosted", "You have boosted morale of all of your personnel. Now they are ready to rock 'n roll!",
+      "I have boosted morale of all of my personnel. Now they are ready to rock 'n roll!",
+      Summaries::MoraleBoost, Summaries::BoostMoraleAllPersonnel}},
+    {UniqueProfession_Warlord_Personnel_GroupTraining,
+     {"UniqueProfession_Warlord_Personnel_GroupTraining", FacilityType::TrainingGrounds, true, "Group Training",
+      "Icons/Interactions/icon_interaction_warlord_personnel_training",
+      "All Trained", "You have trained all of your personnel. Now they are skilled more than ever!",
+      "I have trained all of my personnel. Now they are skilled more than ever!",
+      Summaries::Training, Summaries::TrainAllPersonnel}},
+};
+// clang-format on
+
+InteractionRow RowOf(InteractionType type, const GroupUpkeep& row)
+{
+    return {type, [type, row](const InteractionRequest&) {
+                New<InteractionWarlordGroupUpkeep>(type, row)->ExecuteInteractionWith(InteractionSteps::Player());
+            }};
+}
+
+const InteractionRows facilities(InteractionMenu::WarlordFacilitiesMenu, {RowOf(groups[0].first, groups[0].second)});
+const InteractionRows equipment(InteractionMenu::WarlordEquipmentMenu,
+                                {RowOf(groups[1].first, groups[1].second), RowOf(groups[2].first, groups[2].second)});
+const InteractionRows personnel(InteractionMenu::WarlordPersonnel,
+                                {RowOf(groups[3].first, groups[3].second), RowOf(groups[4].first, groups[4].second),
+                                 RowOf(groups[5].first, groups[5].second)});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

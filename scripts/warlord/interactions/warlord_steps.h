@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What the warlord's actions share: the company they work on, the facility gate, money in texts and the result.
+class WarlordSteps {
+public:
+    // The player's company, or null.
+    static Ref<PrivateMilitaryCompany> Company();
+
+    // "$1,250" in the player's currency.
+    static std::string Money(int64_t amount);
+
+    // The first built facility of the type, and whether one stands and works (above 10%).
+    static Ref<PMCFacility> FacilityOf(const PMCBase& base, FacilityType type);
+    static bool FacilityExists(const PMCBase& base, FacilityType type);
+    static bool FacilityIsOperational(const PMCBase& base, FacilityType type);
+
+    // False, with "Facility Required" or "Facility Is Not Operational" shown, when the base lacks a working facility.
+    static bool PassesFacilityGate(FacilityType type);
+
+    // An info popup that ends the action before anything has changed.
+    static void Notice(std::string title, std::string text);
+
+    // The nine working roles as the player reads them, Heavy Gunner for HeavyGunner, in their order.
+    static std::vector<std::string> PersonnelTypes();
+
+    // A yes-or-no question: No closes the action, the dialog's close button only hides it.
+    static void Ask(std::string title, std::string message, std::string icon, Action onYes,
+                    std::string positive = "Yes");
+
+    // Pays from the company's account; false, with the reason shown and the action closed, when it cannot.
+    static bool PayFromCompany(int64_t amount);
+
+    // The result popup, and its first-person twin in the story, which saves the life. Closes the action.
+    static void Result(std::string icon, std::string title, std::string text, std::string story);
+};
+
+// The one-line log of an action that has nothing more to do.
+void LogOnly(const char* line);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,280 @@
+// Restoring one piece of equipment, one facility or one member, paid from the warlord's own money.
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+#include "scripts/warlord/interactions/warlord_upkeep_costs.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Steps = WarlordSteps;
+
+constexpr const char* FuelIcon = "Icons/Interactions/icon_interaction_get_fuel";
+constexpr const char* RepairIcon = "Icons/Interactions/icon_interaction_warlord_equipment_maintain";
+constexpr const char* HealIcon = "Icons/Interactions/icon_interaction_warlord_personnel_heal";
+constexpr const char* MoraleIcon = "Icons/Interactions/icon_interaction_warlord_personnel_boost_morale";
+constexpr const char* TrainingIcon = "Icons/Interactions/icon_interaction_warlord_personnel_training";
+
+// A whole number from `from` up to `to` less one, as the prices of the market are drawn.
+int DrawBelow(int from, int to)
+{
+    return SharedRandom().Next(from, to);
+}
+
+std::string Amount(int value)
+{
+    return std::to_string(value);
+}
+
+// The first operating item whose UID holds the key. Only that one is ever handled.
+Ref<PMCEquipment> EquipmentByKey(const std::string& key)
+{
+    const auto company = Steps::Company();
+    if (!company)
+        return nullptr;
+    return engine::FindFirst(company->OperatingEquipments(),
+                             [&](const Ref<PMCEquipment>& item) { return engine::Contains(item->UID(), key); });
+}
+
+Ref<PMCPersonnel> MemberOf(const Ref<TovrennaCharacter>& person)
+{
+    const auto company = Steps::Company();
+    if (!company || !person)
+        return nullptr;
+    return engine::FindFirst(company->AlivePersonnel(), [&](const Ref<PMCPersonnel>& member) {
+        return engine::Contains(member->Character()->IdentityString(), person->IdentityString());
+    });
+}
+
+// The item's name, the amount, the currency and the price, in that order.
+std::string ForItem(std::string_view pattern, const std::string& name, int amount, int price)
+{
+    const std::string currency = InteractionSteps::Player()->Currency();
+    return engine::FillIn(pattern, {name, Amount(amount), currency, engine::FormatGrouped(int64_t{price})});
+}
+
+std::string ForMember(std::string_view pattern, const TovrennaCharacter& person, int amount, int price)
+{
+    const auto& personal = *person.CharacterPersonalData();
+    const std::string currency = InteractionSteps::Player()->Currency();
+    return engine::FillIn(pattern, {personal.FirstName(), personal.LastName(), Amount(amount), currency,
+                                    engine::FormatGrouped(int64_t{price})});
+}
+
+std::string FullName(const TovrennaCharacter& person)
+{
+    return person.CharacterPersonalData()->FirstName() + " " + person.CharacterPersonalData()->LastName();
+}
+
+// The confirm step of every one-item action: the price comes from the player's own money.
+void AskAndPay(const std::string& title, const std::string& message, const char* icon, int price,
+               const std::function<void()>& apply)
+{
+    Steps::Ask(title, message, icon, [price, apply] {
+        if (InteractionSteps::Pay(price))
+            apply();
+    });
+}
+
+class InteractionWarlordEquipmentRefuel : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordEquipmentRefuel(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordEquipmentRefuel");
+        if (!Steps::PassesFacilityGate(FacilityType::FuelDepot))
+            return;
+        const auto item = EquipmentByKey(_uid);
+        if (!item)
+            return;
+        if (item->Fuel() > 99)
+            return Steps::Notice("Full", "This equipment doesn't need to be refueled.");
+        const int price = DrawBelow(500, 2500);
+        const int amount = 100;
+        AskAndPay("Refuel", "Do you want to refuel " + item->Name() + " for " + Steps::Money(price) + "?", FuelIcon,
+                  price, [item, amount, price] {
+                      item->IncreaseFuel(amount);
+                      Steps::Result(FuelIcon, "Refuel Success",
+                                    ForItem("You have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price),
+                                    ForItem("I have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price));
+                  });
+    }
+
+private:
+    std::string _uid;
+};
+
+class InteractionWarlordEquipmentRepair : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordEquipmentRepair(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("UniqueProfession_Warlord_Equipment_Repair");
+        if (!Steps::PassesFacilityGate(FacilityType::RepairBay))
+            return;
+        const auto item = EquipmentByKey(_uid);
+        if (!item)
+            return;
+        const auto [low, high] = WarlordUpkeepCosts::RepairCostRange(item->Type());
+        const int price = DrawBelow(low, high);
+        if (item->Condition() > 99)
+            return Steps::Notice("Great Condition", "This equipment doesn't need to be fixed.");
+        const int amount = 100;
+        AskAndPay("Repair", "Do you want to repair " + item->Name() + " for " + Steps::Money(price) + "?", RepairIcon,
+                  price, [item, amount, price] {
+                      item->IncreaseCondition(amount);
+                      Steps::Result(RepairIcon, "Repair Success",
+                                    ForItem("You have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price),
+                                    ForItem("I have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price));
+                  });
+    }
+
+private:
+    std::string _uid;
+};
+
+class InteractionWarlordFacilityMaintain : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordFacilityMaintain(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("UniqueProfession_Warlord_Facility_Maintain");
+        const auto company = Steps::Company();
+        if (!company)
+            return;
+        const auto facility = engine::FindFirst(company->Base()->Facilities(), [&](const Ref<PMCFacility>& built) {
+            return engine::Contains(built->UID(), _uid);
+        });
+        if (!facility)
+            return;
+        // A broken Repair Bay can always mend itself; everything else needs a working one.
+        if (facility->Type() != FacilityType::RepairBay && !Steps::PassesFacilityGate(FacilityType::RepairBay))
+            return;
+        const int amount = DrawBelow(75, 101);
+        const auto [low, high] = WarlordUpkeepCosts::RepairCostRange(facility->Type());
+        const int price = DrawBelow(low, high);
+        if (facility->Condition() > 99)
+            return Steps::Notice("Great Condition", "This facility doesn't need to be fixed.");
+        AskAndPay("Repair", "Do you want to repair " + facility->Name() + " for " + Steps::Money(price) + "?",
+                  RepairIcon, price, [facility, amount, price] {
+                      facility->IncreaseCondition(amount);
+                      Steps::Result(
+                          RepairIcon, "Repair Success",
+                          ForItem("You have repaired {0} (+{1}%) for {2}{3}", facility->Name(), amount, price),
+                          ForItem("I have repaired {0} (+{1}%) for {2}{3}", facility->Name(), amount, price));
+                  });
+    }
+
+private:
+    std::string _uid;
+};
+
+class InteractionWarlordPersonnelHeal : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
+    {
+        engine::Log("InteractionWarlordPersonnelHeal");
+        if (!Steps::PassesFacilityGate(FacilityType::Infirmary))
+            return;
+        const auto member = MemberOf(character);
+        if (!member)
+            return;
+        const auto person = member->Character();
+        const int price = DrawBelow(500, 2500);
+        if (person->CharacterStatsData()->Health() >= 100)
+            return Steps::Notice("Healthy", "At full health.");
+        const int amount = 100;
+        AskAndPay("Heal", "Do you want to heal " + FullName(*person) + " for " + Steps::Money(price) + "?", HealIcon,
+                  price, [person, amount, price] {
+                      person->CharacterStatsData()->Increase(CharacterStatsDataType::Health, amount);
+                      Steps::Result(HealIcon, "Healing Success",
+                                    ForMember("You have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price),
+                                    ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price));
+                  });
+    }
+};
+
+class InteractionWarlordPersonnelBoostMorale : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
+    {
+        engine::Log("InteractionWarlordPersonnelBoostMorale");
+        if (!Steps::PassesFacilityGate(FacilityType::RecreationCenter))
+            return;
+        const auto member = MemberOf(character);
+        if (!member)
+            return;
+        const auto person = member->Character();
+        const int price = DrawBelow(500, 2500);
+        const int amount = DrawBelow(10, 25);
+        if (member->Morale() > 99)
+            return Steps::Notice("Top Morale", "At full morale level.");
+        AskAndPay("Boost Morale",
+                  "Do you want to boost morale of " + FullName(*person) + " for " + Steps::Money(price) + "?",
+                  MoraleIcon, price, [member, person, amount, price] {
+                      member->IncreaseMorale(amount);
+                      person->CharacterStatsData()->Increase(CharacterStatsDataType::Loyalty, 3);
+                      Steps::Result(MoraleIcon, "Boost Morale Success",
+                                    ForMember("You have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}\n\n",
+                                              *person, amount, price) +
+                                        WarlordUpkeepCosts::BoostMoraleLine(member->RoleType()),
+                                    ForMember("I have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}", *person,
+                                              amount, price));
+                  });
+    }
+};
+
+class InteractionWarlordPersonnelTraining : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override
+    {
+        engine::Log("UniqueProfession_Warlord_Personnel_Training");
+        if (!Steps::PassesFacilityGate(FacilityType::TrainingGrounds))
+            return;
+        const auto member = MemberOf(character);
+        if (!member)
+            return;
+        const auto person = member->Character();
+        if (member->Skill() > 99)
+            return Steps::Notice("Top Skill", "At full skill level.");
+        const auto tier = WarlordUpkeepCosts::TrainingTierOf(member->Skill());
+        const int price = DrawBelow(tier.priceFrom, tier.priceTo + 1);
+        const int amount = DrawBelow(tier.gainFrom, tier.gainTo + 1);
+        AskAndPay("Train", "Do you want to train " + FullName(*person) + " for " + Steps::Money(price) + "?",
+                  TrainingIcon, price, [member, person, amount, price] {
+                      member->Train(amount);
+                      Steps::Result(
+                          TrainingIcon, "Training Success",
+                          ForMember("You have trained {0} {1} (Skill: +{2}) for {3}{4}\n\n", *person, amount, price) +
+                              WarlordUpkeepCosts::TrainingLine(member->RoleType()),
+                          ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, amount, price));
+                  });
+    }
+};
+
+// clang-format off
+const InteractionRows equipment(InteractionMenu::WarlordEquipment, {
+    {UniqueProfession_Warlord_Equipment_Refuel, Start<InteractionWarlordEquipmentRefuel, &InteractionRequest::id>},
+    {UniqueProfession_Warlord_Equipment_Repair, Start<InteractionWarlordEquipmentRepair, &InteractionRequest::id>},
+});
+const InteractionRows facility(InteractionMenu::WarlordFacility, {
+    {UniqueProfession_Warlord_Base_Facility_Maintain, Start<InteractionWarlordFacilityMaintain, &InteractionRequest::id>},
+});
+const InteractionRows members(InteractionMenu::Person, {
+    {UniqueProfession_Warlord_Personnel_Heal, Start<InteractionWarlordPersonnelHeal>},
+    {UniqueProfession_Warlord_Personnel_BoostMorale, Start<InteractionWarlordPersonnelBoostMorale>},
+    {UniqueProfession_Warlord_Personnel_Training, Start<InteractionWarlordPersonnelTraining>},
+});
+// clang-format on
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

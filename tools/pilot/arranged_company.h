@@ -1,0 +1,79 @@
+#pragma once
+
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/unique_profession.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <initializer_list>
+
+// A military company that the player runs without having founded it on screen, for pilot scripts and tests alike.
+namespace TOVRENNA_FILES::Scripts {
+
+inline Ref<PMCFacility> ArrangeFacility(PrivateMilitaryCompany& company, FacilityType type, int condition = 100)
+{
+    const auto facility = New<PMCFacility>(
+        type, "A " + TovrennaUtilities::SplitCamelCase(engine::NameOf(type)) + " that serves the whole base.",
+        "Built to last.", 10, "Icons/UniqueProfession/Warlord/Facilities/" + std::string(engine::NameOf(type)),
+        std::string(engine::NameOf(type)), 250'000);
+    facility->SetCondition(condition);
+    company.Base()->Facilities().push_back(facility);
+    return facility;
+}
+
+// An adult member of the role, with a name of their own.
+inline Ref<PMCPersonnel> ArrangeMember(PrivateMilitaryCompany& company, PersonnelType role, std::string firstName,
+                                       int morale = 60, int skill = 50)
+{
+    const auto member =
+        New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{skill, morale, 40'000, "Served abroad."});
+    auto person = New<TovrennaCharacter>();
+    person->CharacterPersonalData()->SetAge(30);
+    person->CharacterPersonalData()->SetFirstName(std::move(firstName));
+    person->CharacterPersonalData()->SetLastName("Brandt");
+    // Members live where the base is: in the warlord's city.
+    const auto& home = *CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    person->CharacterCountryData()->SetCountry(home.Country());
+    person->CharacterCountryData()->SetCity(home.City());
+    member->SetCharacter(person);
+    company.Personnel().push_back(member);
+    return member;
+}
+
+inline Ref<PMCEquipment> ArrangeEquipment(PrivateMilitaryCompany& company, EquipmentType type, std::string name,
+                                          int condition = 100, int fuel = 100)
+{
+    const auto item = New<PMCEquipment>(std::move(name), "Ready for the field.",
+                                        "Icons/UniqueProfession/Warlord/Equipment/" + std::string(engine::NameOf(type)),
+                                        std::string(engine::NameOf(type)), type, EquipmentCategoryType::Machinery,
+                                        MachineryType::Vehicle, MarketType::Government, 90'000,
+                                        WayObtainedType::Purchased, condition, fuel);
+    company.Equipments().push_back(item);
+    return item;
+}
+
+// The player's company, with the facilities named, and the player its warlord.
+inline Ref<PrivateMilitaryCompany> ArrangeCompany(std::initializer_list<FacilityType> facilities = {},
+                                                  int64_t account = 1'000'000, std::string name = "Iron Wolves")
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto company = New<PrivateMilitaryCompany>(std::move(name), "Steady hands, sharp eyes",
+                                                     "Icons/UniqueProfession/Warlord/PMCLogos/"
+                                                     "pmc_logo_Chevron_04_Silver_tovrenna",
+                                                     account, 100'000);
+    for (const FacilityType type : facilities)
+        ArrangeFacility(*company, type);
+    player->SetUniqueProfessionWarlordData(company);
+    OccupationDataService::AddUniqueProfessionToOccupationData(
+        player,
+        New<UniqueProfessionWarlord>("Warlord", 100'000, "Icons/OccupationIcons/occupationIcon_army_soldier", "",
+                                     company->Name()),
+        ProfessionType::Warlord);
+    return company;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
