@@ -2,8 +2,11 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/screens/start_business_popup.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -14,6 +17,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +35,7 @@ engine::Prefab Registered()
 
 const engine::Prefab SharesPrefab = Registered<BusinessSharesAndInvestorsView>();
 const engine::Prefab PurchasePrefab = Registered<BusinessPurchaseBusinessView>();
+const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListView>();
 
 void Closes(BaseView& view)
 {
@@ -185,6 +190,85 @@ void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
                         .icon = offer.iconPath,
                         .positive = "Yes",
                         .negative = "No"});
+}
+
+void BusinessPartnersInvestorsListView::Awake()
+{
+    BaseInitialize();
+    Closes(*this);
+    InitData();
+    SetupCells();
+}
+
+void BusinessPartnersInvestorsListView::InitData()
+{
+    using enum BusinessPartnerType;
+    partnerInvestors = {New<PartnerInvestor>("Test 1", Person, 100, 100'000, 50, "Testing about 1", 100.f),
+                        New<PartnerInvestor>("Test 2", Company, 50, 2'000, 15, "Testing about 2", 100.f),
+                        New<PartnerInvestor>("Test 3", Person, 10, 3'000, 12, "Testing about 3", 100.f),
+                        New<PartnerInvestor>("Test 4", Company, 20, 1'000, 11, "Testing about 4", 100.f),
+                        New<PartnerInvestor>("Test 5", Company, 30, 10'000, 1, "Testing about 5", 100.f)};
+    if (partnersInvestorsViewType == PartnersInvestorsViewType::CurrentPartnersInvestorsList) {
+        Root().Set("title", "Partners/Investors");
+        if (partnerInvestors.empty())
+            SupportPopup::LoadAndShowSupportPopupInfo("No Partners/Investors",
+                                                      "You are the sole owner of this business.");
+    } else
+        Root().Set("title", "Find Partners/Investors");
+}
+
+void BusinessPartnersInvestorsListView::SetupCells()
+{
+    const bool finding = partnersInvestorsViewType == PartnersInvestorsViewType::FindPartnerInvestorList;
+    Find("Partners").SetRows(engine::Count(partnerInvestors), [this, finding](Widget cell, int index) {
+        const Ref<PartnerInvestor>& partner = partnerInvestors.at(index);
+        cell.SetName(fmt::format("Partner{}", index))
+            .SetText(partner->Name())
+            .Set("subtitle", partner->AboutTxt())
+            .Set("share", fmt::format("{}%", partner->SharePercent()))
+            .Set("investment", BusinessDataService::Money(partner->InvestmentValue()))
+            .Set("dividends", fmt::format("{}%", partner->DividendsValue()))
+            .Set("current", !finding);
+        if (const auto icon = PartnerIcon(partner->PartnerType()); !icon.empty())
+            cell.SetImage(icon);
+        const Widget deal = cell.Find("Deal").SetVisible(finding);
+        if (finding)
+            deal.SetText("Deal").OnTap([this, partner] { DealBtnClicked(partner); });
+    });
+}
+
+void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor>& partner)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    std::string message = "Do you want to make a deal with this partner/investor? \n\n<b>Name:</b> " + partner->Name() +
+                          "\n" + fmt::format("<b>Share:</b> {}%\n", partner->SharePercent()) + "<b>Investment:</b> " +
+                          BusinessDataService::Money(partner->InvestmentValue()) + "\n" +
+                          fmt::format("<b>Dividents:</b> {}%\n", partner->DividendsValue()) + "<b>About:</b> " +
+                          partner->AboutTxt() + "\n";
+    BusinessSteps::Ask({.title = "Partner/Investor",
+                        .message = std::move(message),
+                        .icon = PartnerIcon(partner->PartnerType()),
+                        .onPositive = [self = Handle<BusinessPartnersInvestorsListView>(this), partner] {
+                            Globals().TEMP_PARTNER_INVESTOR = partner;
+                            if (auto* founding = engine::World::Find<StartBusinessPopupView>()) {
+                                founding->SetupSharesField();
+                                if (self)
+                                    self->Owner().Destroy();
+                            }
+                        }});
+}
+
+std::optional<engine::Color> BusinessPartnersInvestorsListView::ProgressColour(float value)
+{
+    using namespace SharedConstants::Colors;
+    if (value >= 80 && value <= 100)
+        return AppColorRed;
+    if (value >= 40 && value < 80)
+        return AppColorOrange;
+    if (value >= 0 && value < 40)
+        return AppColorGreen;
+    return std::nullopt;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

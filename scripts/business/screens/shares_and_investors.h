@@ -50,4 +50,33 @@ private:
     std::vector<CellView> cellViews;
 };
 
+// Partners who would take a share of a company being founded, and a deal that puts one into the founding screen.
+// The founding screen's own button answers "Coming soon", so nothing opens this list but
+// UIViewService::InstantiatePopup_PartnersInvestorsBusiness.
+NAMED_ENUM(PartnersInvestorsViewType, FindPartnerInvestorList, CurrentPartnersInvestorsList);
+
+class BusinessPartnersInvestorsListView : public BaseView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PartnersInvestorsView";
+
+    explicit BusinessPartnersInvestorsListView(
+        PartnersInvestorsViewType type = PartnersInvestorsViewType::FindPartnerInvestorList)
+        : partnersInvestorsViewType(type)
+    {}
+
+    const std::vector<Ref<PartnerInvestor>>& Partners() const { return partnerInvestors; }
+    void DealBtnClicked(const Ref<PartnerInvestor>& partner);
+
+    // Red when content, green when not: the reverse of the shares view.
+    static std::optional<engine::Color> ProgressColour(float value);
+
+private:
+    void Awake() override;
+    void InitData();
+    void SetupCells();
+
+    PartnersInvestorsViewType partnersInvestorsViewType;
+    std::vector<Ref<PartnerInvestor>> partnerInvestors;
+};
+
 } // namespace TOVRENNA_FILES::Scripts

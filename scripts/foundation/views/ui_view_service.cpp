@@ -64,7 +64,6 @@ void UIViewService::InstantiatePopup_GangHeists()
     SpawnRegisteredView("Prefabs/UI/UIOutlawPopupsPrefabs/GangHeistsPopup");
 }
 
-// The partners list is registered by nobody yet: its founding flow answers "Coming soon".
 void UIViewService::InstantiateView_BusinessSharesAndInvestors()
 {
     SpawnRegisteredView("Prefabs/UI/UIBusinessPrefabs/BusinessSharesAndInvestorsView");

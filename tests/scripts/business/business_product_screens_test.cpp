@@ -2,6 +2,8 @@
 #include "engine/scene/world.h"
 #include "scripts/business/screens/product_screens.h"
 #include "scripts/business/screens/shares_and_investors.h"
+#include "scripts/business/screens/start_business_popup.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "tests/support/life.h"
@@ -229,6 +231,42 @@ TEST(BusinessProductScreens, ABusinessForSaleIsOnlyLookedAt)
     test::StepFrames(20);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), money);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 50'000);
+}
+
+TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
+{
+    GivenLife(30);
+    UIViewService::InstantiatePopup_PartnersInvestorsBusiness();
+    test::StepFrames(20);
+    ASSERT_EQ(Shown<BusinessPartnersInvestorsListView>().Partners().size(), 5u);
+    EXPECT_TRUE(test::Shows("Share 10% · Invested $3,000 · Dividends 12%"));
+    test::Shot("business_partners");
+    // Without the founding screen the deal is only remembered.
+    Shown<BusinessPartnersInvestorsListView>().DealBtnClicked(Shown<BusinessPartnersInvestorsListView>().Partners()[2]);
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(20);
+    EXPECT_EQ(Globals().TEMP_PARTNER_INVESTOR->Name(), "Test 3");
+    EXPECT_TRUE(engine::World::Find<BusinessPartnersInvestorsListView>());
+
+    Globals().TEMP_PARTNER_INVESTOR = nullptr;
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    UIViewService::InstantiatePopup_PartnersInvestorsBusiness();
+    test::StepFrames(20);
+    auto& partners = *engine::World::FindAll<BusinessPartnersInvestorsListView>().back();
+    partners.DealBtnClicked(partners.Partners()[2]);
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(20);
+    EXPECT_EQ(Shown<StartBusinessPopupView>().Find("Shares").Text(), "90% You & 10% Test 3");
+    EXPECT_EQ(engine::World::FindAll<BusinessPartnersInvestorsListView>().size(), 1u);
+
+    using View = BusinessPartnersInvestorsListView;
+    using namespace SharedConstants::Colors;
+    EXPECT_EQ(View::ProgressColour(80), AppColorRed);
+    EXPECT_EQ(View::ProgressColour(40), AppColorOrange);
+    EXPECT_EQ(View::ProgressColour(0), AppColorGreen);
+    EXPECT_EQ(View::ProgressColour(-1), std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    title: "Find Partners/Investors"
+
+    Rows {
+        objectName: "Partners"
+
+        ListRow {
+            id: partner
+
+            property string share
+            property string investment
+            property string dividends
+            property bool current: false
+
+            below: Label {
+                Layout.fillWidth: true
+                text: "Share " + partner.share + " · Invested " + partner.investment + " · Dividends " + partner.dividends
+                size: Theme.small
+                wrapMode: Text.Wrap
+            }
+
+            Button { objectName: "Deal"; text: "Deal"; compact: true }
+            Badge { visible: partner.current; text: "Partner"; tint: Theme.gold }
+        }
+    }
+}
