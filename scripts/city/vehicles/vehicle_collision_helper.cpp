@@ -12,6 +12,7 @@
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -185,6 +186,8 @@ void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
         return;
+    if (auto* person = contact.other->GetInParents<RagdollOnOff>())
+        person->OnHitByCar(Owner());
     if (IsVehicleMoving() && contact.other->Tag() == "Player")
         return;
     const std::string& name = contact.other->Name();

@@ -4,6 +4,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -38,7 +39,17 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
 {
     if (player)
         ShowIndicator(itemInHandType);
-    // TODO(city): the player's ShootingAIScript takes up fists or the gun, and UnequipWeapon calls EnableNormalState.
+    auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
+    if (shooter) {
+        shooter->ArmPlayer();
+        switch (itemInHandType) {
+        case Hand: shooter->EnablePlayerFistFight(); break;
+        case PistolGlock: shooter->ShowPlayersPistol(), shooter->EnablePlayerShooting(); break;
+        case RifleAk47: shooter->ShowPlayersAk47RifleGun(), shooter->EnablePlayerShooting(); break;
+        case RifleM4: shooter->ShowPlayersM4RifleGun(), shooter->EnablePlayerShooting(); break;
+        default: shooter->EnableNormalState(); break;
+        }
+    }
     // TODO(city): EnableJoystick for any item, through the JoystickHelper, if driving; never hide it in the fight club.
 }
 

@@ -1,8 +1,32 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/combat_sounds_helper.h"
+#include "scripts/city_scene/combat/floating_number.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/state_machine/character_state_machine.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/relationships/death/death_service.h"
 
 #include <algorithm>
 
@@ -222,10 +246,24 @@ void RagdollBuilderScript::CalculateAxes()
     forward = glm::cross(right, up) * (flipForward ? -1.f : 1.f);
 }
 
+RagdollOnOff& RagdollOnOff::Equip(Object& character)
+{
+    if (!character.Get<RagdollBuilderScript>())
+        character.Add<RagdollBuilderScript>();
+    if (auto* ragdoll = character.Get<RagdollOnOff>())
+        return *ragdoll;
+    return character.Add<RagdollOnOff>();
+}
+
 Object& RagdollOnOff::RigRoot() const
 {
     const auto* character = Owner().Get<SceneCharacter>();
-    return character ? *character->CharacterObject : Owner();
+    return character && character->CharacterObject ? *character->CharacterObject : Owner();
+}
+
+bool RagdollOnOff::IsPlayer() const
+{
+    return Owner().Get<PlayerCharacter>() != nullptr;
 }
 
 void RagdollOnOff::GetRagdollBits()
@@ -238,7 +276,37 @@ void RagdollOnOff::GetRagdollBits()
     for (engine::Collider* collider : RigRoot().GetAllInChildren<engine::Collider>())
         if (&collider->Owner() != &Owner())
             colliders.emplace_back(collider);
-    RagdollModeOff();
+    SetLimp(false);
+}
+
+void RagdollOnOff::RagdollModeOn()
+{
+    // The limbs are built at the first fall, so that a street of passers-by costs no bodies until one is knocked down.
+    if (bodies.empty())
+        if (auto* builder = Owner().Get<RagdollBuilderScript>()) {
+            builder->AssignFigureBones(RigRoot());
+            builder->limbRadii = {{"Hips", 0.09f}, {"Knee", 0.06f}, {"Arm", 0.05f}, {"Elbow", 0.04f}};
+            if (builder->BuildRagdoll())
+                GetRagdollBits();
+        }
+    isRagdollModeOn = true;
+    SetLimp(true);
+    DisablePoliceShooters();
+}
+
+void RagdollOnOff::RagdollModeOff()
+{
+    if (!SceneHelperService::IfSceneIsCity())
+        return;
+    isRagdollModeOn = false;
+    SetLimp(false);
+    // The figure stands up where its pelvis came to rest.
+    if (auto* builder = Owner().Get<RagdollBuilderScript>(); builder && builder->pelvis) {
+        const engine::Vec3 rest = builder->pelvis->Position();
+        Owner().SetPosition({rest.x, Owner().Position().y, rest.z});
+        if (auto* agent = Owner().Get<engine::NavAgent>(); agent && agent->IsLive())
+            agent->Warp(Owner().Position());
+    }
 }
 
 void RagdollOnOff::SetLimp(bool isLimp)
@@ -251,6 +319,322 @@ void RagdollOnOff::SetLimp(bool isLimp)
     for (const auto& body : bodies)
         if (body)
             body->SetKinematic(!isLimp);
+    // Nobody limp is moved by a state machine or a fighter's will.
+    SwitchIfPresent(Owner().Get<CharacterStateMachine>(), !isLimp && !isCharacterDead);
+}
+
+void RagdollOnOff::DisableAllColliders(bool isDisabled)
+{
+    SwitchIfPresent(Owner().Get<engine::Collider>(), !isDisabled);
+    for (const auto& collider : colliders)
+        SwitchIfPresent(collider.Get(), !isDisabled);
+    if (isDisabled)
+        for (const auto& body : bodies)
+            if (body)
+                body->SetKinematic(true);
+}
+
+// Only a moving car runs anyone over, and only a car of the traffic runs over the player.
+void RagdollOnOff::OnHitByCar(Object& car)
+{
+    if (disableRagdollMode || !SceneHelperService::IfSceneIsCity() || isRagdollModeOn)
+        return;
+    const auto* helper = car.Get<VehicleCollisionHelper>();
+    if (!helper || !helper->IsVehicleMoving())
+        return;
+    const bool isPlayersCar = PlayerVehicle::Current() == &car;
+    if (car.Tag() != "DriveableCar" && !(isPlayersCar && engine::Contains(car.Name(), "Taxi")))
+        return;
+    if (IsPlayer() && !car.Get<TrafficCar>())
+        return;
+    if (car.Name() == "PoliceCar_Chase" && engine::Contains(Owner().Name(), "ShootingAI"))
+        return;
+
+    _deathReason = "Got hit by a car";
+    if (isPlayersCar)
+        ActivatePoliceChase();
+    TurnOffWalking();
+    RagdollModeOn();
+    if (isPlayersCar)
+        OnPedestriansFlee.Raise(Owner());
+    const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
+    StartRoutine(AddDamage(damage, 1));
+}
+
+void RagdollOnOff::DamageAI()
+{
+    if (SceneHelperService::IfSceneIsNOTMain())
+        ActivatePoliceChase();
+    TurnOffWalking();
+    const float damage = SceneHelperService::IfSceneIsMain()
+                             ? 130.f
+                             : ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(10, 30);
+    StartRoutine(AddDamage(damage, 0.25f));
+    PlayAIGetHitAnimation();
+}
+
+void RagdollOnOff::PlayAIGetHitAnimation()
+{
+    auto* agent = Owner().Get<CombatAgent>();
+    if (!agent)
+        return;
+    auto* animation = Owner().Get<CharacterAnimationManager>();
+    engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
+    if (agent->currentHealth < 1 || isCharacterDead) {
+        PlayDeathSound();
+        if (animator && !isRagdollModeOn)
+            animator->CrossFade("Dead", 0.1f);
+        agent->MarkDead();
+        RemovePlayersTarget();
+        return;
+    }
+    PlayPunchSound();
+    if (auto* shooter = Owner().Get<ShootingAIScript>())
+        shooter->DisableShooterAIsTarget();
+    agent->CancelAttack();
+    if (animator && !isRagdollModeOn)
+        animator->CrossFade("Impact", 0.05f);
+}
+
+Routine RagdollOnOff::AddDamage(float damage, float delay)
+{
+    if (auto* agent = Owner().Get<CombatAgent>()) {
+        const int d = SharedRandom().Next(10, 50);
+        const auto* shooter = Owner().Get<ShootingAIScript>();
+        if ((shooter && !shooter->isPoliceShooter) || engine::Contains(Owner().Name(), "Pedestrian")) {
+            if (agent->currentHealth - d < 1) {
+                if (SceneHelperService::IfSceneFightClub())
+                    StartRoutine(SlowMotionAttack());
+                agent->StopMovement();
+            } else {
+                StartRoutine(MakeAIStandUpAfterHit());
+            }
+        }
+        co_await engine::Seconds(delay);
+        FloatingNumber::ShowOver(Owner(), d, d >= CharacterStateMachine::CriticalDamage);
+        agent->ShowHealthBar();
+        co_await engine::Seconds(0.25f);
+        agent->TakeDamage(d);
+        agent->ShowHealthBar();
+        if (agent->isDead && !isRagdollModeOn)
+            if (auto* animation = Owner().Get<CharacterAnimationManager>(); animation && animation->GetAnimator())
+                animation->GetAnimator()->CrossFade("Dead", 0.1f);
+        co_await engine::Seconds(3);
+        agent->FadeOutHealthBar();
+        co_return;
+    }
+
+    if (!IsPlayer() || isCharacterDead || _isPersonDamaged)
+        co_return;
+    _isPersonDamaged = true;
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+    const auto stats = player->CharacterStatsData();
+    stats->DecreaseHealth(damage);
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
+    if (!player->IsAlive() || stats->Health() > 0) {
+        co_await engine::Seconds(3);
+    } else if (SceneHelperService::IfSceneFightClub()) {
+        StopOpponentFromAttackingAgain();
+        co_await engine::NextFrame();
+        co_await engine::Seconds(3);
+    } else {
+        isCharacterDead = true;
+        MakePlayerDead();
+        DisablePoliceShooters();
+        co_await engine::Seconds(3);
+        if (IsPoliceChaseActive())
+            _deathReason = "Was killed by the police officer.";
+        DeathService::MakeMainCharacterDead(player, _deathReason);
+        SetEnabled(false);
+        co_await engine::Seconds(3);
+    }
+    if (player->IsAlive() && !isCharacterDead)
+        RagdollModeOff();
+    _isPersonDamaged = false;
+}
+
+void RagdollOnOff::AddDamageToMainPlayer(float damage)
+{
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+    if (!player || !player->IsAlive())
+        return;
+    _deathReason = "Got killed by a stranger.";
+    TurnOffWalking();
+    if (player->CharacterStatsData()->Health() <= 0)
+        MakePlayerDead();
+    else
+        PlayPunchSound();
+    StartRoutine(AddDamage(damage, 2));
+}
+
+void RagdollOnOff::TurnOffWalking()
+{
+    if (auto* mover = Owner().Get<Mover>(); mover && _isPersonDamaged) {
+        mover->SetEnabled(false);
+        StartRoutine(StandUpAfterHit(2));
+    }
+    auto* agent = Owner().Get<CombatAgent>();
+    const auto* combat = CombatModeManager::Instance();
+    if (agent && !engine::Contains(Owner().Name(), "ShootingAI") && combat && combat->IsShootingModeOn()) {
+        agent->StopMovement();
+        agent->wanderType = WanderType::Destination;
+        agent->MarkDead();
+    }
+}
+
+Routine RagdollOnOff::StandUpAfterHit(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (auto* mover = Owner().Get<Mover>(); mover && player && player->CharacterStatsData()->Health() > 0)
+        mover->SetEnabled(true);
+}
+
+Routine RagdollOnOff::MakeAIStandUpAfterHit()
+{
+    co_await engine::Seconds(2.1f);
+    auto* agent = Owner().Get<CombatAgent>();
+    if (!agent)
+        co_return;
+    const int health = agent->currentHealth;
+    if (health < 1)
+        co_return;
+    const auto* combat = CombatModeManager::Instance();
+    if (!combat || !combat->IsShootingModeOn()) {
+        RagdollModeOff();
+        agent->Reset();
+        agent->currentHealth = health;
+    } else if (engine::Contains(Owner().Name(), "ShootingAI")) {
+        agent->isDead = false;
+        EnableShooterAIsTarget();
+    }
+}
+
+void RagdollOnOff::EnableShooterAIsTarget() const
+{
+    if (SceneHelperService::IfScene_BankHeist())
+        return;
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    if (auto* agent = Owner().Get<CombatAgent>(); agent && player)
+        agent->SetAggressive(&player->GetPlayerObject());
+}
+
+void RagdollOnOff::DisablePoliceShooters()
+{
+    if (auto* agent = Owner().Get<CombatAgent>()) {
+        agent->MarkDead();
+        agent->SetPassive();
+        agent->ClearTarget();
+    }
+    if (!IsPlayer() || !PedestrianService::Instance())
+        return;
+    for (ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
+        if (shooter->isPoliceShooter && shooter->Owner().IsActiveInScene())
+            if (auto* agent = shooter->Owner().Get<CombatAgent>())
+                agent->SetPassive();
+}
+
+void RagdollOnOff::StopOpponentFromAttackingAgain() const
+{
+    if (Object* fighter = engine::World::FindByName("Fist Fighter"))
+        if (auto* agent = fighter->Get<CombatAgent>()) {
+            agent->SetPassive();
+            agent->confidence = CombatConfidence::Coward;
+        }
+}
+
+void RagdollOnOff::ActivatePoliceChase()
+{
+    if (!SceneHelperService::IfSceneIsCity() || _isPoliceChaseActive || IsPlayer() ||
+        engine::Contains(Owner().Name(), "ShootingAI"))
+        return;
+    RHDGameController* controller = RHDGameController::Instance();
+    if (!controller)
+        return;
+    _isPoliceChaseActive = true;
+    controller->StartPoliceChase();
+}
+
+bool RagdollOnOff::IsPoliceChaseActive() const
+{
+    if (IsPlayer() && PedestrianService::Instance())
+        for (const ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
+            if (shooter->isPoliceShooter && shooter->Owner().IsActiveInScene())
+                return true;
+    return _isPoliceChaseActive;
+}
+
+bool RagdollOnOff::IsWoman() const
+{
+    const auto* character = Owner().Get<NPCCharacter>();
+    return character && character->CharacterData && character->CharacterData->Gender() == GenderType::Female;
+}
+
+void RagdollOnOff::PlayDeathSound() const
+{
+    if (SceneHelperService::IfSceneIsMain())
+        return;
+    if (const auto* sounds = engine::World::Find<CombatSoundsHelper>())
+        IsWoman() ? sounds->PlayWomanDeathSound() : sounds->PlayManDeathSound();
+}
+
+void RagdollOnOff::PlayPunchSound() const
+{
+    const auto* sounds = engine::World::Find<CombatSoundsHelper>();
+    if (!sounds)
+        return;
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    const auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
+    if (shooter && shooter->IsFistFightEnabled())
+        sounds->PlayPunchSound();
+    IsWoman() ? sounds->PlayWomanHurtSound() : sounds->PlayManHurtSound();
+}
+
+void RagdollOnOff::MakePlayerDead()
+{
+    if (isRagdollModeOn)
+        return;
+    PlayDeathSound();
+    RagdollModeOn();
+    SwitchIfPresent(Owner().Get<Mover>(), false);
+    SwitchIfPresent(Owner().Get<engine::NavAgent>(), false);
+    if (auto* zoom = engine::World::Find<ScrollZoom>())
+        zoom->SetEnabled(false);
+    if (SceneHelperService::IfSceneFightClub())
+        StartRoutine(SlowMotionAttack());
+}
+
+Routine RagdollOnOff::SlowMotionAttack()
+{
+    if (_isSlowMotion)
+        co_return;
+    _isSlowMotion = true;
+    isCharacterDead = true;
+    const float timeScale = engine::Clock::TimeScale();
+    ScrollZoom* zoom = engine::World::Find<ScrollZoom>();
+    const float distance = zoom ? zoom->CurrentScrollZoom() : 0;
+    if (zoom)
+        zoom->ZoomInTemp(5);
+    co_await engine::Seconds(0.25f);
+    engine::Clock::SetTimeScale(0.3f);
+    co_await engine::Seconds(0.5f);
+    engine::Clock::SetTimeScale(timeScale);
+    if (zoom)
+        zoom->ZoomInTemp(distance);
+    _isSlowMotion = false;
+}
+
+void RagdollOnOff::RemovePlayersTarget()
+{
+    if (SceneHelperService::IfSceneIsMain())
+        return;
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
+    if (!shooter || !Owner().Get<ShootingAIScript>() || !shooter->currentShootingTarget)
+        return;
+    shooter->HighlightTarget(*shooter->currentShootingTarget, false);
+    shooter->currentShootingTarget = {};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -52,23 +52,72 @@ private:
     std::vector<BoneInfo> bones;
 };
 
-// Hands a character's bones to its animator or to its ragdoll.
+// Hands a character's bones to its animator or to its ragdoll, and carries the whole hurt of the 3D scenes: run over
+// by a car, punched or shot, the player's own blows taken, health lost with its numbers and bar, getting up again, the
+// player's death with its reason, the fight club's slow motion and the police chase that hurting someone starts.
+// A fighter keeps its health in its CombatAgent; the player's is the life's own.
 class RagdollOnOff : public engine::Component {
 public:
+    // The parts that a character needs to be hurt: a ragdoll builder, built at the first fall, and this.
+    static RagdollOnOff& Equip(engine::Object& character);
+
     engine::Object& RigRoot() const;
 
     // Collects what the builder has made, and leaves the animator in charge.
     void GetRagdollBits();
-    void RagdollModeOn() { SetLimp(true); }
-    void RagdollModeOff() { SetLimp(false); }
 
-    // TODO(city): the damage from cars, bullets and fists that ends in RagdollModeOn.
+    // Limp anywhere; animated again only in town, where people get up.
+    void RagdollModeOn();
+    void RagdollModeOff();
+    void DisableAllColliders(bool isDisabled);
+
+    // A punch or a bullet of the player, and a blow that someone deals to the player.
+    void DamageAI();
+    void AddDamageToMainPlayer(float damage);
+
+    // A car has begun to touch this character.
+    void OnHitByCar(engine::Object& car);
+
+    void MakePlayerDead();
+    void RemovePlayersTarget();
+    void StopOpponentFromAttackingAgain() const;
+    void EnableShooterAIsTarget() const;
+    bool IsPoliceChaseActive() const;
+
+    bool disableRagdollMode = false;
+    bool isRagdollModeOn = false;
+    bool isCharacterDead = false;
+    std::string DeathReason() const { return _deathReason; }
+    bool IsPersonDamaged() const { return _isPersonDamaged; }
+    bool IsSlowMotion() const { return _isSlowMotion; }
+
+    static constexpr const char* PedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
+
+    // Raised when someone hurt by the player should make the passers-by run.
+    static inline Event<engine::Object&> OnPedestriansFlee;
 
 private:
+    bool IsPlayer() const;
     void SetLimp(bool isLimp);
+    void TurnOffWalking();
+    void PlayAIGetHitAnimation();
+    void ActivatePoliceChase();
+    void DisablePoliceShooters();
+    void PlayDeathSound() const;
+    void PlayPunchSound() const;
+    bool IsWoman() const;
+
+    Routine AddDamage(float damage, float delay);
+    Routine MakeAIStandUpAfterHit();
+    Routine StandUpAfterHit(float seconds);
+    Routine SlowMotionAttack();
 
     std::vector<Handle<engine::Collider>> colliders;
     std::vector<Handle<engine::RigidBody>> bodies;
+    bool _isPersonDamaged = false;
+    bool _isPoliceChaseActive = false;
+    bool _isSlowMotion = false;
+    std::string _deathReason = "Got killed by a stranger.";
 };
 
 } // namespace TOVRENNA_FILES::Scripts

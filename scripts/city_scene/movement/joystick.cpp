@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/input.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -84,9 +86,13 @@ void JoystickHelper::EnableJoystick(bool enable)
         isJoystickEnabled = true;
         joystick.SetVisible(true);
         CitySceneManager::isJoystickShown = true;
-        // TODO(city): the combat button shows while the player's shooting script is in its combat state.
+        if (const CombatModeManager* combat = CombatModeManager::Instance())
+            if (const ShootingAIScript* shooter = combat->PlayersShootingScript(); shooter && shooter->isCombatState)
+                combat->ShowCombatBtn(true);
         return;
     }
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(false);
     if (!wasShown)
         return;
     if (!SettingsDataService::GetStatus_JoystickMode())

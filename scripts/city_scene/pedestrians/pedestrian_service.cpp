@@ -9,6 +9,9 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -69,6 +72,22 @@ void PedestrianScript::Start()
 {
     character = Owner().Get<NPCCharacter>();
     StartRoutine(Stroll());
+    RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object& victim) { FleeFromPlayer(victim); });
+}
+
+// Those near someone the player has hurt run from the player for a while, and then stroll on.
+void PedestrianScript::FleeFromPlayer(const engine::Object& victim)
+{
+    auto* agent = Owner().Get<CombatAgent>();
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    if (&victim == &Owner() || !agent || agent->isDead || !player ||
+        glm::distance(victim.Position(), Owner().Position()) > 20)
+        return;
+    agent->FleeFrom(player->GetPlayerObject());
+    After(6, [agent = Handle(agent)] {
+        if (agent && agent->behaviour == CombatBehaviour::Fleeing)
+            agent->SetPassive();
+    });
 }
 
 // A short walk to a spot of the walkways not far off, a pause, and the next.
@@ -181,6 +200,8 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
     npc.Owner().SetTag("Pedestrian");
     SceneCharacter::SpawnCharacterAtPosition(spot, npc.Owner());
     npc.Owner().Add<PedestrianScript>(walkways);
+    RagdollOnOff::Equip(npc.Owner());
+    npc.Owner().Add<CombatAgent>().confidence = CombatConfidence::Coward;
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     void Start() override;
     Routine Stroll();
+    void FleeFromPlayer(const engine::Object& victim);
 
     std::vector<engine::Vec3> walkways;
     Handle<NPCCharacter> character;

@@ -10,7 +10,11 @@
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -148,6 +152,10 @@ void BuildCityScene()
     player.Owner().SetRotation(engine::Euler(0, 180, 0));
     player.Owner().Add<ItemInteraction>();
     player.Owner().Add<Mover>();
+    RagdollOnOff::Equip(player.Owner());
+    player.Owner().Add<ShootingAIScript>();
+    player.Owner().Add<EquippedItemInHandManager>();
+    scene.Add<CombatModeManager>();
     follow.Add<ScrollZoom>();
     rig.target = player.Owner();
     rig.SnapToTarget();

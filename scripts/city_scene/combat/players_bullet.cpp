@@ -1,0 +1,124 @@
+#include "scripts/city_scene/combat/players_bullet.h"
+
+#include "engine/core/clock.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+const engine::Prefab Template(PlayersBullet::TemplatePath, [](Object& root) {
+    engine::MeshBuilder streak;
+    streak.Paint(0xFFF3B0).Capsule({0, 0, -0.12f}, {0, 0, 0.12f}, 0.01f, 0.02f, 6);
+    root.Add<engine::MeshRenderer>(streak.Finish(), engine::Material{.glow = 1, .castsShadows = false});
+    root.Add<engine::Collider>(engine::ColliderShape::Sphere(0.06f), true);
+});
+
+} // namespace
+
+PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, int damage)
+{
+    Object& object = *engine::Prefab::Spawn(TemplatePath, from.Parent());
+    object.SetPosition(muzzle);
+    object.SetRotation(from.Rotation());
+    PlayersBullet& bullet = object.Add<PlayersBullet>();
+    bullet.shooter = from;
+    bullet.damage = damage;
+    if (target && target->IsActiveInScene())
+        bullet.currentTarget = *target;
+    bullet.StartBullet();
+    return bullet;
+}
+
+void PlayersBullet::StartBullet()
+{
+    if (auto* trigger = Owner().Get<engine::Collider>())
+        trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
+            if (other && !_collided && !IsShooterPart(other->Owner()))
+                Touch(other->Owner());
+        });
+}
+
+void PlayersBullet::Start()
+{
+    if (!currentTarget)
+        return;
+    const auto* agent = currentTarget->Get<CombatAgent>();
+    _pos = agent ? agent->HitPoint() : currentTarget->Position();
+}
+
+bool PlayersBullet::IsShooterPart(const Object& object) const
+{
+    for (const Object* part = &object; part; part = part->Parent())
+        if (part == shooter.Get() || part == &Owner())
+            return true;
+    return false;
+}
+
+// A sweep along the frame's flight catches what so small and fast a bullet would step over.
+void PlayersBullet::Update()
+{
+    if (_collided) {
+        Owner().Destroy();
+        return;
+    }
+    const Vec3 from = Owner().Position();
+    Vec3 step;
+    if (currentTarget && _pos) {
+        _adjustTargetPosition = *_pos - from;
+        const float length = glm::length(_adjustTargetPosition);
+        const Vec3 direction = length < 0.00001f ? Vec3(0) : _adjustTargetPosition / length;
+        step = direction * engine::Clock::DeltaTime() * Speed;
+        if (length >= 0.00001f)
+            Owner().LookAt(*_pos);
+    } else {
+        step = Owner().Forward() * Speed * engine::Clock::DeltaTime();
+    }
+    const float length = glm::length(step);
+    if (length > 0)
+        for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, step / length, length))
+            if (hit.collider && !IsShooterPart(hit.collider->Owner())) {
+                Owner().SetPosition(hit.point);
+                Touch(hit.collider->Owner());
+                return;
+            }
+    Owner().SetPosition(from + step);
+    if ((_timeoutTimer += engine::Clock::DeltaTime()) >= LifeSeconds)
+        Owner().Destroy();
+}
+
+void PlayersBullet::Touch(Object& other)
+{
+    _collided = true;
+    Object* body = &other;
+    while (body && !body->Get<RagdollOnOff>() && !body->Get<CombatAgent>())
+        body = body->Parent();
+    if (!body)
+        return;
+    auto* ragdoll = body->Get<RagdollOnOff>();
+    if (body->Get<CombatAgent>()) {
+        if (ragdoll)
+            ragdoll->DamageAI();
+        else
+            body->Get<CombatAgent>()->TakeDamage(damage);
+    } else if (ragdoll && body->Get<PlayerCharacter>() && shooter && !shooter->Get<PlayerCharacter>()) {
+        ragdoll->AddDamageToMainPlayer(static_cast<float>(damage));
+    }
+}
+
+void PlayerShootEventListener::CombatAttackEvent() const
+{
+    if (shootingAIScript)
+        shootingAIScript->AttackEvent();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class ShootingAIScript;
+
+// A bullet in flight: to where its target stood when it left, or straight ahead, 70 metres a second, for a second at
+// most. The first body that it meets ends it; a fighter that it meets is hurt through that fighter's ragdoll.
+class PlayersBullet : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/Weapons/PlayersBullet";
+    static constexpr float Speed = 70;
+    static constexpr float LifeSeconds = 1;
+
+    // A new bullet from the muzzle. A bullet of the player hurts fighters; one of a fighter hurts the player too.
+    static PlayersBullet& Fire(engine::Vec3 muzzle, engine::Object& shooter, engine::Object* target, int damage = 0);
+
+    Handle<engine::Object> currentTarget;
+    Handle<engine::Object> shooter;
+    int damage = 0;
+
+    void StartBullet();
+    bool HasCollided() const { return _collided; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void Touch(engine::Object& other);
+    bool IsShooterPart(const engine::Object& object) const;
+
+    std::optional<engine::Vec3> _pos;
+    engine::Vec3 _adjustTargetPosition{0};
+    bool _collided = false;
+    float _timeoutTimer = 0;
+};
+
+// Sits on the animated character, and passes the moment of a shot or a blow in its animation on to the character's
+// shooting script.
+class PlayerShootEventListener : public engine::Component {
+public:
+    Handle<ShootingAIScript> shootingAIScript;
+
+    void CombatAttackEvent() const;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,479 @@
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+
+#include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/character/person.h"
+#include "scripts/city/police/police_chase.h"
+#include "scripts/city/police/police_officer.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/players_bullet.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+using enum CharacterAnimationType;
+
+namespace {
+
+// A flat ring on the ground round whoever the player aims at.
+const engine::Prefab TargetCircle(ShootingAIScript::TargetCirclePath, [](Object& root) {
+    engine::MeshBuilder ring;
+    ring.Paint(0xFF4D5E).Torus({0, 0, 0}, 0.55f, 0.05f, 24);
+    root.Add<engine::MeshRenderer>(ring.Finish(), engine::Material{.glow = 0.8f, .castsShadows = false});
+});
+
+constexpr std::pair<const char*, const char*> PlayerGuns[] = {
+    {"Pistol", Weapons::Pistol}, {"RifleGun_Ak47", Weapons::AssaultRifle}, {"RifleGun_m4", Weapons::Carbine}};
+
+float FlatAngle(Vec3 direction, Vec3 forward)
+{
+    direction.y = forward.y = 0;
+    const float lengths = glm::length(direction) * glm::length(forward);
+    if (lengths < 1e-8f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(direction, forward) / lengths, -1.f, 1.f)));
+}
+
+} // namespace
+
+bool ShootingAIScript::IsPlayer() const
+{
+    return Owner().Get<PlayerCharacter>() != nullptr;
+}
+
+void ShootingAIScript::Awake()
+{
+    animation = Owner().Get<CharacterAnimationManager>();
+    _detectionRadius = SceneHelperService::IfScene_BankHeist() ? 1 : 7;
+}
+
+void ShootingAIScript::Start()
+{
+    if (!isPoliceShooter && playersGun) {
+        if (Object* holder = playersGun->Parent())
+            for (Object* gun : holder->Children())
+                if (gun->Name() == "Pistol" || gun->Name() == "RifleGun_m4")
+                    gun->SetActive(false);
+        playersGun->SetActive(false);
+    }
+    if (!IsPlayer())
+        SetUpRole();
+}
+
+void ShootingAIScript::ArmPlayer()
+{
+    if (playersGun)
+        return;
+    auto* character = Owner().Get<SceneCharacter>();
+    if (!character || !character->CharacterObject)
+        return;
+    for (const auto& [name, path] : PlayerGuns) {
+        const Ref<WeaponConfig> weapon = WeaponConfig::Load(path);
+        if (!weapon)
+            continue;
+        weapon->EquipOn(*character->CharacterObject);
+        if (Object* gun = weapon->GetEquippedWeaponObject().Get()) {
+            gun->SetName(name);
+            gun->SetActive(false);
+            if (std::string_view(name) == "Pistol")
+                playersGun = *gun;
+        }
+    }
+    if (character->Customization)
+        playersHeadTransform = character->Customization->BoneObject(engine::Bone::Head);
+    isGunPistol = true;
+    if (playersGun)
+        bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
+}
+
+void ShootingAIScript::SetUpRole()
+{
+    if (usePistolAsGun && hasGun)
+        SwitchToPistolGun();
+    else if (!hasGun)
+        SwitchAIToFistFight();
+    if (!isPoliceShooter)
+        DisableShooterAIsTarget();
+    if (isGangShooter && !hasGun)
+        if (auto* agent = Owner().Get<CombatAgent>())
+            agent->PutAwayWeapon();
+
+    auto* npc = Owner().Get<NPCCharacter>();
+    if (!npc || !npc->Customization || !npc->CharacterData)
+        return;
+    const GenderType gender = npc->CharacterData->Gender();
+    if (isPoliceShooter || isSwatShooter)
+        CharacterGeneratorTovrenna::CreateOutfit_Police(npc->Customization->Edit(), gender);
+    else if (isBossOfGangShooter)
+        CharacterGeneratorTovrenna::CreateOutfit_ManSuit(npc->Customization->Edit(), gender);
+    if (isPoliceShooter || isSwatShooter || isBossOfGangShooter)
+        RagdollOnOff::Equip(Owner());
+}
+
+void ShootingAIScript::SwitchToPistolGun()
+{
+    auto* agent = Owner().Get<CombatAgent>();
+    if (!agent)
+        return;
+    agent->weaponType = CombatWeaponKind::Ranged;
+    agent->isWeaponPutAway = false;
+    if (const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol); pistol && Owner().Get<SceneCharacter>())
+        if (Object* model = Owner().Get<SceneCharacter>()->CharacterObject.Get()) {
+            pistol->EquipOn(*model);
+            agent->rangedFiringPoint = pistol->GetShootPoint();
+        }
+}
+
+// Fists, at an opponent level drawn from 1 to 10: a stronger fighter strikes more often.
+void ShootingAIScript::SwitchAIToFistFight()
+{
+    auto* agent = Owner().Get<CombatAgent>();
+    if (!agent)
+        return;
+    agent->attackDistance = 1;
+    agent->forceWalkDistance = 2.5f;
+    agent->attackHeight = 20;
+    agent->tooCloseDistance = 0.1f;
+    agent->maxDamageAngle = 180;
+    const int level = SharedRandom().Next(1, 11);
+    const float slowest = 1.f + 1.5f * static_cast<float>(10 - level) / 9;
+    agent->minMeleeAttackSpeed = slowest * 0.7f;
+    agent->maxMeleeAttackSpeed = slowest;
+    agent->weaponType = CombatWeaponKind::Melee;
+    agent->meleeAttacks.clear();
+    for (int index = 0; index < 4; ++index)
+        agent->meleeAttacks.push_back({index, 5 + level, 10 + 2 * level});
+}
+
+void ShootingAIScript::EnablePlayerShooting()
+{
+    EnableShooting(true);
+    isCombatState = true;
+    ShowCombatBtn(true);
+    if (animation)
+        animation->StartAnimationSeq(Owner(), isGunPistol ? ShootingPistolState : ShootingRiffleState);
+}
+
+void ShootingAIScript::EnablePlayerFistFight()
+{
+    EnableNormalState();
+    isUsingGun = false;
+    isCombatState = true;
+    EnableCombatJoystick(true);
+    ShowCombatBtn(true);
+    if (animation)
+        animation->StartAnimationSeq(Owner(), FistFightState);
+}
+
+void ShootingAIScript::EnableNormalState()
+{
+    if (currentShootingTarget)
+        HighlightTarget(*currentShootingTarget, false);
+    EnableShooting(false);
+    isCombatState = false;
+    ShowCombatBtn(false);
+    if (animation)
+        animation->StartAnimationSeq(Owner(), NormalState);
+}
+
+void ShootingAIScript::EnableShooting(bool isEnabled)
+{
+    isUsingGun = isCombatState = isEnabled;
+    if (playersGun)
+        playersGun->SetActive(isEnabled);
+}
+
+void ShootingAIScript::ShowCombatBtn(bool isShown) const
+{
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(isShown);
+}
+
+void ShootingAIScript::EnableCombatJoystick(bool isEnabled) const
+{
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->EnableCombatJoystick(isEnabled);
+}
+
+void ShootingAIScript::ChooseGun(std::string_view name, bool isPistol)
+{
+    Object* holder = playersGun ? playersGun->Parent() : nullptr;
+    if (!holder)
+        return;
+    const auto children = holder->Children();
+    const auto chosen = std::ranges::find_if(children, [&](const Object* gun) { return gun->Name() == name; });
+    if (chosen == children.end())
+        return;
+    const bool wasShown = playersGun->IsActive();
+    playersGun->SetActive(false);
+    playersGun = **chosen;
+    playersGun->SetActive(wasShown);
+    isGunPistol = isPistol;
+    bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
+}
+
+void ShootingAIScript::SetGunState(GunState state)
+{
+    if (!isGunPistol)
+        gunState = state;
+}
+
+void ShootingAIScript::MakePlayerAttack()
+{
+    if (!animation)
+        return;
+    if (isUsingGun) {
+        animation->StartAnimationSeq(Owner(), isGunPistol ? PistolShooting : RiffleShooting);
+        SetGunState(GunState::ShootingIdle);
+        if (!_isFiring) {
+            _isFiring = true;
+            StartRoutine(HoldFire());
+        }
+        return;
+    }
+    animation->StartAnimationSeq(Owner(), Punch);
+    After(0.35f, [this] { AttackEvent(); });
+    StartRoutine(StopPlayerAttacking());
+}
+
+void ShootingAIScript::StopPlayerAttack()
+{
+    _isFiring = false;
+    if (animation)
+        animation->StartAnimationSeq(Owner(), isUsingGun ? StopShooting : StopPunch);
+    if (isUsingGun)
+        After(1.25f, [this] { SetGunState(GunState::Idle); });
+}
+
+// A held trigger fires a pistol twice a second and a rifle five times.
+Routine ShootingAIScript::HoldFire()
+{
+    while (_isFiring && isUsingGun) {
+        AttackEvent();
+        co_await engine::Seconds(isGunPistol ? 0.5f : 0.2f);
+    }
+    _isFiring = false;
+}
+
+Routine ShootingAIScript::StopPlayerAttacking()
+{
+    co_await engine::Seconds(1);
+    if (animation)
+        animation->StartAnimationSeq(Owner(), isUsingGun ? StopShooting : StopPunch);
+}
+
+void ShootingAIScript::AttackEvent()
+{
+    if (!isUsingGun)
+        return DamageAI();
+    PlayShootingSound();
+    CreateBulletAndShootAtTarget();
+}
+
+void ShootingAIScript::PlayShootingSound()
+{
+    const char* path = isGunPistol ? Weapons::Pistol : Weapons::AssaultRifle;
+    if (const Ref<WeaponConfig> weapon = WeaponConfig::Load(path))
+        weapon->PlayActivationAudio();
+}
+
+Vec3 ShootingAIScript::GetBulletFiringPoint() const
+{
+    return playersGun && engine::Contains(playersGun->Name(), "Pistol") ? Vec3(0.0119f, 1.3f, 0.63f)
+                                                                        : Vec3(0.061f, 1.552f, 0.855f);
+}
+
+void ShootingAIScript::CreateBulletAndShootAtTarget()
+{
+    const Vec3 muzzle = SceneHelperService::IfScene_BankHeist() || !bulletFiringPoint
+                            ? Owner().ToWorld(GetBulletFiringPoint())
+                            : bulletFiringPoint->Position();
+    Object* target =
+        currentShootingTarget && currentShootingTarget->IsActiveInScene() ? currentShootingTarget.Get() : nullptr;
+    if (target && SceneHelperService::IfSceneIsNOTMain())
+        Owner().LookAt({target->Position().x, Owner().Position().y, target->Position().z});
+    PlayersBullet::Fire(muzzle, Owner(), target);
+    if (RHDGameController* controller = RHDGameController::Instance())
+        controller->StartPoliceChaseIfPoliceCarIsInScene();
+}
+
+void ShootingAIScript::DamageAI()
+{
+    if (!currentShootingTarget)
+        return;
+    Object& target = *currentShootingTarget;
+    if (const auto* agent = target.Get<CombatAgent>(); agent && agent->isDead && !target.Get<ShootingAIScript>())
+        return;
+    const Vec3 offset = target.Position() - Owner().Position();
+    if (glm::length(Vec3(offset.x, 0, offset.z)) > 1.25f)
+        return;
+    if (auto* ragdoll = target.Get<RagdollOnOff>())
+        ragdoll->DamageAI();
+    MakeTargetFleeOrChasePlayerIfNeeded();
+}
+
+void ShootingAIScript::MakeTargetFleeOrChasePlayerIfNeeded()
+{
+    if (!currentShootingTarget || isUsingGun)
+        return;
+    Object& target = *currentShootingTarget;
+    auto* agent = target.Get<CombatAgent>();
+    auto* shooter = target.Get<ShootingAIScript>();
+    const bool isHeist = SceneHelperService::IfScene_BankHeist();
+    if (!agent)
+        return;
+    if (isHeist && shooter && (shooter->_isFleeingFromPlayer || agent->behaviour == CombatBehaviour::Aggressive))
+        return;
+    if (isHeist && shooter && !shooter->hasGun && SharedRandom().NextDouble() >= 0.5) {
+        shooter->_isFleeingFromPlayer = true;
+        agent->FleeFrom(Owner());
+        return;
+    }
+    agent->SetAggressive(&Owner());
+}
+
+void ShootingAIScript::FixedUpdate()
+{
+    if (!isCombatState || isManualTargetSet || !playersHeadTransform)
+        return;
+    RemoveTargetIfNotInScene();
+    FindTarget();
+}
+
+void ShootingAIScript::Update()
+{
+    if (auto* mover = Owner().Get<Mover>(); mover && mover->IsLive() && isCombatState && isUsingGun && updateGunState)
+        SetGunState(mover->isWalking ? GunState::Walking : GunState::Idle);
+}
+
+void ShootingAIScript::RemoveTargetIfNotInScene()
+{
+    if (currentShootingTarget && !currentShootingTarget->IsActiveInScene())
+        DropTarget();
+}
+
+void ShootingAIScript::DropTarget()
+{
+    if (currentShootingTarget)
+        HighlightTarget(*currentShootingTarget, false);
+    currentShootingTarget = {};
+}
+
+// The nearest fighter first would be fairer, but the order is the scene's: "ShootingAI" shooters come last.
+void ShootingAIScript::FindTarget()
+{
+    const bool isMain = SceneHelperService::IfSceneIsMain();
+    auto found = engine::Physics::OverlapSphere(Owner().Position(), static_cast<float>(_detectionRadius),
+                                                engine::MaskOf(0) | engine::MaskOf(1));
+    const auto isNamed = [isMain](const Handle<engine::Collider>& collider) {
+        const std::string& name = collider->Owner().Name();
+        return engine::Contains(name, "ShootingAI") || (isMain && engine::Contains(name, "Pedestrian"));
+    };
+    std::erase_if(found, [](const Handle<engine::Collider>& collider) { return !collider; });
+    std::ranges::stable_partition(found, [&](const Handle<engine::Collider>& c) { return !isNamed(c); });
+    for (const auto& collider : found) {
+        Object& candidate = collider->Owner();
+        const auto* agent = candidate.Get<CombatAgent>();
+        if (&candidate == &Owner() || !candidate.IsActiveInScene() || !agent || agent->isDead)
+            continue;
+        LineOfSightDetection(candidate);
+        return;
+    }
+}
+
+void ShootingAIScript::LineOfSightDetection(Object& candidate)
+{
+    const Vec3 head = playersHeadTransform->Position();
+    const Vec3 t = candidate.Position();
+    if (FlatAngle(t - head, Owner().Forward()) < 90) {
+        const Vec3 aim(t.x - head.x, t.y + 0.5f * candidate.LocalScale().y - head.y, t.z - head.z);
+        const float length = glm::length(aim);
+        if (length > 0 &&
+            engine::Physics::Raycast(head, aim / length, static_cast<float>(_detectionRadius), engine::MaskOf(0))) {
+            if (currentShootingTarget && currentShootingTarget != candidate)
+                HighlightTarget(*currentShootingTarget, false);
+            currentShootingTarget = candidate;
+            MakePlayerLookAtTarget(candidate);
+            MakeTargetFleeOrChasePlayerIfNeeded();
+            return;
+        }
+    }
+    DropTarget();
+}
+
+void ShootingAIScript::MakePlayerLookAtTarget(Object& target) const
+{
+    const auto* mover = Owner().Get<Mover>();
+    if ((mover && mover->isWalking) || !isUsingGun)
+        return;
+    Owner().LookAt({target.Position().x, Owner().Position().y, target.Position().z});
+    HighlightTarget(target, true);
+}
+
+void ShootingAIScript::HighlightTarget(Object& target, bool isEnabled) const
+{
+    if (!isUsingGun)
+        return;
+    for (Object* child : target.Children())
+        if (child->Name() == TargetCircleName) {
+            child->SetActive(isEnabled);
+            return;
+        }
+    Object* circle = engine::Prefab::Spawn(TargetCirclePath, &target, {0, 0.1f, 0});
+    circle->SetName(TargetCircleName);
+}
+
+void ShootingAIScript::SetManualTarget(Object& target)
+{
+    isManualTargetSet = true;
+    currentShootingTarget = target;
+    Owner().LookAt({target.Position().x, Owner().Position().y, target.Position().z});
+}
+
+void ShootingAIScript::DisableShooterAIsTarget() const
+{
+    if (!isPoliceShooter && !isGangShooter && !isBossOfGangShooter)
+        return;
+    if (auto* agent = Owner().Get<CombatAgent>()) {
+        agent->SetPassive();
+        agent->ClearTarget();
+    }
+}
+
+void ShootingAIScript::StopTarget() const
+{
+    if (currentShootingTarget)
+        if (auto* agent = currentShootingTarget->Get<CombatAgent>())
+            agent->SetPassive();
+}
+
+void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target) const
+{
+    auto* agent = Owner().Get<CombatAgent>();
+    const auto* officer = Owner().Get<PoliceOfficer>();
+    if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && officer->IsArresting()))
+        return;
+    agent->OverrideTarget(target);
+}
+
+void ShootingAIScript::RandomlyArrestPlayer(bool openCarDoor)
+{
+    if (auto* officer = Owner().Get<PoliceOfficer>())
+        officer->RandomlyArrestPlayer(openCarDoor);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CharacterAnimationManager;
+class CombatAgent;
+
+namespace ShootingAIScriptExtension {
+// The poses of a rifle in the player's hands.
+enum class GunState { Idle = 0, Walking = 1, ShootingIdle = 2, ShootingWalking = 3 };
+} // namespace ShootingAIScriptExtension
+
+// On every character that fights with guns or fists. For the player: the three modes (normal, fists, gun), the choice
+// of pistol, AK-47 or M4, a living target within reach in front that is marked with a circle, the shots and punches
+// at it. For anyone else: the fighter's set-up with a pistol or with fists, the dress of police, SWAT and gang bosses,
+// and the police's wish to target the player.
+class ShootingAIScript : public engine::Component {
+public:
+    using GunState = ShootingAIScriptExtension::GunState;
+
+    static constexpr const char* TargetCirclePath = "Prefabs/Combat/ShootingTargetCircle";
+    static constexpr const char* TargetCircleName = "Shooting Target Circle(Clone)";
+
+    // Roles of a character that is not the player. Without a gun a fighter uses its fists.
+    bool isPoliceShooter = false;
+    bool isSwatShooter = false;
+    bool isGangShooter = false;
+    bool isBossOfGangShooter = false;
+    bool hasGun = true;
+    bool usePistolAsGun = false;
+
+    // The player's gun now, among its siblings "Pistol", "RifleGun_Ak47" and "RifleGun_m4", and where bullets start.
+    Handle<engine::Object> playersGun;
+    Handle<engine::Object> bulletFiringPoint;
+    Handle<engine::Object> playersHeadTransform;
+
+    Handle<engine::Object> currentShootingTarget;
+    bool isCombatState = false;
+    bool isUsingGun = false;
+    bool isGunPistol = true;
+    bool isManualTargetSet = false;
+    bool updateGunState = true;
+    GunState gunState = GunState::Idle;
+
+    // Gives the player's figure its three guns in the right hand, all hidden, the pistol chosen.
+    void ArmPlayer();
+
+    void EnablePlayerShooting();
+    void EnablePlayerFistFight();
+    void EnableNormalState();
+    void EnableShooting(bool isEnabled);
+    void EnableCombatMode(bool isEnabled) { isCombatState = isEnabled; }
+    bool IsFistFightEnabled() const { return isCombatState && !isUsingGun; }
+    void ShowCombatBtn(bool isShown) const;
+    void EnableCombatJoystick(bool isEnabled) const;
+
+    void ShowPlayersPistol() { ChooseGun("Pistol", true); }
+    void ShowPlayersAk47RifleGun() { ChooseGun("RifleGun_Ak47", false); }
+    void ShowPlayersM4RifleGun() { ChooseGun("RifleGun_m4", false); }
+
+    // The attack button: held, the gun fires or the fists punch; the blow lands or the shot leaves at AttackEvent.
+    void MakePlayerAttack();
+    void StopPlayerAttack();
+    void AttackEvent();
+    void SetManualTarget(engine::Object& target);
+    void SetGunState(GunState state);
+
+    void HighlightTarget(engine::Object& target, bool isEnabled) const;
+    void RemoveTargetIfNotInScene();
+    void DisableShooterAIsTarget() const;
+    void StopTarget() const;
+
+    // The police's ways to the player. An officer busy with an arrest keeps the target it has.
+    void SetNewPoliceShooterAIsTarget(engine::Object& target) const;
+    void RandomlyArrestPlayer(bool openCarDoor);
+
+    void SwitchToPistolGun();
+    void SwitchAIToFistFight();
+
+    int DetectionRadius() const { return _detectionRadius; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+    bool IsPlayer() const;
+    void ChooseGun(std::string_view name, bool isPistol);
+    void SetUpRole();
+    void FindTarget();
+    void LineOfSightDetection(engine::Object& candidate);
+    void MakePlayerLookAtTarget(engine::Object& target) const;
+    void DropTarget();
+    void DamageAI();
+    void MakeTargetFleeOrChasePlayerIfNeeded();
+    void CreateBulletAndShootAtTarget();
+    engine::Vec3 GetBulletFiringPoint() const;
+    void PlayShootingSound();
+    Routine StopPlayerAttacking();
+    Routine HoldFire();
+
+    Handle<CharacterAnimationManager> animation;
+    bool _isFleeingFromPlayer = false;
+    bool _isFiring = false;
+    int _detectionRadius = 7;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,255 @@
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/players_bullet.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/combat/spawner_logic_npc.h"
+#include "tests/scripts/city_scene/scene_fixture.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using test::StepSeconds;
+
+class Combat : public SceneCharacters {
+protected:
+    void SetUp() override { OpenScene("CityYard"); }
+
+    // A fighter of the scene, standing still until told otherwise.
+    NPCCharacter& Fighter(Vec3 position, int health = 100)
+    {
+        NPCCharacter& npc = Person(position);
+        npc.Owner().SetName("Fighter");
+        RagdollOnOff::Equip(npc.Owner());
+        auto& agent = npc.Owner().Add<CombatAgent>();
+        agent.currentHealth = health;
+        return npc;
+    }
+
+    static CombatAgent& AgentOf(NPCCharacter& npc) { return *npc.Owner().Get<CombatAgent>(); }
+
+    // The player with a gun or with fists, facing +z.
+    ShootingAIScript& Armed(PlayerCharacter& player, bool withGun)
+    {
+        RagdollOnOff::Equip(player.Owner());
+        auto& shooter = player.Owner().Add<ShootingAIScript>();
+        StepSeconds(0.1f);
+        shooter.ArmPlayer();
+        withGun ? shooter.EnablePlayerShooting() : shooter.EnablePlayerFistFight();
+        return shooter;
+    }
+};
+
+TEST_F(Combat, AnAggressiveFighterRunsToThePlayerAndItsBlowsHurtOncePerWindow)
+{
+    PlayerCharacter& player = Player();
+    RagdollOnOff::Equip(player.Owner());
+    NPCCharacter& npc = Fighter({0, 0, 6});
+    CombatAgent& agent = AgentOf(npc);
+    int blows = 0;
+    agent.DealtDamage.Subscribe(npc.Owner(), [&](Object&, int) { ++blows; });
+    agent.minMeleeAttackSpeed = agent.maxMeleeAttackSpeed = 0.6f;
+    agent.SetAggressive(&player.Owner());
+    EXPECT_FALSE(npc.Machine().IsEnabled());
+
+    ASSERT_TRUE(StepUntil(6, [&] { return blows > 0; }));
+    EXPECT_LE(glm::distance(npc.Owner().Position(), player.Owner().Position()), agent.attackDistance + 0.5f);
+    StepSeconds(2.5f);
+    const double afterFirst = PlayerStats()->Health();
+    EXPECT_LT(afterFirst, 100);
+    EXPECT_GT(blows, 1);
+
+    // Every blow inside the three seconds after one that hurt is ignored.
+    StepSeconds(0.4f);
+    EXPECT_EQ(PlayerStats()->Health(), afterFirst);
+
+    agent.SetPassive();
+    EXPECT_TRUE(npc.Machine().IsEnabled());
+    blows = 0;
+    StepSeconds(2);
+    EXPECT_EQ(blows, 0);
+}
+
+TEST_F(Combat, AHitCostsTenToFortyNineAndTheFighterGetsUpUntilItIsDead)
+{
+    NPCCharacter& npc = Fighter({0, 0, 3}, 60);
+    CombatAgent& agent = AgentOf(npc);
+    auto& ragdoll = *npc.Owner().Get<RagdollOnOff>();
+    npc.Owner().SetName("Pedestrian_Ada");
+    ragdoll.DamageAI();
+    EXPECT_EQ(agent.currentHealth, 60) << "the health falls only after the blow's delay";
+    StepSeconds(0.6f);
+    EXPECT_GE(agent.currentHealth, 60 - 49);
+    EXPECT_LE(agent.currentHealth, 60 - 10);
+    EXPECT_TRUE(agent.IsHealthBarShown());
+    StepSeconds(3.5f);
+    EXPECT_FALSE(agent.IsHealthBarShown());
+
+    int deaths = 0;
+    agent.Died.Subscribe(npc.Owner(), [&] { ++deaths; });
+    for (int blow = 0; blow < 6 && !agent.isDead; ++blow) {
+        ragdoll.DamageAI();
+        StepSeconds(0.6f);
+    }
+    EXPECT_TRUE(agent.isDead);
+    EXPECT_EQ(deaths, 1);
+    ragdoll.DamageAI();
+    StepSeconds(0.6f);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Combat, ALimpFighterStandsUpInTownButStaysDownOnTheStage)
+{
+    for (const char* scene : {"CityYard", "MainYard"}) {
+        OpenScene(scene);
+        NPCCharacter& npc = Fighter({0, 0, 3});
+        auto& ragdoll = *npc.Owner().Get<RagdollOnOff>();
+        StepSeconds(0.1f);
+        ragdoll.RagdollModeOn();
+        EXPECT_TRUE(ragdoll.isRagdollModeOn);
+        EXPECT_EQ(npc.Owner().GetAllInChildren<engine::RigidBody>().size(), 11u) << "built at the first fall";
+        ragdoll.RagdollModeOff();
+        EXPECT_EQ(ragdoll.isRagdollModeOn, std::string_view(scene) == "MainYard") << scene;
+    }
+}
+
+TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, true);
+    ASSERT_TRUE(shooter.playersGun);
+    EXPECT_TRUE(shooter.playersGun->IsActive());
+    NPCCharacter& behind = Fighter({0, 0, -3});
+    StepSeconds(0.2f);
+    EXPECT_FALSE(shooter.currentShootingTarget) << "nobody behind the player is aimed at";
+
+    NPCCharacter& ahead = Fighter({0.5f, 0, 4});
+    StepSeconds(0.2f);
+    ASSERT_EQ(shooter.currentShootingTarget.Get(), &ahead.Owner());
+    const Object* circle = ahead.Owner().FindDescendant(ShootingAIScript::TargetCircleName);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsActiveInScene());
+
+    shooter.AttackEvent();
+    StepSeconds(0.6f);
+    EXPECT_LT(AgentOf(ahead).currentHealth, 100);
+    EXPECT_EQ(AgentOf(behind).currentHealth, 100);
+
+    shooter.EnableNormalState();
+    EXPECT_FALSE(shooter.playersGun->IsActive());
+    EXPECT_FALSE(circle->IsActive());
+}
+
+TEST_F(Combat, APunchReachesOnlyOneAndAQuarterMetres)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, false);
+    for (const auto& [distance, isHurt] : {std::pair{1.3f, false}, std::pair{1.1f, true}}) {
+        NPCCharacter& npc = Fighter({0, 0, distance});
+        shooter.SetManualTarget(npc.Owner());
+        shooter.AttackEvent();
+        StepSeconds(0.6f);
+        EXPECT_EQ(AgentOf(npc).currentHealth < 100, isHurt) << distance;
+        npc.Owner().Destroy();
+        StepSeconds(0.1f);
+    }
+}
+
+TEST_F(Combat, ABulletWithoutATargetFliesStraightForASecond)
+{
+    Object& shooter = Marker({0, 1, 0});
+    PlayersBullet& bullet = PlayersBullet::Fire({0, 1, 0}, shooter, nullptr);
+    const Handle<Object> flying = bullet.Owner();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(flying);
+    EXPECT_NEAR(flying->Position().z, 35, 2);
+    EXPECT_NEAR(flying->Position().x, 0, 0.01f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(flying);
+}
+
+TEST_F(Combat, ABulletStopsAtAWallAndHurtsNoOneBehindIt)
+{
+    Block({0, 1, 2}, {3, 2, 0.3f});
+    NPCCharacter& npc = Fighter({0, 0, 4});
+    Object& shooter = Marker({0, 0, 0});
+    const Handle<Object> flying = PlayersBullet::Fire({0, 1.2f, 0}, shooter, &npc.Owner()).Owner();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(flying);
+    EXPECT_EQ(AgentOf(npc).currentHealth, 100);
+}
+
+TEST_F(Combat, TheAttackButtonShowsFistsOrTheGunAndPunchesOnceASecondWhileHeld)
+{
+    PlayerCharacter& player = Player();
+    auto& manager = Marker({0, 0, 0}).Add<CombatModeManager>();
+    ShootingAIScript& shooter = Armed(player, false);
+    manager.GetComponents();
+    shooter.ShowCombatBtn(true);
+    EXPECT_TRUE(manager.fistFightBtn.IsVisible());
+    EXPECT_FALSE(manager.shootBtn.IsVisible());
+    EXPECT_FALSE(manager.IsShootingModeOn());
+
+    NPCCharacter& npc = Fighter({0, 0, 1});
+    shooter.SetManualTarget(npc.Owner());
+    manager.PlayerAttackEvent(true);
+    StepSeconds(2.5f);
+    manager.PlayerAttackEvent(false);
+    EXPECT_FALSE(manager.IsPunching());
+    EXPECT_LT(AgentOf(npc).currentHealth, 100);
+
+    shooter.EnablePlayerShooting();
+    EXPECT_TRUE(manager.IsShootingModeOn());
+    EXPECT_TRUE(manager.shootBtn.IsVisible());
+    EXPECT_FALSE(manager.fistFightBtn.IsVisible());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using CriminalMissions::SpawnerLogicNPC;
+
+TEST_F(Combat, SwatPicksAGangTargetAfterTenSecondsAndTheGangAfterFifteen)
+{
+    auto& spawner = Marker({0, 0, 0}).Add<SpawnerLogicNPC>();
+    NPCCharacter& swat = Fighter({-3, 0, 0});
+    NPCCharacter& gangster = Fighter({3, 0, 0});
+    spawner.CreateAndBakeCharacterSwat(swat.Owner());
+    spawner.CreateAndBakeCharacterGang(gangster.Owner());
+    spawner._gangChars.fill(gangster.Owner());
+    spawner._policeChars.fill(swat.Owner());
+    spawner.SetTargetForSwat(swat.Owner());
+    spawner.SetTargetForGang(gangster.Owner());
+    StepSeconds(9.9f);
+    EXPECT_FALSE(AgentOf(swat).combatTarget);
+    StepSeconds(0.2f);
+    EXPECT_EQ(AgentOf(swat).combatTarget.Get(), &gangster.Owner());
+    EXPECT_EQ(AgentOf(swat).behaviour, CombatBehaviour::Aggressive);
+    EXPECT_FALSE(AgentOf(gangster).combatTarget);
+    StepSeconds(5.1f);
+    EXPECT_EQ(AgentOf(gangster).combatTarget.Get(), &swat.Owner());
+}
+
+TEST_F(Combat, ASpawnerDrawingAnEmptyPlaceOrAFallenMemberChangesNothing)
+{
+    auto& spawner = Marker({0, 0, 0}).Add<SpawnerLogicNPC>();
+    NPCCharacter& swat = Fighter({-3, 0, 0});
+    NPCCharacter& fallen = Fighter({3, 0, 0});
+    AgentOf(fallen).MarkDead();
+    spawner._policeChars[0] = fallen.Owner();
+    spawner.SetTargetForSwat(swat.Owner());
+    spawner.SetTargetForGang(fallen.Owner());
+    spawner._policeChars.fill(fallen.Owner());
+    spawner.SetTargetForGang(swat.Owner());
+    StepSeconds(16);
+    EXPECT_FALSE(AgentOf(swat).combatTarget);
+    EXPECT_EQ(AgentOf(swat).behaviour, CombatBehaviour::Passive);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
