@@ -23,6 +23,9 @@ public:
     void SetPitch(float value);
     void CopySettingsFrom(const AudioSource& other);
 
+    // How far from its object the source carries. The mixer plays it at one loudness; the scene decides who hears.
+    float maxDistance = 500;
+
     // Play starts the clip over; a one-shot sounds on top of whatever is playing. Stop ends both.
     void Play();
     void PlayOneShot(const AudioClip* shot, float volumeScale = 1);

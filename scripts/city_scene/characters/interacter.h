@@ -14,9 +14,15 @@ class Interacter : public engine::Component {
 public:
     // The anchor is where to stand; there need be none.
     void Setup(bool isInRadius, engine::Object* anchor, ObjectInteractionType type, engine::Object* object);
-    void ResetSetup() { Setup(false, nullptr, ObjectInteractionType::None, nullptr); }
+    void ResetSetup();
+    engine::Object* GetInteractingObject() const { return interactingObject.Get(); }
 
-    // TODO(city): the list of objects whose triggers the player is inside, of which the closest is chosen.
+    // The objects whose triggers the player stands in, in the order entered. Of several, the closest is chosen.
+    bool CheckIfThereIsActiveInteractionObjectInRadius() const { return !activeObjectsInRadius.empty(); }
+    void AddToActiveInteractionObjectsInRadius(engine::Object& object);
+    void RemoveFromActiveInteractionObjectsInRadius(const engine::Object& object);
+    engine::Object* GetClosestInteractable(const std::vector<Handle<engine::Object>>& objects) const;
+    const std::vector<Handle<engine::Object>>& ActiveObjectsInRadius() const { return activeObjectsInRadius; }
 
     bool isInsideInteractionRadius = false;
     Handle<engine::Object> interactionAnchorPosition;
@@ -25,6 +31,9 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
+
+    std::vector<Handle<engine::Object>> activeObjectsInRadius;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

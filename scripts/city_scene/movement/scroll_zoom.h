@@ -19,6 +19,9 @@ public:
     float maxCameraDistance = 30;
     bool negateScrollDirection = false;
 
+    // Set by the camera button: which of its two gestures a player meant. Both gestures work either way.
+    bool isZoomModeOn = false;
+
     void NewCameraDistance(float adjustedScroll);
     void RotateCamera(float degrees);
     void EnablePlayerMovement(bool enable);

@@ -14,6 +14,7 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
@@ -112,6 +113,17 @@ void HUDScript::OnEnable()
     CharacterAndInventoryView::OnPlayerVisualRefreshed.Subscribe(owner, [this] { RefreshCharacterBoothVisual(); });
     TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Subscribe(
         owner, [this] { UpdatePlayersBankAccountUI(); });
+    InteractionObject::OnToggleShowButtonActivateInteraction.Subscribe(
+        owner, [this](bool isShown, ObjectInteractionType kind, Handle<engine::Object> object) {
+            if (isShown) {
+                EnableInteractionButton();
+                ShowInteractionButton(kind);
+            } else {
+                DisableInteractionButton();
+            }
+            _objectToInteractWith = object;
+            _objectInteractionType = kind;
+        });
 }
 
 void HUDScript::Update()

@@ -1,0 +1,112 @@
+#include "scripts/city_scene/components/speech_bubble_manager.h"
+
+#include "engine/core/clock.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+SpeechBubbleManager::SpeechBubbleManager() : OverheadLabel("Prefabs/UI/UIOther/SpeechBubble") {}
+
+void SpeechBubbleManager::Start()
+{
+    SetupView(false);
+    icon.clear();
+    Show();
+}
+
+void SpeechBubbleManager::SetupView(bool isOn)
+{
+    text.clear();
+    isBubbleShown = isOn;
+    Show();
+}
+
+void SpeechBubbleManager::Show()
+{
+    SetShown(isBubbleShown || !icon.empty());
+    Refresh();
+}
+
+void SpeechBubbleManager::Fill(engine::Widget widget) const
+{
+    widget.SetText(isBubbleShown ? text : std::string()).SetImage(icon);
+}
+
+void SpeechBubbleManager::StartPersonSpeech_4(std::string text1, std::string text2, std::string text3,
+                                              std::string text4, float delayTime, std::string iconImgPath,
+                                              float delayTimeEnd)
+{
+    isNearPlayer = true;
+    StartSpeech(std::move(text1), std::move(text2), std::move(text3), std::move(text4), delayTime,
+                std::move(iconImgPath), delayTimeEnd);
+}
+
+void SpeechBubbleManager::StartSpeech(std::string text1, float delayTime, std::string iconImgPath, float delayTimeEnd)
+{
+    StartRoutine(SpeechSequence({std::move(text1)}, delayTime, std::move(iconImgPath), delayTimeEnd, false));
+}
+
+void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, float delayTime, std::string iconImgPath,
+                                      float delayTimeEnd)
+{
+    StartRoutine(
+        SpeechSequence({std::move(text1), std::move(text2)}, delayTime, std::move(iconImgPath), delayTimeEnd, false));
+}
+
+void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, std::string text3, float delayTime,
+                                      std::string iconImgPath, float delayTimeEnd)
+{
+    StartRoutine(SpeechSequence({std::move(text1), std::move(text2), std::move(text3)}, delayTime,
+                                std::move(iconImgPath), delayTimeEnd, false));
+}
+
+void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, std::string text3, std::string text4,
+                                      float delayTime, std::string iconImgPath, float delayTimeEnd)
+{
+    StartRoutine(SpeechSequence({std::move(text1), std::move(text2), std::move(text3), std::move(text4)}, delayTime,
+                                std::move(iconImgPath), delayTimeEnd, true));
+}
+
+void SpeechBubbleManager::DeactiveDialog()
+{
+    isSpeechActive = false;
+    isNearPlayer = false;
+    SetupView(false);
+}
+
+Routine SpeechBubbleManager::SpeechSequence(std::vector<std::string> lines, float delayTime, std::string iconImgPath,
+                                            float delayTimeEnd, bool isFourLines)
+{
+    if (isFourLines)
+        isSpeechActive = true;
+    for (std::string& line : lines)
+        co_await ShowSpeechBubble(delayTime, std::move(line), delayTimeEnd);
+    co_await ShowIconAnimation(std::move(iconImgPath));
+    if (isFourLines)
+        isSpeechActive = false;
+}
+
+Routine SpeechBubbleManager::ShowSpeechBubble(float delayTime, std::string speechText, float delayTimeEnd)
+{
+    co_await engine::Seconds(delayTime);
+    if (!isNearPlayer)
+        co_return;
+    SetupView(true);
+    text = std::move(speechText);
+    Show();
+    co_await engine::Seconds(delayTimeEnd);
+    SetupView(false);
+}
+
+// A path that names no picture hides the icon instead.
+Routine SpeechBubbleManager::ShowIconAnimation(std::string imageName)
+{
+    co_await engine::Seconds(1);
+    const bool isPicture = !imageName.empty() && imageName != "QuestionIcons/";
+    icon = isPicture ? (imageName.starts_with("Icons/") ? imageName : "Icons/" + imageName) : std::string();
+    Show();
+    co_await engine::Seconds(1.5f);
+    icon.clear();
+    Show();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

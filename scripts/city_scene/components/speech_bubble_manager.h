@@ -1,0 +1,50 @@
+#pragma once
+
+#include "scripts/city_scene/combat/character_labels.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What someone of the scene says: up to four lines in a bubble, one after the other, each after a pause and for a
+// while, and then a small icon that bounces. Whatever the scene sets up starts it; a sequence runs to its end.
+class SpeechBubbleManager : public OverheadLabel {
+public:
+    SpeechBubbleManager();
+
+    void SetupView(bool isOn);
+    void StartPersonSpeech_4(std::string text1, std::string text2, std::string text3, std::string text4,
+                             float delayTime, std::string iconImgPath, float delayTimeEnd);
+    void StartSpeech(std::string text1, float delayTime, std::string iconImgPath, float delayTimeEnd);
+    void StartSpeech(std::string text1, std::string text2, float delayTime, std::string iconImgPath,
+                     float delayTimeEnd);
+    void StartSpeech(std::string text1, std::string text2, std::string text3, float delayTime, std::string iconImgPath,
+                     float delayTimeEnd);
+    void StartSpeech(std::string text1, std::string text2, std::string text3, std::string text4, float delayTime,
+                     std::string iconImgPath, float delayTimeEnd);
+    void DeactiveDialog();
+
+    Routine ShowSpeechBubble(float delayTime, std::string speechText, float delayTimeEnd);
+    Routine ShowIconAnimation(std::string imageName);
+
+    // Nothing raises it; listeners may still come and go.
+    Event<> ConversationUpdated;
+
+    bool isNearPlayer = true;
+    bool isSpeechActive = false;
+
+    const std::string& Text() const { return text; }
+    bool IsBubbleShown() const { return isBubbleShown; }
+    const std::string& Icon() const { return icon; }
+
+private:
+    void Start() override;
+    void Fill(engine::Widget widget) const override;
+    void Show();
+    Routine SpeechSequence(std::vector<std::string> lines, float delayTime, std::string iconImgPath, float delayTimeEnd,
+                           bool isFourLines);
+
+    std::string text;
+    std::string icon;
+    bool isBubbleShown = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

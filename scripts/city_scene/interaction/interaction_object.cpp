@@ -1,0 +1,199 @@
+#include "scripts/city_scene/interaction/interaction_object.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/popups/supporting_main_popup.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+// The quest marker: a gold exclamation mark over whoever has a task for the player.
+constexpr const char* IndicatorTemplate = "Prefabs/UI/UIOther/QuestIndicator";
+
+} // namespace
+
+engine::Object* InteractionObject::GetObjectToInteractWith() const
+{
+    return setup.objectToInteractWith ? setup.objectToInteractWith.Get() : &Owner();
+}
+
+void InteractionObject::ChangeColorOfAuraToRed()
+{
+    if (!setup.targetAura)
+        return;
+    if (auto* renderer = setup.targetAura->GetInChildren<engine::MeshRenderer>())
+        renderer->material.tint = {1, 0, 0, 1};
+}
+
+void InteractionObject::OnEnable()
+{
+    ShowAura(false);
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return engine::Log(fmt::format("ERROR: {} has no trigger to be used through", Owner().Name()));
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](Handle<engine::Collider> other) { Entered(other); });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](Handle<engine::Collider> other) { Left(other); });
+}
+
+// A thing that goes takes itself off the player's list without a word to the HUD.
+void InteractionObject::OnDisable()
+{
+    if (Interacter* player = interacter.Get())
+        if (Object* used = GetObjectToInteractWith())
+            player->RemoveFromActiveInteractionObjectsInRadius(*used);
+    hasEntered = false;
+    isUnderConsideration = false;
+}
+
+bool InteractionObject::IsChosen() const
+{
+    return interacter && interacter->GetInteractingObject() == GetObjectToInteractWith();
+}
+
+void InteractionObject::OfferSelf()
+{
+    interacter->Setup(true, setup.interactionAnchor.Get(), setup.interactionType, GetObjectToInteractWith());
+}
+
+void InteractionObject::Entered(const Handle<engine::Collider>& other)
+{
+    if (!isActive_ || hasEntered || !other || other->Owner().Tag() != "Player")
+        return;
+    engine::Log(fmt::format("ENTER Collision with Player TAG: {}", other->Owner().Tag()));
+    hasEntered = true;
+    interacter = other->Owner().Get<Interacter>();
+    if (!interacter)
+        return;
+    isUnderConsideration = true;
+    OfferSelf();
+    interacter->AddToActiveInteractionObjectsInRadius(*GetObjectToInteractWith());
+    objectToInteractFinal = interacter->GetInteractingObject();
+    if (IsChosen()) {
+        ShowAura(true);
+        OnToggleShowButtonActivateInteraction.Raise(true, setup.interactionType, GetObjectToInteractWith());
+    } else {
+        ShowAura(false);
+    }
+}
+
+void InteractionObject::Left(const Handle<engine::Collider>& other)
+{
+    if (!isActive_ || !other || other->Owner().Tag() != "Player")
+        return;
+    engine::Log(fmt::format("EXIT Collision with Player TAG: {}", other->Owner().Tag()));
+    hasEntered = false;
+    ShowAura(false);
+    interacter = other->Owner().Get<Interacter>();
+    if (!interacter)
+        return;
+    isUnderConsideration = false;
+    interacter->RemoveFromActiveInteractionObjectsInRadius(*GetObjectToInteractWith());
+    if (!interacter->CheckIfThereIsActiveInteractionObjectInRadius()) {
+        interacter->ResetSetup();
+        OnToggleShowButtonActivateInteraction.Raise(false, ObjectInteractionType::None, nullptr);
+    }
+}
+
+// While the player is near, the closest of the things around keeps the button.
+void InteractionObject::LateUpdate()
+{
+    if (!isUnderConsideration || !interacter)
+        return;
+    objectToInteractFinal = interacter->GetInteractingObject();
+    if (!IsChosen())
+        return ShowAura(false);
+    OfferSelf();
+    ShowAura(true);
+    OnToggleShowButtonActivateInteraction.Raise(true, setup.interactionType, GetObjectToInteractWith());
+}
+
+void InteractionObject::ShowAura(bool isShown) const
+{
+    if (setup.targetAura && setup.targetAura->IsActive() != isShown)
+        setup.targetAura->SetActive(isShown);
+}
+
+InteractionProgressBar::InteractionProgressBar() : OverheadLabel("Prefabs/UI/UIOther/InteractionProgressBar") {}
+
+void InteractionProgressBar::Start()
+{
+    fill = 0;
+}
+
+void InteractionProgressBar::ActivateProgressBar(float seconds)
+{
+    speed = seconds;
+    isActivated = true;
+}
+
+void InteractionProgressBar::DeactivateProgressBar()
+{
+    Reset();
+    // TODO(city): the prison gym's WorkoutManager on this object hides its equipment.
+}
+
+void InteractionProgressBar::SetIcon(std::string iconPath)
+{
+    icon = std::move(iconPath);
+    Refresh();
+}
+
+void InteractionProgressBar::Reset()
+{
+    fill = 0;
+    speed = 1;
+    isActivated = false;
+    SetShown(false);
+}
+
+void InteractionProgressBar::Update()
+{
+    if (!isActivated)
+        return;
+    if (!IsShown())
+        SetShown(true);
+    SetProgressBarValue(speed);
+}
+
+void InteractionProgressBar::SetProgressBarValue(float seconds)
+{
+    const float step = seconds > 0 ? engine::Clock::DeltaTime() / seconds : 1;
+    fill = std::clamp(fill + step, 0.f, 1.f);
+    Refresh();
+    if (fill < 1 - 1e-6f)
+        return;
+    Reset();
+    if (!engine::World::FindByTag("Player"))
+        return;
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    if (auto* player = engine::World::Find<PlayerCharacter>(); player && player->CharacterAnimation)
+        player->CharacterAnimation->ExecuteClappingAnimation();
+}
+
+void InteractionProgressBar::Fill(engine::Widget widget) const
+{
+    widget.SetValue(fill).SetImage(icon);
+}
+
+void IndicatorManager::ActivateIndicator()
+{
+    if (questIndicatorUI)
+        return questIndicatorUI->SetActive(true);
+    Object& indicator = Object::Create("QuestIndicator", &Owner());
+    indicator.SetLocalPosition({0, 2, 1});
+    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [](engine::Widget) {});
+    questIndicatorUI = indicator;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,289 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/components/player_can_hear.h"
+#include "scripts/city_scene/components/scene_helpers.h"
+#include "scripts/city_scene/components/small_components.h"
+#include "scripts/city_scene/components/speech_bubble_manager.h"
+#include "scripts/city_scene/components/street_components.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/popups/model/popups.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+// An empty scene with a walker tagged as the player, who can be put anywhere.
+class SceneComponents : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        GivenLife(20);
+        engine::World::RegisterScene("CityYard", [] {});
+        engine::World::LoadScene("CityYard");
+        test::StepFrames();
+        Object& walker = Object::Create("Walker");
+        walker.SetTag("Player");
+        walker.Add<engine::Collider>(engine::ColliderShape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}));
+        player = walker;
+        interacter = walker.Add<Interacter>();
+        WalkTo({0, 0, -20});
+    }
+
+    void WalkTo(Vec3 place)
+    {
+        player->SetPosition(place);
+        test::StepFrames(3);
+    }
+
+    static Object& Usable(std::string name, Vec3 place, ObjectInteractionType type = ObjectInteractionType::ItemTV)
+    {
+        Object& thing = Object::Create(std::move(name));
+        thing.SetPosition(place);
+        thing.Add<engine::Collider>(engine::ColliderShape::Sphere(2), true);
+        Object& aura = Object::Create("Aura", &thing);
+        thing.Add<InteractionObject>(InteractionObject::Setup{.targetAura = aura, .interactionType = type});
+        return thing;
+    }
+
+    Handle<Object> player;
+    Handle<Interacter> interacter;
+};
+
+TEST_F(SceneComponents, TheCloserOfTwoUsableThingsGetsTheButtonAndLeavingTheLastHidesIt)
+{
+    std::vector<std::tuple<bool, ObjectInteractionType, std::string>> offers;
+    const engine::Lifetime listening;
+    InteractionObject::OnToggleShowButtonActivateInteraction.Subscribe(
+        listening, [&](bool shown, ObjectInteractionType type, Handle<Object> object) {
+            offers.emplace_back(shown, type, object ? object->Name() : "");
+        });
+    Object& sofa = Usable("Sofa", {0, 0, 0}, ObjectInteractionType::ItemSofa);
+    Object& tv = Usable("TV", {3, 0, 0});
+
+    WalkTo({1.2f, 0, 0});
+    ASSERT_EQ(interacter->ActiveObjectsInRadius().size(), 2u);
+    EXPECT_EQ(interacter->GetInteractingObject(), &sofa);
+    EXPECT_EQ(interacter->interactionType, ObjectInteractionType::ItemSofa);
+    EXPECT_TRUE(sofa.FindDescendant("Aura")->IsActive());
+    EXPECT_FALSE(tv.FindDescendant("Aura")->IsActive());
+
+    WalkTo({1.8f, 0, 0});
+    EXPECT_EQ(interacter->GetInteractingObject(), &tv);
+    EXPECT_EQ(interacter->interactionType, ObjectInteractionType::ItemTV);
+    EXPECT_TRUE(tv.FindDescendant("Aura")->IsActive());
+    EXPECT_FALSE(sofa.FindDescendant("Aura")->IsActive());
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers.back(), std::make_tuple(true, ObjectInteractionType::ItemTV, std::string("TV")));
+
+    // Out of the sofa's reach only: the button stays, for the television.
+    WalkTo({4.5f, 0, 0});
+    EXPECT_TRUE(std::get<0>(offers.back()));
+    EXPECT_TRUE(interacter->isInsideInteractionRadius);
+
+    WalkTo({0, 0, -20});
+    EXPECT_EQ(offers.back(), std::make_tuple(false, ObjectInteractionType::None, std::string()));
+    EXPECT_FALSE(interacter->isInsideInteractionRadius);
+    EXPECT_EQ(interacter->GetInteractingObject(), nullptr);
+    EXPECT_FALSE(interacter->CheckIfThereIsActiveInteractionObjectInRadius());
+}
+
+TEST_F(SceneComponents, AnInactiveThingIgnoresThePlayerAndAGoneOneLeavesTheList)
+{
+    Object& bed = Usable("Bed", {0, 0, 0}, ObjectInteractionType::ItemBed);
+    bed.Get<InteractionObject>()->SetInteractingIsActive(false);
+    WalkTo({0.5f, 0, 0});
+    EXPECT_FALSE(interacter->isInsideInteractionRadius);
+    EXPECT_FALSE(interacter->CheckIfThereIsActiveInteractionObjectInRadius());
+
+    WalkTo({0, 0, -20});
+    bed.Get<InteractionObject>()->SetInteractingIsActive(true);
+    WalkTo({0.5f, 0, 0});
+    EXPECT_EQ(interacter->GetInteractingObject(), &bed);
+    bed.Destroy();
+    test::StepFrames(2);
+    EXPECT_FALSE(interacter->CheckIfThereIsActiveInteractionObjectInRadius());
+}
+
+TEST_F(SceneComponents, AProgressBarFillsOverItsSecondsThenShowsTheResultAndStoppedEarlyShowsNothing)
+{
+    Object& holder = Object::Create("Bar", &*player);
+    auto& bar = holder.Add<InteractionProgressBar>();
+    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
+    bar.ActivateProgressBar(2.5f);
+    test::StepSeconds(1.25f);
+    EXPECT_TRUE(bar.IsActivated());
+    EXPECT_NEAR(bar.Fill(), 0.5f, 0.03f);
+    bar.DeactivateProgressBar();
+    test::StepSeconds(3);
+    EXPECT_FALSE(test::Shows("Feel Relieved"));
+    EXPECT_EQ(bar.Fill(), 0);
+
+    bar.ActivateProgressBar(2.5f);
+    test::StepSeconds(2.6f);
+    EXPECT_FALSE(bar.IsActivated());
+    EXPECT_TRUE(test::Shows("Feel Relieved"));
+}
+
+TEST_F(SceneComponents, AFourLineSpeechShowsEachLineInTurnAndThenItsIcon)
+{
+    Object& speaker = Object::Create("Speaker");
+    auto& speech = speaker.Add<SpeechBubbleManager>();
+    test::StepFrames();
+    speech.DeactiveDialog();
+    speech.StartSpeech("Hello there", 1, "Icons/QuestionIcons/006-heart", 1);
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(speech.IsBubbleShown());
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(speech.Icon(), "Icons/QuestionIcons/006-heart");
+
+    speech.StartPersonSpeech_4("One", "Two", "Three", "Four", 0.5f, "", 1);
+    EXPECT_TRUE(speech.isSpeechActive);
+    test::StepSeconds(0.75f);
+    EXPECT_EQ(speech.Text(), "One");
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(speech.Text(), "Two");
+    // Four lines of 1.5 s and the icon's 2.5 s.
+    test::StepSeconds(6.5f);
+    EXPECT_FALSE(speech.isSpeechActive);
+    EXPECT_FALSE(speech.IsBubbleShown());
+}
+
+TEST_F(SceneComponents, ASoundPlaysOnlyWithinItsReachOfTheCamera)
+{
+    static const engine::AudioClip Hum("Audio/Test/hum",
+                                       {{engine::Tone::Wave::Sine, 0, 4, 200, 200, 0.1f, 0.01f, true}});
+    Object& lens = Object::Create("Lens");
+    lens.SetTag("MainCamera");
+    Object& radio = Object::Create("Radio");
+    radio.SetPosition({10, 0, 0});
+    auto& source = radio.Add<engine::AudioSource>(&Hum, true);
+    source.maxDistance = 10;
+    auto& hear = radio.Add<PlayerCanHear>();
+    test::StepFrames();
+    EXPECT_GE(hear.Interval(), 0.5f);
+    EXPECT_LE(hear.Interval(), 1.5f);
+    EXPECT_TRUE(source.IsPlaying()) << "exactly at the edge of its reach";
+
+    lens.SetPosition({-5, 0, 0});
+    test::StepSeconds(1.6f);
+    EXPECT_FALSE(source.IsPlaying());
+    lens.SetPosition({5, 0, 0});
+    test::StepSeconds(1.6f);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    test::StepSeconds(1.6f);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(SceneComponents, APickUpShowsItsRewardOnceAndTheItemGoes)
+{
+    Object& cash = Object::Create("Cash");
+    cash.Add<engine::Collider>(engine::ColliderShape::Sphere(1), true);
+    auto& item = cash.Add<PickupItem>();
+    item.ShowAnimationAndDestroyItem("+50K", "Icons/QuestionIcons/003-shopping-cart");
+    item.ShowAnimationAndDestroyItem("+50K", "Icons/QuestionIcons/003-shopping-cart");
+    EXPECT_EQ(cash.Children().size(), 1u);
+    const Handle<Object> taken = cash;
+    test::StepSeconds(1.1f);
+    EXPECT_FALSE(taken);
+}
+
+TEST_F(SceneComponents, ALabelTurnsWithItsCameraAndAPathLoops)
+{
+    Object& first = Object::Create("First");
+    first.SetRotation(engine::Euler(30, 10, 0));
+    first.SetTag("MainCamera");
+    first.Add<engine::Camera>(engine::World::Root());
+    Object& second = Object::Create("Second");
+    second.SetRotation(engine::Euler(0, 120, 0));
+    auto& other = second.Add<engine::Camera>(engine::World::Root());
+    Object& sign = Object::Create("Sign");
+    auto& billboard = sign.Add<BillboardCanvas>();
+    test::StepFrames();
+    EXPECT_GT(std::abs(glm::dot(sign.Rotation(), first.Rotation())), 0.9999f);
+    billboard.SetCameraToUse(other);
+    test::StepFrames();
+    EXPECT_GT(std::abs(glm::dot(sign.Rotation(), second.Rotation())), 0.9999f);
+
+    Object& path = Object::Create("Path");
+    for (int point = 0; point < 5; ++point)
+        Object::Create("Point", &path).SetLocalPosition({static_cast<float>(point), 0, 0});
+    auto& walk = path.Add<PedestriansWalkingPaths>();
+    EXPECT_EQ(walk.GetNextIndex(4), 0);
+    EXPECT_EQ(walk.GetNextIndex(1), 2);
+    EXPECT_EQ(walk.GetWaypoint(3), Vec3(3, 0, 0));
+}
+
+TEST_F(SceneComponents, TheRoadBlockWarnsAtEveryEntryAndAZoneShowsItsContentOnlyWhileActive)
+{
+    Object& block = Object::Create("RoadBlock");
+    block.SetPosition({0, 0, 0});
+    block.Add<engine::Collider>(engine::ColliderShape::Box({4, 4, 4}), true);
+    block.Add<MilitaryRoadBlockWarning>();
+    for (int visit = 0; visit < 2; ++visit) {
+        WalkTo({0, 0, 0});
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::Shows("Road Is Blocked")) << visit;
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(0.5f);
+        WalkTo({0, 0, -20});
+    }
+
+    Object& zone = Object::Create("Zone");
+    zone.SetPosition({20, 0, 0});
+    zone.Add<engine::Collider>(engine::ColliderShape::Box({4, 4, 4}), true);
+    Object& content = Object::Create("Content", &zone);
+    content.SetActive(false);
+    auto& activation = zone.Add<ActivationZone>();
+    WalkTo({20, 0, 0});
+    EXPECT_TRUE(content.IsActive());
+    WalkTo({0, 0, -20});
+    EXPECT_FALSE(content.IsActive());
+    activation._isActive = false;
+    WalkTo({20, 0, 0});
+    EXPECT_FALSE(content.IsActive());
+}
+
+TEST_F(SceneComponents, TheCameraButtonSwitchesBetweenZoomAndTurn)
+{
+    Object& zoom = Object::Create("ViewZoomBtn");
+    Object& rotate = Object::Create("ViewRotateBtn");
+    auto& gimble = Object::Create("Gimble").Add<GimbleRotator>();
+    test::StepFrames();
+    EXPECT_FALSE(zoom.IsActive());
+    gimble.RotateCamera();
+    EXPECT_TRUE(zoom.IsActive());
+    EXPECT_FALSE(rotate.IsActive());
+    gimble.RotateCamera();
+    EXPECT_FALSE(zoom.IsActive());
+    EXPECT_TRUE(rotate.IsActive());
+}
+
+TEST_F(SceneComponents, ABoxIsSeenWhenItCrossesTheViewAndNotBehindTheCamera)
+{
+    Object& lens = Object::Create("Lens");
+    auto& camera = lens.Add<engine::Camera>(engine::World::Root());
+    engine::MeshBuilder cube;
+    cube.Box(Vec3(0), Vec3(1));
+    Object& thing = Object::Create("Thing");
+    auto& renderer = thing.Add<engine::MeshRenderer>(cube.Finish());
+    for (const auto& [place, seen] : std::vector<std::pair<Vec3, bool>>{
+             {{0, 0, 10}, true}, {{0, 0, -10}, false}, {{30, 0, 10}, false}, {{2, 0, 10}, true}}) {
+        thing.SetPosition(place);
+        EXPECT_EQ(CameraExtension::IsObjectVisible(camera, renderer), seen) << place.x << " " << place.z;
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
