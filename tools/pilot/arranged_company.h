@@ -3,6 +3,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -27,12 +28,14 @@ inline Ref<PMCFacility> ArrangeFacility(PrivateMilitaryCompany& company, Facilit
 
 // An adult member of the role, with a name of their own.
 inline Ref<PMCPersonnel> ArrangeMember(PrivateMilitaryCompany& company, PersonnelType role, std::string firstName,
-                                       int morale = 60, int skill = 50)
+                                       int morale = 60, int skill = 50, GenderType gender = GenderType::Male)
 {
     const auto member =
         New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{skill, morale, 40'000, "Served abroad."});
     auto person = New<TovrennaCharacter>();
     person->CharacterPersonalData()->SetAge(30);
+    person->CharacterPersonalData()->SetGender(gender);
+    person->CharacterStatsData()->SetHealth(100);
     person->CharacterPersonalData()->SetFirstName(std::move(firstName));
     person->CharacterPersonalData()->SetLastName("Brandt");
     // Members live where the base is: in the warlord's city.
@@ -54,6 +57,49 @@ inline Ref<PMCEquipment> ArrangeEquipment(PrivateMilitaryCompany& company, Equip
                                         WayObtainedType::Purchased, condition, fuel);
     company.Equipments().push_back(item);
     return item;
+}
+
+inline Ref<PMCClient> ArrangeClient(PrivateMilitaryCompany& company, std::string name, FactionType faction)
+{
+    const auto client = New<PMCClient>(
+        std::move(name), "A steady client with work in hard places.",
+        "Icons/UniqueProfession/Warlord/Clients/Icon_Client_" + std::string(engine::NameOf(faction)), faction);
+    company.Clients().push_back(client);
+    return client;
+}
+
+// An offer on the board, of its kind's list and of the list of all offers.
+inline Ref<PMCMissionOrContract> ArrangeOffer(PrivateMilitaryCompany& company, PMCContractViewType kind,
+                                              std::string name, const Ref<PMCClient>& client, float risk,
+                                              PersonnelCounts personnel = {}, int years = 0)
+{
+    const auto offer = New<PMCMissionOrContract>(
+        std::move(name),
+        kind == PMCContractViewType::ActiveMission ? PMCActiveMissionType::HostageRescue : PMCActiveMissionType::None,
+        kind == PMCContractViewType::PassiveContract ? PMCPassiveContractType::Escort : PMCPassiveContractType::None,
+        kind == PMCContractViewType::LeaseContract ? PMCLeaseContractType::Security : PMCLeaseContractType::None, kind,
+        "Icons/Interactions/icon_interaction_warlord_missions_and_contracts",
+        "Keep the convoy moving through the pass and bring everyone home.", 120'000, 5, risk, client,
+        std::move(personnel), EquipmentCounts{}, New<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
+    company.AllAvailableMissionsAndContracts().push_back(offer);
+    (kind == PMCContractViewType::ActiveMission     ? company.ActiveMissionsAvailable()
+     : kind == PMCContractViewType::PassiveContract ? company.PassiveContractsAvailable()
+                                                    : company.LeaseContractsAvailable())
+        .push_back(offer);
+    return offer;
+}
+
+inline Ref<PMCRivalCompany> ArrangeRival(PrivateMilitaryCompany& company, std::string name, int reputation,
+                                         int strength)
+{
+    const auto rival = New<PMCRivalCompany>(std::move(name), "Nobody outlasts us",
+                                            "Icons/UniqueProfession/Warlord/PMCLogos/"
+                                            "pmc_logo_Chevron_04_Silver_tovrenna",
+                                            false);
+    rival->Reputation()->IncreaseReputationValue(reputation);
+    rival->Reputation()->IncreaseStrengthValue(strength);
+    company.RivalCompanies().push_back(rival);
+    return rival;
 }
 
 // The player's company, with the facilities named, and the player its warlord.

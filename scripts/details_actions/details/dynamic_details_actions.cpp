@@ -30,7 +30,14 @@ Describer DescriberOf(DetailsViewType type)
     case NPC: return DescribePerson;
     case PetNPC: return DescribePet;
     case SocialMedia: return DescribeSocialMedia;
-    // TODO(warlord): the base, market offers, facilities, clients, contracts, rivals and equipment.
+    case WarlordBase: return DescribeWarlordBase;
+    case WarlordMarket: return DescribeWarlordMarket;
+    case WarlordMarketBuildFacility: return DescribeWarlordMarketBuildFacility;
+    case WarlordClients: return DescribeWarlordClient;
+    case WarlordContracts: return DescribeWarlordContract;
+    case WarlordRivals: return DescribeWarlordRival;
+    case WarlordFacilities: return DescribeWarlordFacility;
+    case WarlordEquipment: return DescribeWarlordEquipment;
     default: return nullptr;
     }
 }

@@ -43,6 +43,26 @@ bool WarlordSteps::FacilityIsOperational(const PMCBase& base, FacilityType type)
     return facility && facility->IsOperational();
 }
 
+bool WarlordSteps::HasRequiredUnits(const PrivateMilitaryCompany& company, const PMCMissionOrContract& job)
+{
+    const auto members = company.AlivePersonnel();
+    for (const auto& [role, needed] : job.RequiredPersonnel()) {
+        const auto ready = std::ranges::count_if(members, [role](const Ref<PMCPersonnel>& member) {
+            return member->RoleType() == role && member->IsAvailable();
+        });
+        if (ready < needed)
+            return false;
+    }
+    const auto items = company.OperatingEquipments();
+    for (const auto& [type, needed] : job.RequiredEquipment()) {
+        const auto ready = std::ranges::count_if(
+            items, [type](const Ref<PMCEquipment>& item) { return item->Type() == type && item->IsAvailable(); });
+        if (ready < needed)
+            return false;
+    }
+    return true;
+}
+
 bool WarlordSteps::PassesFacilityGate(FacilityType type)
 {
     const auto company = Company();

@@ -19,6 +19,9 @@ public:
     static bool FacilityExists(const PMCBase& base, FacilityType type);
     static bool FacilityIsOperational(const PMCBase& base, FacilityType type);
 
+    // Whether the company's available living members and working equipment cover what the job asks for.
+    static bool HasRequiredUnits(const PrivateMilitaryCompany& company, const PMCMissionOrContract& job);
+
     // False, with "Facility Required" or "Facility Is Not Operational" shown, when the base lacks a working facility.
     static bool PassesFacilityGate(FacilityType type);
 

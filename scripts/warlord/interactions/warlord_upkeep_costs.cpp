@@ -37,6 +37,23 @@ std::pair<int, int> WarlordUpkeepCosts::RepairCostRange(FacilityType type)
     return {200000, 210000};
 }
 
+int WarlordUpkeepCosts::RequiredReputation(EquipmentType type)
+{
+    switch (type) {
+    case EquipmentType::SUV:
+    case EquipmentType::TruckPickupWithGun:
+    case EquipmentType::HelicopterTransport: return 0;
+    case EquipmentType::LightArmoredHammerSUV: return 5;
+    case EquipmentType::APCHeavy: return 10;
+    case EquipmentType::HeavyDrone: return 15;
+    case EquipmentType::TankRussian: return 25;
+    case EquipmentType::TankUSA: return 30;
+    case EquipmentType::HelicopterAttackSmall: return 40;
+    case EquipmentType::NukeBomb: return 70;
+    }
+    return 1;
+}
+
 WarlordUpkeepCosts::TrainingTier WarlordUpkeepCosts::TrainingTierOf(int skill)
 {
     if (skill < 80)

@@ -14,6 +14,9 @@ public:
     static std::pair<int, int> RepairCostRange(EquipmentType type);
     static std::pair<int, int> RepairCostRange(FacilityType type);
 
+    // The reputation a company needs before the market sells it an item of the type.
+    static int RequiredReputation(EquipmentType type);
+
     // Both ranges include their ends.
     struct TrainingTier {
         int priceFrom, priceTo, gainFrom, gainTo;

@@ -80,8 +80,8 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
     case ProfessionType::Regular: sheet.actions = Menus::GetInteractions_FullTimeWork(); break;
     case ProfessionType::Warlord:
         sheet.actions = Menus::GetInteractions_ProfessionWarlord();
-        // TODO(warlord): the company's titles, lines and rings; grey and refuse Clients and Missions when there are
-        // none.
+        DescribeWarlordProfession(sheet);
+        // TODO(warlord): WarlordSystem's availability checks grey Clients and Missions when there are none.
         break;
     case ProfessionType::Actor:
         sheet.actions = Menus::GetInteractions_ProfessionActor();

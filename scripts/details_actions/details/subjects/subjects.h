@@ -24,6 +24,17 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
 std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model);
 std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model);
 
+// The objects of the player's military company, and the company as the warlord's job.
+std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel& model);
+std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model);
+void DescribeWarlordProfession(DetailsSheet& sheet);
+
 // Turns a person's sheet into that of a member or a captive of the player's military company.
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
 

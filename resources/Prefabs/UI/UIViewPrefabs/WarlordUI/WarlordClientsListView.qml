@@ -1,0 +1,13 @@
+import Kit
+
+Screen {
+    title: "Clients"
+
+    List {
+        objectName: "Items"
+        emptyText: "No client has hired the company yet."
+        spacing: Theme.gap
+
+        WarlordListRow {}
+    }
+}

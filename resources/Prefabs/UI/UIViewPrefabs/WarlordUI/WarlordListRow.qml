@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// A row of a company list: the heading of its section when it is the first of it, and the cell with its facts,
+// a marker and a ring at its end.
+ColumnLayout {
+    id: entry
+
+    property string facts
+    property string marker
+    property color markerTint: Theme.bad
+    property bool dot: false
+    property color dotTint: Theme.good
+
+    spacing: Theme.gap
+
+    SectionHeader { objectName: "Heading"; Layout.fillWidth: true; visible: text !== "" }
+    ListRow {
+        objectName: "Cell"
+        below: [
+            Label { Layout.fillWidth: true; visible: text !== ""; text: entry.facts; size: Theme.small; muted: true },
+            RowLayout {
+                spacing: Theme.gap
+                visible: entry.marker !== "" || entry.dot
+
+                Badge { visible: entry.dot; tint: entry.dotTint }
+                Badge { visible: entry.marker !== ""; text: entry.marker; tint: entry.markerTint }
+            }
+        ]
+
+        Ring { objectName: "Ring"; size: 48; Layout.fillWidth: false; Layout.preferredWidth: 72 }
+    }
+}

@@ -1,0 +1,309 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/warlord/interactions/warlord_upkeep_costs.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <cmath>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Menus = InteractionsStructureDataService;
+using Service = InteractionsService;
+using enum InteractionType;
+
+Ref<PrivateMilitaryCompany> Company()
+{
+    return CurrentLife()->UniqueProfessionWarlordData();
+}
+
+// The first of the list whose UID the model's holds.
+template <class Thing>
+Ref<Thing> FindByUID(const std::vector<Ref<Thing>>& list, const DynamicDetailsActionsModel& model)
+{
+    return engine::FindFirst(list,
+                             [&](const Ref<Thing>& thing) { return engine::Contains(model.UIDInUse, thing->UID()); });
+}
+
+// The taps of a company object go to its dispatcher with the object's UID.
+std::function<void(InteractionType)> WithUID(void (*dispatch)(InteractionType, const std::string&), std::string uid)
+{
+    return [dispatch, uid](InteractionType type) { dispatch(type, uid); };
+}
+
+// "Soldier (2), Heavy Gunner (1)", or "None".
+template <class Counts>
+std::string RequirementText(const Counts& counts)
+{
+    std::string text;
+    for (const auto& [key, count] : counts)
+        text += " " + SpacedName(key) + " (" + std::to_string(count) + "),";
+    text = engine::Trim(text);
+    while (!text.empty() && text.back() == ',')
+        text.pop_back();
+    return text.empty() ? "None" : text;
+}
+
+std::string KindOf(const PMCMissionOrContract& contract)
+{
+    switch (contract.ContractViewType()) {
+    case PMCContractViewType::ActiveMission: return SpacedName(contract.ActiveMissionType());
+    case PMCContractViewType::PassiveContract: return SpacedName(contract.PassiveContractType());
+    case PMCContractViewType::LeaseContract: return SpacedName(contract.LeaseContractType());
+    }
+    return {};
+}
+
+std::string Whole(double value)
+{
+    return std::to_string(static_cast<int64_t>(std::ceil(value)));
+}
+
+std::string Cash(int64_t amount)
+{
+    return engine::FormatMoney(CurrentLife()->Currency(), amount);
+}
+
+} // namespace
+
+std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel&)
+{
+    const auto company = Company();
+    DetailsSheet sheet{.mainTitle = "Base HQ",
+                       .icon = "Icons/Interactions/icon_interaction_warlord_base",
+                       .actions = Menus::GetInteractions_Warlord_BaseHQ(),
+                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
+    if (!company)
+        return sheet;
+    const PMCBase& base = *company->Base();
+    sheet.title = company->Name();
+    sheet.lines = {{"Location:", base.Location()}, {"Facilities:", std::to_string(base.Facilities().size())}};
+    sheet.rings = {{"Base Condition", base.Facilities().empty() ? 0 : base.OverallBaseCondition()}};
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
+    if (!offer)
+        return std::nullopt;
+    engine::Log("UID: " + model.UIDInUse);
+    return DetailsSheet{
+        .mainTitle = "Equipment For Sale",
+        .title = offer->Name(),
+        .icon = offer->IconPath(),
+        .lines = {{"Type:", SpacedName(offer->CategoryType())},
+                  {"Description:", offer->Description()},
+                  {"Power:", std::to_string(offer->Power()) + "%"},
+                  {"Reputation Required:", std::to_string(WarlordUpkeepCosts::RequiredReputation(offer->Type())) + "%"},
+                  {"Price:", Cash(offer->Value())}},
+        .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
+                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, offer->UID()},
+        .actions = Menus::GetInteractions_Warlord_Market(),
+        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
+        // TODO(warlord): WarlordSystem's availability checks grey "Purchase" when the company cannot buy.
+    };
+}
+
+std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto offer = company ? FindByUID(company->Base()->FacilitiesToBuild(), model) : nullptr;
+    if (!offer)
+        return std::nullopt;
+    return DetailsSheet{.mainTitle = "Facility To Build",
+                        .title = offer->Name(),
+                        .icon = offer->ImagePath(),
+                        .lines = {{"Type:", SpacedName(offer->Type())},
+                                  {"Description:", offer->Description()},
+                                  {"Specifications:", offer->Specifications()}},
+                        .rings = {{"Condition", static_cast<double>(offer->Condition())}},
+                        .actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
+                        .execute =
+                            WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
+}
+
+std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto client = company ? FindByUID(company->Clients(), model) : nullptr;
+    if (!client)
+        return std::nullopt;
+    return DetailsSheet{.mainTitle = "Client",
+                        .title = client->Name(),
+                        .icon = client->ImagePath(),
+                        .lines = {{"Description:", client->Description()}, {"Faction:", SpacedName(client->Faction())}},
+                        .rings = {{"Trust", client->TrustLevel()}},
+                        .actions = Menus::GetInteractions_Warlord_Client(),
+                        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
+}
+
+// A lease in progress is found too, also when nothing else is on offer, so that it can be looked at and recalled.
+std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    if (!company)
+        return std::nullopt;
+    auto contract = FindByUID(company->AllAvailableMissionsAndContracts(), model);
+    if (!contract)
+        contract = FindByUID(company->LeaseContractsInProgress(), model);
+    if (!contract)
+        return std::nullopt;
+    const bool isLease = contract->ContractViewType() == PMCContractViewType::LeaseContract;
+    const auto& client = contract->Client();
+    DetailsSheet sheet{
+        .mainTitle = "Contract",
+        .title = contract->Name(),
+        .icon = contract->ImagePath(),
+        .lines = {{"Type:", KindOf(*contract)},
+                  {"Briefing:", contract->Description()},
+                  {"Client:", client ? client->Name() + " (" + SpacedName(client->Faction()) + ")" : ""},
+                  {"Status:", SpacedName(contract->Status())},
+                  {"Personnel Req:", RequirementText(contract->RequiredPersonnel())},
+                  {"Equipment Req:", RequirementText(contract->RequiredEquipment())},
+                  {"Risk:", engine::FormatNumber(contract->RiskLevel()) + "%"},
+                  {"Reputation:", "+" + std::to_string(contract->ReputationValue()) + "%"},
+                  {isLease ? "Yearly Income:" : "Reward:", Cash(contract->RewardValue())}},
+        .rings = {{"Risk Level", contract->RiskLevel(), true}},
+        .actions = Menus::GetInteractions_Warlord_Contract(),
+        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse),
+    };
+    if (isLease)
+        sheet.lines.push_back({"Years:", std::to_string(contract->YearsDurationTotal())});
+    if (isLease && contract->Status() == PMCContractStatus::InProgress) {
+        std::erase_if(sheet.actions, [](const InteractionsStructureData& entry) { return entry.Title() == "Execute"; });
+        sheet.actions.push_back({"Status", UniqueProfession_Warlord_Contract_Status, 18,
+                                 "Icons/Interactions/icon_interaction_warlord_contract_status_report"});
+        sheet.actions.push_back({"Cancel & Recall", UniqueProfession_Warlord_Contract_CancelAndRecall, 18,
+                                 "Icons/Interactions/icon_interaction_warlord_cancel_lease"});
+    }
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
+    if (!rival)
+        return std::nullopt;
+    const bool known = rival->HasIntelBeenRevealed();
+    const auto intel = [known](std::string value) { return known ? value : std::string("Unknown"); };
+    const auto& best = rival->Clients();
+    return DetailsSheet{
+        .mainTitle = "Rival",
+        .title = rival->Name(),
+        .icon = rival->LogoImagePath(),
+        .lines = {{"PMC Motto:", rival->MottoSlogan()},
+                  {"Base Location:", intel(rival->Base()->Location())},
+                  {"Base Facilities:", intel(std::to_string(rival->Base()->Facilities().size()))},
+                  {"Years Active:", intel(std::to_string(rival->YearsActive()))},
+                  {"Personnel Count:", intel(std::to_string(rival->Personnel().size()))},
+                  {"Equipment Count:", intel(std::to_string(rival->Equipments().size()))},
+                  {"Contracts Done:", intel(std::to_string(rival->FinishedContractsNum()))},
+                  {"Personnel Morale:",
+                   rival->Personnel().empty() ? "Unknown" : intel(Whole(rival->OverallMorale()) + "%")},
+                  {"Best Client:", best.empty() ? "Unknown"
+                                                : intel(best.front()->Name() + " (" +
+                                                        std::string(engine::NameOf(best.front()->Faction())) + ")")},
+                  {"PMC Rank:", rival->Reputation()->Rank()},
+                  {"Status:", std::string(engine::NameOf(rival->Status()))}},
+        .rings = {{"Reputation", static_cast<double>(rival->Reputation()->ReputationValue())},
+                  {"Strength", static_cast<double>(rival->Reputation()->StrengthValue())}},
+        .actions = Menus::GetInteractions_Warlord_Rival(),
+        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
+        // TODO(warlord): WarlordSystem's availability checks grey the intelligence, capture and seizure actions.
+    };
+}
+
+std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
+    if (!facility)
+        return std::nullopt;
+    engine::Log("facilities[i].ImagePath: " + facility->ImagePath());
+    DetailsSheet sheet{.mainTitle = "Facility",
+                       .title = facility->Name(),
+                       .icon = facility->ImagePath(),
+                       .lines = {{"Type:", SpacedName(facility->Type())},
+                                 {"Description:", facility->Description()},
+                                 {"Specifications:", facility->Specifications()}},
+                       .rings = {{"Condition", static_cast<double>(facility->Condition())}},
+                       .actions = Menus::GetInteractions_Warlord_Facility(),
+                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
+    if (facility->Type() == FacilityType::CaptiveJail)
+        sheet.actions.push_back({"Captured Hostages", UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
+                                 "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
+    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model)
+{
+    const auto company = Company();
+    const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
+    if (!item)
+        return std::nullopt;
+    engine::Log("equipments[i].Condition: " + std::to_string(item->Condition()));
+    engine::Log("equipments[i].Fuel: " + std::to_string(item->Fuel()));
+    DetailsSheet sheet{
+        .mainTitle = "Equipment",
+        .title = item->Name(),
+        .icon = item->IconPath(),
+        .lines = {{"Type:", SpacedName(item->CategoryType())},
+                  {"Description:", item->Description()},
+                  {"Value:", Cash(item->Value())},
+                  {"Way Obtained:", SpacedName(item->ObtainedType())},
+                  {"Power:", std::to_string(item->Power()) + "%"}},
+        .rings = {{"Condition", static_cast<double>(item->Condition())}, {"Fuel", static_cast<double>(item->Fuel())}},
+        .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
+                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, item->UID()},
+        .actions = Menus::GetInteractions_Warlord_Equipment(),
+        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
+        // TODO(warlord): WarlordSystem's availability checks grey "Repair" and "Refuel".
+    };
+    if (item->Type() == EquipmentType::NukeBomb)
+        sheet.actions.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
+                                 "Icons/Interactions/icon_interaction_warlord_use_nuke"});
+    return sheet;
+}
+
+// The company as the warlord's job: twelve lines of its state, its logo, and its reputation and strength.
+void DescribeWarlordProfession(DetailsSheet& sheet)
+{
+    const auto company = Company();
+    sheet.mainTitle = "Warlord";
+    if (!company)
+        return;
+    const auto alive = company->AlivePersonnel();
+    int64_t yearly = 0;
+    for (const auto& lease : company->LeaseContractsInProgress())
+        if (lease->Status() == PMCContractStatus::InProgress)
+            yearly += lease->RewardValue();
+    int64_t salaries = 0;
+    for (const auto& member : alive)
+        salaries += member->Salary();
+    const PMCFinances& finances = *company->Finances();
+    sheet.title = company->Name() + " (PMC)";
+    sheet.icon = company->LogoImagePath();
+    sheet.backdrop.reset();
+    sheet.lines = {{"PMC Motto:", company->MottoSlogan()},
+                   {"Base Location:", company->Base()->Location()},
+                   {"Years Active:", std::to_string(company->YearsActive())},
+                   {"Personnel Count:", std::to_string(alive.size())},
+                   {"Equipment Count:", std::to_string(company->OperatingEquipments().size())},
+                   {"Contracts Done:", std::to_string(company->FinishedContracts().size())},
+                   {"Total Income:", MoneyText(finances.TotalIncome())},
+                   {"Yearly Income:", Cash(yearly)},
+                   {"Personnel Salaries:", Cash(salaries)},
+                   {"Bank Account:", Cash(finances.BankAccountBusiness())},
+                   {"Personnel Morale:", alive.empty() ? "0%" : Whole(company->OverallMorale()) + "%"},
+                   {"PMC Rank:", company->Reputation()->Rank()}};
+    sheet.rings = {{"Reputation", static_cast<double>(company->Reputation()->ReputationValue())},
+                   {"Strength", static_cast<double>(company->Reputation()->StrengthValue())}};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,174 @@
+#include "scripts/warlord/screens/warlord_company_lists.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+template <engine::NamedEnum E>
+std::string Spaced(E value)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
+}
+
+using Details = DynamicDetailsActionsController;
+
+} // namespace
+
+void WarlordBaseFacilitiesListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordBaseFacilitiesListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordBaseFacilitiesListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (!company)
+        return;
+    const auto& facilities = company->Base()->Facilities();
+    std::vector<WarlordRow> rows;
+    for (int index = 0; index < engine::Count(facilities); ++index) {
+        const auto& facility = facilities[index];
+        if (index > 0)
+            engine::Log("_facilities[i].Description: " + facility->Description());
+        rows.push_back({.title = facility->Name(),
+                        .subtitle = std::string("Operational: ") + (facility->IsOperational() ? "Yes" : "No"),
+                        .icon = facility->ImagePath(),
+                        .facts = facility->Specifications(),
+                        .ring = facility->Condition(),
+                        .ringCaption = "Condition",
+                        .onTap = [index, uid = facility->UID()] {
+                            Details(DetailsViewType::WarlordFacilities, "", index, uid).SetupControllerAndSpawnView();
+                        }});
+    }
+    ShowRows(std::move(rows));
+    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu(),
+                 .hasItems = !facilities.empty(),
+                 .emptyTitle = "No Facilities",
+                 .emptyText = "You have no facilities.",
+                 .isGrey =
+                     [company](int index) {
+                         return index == 0 &&
+                                !WarlordSteps::FacilityIsOperational(*company->Base(), FacilityType::RepairBay);
+                     },
+                 .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
+    RecordForReturn([] { WarlordBaseFacilitiesListController().SetupControllerAndSpawnView(); });
+}
+
+void WarlordClientsListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordClientsListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordClientsListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (!company)
+        return;
+    const auto& clients = company->Clients();
+    std::vector<WarlordRow> rows;
+    for (int index = 0; index < engine::Count(clients); ++index) {
+        const auto& client = clients[index];
+        rows.push_back({.title = client->Name(),
+                        .subtitle = Spaced(client->Faction()),
+                        .icon = client->ImagePath(),
+                        .facts = client->Description(),
+                        .ring = client->TrustLevel(),
+                        .ringCaption = "Trust",
+                        .onTap = [index, uid = client->UID()] {
+                            Details(DetailsViewType::WarlordClients, "", index, uid).SetupControllerAndSpawnView();
+                        }});
+    }
+    ShowRows(std::move(rows));
+    RecordForReturn([] { WarlordClientsListController().SetupControllerAndSpawnView(); });
+}
+
+void WarlordFinishedClientsContractsListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordFinishedClientsContractsListView>(Model.ViewPrefabPath, true, Model);
+}
+
+void WarlordFinishedClientsContractsListView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(false); });
+    Find("Share").OnTap(ShareScreen);
+    const auto company = Company();
+    if (!company)
+        return;
+    const auto client = engine::FindFirst(
+        company->Clients(), [&](const Ref<PMCClient>& one) { return engine::Contains(one->UID(), model.ClientUID); });
+    if (!client)
+        return;
+    Root().Set("subtitle", client->Name());
+    std::vector<WarlordRow> rows;
+    using namespace SharedConstants::Colors;
+    for (const auto& contract : client->Contracts()) {
+        const PMCContractStatus status = contract->Status();
+        const bool completed = status == PMCContractStatus::Completed;
+        const bool failed = status == PMCContractStatus::Failed;
+        const std::string sign = completed ? "+" : failed ? "-" : "";
+        WarlordRow row{.title = contract->Name(),
+                       .subtitle = Spaced(contract->ActiveMissionType()),
+                       .detail = completed ? Money(contract->RewardValue()) : "None",
+                       .icon = contract->ImagePath(),
+                       .facts = "Reputation: " + sign + std::to_string(contract->ReputationValue()) + "%\n" +
+                                contract->Description(),
+                       .marker = std::string(engine::NameOf(status))};
+        if (completed)
+            row.markerTint = AppColorGreen;
+        else if (!failed)
+            row.markerTint = AppColorLightgray;
+        rows.push_back(std::move(row));
+    }
+    ShowRows(std::move(rows));
+}
+
+void WarlordRivalPMCsListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordRivalPMCsListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordRivalPMCsListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (!company)
+        return;
+    const auto& rivals = company->RivalCompanies();
+    std::vector<WarlordRow> rows;
+    for (int index = 0; index < engine::Count(rivals); ++index) {
+        const auto& rival = rivals[index];
+        WarlordRow row{.title = rival->Name(), .icon = rival->LogoImagePath()};
+        if (rival->Status() == RivalStatus::Eliminated) {
+            row.marker = "ELIMINATED (" + rival->EliminationReason() + ")";
+            row.markerTint = SharedConstants::Colors::AppColorLightgray;
+            row.muted = true;
+        } else {
+            row.subtitle = rival->MottoSlogan();
+            row.facts = "Reputation: " + std::to_string(rival->Reputation()->ReputationValue()) + "%";
+            row.ring = rival->Reputation()->StrengthValue();
+            row.ringCaption = "Strength";
+            row.onTap = [index, uid = rival->UID()] {
+                Details(DetailsViewType::WarlordRivals, "", index, uid).SetupControllerAndSpawnView();
+            };
+        }
+        rows.push_back(std::move(row));
+    }
+    ShowRows(std::move(rows));
+    RecordForReturn([] { WarlordRivalPMCsListController().SetupControllerAndSpawnView(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scripts/warlord/screens/warlord_list_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct WarlordWeaponsAndEquipmentListModel {
+    static constexpr const char* ViewPrefabPath =
+        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordWeaponsAndEquipmentListView";
+};
+
+class WarlordWeaponsAndEquipmentListController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    WarlordWeaponsAndEquipmentListModel Model;
+};
+
+// The company's equipment by category, the broken last, above the market and the two group treatments.
+class WarlordWeaponsAndEquipmentListView : public WarlordListView {
+private:
+    void Awake() override;
+};
+
+struct WarlordMarketListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMarketListView";
+
+    enum class MarketViewType { Equipment, Facility };
+    MarketViewType ViewType = MarketViewType::Equipment;
+};
+
+class WarlordMarketListController {
+public:
+    explicit WarlordMarketListController(WarlordMarketListModel::MarketViewType type) : Model{.ViewType = type} {}
+
+    void SetupControllerAndSpawnView() const;
+
+    WarlordMarketListModel Model;
+};
+
+// This year's equipment offers by market, or the facilities the base can build, under the company's account.
+class WarlordMarketListView : public WarlordListView {
+public:
+    explicit WarlordMarketListView(WarlordMarketListModel model) : model(model) {}
+
+private:
+    void Awake() override;
+    std::vector<WarlordRow> EquipmentRows(const PrivateMilitaryCompany& company) const;
+    std::vector<WarlordRow> FacilityRows(const PrivateMilitaryCompany& company) const;
+
+    WarlordMarketListModel model;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

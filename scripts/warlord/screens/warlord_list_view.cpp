@@ -1,0 +1,124 @@
+#include "scripts/warlord/screens/warlord_list_view.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+engine::Color RingColour(double value, RingBands bands)
+{
+    using namespace SharedConstants::Colors;
+    if (bands == RingBands::Risk)
+        return value >= 90 ? AppColorRed : value >= 50 ? AppColorOrange : AppColorGreen;
+    return value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed;
+}
+
+Ref<PrivateMilitaryCompany> WarlordListView::Company()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    return life ? life->UniqueProfessionWarlordData() : nullptr;
+}
+
+std::string WarlordListView::Money(int64_t amount)
+{
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
+}
+
+void WarlordListView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap(ShareScreen);
+}
+
+void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
+{
+    rows = std::move(shown);
+    Find("Items").SetRows(engine::Count(rows), [this](Widget entry, int index) {
+        const WarlordRow& row = rows.at(index);
+        entry.Find("Heading").SetText(row.heading);
+        entry.Set("facts", row.facts).Set("marker", row.marker);
+        if (row.markerTint)
+            entry.Set("markerTint", *row.markerTint);
+        entry.Set("dot", row.dot.has_value());
+        if (row.dot)
+            entry.Set("dotTint", *row.dot);
+        const Widget cell = entry.Find("Cell");
+        cell.SetText(row.title)
+            .Set("subtitle", row.subtitle)
+            .Set("detail", row.detail)
+            .Set("round", row.round)
+            .Set("muted", row.muted)
+            .SetImage(row.icon);
+        if (row.portraitOf)
+            ShowPortrait(row.portraitOf, cell);
+        const Widget ring = cell.Find("Ring");
+        ring.SetVisible(row.ring.has_value()).Set("caption", row.ringCaption);
+        if (row.ring) {
+            // A value outside 0 to 100 is shown as it is, in the colour the ring had.
+            if (*row.ring >= 0 && *row.ring <= 100)
+                ring.SetColor(RingColour(*row.ring, row.bands));
+            Rings().SetTarget(ring, *row.ring / 100);
+        }
+        if (row.onTap)
+            cell.OnTap([tap = row.onTap] {
+                Tapped();
+                tap();
+            });
+        else
+            cell.OnTap(nullptr);
+    });
+}
+
+void WarlordListView::ShowActions(ActionRow actions)
+{
+    actionRow = std::move(actions);
+    Find("Actions").SetRows(engine::Count(actionRow.entries), [this](Widget tile, int index) {
+        const auto& entry = actionRow.entries.at(index);
+        const bool grey = actionRow.isGrey && actionRow.isGrey(index);
+        tile.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .Set("muted", grey)
+            .OnTap([this, index, type = entry.InteractionType()] {
+                Tapped();
+                if (index == 0 || actionRow.hasItems)
+                    actionRow.dispatch(type);
+                else
+                    SupportPopup::LoadAndShowSupportPopupInfo(actionRow.emptyTitle, actionRow.emptyText);
+            });
+    });
+}
+
+void WarlordListView::RecordForReturn(Action reopen)
+{
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), std::move(reopen)});
+}
+
+void WarlordListView::CloseBtnClicked(bool clearsHistory)
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    if (clearsHistory)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyViewWithDelay();
+}
+
+void WarlordListView::Tapped()
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "scripts/interactions/model/interactions_structure_data.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <functional>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// How a ring's value from 0 to 100 is coloured: most rings are good when high, a risk is bad when high.
+enum class RingBands { HigherIsBetter, Risk };
+
+engine::Color RingColour(double value, RingBands bands = RingBands::HigherIsBetter);
+
+// One row of a company list. A row that starts a section carries its heading.
+struct WarlordRow {
+    std::string heading;
+    std::string title;
+    std::string subtitle;
+    std::string detail;
+    std::string icon;
+    bool round = false;
+
+    // A person's portrait takes the place of the icon.
+    Ref<TovrennaCharacter> portraitOf;
+
+    // Small lines under the title, and a pill such as "Not Available" or "BUILT".
+    std::string facts;
+    std::string marker;
+    std::optional<engine::Color> markerTint;
+    std::optional<engine::Color> dot;
+
+    // A value from 0 to 100, or none.
+    std::optional<double> ring;
+    std::string ringCaption;
+    RingBands bands = RingBands::HigherIsBetter;
+
+    // A muted row is greyed; without a tap it does nothing.
+    bool muted = false;
+    Action onTap;
+};
+
+// Lays rows out under their section headings, "Heavy Gunner (3)", in the order of the sections given.
+template <class Item, class Key>
+std::vector<WarlordRow> Sectioned(const std::vector<Item>& items, const std::vector<Key>& sections,
+                                  const std::function<Key(const Item&)>& keyOf,
+                                  const std::function<std::string(const Key&, int)>& headingOf,
+                                  const std::function<WarlordRow(const Item&, int)>& rowOf)
+{
+    std::vector<WarlordRow> rows;
+    for (const Key& section : sections) {
+        int count = 0;
+        for (const Item& item : items)
+            count += keyOf(item) == section ? 1 : 0;
+        int position = 0;
+        for (const Item& item : items)
+            if (keyOf(item) == section) {
+                WarlordRow row = rowOf(item, position++);
+                if (position == 1)
+                    row.heading = headingOf(section, count);
+                rows.push_back(std::move(row));
+            }
+    }
+    return rows;
+}
+
+// What the company's list screens share: they read the company once as they start, lay out their rows and an
+// optional row of actions, record themselves for the Return button, and close or share as every screen does.
+class WarlordListView : public BaseView {
+protected:
+    // The player's company, or null.
+    static Ref<PrivateMilitaryCompany> Company();
+
+    // "$1,250" in the player's currency.
+    static std::string Money(int64_t amount);
+
+    void Awake() override;
+
+    // Fills the list "Items". Rebuilding it later is the same call.
+    void ShowRows(std::vector<WarlordRow> rows);
+
+    // The row "Actions": each entry goes to the dispatcher, except that an entry after the first, while the screen
+    // lists nothing, answers with the screen's own notice. A greyed entry still runs.
+    struct ActionRow {
+        MenuEntries entries;
+        bool hasItems = false;
+        std::string emptyTitle;
+        std::string emptyText;
+        std::function<bool(int index)> isGrey;
+        std::function<void(InteractionType)> dispatch;
+    };
+    void ShowActions(ActionRow actions);
+
+    // Called once the screen is filled; a screen that the Return button brings back gives how.
+    void RecordForReturn(Action reopen);
+
+    // The close button also empties the Return button's history; a screen that is not recorded keeps it.
+    void CloseBtnClicked(bool clearsHistory = true);
+
+    // The tap on a cell: a sound, then the details of the thing.
+    static void Tapped();
+
+    const std::vector<WarlordRow>& Rows() const { return rows; }
+
+private:
+    std::vector<WarlordRow> rows;
+    ActionRow actionRow;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

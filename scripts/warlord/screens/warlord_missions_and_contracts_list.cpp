@@ -1,0 +1,188 @@
+#include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+template <engine::NamedEnum E>
+std::string Spaced(E value)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
+}
+
+struct Group {
+    FactionType faction;
+    const char* title;
+};
+
+constexpr Group Groups[] = {{FactionType::Government, "Government"},
+                            {FactionType::Corporation, "Corporation"},
+                            {FactionType::PrivateIndividual, "Private Individual"},
+                            {FactionType::RebelGroup, "Rebel Groups"},
+                            {FactionType::NGO, "NGOs"}};
+
+bool IsOf(const PMCMissionOrContract& offer, FactionType faction)
+{
+    return offer.Client() && offer.Client()->Faction() == faction;
+}
+
+std::vector<Ref<PMCMissionOrContract>> ByRisk(std::vector<Ref<PMCMissionOrContract>> offers)
+{
+    std::ranges::stable_sort(offers, {}, &PMCMissionOrContract::RiskLevel);
+    return offers;
+}
+
+std::string KindOf(const PMCMissionOrContract& offer)
+{
+    switch (offer.ContractViewType()) {
+    case PMCContractViewType::ActiveMission: return Spaced(offer.ActiveMissionType());
+    case PMCContractViewType::PassiveContract: return Spaced(offer.PassiveContractType());
+    case PMCContractViewType::LeaseContract: return Spaced(offer.LeaseContractType());
+    }
+    return {};
+}
+
+// Each offer of the board is checked against the units the company has now.
+void CheckRequirements(const PrivateMilitaryCompany& company, const std::vector<Ref<PMCMissionOrContract>>& offers)
+{
+    for (const auto& offer : offers)
+        offer->SetStatus(WarlordSteps::HasRequiredUnits(company, *offer) ? PMCContractStatus::Active
+                                                                         : PMCContractStatus::RequirementsNotMet);
+}
+
+} // namespace
+
+void WarlordMissionsAndContractsListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordMissionsAndContractsListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordMissionsAndContractsListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (company) {
+        InitData(*company);
+        engine::Log("ActiveMissionsAvailable.Count: " + std::to_string(company->ActiveMissionsAvailable().size()));
+        engine::Log("PassiveContractsAvailable.Count: " + std::to_string(company->PassiveContractsAvailable().size()));
+        engine::Log("LeaseContractsAvailable.Count: " + std::to_string(company->LeaseContractsAvailable().size()));
+    }
+    Find("ActiveMissions").SetVisible(!active.empty()).OnTap([this] { SetupTopSwitch(TopSwitchType::ActiveMission); });
+    Find("PassiveContracts").SetVisible(!passive.empty()).OnTap([this] {
+        SetupTopSwitch(TopSwitchType::PassiveContract);
+    });
+    Find("LeaseContracts").SetVisible(!leases.empty() || !leasesInProgress.empty()).OnTap([this] {
+        SetupTopSwitch(TopSwitchType::LeaseContract);
+    });
+    if (!active.empty())
+        SetupTopSwitch(TopSwitchType::ActiveMission);
+    else if (!passive.empty())
+        SetupTopSwitch(TopSwitchType::PassiveContract);
+    else if (!leases.empty() || !leasesInProgress.empty())
+        SetupTopSwitch(TopSwitchType::LeaseContract);
+    RecordForReturn([] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); });
+}
+
+void WarlordMissionsAndContractsListView::InitData(PrivateMilitaryCompany& company)
+{
+    CheckRequirements(company, company.ActiveMissionsAvailable());
+    CheckRequirements(company, company.PassiveContractsAvailable());
+    CheckRequirements(company, company.LeaseContractsAvailable());
+    active = ByRisk(company.ActiveMissionsAvailable());
+    passive = ByRisk(company.PassiveContractsAvailable());
+    for (const auto& lease : company.LeaseContractsAvailable())
+        if (lease->Status() != PMCContractStatus::InProgress)
+            leases.push_back(lease);
+    leases = ByRisk(leases);
+    for (const auto& lease : company.LeaseContractsInProgress())
+        if (lease->Status() == PMCContractStatus::InProgress)
+            leasesInProgress.push_back(lease);
+    leasesInProgress = ByRisk(leasesInProgress);
+    for (const auto* list :
+         {&company.ActiveMissionsAvailable(), &company.PassiveContractsAvailable(), &company.LeaseContractsAvailable()})
+        for (const auto& offer : *list)
+            engine::Log("Status: " + std::string(engine::NameOf(offer->Status())) + ", Contract: " + offer->Name());
+}
+
+void WarlordMissionsAndContractsListView::SetupTopSwitch(TopSwitchType type)
+{
+    static constexpr const char* descriptions[] = {"Player-controlled with real-time decisions.",
+                                                   "Automated with key decision points.",
+                                                   "Automated with yearly updates and income."};
+    selected = type;
+    Find("CategoryDescription").SetText(descriptions[static_cast<int>(type)]);
+    Find("ActiveMissions").SetSelected(type == TopSwitchType::ActiveMission);
+    Find("PassiveContracts").SetSelected(type == TopSwitchType::PassiveContract);
+    Find("LeaseContracts").SetSelected(type == TopSwitchType::LeaseContract);
+    ShowRows(RowsOf(type));
+}
+
+std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchType type) const
+{
+    using namespace SharedConstants::Colors;
+    const Offers& offers = type == TopSwitchType::ActiveMission     ? active
+                           : type == TopSwitchType::PassiveContract ? passive
+                                                                    : leases;
+    const bool isLease = type == TopSwitchType::LeaseContract;
+    const auto rowOf = [&](const Ref<PMCMissionOrContract>& offer, int index, bool running) {
+        WarlordRow row{.title = offer->Name(),
+                       .subtitle = KindOf(*offer) + (offer->Client() ? " · " + offer->Client()->Name() : ""),
+                       .detail = Money(offer->RewardValue()),
+                       .icon = offer->ImagePath(),
+                       .facts = "Reputation: +" + std::to_string(offer->ReputationValue()) + "%" +
+                                (isLease ? "   Years: " + std::to_string(offer->YearsDurationTotal()) : "") + "\n" +
+                                offer->Description(),
+                       .bands = RingBands::Risk,
+                       .onTap = [index, uid = offer->UID()] { CellClicked(index, uid); }};
+        if (running) {
+            row.marker = "Years " + std::to_string(offer->CurrentYearDuration()) + "/" +
+                         std::to_string(offer->YearsDurationTotal());
+            row.markerTint = ColorGold;
+            row.muted = true;
+        } else {
+            row.ring = offer->RiskLevel();
+            row.ringCaption = "Risk";
+            row.dot = offer->Status() == PMCContractStatus::Active ? engine::Color{0, 0.75f, 0}
+                                                                   : engine::Color{0.9f, 0.1f, 0.1f};
+        }
+        return row;
+    };
+
+    std::vector<WarlordRow> rows;
+    if (isLease)
+        for (int index = 0; index < engine::Count(leasesInProgress); ++index) {
+            rows.push_back(rowOf(leasesInProgress[index], index, true));
+            if (index == 0)
+                rows.back().heading = "In Progress";
+        }
+    for (const Group& group : Groups) {
+        int index = 0;
+        for (const auto& offer : offers)
+            if (IsOf(*offer, group.faction)) {
+                rows.push_back(rowOf(offer, index, false));
+                if (index++ == 0)
+                    rows.back().heading = group.title;
+            }
+    }
+    return rows;
+}
+
+void WarlordMissionsAndContractsListView::CellClicked(int index, const std::string& uid)
+{
+    // TODO(warlord): WarlordFTUE::CleanupTutorialModeHighlight lets the guided start go on past a hostage rescue.
+    if (!WarlordSteps::PassesFacilityGate(FacilityType::CommandCenter))
+        return;
+    DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, uid).SetupControllerAndSpawnView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,118 @@
+#include "scripts/warlord/screens/warlord_personnel_list.h"
+
+#include "engine/core/log.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+constexpr const char* CoffinIcon = "Icons/QuestionIcons/036-coffin";
+
+template <engine::NamedEnum E>
+std::string Spaced(E value)
+{
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
+}
+
+std::string NameOf(const Ref<TovrennaCharacter>& person)
+{
+    const auto& personal = *person->CharacterPersonalData();
+    return PronounService::AssignTitleSuffixToName(person) + personal.FirstName() + " " + personal.LastName();
+}
+
+WarlordRow RowOf(const Ref<PMCPersonnel>& member)
+{
+    const Ref<TovrennaCharacter> person = member->Character();
+    WarlordRow row{.title = NameOf(person), .round = true};
+    if (!person->CharacterPersonalData()->IsAlive()) {
+        row.icon = CoffinIcon;
+        row.subtitle = Spaced(member->PreviousRoleType());
+        row.facts = "Died at age: " + TovrennaUtilities::GetAgeString(person->Age()) +
+                    "\nDeath reason: " + member->DeathReason();
+        row.muted = true;
+        return row;
+    }
+    row.portraitOf = person;
+    row.subtitle = Spaced(member->RoleType());
+    row.facts = "Morale: " + std::to_string(member->Morale()) + "%   Skill: " + std::to_string(member->Skill()) + "%";
+    if (!member->IsAvailable()) {
+        engine::Log("Not available " + person->CharacterPersonalData()->FirstName() + " " +
+                    person->CharacterPersonalData()->LastName());
+        row.muted = true;
+        row.marker = "Not Available";
+        return row;
+    }
+    row.ring = person->CharacterStatsData()->Health();
+    row.ringCaption = "Health";
+    row.onTap = [person] { DynamicDetailsActionsController(person).SetupControllerAndSpawnView(); };
+    return row;
+}
+
+} // namespace
+
+std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people)
+{
+    return Sectioned<Ref<PMCPersonnel>, PersonnelType>(
+        people, engine::EnumValues<PersonnelType>(), [](const Ref<PMCPersonnel>& member) { return member->RoleType(); },
+        [](const PersonnelType& role, int count) { return Spaced(role) + " (" + std::to_string(count) + ")"; },
+        [](const Ref<PMCPersonnel>& member, int) { return RowOf(member); });
+}
+
+void WarlordPersonnelListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordPersonnelListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordPersonnelListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (!company)
+        return;
+    const std::vector<Ref<PMCPersonnel>>& people = company->Personnel();
+    ShowRows(RowsOfPeople(people));
+
+    // Each group treatment needs its working facility; none has anyone to treat in an empty company.
+    constexpr FacilityType needs[] = {FacilityType::Infirmary, FacilityType::RecreationCenter,
+                                      FacilityType::TrainingGrounds};
+    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_Personnel(),
+                 .hasItems = !people.empty(),
+                 .emptyTitle = "No Personnel",
+                 .emptyText = "You have no personnel.",
+                 .isGrey =
+                     [company, empty = people.empty(), needs](int index) {
+                         if (index == 0)
+                             return false;
+                         return empty || (index <= 3 &&
+                                          !WarlordSteps::FacilityIsOperational(*company->Base(), needs[index - 1]));
+                     },
+                 .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
+    RecordForReturn([] { WarlordPersonnelListController().SetupControllerAndSpawnView(); });
+}
+
+void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<WarlordBaseCaptiveJailHostagesListView>(Model.ViewPrefabPath, true);
+}
+
+void WarlordBaseCaptiveJailHostagesListView::Awake()
+{
+    WarlordListView::Awake();
+    const auto company = Company();
+    if (!company)
+        return;
+    if (const auto jail = WarlordSteps::FacilityOf(*company->Base(), FacilityType::CaptiveJail))
+        ShowRows(RowsOfPeople(jail->Personnel()));
+    RecordForReturn([] { WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView(); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scripts/warlord/screens/warlord_list_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct WarlordPersonnelListModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordPersonnelListView";
+};
+
+class WarlordPersonnelListController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    WarlordPersonnelListModel Model;
+};
+
+// Every member by role, the dead last, above recruiting and the three group treatments. A member who is away is
+// grey and cannot be opened.
+class WarlordPersonnelListView : public WarlordListView {
+private:
+    void Awake() override;
+};
+
+struct WarlordBaseCaptiveJailHostagesListModel {
+    static constexpr const char* ViewPrefabPath =
+        "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordBaseCaptiveJailHostagesListView";
+};
+
+class WarlordBaseCaptiveJailHostagesListController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    WarlordBaseCaptiveJailHostagesListModel Model;
+};
+
+// The people held in the company's jail by role, the dead last and greyed.
+class WarlordBaseCaptiveJailHostagesListView : public WarlordListView {
+private:
+    void Awake() override;
+};
+
+// Members or hostages in sections by role, "Heavy Gunner (3)", the dead in the last. A living one that is available
+// opens the person's details.
+std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,54 @@
+#include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "tools/pilot/arranged_company.h"
+#include "tools/pilot/shortcut.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+// given company: a warlord's company some years on, with a base, members of several roles, one of them fallen,
+// equipment of every kind, clients, offers of the three kinds and two rivals, one of them eliminated.
+const Shortcut Company("company", [](Words) {
+    const auto player = CharacterService::GET_MainCharacterData();
+    player->CharacterFinancesData()->SetBankBalance(3'000'000);
+    using enum FacilityType;
+    const auto company =
+        ArrangeCompany({CommandCenter, Barracks, Infirmary, RepairBay, FuelDepot, TrainingGrounds}, 1'500'000);
+    company->Base()->Facilities().back()->SetCondition(8);
+    ArrangeMember(*company, PersonnelType::Soldier, "Ana", 70, 55, GenderType::Female);
+    ArrangeMember(*company, PersonnelType::Sniper, "Ben", 45, 80);
+    ArrangeMember(*company, PersonnelType::Soldier, "Cal", 90, 35)->Character()->CharacterStatsData()->SetHealth(30);
+    ArrangeMember(*company, PersonnelType::HeavyGunner, "Dee", 15, 60, GenderType::Female)->SetIsAvailable(false);
+    const auto fallen = ArrangeMember(*company, PersonnelType::Pilot, "Eli");
+    fallen->Character()->CharacterPersonalData()->SetIsAlive(false);
+    fallen->SetPreviousRoleType(PersonnelType::Pilot);
+    fallen->SetRoleType(PersonnelType::Dead);
+    fallen->SetDeathReason("Shot down over the border");
+    ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40, 70);
+    ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 100, 20);
+    ArrangeEquipment(*company, EquipmentType::TruckPickupWithGun, "Rattler", 12, 100)->SetIsBroken(true);
+    const auto ministry = ArrangeClient(*company, "Ministry of Coastal Affairs", FactionType::Government);
+    const auto mining = ArrangeClient(*company, "Korvane Mining", FactionType::Corporation);
+    const auto rebels = ArrangeClient(*company, "Free Hills Front", FactionType::RebelGroup);
+    using Kind = PMCContractViewType;
+    ArrangeOffer(*company, Kind::ActiveMission, "Harbour Hostages", ministry, 70, {{PersonnelType::Soldier, 2}});
+    ArrangeOffer(*company, Kind::ActiveMission, "Quarry Standoff", mining, 20, {{PersonnelType::Engineer, 1}});
+    ArrangeOffer(*company, Kind::PassiveContract, "Ore Convoy", mining, 35, {{PersonnelType::Soldier, 1}});
+    ArrangeOffer(*company, Kind::PassiveContract, "Ridge Supply Run", rebels, 90);
+    ArrangeOffer(*company, Kind::LeaseContract, "Port Security", ministry, 25, {{PersonnelType::Soldier, 1}}, 3);
+    ArrangeRival(*company, "Granite Lance", 35, 19);
+    const auto fallenRival = ArrangeRival(*company, "Blue Harrow", 50, 60);
+    fallenRival->SetStatus(RivalStatus::Eliminated);
+    fallenRival->SetEliminationReason("Nuked");
+    company->Reputation()->IncreaseReputationValue(45);
+    company->Reputation()->IncreaseStrengthValue(55);
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
