@@ -21,7 +21,7 @@ void EquippedItemInHandManager::Start()
 void EquippedItemInHandManager::SetupInventoryItems()
 {
     const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
-    if (!inventory || !itemHand)
+    if (!inventory)
         return;
     ShowIndicator(inventory->ItemInHand());
     After(1, [this, inventory] { EnableCombatMode(inventory->ItemInHand()); });

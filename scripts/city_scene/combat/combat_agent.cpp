@@ -125,9 +125,7 @@ void CombatAgent::Reset()
 
 void CombatAgent::TakeDamage(int damage)
 {
-    if (isDead)
-        return;
-    currentHealth -= std::max(damage, 0);
+    currentHealth = std::max(currentHealth - std::max(damage, 0), 0);
     if (currentHealth < 1)
         MarkDead();
 }

@@ -96,9 +96,12 @@ void PlayersBullet::Update()
         Owner().Destroy();
 }
 
+// A hit is a burst of sparks where the bullet stops, and a fall; nothing bleeds.
 void PlayersBullet::Touch(Object& other)
 {
     _collided = true;
+    if (Object* sparks = engine::Prefab::Spawn(HitSparksPath, Owner().Parent()))
+        sparks->SetPosition(Owner().Position());
     Object* body = &other;
     while (body && !body->Get<RagdollOnOff>() && !body->Get<CombatAgent>())
         body = body->Parent();

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/physics.h"
@@ -32,9 +33,13 @@ namespace {
 // A flat ring on the ground round whoever the player aims at.
 const engine::Prefab TargetCircle(ShootingAIScript::TargetCirclePath, [](Object& root) {
     engine::MeshBuilder ring;
-    ring.Paint(0xFF4D5E).Torus({0, 0, 0}, 0.55f, 0.05f, 24);
-    root.Add<engine::MeshRenderer>(ring.Finish(), engine::Material{.glow = 0.8f, .castsShadows = false});
+    ring.Paint(0xFF4D5E).Torus({0, 0, 0}, 0.55f, 0.08f, 24);
+    root.Add<engine::MeshRenderer>(ring.Finish(),
+                                   engine::Material{.glow = 0.8f, .castsShadows = false, .twoSided = true});
 });
+
+// Just clear of the pavement, which stands a little above the ground that people walk on.
+constexpr float RingHeight = 0.2f;
 
 constexpr std::pair<const char*, const char*> PlayerGuns[] = {
     {"Pistol", Weapons::Pistol}, {"RifleGun_Ak47", Weapons::AssaultRifle}, {"RifleGun_m4", Weapons::Carbine}};
@@ -373,7 +378,7 @@ void ShootingAIScript::DropTarget()
     currentShootingTarget = {};
 }
 
-// The nearest fighter first would be fairer, but the order is the scene's: "ShootingAI" shooters come last.
+// Those in front come first, the nearer before the farther, except that "ShootingAI" shooters come last.
 void ShootingAIScript::FindTarget()
 {
     const bool isMain = SceneHelperService::IfSceneIsMain();
@@ -384,6 +389,12 @@ void ShootingAIScript::FindTarget()
         return engine::Contains(name, "ShootingAI") || (isMain && engine::Contains(name, "Pedestrian"));
     };
     std::erase_if(found, [](const Handle<engine::Collider>& collider) { return !collider; });
+    const Vec3 here = Owner().Position(), ahead = Owner().Forward();
+    const auto rank = [&](const Handle<engine::Collider>& collider) {
+        const Vec3 offset = collider->Owner().Position() - here;
+        return std::pair(FlatAngle(offset, ahead) >= 90, glm::length(offset));
+    };
+    std::ranges::sort(found, {}, rank);
     std::ranges::stable_partition(found, [&](const Handle<engine::Collider>& c) { return !isNamed(c); });
     for (const auto& collider : found) {
         Object& candidate = collider->Owner();
@@ -433,7 +444,7 @@ void ShootingAIScript::HighlightTarget(Object& target, bool isEnabled) const
             child->SetActive(isEnabled);
             return;
         }
-    Object* circle = engine::Prefab::Spawn(TargetCirclePath, &target, {0, 0.1f, 0});
+    Object* circle = engine::Prefab::Spawn(TargetCirclePath, &target, {0, RingHeight, 0});
     circle->SetName(TargetCircleName);
 }
 

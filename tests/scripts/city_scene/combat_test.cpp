@@ -1,9 +1,13 @@
+#include "engine/physics/rigid_body.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/spawner_logic_npc.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -249,6 +253,50 @@ TEST_F(Combat, ASpawnerDrawingAnEmptyPlaceOrAFallenMemberChangesNothing)
     StepSeconds(16);
     EXPECT_FALSE(AgentOf(swat).combatTarget);
     EXPECT_EQ(AgentOf(swat).behaviour, CombatBehaviour::Passive);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
+{
+    NPCCharacter& victim = Fighter({0, 0, 6});
+    victim.Owner().SetName("Pedestrian_1");
+    NPCCharacter& witness = Fighter({3, 0, 9});
+    witness.Owner().SetName("Pedestrian_2");
+    witness.Owner().Add<PedestrianScript>(std::vector<Vec3>{{3, 0, 9}});
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", &*yard, {0, 0.1f, 0}, 0);
+    SetCarDriven(car, true);
+    PlayerVehicle::Set(&car);
+    Player().MoveCharacterToTransformCoords(Marker({-8, 0, -8}));
+    StepSeconds(0.2f);
+
+    auto& ragdoll = *victim.Owner().Get<RagdollOnOff>();
+    auto* body = car.Get<engine::RigidBody>();
+    ASSERT_TRUE(StepUntil(3, [&] {
+        body->SetVelocity(car.Forward() * 7.f);
+        return ragdoll.isRagdollModeOn;
+    }));
+    EXPECT_EQ(ragdoll.DeathReason(), "Got hit by a car");
+    EXPECT_EQ(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
+    body->SetVelocity(Vec3(0));
+
+    ASSERT_TRUE(StepUntil(5, [&] { return !ragdoll.isRagdollModeOn; }));
+    EXPECT_FALSE(AgentOf(victim).isDead);
+    EXPECT_LT(AgentOf(victim).currentHealth, 100);
+    PlayerVehicle::Set(nullptr);
+}
+
+TEST_F(Combat, AStandingCarRunsNobodyOver)
+{
+    NPCCharacter& npc = Fighter({0, 0, 0});
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", &*yard, {0, 0.1f, -3}, 0);
+    StepSeconds(0.2f);
+    npc.Owner().Get<RagdollOnOff>()->OnHitByCar(car);
+    EXPECT_FALSE(npc.Owner().Get<RagdollOnOff>()->isRagdollModeOn);
 }
 
 } // namespace

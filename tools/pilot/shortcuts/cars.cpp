@@ -1,4 +1,5 @@
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/race_track.h"
 #include "scripts/popups/life_events/various_popups.h"
@@ -34,6 +35,16 @@ const pilot::Shortcut Garage("garage", [](pilot::Words) {
 const pilot::Shortcut DrivingExam("driving-exam", [](pilot::Words) {
     VariousPopupDataService::EnqueuePopupData_DrivingTest();
     PopupQuestionService::ShowPopupFromQueue();
+});
+
+// given item-in-hand KIND: what the life holds in its hand (Nothing, Hand, PistolGlock, RifleAk47, RifleM4), which the
+// town takes up a moment after it opens.
+const pilot::Shortcut ItemInHand("item-in-hand", [](pilot::Words words) {
+    const auto kind = engine::ParseEnum<ItemInHandType>(words.Text(0));
+    if (!kind)
+        throw std::runtime_error("no item in hand is called " + words.Text(0));
+    CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(*kind);
+    CharacterService::SaveMainCharacterDataToFile();
 });
 
 } // namespace
