@@ -189,7 +189,11 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
     _nameOfActionStudio = mainPopup->ActionStudioScenarioNameSO();
     _placeRequest = {.scene = _activityInteractionType, .title = mainPopup->MainTitle()};
     if (_activityInteractionType == ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission) {
-        // TODO(warlord): the mission's set, units and camera.
+        InitializeAndSetupInteractiveScenarioWarlordActiveMission();
+        if (IsShowingScene()) {
+            ShowIn(panel.Claim());
+            isMainPopupScene = true;
+        }
         return;
     }
     ExecuteActionStudioMainPopup(mainPopup);
@@ -503,7 +507,10 @@ void ActionStudio::ResetCharacterVisualPositionAndRotation()
 void ActionStudio::ShowIn(engine::Widget picture)
 {
     engine::Camera& camera = GetCamera();
-    if (const StageMood* mood = RootObjectOfPrefab->Get<StageMood>()) {
+    const StageMood* mood = RootObjectOfPrefab->Get<StageMood>();
+    if (!mood)
+        mood = RootObjectOfPrefab->GetInChildren<StageMood>();
+    if (mood) {
         const engine::ScreenRect rect = picture ? picture.Rect() : engine::ScreenRect{};
         mood->ApplyTo(camera, rect.height > 0 ? rect.width / rect.height : 2.f);
     }
@@ -572,6 +579,7 @@ void ActionStudio::CleanScene()
         list->clear();
     }
     _npcPositions.clear();
+    CleanMission();
     _npcObjToInteractWith = nullptr;
     _cameraPos = _playerPos = _spawnersObj = CharacterVisualObj = nullptr;
 
@@ -618,7 +626,8 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     case PersonnelNPCType::Neutral: _npcNeutralObjects.emplace_back(copy); break;
     case PersonnelNPCType::None: _npcObjects.emplace_back(copy); break;
     }
-    DressForRole(npc, npcType);
+    // The company's own people wear its uniform whatever part they play.
+    DressForRole(npc, personnelNpcType == PersonnelNPCType::Ally ? NPCType::PersonnelSoldier : npcType);
     npc.MoveCharacterToTransformCoords(spawnPos);
     copy.SetTag("CharacterNPC");
     _npcsToInteractWith.emplace_back(npc);

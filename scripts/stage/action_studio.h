@@ -21,6 +21,7 @@ class CutscenePopup;
 class IActionStudioAnimatedMainCharacter;
 class IActionStudioAnimatedNPC;
 class MainPopup;
+class PMCEquipment;
 class PetCharacter;
 class PetNPCCharacter;
 class PlayerCharacter;
@@ -122,7 +123,23 @@ public:
     // The places of the set in use, in order; empty between scenes.
     const std::vector<Handle<engine::Object>>& NpcPositions() const { return _npcPositions; }
 
-    // TODO(warlord): the ally and enemy people and units of a mission, their spawning and the mission set-up.
+    // The stage of a warlord's mission: the set of the mission in use, its guards and bystanders or the enemy's
+    // tanks, and the mission that plays in it, made by the contract processor once the set stands.
+    void InitializeAndSetupInteractiveScenarioWarlordActiveMission();
+    // Stands one tank on the set at an ally or enemy point; a piece of equipment that is no tank places nothing.
+    engine::Object* CreateTankUnitAtCoords(int unitIndex, engine::Object& transformParent,
+                                           const Ref<PMCEquipment>& equipment, bool isAlly);
+
+    // Who fights on the mission's stage, which the popup's battle bar weighs.
+    const std::vector<Ref<TovrennaCharacter>>& AllyCharacters() const { return allyCharacters; }
+    const std::vector<Ref<TovrennaCharacter>>& EnemyCharacters() const { return enemyCharacters; }
+    const std::vector<Ref<PMCEquipment>>& AllyEquipmentUnits() const { return allyEquipmentUnits; }
+    const std::vector<Ref<PMCEquipment>>& EnemyEquipmentUnits() const { return enemyEquipmentUnits; }
+    void SetAllyCharacters(std::vector<Ref<TovrennaCharacter>> value) { allyCharacters = std::move(value); }
+    void SetAllyEquipmentUnits(std::vector<Ref<PMCEquipment>> value) { allyEquipmentUnits = std::move(value); }
+
+    // The template of a blast on the mission's set.
+    static constexpr const char* ExplosionPrefab = "Prefabs/Warlord/Effects/Explosion";
 
 private:
     void Awake() override;
@@ -190,6 +207,15 @@ private:
     bool isMainPopupScene = false;
     engine::Lifetime whileFighting;
     engine::Lifetime whileScene;
+
+    // A warlord's mission on the stage.
+    std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
+    std::vector<Ref<TovrennaCharacter>> allyCharacters, enemyCharacters;
+    std::vector<Ref<PMCEquipment>> allyEquipmentUnits, enemyEquipmentUnits;
+    void ReadMissionPoints();
+    void SpawnMissionPersonnel(bool withNeutral);
+    void HandOverMission(bool withNeutralPoints);
+    void CleanMission();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -40,9 +40,21 @@ ActionStudioScenarioSO::ActionStudioScenarioSO(std::string_view name, void (*bui
             set.Complete();
         });
     };
-    registerSet(GetMainPrefabHolder(), build);
+    // A set without a builder here is laid out by its own file, as the missions' sets are.
+    isLaidOutByItself = !build;
+    if (build)
+        registerSet(GetMainPrefabHolder(), build);
     for (const ScenarioPlace& place : this->places)
-        registerSet(PrefabOf(place), place.build);
+        if (place.build)
+            registerSet(PrefabOf(place), place.build);
+}
+
+std::vector<std::string> ActionStudioScenarioSO::ScenePrefabs() const
+{
+    std::vector<std::string> prefabs;
+    for (const ScenarioPlace& place : places)
+        prefabs.push_back(PrefabOf(place));
+    return prefabs;
 }
 
 std::string ActionStudioScenarioSO::PrefabFor(const StageRequest& request) const

@@ -70,6 +70,10 @@ public:
     std::string PrefabFor(const StageRequest& request) const;
     std::string PrefabOf(const ScenarioPlace& place) const { return GetMainPrefabHolder() + "/" + place.name; }
     const std::vector<ScenarioPlace>& Places() const { return places; }
+    // A mission's set is laid out by its own file, as its mission reads it, not as the stage's other sets are.
+    bool IsLaidOutByItself() const { return isLaidOutByItself; }
+    // The variants of a scenario whose places are alternatives of one scene, drawn at random.
+    std::vector<std::string> ScenePrefabs() const;
     const engine::AnimatorController& GetAnimatorControllerForScenario() const;
     const HandItem& GetItemInRightHandPrefabWithCoords() const { return rightHand; }
     const HandItem& GetItemInLeftHandPrefabWithCoords() const { return leftHand; }
@@ -79,6 +83,7 @@ private:
     HandItem rightHand;
     HandItem leftHand;
     std::vector<ScenarioPlace> places;
+    bool isLaidOutByItself = false;
 };
 
 // On a set's root: the light and the lens that it was dressed for.

@@ -166,6 +166,9 @@ void PrintSets(Page& page, const std::string& folder)
         engine::World::Step(0);
     };
     for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
+        // The missions' sets are photographed in play, by their own sheet.
+        if (scenario->IsLaidOutByItself())
+            continue;
         const auto request = std::ranges::find(Requests, scenario->Name(), &Request::scenario);
         const Request fallback{Requests[0].scenario, Kind::None};
         Request chosen = request != std::end(Requests) ? *request : fallback;

@@ -8,7 +8,11 @@
 #include "engine/core/tween.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/city_scene/combat/guard_field_of_view.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -21,6 +25,10 @@
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/camera/mission_camera.h"
+#include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
@@ -87,8 +95,20 @@ void MainPopupView::FollowTheScenario()
     });
     Manager::OnMatchEnd.Subscribe(
         *this, [](int score1, int score2) { engine::Log("Final Score: " + ScoreText(score1, score2)); });
-    // TODO(warlord): the four missions' MissionFinished, the guard's sighting, the bullet and the border end a mission
-    // here, and WarlordPassiveContractScenario::ContinueProgress resumes a contract with ResumeProgressPassiveContract.
+    // A mission's own signal ends it three seconds later; its settled result turns this popup into the result.
+    const auto finishLater = [this](bool isSuccess) { FinishMissionAndCloseWindowWithDelay(isSuccess); };
+    const auto showResult = [this](bool isSuccess) { ShowFinishMissionPopup(isSuccess); };
+    ActiveMissionAssassination::BulletHitTarget.Subscribe(*this, finishLater);
+    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Subscribe(*this, finishLater);
+    GuardFieldOfView::MissionFailedGuardSpotted.Subscribe(*this, finishLater);
+    ActiveMissionHostageRescue::MissionFinished.Subscribe(*this, showResult);
+    ActiveMissionTankBattle::MissionFinished.Subscribe(*this, showResult);
+    ActiveMissionAssassination::MissionFinished.Subscribe(*this, showResult);
+    ActiveMissionHelicopterEscape::MissionFinished.Subscribe(*this, showResult);
+    HealthConditionEquipment::DamagedEquipmentUnit.Subscribe(*this, [this] { UpdateProgressBar(); });
+    NpcBaseCharacterState::DamagedNPC.Subscribe(*this, [this] { UpdateProgressBar(); });
+    // TODO(warlord): WarlordPassiveContractScenario::ContinueProgress resumes a contract with
+    // ResumeProgressPassiveContract.
 }
 
 void MainPopupView::HostSportsMatch(Routine match)
@@ -314,8 +334,21 @@ void MainPopupView::OnSliderChanged(float value)
 
 void MainPopupView::ActivateCrosshair(bool shown)
 {
-    if (shown)
+    if (!shown)
+        return;
+    const engine::Widget sights =
         UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::Crosshair, Find("Stage"));
+    // The sights aim through the stage's picture, and go with the scene.
+    ActionStudio* studio = ActionStudio::Instance();
+    engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
+    if (!set)
+        return;
+    CrosshairDrag& drag = engine::Object::Create("Crosshair", set).Add<CrosshairDrag>();
+    drag.Bind(Find("Stage"));
+    drag.OnCollected([sights] {
+        if (sights)
+            sights.Destroy();
+    });
 }
 
 // ---- Bars
@@ -390,8 +423,26 @@ void MainPopupView::UpdateProgressBar()
 {
     if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
         return;
-    // TODO(warlord): the health of the stage's allies and enemies, or the condition of their tanks, gives the balance.
-    const double allies = 0, enemies = 0;
+    // The health of the stage's two sides, or for tanks the condition of each side's machines, gives the balance.
+    double allies = 0, enemies = 0;
+    if (const ActionStudio* studio = ActionStudio::Instance()) {
+        const bool tanks = !studio->AllyEquipmentUnits().empty() || !studio->EnemyEquipmentUnits().empty();
+        if (tanks) {
+            for (const Ref<PMCEquipment>& item : studio->AllyEquipmentUnits())
+                allies += item ? item->Condition() : 0;
+            for (const Ref<PMCEquipment>& item : studio->EnemyEquipmentUnits())
+                enemies += item ? item->Condition() : 0;
+        } else {
+            for (const Ref<TovrennaCharacter>& person : studio->AllyCharacters())
+                allies += person && person->IsAlive()
+                              ? std::max(0.0, static_cast<double>(person->CharacterStatsData()->Health()))
+                              : 0;
+            for (const Ref<TovrennaCharacter>& person : studio->EnemyCharacters())
+                enemies += person && person->IsAlive()
+                               ? std::max(0.0, static_cast<double>(person->CharacterStatsData()->Health()))
+                               : 0;
+        }
+    }
     engine::Log("totalAlliesHealth: " + engine::FormatNumber(allies));
     engine::Log("totalEnemyHealth: " + engine::FormatNumber(enemies));
     progressBarProgress = allies + enemies > 0 ? static_cast<float>(allies / (allies + enemies)) : 0.5f;

@@ -18,6 +18,8 @@ std::vector<std::pair<std::string, std::string>> AllSets()
 {
     std::vector<std::pair<std::string, std::string>> sets;
     for (const ActionStudioScenarioSO* scenario : ActionStudioScenarioSO::All()) {
+        if (scenario->IsLaidOutByItself())
+            continue;
         sets.emplace_back(scenario->Name(), scenario->GetMainPrefabHolder());
         for (const ScenarioPlace& place : scenario->Places())
             sets.emplace_back(scenario->Name() + "/" + place.name, scenario->PrefabOf(place));

@@ -1,0 +1,244 @@
+// The stage of a warlord's active mission: its set, the people or tanks the mission finds there, and the hand-over to
+// the mission that plays in it.
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "scripts/character/records/tovrenna_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+#include "scripts/warlord/missions/warlord_assets.h"
+#include "scripts/warlord/missions/warlord_interactive_scenario.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+#include "scripts/warlord/records/pmc_forces.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+std::vector<Object*> ChildrenOf(const Object* object)
+{
+    return object ? object->Children() : std::vector<Object*>{};
+}
+
+Object* ChildAt(const Object* object, size_t index)
+{
+    const auto children = ChildrenOf(object);
+    return index < children.size() ? children[index] : nullptr;
+}
+
+std::vector<Handle<Object>> Points(const Object* group)
+{
+    std::vector<Handle<Object>> points;
+    for (Object* point : ChildrenOf(group))
+        points.emplace_back(point);
+    return points;
+}
+
+void Skip(std::string_view what)
+{
+    engine::Log(fmt::format("Mission stage: {}; that part is left out.", what));
+}
+
+} // namespace
+
+void ActionStudio::ReadMissionPoints()
+{
+    const Object* groups = ChildAt(RootObjectOfPrefab.Get(), 0);
+    _npcAlliesPositions = Points(ChildAt(groups, 0));
+    _npcEnemiesPositions = Points(ChildAt(groups, 1));
+    _npcNeutralPositions = Points(ChildAt(groups, 2));
+}
+
+void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
+{
+    // One bystander and five guards, grown men and women of fighting age.
+    std::vector<Ref<TovrennaCharacter>> people;
+    for (int index = 0; index < 6; ++index) {
+        const int age = SharedRandom().Next(20, 40);
+        people.push_back(RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, age));
+    }
+    if (withNeutral) {
+        if (_npcNeutralPositions.empty() || !_npcNeutralPositions[0]) {
+            Skip("the set has no place for the bystander");
+        } else {
+            const NPCType kind = SharedRandom().Next(0, 2) == 1 ? NPCType::ManSuit : NPCType::Doctor;
+            CreateNPCAtCoords(0, *_npcObj, *_npcNeutralPositions[0], people[0], kind, PersonnelNPCType::Neutral);
+        }
+    }
+    for (size_t index = 0; index < 5; ++index) {
+        const Ref<TovrennaCharacter>& guard = people[index + 1];
+        if (index >= _npcEnemiesPositions.size() || !_npcEnemiesPositions[index]) {
+            Skip(fmt::format("the set has no enemy point {}", index));
+            continue;
+        }
+        enemyCharacters.push_back(guard);
+        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *_npcEnemiesPositions[index], guard,
+                          NPCType::PersonnelSoldier, PersonnelNPCType::Enemy);
+    }
+}
+
+void ActionStudio::HandOverMission(bool withNeutralPoints)
+{
+    WarlordMissionStage stage;
+    stage.routineHost = this;
+    stage.cameraCutsceneObj = _followCameraCutsceneObj;
+    stage.cameraPositionsHolderObj = ChildAt(RootObjectOfPrefab.Get(), 1);
+    stage.movePositionsHolderObj = ChildAt(RootObjectOfPrefab.Get(), 2);
+    stage.npcObj = _npcObj;
+    stage.playerChar = _playerChar;
+    stage.npcAlliesObjects = _npcAlliesObjects;
+    stage.npcEnemiesObjects = _npcEnemiesObjects;
+    stage.npcNeutralObjects = _npcNeutralObjects;
+    stage.npcAlliesPositions = _npcAlliesPositions;
+    stage.npcEnemiesPositions = _npcEnemiesPositions;
+    if (withNeutralPoints)
+        stage.npcNeutralPositions = _npcNeutralPositions;
+    stage.explosionPrefab = ExplosionPrefab;
+    WarlordInteractiveScenario::StageBuilt.Raise(stage);
+}
+
+void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
+{
+    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    if (!contract) {
+        Skip("no mission is in play");
+        return;
+    }
+    using enum PMCActiveMissionType;
+    const PMCActiveMissionType type = contract->ActiveMissionType();
+    const bool withPeople = engine::IsOneOf(type, {HostageRescue, HelicopterEscape, Assassination, RivalBattleAttack});
+    if (!withPeople && type != TankBattle)
+        return;
+    if (!SettingsDataService::GetStatus_CutsceneAnimations() || _nameOfActionStudio.empty())
+        return;
+    if (IsShowingScene())
+        CleanScene();
+
+    _actionStudioScenarioSo =
+        ActionStudioScenarioSO::Load(std::string(ActionStudioScenarioSO::Folder) + _nameOfActionStudio);
+    if (!_actionStudioScenarioSo) {
+        Skip(fmt::format("there is no set for the mission \"{}\"", _nameOfActionStudio));
+        return;
+    }
+    // A rival's base is one place; the other missions are played in one of the scenario's variants.
+    std::string prefab = _actionStudioScenarioSo->GetMainPrefabHolder();
+    const std::vector<std::string> variants = _actionStudioScenarioSo->ScenePrefabs();
+    if (type != RivalBattleAttack && !variants.empty())
+        prefab = variants[SharedRandom().Next(0, static_cast<int>(variants.size()))];
+
+    _studioHolderObj->SetActive(true);
+    _npcObj->SetActive(true);
+    _playerObj->SetActive(false);
+    ToggleMoveFloor(false);
+    // The stage's invisible bounds would stop every shell on a field of sixty metres.
+    ToggleShowWalls(false);
+    if (withPeople) {
+        ToggleShowFloor(false);
+        SetFarClip(600);
+    }
+    Object* set = engine::Prefab::Spawn(prefab, &*_studioHolderObj);
+    if (!set) {
+        Skip(fmt::format("the set \"{}\" could not be built", prefab));
+        CleanScene();
+        return;
+    }
+    RootObjectOfPrefab = set;
+    _playerChar = _playerObj->Get<PlayerCharacter>();
+    GetFollowCamera().target = nullptr;
+    if (const Object* start = ChildAt(ChildAt(set, 1), 0)) {
+        _followCameraCutsceneObj->SetPosition(start->Position());
+        _followCameraCutsceneObj->SetRotation(start->Rotation());
+    } else {
+        Skip("the set has no camera station");
+    }
+    ReadMissionPoints();
+
+    if (withPeople) {
+        SpawnMissionPersonnel(true);
+        HandOverMission(true);
+    } else {
+        const char* model =
+            SharedRandom().Next(0, 2) == 1 ? WarlordEquipmentSO::TankUSA : WarlordEquipmentSO::TankRussian;
+        const WarlordEquipmentSO* asset = WarlordEquipmentSO::Load(model);
+        const PMCContractRiskType risk = contract->GetRiskLevel();
+        const int count = risk == PMCContractRiskType::High ? 5 : risk == PMCContractRiskType::Medium ? 4 : 3;
+        for (int index = 0; index < count && asset; ++index) {
+            if (index >= static_cast<int>(_npcEnemiesPositions.size()) || !_npcEnemiesPositions[index]) {
+                Skip(fmt::format("the set has no enemy slot {}", index));
+                break;
+            }
+            const Object& slot = *_npcEnemiesPositions[index];
+            Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), set, set->ToLocal(slot.Position()),
+                                                 glm::inverse(set->Rotation()) * slot.Rotation());
+            if (!tank)
+                break;
+            tank->Add<EnemyComp>();
+            auto equipment = New<PMCEquipment>();
+            equipment->SetName(fmt::format("Tank {}", index + 1));
+            equipment->SetType(EquipmentType::TankRussian);
+            enemyEquipmentUnits.push_back(equipment);
+            if (auto* machine = tank->Get<UnitTankStateMachine>())
+                machine->SetPmcEquipment(equipment);
+        }
+        HandOverMission(false);
+    }
+    OnSceneBuilt.Raise();
+}
+
+Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformParent, const Ref<PMCEquipment>& equipment,
+                                             bool isAlly)
+{
+    if (!equipment || !RootObjectOfPrefab)
+        return nullptr;
+    const char* model = equipment->Type() == EquipmentType::TankUSA       ? WarlordEquipmentSO::TankUSA
+                        : equipment->Type() == EquipmentType::TankRussian ? WarlordEquipmentSO::TankRussian
+                                                                          : nullptr;
+    if (!model)
+        return nullptr;
+    const WarlordEquipmentSO* asset = WarlordEquipmentSO::Load(model);
+    const auto& points = isAlly ? _npcAlliesPositions : _npcEnemiesPositions;
+    if (!asset || unitIndex < 0 || unitIndex >= static_cast<int>(points.size()) || !points[unitIndex]) {
+        Skip(fmt::format("the set has no {} slot {}", isAlly ? "ally" : "enemy", unitIndex));
+        return nullptr;
+    }
+    const Object& slot = *points[unitIndex];
+    Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), &transformParent);
+    if (!tank)
+        return nullptr;
+    tank->SetPosition(slot.Position());
+    tank->SetRotation(slot.Rotation());
+    if (isAlly)
+        tank->Add<AllyComp>();
+    else
+        tank->Add<EnemyComp>();
+    if (auto* machine = tank->Get<UnitTankStateMachine>())
+        machine->SetPmcEquipment(equipment);
+    tank->SetParent(RootObjectOfPrefab.Get(), true);
+    return tank;
+}
+
+void ActionStudio::CleanMission()
+{
+    _npcAlliesPositions.clear();
+    _npcEnemiesPositions.clear();
+    _npcNeutralPositions.clear();
+    allyCharacters.clear();
+    enemyCharacters.clear();
+    allyEquipmentUnits.clear();
+    enemyEquipmentUnits.clear();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,299 @@
+#pragma once
+
+#include "scripts/warlord/missions/warlord_interactive_scenario.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class NPCCharacter;
+class PatrolPath;
+
+// The ten kinds of active mission. Each comes in two forms: made with the contract alone it shows its start popup;
+// made with the stage's objects it plays the set. Only the sniper's assassination, the battle attack, the tank battle,
+// the helicopter escape and the hostage rescue have a set and a start; the other five end with their start popup.
+namespace ActiveMissions {
+
+// The offer form of a mission of that kind, or null for a kind without a class.
+Ref<WarlordInteractiveScenario> CreateOffer(const Ref<PMCMissionOrContract>& contract);
+// The stage form, made by the contract processor once the set stands; null for a kind without a class.
+Ref<WarlordInteractiveScenario> CreateOnStage(const Ref<PMCMissionOrContract>& contract, WarlordMissionStage stage);
+
+// Whether the popup's start plays a kind at all.
+bool IsPlayedOnStage(PMCActiveMissionType type);
+
+} // namespace ActiveMissions
+
+// The sniper lies prone, guards patrol, the target stands among them; the player drags the crosshair over the target
+// and fires, and the camera rides the bullet.
+class ActiveMissionAssassination : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionAssassination(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<bool> MissionFinished;
+    // The bullet's first contact: true when it met the marked target.
+    static inline Event<bool> BulletHitTarget;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+
+    void StartPatrolling();
+    void ScenarioConsequence1_0_0();
+    void ScenarioConsequence1_1_0();
+    void ShootBullet(engine::Vec3 pointShotAt, engine::Object* targetObject);
+
+    int skillOfMissionNPC = 0;
+    PMCContractRiskType RiskLevelOfMission() const { return riskLevelOfMission; }
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionAssassination"; }
+    Routine StartCrawling(Handle<NPCCharacter> npc);
+    Routine MakeShot();
+    Routine StartCameraFollowBullet(Handle<engine::Object> bullet);
+
+    PMCContractRiskType riskLevelOfMission = PMCContractRiskType::Low;
+    bool hasShot = false;
+};
+
+// Five of the company's soldiers storm a rival's base and fight its five until one side has no health left.
+class ActiveMissionBattleAttack : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionBattleAttack(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void SoldiersAttacking();
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionBattleAttack"; }
+};
+
+// The company's tanks fight the enemy's by themselves; the battle bar decides.
+class ActiveMissionTankBattle : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionTankBattle(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionTankBattle"; }
+};
+
+// A helicopter lifts off and flies for the border while launchers fire at it; the player dodges with a slider.
+class ActiveMissionHelicopterEscape : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionHelicopterEscape(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<> TurnOnHelicopter;
+    static inline Event<> LiftOffAndFlyAwayHelicopter;
+    // True when the helicopter crossed the border, false when it was shot down.
+    static inline Event<bool> HelicopterPassedBorder;
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void ScenarioConsequence1_0_0();
+    void StartCameraFollowHelicopter();
+
+    int skillOfMissionNPC = 0;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionHelicopterEscape"; }
+    Routine DelayShowMovementSlider();
+};
+
+// The lead soldier sneaks past the guards to a cage, opens it, and brings the hostage back to cover; a guard who
+// sees him fails the mission.
+class ActiveMissionHostageRescue : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionHostageRescue(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<> OpenHostageDoor;
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+
+    void StartPatrolling();
+    void StartPatrolling(engine::Object& guard, PatrolPath& path);
+    void ScenarioConsequence1_0_0();
+    void ScenarioConsequence1_1_0();
+    void ScenarioConsequence1_1_1();
+    // Steps that no choice leads to: an ambush, a fight, a camera and the lead soldier's other walks.
+    void ScenarioConsequence1_1_2();
+    void ScenarioConsequence2_1_0();
+    void ScenarioConsequence3_0_0();
+    void ScenarioConsequence3_1_0();
+    void TriggerExplosion();
+    void TriggerAmbushScene(engine::Object& camera, const engine::Object& location);
+    void SoldiersAttacking();
+    void GoRunToNextPos1();
+    void GoRunToNextPos2();
+    void GoRunToNextPos3();
+    void GoToNextPos1();
+    void GoToNextPos2();
+    void GoToNextPos3();
+    void RunBackToSaveHostage();
+    void StartCameraFollowCharacter();
+    static void ToggleShowItemInHand(bool isShown, engine::Object& characterRoot);
+
+    int skillOfMissionNPC = 0;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionHostageRescue"; }
+    NPCCharacter* Lead() const;
+    NPCCharacter* Hostage() const;
+    void WalkLeadTo(int point, int gait);
+    Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
+    bool isFinished = false;
+};
+
+// Kinds with a start popup and a choice tree but no set: nothing in the game starts them.
+class ActiveMissionDefense : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionDefense(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void SoldiersAttacking();
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionDefense"; }
+};
+
+class ActiveMissionEscort : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    ActiveMissionEscort(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<> TurnOnVehicle;
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void ScenarioConsequence1_0_0();
+    void StartPatrolling();
+
+    int skillOfMissionNPC = 0;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionEscort"; }
+};
+
+// The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
+// three steps and a guard who may see the soldier. Neither has a way to succeed.
+class CapturedDoctorMission : public WarlordInteractiveScenario {
+public:
+    using WarlordInteractiveScenario::WarlordInteractiveScenario;
+    CapturedDoctorMission(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void StartPatrolling();
+    void ScenarioConsequence1_0_0();
+    void ScenarioConsequence1_1_0();
+    void ScenarioConsequence1_1_1();
+    void ScenarioConsequence1_1_2();
+    void ScenarioConsequence2_1_0();
+    void ScenarioConsequence3_0_0();
+    void ScenarioConsequence3_1_0();
+
+    int skillOfMissionNPC = 0;
+
+protected:
+    virtual const char* ScenarioName() const = 0;
+    virtual void RaiseDriveEvents() = 0;
+    virtual void RaiseFinished(bool isSuccess) = 0;
+};
+
+class ActiveMissionHelicopterExtraction : public CapturedDoctorMission {
+public:
+    using CapturedDoctorMission::CapturedDoctorMission;
+
+    static inline Event<> TurnOnVehicle;
+    static inline Event<> TurnOnHelicopter;
+    static inline Event<bool> MissionFinished;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionHelicopterExtraction"; }
+    const char* ScenarioName() const override;
+    void RaiseDriveEvents() override;
+    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
+};
+
+class ActiveMissionReconnaissance : public CapturedDoctorMission {
+public:
+    using CapturedDoctorMission::CapturedDoctorMission;
+
+    static inline Event<> TurnOnVehicle;
+    static inline Event<> TurnOnHelicopter;
+    static inline Event<bool> MissionFinished;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionReconnaissance"; }
+    const char* ScenarioName() const override;
+    void RaiseDriveEvents() override;
+    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
+};
+
+class ActiveMissionSabotage : public WarlordInteractiveScenario {
+public:
+    explicit ActiveMissionSabotage(Ref<PMCMissionOrContract> contract);
+    ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
+
+    static inline Event<> TurnOnHelicopter;
+    static inline Event<> TurnOnVehicle;
+    static inline Event<> OpenHostageDoor;
+    static inline Event<engine::Object*> ShootTank;
+    static inline Event<bool> MissionFinished;
+
+    void LoadAndShowStartPopup() override;
+    void SetupAndStartScenario() override;
+    void LoadAndShowFinishPopup(bool isSuccess) override;
+    void CreateSimplifiedScenarioTree();
+    void StartPatrolling();
+    void ScenarioConsequence1_0_0();
+    void ScenarioConsequence1_1_0();
+    void ScenarioConsequence1_1_1();
+    // Steps that no choice reaches: a fight, the helicopter, a camera, an ambush.
+    void ScenarioConsequence1_1_2();
+    void ScenarioConsequence2_0_0();
+    void ScenarioConsequence2_1_0();
+    void ScenarioConsequence3_0_0();
+    void ScenarioConsequence3_1_0();
+    void RunBackToSaveHostage();
+
+    int skillOfMissionNPC = 0;
+
+private:
+    std::string_view ClassName() const override { return "ActiveMissionSabotage"; }
+    Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
+    void SoldiersAttacking();
+    void FollowSceneChild(int child, float distance);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,174 @@
+#include "scripts/warlord/missions/camera/mission_camera.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/world.h"
+#include "scripts/stage/action_studio.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+void Rest(engine::FollowCamera& follow, engine::Camera* camera)
+{
+    follow.target = nullptr;
+    follow.offset = engine::Vec3(0, 1, 0);
+    follow.distance = CameraSystemManager::RestingDistance;
+    if (camera)
+        camera->fieldOfView = CameraSystemManager::RestingFieldOfView;
+}
+
+} // namespace
+
+void CameraSystemManager::StopAndResetCameraFollow()
+{
+    if (!followCutsceneCameraObj)
+        return;
+    if (auto* follow = followCutsceneCameraObj->Get<engine::FollowCamera>())
+        Rest(*follow, followCutsceneCameraObj->GetInChildren<engine::Camera>());
+}
+
+void CameraSystemManager::StopAndResetCameraFollowInScene()
+{
+    if (auto* manager = engine::World::Find<CameraSystemManager>()) {
+        manager->StopAndResetCameraFollow();
+        return;
+    }
+    if (ActionStudio* studio = ActionStudio::Instance())
+        Rest(studio->GetFollowCamera(), &studio->GetCamera());
+}
+
+// ---- The sights
+
+CrosshairDrag* CrosshairDrag::InScene()
+{
+    return engine::World::Find<CrosshairDrag>();
+}
+
+void CrosshairDrag::Awake()
+{
+    if (ActionStudio* studio = ActionStudio::Instance()) {
+        cam = &studio->GetCamera();
+        followCam = &studio->GetFollowCameraCutsceneObj();
+    }
+    StartRoutine(TouchDelay());
+}
+
+Routine CrosshairDrag::TouchDelay()
+{
+    acceptsTouches = false;
+    co_await engine::Seconds(3);
+    // The camera has glided to the sniper's view meanwhile; the aim turns about where it came to rest.
+    if (followCam)
+        baseRotation = followCam->LocalRotation();
+    acceptsTouches = true;
+}
+
+void CrosshairDrag::Bind(engine::Widget widget)
+{
+    picture = widget;
+    if (!picture)
+        return;
+    picture.OnDrag([self = Handle<CrosshairDrag>(this)](const engine::Drag& drag) {
+        if (!self)
+            return;
+        switch (drag.phase) {
+        case engine::Drag::Phase::Pressed: self->OnBeginDrag(drag.position); break;
+        case engine::Drag::Phase::Moved: self->OnDrag(drag.position); break;
+        case engine::Drag::Phase::Released: self->OnEndDrag(drag.position); break;
+        }
+    });
+}
+
+void CrosshairDrag::OnBeginDrag(Vec2 position)
+{
+    if (!acceptsTouches || isCollected)
+        return;
+    isDragging = true;
+    lastDragPos = position;
+}
+
+void CrosshairDrag::OnDrag(Vec2 position)
+{
+    if (!isDragging)
+        return;
+    // A finger that leaves the picture aims no further than its edge; a leap of a whole screen counts as the clamp.
+    const Vec2 moved = position - lastDragPos;
+    lastDragPos = position;
+    currentOffset.x = std::clamp(currentOffset.x - moved.y * cameraMoveSpeed, -maxRotation.x, maxRotation.x);
+    currentOffset.y = std::clamp(currentOffset.y + moved.x * cameraMoveSpeed, -maxRotation.y, maxRotation.y);
+    ApplyCameraRotation(currentOffset.x, currentOffset.y);
+}
+
+void CrosshairDrag::OnEndDrag(Vec2)
+{
+    if (!isDragging)
+        return;
+    isDragging = false;
+    FireSniper();
+}
+
+void CrosshairDrag::Update()
+{
+    if (acceptsTouches && !isDragging && !isCollected)
+        ApplyCameraRotation(currentOffset.x, currentOffset.y);
+}
+
+void CrosshairDrag::ApplyCameraRotation(float x, float y)
+{
+    if (!isDragging) {
+        const float t = static_cast<float>(engine::Clock::Time());
+        x += breathingSwayAmount * std::sin(t * breathingSwaySpeed);
+        y += breathingSwayAmount * std::cos(t * breathingSwaySpeed * 0.9f);
+    }
+    if (followCam)
+        followCam->SetLocalRotation(baseRotation * engine::Euler(0, y, 0) * engine::Euler(-x, 0, 0));
+}
+
+void CrosshairDrag::FireSniper()
+{
+    engine::Log("FIRE SNIPER");
+    if (!cam)
+        return;
+    const Object& eye = cam->Owner();
+    const Vec3 origin = eye.Position(), direction = eye.Forward();
+    engine::Log(fmt::format("Ray origin: ({}, {}, {}) | Ray direction: ({}, {}, {})", origin.x, origin.y, origin.z,
+                            direction.x, direction.y, direction.z));
+    const auto hit = engine::Physics::Raycast(origin, direction, 10000);
+    if (!hit || !hit->collider) {
+        engine::Log("Sniper hit nothing");
+        return;
+    }
+    engine::Log("Sniper target hit: " + hit->collider->Owner().Name());
+    shotAtTargetPosition = hit->point;
+    shotAtTargetObj = &hit->collider->Owner();
+    engine::Log(fmt::format("1 Hit point: ({}, {}, {})", hit->point.x, hit->point.y, hit->point.z));
+}
+
+std::pair<Vec3, Object*> CrosshairDrag::GetShotAtTargetPositionAndObjectAndSelfDestruct()
+{
+    if (!isCollected) {
+        isCollected = true;
+        isDragging = false;
+        if (picture)
+            picture.OnDrag({});
+        After(0.5f, [this] {
+            if (onCollected)
+                onCollected();
+            Owner().Destroy();
+        });
+    }
+    return {shotAtTargetPosition, shotAtTargetObj.Get()};
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,203 @@
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/camera/mission_camera.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
+#include "scripts/warlord/missions/projectiles/mission_projectiles.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+ActiveMissionAssassination::ActiveMissionAssassination(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+{
+    SubscribeToPopup();
+}
+
+void ActiveMissionAssassination::LoadAndShowStartPopup()
+{
+    ShowStartPopup({.icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Assassination",
+                    .scenario = StageScenarios::InteractionWarlordContractAssassination});
+}
+
+void ActiveMissionAssassination::SetupAndStartScenario()
+{
+    if (!TakeDeployedUnits())
+        return;
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    skillOfMissionNPC = SpawnDeployedSoldiers(*studio, false);
+    for (const Handle<Object>& object : stage.npcAlliesObjects)
+        if (NPCCharacter* npc = Npc(object)) {
+            engine::Log("CRAWLING");
+            Run(StartCrawling(npc));
+        }
+    for (const Handle<Object>& object : stage.npcEnemiesObjects)
+        if (NPCCharacter* npc = Npc(object)) {
+            npc->Machine().SetDoesHaveToChase(false);
+            npc->Machine().IsInFightPopup = false;
+        }
+    // Whoever stands apart is the one to hit: marked in red, and the only thing the bullet counts as a hit.
+    for (const Handle<Object>& object : stage.npcNeutralObjects)
+        if (NPCCharacter* npc = Npc(object)) {
+            npc->Machine().SetDoesHaveToChase(false);
+            npc->Machine().IsInFightPopup = false;
+            npc->ToggleOutlineShader(true);
+            npc->SetOutlineShaderColorToRed();
+            if (!npc->Owner().Get<EnemyComp>())
+                npc->Owner().Add<EnemyComp>();
+        }
+    studio->InitializeCharacterNPCs();
+    AnimateSoldiers(*studio);
+    riskLevelOfMission = missionOrContract ? missionOrContract->GetRiskLevel() : PMCContractRiskType::Low;
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+    GlideCameraTo(1, 3);
+}
+
+Routine ActiveMissionAssassination::StartCrawling(Handle<NPCCharacter> npc)
+{
+    co_await engine::Seconds(0.5f);
+    if (npc)
+        npc->MakeBodyGesture(BodyGestureType::RifleCrawlingIdle, false);
+}
+
+void ActiveMissionAssassination::StartPatrolling()
+{
+    const int set = riskLevelOfMission == PMCContractRiskType::High     ? 2
+                    : riskLevelOfMission == PMCContractRiskType::Medium ? 1
+                                                                        : 0;
+    Object* root = SetRoot();
+    const auto groups = root ? root->Children() : std::vector<Object*>{};
+    const auto sets = groups.size() > 4 ? groups[4]->Children() : std::vector<Object*>{};
+    if (set >= static_cast<int>(sets.size())) {
+        engine::Log("Mission: the set has no patrols for this risk; the guards stand.");
+        return;
+    }
+    sets[set]->SetActive(true);
+    const auto paths = sets[set]->Children();
+    for (int guard = 0; guard <= set; ++guard) {
+        if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(stage.npcEnemiesObjects.size()))
+            break;
+        NPCCharacter* npc = Npc(stage.npcEnemiesObjects[guard]);
+        auto* path = paths[guard]->Get<PatrolPath>();
+        if (npc && path)
+            npc->Machine().SetWaypointsToPatrolAndStartPatrolling(path);
+    }
+}
+
+void ActiveMissionAssassination::CreateSimplifiedScenarioTree()
+{
+    rootNode = std::make_shared<WarlordScenarioNode>("Your sniper is in position and ready.", "What do you do?",
+                                                     std::vector<std::string>{"Start"},
+                                                     std::vector<Action>{[this] { ScenarioConsequence1_0_0(); }});
+    rootNode->NextNodes.push_back(std::make_shared<WarlordScenarioNode>(
+        "Touch to move the crosshair to aim at your target.", "Fire when you\u2019re ready",
+        std::vector<std::string>{"Shoot"}, std::vector<Action>{[this] { ScenarioConsequence1_1_0(); }}));
+}
+
+void ActiveMissionAssassination::ScenarioConsequence1_0_0()
+{
+    GlideCameraTo(2, 3);
+    engine::Log("ScenarioConsequence1_0_0");
+    if (MainPopupView* view = engine::World::Find<MainPopupView>())
+        view->ActivateCrosshair(true);
+    ShowNextStepLater(5);
+}
+
+void ActiveMissionAssassination::ScenarioConsequence1_1_0()
+{
+    if (hasShot)
+        return;
+    hasShot = true;
+    engine::Log("ScenarioConsequence1_1_0");
+    GlideCameraTo(1, 2);
+    Run(MakeShot());
+}
+
+Routine ActiveMissionAssassination::MakeShot()
+{
+    engine::Vec3 point{0};
+    Handle<Object> hit;
+    if (CrosshairDrag* crosshair = CrosshairDrag::InScene()) {
+        const auto [shotPoint, shotObject] = crosshair->GetShotAtTargetPositionAndObjectAndSelfDestruct();
+        point = shotPoint;
+        hit = shotObject;
+    }
+    engine::Log(fmt::format("2 Hit point: ({}, {}, {})", point.x, point.y, point.z));
+    co_await engine::Seconds(3);
+    if (NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front()))
+        shooter->MakeBodyGesture(BodyGestureType::RifleCrawlingShot, false);
+    ShootBullet(point, hit.Get());
+}
+
+void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* targetObject)
+{
+    engine::Log("Shots Fired!");
+    if (ActionStudio* studio = ActionStudio::Instance())
+        studio->GetFollowCamera().Shake(0.25f, 0.5f);
+    NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
+    const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
+    Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
+    Object* parent = SetRoot();
+    if (!muzzle || !parent) {
+        // A shot that cannot be fired misses; the mission ends rather than waiting for a bullet that never comes.
+        engine::Log("Shell prefab, spawn point, or target is missing!");
+        BulletHitTarget.Raise(false);
+        return;
+    }
+    SoundService::PlaySound(MissionEffects::SniperShotSound);
+    Object* bullet = engine::Prefab::Spawn(MissionEffects::BulletPath, parent);
+    if (!bullet) {
+        BulletHitTarget.Raise(false);
+        return;
+    }
+    bullet->SetPosition(muzzle->Position());
+    bullet->SetRotation(muzzle->Rotation());
+    if (Object* flash = engine::Prefab::Spawn(MissionEffects::MuzzleFlashPath, muzzle))
+        flash->DestroyAfter(0.5f);
+    Run(StartCameraFollowBullet(bullet));
+    if (auto* projectile = bullet->Get<BulletProjectile>())
+        projectile->SetTarget(pointShotAt, &shooter->Owner(), targetObject, 100, 0);
+}
+
+Routine ActiveMissionAssassination::StartCameraFollowBullet(Handle<Object> bullet)
+{
+    if (!bullet)
+        co_return;
+    co_await engine::Seconds(1);
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!bullet || !studio)
+        co_return;
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    follow.target = bullet;
+    follow.offset = engine::Vec3(0, 0.15f, 0);
+    follow.distance = 1;
+    studio->GetCamera().fieldOfView = 20;
+}
+
+void ActiveMissionAssassination::LoadAndShowFinishPopup(bool isSuccess)
+{
+    SettleContract(isSuccess);
+    MissionFinished.Raise(isSuccess);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

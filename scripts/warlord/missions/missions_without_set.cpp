@@ -1,0 +1,577 @@
+// The kinds of mission that the company's board never offers and the stage builds no set for: their start popups,
+// and what they would do in a set built for them.
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+using Node = PopupInteractiveScenarioFlow::Node;
+
+Node Step(const char* description, const char* question, const char* choice, Action action)
+{
+    return std::make_shared<WarlordScenarioNode>(description, question, std::vector<std::string>{choice},
+                                                 std::vector<Action>{std::move(action)});
+}
+
+// Three steps in a row, each leading to the next.
+Node Chain(Node first, Node second, Node third)
+{
+    second->NextNodes.push_back(std::move(third));
+    first->NextNodes.push_back(std::move(second));
+    return first;
+}
+
+void Outline(NPCCharacter& npc, void (NPCCharacter::*color)())
+{
+    npc.ToggleOutlineShader(true);
+    (npc.*color)();
+}
+
+void StandDown(const std::vector<Handle<Object>>& objects, void (NPCCharacter::*color)())
+{
+    for (const Handle<Object>& object : objects)
+        if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr) {
+            npc->Machine().SetDoesHaveToChase(false);
+            Outline(*npc, color);
+        }
+}
+
+void GreenAllies(const std::vector<Handle<Object>>& objects)
+{
+    for (const Handle<Object>& object : objects)
+        if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr)
+            Outline(*npc, &NPCCharacter::SetOutlineShaderColorToGreen);
+}
+
+// The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
+void ArmFirstGuard(const WarlordMissionStage& stage)
+{
+    NPCCharacter* guard = stage.npcEnemiesObjects.empty() || !stage.npcEnemiesObjects[0]
+                              ? nullptr
+                              : stage.npcEnemiesObjects[0]->Get<NPCCharacter>();
+    NPCCharacter* lead = stage.npcAlliesObjects.empty() || !stage.npcAlliesObjects[0]
+                             ? nullptr
+                             : stage.npcAlliesObjects[0]->Get<NPCCharacter>();
+    if (!guard || !lead) {
+        engine::Log("Mission: the set has no guard or no soldier to watch for.");
+        return;
+    }
+    guard->AttachGuardFieldOfView();
+    lead->AttachGuardDetectorBeacon();
+    guard->Machine().SetWaypointsToPatrolAndStartPatrolling(nullptr);
+}
+
+void Follow(engine::Object* target, float distance)
+{
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!target || !studio)
+        return;
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    follow.target = target;
+    follow.distance = distance;
+}
+
+const char* const CapturedDoctorText =
+    "A local doctor has been taken hostage by enemy forces. Your task is to secure their freedom.";
+
+} // namespace
+
+// ---- Defense
+
+ActiveMissionDefense::ActiveMissionDefense(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+{
+    SubscribeToPopup();
+}
+
+void ActiveMissionDefense::LoadAndShowStartPopup()
+{
+    ShowStartPopup({.title = "Defense",
+                    .text = "Defend the outpost",
+                    .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Defense",
+                    .scenario = StageScenarios::InteractionWarlordContractDefense});
+}
+
+void ActiveMissionDefense::SetupAndStartScenario()
+{
+    if (!TakeDeployedUnits())
+        return;
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    SpawnDeployedSoldiers(*studio);
+    GreenAllies(stage.npcAlliesObjects);
+    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
+    studio->InitializeCharacterNPCs();
+    AnimateSoldiers(*studio);
+    ShowNextStepLater(3);
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+}
+
+void ActiveMissionDefense::CreateSimplifiedScenarioTree()
+{
+    rootNode = Step("You encounter an enemy outpost.", "What do you do?", "ATTACK!",
+                    [this] { Later(1, [this] { SoldiersAttacking(); }); });
+}
+
+void ActiveMissionDefense::SoldiersAttacking()
+{
+    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
+    auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
+    const size_t pairs = std::min(allies->size(), enemies->size());
+    const auto send = [pairs](const std::vector<Handle<Object>>& side,
+                              const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
+        for (size_t i = 0; i < side.size(); ++i)
+            if (auto* npc = side[i] ? side[i]->Get<NPCCharacter>() : nullptr) {
+                NpcCharacterStateMachine& machine = npc->Machine();
+                machine.SetEnemiesList(others);
+                if (i < pairs)
+                    machine.TargetInteractionObject = (*others)[i];
+                machine.SetDoesHaveToChase(true);
+                machine.SetDoesHaveToAttack(true);
+                machine.IsInFightPopup = false;
+                machine.IsInInteractiveMission = true;
+                machine.SetTargetChasingRange(100);
+                machine.SwitchStateToChasing();
+            }
+    };
+    send(stage.npcEnemiesObjects, allies);
+    send(stage.npcAlliesObjects, enemies);
+}
+
+void ActiveMissionDefense::LoadAndShowFinishPopup(bool isSuccess)
+{
+    SettleContract(isSuccess);
+    MissionFinished.Raise(isSuccess);
+    AnalyticsWrapperService::LogAnalyticsEvent("warlord_defense");
+}
+
+// ---- Escort
+
+ActiveMissionEscort::ActiveMissionEscort(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+{
+    SubscribeToPopup();
+}
+
+void ActiveMissionEscort::LoadAndShowStartPopup()
+{
+    ShowStartPopup({.title = "Escort",
+                    .text = "Secure your caravan",
+                    .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Escort",
+                    .scenario = StageScenarios::InteractionWarlordContractEscort});
+}
+
+void ActiveMissionEscort::SetupAndStartScenario()
+{
+    if (!TakeDeployedUnits())
+        return;
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
+    GreenAllies(stage.npcAlliesObjects);
+    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
+    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
+    studio->InitializeCharacterNPCs();
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+}
+
+void ActiveMissionEscort::StartPatrolling()
+{
+    ArmFirstGuard(stage);
+}
+
+void ActiveMissionEscort::CreateSimplifiedScenarioTree()
+{
+    rootNode =
+        Step("You encounter an enemy outpost.", "What do you do?", "Drive", [this] { ScenarioConsequence1_0_0(); });
+}
+
+void ActiveMissionEscort::ScenarioConsequence1_0_0()
+{
+    GlideCameraTo(1, 1);
+    engine::Log("ScenarioConsequence1_0_0");
+    Later(1, [] {
+        if (MainPopupView* view = engine::World::Find<MainPopupView>())
+            view->ActivateMovementSlider(true);
+    });
+    Follow(engine::World::FindByTag("Target"), 20);
+    TurnOnVehicle.Raise();
+}
+
+void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)
+{
+    SettleContract(isSuccess);
+    MissionFinished.Raise(isSuccess);
+}
+
+// ---- Helicopter extraction and reconnaissance
+
+CapturedDoctorMission::CapturedDoctorMission(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+{
+    SubscribeToPopup();
+}
+
+void CapturedDoctorMission::LoadAndShowStartPopup()
+{
+    ShowStartPopup({.title = "Captured Doctor",
+                    .text = CapturedDoctorText,
+                    .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_HostageRescue",
+                    .consequence = "My PMC has taken on a new mission 'Hostage Rescue'.",
+                    .scenario = ScenarioName()});
+}
+
+void CapturedDoctorMission::SetupAndStartScenario()
+{
+    if (!TakeDeployedUnits())
+        return;
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
+    GreenAllies(stage.npcAlliesObjects);
+    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
+    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
+    studio->InitializeCharacterNPCs();
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+}
+
+void CapturedDoctorMission::StartPatrolling()
+{
+    ArmFirstGuard(stage);
+}
+
+void CapturedDoctorMission::CreateSimplifiedScenarioTree()
+{
+    rootNode = Chain(
+        Step("You encounter an enemy outpost.", "What do you do?", "Drive", [this] { ScenarioConsequence1_0_0(); }),
+        Step("You attempt to sneak in unnoticed...", "What do you do?", "Crouch",
+             [this] { ScenarioConsequence1_1_0(); }),
+        Step("You successfully crouched in undetected...", "What's next?", "Try Open Cage",
+             [this] { ScenarioConsequence1_1_1(); }));
+}
+
+void CapturedDoctorMission::ScenarioConsequence1_0_0()
+{
+    engine::Log("ScenarioConsequence1_0_0");
+    GlideCameraTo(0, 1);
+    Object* root = SetRoot();
+    const auto parts = root ? root->Children() : std::vector<Object*>{};
+    Follow(parts.size() > 6 ? parts[6] : nullptr, 20);
+    RaiseDriveEvents();
+    ShowNextStepLater(5);
+}
+
+void CapturedDoctorMission::ScenarioConsequence1_1_0()
+{
+    engine::Log("ScenarioConsequence1_1_0");
+    ShowNextStepLater(5);
+}
+
+void CapturedDoctorMission::ScenarioConsequence1_1_1()
+{
+    engine::Log("ScenarioConsequence1_1_1");
+}
+
+void CapturedDoctorMission::ScenarioConsequence1_1_2()
+{
+    engine::Log("ScenarioConsequence1_1_2");
+}
+
+void CapturedDoctorMission::ScenarioConsequence2_1_0()
+{
+    engine::Log("ScenarioConsequence2_1_0");
+    GlideCameraTo(2, 1);
+    ShowNextStepLater(3);
+}
+
+void CapturedDoctorMission::ScenarioConsequence3_0_0()
+{
+    engine::Log("ScenarioConsequence3_0_0");
+}
+
+void CapturedDoctorMission::ScenarioConsequence3_1_0()
+{
+    engine::Log("ScenarioConsequence3_1_0");
+    ShowNextStepLater(3);
+}
+
+void CapturedDoctorMission::LoadAndShowFinishPopup(bool isSuccess)
+{
+    SettleContract(isSuccess);
+    RaiseFinished(isSuccess);
+}
+
+const char* ActiveMissionHelicopterExtraction::ScenarioName() const
+{
+    return StageScenarios::InteractionWarlordContractHelicopterExtraction;
+}
+
+void ActiveMissionHelicopterExtraction::RaiseDriveEvents()
+{
+    TurnOnVehicle.Raise();
+    TurnOnHelicopter.Raise();
+}
+
+const char* ActiveMissionReconnaissance::ScenarioName() const
+{
+    return StageScenarios::InteractionWarlordContractReconnaissance;
+}
+
+void ActiveMissionReconnaissance::RaiseDriveEvents()
+{
+    TurnOnVehicle.Raise();
+    TurnOnHelicopter.Raise();
+}
+
+// ---- Sabotage
+
+ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract)
+    : WarlordInteractiveScenario(std::move(contract))
+{}
+
+// The sabotage's set would play its steps from the start; it listens to no start or result of the popup.
+ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+{
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+}
+
+void ActiveMissionSabotage::LoadAndShowStartPopup()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const std::string currency = player ? player->Currency() : std::string("$");
+    const int64_t reward = missionOrContract ? missionOrContract->RewardValue() : 0;
+    auto popup =
+        MainPopup::Create({.type = PopupType::DefaultPopup,
+                           .scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
+                           .theme = "Hostage Rescue",
+                           .title = "Captured Doctor",
+                           .text = CapturedDoctorText,
+                           .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_HostageRescue",
+                           .scenario = StageScenarios::InteractionWarlordContractSabotage},
+                          {{.label = "Start",
+                            .consequence = "1",
+                            .stats = {0, 0, 0, 0},
+                            .run = [self = Ref(this)] { self->ExecuteInteraction_1(); }},
+                           {.label = "Cancel", .consequence = "2", .stats = {0, 0, 0, 0}, .run = [self = Ref(this)] {
+                                self->ExecuteInteraction_2();
+                            }}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines({{"Difficulty:", "High"},
+                         {"Requirements:", "Personnel (1-2), Tank (1)"},
+                         {"Reward:", engine::FormatMoney(currency, reward)}});
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+void ActiveMissionSabotage::SetupAndStartScenario()
+{
+    if (!TakeDeployedUnits())
+        return;
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return;
+    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
+    GreenAllies(stage.npcAlliesObjects);
+    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
+    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
+    studio->InitializeCharacterNPCs();
+    AnimateSoldiers(*studio);
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
+    CreateSimplifiedScenarioTree();
+    SetCurrentNode(rootNode);
+}
+
+void ActiveMissionSabotage::StartPatrolling()
+{
+    ArmFirstGuard(stage);
+}
+
+void ActiveMissionSabotage::CreateSimplifiedScenarioTree()
+{
+    rootNode = Chain(
+        Step("You encounter an enemy outpost.", "What do you do?", "Sneak", [this] { ScenarioConsequence1_0_0(); }),
+        Step("You attempt to sneak in unnoticed...", "What do you do?", "Crouch",
+             [this] { ScenarioConsequence1_1_0(); }),
+        Step("You successfully crouched in undetected...", "What's next?", "Try Open Cage",
+             [this] { ScenarioConsequence1_1_1(); }));
+}
+
+void ActiveMissionSabotage::FollowSceneChild(int child, float distance)
+{
+    Object* root = SetRoot();
+    const auto parts = root ? root->Children() : std::vector<Object*>{};
+    Follow(child < static_cast<int>(parts.size()) ? parts[child] : nullptr, distance);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_0_0()
+{
+    engine::Log("ScenarioConsequence1_0_0");
+    GlideCameraTo(0, 1);
+    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    if (soldier) {
+        Follow(&soldier->Owner(), 8);
+        if (Object* point = MovePoint(0))
+            soldier->RunGoTo(point->Position());
+    }
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_1_0()
+{
+    engine::Log("ScenarioConsequence1_1_0");
+    if (NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]))
+        if (Object* point = MovePoint(1))
+            soldier->RunGoTo(point->Position());
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_1_1()
+{
+    engine::Log("ScenarioConsequence1_1_1");
+    Later(1, [this] { RunBackToSaveHostage(); });
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_1_2()
+{
+    engine::Log("ScenarioConsequence1_1_2");
+    Later(1, [this] { SoldiersAttacking(); });
+    Later(5, [this] { LoadAndShowFinishPopup(false); });
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_0_0()
+{
+    engine::Log("ScenarioConsequence2_0_0");
+    TurnOnHelicopter.Raise();
+    FollowSceneChild(8, 20);
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_1_0()
+{
+    engine::Log("ScenarioConsequence2_1_0");
+    GlideCameraTo(2, 1);
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_0_0()
+{
+    engine::Log("ScenarioConsequence3_0_0");
+    Later(1, [this] { SoldiersAttacking(); });
+    TurnOnHelicopter.Raise();
+    if (!stage.npcAlliesObjects.empty() && stage.npcAlliesObjects[0])
+        ShootTank.Raise(stage.npcAlliesObjects[0].Get());
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_1_0()
+{
+    engine::Log("ScenarioConsequence3_1_0");
+    Later(1, [this] {
+        if (Object* root = SetRoot(); root && !stage.npcAlliesPositions.empty() && stage.npcAlliesPositions[0]) {
+            if (auto* follow = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr)
+                follow->Shake(0.3f, 2);
+            if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
+                blast->SetPosition(stage.npcAlliesPositions[0]->Position());
+            engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
+        }
+    });
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::SoldiersAttacking()
+{
+    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
+    auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
+    const size_t pairs = std::min(allies->size(), enemies->size());
+    const auto send = [pairs](const std::vector<Handle<Object>>& side,
+                              const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
+        for (size_t i = 0; i < side.size(); ++i)
+            if (auto* npc = side[i] ? side[i]->Get<NPCCharacter>() : nullptr) {
+                NpcCharacterStateMachine& machine = npc->Machine();
+                machine.SetEnemiesList(others);
+                if (i < pairs)
+                    machine.TargetInteractionObject = (*others)[i];
+                machine.SetDoesHaveToChase(true);
+                machine.SetDoesHaveToAttack(true);
+                machine.IsInFightPopup = false;
+                machine.IsInInteractiveMission = true;
+                machine.SetTargetChasingRange(100);
+                machine.SwitchStateToChasing();
+            }
+    };
+    send(stage.npcEnemiesObjects, allies);
+    send(stage.npcAlliesObjects, enemies);
+}
+
+void ActiveMissionSabotage::RunBackToSaveHostage()
+{
+    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    NPCCharacter* captive = stage.npcNeutralObjects.empty() ? nullptr : Npc(stage.npcNeutralObjects[0]);
+    if (soldier && captive)
+        captive->Machine().TargetInteractionObject = soldier->Owner();
+    Run(ChainOfActions_Scenario_Step_RunAndReleaseHostage());
+}
+
+Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage()
+{
+    const Handle<NPCCharacter> soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    const Handle<NPCCharacter> captive = stage.npcNeutralObjects.empty() ? nullptr : Npc(stage.npcNeutralObjects[0]);
+    Object* cage = MovePoint(2);
+    Object* cover = MovePoint(0);
+    if (!soldier || !cage || !cover)
+        co_return;
+    co_await soldier->MoveRunToPos(cage->Position());
+    if (!soldier)
+        co_return;
+    soldier->MakeBodyGesture(BodyGestureType::GrabItemMiddle, false);
+    co_await engine::Seconds(1);
+    OpenHostageDoor.Raise();
+    co_await engine::Seconds(1);
+    if (captive)
+        captive->NPCChaseMainPlayer();
+    co_await engine::Seconds(3);
+    if (!soldier)
+        co_return;
+    co_await soldier->MoveRunToPos(cover->Position());
+    if (captive)
+        captive->MakeBodyGesture(BodyGestureType::CheeringJump, false);
+    co_await engine::Seconds(3);
+    LoadAndShowFinishPopup(true);
+}
+
+void ActiveMissionSabotage::LoadAndShowFinishPopup(bool isSuccess)
+{
+    SettleContract(isSuccess);
+    MissionFinished.Raise(isSuccess);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

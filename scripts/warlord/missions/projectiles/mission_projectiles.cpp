@@ -1,0 +1,392 @@
+#include "scripts/warlord/missions/projectiles/mission_projectiles.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/camera/mission_camera.h"
+#include "scripts/warlord/missions/damage/health_condition_equipment.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+Vec3 Direction(Vec3 from, Vec3 to)
+{
+    const Vec3 gap = to - from;
+    const float length = glm::length(gap);
+    return length < 1e-5f ? Vec3(0) : gap / length;
+}
+
+void ShakeStageCamera()
+{
+    if (ActionStudio* studio = ActionStudio::Instance())
+        studio->GetFollowCamera().Shake(0.25f, 0.5f);
+}
+
+} // namespace
+
+// ---- The shared flight
+
+void MissionProjectile::SetTarget(Vec3 targetPosition, Object* newShooter, Object* newTarget, int attackPower,
+                                  float newAccuracyOffset)
+{
+    shooter = newShooter;
+    target = newTarget;
+    attackPowerValue = attackPower;
+    accuracyOffset = newAccuracyOffset;
+    const float a = accuracyOffset;
+    // Drawn into locals one after another, in this order.
+    const float dx = SharedRandom().Range(-a, a);
+    const float dy = SharedRandom().Range(-a * strayDown, a * strayUp);
+    const float dz = SharedRandom().Range(-a, a);
+    const Vec3 aim = targetPosition + Vec3(dx, aimHeight + dy, dz);
+    targetDirection = Direction(Owner().Position(), aim);
+    if (glm::length(targetDirection) > 0)
+        Owner().SetRotation(engine::LookRotation(targetDirection));
+    velocity = targetDirection * speed;
+    isFlying = true;
+    lifetime.Stop();
+    lifetime = After(maxLifetime, [this] {
+        if (!hasHit)
+            OnLifetimeEnded();
+        Owner().Destroy();
+    });
+}
+
+bool MissionProjectile::IsPartOf(const Object& other, const Object* whole)
+{
+    for (const Object* part = &other; part && whole; part = part->Parent())
+        if (part == whole)
+            return true;
+    return false;
+}
+
+bool MissionProjectile::IsTarget(const Object& other) const
+{
+    return IsPartOf(other, target.Get());
+}
+
+void MissionProjectile::Update()
+{
+    if (!isFlying || isStuck)
+        return;
+    const float frame = engine::Clock::DeltaTime();
+    if (frame <= 0)
+        return;
+    if (!hasHit)
+        Steer(frame);
+    const Vec3 from = Owner().Position();
+    const Vec3 step = velocity * frame;
+    const float distance = glm::length(step);
+    if (distance <= 0)
+        return;
+    if (!hasHit) {
+        for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, step / distance, distance)) {
+            Object* other = hit.collider ? &hit.collider->Owner() : nullptr;
+            if (!other || IsPartOf(*other, &Owner()) || IsPartOf(*other, shooter.Get()))
+                continue;
+            Owner().SetPosition(hit.point);
+            hasHit = true;
+            OnContact(*other, hit.point);
+            return;
+        }
+    }
+    Owner().SetPosition(from + step);
+    if (glm::length(velocity) > 1e-4f)
+        Owner().SetRotation(engine::LookRotation(glm::normalize(velocity)));
+}
+
+void MissionProjectile::StopAndStick(Object& other)
+{
+    velocity = Vec3(0);
+    isStuck = true;
+    Owner().SetParent(&other, true);
+}
+
+void MissionProjectile::SpawnHitEffect(bool parented)
+{
+    if (hitEffectPrefab.empty())
+        return;
+    Object* parent = parented ? &Owner() : Owner().Parent();
+    Object* effect = engine::Prefab::Spawn(hitEffectPrefab, parent);
+    if (!effect)
+        return;
+    effect->SetPosition(Owner().Position());
+    effect->SetRotation(engine::NoRotation);
+    effect->DestroyAfter(1);
+}
+
+// ---- The shell
+
+ShellProjectile::ShellProjectile()
+{
+    speed = 150;
+    maxLifetime = 3;
+    aimHeight = 1.5f;
+    strayUp = 0.5f;
+    hitEffectPrefab = MissionEffects::ShellHitPath;
+}
+
+void ShellProjectile::OnContact(Object& other, Vec3)
+{
+    if (auto* health = other.GetInParents<HealthConditionEquipment>()) {
+        engine::Log("target HAS health component");
+        // Another tank of either side is no business of this shell: it passes on out of the fight.
+        if (!IsTarget(other))
+            return;
+        health->TakeDamage(attackPowerValue, shooter.Get(), false);
+        SpawnHitEffect(true);
+    } else {
+        engine::Log("target DOESNT HAVE health component");
+    }
+    StopAndStick(other);
+    engine::Log("Shell hit " + other.Name());
+    Owner().DestroyAfter(1);
+}
+
+// ---- The sniper's bullet
+
+BulletProjectile::BulletProjectile()
+{
+    speed = 8;
+    maxLifetime = 20;
+    hitEffectPrefab = MissionEffects::BulletHitPath;
+}
+
+void BulletProjectile::Report(bool isHit)
+{
+    if (hasReported)
+        return;
+    hasReported = true;
+    engine::Log(isHit ? "Has Enemy component" : "Sniper didnt hit the target! FAIL!");
+    ActiveMissionAssassination::BulletHitTarget.Raise(isHit);
+}
+
+void BulletProjectile::OnContact(Object& other, Vec3)
+{
+    if (auto* machine = other.GetInParents<NpcCharacterStateMachine>()) {
+        engine::Log("target HAS health component");
+        if (IsTarget(other)) {
+            machine->SwitchStateToDead();
+            SpawnHitEffect(true);
+        }
+    } else {
+        engine::Log("target DOESNT HAVE health component");
+    }
+    CameraSystemManager::StopAndResetCameraFollowInScene();
+    StartRoutine(SlowDown(1));
+    engine::Log("Bullet hit " + other.Name());
+    Report(other.GetInParents<EnemyComp>() != nullptr);
+    Owner().DestroyAfter(1);
+}
+
+void BulletProjectile::OnLifetimeEnded()
+{
+    CameraSystemManager::StopAndResetCameraFollowInScene();
+    Report(false);
+}
+
+Routine BulletProjectile::SlowDown(float duration)
+{
+    const Vec3 initial = velocity;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += engine::Clock::DeltaTime();
+        velocity = initial * (1 - std::min(1.f, elapsed / duration));
+        co_await engine::NextFrame();
+    }
+    velocity = Vec3(0);
+    isStuck = true;
+}
+
+// ---- The missile
+
+MissileProjectile::MissileProjectile()
+{
+    speed = 30;
+    maxLifetime = 10;
+    aimHeight = 1.5f;
+    strayUp = 0.5f;
+    hitEffectPrefab = MissionEffects::ExplosionSmallPath;
+}
+
+void MissileProjectile::Awake()
+{
+    lastTargetPosition = Owner().Position();
+}
+
+void MissileProjectile::Steer(float deltaTime)
+{
+    // A trail of smoke left in the world behind the missile.
+    smokeOwed += deltaTime * 14;
+    if (Object* parent = Owner().Parent())
+        for (; smokeOwed >= 1; smokeOwed -= 1)
+            engine::ParticleEmitter::PlayOnce(MissionEffects::SmokePuff(), *parent, Owner().Position());
+    if (!target)
+        return;
+    const Vec3 present = target->Position();
+    if (!hasMeasured) {
+        lastTargetPosition = present;
+        hasMeasured = true;
+    }
+    simulatedVelocity = (present - lastTargetPosition) / deltaTime;
+    lastTargetPosition = present;
+    const Vec3 predicted = present + simulatedVelocity * predictionTime;
+    const Vec3 wanted = Direction(Owner().Position(), predicted);
+    const Vec3 forward = glm::length(velocity) > 1e-4f ? glm::normalize(velocity) : Owner().Forward();
+    // It turns about the axis between where it heads and where it wants to, the faster the further off it is.
+    const Vec3 axis = glm::cross(forward, wanted);
+    const float sine = glm::length(axis);
+    if (sine > 1e-5f) {
+        const float angle = std::min(std::asin(std::min(1.f, sine)), sine * rotateSpeed * deltaTime);
+        velocity = glm::angleAxis(angle, axis / sine) * forward * speed;
+    } else {
+        velocity = forward * speed;
+    }
+}
+
+void MissileProjectile::OnContact(Object& other, Vec3)
+{
+    if (auto* health = other.GetInParents<HealthConditionEquipment>()) {
+        engine::Log("target HAS health component");
+        if (IsTarget(other)) {
+            ShakeStageCamera();
+            health->TakeDamage(attackPowerValue, shooter.Get(), true);
+        }
+    } else {
+        engine::Log("target DOESNT HAVE health component");
+    }
+    engine::Log("Impact effect!");
+    SpawnHitEffect(false);
+    SoundService::PlaySound(MissionEffects::BlastSound);
+    StopAndStick(other);
+    engine::Log("Missile hit " + other.Name());
+    if (const auto parts = Owner().Children(); !parts.empty())
+        parts[0]->SetActive(false);
+    Owner().DestroyAfter(1);
+}
+
+// ---- The launcher
+
+void PropMissileLauncher::Start()
+{
+    attackPower = 33;
+    accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
+    target = engine::World::FindByTag("Target");
+    StartRoutine(TargetCheckLoop());
+}
+
+Routine PropMissileLauncher::TargetCheckLoop()
+{
+    for (;;) {
+        if (!target)
+            target = engine::World::FindByTag("Target");
+        for (const Handle<engine::Collider>& collider :
+             engine::Physics::OverlapSphere(Owner().Position(), detectionRadius)) {
+            if (collider && collider->Owner().Tag() == "Target") {
+                engine::Log("HELICOPTER IS IN FIRING RANGE!");
+                shouldRotate = true;
+                MissileLaunch();
+                break;
+            }
+        }
+        co_await engine::Seconds(fireInterval);
+    }
+}
+
+void PropMissileLauncher::LateUpdate()
+{
+    if (!shouldRotate || !target)
+        return;
+    shouldRotate = false;
+    RotateTurretTowardsTarget();
+}
+
+void PropMissileLauncher::RotateTurretTowardsTarget()
+{
+    if (!turretObj || !target)
+        return;
+    Vec3 direction = target->Position() - turretObj->Position();
+    direction.y = 0;
+    if (glm::length(direction) < 1e-5f)
+        return;
+    const Handle<Object> turret = turretObj;
+    const engine::Quat from = turret->Rotation(), to = engine::LookRotation(glm::normalize(direction));
+    turretTurn.Stop();
+    turretTurn =
+        StartRoutine(engine::Tween(0, 1, turretRotationSpeed, engine::Ease::InOutSine, [turret, from, to](float t) {
+            if (turret)
+                turret->SetRotation(glm::slerp(from, to, t));
+        }));
+}
+
+void PropMissileLauncher::OnLaunchMissile()
+{
+    shouldRotate = true;
+    MissileLaunch();
+}
+
+void PropMissileLauncher::MissileLaunch()
+{
+    Blast();
+    engine::Log("Shot complete!");
+}
+
+void PropMissileLauncher::Blast()
+{
+    engine::Log("BLAST!");
+    ShootMissile(target.Get());
+}
+
+void PropMissileLauncher::ReloadBlast()
+{
+    if (!turretObj)
+        return;
+    if (const auto tube = turretObj->Children(); !tube.empty())
+        if (const auto flash = tube[0]->Children(); !flash.empty())
+            flash[0]->SetActive(false);
+}
+
+void PropMissileLauncher::ShootMissile(Object* targetObject)
+{
+    engine::Log("Missile Launched!");
+    if (missilePrefab.empty() || !missileSpawnPoint || !targetObject) {
+        engine::Log("Missile prefab, spawn point, or target is missing!");
+        return;
+    }
+    Object* missile = engine::Prefab::Spawn(missilePrefab, Owner().Parent());
+    if (!missile)
+        return;
+    missile->SetPosition(missileSpawnPoint->Position());
+    missile->SetRotation(missileSpawnPoint->Rotation());
+    if (auto* projectile = missile->Get<MissileProjectile>())
+        projectile->SetTarget(targetObject->Position(), &Owner(), targetObject, attackPower, accuracyOffset);
+}
+
+void PropMissileLauncher::WaitForTimeThenShoot(float seconds)
+{
+    shouldRotate = true;
+    StartRoutine(ShootAfter(seconds));
+}
+
+Routine PropMissileLauncher::ShootAfter(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    MissileLaunch();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class ActionStudio;
+
+// A shot of a mission in flight: it sets off toward a point near its target, a little off by its accuracy, and
+// reacts to the first thing it meets. The sweep from one frame's place to the next finds what it passes through,
+// however fast it flies. It never meets its shooter.
+class MissionProjectile : public engine::Component {
+public:
+    void SetTarget(engine::Vec3 targetPosition, engine::Object* shooter, engine::Object* target, int attackPower,
+                   float accuracyOffset);
+
+    bool HasHit() const { return hasHit; }
+    engine::Vec3 TargetDirection() const { return targetDirection; }
+    engine::Vec3 Velocity() const { return velocity; }
+    const Handle<engine::Object>& Target() const { return target; }
+
+    std::string hitEffectPrefab;
+    float speed = 10;
+    float maxLifetime = 5;
+    float accuracyOffset = 0.5f;
+    // How high above the target the aim point lies, and how far down and up it may stray, as shares of the offset.
+    float aimHeight = 0;
+    float strayDown = 1, strayUp = 1;
+
+protected:
+    // Called once, with the object met and the point.
+    virtual void OnContact(engine::Object& other, engine::Vec3 point) = 0;
+    // Called when it flew its whole life and met nothing.
+    virtual void OnLifetimeEnded() {}
+    virtual void Steer(float /*deltaTime*/) {}
+
+    void StopAndStick(engine::Object& other);
+    void SpawnHitEffect(bool parented);
+    bool IsTarget(const engine::Object& other) const;
+    static bool IsPartOf(const engine::Object& other, const engine::Object* whole);
+
+    engine::Vec3 velocity{0};
+    engine::Vec3 targetDirection{0};
+    Handle<engine::Object> shooter, target;
+    int attackPowerValue = 0;
+    bool hasHit = false;
+    bool isFlying = false;
+    bool isStuck = false;
+
+private:
+    void Update() override;
+    engine::Task lifetime;
+};
+
+// A tank's shell: it hurts the tank it was fired at, and only that one.
+class ShellProjectile : public MissionProjectile {
+public:
+    ShellProjectile();
+
+private:
+    void OnContact(engine::Object& other, engine::Vec3 point) override;
+};
+
+// The sniper's bullet. Its first contact decides the assassination: the marked target wins, anything else loses, and
+// a bullet that meets nothing in its life loses too.
+class BulletProjectile : public MissionProjectile {
+public:
+    BulletProjectile();
+
+private:
+    void OnContact(engine::Object& other, engine::Vec3 point) override;
+    void OnLifetimeEnded() override;
+    Routine SlowDown(float duration);
+    void Report(bool isHit);
+    bool hasReported = false;
+};
+
+// A launcher's missile, which homes on a moving target by leading it.
+class MissileProjectile : public MissionProjectile {
+public:
+    MissileProjectile();
+
+    float rotateSpeed = 1.3f;
+    float predictionTime = 0.5f;
+
+private:
+    void Awake() override;
+    void Steer(float deltaTime) override;
+    void OnContact(engine::Object& other, engine::Vec3 point) override;
+
+    engine::Vec3 lastTargetPosition{0};
+    engine::Vec3 simulatedVelocity{0};
+    bool hasMeasured = false;
+    float smokeOwed = 0;
+};
+
+// A fixed launcher of the helicopter escape: every two seconds it looks for the object tagged "Target" within its
+// radius, turns its turret after it and fires a missile at it.
+class PropMissileLauncher : public engine::Component {
+public:
+    static constexpr const char* MissilePath = "Prefabs/Warlord/Projectiles/Missile";
+
+    void OnLaunchMissile();
+    void MissileLaunch();
+    void Blast();
+    void ReloadBlast();
+    void RotateTurretTowardsTarget();
+    void ShootMissile(engine::Object* targetObject);
+    void WaitForTimeThenShoot(float seconds);
+
+    Handle<engine::Object> turretObj;
+    float turretRotationSpeed = 10;
+    bool shouldRotate = false;
+    float detectionRadius = 150;
+    float fireInterval = 2;
+    std::string missilePrefab = MissilePath;
+    Handle<engine::Object> missileSpawnPoint;
+    int AttackPower() const { return attackPower; }
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    Routine TargetCheckLoop();
+    Routine ShootAfter(float seconds);
+
+    int attackPower = 33;
+    float accuracyOffset = 0.05f;
+    Handle<engine::Object> target;
+    engine::Task turretTurn;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

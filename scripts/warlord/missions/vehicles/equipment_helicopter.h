@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class RigidBody;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The helicopter of an escape: its rotors spin, its door slides, it lifts off and flies forward when the mission
+// says so, crosses the finish border or, shot down, falls to physics.
+class EquipmentHelicopter : public engine::Component {
+public:
+    static constexpr float FlyingRotorSpeed = 600;
+
+    void OnTurnOnHelicopter();
+    void OnLiftOffAndFlyAwayHelicopter();
+
+    // A rotor turns once in 360 / speed seconds, without end.
+    void SetRotorSpeed(float speed);
+    void ToggleDoor();
+    void OpenDoor();
+    void CloseDoor();
+    void LiftOff();
+    void Land();
+    void LiftOffAndFly();
+    void BeginFlight() { doesNeedToFlyForward = true; }
+    void StopFlight() { doesNeedToFlyForward = false; }
+
+    // Hands the helicopter to physics and throws it away from where the blow came from.
+    void ApplyShotDownImpulse(engine::Vec3 damageSourcePosition, float forceAmount, float verticalBoost);
+
+    bool IsFlyingForward() const { return doesNeedToFlyForward; }
+    bool HasCrossedBorder() const { return hasHit; }
+    float RotationSpeed() const { return rotationSpeed; }
+    float CurrentSpeed() const { return currentSpeed; }
+    bool IsDoorOpen() const { return isOpen; }
+
+    Handle<engine::Object> topRotaryBladesObj, backRotaryBladesObj, doorObj;
+    float rotationSpeed = 300;
+    float slideDistance = 2;
+    float slideDuration = 0.5f;
+    float liftHeight = 10;
+    float liftDuration = 5;
+    float groundHeight = 0;
+    float maxSpeed = 30;
+    float acceleration = 5;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void CheckBorder();
+    Routine SpinForever(Handle<engine::Object> rotor, engine::Vec3 axis, float seconds);
+    Routine Slide(float by, bool opens, bool easeOut);
+    Routine Lift(float toHeight, const char* starting, const char* done);
+    Routine FlyAway(int delay);
+
+    bool isOpen = false;
+    bool doesNeedToFlyForward = false;
+    bool hasHit = false;
+    float currentSpeed = 0;
+    Handle<engine::RigidBody> rb;
+    engine::Task mainRotorTween, tailRotorTween, lift;
+};
+
+// A four-wheeled vehicle on the city's wheel physics, inert until it is told to drive.
+class PhysicsVehicleController : public engine::Component {
+public:
+    Handle<engine::Object> frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;
+    Handle<engine::Object> frontLeftVisual, frontRightVisual, rearLeftVisual, rearRightVisual;
+    float motorForce = 300;
+    float maxSteerAngle = 25;
+    float HorizontalInput = 0;
+    bool drive = false;
+
+    void SetSteeringInput(float value) { HorizontalInput = std::clamp(value, -1.f, 1.f); }
+    static engine::WheelFrictionCurve ConfigureFriction(float extremumValue, float stiffness);
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    void ApplyMotorTorque();
+    void ApplySteering();
+    void UpdateWheelVisuals();
+};
+
+// The settings of a driven ground vehicle, which nothing drives yet.
+class EquipmentVehicle : public engine::Component {
+public:
+    Handle<engine::Object> carBody;
+    std::vector<Handle<engine::Object>> wheels;
+    float moveDistance = 100;
+    float moveDuration = 10;
+    float wheelRotationSpeed = 360;
+    bool isMoving = false;
+    float maxSpeed = 30;
+    float acceleration = 5;
+    float turnSpeed = 160;
+    float maxVisualYaw = 50;
+    float HorizontalInput = 0;
+    float currentSpeed = 0;
+    float currentTurn = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

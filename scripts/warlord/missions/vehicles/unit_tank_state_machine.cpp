@@ -1,0 +1,363 @@
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/fighter.h"
+#include "scripts/city_scene/combat/floating_number.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/vehicles/equipment_tank.h"
+#include "scripts/warlord/missions/warlord_assets.h"
+#include "scripts/warlord/missions/warlord_interactive_scenario.h"
+#include "scripts/warlord/records/pmc_forces.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using State = UnitTankStateMachine::UnitTankStateType;
+using engine::Object;
+
+namespace {
+
+const char* NameOfState(State state)
+{
+    constexpr const char* names[] = {"UnitTankIdleState",      "UnitTankChasingState", "UnitTankAimingState",
+                                     "UnitTankAttackingState", "UnitTankImpactState",  "UnitTankDestroyedState"};
+    return names[static_cast<size_t>(state) % std::size(names)];
+}
+
+bool IsDestroyedTank(const Object* object)
+{
+    const auto* machine = object ? object->Get<UnitTankStateMachine>() : nullptr;
+    return machine && machine->IsDestroyed();
+}
+
+void LogStateOf(const char* what, const Object* object)
+{
+    if (const auto* machine = object ? object->Get<UnitTankStateMachine>() : nullptr)
+        engine::Log(std::string(what) + NameOfState(machine->State()));
+}
+
+// Turns the tank's turret part to face the target about the vertical axis.
+void FaceTurret(UnitTankStateMachine& machine)
+{
+    Object* target = machine.TargetInteractionObject.Get();
+    const auto parts = machine.Owner().Children();
+    if (!target || parts.size() < 2)
+        return;
+    engine::Vec3 direction = target->Position() - machine.Owner().Position();
+    direction.y = 0;
+    if (glm::length(direction) < 1e-5f)
+        return;
+    parts[1]->SetRotation(engine::LookRotation(glm::normalize(direction)));
+}
+
+class TankState : public UnitState {
+public:
+    TankState(UnitTankStateMachine& machine, const char* name) : machine(machine), name(name) {}
+    void Enter() override { engine::Log(std::string("Enter: ") + name); }
+    void Exit() override { engine::Log(std::string("Exit: ") + name); }
+    void Tick(float) override {}
+
+protected:
+    UnitTankStateMachine& machine;
+    const char* name;
+};
+
+class IdleState : public TankState {
+public:
+    explicit IdleState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankIdleState") {}
+
+    void Enter() override
+    {
+        TankState::Enter();
+        if (machine.TargetInteractionObject)
+            return;
+        machine.DetectAndAssignEnemies();
+        machine.FindNewTarget(nullptr);
+        if (!machine.TargetInteractionObject)
+            machine.enemySearch = machine.StartRoutine(RepeatEnemySearch(&machine));
+    }
+
+    void Tick(float) override
+    {
+        if (!machine.IsInChaseRange() || !machine.DoesHaveToChase)
+            return;
+        if (IsDestroyedTank(machine.TargetInteractionObject.Get())) {
+            LogStateOf("TANK's Current State name: ", machine.TargetInteractionObject.Get());
+            return;
+        }
+        engine::Log("In TANK's range!");
+        machine.SwitchTo(State::Chasing);
+    }
+
+    void Exit() override
+    {
+        machine.enemySearch.Stop();
+        TankState::Exit();
+    }
+
+private:
+    static Routine RepeatEnemySearch(UnitTankStateMachine* machine)
+    {
+        for (;;) {
+            engine::Log("Trying to search for enemies again");
+            if (!machine->TargetInteractionObject) {
+                machine->DetectAndAssignEnemies();
+                machine->FindNewTarget(nullptr);
+            }
+            co_await engine::Seconds(5);
+        }
+    }
+};
+
+class ChasingState : public TankState {
+public:
+    explicit ChasingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankChasingState") {}
+
+    void Tick(float) override
+    {
+        Object* target = machine.TargetInteractionObject.Get();
+        if (!machine.IsInAttackRange() || !machine.DoesHaveToAttack) {
+            if (target)
+                MoveToTarget(*target);
+            else
+                machine.SwitchTo(State::Idle);
+            return;
+        }
+        if (IsDestroyedTank(target)) {
+            LogStateOf("TANK's Current State name: ", target);
+            machine.UnregisterEnemy(*target);
+            machine.FindNewTarget(target);
+            // Nobody else is left to hunt: the tank stands and waits for a new one.
+            if (machine.TargetInteractionObject.Get() == target)
+                machine.TargetInteractionObject = nullptr;
+            return;
+        }
+        if (target)
+            machine.SwitchTo(State::Aiming);
+    }
+
+private:
+    void MoveToTarget(Object& target)
+    {
+        engine::Log("MOVING tank to target");
+        if (machine.EquipmentTankController)
+            machine.EquipmentTankController->MoveTankTowardsTarget(&target);
+    }
+};
+
+class AimingState : public TankState {
+public:
+    explicit AimingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankAimingState") {}
+
+    void Enter() override
+    {
+        TankState::Enter();
+        machine.TimeAttackInterval = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        machine.timeSinceLastAttack += deltaTime;
+        if (!machine.IsInAttackRange()) {
+            machine.SwitchTo(State::Chasing);
+        } else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval) {
+            machine.SwitchTo(State::Attacking);
+            return;
+        }
+        FaceTurret(machine);
+    }
+};
+
+class AttackingState : public TankState {
+public:
+    explicit AttackingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankAttackingState") {}
+
+    void Enter() override
+    {
+        TankState::Enter();
+        timeSinceAttacking = 0;
+        machine.timeSinceLastAttack = 0;
+        if (machine.EquipmentTankController && machine.TargetInteractionObject)
+            machine.EquipmentTankController->OnShootTank(machine.TargetInteractionObject.Get());
+    }
+
+    void Tick(float deltaTime) override
+    {
+        timeSinceAttacking += deltaTime;
+        if (timeSinceAttacking >= attackDuration)
+            machine.SwitchTo(State::Chasing);
+        FaceTurret(machine);
+    }
+
+private:
+    float attackDuration = 3;
+    float timeSinceAttacking = 0;
+};
+
+class ImpactState : public TankState {
+public:
+    explicit ImpactState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankImpactState") {}
+
+    void Enter() override
+    {
+        TankState::Enter();
+        duration = 0.2f;
+        FloatingNumber::ShowOver(machine.Owner(), machine.TakenDamage, machine.IsCriticalTakenDamage);
+    }
+
+    void Tick(float deltaTime) override
+    {
+        duration -= deltaTime;
+        machine.timeSinceLastAttack += deltaTime;
+        if (duration <= 0)
+            machine.SwitchTo(State::Idle);
+    }
+
+private:
+    float duration = 0.5f;
+};
+
+class DestroyedState : public TankState {
+public:
+    explicit DestroyedState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankDestroyedState") {}
+
+    void Enter() override
+    {
+        TankState::Enter();
+        if (machine.characterWorldUI)
+            machine.characterWorldUI->ToggleShowHolder(false);
+        if (ActionStudio* studio = ActionStudio::Instance())
+            studio->GetFollowCamera().Shake(0.25f, 0.5f);
+        DestroyUnit();
+    }
+
+private:
+    // A tank of a kind without a wreck goes up in the plain blast and is gone.
+    void DestroyUnit()
+    {
+        const Ref<PMCEquipment>& equipment = machine.PmcEquipment;
+        const char* path = !equipment                                        ? nullptr
+                           : equipment->Type() == EquipmentType::TankUSA     ? WarlordEquipmentSO::TankUSA
+                           : equipment->Type() == EquipmentType::TankRussian ? WarlordEquipmentSO::TankRussian
+                                                                             : nullptr;
+        const WarlordEquipmentSO* asset = path ? WarlordEquipmentSO::Load(path) : nullptr;
+        Object& tank = machine.Owner();
+        const std::string blast = asset ? asset->GetDestroyedExplosionFXPrefab() : ActionStudio::ExplosionPrefab;
+        if (Object* effect = engine::Prefab::Spawn(blast, tank.Parent(), Vec3Above(tank), tank.LocalRotation()))
+            effect->DestroyAfter(1);
+        const std::string wreck = asset ? asset->GetDestroyedPrefab() : std::string();
+        machine.StartRoutine(ShakeAndReplace(Handle<Object>(tank), wreck));
+    }
+
+    static engine::Vec3 Vec3Above(const Object& tank) { return tank.LocalPosition() + engine::Vec3(0, 2.5f, 0); }
+
+    static Routine ShakeAndReplace(Handle<Object> tank, std::string wreck)
+    {
+        const engine::Vec3 rest = tank->LocalPosition();
+        co_await engine::Shake(0.3f, 0.5f, [tank, rest](float x, float y) {
+            if (tank)
+                tank->SetLocalPosition(rest + engine::Vec3(x * 0.33f, y, x * 0.33f));
+        });
+        if (!tank)
+            co_return;
+        tank->SetLocalPosition(rest);
+        ActionStudio* studio = ActionStudio::Instance();
+        Object* root = studio ? studio->GetRootObjectOfPrefab() : nullptr;
+        if (!wreck.empty() && root)
+            engine::Prefab::Spawn(wreck, root, root->ToLocal(tank->Position()),
+                                  glm::inverse(root->Rotation()) * tank->Rotation());
+        tank->Destroy();
+    }
+};
+
+} // namespace
+
+void UnitTankStateMachine::Awake()
+{
+    EquipmentTankController = Owner().Get<EquipmentTank>();
+    cachedStates[static_cast<uint8_t>(State::Idle)] = std::make_unique<IdleState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Chasing)] = std::make_unique<ChasingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Aiming)] = std::make_unique<AimingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Attacking)] = std::make_unique<AttackingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Impact)] = std::make_unique<ImpactState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Destroyed)] = std::make_unique<DestroyedState>(*this);
+}
+
+void UnitTankStateMachine::Start()
+{
+    const auto parts = Owner().Children();
+    if (!parts.empty())
+        if (const auto holders = parts[0]->Children(); !holders.empty())
+            characterWorldUI = holders[0]->Get<CharacterWorldUI>();
+    DoesHaveToAttack = true;
+    DoesHaveToChase = true;
+    SwitchTo(State::Idle);
+}
+
+void UnitTankStateMachine::SwitchCachedState(uint8_t cachedState)
+{
+    const auto found = cachedStates.find(cachedState);
+    if (found != cachedStates.end())
+        SwitchState(found->second.get(), cachedState);
+}
+
+void UnitTankStateMachine::SetTargetChasingRange(float range)
+{
+    TargetChasingRange = range;
+    obstructionMask = engine::MaskOf(0);
+}
+
+bool UnitTankStateMachine::IsInAttackRange() const
+{
+    const Object* target = TargetInteractionObject.Get();
+    if (!target)
+        return false;
+    const engine::Vec3 gap = target->Position() - Owner().Position();
+    return glm::dot(gap, gap) <= AttackRange * AttackRange;
+}
+
+bool UnitTankStateMachine::IsInChaseRange() const
+{
+    const Object* target = TargetInteractionObject.Get();
+    if (!target)
+        return false;
+    const engine::Vec3 gap = target->Position() - Owner().Position();
+    return glm::dot(gap, gap) <= TargetChasingRange * TargetChasingRange;
+}
+
+void UnitTankStateMachine::RefreshSubEvents(AnimationEventReceiver& receiver)
+{
+    receiver.GetFighter().OnDamagedNPC.Subscribe(whileSubscribed, [this] { Health_OnDamaged(); });
+}
+
+void UnitTankStateMachine::Health_OnDamaged()
+{
+    engine::Log(std::string("NPC's Current State name: ") + NameOfState(State()));
+}
+
+void UnitTankStateMachine::DetectAndAssignEnemies()
+{
+    const bool isAlly = Owner().Get<AllyComp>() != nullptr;
+    const bool isEnemy = !isAlly && Owner().Get<EnemyComp>() != nullptr;
+    auto kept = std::make_shared<EnemyList>();
+    for (const Handle<engine::Collider>& collider :
+         engine::Physics::OverlapSphere(Owner().Position(), DetectionRadius)) {
+        Object* other = collider ? &collider->Owner() : nullptr;
+        while (other && !other->Get<UnitTankStateMachine>())
+            other = other->Parent();
+        if (!other || other == &Owner())
+            continue;
+        const bool isOtherSide = (isAlly && other->Get<EnemyComp>()) || (isEnemy && other->Get<AllyComp>());
+        // A tank of several colliders is one enemy.
+        if (isOtherSide &&
+            std::ranges::none_of(*kept, [&](const Handle<Object>& entry) { return entry.Get() == other; }))
+            kept->emplace_back(other);
+    }
+    Enemies = std::move(kept);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

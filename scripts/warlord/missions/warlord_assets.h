@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The templates of one piece of the company's equipment as missions show it: whole, as a wreck, and the blast that
+// makes the one the other. Each registers itself by resource path in the file that models it.
+class WarlordEquipmentSO {
+public:
+    static constexpr std::string_view Folder = "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_";
+    static constexpr const char* TankUSA =
+        "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_Equipment_Tank_USA";
+    static constexpr const char* TankRussian =
+        "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_Equipment_Tank_Russian";
+    static constexpr const char* HelicopterTransport =
+        "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_Equipment_Helicopter_Transport_01";
+
+    WarlordEquipmentSO(std::string path, std::string mainPrefab, std::string destroyedPrefab,
+                       std::string destroyedExplosionFX, float scaleForStudio = 1);
+
+    // By resource path; null, and logged, when there is none.
+    static const WarlordEquipmentSO* Load(std::string_view path);
+    // By an item's template name, as the company's records give it.
+    static const WarlordEquipmentSO* ForPrefabName(std::string_view prefabName);
+
+    const std::string& GetMainPrefabHolder() const { return mainPrefab; }
+    const std::string& GetDestroyedPrefab() const { return destroyedPrefab; }
+    const std::string& GetDestroyedExplosionFXPrefab() const { return destroyedExplosionFX; }
+    float GetScaleOfPrefabForStudio() const { return scaleForStudio; }
+
+private:
+    std::string path, mainPrefab, destroyedPrefab, destroyedExplosionFX;
+    float scaleForStudio;
+};
+
+// The place where the warlord's company keeps its base, as the town shows it.
+class WarlordSO {
+public:
+    static constexpr std::string_view Folder = "ScriptableObjects/UniqueProfessions/";
+
+    WarlordSO(std::string path, std::string mainPrefab);
+
+    static const WarlordSO* Load(std::string_view path);
+    const std::string& GetMainPrefabHolder() const { return mainPrefab; }
+
+private:
+    std::string path, mainPrefab;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

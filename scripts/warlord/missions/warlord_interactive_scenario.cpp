@@ -1,0 +1,310 @@
+#include "scripts/warlord/missions/warlord_interactive_scenario.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/warlord_personnel_animation.h"
+#include "scripts/warlord/records/pmc_forces.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract)
+    : missionOrContract(std::move(missionOrContract))
+{}
+
+WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
+                                                       WarlordMissionStage stage)
+    : missionOrContract(std::move(missionOrContract)), stage(std::move(stage))
+{}
+
+WarlordInteractiveScenario::~WarlordInteractiveScenario() = default;
+
+void WarlordInteractiveScenario::Dispose()
+{
+    if (isDisposed)
+        return;
+    engine::Log(fmt::format("Dispose: {}", ClassName()));
+    UnsubscribeFromPopup();
+    whileStaged.Renew();
+    isDisposed = true;
+}
+
+void WarlordInteractiveScenario::SubscribeToPopup()
+{
+    whileSubscribed.Renew();
+    isSubscribed = true;
+    MainPopupController::MissionOrContractStarted.Subscribe(whileSubscribed, [this] { SetupAndStartScenario(); });
+    MainPopupController::MissionOrContractFinishedWithResult.Subscribe(
+        whileSubscribed, [this](bool isSuccess) { LoadAndShowFinishPopup(isSuccess); });
+}
+
+void WarlordInteractiveScenario::UnsubscribeFromPopup()
+{
+    whileSubscribed.Renew();
+    isSubscribed = false;
+}
+
+Routine WarlordInteractiveScenario::MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character,
+                                                        float delay, bool hasGap)
+{
+    co_await engine::Seconds(delay);
+    if (!character)
+        co_return;
+    co_await character->MoveWalkToPos({x, y, z}, hasGap);
+}
+
+bool WarlordInteractiveScenario::ProbabilityCheck(int skill)
+{
+    const bool passed = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(skill);
+    engine::Log(fmt::format("Probability Check Skill {}: {}", skill, passed ? "Successful" : "Failed"));
+    return passed;
+}
+
+namespace {
+
+template <class Counts>
+std::string RequirementText(const Counts& counts)
+{
+    if (counts.empty())
+        return "None";
+    std::string text;
+    for (const auto& [type, count] : counts)
+        text += fmt::format(" {} ({}),", TovrennaUtilities::SplitCamelCase(engine::NameOf(type)), count);
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(',');
+    return first == std::string::npos || last == std::string::npos || last < first
+               ? ""
+               : text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string WarlordInteractiveScenario::PersonnelRequirementText(const PMCMissionOrContract& contract)
+{
+    return RequirementText(contract.RequiredPersonnel());
+}
+
+std::string WarlordInteractiveScenario::EquipmentRequirementText(const PMCMissionOrContract& contract)
+{
+    return RequirementText(contract.RequiredEquipment());
+}
+
+void WarlordInteractiveScenario::ShowStartPopup(const MissionStartPopup& spec)
+{
+    const PMCMissionOrContract* contract = missionOrContract.Get();
+    const std::string title = !spec.title.empty() ? spec.title : contract ? contract->Name() : std::string();
+    const std::string text = !spec.text.empty() ? spec.text : contract ? contract->Description() : std::string();
+    const std::string consequence =
+        !spec.consequence.empty() ? spec.consequence : "My PMC has taken on a new mission '" + title + "'.";
+    auto popup = MainPopup::Create({.type = PopupType::DefaultPopup,
+                                    .scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
+                                    .theme = spec.theme,
+                                    .title = title,
+                                    .text = text,
+                                    .icon = spec.icon,
+                                    .scenario = spec.scenario},
+                                   {{.label = spec.startLabel,
+                                     .consequence = consequence,
+                                     .stats = {0, 0, 0, 0},
+                                     .run = [] { engine::Log("EmptyFunc doing nothing"); }},
+                                    {.label = "Cancel", .stats = {0, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+
+    std::vector<PopupLine> lines;
+    if (contract) {
+        const auto player = CharacterService::GET_MainCharacterData();
+        const std::string currency = player ? player->Currency() : std::string("$");
+        if (spec.risk)
+            lines.push_back({"Risk:", engine::FormatNumber(contract->RiskLevel()) + "%"});
+        if (spec.reward)
+            lines.push_back({"Reward:", "+" + engine::FormatMoney(currency, contract->RewardValue())});
+        if (spec.personnel)
+            lines.push_back({"Personnel Req:", PersonnelRequirementText(*contract)});
+        if (spec.equipment)
+            lines.push_back({"Equipment Req:", EquipmentRequirementText(*contract)});
+    }
+    popup->SetTextLines(std::move(lines));
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+bool WarlordInteractiveScenario::TakeDeployedUnits()
+{
+    const MainPopupView* view = engine::World::Find<MainPopupView>();
+    DeployedUnits = view ? view->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
+    return !DeployedUnits.empty();
+}
+
+std::vector<Ref<PMCPersonnel>> WarlordInteractiveScenario::DeployedPersonnel() const
+{
+    std::vector<Ref<PMCPersonnel>> soldiers;
+    for (const Ref<PMCUnit>& unit : DeployedUnits) {
+        if (!unit || !unit->Personnel())
+            continue;
+        if (!unit->Personnel()->Character()) {
+            engine::Log(
+                fmt::format("Mission: the member of unit {} is gone; the unit stays off the stage.", unit->Name()));
+            continue;
+        }
+        soldiers.push_back(unit->Personnel());
+    }
+    return soldiers;
+}
+
+int WarlordInteractiveScenario::SkillOfMember(const NPCCharacter& npc)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const Ref<PrivateMilitaryCompany> company = player ? player->UniqueProfessionWarlordData() : nullptr;
+    if (!company || !npc.CharacterData)
+        return -1;
+    const std::string& identity = npc.CharacterData->IdentityString();
+    for (const Ref<PMCPersonnel>& member : company->AlivePersonnel())
+        if (member && member->Character() && member->Character()->IdentityString().find(identity) != std::string::npos)
+            return member->Skill();
+    return -1;
+}
+
+int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool keepsAgent)
+{
+    if (stage.npcObj)
+        stage.npcObj->SetActive(true);
+    const std::vector<Ref<PMCPersonnel>> soldiers = DeployedPersonnel();
+    engine::Log(fmt::format("1 _unitsInUse.Count: {}", DeployedUnits.size()));
+    engine::Log(fmt::format("2 _unitsInUse.Count: {}", DeployedUnits.size()));
+    engine::Log(fmt::format("soldiers.Count: {}", soldiers.size()));
+    engine::Object* parent = stage.npcObj ? stage.npcObj.Get() : nullptr;
+    for (size_t i = 0; i < soldiers.size() && i < stage.npcAlliesPositions.size() && parent; ++i) {
+        if (!stage.npcAlliesPositions[i])
+            continue;
+        NPCCharacter* npc =
+            studio.CreateNPCAtCoords(static_cast<int>(i), *parent, *stage.npcAlliesPositions[i],
+                                     soldiers[i]->Character(), NPCType::ManSuit, ActionStudio::PersonnelNPCType::Ally);
+        if (!npc)
+            continue;
+        AllyDeployedCharacters.push_back(soldiers[i]->Character());
+        stage.npcAlliesObjects.emplace_back(npc->Owner());
+    }
+    studio.SetAllyCharacters(AllyDeployedCharacters);
+
+    int skill = 0;
+    for (const Handle<engine::Object>& object : stage.npcAlliesObjects) {
+        NPCCharacter* npc = Npc(object);
+        if (!npc)
+            continue;
+        if (!keepsAgent)
+            npc->ToggleNavMeshAgentOfCharacter(false);
+        NpcCharacterStateMachine& machine = npc->Machine();
+        machine.SetDoesHaveToChase(false);
+        machine.IsInFightPopup = false;
+        machine.IsInInteractiveMission = true;
+        if (const int memberSkill = SkillOfMember(*npc); memberSkill >= 0) {
+            machine.PMCPersonnelSkill = memberSkill;
+            skill = memberSkill;
+        }
+    }
+    return skill;
+}
+
+void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
+{
+    std::vector<Handle<engine::Object>> everyone = stage.npcEnemiesObjects;
+    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
+    for (const Handle<engine::Object>& object : everyone) {
+        NPCCharacter* npc = Npc(object);
+        if (!npc || !npc->CharacterData)
+            continue;
+        WarlordPersonnelAnimationIdleSpawn arming(npc->CharacterData);
+        if (engine::Object* model = npc->CharacterObject.Get())
+            arming.EquipNPCRightHand(*model);
+        // A member of a role without a weapon stands unarmed; the others go on.
+        if (arming.WeaponConfigInUse())
+            npc->Machine().SetWeaponConfigCurrent(arming.WeaponConfigInUse());
+        studio.StartAnimationNPC(*npc, std::make_shared<WarlordPersonnelAnimationIdleSpawn>(npc->CharacterData));
+    }
+}
+
+void WarlordInteractiveScenario::SettleContract(bool isSuccess)
+{
+    UnsubscribeFromPopup();
+    // TODO(warlord): PMCMissionOrContractSystem::CompleteContract(contract, DeployedUnits, isSuccess) settles it.
+    (void)isSuccess;
+    MainPopupController::MainPopupViewClosed.Raise();
+    engine::Log("Finish: " + (missionOrContract ? missionOrContract->Name() : std::string()));
+}
+
+void WarlordInteractiveScenario::Later(float seconds, Action action)
+{
+    engine::After(whileStaged, seconds, std::move(action));
+}
+
+void WarlordInteractiveScenario::Run(Routine routine)
+{
+    engine::StartRoutine(whileStaged, std::move(routine));
+}
+
+void WarlordInteractiveScenario::ShowNextStepLater(float seconds)
+{
+    Later(seconds, [this] { TriggerPopupToLoadNewData(); });
+}
+
+engine::Object* WarlordInteractiveScenario::CameraStation(int index) const
+{
+    if (!stage.cameraPositionsHolderObj)
+        return nullptr;
+    const auto stations = stage.cameraPositionsHolderObj->Children();
+    return index >= 0 && index < static_cast<int>(stations.size()) ? stations[index] : nullptr;
+}
+
+engine::Object* WarlordInteractiveScenario::MovePoint(int index) const
+{
+    if (!stage.movePositionsHolderObj)
+        return nullptr;
+    const auto points = stage.movePositionsHolderObj->Children();
+    return index >= 0 && index < static_cast<int>(points.size()) ? points[index] : nullptr;
+}
+
+engine::Object* WarlordInteractiveScenario::SetRoot() const
+{
+    return stage.movePositionsHolderObj ? stage.movePositionsHolderObj->Parent() : nullptr;
+}
+
+NPCCharacter* WarlordInteractiveScenario::Npc(const Handle<engine::Object>& object) const
+{
+    return object ? object->Get<NPCCharacter>() : nullptr;
+}
+
+void WarlordInteractiveScenario::GlideCameraTo(int index, float seconds)
+{
+    engine::Object* station = CameraStation(index);
+    if (!station || !stage.cameraCutsceneObj) {
+        engine::Log(fmt::format("Mission: the set has no camera station {}; the camera stays.", index));
+        return;
+    }
+    const Handle<engine::Object> camera = stage.cameraCutsceneObj;
+    const engine::Vec3 fromPlace = camera->Position(), toPlace = station->Position();
+    const engine::Quat fromTurn = camera->Rotation(), toTurn = station->Rotation();
+    Run(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [camera, fromPlace, toPlace, fromTurn, toTurn](float t) {
+        if (!camera)
+            return;
+        camera->SetPosition(glm::mix(fromPlace, toPlace, t));
+        camera->SetRotation(glm::slerp(fromTurn, toTurn, t));
+    }));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

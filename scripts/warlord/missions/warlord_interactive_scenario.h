@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/object.h"
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+#include "scripts/warlord/records/pmc_contracts.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class ActionStudio;
+class NPCCharacter;
+class PlayerCharacter;
+class SceneCharacter;
+
+// What the stage hands a mission once it has built the mission's set: the camera, the set's holders of camera
+// stations and move points, the template of extra people, and who stands where. The routine host is the stage's.
+struct WarlordMissionStage {
+    Handle<engine::Component> routineHost;
+    Handle<engine::Object> cameraCutsceneObj, cameraPositionsHolderObj, movePositionsHolderObj, npcObj;
+    Handle<PlayerCharacter> playerChar;
+    std::vector<Handle<engine::Object>> npcAlliesObjects, npcEnemiesObjects, npcNeutralObjects;
+    std::vector<Handle<engine::Object>> npcAlliesPositions, npcEnemiesPositions, npcNeutralPositions;
+    // The template of an explosion, by resource path.
+    std::string explosionPrefab;
+};
+
+// The start popup of a mission: what sets one kind apart from the next.
+struct MissionStartPopup {
+    std::string theme = "Active Mission";
+    std::string title, text;
+    std::string startLabel = "Start Mission";
+    std::string icon;
+    std::string consequence;
+    std::string scenario;
+    bool risk = true, reward = true, personnel = true, equipment = true;
+};
+
+// An active mission of the company, played step by step in the main popup while the stage behind it shows the
+// mission's set. Each kind is used twice: a short-made object shows the start popup and is dropped; the one made on
+// the stage waits for the start, plays the set and settles the contract.
+//
+// A mission on the stage hears the popup's start and result until it finishes or is disposed, whichever comes
+// first, so that a cancelled mission can never act on a later one.
+class WarlordInteractiveScenario : public PopupInteractiveScenarioFlow {
+public:
+    explicit WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract);
+    WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, WarlordMissionStage stage);
+    ~WarlordInteractiveScenario() override;
+
+    const Ref<PMCMissionOrContract>& MissionOrContract() const { return missionOrContract; }
+    void SetMissionOrContract(Ref<PMCMissionOrContract> value) { missionOrContract = std::move(value); }
+    const WarlordMissionStage& Stage() const { return stage; }
+    std::vector<Handle<engine::Object>>& NpcAlliesObjects() { return stage.npcAlliesObjects; }
+    std::vector<Handle<engine::Object>>& NpcEnemiesObjects() { return stage.npcEnemiesObjects; }
+    std::vector<Handle<engine::Object>>& NpcNeutralObjects() { return stage.npcNeutralObjects; }
+
+    // Builds, queues and opens the start popup.
+    virtual void LoadAndShowStartPopup() = 0;
+
+    // The popup's start and its result. A mission that is not played on the stage answers neither.
+    virtual void SetupAndStartScenario() {}
+    virtual void LoadAndShowFinishPopup(bool /*isSuccess*/) {}
+
+    // Drops the popup's events and stops the mission's waits; a second call does nothing.
+    void Dispose() override;
+    bool IsDisposed() const { return isDisposed; }
+    bool IsSubscribed() const { return isSubscribed; }
+
+    // Waits, then walks the character to the point and waits for the walk to end.
+    Routine MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
+
+    // A skill test: true when a draw from 0 to 99 falls below the skill.
+    static bool ProbabilityCheck(int skill);
+
+    // The texts of the start popup's requirement lines: "Soldier (2), Sniper (1)", or "None".
+    static std::string PersonnelRequirementText(const PMCMissionOrContract& contract);
+    static std::string EquipmentRequirementText(const PMCMissionOrContract& contract);
+
+    // Raised once a mission's set stands on the stage; the contract processor answers with the mission that plays
+    // in it (InitializeInteractiveMission).
+    static inline Event<WarlordMissionStage> StageBuilt;
+
+protected:
+    // The name under which the analytics and the log know this kind.
+    virtual std::string_view ClassName() const = 0;
+
+    void ShowStartPopup(const MissionStartPopup& spec);
+    void SubscribeToPopup();
+    void UnsubscribeFromPopup();
+
+    // The units assigned in the open popup become the deployed ones; false when there are none.
+    bool TakeDeployedUnits();
+    std::vector<Ref<class PMCPersonnel>> DeployedPersonnel() const;
+
+    // Stands the deployed members on the ally points, and gives each the flags of a mission and its member's skill.
+    // The skill of the last one matched is returned, or 0.
+    int SpawnDeployedSoldiers(ActionStudio& stage, bool keepsAgent = true);
+    static int SkillOfMember(const NPCCharacter& npc);
+
+    // Arms every guard and then every ally by role, and stands them in their idle pose.
+    void AnimateSoldiers(ActionStudio& stage);
+
+    // Settles the contract, drops the events and closes the stage's popup scene.
+    void SettleContract(bool isSuccess);
+
+    // Work that waits: it ends with the mission.
+    void Later(float seconds, Action action);
+    void Run(Routine routine);
+    void ShowNextStepLater(float seconds);
+
+    // The follow camera glides to a station of the camera holder.
+    void GlideCameraTo(int station, float seconds);
+    engine::Object* CameraStation(int index) const;
+    engine::Object* MovePoint(int index) const;
+    engine::Object* SetRoot() const;
+    NPCCharacter* Npc(const Handle<engine::Object>& object) const;
+
+    Ref<PMCMissionOrContract> missionOrContract;
+    WarlordMissionStage stage;
+    engine::Lifetime whileStaged;
+
+private:
+    engine::Lifetime whileSubscribed;
+    bool isSubscribed = false;
+    bool isDisposed = false;
+};
+
+// Marks the company's side and the other side on a mission set: a tank, a target.
+class AllyComp : public engine::Component {};
+class EnemyComp : public engine::Component {};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,137 @@
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+#include "tests/scripts/warlord/missions/mission_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum PMCActiveMissionType;
+
+TEST(MissionRequirements, ListRolesInOrderWithoutStrayBlanksOrCommas)
+{
+    PMCMissionOrContract none;
+    EXPECT_EQ(WarlordInteractiveScenario::PersonnelRequirementText(none), "None");
+    EXPECT_EQ(WarlordInteractiveScenario::EquipmentRequirementText(none), "None");
+
+    PMCMissionOrContract contract;
+    contract.RequiredPersonnel()[PersonnelType::Soldier] = 2;
+    contract.RequiredPersonnel()[PersonnelType::HeavyGunner] = 1;
+    contract.RequiredEquipment()[EquipmentType::TankUSA] = 3;
+    EXPECT_EQ(WarlordInteractiveScenario::PersonnelRequirementText(contract), "Soldier (2), Heavy Gunner (1)");
+    EXPECT_EQ(WarlordInteractiveScenario::EquipmentRequirementText(contract), "Tank USA (3)");
+}
+
+TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
+{
+    struct Probe : WarlordInteractiveScenario {
+        using WarlordInteractiveScenario::WarlordInteractiveScenario;
+        void LoadAndShowStartPopup() override {}
+        std::string_view ClassName() const override { return "Probe"; }
+        Node Root(Action first, Action second)
+        {
+            rootNode = std::make_shared<WarlordScenarioNode>("Two ways.", "Which?", std::vector<std::string>{"A", "B"},
+                                                             std::vector<Action>{first, second});
+            rootNode->NextNodes.push_back(std::make_shared<WarlordScenarioNode>(
+                "After A.", "", std::vector<std::string>{}, std::vector<Action>{}));
+            SetCurrentNode(rootNode);
+            return rootNode;
+        }
+    };
+    int ran = 0;
+    auto probe = New<Probe>(New<PMCMissionOrContract>());
+    const auto root = probe->Root([&] { ran = 1; }, [&] { ran = 2; });
+    probe->ProgressScenario(3);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(probe->CurrentNode(), root);
+    // The second choice has no successor of its own: it runs, and the step stays.
+    probe->ProgressScenario(2);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(probe->CurrentNode(), root);
+    probe->ProgressScenario(1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(probe->CurrentNode(), root->NextNodes[0]);
+}
+
+TEST_F(MissionTest, TheStartPopupShowsTheContractAndTheStageBuildsItsSet)
+{
+    PersonnelCounts personnel;
+    personnel[PersonnelType::Sniper] = 1;
+    Offer(Contract(Assassination, 45, personnel));
+    ASSERT_TRUE(View());
+    EXPECT_TRUE(test::Shows("Quiet Harbour"));
+    EXPECT_TRUE(test::Shows("Start Mission"));
+    EXPECT_TRUE(test::Shows("Sniper (1)"));
+    EXPECT_TRUE(test::Shows("+$150,000"));
+    ASSERT_TRUE(studio->IsShowingScene());
+    ASSERT_TRUE(inPlay);
+    EXPECT_EQ(inPlay->NpcEnemiesObjects().size(), 5u);
+    ASSERT_EQ(inPlay->NpcNeutralObjects().size(), 1u);
+    for (const Handle<engine::Object>& guard : inPlay->NpcEnemiesObjects()) {
+        const auto& person = guard->Get<NPCCharacter>()->CharacterData;
+        EXPECT_GE(person->Age(), 20);
+        EXPECT_LE(person->Age(), 39);
+    }
+}
+
+TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
+{
+    Offer(Contract(Assassination, 20));
+    ASSERT_TRUE(inPlay);
+    const Ref<WarlordInteractiveScenario> cancelled = inPlay;
+    ASSERT_TRUE(Press("Answer1"));
+    // The processor disposes the flow in use when the offer is declined.
+    cancelled->Dispose();
+    EXPECT_FALSE(cancelled->IsSubscribed());
+    EXPECT_FALSE(studio->IsShowingScene());
+
+    inPlay = nullptr;
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    Assign(Soldiers(2));
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(cancelled->DeployedUnits.empty());
+    EXPECT_EQ(inPlay->DeployedUnits.size(), 2u);
+    EXPECT_EQ(inPlay->NpcAlliesObjects().size(), 2u);
+}
+
+TEST_F(MissionTest, TheEnemyFieldsAsManyTanksAsTheRiskAsksAllRussianByRecord)
+{
+    struct Case {
+        float risk;
+        size_t tanks;
+    };
+    for (const Case& band : {Case{80, 5}, Case{45, 4}, Case{10, 3}}) {
+        SCOPED_TRACE(band.risk);
+        Offer(Contract(TankBattle, band.risk));
+        ASSERT_TRUE(studio->IsShowingScene());
+        const auto& enemies = studio->EnemyEquipmentUnits();
+        ASSERT_EQ(enemies.size(), band.tanks);
+        for (size_t index = 0; index < enemies.size(); ++index) {
+            EXPECT_EQ(enemies[index]->Name(), "Tank " + std::to_string(index + 1));
+            EXPECT_EQ(enemies[index]->Type(), EquipmentType::TankRussian);
+        }
+        ASSERT_TRUE(Press("Answer1"));
+        inPlay->Dispose();
+        inPlay = nullptr;
+        test::StepFrames();
+    }
+}
+
+TEST_F(MissionTest, ATankIsPlacedOnlyForATank)
+{
+    Offer(Contract(TankBattle, 10));
+    ASSERT_TRUE(studio->IsShowingScene());
+    engine::Object& parent = studio->GetNPCObj();
+    EXPECT_FALSE(studio->CreateTankUnitAtCoords(0, parent, New<PMCEquipment>("Truck", EquipmentType::SUV), true));
+    engine::Object* tank = studio->CreateTankUnitAtCoords(0, parent, company->Equipments()[0], true);
+    ASSERT_TRUE(tank);
+    EXPECT_TRUE(tank->Get<AllyComp>());
+    EXPECT_EQ(tank->Get<UnitTankStateMachine>()->PmcEquipment, company->Equipments()[0]);
+    EXPECT_EQ(tank->Parent(), studio->GetRootObjectOfPrefab());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/run_wide.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/settings_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/records/pmc_forces.h"
+#include "scripts/warlord/records/private_military_company.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A warlord of 30 with a company of five soldiers, a sniper and two tanks, on a main scene with its stage. The
+// fixture plays the contract processor's part: it makes the mission that the stage's set asks for, holds it, and
+// hands it the popup's presses.
+class MissionTest : public PopupTest {
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        SettingsDataService::ToggleCutsceneAnimations(true);
+        studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
+        company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1000000, 50000);
+        player->SetUniqueProfessionWarlordData(company);
+        for (int index = 0; index < 6; ++index)
+            Hire(index == 5 ? PersonnelType::Sniper : PersonnelType::Soldier, index);
+        for (const EquipmentType type : {EquipmentType::TankUSA, EquipmentType::TankRussian})
+            company->Equipments().push_back(New<PMCEquipment>(std::string(engine::NameOf(type)), type));
+        WarlordInteractiveScenario::StageBuilt.Subscribe(whileTesting, [this](const WarlordMissionStage& stage) {
+            inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
+        });
+        PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(whileTesting, [this](int button) {
+            if (inPlay)
+                inPlay->ProgressScenario(button);
+        });
+        test::StepFrames();
+    }
+
+    void TearDown() override
+    {
+        if (inPlay)
+            inPlay->Dispose();
+        inPlay = nullptr;
+        PopupInteractiveScenarioFlow::ContractInUse() = {};
+        whileTesting.End();
+    }
+
+    Ref<PMCPersonnel> Hire(PersonnelType role, int index)
+    {
+        auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{.Skill = 60, .Morale = 80});
+        auto person = PersonAged(22 + index, index % 2 ? GenderType::Female : GenderType::Male);
+        person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
+        member->SetCharacter(person);
+        company->Personnel().push_back(member);
+        return member;
+    }
+
+    Ref<PMCMissionOrContract> Contract(PMCActiveMissionType type, float risk, PersonnelCounts personnel = {},
+                                       EquipmentCounts equipment = {})
+    {
+        auto contract = New<PMCMissionOrContract>("Quiet Harbour", type, PMCPassiveContractType::None,
+                                                  PMCLeaseContractType::None, PMCContractViewType::ActiveMission, "",
+                                                  "Bring them home before dawn.", 150000, 12, risk, nullptr,
+                                                  std::move(personnel), std::move(equipment), nullptr, nullptr, 0);
+        company->ActiveMissionsAvailable().push_back(contract);
+        return contract;
+    }
+
+    // Opens the mission's start popup as the processor does.
+    void Offer(const Ref<PMCMissionOrContract>& contract)
+    {
+        PopupInteractiveScenarioFlow::ContractInUse() = contract;
+        offer = ActiveMissions::CreateOffer(contract);
+        ASSERT_TRUE(offer);
+        offer->LoadAndShowStartPopup();
+        test::StepSeconds(0.5f);
+    }
+
+    MainPopupView* View() const { return engine::World::Find<MainPopupView>(); }
+
+    // Ticks members and items in the popup's lists, as the player does.
+    void Assign(std::vector<Ref<PMCPersonnel>> members, std::vector<Ref<PMCEquipment>> items = {})
+    {
+        MainPopupView* view = View();
+        ASSERT_TRUE(view);
+        if (!members.empty()) {
+            view->SetScrollViewOneChoicesCharacters(members);
+            for (int index = 0; index < static_cast<int>(members.size()); ++index)
+                view->OneChoicesCellClicked(index);
+        }
+        if (!items.empty()) {
+            view->SetScrollViewTwoChoicesEquipment(items);
+            for (int index = 0; index < static_cast<int>(items.size()); ++index)
+                view->TwoChoicesCellClicked(index);
+        }
+    }
+
+    std::vector<Ref<PMCPersonnel>> Soldiers(size_t count) const
+    {
+        std::vector<Ref<PMCPersonnel>> soldiers;
+        for (const auto& member : company->Personnel())
+            if (member->RoleType() == PersonnelType::Soldier && soldiers.size() < count)
+                soldiers.push_back(member);
+        return soldiers;
+    }
+
+    ActionStudio* studio = nullptr;
+    Ref<PrivateMilitaryCompany> company;
+    Ref<WarlordInteractiveScenario> offer, inPlay;
+    engine::Lifetime whileTesting;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
