@@ -159,6 +159,25 @@ public:
     std::vector<Ref<PMCPersonnel>> AlivePersonnel() const;
     double OverallMorale() const;
     std::vector<Ref<PMCEquipment>> OperatingEquipments() const;
+
+    // The steps of the company's year, which the warlord's yearly step runs in order.
+    void ProcessYearlyFinances();
+    void ProcessPaymentOfSalaryForPlayer();
+    void ProcessPersonnelYearlyChange();
+    void ProcessEquipmentYearlyChange();
+    void DecreaseConditionOfBaseFacilities();
+    void GenerateRivalsActivity();
+    void GenerateNewRivalsIfNeeded();
+
+    // This year's offers, market and facilities to build. Offers not taken stay in the list of all offers, and every
+    // offer there is priced again.
+    void GenerateMissionsAndContractsForYear();
+    void GenerateLeaseContractsForYear();
+    void GenerateEquipmentForSaleForYear();
+    void GenerateFacilitiesToBuildForYear();
+    void SetAllAvailableContracts(const std::vector<Ref<PMCMissionOrContract>>* active,
+                                  const std::vector<Ref<PMCMissionOrContract>>* passive,
+                                  const std::vector<Ref<PMCMissionOrContract>>* lease);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,111 @@
+#include "scripts/warlord/company/pmc_market_system.h"
+
+#include "engine/core/log.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/warlord/company/warlord_parsing.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* EquipmentFile = "WarlordEquipment";
+constexpr const char* FacilityFile = "WarlordBaseFacilities";
+
+bool HasRange(const std::vector<int64_t>& range, const char* file, size_t row)
+{
+    if (range.size() == 2 && range[0] <= range[1])
+        return true;
+    engine::Log(fmt::format("{} row {}: the price range needs two values, lowest first; row left out", file, row));
+    return false;
+}
+
+} // namespace
+
+std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::EquipmentRows()
+{
+    const auto table = LoadJsonService::LoadJSON_WarlordEquipment();
+    if (table.empty())
+        engine::Log("WarlordEquipment is missing or empty: no equipment is offered");
+    std::vector<EquipmentRow> rows;
+    for (size_t index = 0; index < table.size(); ++index) {
+        const auto& source = table[index];
+        const auto type = ParseWarlordEnum<EquipmentType>(source.Type, EquipmentFile, index);
+        const auto category = ParseWarlordEnum<EquipmentCategoryType>(source.CategoryType, EquipmentFile, index);
+        const auto machinery = ParseWarlordEnum<MachineryType>(source.MachineryType, EquipmentFile, index);
+        if (!type || !category || !machinery || !HasRange(source.PriceRange, EquipmentFile, index) ||
+            !HasTexts(EquipmentFile, index, {source.Title, source.Description, source.ImageName}))
+            continue;
+        rows.push_back({source.Title, source.Description, source.ImageName, source.PrefabName, *type, *category,
+                        *machinery, source.PriceRange[0], source.PriceRange[1]});
+    }
+    return rows;
+}
+
+std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::FacilityRows()
+{
+    const auto table = LoadJsonService::LoadJSON_WarlordBaseFacilities();
+    if (table.empty())
+        engine::Log("WarlordBaseFacilities is missing or empty: no facility is offered");
+    std::vector<FacilityRow> rows;
+    for (size_t index = 0; index < table.size(); ++index) {
+        const auto& source = table[index];
+        const auto type = ParseWarlordEnum<FacilityType>(source.FacilityType, FacilityFile, index);
+        if (!type || !HasRange(source.PriceRange, FacilityFile, index) ||
+            !HasTexts(FacilityFile, index, {source.Description, source.Specifications, source.ImageName}))
+            continue;
+        rows.push_back({source.Description, source.Specifications, source.ImageName, source.PrefabName, *type,
+                        source.Capacity, source.PriceRange[0], source.PriceRange[1]});
+    }
+    return rows;
+}
+
+// The draws of a row come in this order: market, price, power. A bomb is sold on the black market only.
+std::vector<Ref<PMCEquipment>> PMCMarketSystem::GetGeneratedEquipmentsForSaleOnMarket() const
+{
+    const auto rows = EquipmentRows();
+    engine::Log(fmt::format("CHECK equipments.Count: {}", rows.size()));
+    std::vector<Ref<PMCEquipment>> offers;
+    for (const auto& row : rows) {
+        auto market = static_cast<MarketType>(SharedRandom().Next(0, 3));
+        if (row.type == EquipmentType::NukeBomb)
+            market = MarketType::BlackMarket;
+        const int64_t price = ProbabilityAndRandomizerService::GetRandomLong(row.lowest, row.highest);
+        offers.push_back(New<PMCEquipment>(
+            row.title, row.description, "Icons/UniqueProfession/Warlord/Equipment/" + row.imageName, row.prefabName,
+            row.type, row.category, row.machinery, market, price, WayObtainedType::Purchased, 100, 100));
+    }
+    return offers;
+}
+
+std::vector<Ref<PMCFacility>> PMCMarketSystem::GetGeneratedFacilitiesToBuild() const
+{
+    std::vector<Ref<PMCFacility>> offers;
+    for (const auto& row : FacilityRows()) {
+        engine::Log(fmt::format("facilityTypeInUse: {}", engine::NameOf(row.type)));
+        const int64_t price = ProbabilityAndRandomizerService::GetRandomLong(row.lowest, row.highest);
+        offers.push_back(New<PMCFacility>(row.type, row.description, row.specifications, row.capacity,
+                                          "Icons/UniqueProfession/Warlord/Facilities/" + row.imageName, row.prefabName,
+                                          price));
+    }
+    return offers;
+}
+
+Ref<PMCEquipment> PMCMarketSystem::CopyOf(const Ref<PMCEquipment>& offer)
+{
+    auto item =
+        New<PMCEquipment>(offer->Name(), offer->Description(), offer->IconPath(), offer->PrefabName(), offer->Type(),
+                          offer->CategoryType(), offer->MachineType(), offer->SellsOnMarketType(), offer->Value(),
+                          offer->ObtainedType(), offer->Condition(), offer->Fuel());
+    item->SetPower(offer->Power());
+    return item;
+}
+
+Ref<PMCFacility> PMCMarketSystem::CopyOf(const Ref<PMCFacility>& offer)
+{
+    return New<PMCFacility>(offer->Type(), offer->Description(), offer->Specifications(), offer->Capacity(),
+                            offer->ImagePath(), offer->PrefabName(), offer->Value());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,133 @@
+#include "scripts/warlord/company/warlord_guided_start.h"
+
+#include "engine/storage/save_store.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "scripts/warlord/company/warlord_system.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void After(float seconds, Action action)
+{
+    if (const auto screen = MainScreenView::Instance())
+        screen->After(seconds, std::move(action));
+    else
+        action();
+}
+
+void Inform(const char* icon, const char* title, const char* text, Action next)
+{
+    auto popup = SupportPopup::Create(PopupType::InfoPopup, icon, title, text);
+    popup->SetExecutableActionConsequence(std::move(next));
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+}
+
+constexpr const char* BaseIcon = "Icons/Interactions/icon_interaction_warlord_base";
+
+} // namespace
+
+bool WarlordGuidedStart::IsTutorialFinished()
+{
+    return Globals().HAS_FINISHED_WARLORD_TUTORIAL;
+}
+
+void WarlordGuidedStart::ShowBuildBasePopup()
+{
+    After(0.3f, ShowOccupationDetailsView);
+    After(0.7f, ShowNewBasePopup);
+}
+
+void WarlordGuidedStart::ShowOccupationDetailsView()
+{
+    AssetsOrOccupationController(AssetsOrOccupationViewType::OccupationView).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::WarlordBase, "Base HQ").SetupControllerAndSpawnView();
+}
+
+void WarlordGuidedStart::ShowNewBasePopup()
+{
+    Inform(BaseIcon, "New Base",
+           "Your base is ready for growth. Start by building your Command Center — the heart of your operations where "
+           "key decisions are made. Build it now to begin your rise to power.",
+           OpenBaseFacilityBuildView);
+}
+
+void WarlordGuidedStart::OpenBaseFacilityBuildView()
+{
+    After(0.3f, ShowBuildFacilityView);
+    After(0.7f, ShowBuildFacilityDetailsView);
+}
+
+void WarlordGuidedStart::ShowBuildFacilityView()
+{
+    // TODO(warlord): the market list screen of the facilities opens here.
+}
+
+void WarlordGuidedStart::ShowBuildFacilityDetailsView()
+{
+    const auto company = WarlordSystem::PlayersCompany();
+    if (!company || company->Base()->FacilitiesToBuild().empty())
+        return;
+    DynamicDetailsActionsController(DetailsViewType::WarlordMarketBuildFacility, {}, 0,
+                                    company->Base()->FacilitiesToBuild().front()->UID())
+        .SetupControllerAndSpawnView();
+}
+
+void WarlordGuidedStart::ShowHirePersonnelPopup()
+{
+    Inform(BaseIcon, "Well Done", "Your new HQ is ready. \n\nNow let's hire some personnel.", OpenPersonnelView);
+}
+
+void WarlordGuidedStart::OpenPersonnelView()
+{
+    After(0.3f, ShowPersonnelView);
+    After(0.7f, ShowRecruitmentPopup);
+}
+
+void WarlordGuidedStart::ShowPersonnelView()
+{
+    // TODO(warlord): the personnel list screen opens here.
+}
+
+void WarlordGuidedStart::ShowRecruitmentPopup()
+{
+    // TODO(warlord): the hiring popup for a soldier opens here.
+}
+
+void WarlordGuidedStart::OpenOccupationDetailsView()
+{
+    After(0.1f, WarlordSystem::ShowOccupationView);
+    After(0.7f, ShowFindContractPopup);
+}
+
+void WarlordGuidedStart::ShowFindContractPopup()
+{
+    Inform("Icons/Interactions/icon_interaction_warlord_missions_and_contracts", "Contract",
+           "Let's search for your first contract.", OpenContractsView);
+}
+
+void WarlordGuidedStart::OpenContractsView()
+{
+    const auto company = WarlordSystem::PlayersCompany();
+    if (!company || company->ActiveMissionsAvailable().empty())
+        return;
+    // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateContract starts the first active mission.
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedWarlordTutorial, true);
+    AnalyticsWrapperService::LogAnalyticsEvent("warlord_tutorial_finish");
+}
+
+void WarlordGuidedStart::ShowContractsView()
+{
+    // TODO(warlord): the missions and contracts list screen opens here.
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The warlord's career: founding or buying the company, its yearly step, money put into it, the actions that its
+// base allows and the targets of a nuclear strike.
+class WarlordSystem {
+public:
+    static constexpr const char* OccupationIcon = "Icons/OccupationIcons/occupationIcon_private_military";
+
+    WarlordSystem() = default;
+    explicit WarlordSystem(Ref<PrivateMilitaryCompany> company) : pmc(std::move(company)) {}
+
+    // The player's company, or none.
+    static Ref<PrivateMilitaryCompany> PlayersCompany();
+
+    // Founding takes the deposit from the player's account; the founding popup has checked the entries.
+    static void StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo, int64_t deposit,
+                                               int64_t salary);
+    // Ten companies, each with its price as its net worth.
+    static std::vector<Ref<PrivateMilitaryCompany>> GeneratePrivateMilitaryCompaniesForSale();
+    static void ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCompany>& company, int64_t price);
+
+    // Run by every Live tap of a warlord.
+    static void ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    static void MakeInvestment(const Ref<PrivateMilitaryCompany>& company, int64_t amount);
+
+    static void ShowOccupationView();
+    static void ShowSupportingMainPopup();
+
+    // ---- What the base allows: each is true when the action must be greyed out.
+    bool CheckIfNeedToGrayOutClients() const;
+    bool CheckIfNeedToGrayOutMissionsAndContracts() const;
+    bool CheckIfNeedToGrayOutRivalCollectIntelligence() const;
+    bool CheckIfNeedToGrayOutRivalAssetAcquisition() const;
+    bool CheckIfNeedToGrayOutRivalCaptureAndDetain() const;
+    bool CheckIfNeedToGrayOutRivalSabotage() const;
+    bool CheckIfNeedToGrayOutPersonnelHeal() const;
+    bool CheckIfNeedToGrayOutPersonnelBoostMorale() const;
+    bool CheckIfNeedToGrayOutPersonnelTraining() const;
+    bool CheckIfNeedToGrayOutEquipmentRepair() const;
+    bool CheckIfNeedToGrayOutEquipmentRefuel() const;
+    bool CheckIfNeedToGrayOutMarketPurchase(const std::string& uid) const;
+    bool CheckIfNeedToGrayOutFacilityMaintain(const std::string& uid) const;
+
+    // ---- A nuclear strike: up to five foreign countries and the rivals still standing, shuffled. An entry is
+    // "Name (Country) IDENTITY:guid" or "Name (Rival) IDENTITY:uid".
+    std::vector<std::string> GenerateNukeTargets();
+    void ProcessNukeTarget(const std::string& identity);
+
+    static inline std::string NukedTargetName;
+    static inline std::string NukedTargetUID;
+    static inline std::string NukedTargetType;
+
+private:
+    bool Lacks(FacilityType type) const;
+
+    Ref<PrivateMilitaryCompany> pmc;
+    engine::OrderedMap<std::string, std::string> countriesToNuke;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
