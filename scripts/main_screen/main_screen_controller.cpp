@@ -37,6 +37,7 @@
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/relationships/death/death_service.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -94,7 +95,7 @@ void ProcessIfHomeless(const Life& life)
 void ProcessIfUniqueProfessionWarlord(const Life& life)
 {
     if (life->CharacterOccupationData()->OccupationTitle() == "Warlord" && WorksAs(life, ProfessionType::Warlord)) {
-        // TODO(warlord): WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+        WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
     }
 }
 

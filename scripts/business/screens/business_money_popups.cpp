@@ -10,6 +10,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/records/private_military_company.h"
 
 #include <climits>
 
@@ -100,7 +101,9 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && business)
         business->BusinessFinances()->SetOwnerSalaryCost(*value);
-    // TODO(warlord): the warlord's own salary from the military company.
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
+        company->Finances()->SetPlayerYearlySalary(*value);
     CharacterService::SaveMainCharacterDataToFile();
     SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" +
                                                                     BusinessDataService::Money(*value) + " p/y");

@@ -23,6 +23,7 @@
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/warlord/company/warlord_yearly_popups_data_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -235,7 +236,7 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
     CheckIfItsTimeTo_OfferToStartBusiness();
     CheckIfItsTimeTo_OfferNewJobPosition();
     CheckIfItsTimeTo_ShowAvailableHappeningEvent();
-    // TODO(warlord): WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
     HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
 }
 

@@ -1,4 +1,5 @@
 #include "scripts/warlord/interactions/warlord_upkeep_costs.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -63,16 +64,14 @@ WarlordUpkeepCosts::TrainingTier WarlordUpkeepCosts::TrainingTierOf(int skill)
     return {20000, 30000, 1, 2};
 }
 
-std::string WarlordUpkeepCosts::BoostMoraleLine(PersonnelType)
+std::string WarlordUpkeepCosts::BoostMoraleLine(PersonnelType role)
 {
-    // TODO(warlord): PMCPersonnelSystem::GetBoostMoraleText gives a line of the role's table.
-    return {};
+    return PMCPersonnelSystem::GetBoostMoraleText(role);
 }
 
-std::string WarlordUpkeepCosts::TrainingLine(PersonnelType)
+std::string WarlordUpkeepCosts::TrainingLine(PersonnelType role)
 {
-    // TODO(warlord): PMCPersonnelSystem::GetTrainingResultText gives a line of the role's table.
-    return {};
+    return PMCPersonnelSystem::GetTrainingResultText(role);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,309 @@
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/pmc_facility_system.h"
+#include "scripts/warlord/company/pmc_market_system.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "tests/scripts/warlord/warlord_test.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Company = WarlordTest;
+
+std::vector<std::string> QueuedTitles()
+{
+    std::vector<std::string> titles;
+    for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
+        titles.push_back(popup->MainTitle());
+    return titles;
+}
+
+Ref<PMCMissionOrContract> Lease(const Ref<PrivateMilitaryCompany>& company, int years, int64_t reward,
+                                const std::vector<Ref<PMCPersonnel>>& members)
+{
+    auto lease = New<PMCMissionOrContract>(
+        "Border Post Lease", PMCActiveMissionType::None, PMCPassiveContractType::None,
+        PMCLeaseContractType::BorderPatrol, PMCContractViewType::LeaseContract, "Icons/x", "guard the line", reward, 3,
+        20.f, New<PMCClient>("Red Delta Militia", "", "", FactionType::RebelGroup), PersonnelCounts(),
+        EquipmentCounts(), Ref<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
+    std::vector<Ref<PMCUnit>> units;
+    for (const auto& member : members)
+        units.push_back(New<PMCUnit>(member));
+    company->LeaseContractsAvailable().push_back(lease);
+    PMCMissionOrContractSystem(company).StartLeaseContract(lease, units);
+    return lease;
+}
+
+TEST_F(Company, ABaseHoldsOneFacilityOfEachTypeAndWorksAboveTen)
+{
+    const auto company = ArrangeCompany({FacilityType::RepairBay});
+    PMCFacilitySystem base(company->Base());
+    base.AddFacility(FacilityType::RepairBay, "again", "", 1, "", "", 5);
+    EXPECT_EQ(company->Base()->Facilities().size(), 1u);
+    company->Base()->Facilities().front()->SetCondition(10);
+    EXPECT_FALSE(base.CheckIfFacilityIsOperational(FacilityType::RepairBay));
+    company->Base()->Facilities().front()->SetCondition(11);
+    EXPECT_TRUE(base.CheckIfFacilityIsOperational(FacilityType::RepairBay));
+    EXPECT_FALSE(base.CheckIfFacilityIsOperational(FacilityType::Helipad));
+}
+
+TEST_F(Company, AGroupRepairAfterPayingTheTotalMendsEverythingListedWhateverIsLeft)
+{
+    const auto company = ArrangeCompany({FacilityType::Armory, FacilityType::Barracks}, 0);
+    company->Base()->Facilities()[0]->SetCondition(60);
+    const auto [text, total] = PMCFacilitySystem(company->Base()).GenerateGroupRepairSummary();
+    EXPECT_EQ(text, "Facilities Group Repair Summary:\n- Armory (Armory): 60/100%, Cost to Repair: 4000\n"
+                    "Total Cost to Repair All: 4000\n");
+    EXPECT_EQ(total, 4000);
+    PMCFacilitySystem(company->Base()).RepairAllFacilities();
+    EXPECT_EQ(company->Base()->Facilities()[0]->Condition(), 100);
+
+    const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 40, 30);
+    const auto wreck = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Iron", 0, 0);
+    wreck->SetIsBroken(true);
+    PMCEquipmentSystem gear(company);
+    const auto repair = gear.GenerateGroupRepairSummary();
+    EXPECT_EQ(repair.second, 6000) << "a broken item is left out";
+    EXPECT_EQ(repair.first.find("Old Iron"), std::string::npos);
+    EXPECT_EQ(gear.GenerateGroupRefuelSummary().second, 7000);
+    gear.RepairAllEquipment();
+    gear.RefuelAllEquipment();
+    EXPECT_EQ(truck->Condition(), 100);
+    EXPECT_EQ(truck->Fuel(), 100);
+    EXPECT_EQ(wreck->Condition(), 0);
+    EXPECT_TRUE(wreck->IsBroken());
+}
+
+TEST_F(Company, ThePurchaseGateAsksForReputationByType)
+{
+    EXPECT_EQ(PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::TankUSA, 30),
+              (std::pair<std::string, int>("Transaction approved.", 0)));
+    const auto refused =
+        PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::HelicopterAttackSmall, 30);
+    EXPECT_EQ(refused.second, 40);
+    EXPECT_EQ(refused.first, "Attack helicopters are for professionals. You’re not one—yet.");
+    EXPECT_EQ(PMCEquipmentSystem::GetRejectionMessageAndReputationRequired(EquipmentType::SUV, 0).second, 0);
+}
+
+TEST_F(Company, GeneratedEquipmentIsEveryPickARecordOfItsOwnWithoutABomb)
+{
+    const auto company = ArrangeCompany();
+    const auto items = PMCEquipmentSystem::GenerateRandomEquipment(company, 40);
+    ASSERT_FALSE(items.empty());
+    std::set<std::string> uids;
+    std::set<const PMCEquipment*> records;
+    for (const auto& item : items) {
+        EXPECT_NE(item->Type(), EquipmentType::NukeBomb);
+        uids.insert(item->UID());
+        records.insert(item.Get());
+    }
+    EXPECT_EQ(uids.size(), items.size());
+    EXPECT_EQ(records.size(), items.size());
+
+    const auto facilities = PMCFacilitySystem::GenerateRandomFacilities(company);
+    EXPECT_TRUE(
+        std::ranges::any_of(facilities, [](const auto& f) { return f->Type() == FacilityType::CommandCenter; }));
+}
+
+TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
+{
+    const auto company = ArrangeCompany();
+    company->GenerateEquipmentForSaleForYear();
+    company->GenerateFacilitiesToBuildForYear();
+    ASSERT_EQ(company->EquipmentsForSaleOnMarket().size(), PMCMarketSystem::EquipmentRows().size());
+    EXPECT_EQ(company->Base()->FacilitiesToBuild().size(), 11u);
+    for (const auto& offer : company->EquipmentsForSaleOnMarket()) {
+        if (offer->Type() == EquipmentType::NukeBomb) {
+            EXPECT_EQ(offer->SellsOnMarketType(), MarketType::BlackMarket);
+        }
+    }
+}
+
+TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
+{
+    for (const PersonnelType role : {PersonnelType::Soldier, PersonnelType::Hacker, PersonnelType::Negotiator}) {
+        const PersonnelStats stats = PMCPersonnelSystem::GeneratePersonnelStats(role);
+        EXPECT_GE(stats.Skill, 50);
+        EXPECT_LE(stats.Skill, 70);
+        EXPECT_EQ(stats.Morale, 90);
+        EXPECT_FALSE(stats.Background.empty());
+    }
+    const auto soldier = PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType::Soldier);
+    EXPECT_EQ(soldier.Salary, soldier.Skill * 1000);
+    const auto members = PMCPersonnelSystem::GenerateRandomPersonnelCharacters(5, false);
+    ASSERT_EQ(members.size(), 5u);
+    for (const auto& member : members) {
+        const int age = member->Character()->CharacterPersonalData()->Age();
+        EXPECT_GE(age, 20);
+        EXPECT_LE(age, 39);
+        EXPECT_NE(member->RoleType(), PersonnelType::Dead);
+    }
+}
+
+TEST_F(Company, AnEmptyAccountMakesMembersResignAndVoidsTheirLeaseOnce)
+{
+    const auto company = ArrangeCompany({}, 50'000);
+    const auto paid = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
+    const auto first = ArrangeMember(*company, PersonnelType::Sniper, "Bo");
+    const auto second = ArrangeMember(*company, PersonnelType::HeavyGunner, "Cy");
+    paid->SetSalary(60'000);
+    first->SetSalary(70'000);
+    second->SetSalary(80'000);
+    company->Reputation()->SetStrengthValue(50);
+    const auto lease = Lease(company, 3, 100'000, {first, second});
+    QueuesDispatcher::ClearMainPopupQueue();
+
+    PMCPersonnelSystem(company).ProcessPaymentOfSalariesForPersonnel();
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), -10'000);
+    EXPECT_EQ(company->Personnel(), std::vector<Ref<PMCPersonnel>>{paid});
+    EXPECT_EQ(company->Reputation()->StrengthValue(), 50 - 3 - 4);
+    EXPECT_EQ(lease->Status(), PMCContractStatus::Failed);
+    EXPECT_EQ(std::ranges::count(company->FinishedContracts(), lease), 1);
+    EXPECT_EQ(QueuedTitles().size(), 2u) << "the resignation and one voided lease";
+    EXPECT_TRUE(first->IsAvailable());
+}
+
+TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
+{
+    const auto company = ArrangeCompany({}, 0);
+    const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
+    const auto lease = Lease(company, 2, 100'000, {member});
+    EXPECT_FALSE(member->IsAvailable());
+    EXPECT_EQ(lease->Status(), PMCContractStatus::InProgress);
+    QueuesDispatcher::ClearMainPopupQueue();
+
+    const PMCMissionOrContractSystem jobs(company);
+    jobs.ProcessYearlyLeaseContractsIncome();
+    EXPECT_TRUE(QueuedTitles().empty());
+    jobs.ProcessYearlyLeaseContractsIncome();
+    EXPECT_EQ(lease->CurrentYearDuration(), 2);
+    EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Lease Contract Finished"});
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 200'000);
+
+    // The popup's action, twice, as when it was queued again: it settles the lease once and pays nothing more.
+    const auto popup = QueuesDispatcher::GetMainPopupQueue().front();
+    for (int shown = 0; shown < 2; ++shown)
+        static_cast<const MainPopup&>(*popup).ExecuteActionHappened();
+    EXPECT_EQ(lease->Status(), PMCContractStatus::Completed);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 200'000);
+    EXPECT_EQ(std::ranges::count(company->FinishedContracts(), lease), 1);
+    EXPECT_TRUE(member->IsAvailable());
+    EXPECT_TRUE(company->LeaseContractsInProgress().empty());
+}
+
+TEST_F(Company, RequirementChecksNameWhatIsMissingOrTooMuch)
+{
+    const auto company = ArrangeCompany();
+    PersonnelCounts soldiers;
+    soldiers[PersonnelType::Soldier] = 2;
+    EquipmentCounts suv;
+    suv[EquipmentType::SUV] = 1;
+    const auto [enough, missing] =
+        PMCMissionOrContractSystem(company).CheckIfPlayerHasRequiredPersonnelAndEquipment(soldiers, suv);
+    EXPECT_FALSE(enough);
+    EXPECT_EQ(missing,
+              "Missing personnel:\n Soldier (2 required, 0 available)\nMissing equipment:\n SUV (1 required, 0 "
+              "available)");
+
+    PersonnelCounts one;
+    one[PersonnelType::Soldier] = 1;
+    const auto a = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
+    const auto b = ArrangeMember(*company, PersonnelType::Soldier, "Bo");
+    const std::vector<Ref<PMCUnit>> two{New<PMCUnit>(a), New<PMCUnit>(b)};
+    EXPECT_EQ(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(two, one, {}).second,
+              "Too many personnel assigned: Soldier (1 needed, 2 assigned)");
+    EXPECT_TRUE(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet({}, {}, {}).first);
+}
+
+TEST_F(Company, AKillKeepsTheMemberListedAsDeadAndLowersStrengthOnce)
+{
+    const auto company = ArrangeCompany();
+    const auto pilot = ArrangeMember(*company, PersonnelType::Pilot, "Ann");
+    company->Reputation()->SetStrengthValue(20);
+    const PMCPersonnelSystem staff(company);
+    staff.KillPersonnelCharacter(pilot->Character()->CharacterPersonalData()->IdentityString(), "Killed in battle");
+    EXPECT_EQ(pilot->RoleType(), PersonnelType::Dead);
+    EXPECT_EQ(pilot->PreviousRoleType(), PersonnelType::Pilot);
+    EXPECT_EQ(pilot->DeathReason(), "Killed in battle");
+    EXPECT_EQ(company->Reputation()->StrengthValue(), 15);
+    EXPECT_TRUE(company->AlivePersonnel().empty());
+    staff.RemovePersonnelCharacter(pilot, false);
+    EXPECT_EQ(company->Reputation()->StrengthValue(), 15);
+}
+
+TEST_F(Company, GroupCareTreatsEveryListedMemberOnceTheTotalIsPaid)
+{
+    const auto company = ArrangeCompany({}, 0);
+    const auto a = ArrangeMember(*company, PersonnelType::Soldier, "Ann", 40, 98);
+    const auto b = ArrangeMember(*company, PersonnelType::Scout, "Bo", 100, 100);
+    a->Character()->CharacterStatsData()->SetHealth(40);
+    b->Character()->CharacterStatsData()->SetHealth(90.5);
+    const PMCPersonnelSystem staff(company);
+    EXPECT_EQ(staff.GenerateGroupHealingSummary().second, 6900);
+    EXPECT_NE(staff.GenerateGroupHealingSummary().first.find("- Bo Brandt (Scout): 90.5/100 HP, Cost to Heal: 900"),
+              std::string::npos);
+    staff.HealAllPersonnel();
+    staff.BoostMoraleAllPersonnel();
+    staff.TrainAllPersonnel();
+    EXPECT_EQ(a->Character()->CharacterStatsData()->Health(), 100);
+    EXPECT_EQ(b->Character()->CharacterStatsData()->Health(), 100);
+    EXPECT_EQ(a->Morale(), 100);
+    EXPECT_EQ(a->Skill(), 100);
+}
+
+TEST_F(Company, ASettledJobIsFiledWithItsClientOnceAndNotSettledAgain)
+{
+    const auto company = ArrangeCompany({}, 0);
+    company->Reputation()->SetReputationValue(98);
+    const auto client = New<PMCClient>("Halvard Defense Systems", "", "", FactionType::Corporation);
+    auto job = New<PMCMissionOrContract>("Hold Fast", PMCActiveMissionType::None, PMCPassiveContractType::Defense,
+                                         PMCLeaseContractType::None, PMCContractViewType::PassiveContract, "", "",
+                                         500'000, 4, 40.f, client, PersonnelCounts(), EquipmentCounts(),
+                                         New<PMCPassiveContract>(), Ref<PMCLeaseContract>(), 0);
+    company->AllAvailableMissionsAndContracts().push_back(job);
+    company->PassiveContractsAvailable().push_back(job);
+    const PMCMissionOrContractSystem jobs(company);
+    jobs.CompleteContract(job, {}, true);
+    jobs.CompleteContract(job, {}, false);
+    EXPECT_EQ(job->Status(), PMCContractStatus::Completed);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 500'000);
+    EXPECT_EQ(company->Reputation()->ReputationValue(), 100);
+    EXPECT_GE(client->TrustLevel(), 15);
+    EXPECT_EQ(company->Clients(), std::vector<Ref<PMCClient>>{client});
+    EXPECT_EQ(client->Contracts().size(), 1u);
+    EXPECT_TRUE(company->AllAvailableMissionsAndContracts().empty());
+    EXPECT_TRUE(company->PassiveContractsAvailable().empty());
+}
+
+TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndEveryOfferIsPricedAgainEachYear)
+{
+    const auto company = ArrangeCompany();
+    company->GenerateMissionsAndContractsForYear();
+    for (const auto* list : {&company->ActiveMissionsAvailable(), &company->PassiveContractsAvailable(),
+                             &company->LeaseContractsAvailable()}) {
+        EXPECT_GE(list->size(), 10u);
+        EXPECT_LE(list->size(), 15u);
+    }
+    const size_t first = company->AllAvailableMissionsAndContracts().size();
+    for (const auto& offer : company->ActiveMissionsAvailable()) {
+        EXPECT_TRUE(engine::IsOneOf(offer->ActiveMissionType(),
+                                    {PMCActiveMissionType::HostageRescue, PMCActiveMissionType::TankBattle,
+                                     PMCActiveMissionType::HelicopterEscape, PMCActiveMissionType::Assassination}));
+        EXPECT_FALSE(offer->Name().empty());
+        EXPECT_TRUE(offer->Client());
+    }
+    for (const auto& lease : company->LeaseContractsAvailable()) {
+        EXPECT_GE(lease->YearsDurationTotal(), 1);
+        EXPECT_LE(lease->RiskLevel(), 30.f) << "a company of no reputation gets low risks";
+    }
+    company->GenerateMissionsAndContractsForYear();
+    EXPECT_GT(company->AllAvailableMissionsAndContracts().size(), first);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

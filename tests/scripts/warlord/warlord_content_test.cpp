@@ -1,0 +1,224 @@
+#include "engine/core/lists.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/warlord/company/pmc_market_system.h"
+#include "scripts/warlord/company/warlord_parsing.h"
+#include "scripts/warlord/content/warlord_content_data.h"
+#include "tests/support/engine_test.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Data = WarlordContentData;
+using Texts = Data::Texts;
+
+void ExpectClean(const Texts& texts, size_t count, const char* table)
+{
+    EXPECT_EQ(texts.size(), count) << table;
+    for (const auto& text : texts) {
+        EXPECT_FALSE(text.empty()) << table;
+        EXPECT_EQ(text, std::string(engine::TrimView(text))) << table << ": " << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << table << ": " << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << table << ": " << text;
+        EXPECT_EQ(text.find("$_"), std::string::npos) << table << ": " << text;
+    }
+}
+
+template <class Key>
+void ExpectEachKey(const engine::OrderedMap<Key, Texts>& table, size_t keys, size_t count, const char* name)
+{
+    EXPECT_EQ(table.size(), keys) << name;
+    for (const auto& [key, texts] : table)
+        ExpectClean(texts, count, name);
+}
+
+TEST(WarlordContent, TheCompanyTablesHoldTheirCountsAndNoTextTwice)
+{
+    ExpectClean(Data::NamesOfPMC, 51, "NamesOfPMC");
+    ExpectClean(Data::MottosOfPMC, 50, "MottosOfPMC");
+    ExpectClean(Data::WarlordIconsData, 50, "WarlordIconsData");
+    for (const auto* clients :
+         {&Data::NamesOfClientGovernment, &Data::NamesOfClientCorporation, &Data::NamesOfClientRebelGroup,
+          &Data::NamesOfClientPrivateIndividual, &Data::NamesOfClientNGO})
+        ExpectClean(*clients, 10, "client names");
+    ExpectClean(Data::RivalSnatchMissionOrContractTitles, 18, "snatch titles");
+    ExpectClean(Data::RivalSnatchMissionOrContractMessages, 9, "snatch messages");
+    ExpectClean(Data::PrivateMilitaryCompanySaleReasons, 20, "sale reasons");
+    ExpectClean(Data::PMCYearlyUpdates, 20, "yearly updates");
+    ExpectClean(Data::ContractLeaseStatusReports, 20, "status reports");
+    ExpectEachKey(Data::PersonnelBackgroundStories, 9, 10, "backgrounds");
+    ExpectEachKey(Data::EquipmentSaleMessages, 10, 10, "sale messages");
+    ExpectEachKey(Data::PersonnelTrainingTexts, 9, 10, "training");
+    ExpectEachKey(Data::MoraleBoostTexts, 9, 10, "morale");
+
+    std::set<std::string> seen;
+    const auto once = [&](const Texts& texts) {
+        for (const auto& text : texts)
+            EXPECT_TRUE(seen.insert(text).second) << "twice: " << text;
+    };
+    for (const auto* table :
+         {&Data::NamesOfPMC, &Data::MottosOfPMC, &Data::WarlordIconsData, &Data::NamesOfClientGovernment,
+          &Data::NamesOfClientCorporation, &Data::NamesOfClientRebelGroup, &Data::NamesOfClientPrivateIndividual,
+          &Data::NamesOfClientNGO, &Data::RivalSnatchMissionOrContractTitles,
+          &Data::RivalSnatchMissionOrContractMessages, &Data::PrivateMilitaryCompanySaleReasons,
+          &Data::PMCYearlyUpdates, &Data::ContractLeaseStatusReports})
+        once(*table);
+    for (const auto* map : {&Data::PersonnelBackgroundStories, &Data::PersonnelTrainingTexts, &Data::MoraleBoostTexts})
+        for (const auto& [role, texts] : *map)
+            once(texts);
+    for (const auto& [type, texts] : Data::EquipmentSaleMessages)
+        once(texts);
+
+    EXPECT_EQ(Data::PersonnelTypes.at(2), "Heavy Gunner");
+    EXPECT_EQ(Data::PersonnelTypes.size(), 9u);
+    EXPECT_EQ(Data::WarlordIconsData.front(),
+              "Icons/UniqueProfession/Warlord/PMCLogos/pmc_logo_Wings_05_Silver_tovrenna");
+    EXPECT_EQ(Data::WarlordIconsData.back(),
+              "Icons/UniqueProfession/Warlord/PMCLogos/pmc_logo_Chevron_04_Silver_tovrenna");
+    EXPECT_FALSE(Data::PersonnelBackgroundStories.contains(PersonnelType::Dead));
+}
+
+TEST(WarlordContent, TheNameTablesHaveAKeyForEveryKindOffered)
+{
+    EXPECT_EQ(Data::ActiveMissionNames.at(PMCActiveMissionType::Reconnaissance), Texts{"Reconnaissance Title"});
+    for (const auto type : {PMCActiveMissionType::HostageRescue, PMCActiveMissionType::TankBattle,
+                            PMCActiveMissionType::HelicopterEscape, PMCActiveMissionType::Assassination}) {
+        ExpectClean(Data::ActiveMissionNames.at(type), 20, "active names");
+        ExpectClean(Data::ActiveMissionDescriptions.at(type), 20, "active descriptions");
+    }
+    EXPECT_FALSE(Data::ActiveMissionNames.contains(PMCActiveMissionType::RivalBattleAttack));
+    ExpectEachKey(Data::PassiveContractNames, 14, 20, "passive names");
+    ExpectEachKey(Data::LeaseContractNames, 9, 20, "lease names");
+    EXPECT_FALSE(Data::PassiveContractNames.contains(PMCPassiveContractType::RivalAssetAcquisition));
+}
+
+TEST(WarlordContent, TheEventTablesHoldTheirCountsAndRivalTextsGoOnFromTheRivalsName)
+{
+    const std::pair<const Texts*, size_t> tables[] = {{&Data::ClientResponseToFailedMissionOrContractMessages, 15},
+                                                      {&Data::ClientResponseToSuccessfulMissionOrContractMessages, 15},
+                                                      {&Data::PersonnelDeclinesToFollowOrdersTitles, 15},
+                                                      {&Data::PersonnelDeclinesToFollowOrdersTexts, 15},
+                                                      {&Data::PersonnelResignedForNoSalaryPaymentTitles, 15},
+                                                      {&Data::PersonnelResignedForNoSalaryPaymentTexts, 15},
+                                                      {&Data::PersonnelQuitBecauseNotLoyalTitles, 15},
+                                                      {&Data::PersonnelQuitBecauseNotLoyalTexts, 15},
+                                                      {&Data::RivalReactionToAcquiredAssetsTitles, 10},
+                                                      {&Data::RivalReactionToAcquiredAssetsTexts, 20},
+                                                      {&Data::RivalReactionToCapturedPersonnelTitles, 10},
+                                                      {&Data::RivalReactionToCapturedPersonnelTexts, 20},
+                                                      {&Data::RivalOffersToBuyBackAcquiredAssetTitles, 10},
+                                                      {&Data::RivalOffersToBuyBackAcquiredAssetTexts, 10},
+                                                      {&Data::RivalOffersToBuyBackCapturedPersonnelTitles, 10},
+                                                      {&Data::RivalOffersToBuyBackCapturedPersonnelTexts, 10},
+                                                      {&Data::CapturedHostageInteractionKillTitles, 10},
+                                                      {&Data::CapturedHostageInteractionKillTexts, 15},
+                                                      {&Data::CapturedHostageInteractionRansomSuccessTitles, 10},
+                                                      {&Data::CapturedHostageInteractionRansomSuccessTexts, 15},
+                                                      {&Data::CapturedHostageInteractionRansomFailTitles, 10},
+                                                      {&Data::CapturedHostageInteractionRansomFailTexts, 10},
+                                                      {&Data::CapturedHostageInteractionReleaseTitles, 10},
+                                                      {&Data::CapturedHostageInteractionReleaseTexts, 15},
+                                                      {&Data::CapturedHostageInteractionRecruitSuccessTitles, 10},
+                                                      {&Data::CapturedHostageInteractionRecruitSuccessTexts, 10},
+                                                      {&Data::CapturedHostageInteractionRecruitFailTitles, 10},
+                                                      {&Data::CapturedHostageInteractionRecruitFailTexts, 10},
+                                                      {&Data::InteractionUseNukeOnCountryResultTitles, 10},
+                                                      {&Data::InteractionUseNukeOnCountryResultTexts, 15},
+                                                      {&Data::InteractionUseNukeOnRivalPMCBaseResultTitles, 10},
+                                                      {&Data::InteractionUseNukeOnRivalPMCBaseResultTexts, 15},
+                                                      {&Data::InteractionUseNukeBlowUpInPlaceResultTitles, 10},
+                                                      {&Data::InteractionUseNukeBlowUpInPlaceResultTexts, 10},
+                                                      {&Data::InteractionUseNukeDoesntWorkResultTitles, 10},
+                                                      {&Data::InteractionUseNukeDoesntWorkResultTexts, 10},
+                                                      {&Data::NukeAftermathOfferToStopFromCountryTitles, 10},
+                                                      {&Data::NukeAftermathOfferToStopFromCountryTexts, 10},
+                                                      {&Data::NukeAftermathOfferToStopFromRivalTitles, 10},
+                                                      {&Data::NukeAftermathOfferToStopFromRivalTexts, 10},
+                                                      {&Data::HostageRescueSuccessTexts, 10},
+                                                      {&Data::HostageRescueFailTexts, 10},
+                                                      {&Data::AssassinationSuccessTexts, 10},
+                                                      {&Data::AssassinationFailTexts, 10},
+                                                      {&Data::HelicopterEscapeSuccessTexts, 10},
+                                                      {&Data::HelicopterEscapeFailTexts, 10},
+                                                      {&Data::TankBattleSuccessTexts, 10},
+                                                      {&Data::TankBattleFailTexts, 10}};
+    for (const auto& [texts, count] : tables)
+        ExpectClean(*texts, count, "event texts");
+    for (const auto* rival :
+         {&Data::RivalReactionToAcquiredAssetsTexts, &Data::RivalReactionToCapturedPersonnelTexts,
+          &Data::RivalOffersToBuyBackAcquiredAssetTexts, &Data::RivalOffersToBuyBackCapturedPersonnelTexts})
+        for (const auto& text : *rival)
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(text.front()))) << text;
+}
+
+bool CarriesAWeapon(const std::string& role)
+{
+    return engine::IsOneOf(ParseIgnoringCase<PersonnelType>(role).value_or(PersonnelType::Dead),
+                           {PersonnelType::Soldier, PersonnelType::Sniper, PersonnelType::HeavyGunner,
+                            PersonnelType::Scout, PersonnelType::Infiltrator});
+}
+
+TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
+{
+    const auto facilities = LoadJsonService::LoadJSON_WarlordBaseFacilities();
+    ASSERT_FALSE(facilities.empty());
+    EXPECT_EQ(facilities.front().FacilityType, "CommandCenter");
+    EXPECT_LE(facilities.front().PriceRange.at(1) + 80'000, 500'000) << "a Command Center and a soldier fit a deposit";
+    EXPECT_EQ(PMCMarketSystem::FacilityRows().size(), facilities.size());
+    EXPECT_EQ(PMCMarketSystem::EquipmentRows().size(), LoadJsonService::LoadJSON_WarlordEquipment().size());
+    for (const auto& client : LoadJsonService::LoadJSON_WarlordClients())
+        EXPECT_TRUE(ParseIgnoringCase<FactionType>(client.ClientType)) << client.ClientType;
+
+    for (const auto& mission : LoadJsonService::LoadJSON_WarlordActiveMissions()) {
+        const auto type = ParseIgnoringCase<PMCActiveMissionType>(mission.ContractType);
+        ASSERT_TRUE(type) << mission.ContractType;
+        EXPECT_FALSE(mission.RequiredPersonnel.empty() && mission.RequiredEquipments.empty()) << mission.Title;
+        for (const auto& item : mission.RequiredEquipments) {
+            if (*type == PMCActiveMissionType::TankBattle) {
+                EXPECT_TRUE(item == "TankUSA" || item == "TankRussian") << item;
+            }
+            if (*type == PMCActiveMissionType::HelicopterEscape) {
+                EXPECT_NE(item.find("Helicopter"), std::string::npos) << item;
+            }
+        }
+        if (*type == PMCActiveMissionType::Assassination) {
+            for (const auto& role : mission.RequiredPersonnel)
+                EXPECT_TRUE(CarriesAWeapon(role)) << role;
+        }
+    }
+
+    auto passive = LoadJsonService::LoadJSON_WarlordPassiveContracts();
+    for (const auto& rival : LoadJsonService::LoadJSON_WarlordRivalAssetAcquisitionInteraction())
+        passive.push_back(rival);
+    for (const auto& rival : LoadJsonService::LoadJSON_WarlordRivalCaptureAndDetainInteraction())
+        passive.push_back(rival);
+    ASSERT_GE(passive.size(), 3u);
+    for (const auto& contract : passive) {
+        EXPECT_TRUE(ParseIgnoringCase<PMCPassiveContractType>(contract.ContractType)) << contract.ContractTitle;
+        EXPECT_FALSE(contract.RequiredPersonnel.empty()) << contract.ContractTitle;
+        EXPECT_GE(contract.DescriptionBriefings.size(), 1u);
+        EXPECT_GE(contract.FinalOutcomeSuccesses.size(), 1u);
+        EXPECT_GE(contract.FinalOutcomesFailures.size(), 1u);
+        ASSERT_EQ(contract.DecisionPauses.size(), 3u) << contract.ContractTitle;
+        for (const auto& pause : contract.DecisionPauses) {
+            EXPECT_FALSE(pause->DescriptionHappenings().empty());
+            ASSERT_EQ(pause->Choices().size(), 2u) << contract.ContractTitle;
+            for (const auto& choice : pause->Choices()) {
+                EXPECT_FALSE(choice->ChoiceTexts().empty());
+                EXPECT_GE(choice->ChoiceOutcomeSuccesses().size(), 2u);
+                EXPECT_GE(choice->ChoiceOutcomeFailures().size(), 1u);
+            }
+        }
+    }
+    for (const auto& lease : LoadJsonService::LoadJSON_WarlordLeaseContracts()) {
+        EXPECT_TRUE(ParseIgnoringCase<PMCLeaseContractType>(lease.ContractType)) << lease.ContractType;
+        EXPECT_FALSE(lease.DescriptionBriefings.empty());
+        EXPECT_FALSE(lease.YearlyProgressUpdates.empty());
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

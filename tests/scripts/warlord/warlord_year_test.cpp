@@ -1,0 +1,160 @@
+#include "engine/core/text.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/pmc_rival_company_system.h"
+#include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/content/warlord_content_data.h"
+#include "tests/scripts/warlord/warlord_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Warlord = WarlordTest;
+
+TEST_F(Warlord, FoundingACompanyTakesTheDepositAndTellsDepositAndSalary)
+{
+    const int64_t before = OwnMoney();
+    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    const auto company = player->UniqueProfessionWarlordData();
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 500'000);
+    EXPECT_EQ(company->Finances()->InvestmentTotal(), 500'000);
+    EXPECT_EQ(OwnMoney(), before - 500'000);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Warlord");
+    EXPECT_FALSE(company->AllAvailableMissionsAndContracts().empty());
+    EXPECT_FALSE(company->EquipmentsForSaleOnMarket().empty());
+    EXPECT_FALSE(company->RivalCompanies().empty());
+    EXPECT_LE(company->RivalCompanies().size(), 3u);
+    const std::string told = "I deposited $500,000 into PMC account. My salary is $50,000.";
+    EXPECT_NE(Story().back().find(told), std::string::npos);
+    Wait(1.5f);
+    EXPECT_TRUE(test::Shows("named Grey Wolf Brigade with motto 'Hold The Line, Always'"));
+}
+
+TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)
+{
+    const auto companies = WarlordSystem::GeneratePrivateMilitaryCompaniesForSale();
+    ASSERT_EQ(companies.size(), 10u);
+    for (const auto& company : companies) {
+        EXPECT_EQ(company->Finances()->NetWorth(), PMCFinances::GetNetWorth(company));
+        EXPECT_GE(company->Personnel().size(), 3u);
+        EXPECT_FALSE(company->Misc().empty());
+        for (const auto& member : company->Personnel())
+            EXPECT_GE(member->Character()->CharacterPersonalData()->Age(), 18);
+    }
+    const int64_t before = OwnMoney();
+    const auto bought = companies.front();
+    WarlordSystem::ProcessPurchaseTransactionOfPMC(bought, 400'000);
+    EXPECT_EQ(player->UniqueProfessionWarlordData(), bought);
+    EXPECT_EQ(OwnMoney(), before - 400'000);
+    EXPECT_FALSE(bought->RivalCompanies().empty());
+}
+
+TEST_F(Warlord, TheYearPaysSalariesAgesMembersWearsEquipmentAndRenewsTheBoard)
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter}, 300'000);
+    company->Finances()->SetPlayerYearlySalary(100'000);
+    const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
+    member->SetSalary(60'000);
+    const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 2);
+    QueuesDispatcher::ClearMainPopupQueue();
+    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 140'000);
+    EXPECT_EQ(company->YearsActive(), 1);
+    EXPECT_EQ(member->YearsServed(), 1);
+    EXPECT_EQ(member->Character()->CharacterPersonalData()->Age(), 31);
+    EXPECT_LT(company->Base()->Facilities().front()->Condition(), 100);
+    EXPECT_LE(truck->Condition(), 1);
+    EXPECT_FALSE(company->ActiveMissionsAvailable().empty());
+    EXPECT_FALSE(company->RivalCompanies().empty()) << "a company without an active rival gets new ones";
+    bool financesQueued = false;
+    for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
+        financesQueued |= popup->MainTitle() == company->Name();
+    EXPECT_TRUE(financesQueued);
+}
+
+TEST_F(Warlord, TheOwnersSalaryIsPaidOnlyWhenTheAccountHoldsIt)
+{
+    const auto company = ArrangeCompany({}, 100'000);
+    company->Finances()->SetPlayerYearlySalary(100'001);
+    const int64_t before = OwnMoney();
+    company->ProcessPaymentOfSalaryForPlayer();
+    EXPECT_EQ(OwnMoney(), before);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 100'000);
+    company->Finances()->SetPlayerYearlySalary(100'000);
+    company->ProcessPaymentOfSalaryForPlayer();
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 0);
+    EXPECT_EQ(OwnMoney(), before + 100'000);
+}
+
+TEST_F(Warlord, RivalsAvoidThePlayersNameUnlessNothingWouldBeLeft)
+{
+    const auto company = ArrangeCompany({}, 0, "Iron");
+    const PMCRivalCompanySystem rivals(company);
+    for (int round = 0; round < 20; ++round)
+        rivals.GenerateRivalCompanies();
+    for (const auto& rival : company->RivalCompanies())
+        EXPECT_EQ(rival->Name().find("Iron"), std::string::npos) << rival->Name();
+
+    company->SetName(" ");
+    company->SetMottoSlogan(" ");
+    company->RivalCompanies().clear();
+    rivals.GenerateRivalCompanies();
+    ASSERT_FALSE(company->RivalCompanies().empty());
+    EXPECT_FALSE(company->RivalCompanies().front()->Name().empty());
+    EXPECT_FALSE(company->RivalCompanies().front()->MottoSlogan().empty());
+}
+
+TEST_F(Warlord, ActionsGreyOutWithoutTheirWorkingFacility)
+{
+    const auto company = ArrangeCompany({FacilityType::Infirmary, FacilityType::Armory});
+    const WarlordSystem warlord(company);
+    EXPECT_FALSE(warlord.CheckIfNeedToGrayOutPersonnelHeal());
+    company->Base()->Facilities().front()->SetCondition(10);
+    EXPECT_TRUE(warlord.CheckIfNeedToGrayOutPersonnelHeal());
+    EXPECT_TRUE(warlord.CheckIfNeedToGrayOutEquipmentRepair());
+    EXPECT_TRUE(warlord.CheckIfNeedToGrayOutRivalSabotage());
+    EXPECT_TRUE(warlord.CheckIfNeedToGrayOutClients());
+
+    company->GenerateEquipmentForSaleForYear();
+    for (const auto& offer : company->EquipmentsForSaleOnMarket()) {
+        const bool flies = offer->Type() == EquipmentType::HelicopterTransport ||
+                           offer->Type() == EquipmentType::HelicopterAttackSmall;
+        EXPECT_EQ(warlord.CheckIfNeedToGrayOutMarketPurchase(offer->UID()), flies) << offer->Name();
+    }
+}
+
+TEST_F(Warlord, ANuclearStrikeOnARivalEliminatesItAndLeavesItListed)
+{
+    const auto company = ArrangeCompany();
+    PMCRivalCompanySystem(company).GenerateRivalCompanies();
+    WarlordSystem warlord(company);
+    const auto targets = warlord.GenerateNukeTargets();
+    int countries = 0;
+    for (const auto& target : targets) {
+        countries += target.find(" (Country) IDENTITY:") != std::string::npos;
+        EXPECT_NE(target.rfind(player->CharacterCountryData()->Country() + " (Country)", 0), 0u);
+    }
+    EXPECT_EQ(countries, 5);
+    EXPECT_EQ(targets.size(), 5 + company->RivalCompanies().size());
+
+    const auto rival = company->RivalCompanies().front();
+    warlord.ProcessNukeTarget(rival->UID());
+    EXPECT_EQ(rival->Status(), RivalStatus::Eliminated);
+    EXPECT_EQ(rival->EliminationReason(), "Nuked");
+    EXPECT_EQ(WarlordSystem::NukedTargetType, "rival");
+
+    const std::string country = targets.front().substr(0, targets.front().find(" ("));
+    const std::string identity = targets.front().substr(targets.front().find("IDENTITY:") + 9);
+    if (targets.front().find("(Country)") != std::string::npos) {
+        warlord.ProcessNukeTarget(identity);
+        EXPECT_EQ(WarlordSystem::NukedTargetName, country);
+        EXPECT_EQ(WarlordSystem::NukedTargetType, "country");
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
