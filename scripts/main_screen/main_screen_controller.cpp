@@ -23,6 +23,7 @@
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -113,11 +114,11 @@ void ProcessIfUniqueProfessionMusician(const Life& life)
     const auto musician = life->UniqueProfessionMusicianData();
     if (!musician)
         return;
-    if (WorksAs(life, ProfessionType::Musician) && musician->IsActive()) {
-        // TODO(music): MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
-    }
+    if (WorksAs(life, ProfessionType::Musician) && musician->IsActive())
+        MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
     if (!musician->ReleasedMusicRecordings().empty()) {
-        // TODO(music): MusicianSystem::UpdateMusicRecordings(), then CheckIfNeedToNominateAwardForMusicRecording().
+        MusicianSystem::UpdateMusicRecordings();
+        MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/records/tovrenna_job.h"
@@ -76,7 +78,8 @@ void EndUniqueProfessions()
     Player()->SetUniqueProfessionWarlordData({});
     ChangeConditions(Player(), {}, {Cond_havePMC});
     // TODO(acting): ActorSystem::CompleteActingProject when the player's actor record exists and is active.
-    // TODO(music): MusicianSystem::CompleteMusicianProfession when the musician record exists and is active.
+    if (const auto& musician = Player()->UniqueProfessionMusicianData(); musician && musician->IsActive())
+        MusicianSystem::CompleteMusicianProfession();
     if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();
         sportsperson && sportsperson->IsActive())
         SportspersonSystem::CompleteSportspersonProfession();

@@ -244,7 +244,8 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
         // TODO(warlord): InitializeAndSetupInteractiveSportspersonGameSimulationScenario empties the stage for the
         // match.
     } else if (kind == InteractiveScenarioMusicianRecordingStudio) {
-        // TODO(music): the session in the recording studio.
+        // TODO(warlord): the interactive session in the recording studio; its band members react through
+        // MusicianSystem::AnimateBandCharacter.
     }
     ProcessActionStudioAnimation(kind);
     OnSceneBuilt.Raise();
@@ -357,7 +358,6 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
     case MusicianProfession:
         if (!withPlayer())
             return;
-        // TODO(music): the recording studio's session on the set.
         ToggleMoveFloor(false);
         SetFarClip(150);
         break;

@@ -9,6 +9,7 @@
 #include "scripts/interactions/activities/healthcare.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/music/career/musician_system.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/death/death_service.h"
@@ -183,16 +184,18 @@ void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePop
         sources->interaction = interaction;
         sources->mainCharacter = &*interaction;
         sources->npc = &*interaction;
-    } else if (interaction && engine::Has(PlayerAlone, kind)) {
+    } else if (interaction &&
+               (engine::Has(PlayerAlone, kind) || engine::NameOf(kind).starts_with("UniqueProfession_Musician_"))) {
         sources->interaction = interaction;
         sources->mainCharacter = &*interaction;
+    } else if (kind == SelfDevelopment_MusicLessons) {
+        sources = Made<MusicianCharacterAnimations>(true, false);
     } else if (kind == Commercial_BankLoan) {
         // The banker's decision is awaited in calm.
         if (PlayerCharacter* player = GetPlayerCharacter())
             player->MakeBodyGesture(BodyGestureType::Meditate, true);
     }
     // TODO(acting): the acting lessons and the actor's actions pose the player through ActorCharacterAnimations.
-    // TODO(music): the music lessons and the musician's actions pose the player through MusicianCharacterAnimations.
     RunAnimation(std::move(sources));
 }
 
@@ -202,7 +205,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioC
     switch (studioCutsceneType) {
     case WarlordProfessionCapturedHostageNPC: RunAnimation(Made<WarlordCapturedHostageStanding>(false, true)); return;
     // TODO(acting): ActorCharacterAnimations poses the actor in the career's background.
-    // TODO(music): MusicianCharacterAnimations poses the musician in the career's background.
+    case MusicianProfession: RunAnimation(Made<MusicianCharacterAnimations>(true, false)); return;
     case SportspersonProfession: RunAnimation(Made<SportspersonCharacterAnimations>(true, false)); return;
     // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.
     case SocialMedia: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;

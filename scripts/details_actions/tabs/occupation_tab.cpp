@@ -7,6 +7,7 @@
 #include "scripts/details_actions/tabs/occupation_paths.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/details_actions/wording.h"
+#include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -55,7 +56,9 @@ Standing StandingOf(const MainCharacter& life)
         job.ProfessionType() == ProfessionType::Musician && musician && musician->IsActive()) {
         standing.place.label = "Record Label:";
         standing.first = {"Music Buzz:", ExactPercent(musician->MusicBuzzOfMusician())};
-        // TODO(music): the second line is MusicianSystem's skill title and value for the career type.
+        standing.second = {
+            MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(musician->CareerType()) + ":",
+            ExactPercent(MusicianSystem::GetSkillValueBasedOnMusicianCareerType(musician->CareerType()))};
     }
     if (const auto& athlete = life.UniqueProfessionSportspersonData();
         job.ProfessionType() == ProfessionType::Sportsperson && athlete && athlete->IsActive()) {

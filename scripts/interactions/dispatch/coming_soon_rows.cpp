@@ -43,9 +43,6 @@ const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEq
                           Menu::WarlordBase});
 const ComingSoon soldiers({Menu::Work, Menu::Person}, "UniqueProfession_Warlord_");
 
-// TODO(music): the ways into music, and the musician's actions.
-const ComingSoon music({Menu::Musician, Menu::Work}, "UniqueProfession_Musician_");
-
 // TODO(acting): the ways into acting, the actor's actions and those on an agent.
 const ComingSoon acting({Menu::Actor, Menu::Work, Menu::Person}, "UniqueProfession_Actor_");
 

@@ -9,7 +9,8 @@ NAMED_ENUM(MusicianCareerType, Singer, Bassist, Cellist, Guitarist, Pianist, Sax
 NAMED_ENUM(MusicGenreType, Alternative, Country, Electronic, Pop, Rap, Reggae, RNB, Rock, Folk, Worship);
 NAMED_ENUM(MusicRecordingType, Album, Single);
 NAMED_ENUM(MusicRecordingCertificationLevelType, Gold, Platinum, DoublePlatinum, Diamond, None);
-NAMED_ENUM(MusicAwardType, Grammy, VMA, BillboardMusic);
+// The three award nights of the music world, invented like its stars.
+NAMED_ENUM(MusicAwardType, GoldenLyre, VideoLight, ChartTopper);
 
 // The sub-genres offered for each genre. A recording keeps its own by name.
 NAMED_ENUM(MusicGenreAlternativeSubType, AlternativeMetal, ArtPunk, DancePunk, Emo, EmoRap, FolkPunk, Garage, Grunge,
@@ -23,11 +24,11 @@ NAMED_ENUM(MusicGenreFolkSubType, Fable, FolkPunk, IndieFolk, Legend, Myth, Neof
 NAMED_ENUM(MusicGenrePopSubType, Bubblegum, Dance, DancePunk, Disco, Electro, Popera, PsychedelicPop, RockAndRoll,
            SingAlong, Ska, SpaceAge, Synth, WorshipPop, KPop);
 NAMED_ENUM(MusicGenreRapSubType, AlternativeRap, Bounce, ConsciousRap, Crunk, DirtySouth, EmoRap, Freestyle, GangstaRap,
-           HipHop, MumbleRap, OldSchoolRap, SouncloudRap, Trap, UrbanCowboy, WestCoast, WorshipHipHop);
+           HipHop, MumbleRap, OldSchoolRap, CloudRap, Trap, UrbanCowboy, WestCoast, WorshipHipHop);
 NAMED_ENUM(MusicGenreReggaeSubType, AfricanBlues, AfroBeat, AfroPunk, Caribbean, Dancehall, Dembow, Dub, Rasta,
            ReggaeFusion, Reggaeton);
 NAMED_ENUM(MusicGenreRNBSubType, Blues, Boogie, ConsciousRap, ContemporaryBlues, ContemporaryRnB, DooWop, Funk,
-           FusionJazz, Groove, Jazz, Motown, Ragtime, SmoothJazz, Soul);
+           FusionJazz, Groove, Jazz, DetroitSoul, Ragtime, SmoothJazz, Soul);
 NAMED_ENUM(MusicGenreRockSubType, AfroPunk, ClassicRock, CountryRock, HardRock, Punk, RockAndRoll, Rockabilly, Screamo,
            Ska, SouthernRock, WorshipRock, Metal);
 NAMED_ENUM(MusicGenreWorshipSubType, Church, Gospel, Hymn, Praise, Spiritual, WorshipHipHop, WorshipMetal, WorshipPop,

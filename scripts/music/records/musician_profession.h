@@ -74,6 +74,11 @@ public:
     void IncrementYears() { ++Years_; }
     void IncreaseBuzzValue(double amount) { BuzzValue_ = std::min(BuzzValue_ + amount, 100.0); }
     void DecreaseBuzzValue(double amount) { BuzzValue_ = std::max(BuzzValue_ - amount, 0.0); }
+
+    // A year of sales, or the lift of a music video: copies, revenue and certification rise, the player is paid,
+    // and a new certification is announced.
+    void YearlyUpdateOfMusicRecording();
+    void MusicVideoBoostOfMusicRecording();
 };
 
 class MusicAward : public engine::Record {
@@ -174,6 +179,9 @@ public:
     // Clears what is allowed once a year, or all that belongs to the running career.
     void ResetMusicianDataForNewYear();
     void ResetMusicianData();
+
+    // The year of a contract: counted, ended at its term, or a reminder from an idle year's label.
+    void ProcessYearlyCareerProgress();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

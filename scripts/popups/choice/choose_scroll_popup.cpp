@@ -167,7 +167,6 @@ void ChooseScrollPopupController::ChooseColorTheme()
                     .icon = "Icons/SettingsIcons/settings_themeColour"});
 }
 
-// TODO(music): the musician's forms pass each kind its texts: careers, labels, genres, track counts, tracks, videos.
 void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std::string> texts, TextReceiver onChosen)
 {
     if (kind == ChoosingType::MusicianRecordLabel)

@@ -287,7 +287,6 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
         ProfessionType::Sportsperson);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
-    // TODO(music): the profession details screen that the three careers share opens here; until then the job's own.
     // The job's screen opens a moment later, with the news of the contract over it.
     const auto announce = [=] {
         ShowOccupationView();

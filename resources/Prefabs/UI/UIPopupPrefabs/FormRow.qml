@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// Field `number` of the form: its title over a text field or a picker, whichever the popup shows. Untitled, it hides.
+// Field `number` of the form: its title over a text field or a picker, whichever the popup shows, and a die that
+// proposes a text when the popup gives it a handler. Untitled, it hides.
 ColumnLayout {
     id: row
 
@@ -12,6 +13,12 @@ ColumnLayout {
     spacing: 4
 
     SectionHeader { id: title; objectName: "Title" + row.number; topPadding: 4 }
-    TextField { objectName: "Input" + row.number; visible: false; maxLength: 24 }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        TextField { id: input; objectName: "Input" + row.number; visible: false; maxLength: 24; Layout.fillWidth: true }
+        IconButton { objectName: "Dice" + row.number; visible: false; icon: "emoji:🎲" }
+    }
     ListRow { objectName: "Picker" + row.number; visible: false; tint: Theme.well }
 }

@@ -13,6 +13,17 @@ Popup {
     FormRow { number: 1 }
     FormRow { number: 2 }
     FormRow { number: 3 }
+    FormRow { number: 4 }
+    FormRow { number: 5 }
+    RowLayout {
+        objectName: "Cover"
+        visible: false
+        spacing: Theme.gap
+
+        Picture { objectName: "CoverArt"; size: 72 }
+        Button { objectName: "ChooseCover"; text: "Cover Art"; quiet: true; compact: true; Layout.fillWidth: true }
+        IconButton { objectName: "RandomCover"; icon: "emoji:🎲" }
+    }
     ListRow {
         objectName: "TravelVisa"
         visible: false

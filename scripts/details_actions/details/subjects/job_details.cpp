@@ -1,6 +1,7 @@
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/music/career/musician_details.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -91,7 +92,7 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
     case ProfessionType::Musician:
         sheet.actions = ActionsOfMusician(life.UniqueProfessionMusicianData()->RouteType());
         sheet.backdrop = {Backdrop::MusicianProfession, StageScenarios::InteractionMusicianBG};
-        // TODO(music): the musician's titles, lines and rings.
+        DescribeMusicianCareer(sheet, life);
         break;
     case ProfessionType::Sportsperson:
         sheet.actions = Menus::GetInteractions_ProfessionSportsperson();

@@ -168,8 +168,8 @@ void FillMusicAndActing(MainCharacter& life)
     const auto single = New<MusicRecording>("", "Rain", MusicRecordingType::Single, MusicGenreType::Folk, "Fable",
                                             "cloud", 1, 40'000, 61.5);
     music->AddToReleasedMusicRecordings(single);
-    music->AddToAwards(New<MusicAward>(MusicAwardType::VMA, single, "trophy"));
-    music->Charts().push_back(New<MusicChart>(MusicAwardType::BillboardMusic, single, "chart"));
+    music->AddToAwards(New<MusicAward>(MusicAwardType::VideoLight, single, "trophy"));
+    music->Charts().push_back(New<MusicChart>(MusicAwardType::ChartTopper, single, "chart"));
     music->SetRecordLabel(New<MusicianRecordLabel>("Attic"));
     music->SetBand(New<MusicBand>());
     music->Band()->AddToBandCharacters(New<TovrennaCharacter>());

@@ -1,0 +1,801 @@
+// The musician's actions, from the first audition to the last tour.
+#include "scripts/music/interactions/musician_interactions.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/scenarios/musician_scenarios.h"
+#include "scripts/music/texts/musician_data_texts.h"
+#include "scripts/music/ui/musician_input_forms.h"
+#include "scripts/music/ui/musician_list_views.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "scripts/progression/skills_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum InteractionType;
+using enum CharacterStatsDataType;
+using System = MusicianSystem;
+using Body = BodyGestureType;
+using Form = MusicianInputsPopup::Kind;
+
+constexpr const char* SoloArtistIcon = "Icons/Interactions/icon_interaction_musician_solo_artist";
+constexpr const char* StudioIcon = "Icons/Interactions/icon_interaction_musician_recording_studio";
+constexpr const char* ConcertIcon = "Icons/Interactions/icon_interaction_musician_concert";
+constexpr const char* TourIcon = "Icons/Interactions/icon_interaction_musician_world_tour";
+constexpr const char* VideoIcon = "Icons/Interactions/icon_interaction_musician_music_video";
+constexpr const char* PracticeIcon = "Icons/Interactions/icon_interaction_musician_practice";
+constexpr const char* RenegotiateIcon = "Icons/Interactions/icon_interaction_actor_renegotiate_contract";
+constexpr const char* ConcertSet = "AS_SO_InteractionMusicianConcertAndFestival";
+
+MusicianProfession& Career()
+{
+    return System::Career();
+}
+
+bool IsIndependent()
+{
+    return Career().RouteType() == MusicianRouteType::Independent;
+}
+
+std::string MoneyText(int64_t amount)
+{
+    return engine::FormatMoney(InteractionSteps::Player()->Currency(), amount);
+}
+
+std::string Replaced(std::string text, std::string_view placeholder, std::string_view value)
+{
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+// The released recordings in a fresh random order.
+std::vector<Ref<MusicRecording>> Shuffled()
+{
+    std::vector<Ref<MusicRecording>> recordings;
+    for (const auto& recording : Career().ReleasedMusicRecordings())
+        if (recording)
+            recordings.push_back(recording);
+    SharedRandom().Shuffle(recordings);
+    return recordings;
+}
+
+Ref<MusicRecording> RecordingTitled(const std::string& trackName)
+{
+    for (const auto& recording : Career().ReleasedMusicRecordings())
+        if (recording && engine::Contains(recording->LeadTrackTitle(), trackName))
+            return recording;
+    return {};
+}
+
+std::string JoinedTrimmed(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    while (!joined.empty() && (joined.back() == ',' || joined.back() == ' '))
+        joined.pop_back();
+    return joined;
+}
+
+void ClearReturnHistory()
+{
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+}
+
+} // namespace
+
+MusicianInteraction::MusicianInteraction()
+{
+    Pose({Body::Meditate, false});
+}
+
+MusicianInteractionWithOptions::MusicianInteractionWithOptions()
+{
+    Pose({Body::Meditate, false});
+}
+
+// ---- Independent artist
+
+void InteractionMusicianIndependentArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MusicianInputsPopup::Open(Form::MusicianStartIndependentArtist);
+}
+
+void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stageName,
+                                                         const std::string& musicianCareerTypeString,
+                                                         const std::string& musicGenreTypeString)
+{
+    ChangeStats(
+        Player(),
+        {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}});
+    // Only a full-time job is left, never the empty record that an audition or the catalogue made.
+    if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
+        OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+    const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(musicGenreTypeString).value_or(MusicGenreType::Rock);
+    const MusicianCareerType role =
+        engine::ParseEnum<MusicianCareerType>(musicianCareerTypeString).value_or(MusicianCareerType::Singer);
+    const auto career = New<MusicianProfession>();
+    career->SetGenreType(genre);
+    career->SetCareerType(role);
+    career->SetIconPath(System::GetIconBasedOnMusicGenre(genre));
+    career->SetStageName(stageName);
+    career->SetRouteType(MusicianRouteType::Independent);
+    System::StartMusicianProfession(career);
+}
+
+// ---- Solo artist
+
+void InteractionMusicianSoloArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MusicianInputsPopup::Open(Form::MusicianSoloArtistAudition);
+}
+
+void InteractionMusicianSoloArtist::ProcessResult(const std::string& musicianCareerTypeString,
+                                                  const std::string& recordLabelName,
+                                                  const std::string& musicGenreTypeString)
+{
+    careerTypeString = musicianCareerTypeString;
+    recordLabel = recordLabelName;
+    genreTypeString = musicGenreTypeString;
+    genre = engine::ParseEnum<MusicGenreType>(genreTypeString).value_or(MusicGenreType::Rock);
+    careerType = engine::ParseEnum<MusicianCareerType>(careerTypeString).value_or(MusicianCareerType::Singer);
+    PlayCutscene({.type = UniqueProfession_Musician_SoloArtist,
+                  .title = "Solo Artist",
+                  .icon = SoloArtistIcon,
+                  .scenario = StageScenarios::InteractionMusicianAudition,
+                  .with = Player()});
+}
+
+void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
+{
+    MusicianProfession& career = Career();
+    const bool passed =
+        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
+            System::GetSkillValueBasedOnMusicianCareerType(careerType)) ||
+        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
+        (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
+
+    const MusicianOutcomeTexts& texts = AuditionTexts();
+    std::string title, raw;
+    StatChanges changes = passed ? ChangeStats(Player(), {{Happiness, 10, 24},
+                                                          {Courage, 1, 2},
+                                                          {Craziness, 1, 2},
+                                                          {Discipline, 1, 2},
+                                                          {Willpower, 0, 1},
+                                                          {Professionalism, 0, 1}})
+                                 : ChangeStats(Player(), {{Happiness, -10, -14},
+                                                          {Courage, 1, 2},
+                                                          {Discipline, 1, 2},
+                                                          {Willpower, 0, 1},
+                                                          {Professionalism, 0, -1}});
+    if (passed) {
+        title = SharedRandom().Pick(texts.TitlesSuccess);
+        raw = "$_You_I went to a music audition. $_You_I got the offer. " + SharedRandom().Pick(texts.TextsSuccess);
+        AnalyticsWrapperService::LogAnalyticsEvent("musician_audition_solo_true");
+    } else {
+        title = SharedRandom().Pick(texts.TitlesFail);
+        raw = "$_You_I went to a music audition. $_You_I didn't get the offer. " + SharedRandom().Pick(texts.TextsFail);
+        AnalyticsWrapperService::LogAnalyticsEvent("musician_audition_solo_false");
+    }
+    Action offer;
+    if (passed)
+        offer = [role = careerTypeString, label = recordLabel, genreText = genreTypeString] {
+            MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, genreText, label, role);
+        };
+    QueueResult(
+        {.title = title, .text = raw, .icon = SoloArtistIcon, .bars = {changes.Bar(Happiness)}, .onClosed = offer});
+    RefreshScreen();
+}
+
+// ---- Recording studio
+
+void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    OfferOptions(UniqueProfession_Musician_RecordingStudio);
+}
+
+void InteractionMusicianRecordingStudio::ContinueInteraction(const ChosenOption& option)
+{
+    if (DoneTooOften(UniqueProfession_Musician_RecordingStudio))
+        return Close();
+    valueOfProduction = option.price;
+    if (!Pay(option.price))
+        return;
+    if (option.index == 1)
+        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, valueOfProduction);
+    else if (option.index == 0)
+        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingSingle, valueOfProduction);
+}
+
+void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, const std::string& album,
+                                                       const std::string& leadTrack, const std::string& cover,
+                                                       const std::string& subGenre, const std::string& tracks)
+{
+    if (IsIndependent()) {
+        New<InteractionMusicianMarketing>(type, album, leadTrack, cover, subGenre, tracks, valueOfProduction)
+            ->ExecuteInteractionWith(Player());
+        return;
+    }
+    recordingType = type;
+    albumName = album;
+    leadTrackName = leadTrack;
+    coverIconPath = cover;
+    subGenreString = subGenre;
+    numberOfTracksString = tracks;
+    PlayCutscene({.type = UniqueProfession_Musician_RecordingStudio,
+                  .title = "Recording Studio",
+                  .icon = StudioIcon,
+                  .scenario = StageScenarios::InteractionMusicianBG});
+}
+
+void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
+{
+    const auto& label = Career().RecordLabel();
+    if (label && ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue())) {
+        MusicianRecordingResultScenario::ShowRecordingResultPopup(
+            recordingType, albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString, 0, 0);
+        return Close();
+    }
+    SupportingMainPopupController(
+        SupportPopup::Create(PopupType::SimplePopup, "", "They Said No", "Record label didn't like your music."))
+        .SetupControllerAndSpawnView();
+    MainStoryDataService::AddTextToStoryline(
+        "Record label didn't want to release my new recording. They didn't like my music.", "", true);
+    RefreshScreen();
+    Close();
+}
+
+// ---- Marketing
+
+InteractionMusicianMarketing::InteractionMusicianMarketing(MusicRecordingType recordingType, std::string albumName,
+                                                           std::string leadTrackName, std::string coverIconPath,
+                                                           std::string subGenreString, std::string numberOfTracksString,
+                                                           int64_t productionBudgetToPass)
+    : recordingType(recordingType), albumName(std::move(albumName)), leadTrackName(std::move(leadTrackName)),
+      coverIconPath(std::move(coverIconPath)), subGenreString(std::move(subGenreString)),
+      numberOfTracksString(std::move(numberOfTracksString)), valueOfProduction(productionBudgetToPass)
+{}
+
+void InteractionMusicianMarketing::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    OfferOptions(UniqueProfession_Musician_Marketing);
+}
+
+void InteractionMusicianMarketing::ContinueInteraction(const ChosenOption& option)
+{
+    valueOfMarketing = option.price;
+    if (!Pay(option.price))
+        return;
+    PlayCutscene({.type = UniqueProfession_Musician_RecordingStudio,
+                  .title = "Recording Studio",
+                  .icon = StudioIcon,
+                  .scenario = StageScenarios::InteractionMusicianBG});
+}
+
+void InteractionMusicianMarketing::CompleteAndResultInteraction()
+{
+    MusicianRecordingResultScenario::ShowRecordingResultPopup(recordingType, albumName, leadTrackName, coverIconPath,
+                                                              subGenreString, numberOfTracksString, valueOfMarketing,
+                                                              valueOfProduction);
+    Close();
+}
+
+// ---- Concerts and festivals
+
+void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (Career().ReleasedMusicRecordings().size() < 3)
+        return Refuse("Not Enough Recordings",
+                      "You need to have at least 3 recordings to perform at a concert or festival.");
+    OfferOptions(UniqueProfession_Musician_ConcertsAndFestivals);
+}
+
+void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const ChosenOption& option)
+{
+    if (DoneTooOften(UniqueProfession_Musician_ConcertsAndFestivals))
+        return Close();
+    if (!Pay(option.price))
+        return;
+    if (option.index == 0 || option.index == 1) {
+        kind = static_cast<ConcertOrFestival>(option.index);
+        ShowResultPopup();
+    }
+}
+
+void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
+{
+    const ProfessionMusicianDataTexts& names = MusicianTexts();
+    const bool festival = kind == ConcertOrFestival::Festival;
+    const std::string text = festival ? "You have been invited to perform at the festival. There are other musicians "
+                                        "in line up and one headliner."
+                                      : "You have been invited to perform at the concert. There are other musicians "
+                                        "in attendance.";
+    const std::string place = SharedRandom().Pick(festival ? names.FestivalNames : names.ConcertNames);
+    PopupLine days;
+    if (festival)
+        days = {"Days:", std::to_string(SharedRandom().Next(1, 10))};
+    const std::string city = SharedRandom().Pick(names.CityAndCountryLocations);
+    const int low = SharedRandom().Next(10, 25);
+    const int high = SharedRandom().Next(75, 150);
+    const int occupancy = SharedRandom().Next(3000, 30000);
+    location = place + " (" + city + ")";
+    const std::string kindName = festival ? "Festival" : "Concert";
+
+    auto popup = MainPopup::Create({.type = PopupType::DefaultPopup,
+                                    .scene = ActivityInteractionSceneType::FameBG,
+                                    .theme = "Musician",
+                                    .title = kindName,
+                                    .text = text,
+                                    .icon = ConcertIcon,
+                                    .scenario = ConcertSet},
+                                   {{.label = "Accept",
+                                     .stats = {0, 0, 0, 0},
+                                     .run =
+                                         [self = Ref(this)] {
+                                             self->PlayCutscene({.type = UniqueProfession_Musician_ConcertsAndFestivals,
+                                                                 .title = "Concerts & Festivals",
+                                                                 .icon = ConcertIcon,
+                                                                 .scenario = ConcertSet});
+                                         }},
+                                    {.label = "Decline", .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines({{"Place:", place},
+                         {"Location:", city},
+                         {"Occupancy:", engine::FormatGrouped(occupancy)},
+                         {"Ticket Price:", fmt::format("${}-${}", low, high)},
+                         days});
+    popup->SetProgressBars({{.title = kindName + " Buzz", .value = static_cast<double>(SharedRandom().Next(30, 101))}});
+    popup->Show();
+}
+
+void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
+{
+    MusicianProfession& career = Career();
+    RecordAction(UniqueProfession_Musician_ConcertsAndFestivals, InteractionOutcomeType::Success,
+                 InteractWithType::MainCharacter);
+    const int happiness = SharedRandom().Next(2, 5);
+    const int buzzGain = SharedRandom().Next(2, 5);
+    Player()->CharacterStatsData()->IncreaseHappiness(happiness);
+    const auto& fame = Player()->CharacterFameData();
+    const bool famous = fame && fame->IsFamous();
+    if (famous)
+        fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(1, 7)));
+    const int reaction = SharedRandom().Next(50, 101);
+    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    const MusicianConcertTexts& texts = ConcertsAndFestivalsTexts();
+    const std::string title = SharedRandom().Pick(texts.Titles);
+    double fameFactor = 0;
+    if (famous) {
+        fameFactor = fame->Popularity();
+        fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(2, 5)));
+    }
+    const bool festival = kind == ConcertOrFestival::Festival;
+    std::string line = SharedRandom().Pick(festival ? texts.TextsFestival : texts.TextsConcert);
+    const int64_t pay = festival ? System::GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
+                                 : System::GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
+    FinancesDataService::AddMoneyToCharacter(Player(), pay, false);
+    career.IncreaseTotalEarnings(pay);
+    career.IncreaseMusicBuzzOfMusician(buzzGain);
+    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    const std::vector<Ref<MusicRecording>> recordings = Shuffled();
+    line = Replaced(line, "$_LOCATION", location);
+    line = Replaced(line, "$_MUSIC_RECORDING_NAME", recordings.empty() ? "" : recordings.front()->LeadTrackTitle());
+    Finish({.title = title,
+            .text = line,
+            .icon = ConcertIcon,
+            .bars = {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = double(buzzGain)},
+                     {.title = "Reaction", .value = static_cast<double>(reaction)}},
+            .lines = {{"Income:", MoneyText(pay)}}});
+}
+
+// ---- Tour
+
+void InteractionMusicianTour::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (Career().ReleasedMusicRecordings().size() < 3)
+        return Refuse("Not Enough Recordings", "You need to have at least 3 recordings to go on tour.");
+    OfferOptions(UniqueProfession_Musician_Tour);
+}
+
+void InteractionMusicianTour::ContinueInteraction(const ChosenOption& option)
+{
+    indexOfContent = option.index;
+    if (DoneTooOften(UniqueProfession_Musician_Tour))
+        return Close();
+    valuePrice = option.price;
+    if (!Pay(option.price))
+        return;
+    PlayCutscene({.type = UniqueProfession_Musician_Tour,
+                  .title = "Tour",
+                  .icon = TourIcon,
+                  .scenario = StageScenarios::InteractionMusicianConcertAndFestival},
+                 [self = Ref(this)] { self->ShowResultSupportPopup(); });
+    CloseOpenViews();
+}
+
+void InteractionMusicianTour::ShowResultSupportPopup()
+{
+    if (indexOfContent == 0 || indexOfContent == 1)
+        RunTour(indexOfContent == 1);
+}
+
+void InteractionMusicianTour::RunTour(bool worldwide)
+{
+    using Scope = MusicianSystem::TourScope;
+    MusicianProfession& career = Career();
+    RecordAction(UniqueProfession_Musician_Tour, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+    std::vector<std::string> tracks;
+    for (const auto& recording : Shuffled())
+        if (tracks.size() < 3)
+            tracks.push_back(recording->LeadTrackTitle());
+    const std::string loved = JoinedTrimmed(tracks);
+    const int cities = worldwide ? SharedRandom().Next(25, 55) : SharedRandom().Next(15, 25);
+    const Scope scope = worldwide ? Scope::Worldwide : Scope::Country;
+    const double buzz = career.MusicBuzzOfMusician();
+    MusicianSystem::TourResult tour;
+    if (IsIndependent()) {
+        const double ticket = System::GetTicketPriceFromBuzz(buzz);
+        tour = System::GenerateTour(buzz, static_cast<double>(valuePrice), ticket, 100, scope);
+    } else {
+        const double budget = System::GetTourBudgetFromBuzz(buzz, scope);
+        const double ticket = System::GetTicketPriceFromBuzz(buzz);
+        const double royalty = career.RecordLabel() ? career.RecordLabel()->RoyaltyRate() : 0;
+        tour = System::GenerateTour(buzz, budget, ticket, royalty, scope);
+    }
+    const int buzzGain = SharedRandom().Next(3, 8);
+    career.IncreaseMusicBuzzOfMusician(buzzGain);
+    if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous())
+        fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(3, 8)));
+    System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+    if (tour.PlayerProceeds >= 1) {
+        FinancesDataService::AddMoneyToCharacter(Player(), tour.PlayerProceeds, true);
+        career.IncreaseTotalEarnings(tour.PlayerProceeds);
+    }
+    std::string toured = Player()->CharacterCountryData()->Country();
+    if (worldwide) {
+        std::vector<std::string> countries(TextsDataFile::Data::GlobalCountries.begin(),
+                                           TextsDataFile::Data::GlobalCountries.end());
+        SharedRandom().Shuffle(countries);
+        countries.resize(std::min<size_t>(10, countries.size()));
+        toured = JoinedTrimmed(countries);
+    }
+    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        {.type = PopupType::InfoPopup,
+         .title = worldwide ? "Worldwide Tour" : "Country Tour",
+         .text = "You have toured " + toured + ".",
+         .icon = TourIcon},
+        {{"Cities:", fmt::format("{} cities toured", cities)},
+         {"Most Loved Tracks:", loved},
+         {"Attendance:", engine::FormatGrouped(tour.TotalAttendance)},
+         {"Gross Income:", MoneyText(tour.GrossRevenue)},
+         {"Your Earnings:", MoneyText(tour.PlayerProceeds)}},
+        {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = static_cast<double>(buzzGain)}});
+    ShowQueuedPopup();
+    CharacterService::SaveMainCharacterDataToFile();
+    RefreshScreen();
+}
+
+// ---- Music video
+
+void InteractionMusicianMusicVideo::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const auto& recordings = Career().ReleasedMusicRecordings();
+    if (std::ranges::none_of(recordings,
+                             [](const auto& recording) { return recording && !recording->HasMusicVideo(); }))
+        return Refuse("No Recordings For Music Video",
+                      "You don't have any released music recordings for music video yet.");
+    if (DoneTooOften(UniqueProfession_Musician_MusicVideo))
+        return Close();
+    MusicianInputsPopup::Open(Form::MusicianCreateMusicVideo);
+}
+
+void InteractionMusicianMusicVideo::ProcessResult(const std::string& track, const std::string& budget,
+                                                  const std::string& videoType, const std::string& videoScenario)
+{
+    trackName = track;
+    budgetString = budget;
+    type = videoType;
+    scenario = videoScenario;
+    static constexpr const char* Sets[] = {StageScenarios::InteractionActorActingSet1,
+                                           StageScenarios::InteractionActorActingSet2,
+                                           StageScenarios::InteractionActorActingSet3};
+    PlayCutscene({.type = UniqueProfession_Musician_MusicVideo,
+                  .title = "Music Video",
+                  .icon = VideoIcon,
+                  .scenario = Sets[SharedRandom().Next(0, 3)]});
+}
+
+void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
+{
+    MusicianProfession& career = Career();
+    RecordAction(UniqueProfession_Musician_MusicVideo, InteractionOutcomeType::Success,
+                 InteractWithType::MainCharacter);
+    const int happiness = SharedRandom().Next(2, 5);
+    const int buzzChange = SharedRandom().Next(2, 5);
+    Player()->CharacterStatsData()->IncreaseHappiness(happiness);
+
+    double recordingBuzz = 0;
+    if (const Ref<MusicRecording> recording = RecordingTitled(trackName)) {
+        recording->SetHasMusicVideo(true);
+        recordingBuzz = recording->BuzzValue();
+    }
+    const int64_t budget = engine::ParseInteger(budgetString).value_or(0);
+    const bool success = System::CheckIfMusicVideoIsSuccess(recordingBuzz, budget);
+    if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous()) {
+        const int change = SharedRandom().Next(1, 7);
+        if (success)
+            fame->IncreasePopularity(static_cast<float>(change));
+        else
+            fame->DecreasePopularity(static_cast<float>(change));
+    }
+    const MusicianVideoOutcomeTexts& texts = MusicVideoTexts();
+    std::string title, text;
+    int reaction = 0;
+    if (success) {
+        career.IncreaseMusicBuzzOfMusician(buzzChange);
+        reaction = SharedRandom().Next(50, 101);
+        title = SharedRandom().Pick(texts.TitlesSuccess);
+        text = SharedRandom().Pick(texts.TextsSuccess);
+        System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
+        if (const Ref<MusicRecording> recording = RecordingTitled(trackName))
+            recording->MusicVideoBoostOfMusicRecording();
+    } else {
+        career.DecreaseMusicBuzzOfMusician(buzzChange);
+        reaction = SharedRandom().Next(0, 30);
+        title = SharedRandom().Pick(texts.TitlesFail);
+        text = SharedRandom().Pick(texts.TextsFail);
+    }
+    text = Replaced(text, "$_MUSIC_VIDEO_TYPE", type);
+    text = Replaced(text, "$_MUSIC_RECORDING_NAME", trackName);
+    text = Replaced(text, "$_MUSIC_VIDEO_SCENARIO", scenario);
+    Finish({.title = title,
+            .text = text,
+            .icon = VideoIcon,
+            .bars = {{.title = "Music Buzz",
+                      .value = career.MusicBuzzOfMusician(),
+                      .change = success ? double(buzzChange) : -double(buzzChange)},
+                     {.title = "Reaction", .value = static_cast<double>(reaction)}}});
+}
+
+// ---- Practice
+
+void InteractionMusicianPracticeSession::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Musician_PracticeSession,
+                                                                     InteractionOutcomeType::Success, "", 6))
+        return Close();
+    CloseOpenViews();
+    PlayCutscene({.type = UniqueProfession_Musician_PracticeSession,
+                  .title = "Practice Session",
+                  .icon = PracticeIcon,
+                  .scenario = StageScenarios::InteractionSing});
+}
+
+void InteractionMusicianPracticeSession::CompleteAndResultInteraction()
+{
+    ChangeStats(Player(), {{Happiness, 2, 4}, {Courage, 0, 1}});
+    const int gain = SharedRandom().Next(2, 5);
+    // The instrument of the role: bass is a guitar, and a DJ practises at the decks.
+    SkillType skill = SkillType::Vocal;
+    switch (Career().CareerType()) {
+    case MusicianCareerType::Singer: skill = SkillType::Vocal; break;
+    case MusicianCareerType::Bassist:
+    case MusicianCareerType::Guitarist: skill = SkillType::Guitar; break;
+    case MusicianCareerType::Pianist: skill = SkillType::Piano; break;
+    case MusicianCareerType::Drummer: skill = SkillType::Drums; break;
+    case MusicianCareerType::Cellist: skill = SkillType::Cello; break;
+    case MusicianCareerType::Saxophonist: skill = SkillType::Saxophone; break;
+    case MusicianCareerType::DJ: skill = SkillType::DJing; break;
+    }
+    SkillsData& skills = *Player()->CharacterSkillsData();
+    skills.Increase(skill, gain);
+    RecordAction(UniqueProfession_Musician_PracticeSession, InteractionOutcomeType::Success,
+                 InteractWithType::MainCharacter);
+    const MusicianPracticeTexts& texts = PracticeSessionTexts();
+    Finish({.title = SharedRandom().Pick(texts.Titles),
+            .text = SharedRandom().Pick(texts.Texts),
+            .icon = PracticeIcon,
+            .bars = {{.title = std::string(engine::NameOf(skill)),
+                      .value = skills.Get(skill),
+                      .change = static_cast<double>(gain)}}});
+}
+
+// ---- Renegotiation
+
+void InteractionMusicianRenegotiateContract::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (!Career().RecordLabel())
+        return Refuse("No Record Label", "You have no record label to renegotiate with.");
+    OfferOptions(UniqueProfession_Musician_RenegotiateContract);
+}
+
+void InteractionMusicianRenegotiateContract::ContinueInteraction(const ChosenOption& option)
+{
+    if (option.index == 1)
+        MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
+    else if (option.index == 0)
+        RenegotiateRoyalty();
+}
+
+void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
+{
+    MusicianProfession& career = Career();
+    const Ref<MusicianRecordLabel> label = career.RecordLabel();
+    if (!label)
+        return Close();
+    if (label->HasCompensationBeenRenegotiatedThisYear())
+        return Refuse("Not Again", "You have already renegotiated your contract this year.");
+    const bool agreed =
+        ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) &&
+        SharedRandom().Next(0, 100) > 50;
+    const bool success = agreed && label->RoyaltyRate() < 31;
+    const MusicianOutcomeTexts& texts = RenegotiateContractTexts();
+    std::string title, text;
+    std::optional<StatChanges> changes;
+    if (success) {
+        label->SetHasCompensationBeenRenegotiatedThisYear(true);
+        const int before = label->RoyaltyRate();
+        label->IncreaseRoyaltyRate(SharedRandom().Next(1, 4));
+        title = SharedRandom().Pick(texts.TitlesSuccess);
+        text = "$_You_I renegotiated your contract successfully. " + SharedRandom().Pick(texts.TextsSuccess) +
+               fmt::format("\n\nOld Royalty: {}%\nNew Royalty: {}%", before, label->RoyaltyRate());
+        changes.emplace(ChangeStats(
+            Player(),
+            {{Happiness, 15, 29}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}}));
+    } else {
+        title = SharedRandom().Pick(texts.TitlesFail);
+        text = "$_You_I could not renegotiate your contract. " + SharedRandom().Pick(texts.TextsFail);
+        changes.emplace(ChangeStats(Player(), {{Happiness, -10, -14},
+                                               {Courage, -1, -2},
+                                               {Professionalism, 0, -1},
+                                               {Ambition, 0, -1},
+                                               {Responsibility, 0, -1}}));
+    }
+    text = Replaced(text, "$_RECORD_LABEL", label->Name());
+    QueueResult({.title = title, .text = text, .icon = RenegotiateIcon, .bars = {changes->Bar(Happiness)}});
+    ShowQueuedPopup();
+    ClearReturnHistory();
+    RefreshScreen();
+    CloseOpenViews();
+    Close();
+}
+
+// ---- Resignation and names
+
+void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const std::string role(engine::NameOf(Career().CareerType()));
+    ConfirmDialogUI::Ask({.title = "Resign",
+                          .message = "Do you really want to resign from your music job as " + role + "?",
+                          .positive = "Resign",
+                          .negative = "Cancel",
+                          .onPositive =
+                              [self = Ref(this)] {
+                                  self->ChangeStats(Player(), {{Happiness, 1, 2},
+                                                               {Courage, 1, 2},
+                                                               {Professionalism, 0, -1},
+                                                               {Ambition, 0, -1},
+                                                               {Responsibility, 0, -1}});
+                                  OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
+                                                                          ReasonRemoveJobType::Quit);
+                                  ClearReturnHistory();
+                                  RefreshScreen();
+                                  CloseOpenViews();
+                                  Close();
+                              },
+                          .onNegative = [] { Close(); }});
+}
+
+void InteractionMusicianStageName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MusicianInputsPopup::Open(Form::MusicianChangeStageName);
+}
+
+// A soloist has no band to rename: the form tells so by showing no current name, and changes nothing.
+void InteractionMusicianBandName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MusicianInputsPopup::Open(Form::MusicianChangeBandName);
+}
+
+void InteractionMusicianMusicGenre::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
+}
+
+void InteractionMusicianMusicCatalog::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (Career().ReleasedMusicRecordings().empty())
+        return Refuse("No Recordings", "You don't have any released recordings yet.");
+    MusicianMusicCatalogListController().SetupControllerAndSpawnView();
+}
+
+void InteractionMusicianMusicAwards::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (Career().Awards().empty())
+        return Refuse("No Awards", "You don't have any awards yet.");
+    MusicianMusicAwardsListController().SetupControllerAndSpawnView();
+}
+
+void InteractionMusicianCharts::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    ShowComingSoon();
+}
+
+void InteractionMusicianMusicBand::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    ShowComingSoon();
+}
+
+void InteractionMusicianCollaboration::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    ShowComingSoon();
+}
+
+void InteractionMusicianStreaming::ExecuteInteractionWith(const Ref<TovrennaCharacter>&) {}
+
+namespace {
+
+const std::vector<InteractionRow> BeforeACareer = {
+    {UniqueProfession_Musician_IndependentArtist, Start<InteractionMusicianIndependentArtist>},
+    {UniqueProfession_Musician_SoloArtist, Start<InteractionMusicianSoloArtist>},
+    {UniqueProfession_Musician_MusicBand, Start<InteractionMusicianMusicBand>},
+    {UniqueProfession_Musician_MusicCatalog, Start<InteractionMusicianMusicCatalog>},
+    {UniqueProfession_Musician_Charts, Start<InteractionMusicianCharts>},
+    {UniqueProfession_Musician_MusicAwards, Start<InteractionMusicianMusicAwards>},
+};
+
+const InteractionRows ways(InteractionMenu::Musician, BeforeACareer);
+
+const InteractionRows
+    actions(InteractionMenu::Work,
+            {{UniqueProfession_Musician_RecordingStudio, Start<InteractionMusicianRecordingStudio>},
+             {UniqueProfession_Musician_MusicVideo, Start<InteractionMusicianMusicVideo>},
+             {UniqueProfession_Musician_PracticeSession, Start<InteractionMusicianPracticeSession>},
+             {UniqueProfession_Musician_MusicBand, Start<InteractionMusicianMusicBand>},
+             {UniqueProfession_Musician_Collaboration, Start<InteractionMusicianCollaboration>},
+             {UniqueProfession_Musician_ConcertsAndFestivals, Start<InteractionMusicianConcertsAndFestivals>},
+             {UniqueProfession_Musician_Tour, Start<InteractionMusicianTour>},
+             {UniqueProfession_Musician_MusicCatalog, Start<InteractionMusicianMusicCatalog>},
+             {UniqueProfession_Musician_Charts, Start<InteractionMusicianCharts>},
+             {UniqueProfession_Musician_MusicAwards, Start<InteractionMusicianMusicAwards>},
+             {UniqueProfession_Musician_MusicGenre, Start<InteractionMusicianMusicGenre>},
+             {UniqueProfession_Musician_RenegotiateContract, Start<InteractionMusicianRenegotiateContract>},
+             {UniqueProfession_Musician_BandName, Start<InteractionMusicianBandName>},
+             {UniqueProfession_Musician_StageName, Start<InteractionMusicianStageName>},
+             {UniqueProfession_Musician_Resign, Start<InteractionMusicianResign>},
+             {UniqueProfession_Musician_Streaming, Start<InteractionMusicianStreaming>}});
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/music/records/music_types.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// An action of the musician's menus. The player's figure meditates behind its popups unless it says otherwise.
+class MusicianInteraction : public BaseInteractionWithCharacter {
+protected:
+    MusicianInteraction();
+};
+
+class MusicianInteractionWithOptions : public InteractionWithOptions {
+protected:
+    MusicianInteractionWithOptions();
+};
+
+// Becoming an indie artist: a typed stage name, a role and a genre.
+class InteractionMusicianIndependentArtist : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ProcessResult(const std::string& stageName, const std::string& musicianCareerTypeString,
+                       const std::string& musicGenreTypeString);
+};
+
+// An audition before a label, which may lead to its contract offer.
+class InteractionMusicianSoloArtist : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ProcessResult(const std::string& musicianCareerTypeString, const std::string& recordLabelName,
+                       const std::string& musicGenreTypeString);
+    void CompleteAndResultInteraction() override;
+
+private:
+    std::string careerTypeString;
+    std::string recordLabel;
+    std::string genreTypeString;
+    MusicGenreType genre = MusicGenreType::Rock;
+    MusicianCareerType careerType = MusicianCareerType::Singer;
+};
+
+// A single or an album. An independent artist rents the studio and goes on to marketing with the price paid as the
+// production budget; a label artist's label decides whether to release it.
+class InteractionMusicianRecordingStudio : public MusicianInteractionWithOptions {
+public:
+    InteractionMusicianRecordingStudio() = default;
+    explicit InteractionMusicianRecordingStudio(int64_t productionPaid) : valueOfProduction(productionPaid) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+    void ProcessResult(MusicRecordingType recordingType, const std::string& albumName, const std::string& leadTrackName,
+                       const std::string& coverIconPath, const std::string& subGenreString,
+                       const std::string& numberOfTracksString);
+    void CompleteAndResultInteraction() override;
+
+private:
+    MusicRecordingType recordingType = MusicRecordingType::Album;
+    std::string albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString;
+    int64_t valueOfProduction = 0;
+};
+
+// The independent artist buys one kind of marketing before the release.
+class InteractionMusicianMarketing : public MusicianInteractionWithOptions {
+public:
+    InteractionMusicianMarketing(MusicRecordingType recordingType, std::string albumName, std::string leadTrackName,
+                                 std::string coverIconPath, std::string subGenreString,
+                                 std::string numberOfTracksString, int64_t productionBudgetToPass);
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+    void CompleteAndResultInteraction() override;
+
+private:
+    MusicRecordingType recordingType;
+    std::string albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString;
+    int64_t valueOfProduction;
+    int64_t valueOfMarketing = 0;
+};
+
+// One appearance at a concert or a festival, for a musician with three recordings.
+class InteractionMusicianConcertsAndFestivals : public MusicianInteractionWithOptions {
+public:
+    enum class ConcertOrFestival { Concert, Festival };
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+    void ShowResultPopup();
+    void CompleteAndResultInteraction() override;
+
+private:
+    ConcertOrFestival kind = ConcertOrFestival::Concert;
+    std::string location;
+};
+
+// A tour of the home country or of the world, for a musician with three recordings.
+class InteractionMusicianTour : public MusicianInteractionWithOptions {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+    void ShowResultSupportPopup();
+
+private:
+    void RunTour(bool worldwide);
+
+    int indexOfContent = 0;
+    int64_t valuePrice = 0;
+};
+
+// A video for a recording that has none; one roll decides whether it lifts the recording or sinks the buzz.
+class InteractionMusicianMusicVideo : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ProcessResult(const std::string& trackName, const std::string& budgetString, const std::string& type,
+                       const std::string& scenario);
+    void CompleteAndResultInteraction() override;
+
+private:
+    std::string trackName, budgetString, type, scenario;
+};
+
+// Six practice sessions a year on the role's instrument.
+class InteractionMusicianPracticeSession : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override;
+};
+
+// A better royalty, once a year, or a change of genre.
+class InteractionMusicianRenegotiateContract : public MusicianInteractionWithOptions {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+
+private:
+    void RenegotiateRoyalty();
+};
+
+class InteractionMusicianResign : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+// The entries that open a form, a list, or the news that a feature is not open yet.
+class InteractionMusicianStageName : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianBandName : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianMusicGenre : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianMusicCatalog : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianMusicAwards : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianCharts : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianMusicBand : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+class InteractionMusicianCollaboration : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+// Reached from no menu: nothing happens.
+class InteractionMusicianStreaming : public MusicianInteraction {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,383 @@
+#include "scripts/music/ui/musician_input_forms.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/interactions/musician_interactions.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/texts/musician_data_texts.h"
+#include "scripts/popups/choice/choose_icon_popup.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
+#include "scripts/popups/input/main_inputs_popup_view.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using Kind = MusicianInputsPopup::Kind;
+using Choosing = ChooseScrollPopupController::ChoosingType;
+using Table = std::vector<std::string>;
+
+constexpr int NameLength = 10000;
+
+Ref<MainCharacter> Player()
+{
+    return CharacterService::GET_MainCharacterData();
+}
+
+const ProfessionMusicianDataTexts& Texts()
+{
+    return MusicianTexts();
+}
+
+// A draw from a list that may be empty, as the lists of a genre outside the ten are.
+std::string AnyOf(const Table& list)
+{
+    return list.empty() ? "" : SharedRandom().Pick(list);
+}
+
+std::string RandomCover()
+{
+    Table covers = Texts().RecordingCoverIconPaths;
+    SharedRandom().Shuffle(covers);
+    return covers.empty() ? "" : covers.front();
+}
+
+std::string StageNameFor(const MainCharacter& player)
+{
+    return AnyOf(player.IsFemale() ? Texts().StageNamesFemale : Texts().StageNamesMale);
+}
+
+MusicGenreType Genre()
+{
+    return MusicianSystem::Career().GenreType();
+}
+
+// The tracks that may still get a video: without one, and while signed, those made for the label.
+Table TracksForVideo()
+{
+    const MusicianProfession& career = MusicianSystem::Career();
+    Table tracks;
+    for (const auto& recording : career.ReleasedMusicRecordings())
+        if (recording && !recording->HasMusicVideo() &&
+            (!career.RecordLabel() ||
+             engine::Contains(recording->AssosiatedRecordLabelUID(), career.RecordLabel()->UID())))
+            tracks.push_back(recording->LeadTrackTitle());
+    return tracks;
+}
+
+class MusicianForm : public MainInputsPopupView {
+public:
+    MusicianForm(Kind kind, int64_t productionPaid) : kind(kind), productionPaid(productionPaid) {}
+
+private:
+    void Awake() override
+    {
+        const Ref<MainCharacter> player = Player();
+        MusicianProfession& career = MusicianSystem::Career();
+        const ProfessionMusicianDataTexts& texts = Texts();
+        const std::string genreName(engine::NameOf(career.GenreType()));
+        switch (kind) {
+        case Kind::MusicianSoloArtistAudition:
+            Present({"Solo Artist Audition", "Audition for a contract as a solo artist.",
+                     "Icons/Interactions/icon_interaction_musician_solo_artist", "Audition"});
+            Pick(1, "Record label:", Choosing::MusicianRecordLabel, texts.RecordLabelNames);
+            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            break;
+        case Kind::MusicianStartIndependentArtist:
+            Present({"Independent Artist", "Become an indie musician artist.",
+                     "Icons/Interactions/icon_interaction_musician_independent_artist", "Start"});
+            Type(1, "Stage name:", StageNameFor(*player), [player] { return StageNameFor(*player); });
+            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            break;
+        case Kind::MusicianCreateNewMusicBand:
+            Present({"Create New Band", "Give life to a new music band collective.",
+                     "Icons/Interactions/icon_interaction_musician_band", "Start"});
+            Type(1, "Band name:", AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())),
+                 [] { return AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())); });
+            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            break;
+        case Kind::MusicianJoinMusicBand:
+            Present({"Join Band", "Search for a music band collective to join.",
+                     "Icons/Interactions/icon_interaction_musician_band", "Search"});
+            Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
+            Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            break;
+        case Kind::MusicianCreateMusicRecordingStudioAlbum: {
+            Present({"Recording Studio", "Create album.",
+                     "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
+            ShowDetail("Genre:", genreName);
+            const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
+            const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
+            Type(1, "Album name:", AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())),
+                 [] { return AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())); });
+            Type(2, "Lead track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())),
+                 [] { return AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())); });
+            Pick(3, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
+            Pick(4, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
+                 std::to_string(SharedRandom().Next(7, 20)));
+            ShowCover();
+            break;
+        }
+        case Kind::MusicianCreateMusicRecordingSingle: {
+            Present({"Recording Studio", "Create single.",
+                     "Icons/Interactions/icon_interaction_musician_recording_studio", "Continue"});
+            ShowDetail("Genre:", genreName);
+            const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
+            const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
+            Type(1, "Track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())),
+                 [] { return AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())); });
+            Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
+            ShowCover();
+            break;
+        }
+        case Kind::MusicianCreateMusicVideo: {
+            Present({"Music Video", "Create music video for your track.",
+                     "Icons/Interactions/icon_interaction_musician_music_video", "Continue"});
+            const Table tracks = TracksForVideo();
+            Pick(1, "Track:", Choosing::MusicianRecordedTracks, tracks);
+            if (career.RouteType() == MusicianRouteType::Independent) {
+                Type(2, "Budget (Max. $1M):", "100000");
+                Find("Input2").Set("numeric", true);
+            }
+            Pick(3, "Video type:", Choosing::MusicianMusicVideoType, texts.MusicVideoTypes);
+            Pick(4, "Scenario:", Choosing::MusicianMusicVideoScenario, texts.MusicVideoScenarios);
+            break;
+        }
+        case Kind::MusicianChangeStageName:
+            Present({"Change Stage Name", "Change your stage name.",
+                     "Icons/Interactions/icon_interaction_musician_stage_name", "Change"});
+            if (!career.StageName().empty())
+                ShowDetail("Current Stage Name:", career.StageName());
+            Type(1, "New stage name:", "");
+            break;
+        case Kind::MusicianChangeBandName:
+            Present({"Change Band Name", "Change your band's name.",
+                     "Icons/Interactions/icon_interaction_musician_band_name", "Change"});
+            if (career.Band() && !career.Band()->Name().empty())
+                ShowDetail("Current Band's Name:", career.Band()->Name());
+            Type(1, "New band's name:", "");
+            break;
+        case Kind::MusicianChangeMusicGenre:
+            Present({"Change Music Genre", "Change your music genre.",
+                     "Icons/Interactions/icon_interaction_actor_renegotiate_contract", "Change"});
+            ShowDetail("Current Music Genre:", genreName);
+            Pick(1, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            break;
+        }
+        AllowSharing();
+    }
+
+    // A picker proposes a random entry, or the one given, and opens its chooser with the whole list.
+    void Pick(int row, std::string_view title, Choosing chooser, const Table& list,
+              std::optional<std::string> proposal = std::nullopt)
+    {
+        ShowPicker(row, title, [this, row, chooser, list] {
+            ChooseScrollPopupController::ChooseText(chooser, list,
+                                                    [form = Handle<MusicianForm>(this), row](const std::string& text) {
+                                                        if (form)
+                                                            form->SetPicked(row, text);
+                                                    });
+        });
+        SetPicked(row, proposal.value_or(AnyOf(list)));
+    }
+
+    void SetPicked(int row, const std::string& text)
+    {
+        picked.at(row) = text;
+        Picker(row).SetText(text.empty() ? "Choose" : text);
+    }
+
+    // A text field with the proposal in it, and a die that proposes again when there is a list to draw from.
+    void Type(int row, std::string_view title, const std::string& proposal, std::function<std::string()> propose = {})
+    {
+        ShowField(row, title, "");
+        const Widget input = Find(fmt::format("Input{}", row));
+        input.Set("maxLength", NameLength).SetText(proposal);
+        if (propose)
+            Find(fmt::format("Dice{}", row)).SetVisible(true).OnTap([input, propose] { input.SetText(propose()); });
+    }
+
+    void ShowCover()
+    {
+        Find("Cover").SetVisible(true);
+        SetCover(RandomCover());
+        Find("RandomCover").OnTap([this] { SetCover(RandomCover()); });
+        Find("ChooseCover").OnTap([this] {
+            ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt,
+                                            Texts().RecordingCoverIconPaths,
+                                            [form = Handle<MusicianForm>(this)](const std::string& path) {
+                                                if (form)
+                                                    form->SetCover(path);
+                                            });
+        });
+    }
+
+    void SetCover(const std::string& path)
+    {
+        coverPath = path;
+        Find("CoverArt").SetImage(path);
+    }
+
+    // Every kind needs its values; a blank one leaves the form open behind the notice.
+    bool Filled(std::initializer_list<std::string_view> values) const
+    {
+        for (const std::string_view value : values)
+            if (value.empty()) {
+                Refuse("Try Again", "Something went wrong.");
+                return false;
+            }
+        return true;
+    }
+
+    void CloseForm()
+    {
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Owner().Destroy();
+    }
+
+    void MainBtnClicked() override
+    {
+        switch (kind) {
+        case Kind::MusicianSoloArtistAudition:
+            if (!Filled({picked[1], picked[2]}))
+                return;
+            CloseForm();
+            New<InteractionMusicianSoloArtist>()->ProcessResult(picked[2], picked[1], picked[3]);
+            return;
+        case Kind::MusicianStartIndependentArtist:
+            if (!Filled({Typed(1), picked[2], picked[3]}))
+                return;
+            CloseForm();
+            New<InteractionMusicianIndependentArtist>()->ProcessResult(Typed(1), picked[2], picked[3]);
+            return;
+        case Kind::MusicianCreateNewMusicBand:
+            if (Filled({Typed(1), picked[2], picked[3]}))
+                CloseForm();
+            return;
+        case Kind::MusicianJoinMusicBand:
+            if (Filled({picked[2], picked[3]}))
+                CloseForm();
+            return;
+        case Kind::MusicianChangeStageName:
+            if (!Filled({Typed(1)}))
+                return;
+            MusicianSystem::ChangeStageName(Typed(1));
+            CloseForm();
+            return;
+        case Kind::MusicianChangeBandName:
+            if (!Filled({Typed(1)}))
+                return;
+            MusicianSystem::ChangeBandName(Typed(1));
+            CloseForm();
+            return;
+        case Kind::MusicianChangeMusicGenre:
+            if (!Filled({picked[1]}))
+                return;
+            MusicianSystem::ChangeMusicGenre(picked[1]);
+            CloseForm();
+            return;
+        case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
+        case Kind::MusicianCreateMusicRecordingSingle: return ConfirmSingle();
+        case Kind::MusicianCreateMusicVideo: return ConfirmVideo();
+        }
+    }
+
+    void ConfirmAlbum()
+    {
+        const std::string album = Typed(1), track = Typed(2);
+        if (!Filled({album, track, coverPath, picked[3], picked[4]}))
+            return;
+        if (MusicianInputsPopup::IsAlbumNameTaken(album))
+            return Refuse("Change Album Name", "You have already released a recording with same album name. Please "
+                                               "choose a different name.");
+        if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
+            return RefuseTrack();
+        CloseForm();
+        New<InteractionMusicianRecordingStudio>(productionPaid)
+            ->ProcessResult(MusicRecordingType::Album, album, track, coverPath, picked[3], picked[4]);
+    }
+
+    void ConfirmSingle()
+    {
+        const std::string track = Typed(1);
+        if (!Filled({track, coverPath, picked[2]}))
+            return;
+        if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
+            return RefuseTrack();
+        CloseForm();
+        New<InteractionMusicianRecordingStudio>(productionPaid)
+            ->ProcessResult(MusicRecordingType::Single, "", track, coverPath, picked[2], "");
+    }
+
+    static void RefuseTrack()
+    {
+        Refuse("Change Lead Track Name", "You have already released a recording with same lead track name. Please "
+                                         "choose a different name.");
+    }
+
+    void ConfirmVideo()
+    {
+        const bool independent = MusicianSystem::Career().RouteType() == MusicianRouteType::Independent;
+        const std::string budgetText = independent ? Typed(2) : "500000";
+        if (!Filled({picked[1], budgetText, picked[3], picked[4]}))
+            return;
+        if (independent) {
+            const int64_t budget = engine::ParseInteger(budgetText).value_or(0);
+            if (budget > 1'000'000)
+                return Refuse("Try Again", "Budget cannot be more than 1 million.");
+            if (budget < 1'000)
+                return Refuse("Try Again", "Budget cannot be less than 1 thousand.");
+            if (!FinancesDataService::TakeMoneyFromCharacter(Player(), budget, true)) {
+                TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+                return;
+            }
+        }
+        CloseForm();
+        New<InteractionMusicianMusicVideo>()->ProcessResult(picked[1], budgetText, picked[3], picked[4]);
+    }
+
+    Kind kind;
+    int64_t productionPaid;
+    std::array<std::string, 6> picked;
+    std::string coverPath;
+};
+
+} // namespace
+
+void MusicianInputsPopup::Open(Kind kind, int64_t productionPaid)
+{
+    UIViewService::SpawnUIView<MusicianForm>(MainInputsPopupView::ViewPrefabPath, true, kind, productionPaid);
+}
+
+// Only the same name is taken: "Love" may follow "Lovely Days".
+bool MusicianInputsPopup::IsAlbumNameTaken(const std::string& name)
+{
+    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+        if (recording && recording->RecordingType() == MusicRecordingType::Album && recording->AlbumName() == name)
+            return true;
+    return false;
+}
+
+bool MusicianInputsPopup::IsLeadTrackNameTaken(const std::string& name)
+{
+    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+        if (recording && recording->LeadTrackTitle() == name)
+            return true;
+    return false;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

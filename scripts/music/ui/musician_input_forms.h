@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The musician's forms. Each proposes what the player may keep, refuses a blank or a duplicate with a notice, and
+// hands what was confirmed to a new object of the action that asked, then closes with the open views.
+class MusicianInputsPopup {
+public:
+    enum class Kind {
+        MusicianSoloArtistAudition,
+        MusicianStartIndependentArtist,
+        MusicianCreateNewMusicBand,
+        MusicianJoinMusicBand,
+        MusicianCreateMusicRecordingStudioAlbum,
+        MusicianCreateMusicRecordingSingle,
+        MusicianCreateMusicVideo,
+        MusicianChangeStageName,
+        MusicianChangeBandName,
+        MusicianChangeMusicGenre,
+    };
+
+    // The studio price that an independent artist paid goes with the release to marketing.
+    static void Open(Kind kind, int64_t productionPaid = 0);
+
+    // A released recording's album or lead track already bears this name.
+    static bool IsAlbumNameTaken(const std::string& name);
+    static bool IsLeadTrackNameTaken(const std::string& name);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

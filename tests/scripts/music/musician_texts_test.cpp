@@ -1,0 +1,216 @@
+#include "engine/core/named_enum.h"
+#include "engine/core/text.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/texts/musician_data_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Table = std::vector<std::string>;
+
+int CountWith(const Table& table, std::string_view part)
+{
+    return static_cast<int>(
+        std::ranges::count_if(table, [&](const std::string& line) { return engine::Contains(line, part); }));
+}
+
+// No blank, no stray space, no entry twice.
+void ExpectClean(const Table& table, std::string_view name)
+{
+    std::set<std::string> seen;
+    for (const std::string& entry : table) {
+        EXPECT_FALSE(entry.empty()) << name;
+        EXPECT_EQ(engine::Trim(entry), entry) << name << ": '" << entry << "'";
+        EXPECT_FALSE(engine::Contains(entry, "  ")) << name << ": " << entry;
+        EXPECT_TRUE(seen.insert(entry).second) << name << " repeats " << entry;
+    }
+}
+
+TEST(MusicianTexts, TheVocabulariesHoldTheMembersInTheChoosersOrder)
+{
+    const ProfessionMusicianDataTexts& t = MusicianTexts();
+    ASSERT_EQ(t.MusicianCareerTypes.size(), 8u);
+    EXPECT_EQ(t.MusicianCareerTypes.front(), "Singer");
+    EXPECT_EQ(t.MusicianCareerTypes.back(), "Saxophonist");
+    ASSERT_EQ(t.MusicGenresTypes.size(), 10u);
+    EXPECT_EQ(t.MusicGenresTypes.front(), "Pop");
+    EXPECT_EQ(t.MusicGenresTypes.back(), "Worship");
+    for (const std::string& role : t.MusicianCareerTypes)
+        EXPECT_TRUE(engine::ParseEnum<MusicianCareerType>(role)) << role;
+    for (const std::string& genre : t.MusicGenresTypes)
+        EXPECT_TRUE(engine::ParseEnum<MusicGenreType>(genre)) << genre;
+
+    const std::pair<MusicGenreType, size_t> subGenres[] = {
+        {MusicGenreType::Alternative, 14}, {MusicGenreType::Country, 12}, {MusicGenreType::Electronic, 16},
+        {MusicGenreType::Pop, 14},         {MusicGenreType::Rap, 16},     {MusicGenreType::Reggae, 10},
+        {MusicGenreType::RNB, 14},         {MusicGenreType::Rock, 12},    {MusicGenreType::Folk, 9},
+        {MusicGenreType::Worship, 9}};
+    for (const auto& [genre, count] : subGenres) {
+        const Table& list = MusicianSystem::GetSubGenreBasedOnMusicGenre(genre);
+        EXPECT_EQ(list.size(), count) << engine::NameOf(genre);
+        ExpectClean(list, engine::NameOf(genre));
+    }
+    EXPECT_EQ(&MusicianSystem::GetSubGenreBasedOnMusicGenre(MusicGenreType::Folk), &t.MusicFolkSubGenresTypes);
+    EXPECT_EQ(t.MusicElectronicSubGenresTypes.front(), "House");
+    EXPECT_EQ(t.MusicElectronicSubGenresTypes.back(), "Psytrance");
+    EXPECT_EQ(t.MusicRapSubGenresTypes.at(13), "Trap");
+    EXPECT_TRUE(MusicianSystem::GetSubGenreBasedOnMusicGenre(static_cast<MusicGenreType>(10)).empty());
+    EXPECT_TRUE(MusicianSystem::GetSongNamesBasedOnMusicGenre(static_cast<MusicGenreType>(-1)).empty());
+    EXPECT_EQ(MusicianSystem::GetIconBasedOnMusicGenre(static_cast<MusicGenreType>(10)), "");
+    EXPECT_TRUE(MusicianSystem::GetIconBasedOnMusicGenre(MusicGenreType::Electronic)
+                    .ends_with("icon_musician_genre_electronic"));
+
+    EXPECT_EQ(t.StudioAlbumNumberOfTracks.front(), "7");
+    EXPECT_EQ(t.StudioAlbumNumberOfTracks.back(), "20");
+    EXPECT_EQ(t.MusicVideoTypes.size(), 5u);
+    ASSERT_EQ(t.RecordingCoverIconPaths.size(), 50u);
+    EXPECT_TRUE(t.RecordingCoverIconPaths.front().ends_with("_cover_01"));
+    EXPECT_TRUE(t.RecordingCoverIconPaths.back().ends_with("_cover_50"));
+}
+
+TEST(MusicianTexts, TheLabelsAndScenesHaveTheirForms)
+{
+    const ProfessionMusicianDataTexts& t = MusicianTexts();
+    ASSERT_EQ(t.RecordLabelNames.size(), 98u);
+    ExpectClean(t.RecordLabelNames, "RecordLabelNames");
+    int records = 0, music = 0, soundworks = 0, group = 0;
+    for (const std::string& label : t.RecordLabelNames) {
+        EXPECT_GE(label.size(), 13u) << label;
+        EXPECT_LE(label.size(), 25u) << label;
+        records += label.ends_with(" Records");
+        group += label.ends_with(" Music Group");
+        music += label.ends_with(" Music");
+        soundworks += label.ends_with(" Soundworks");
+    }
+    EXPECT_EQ(records, 72);
+    EXPECT_EQ(music, 22);
+    EXPECT_EQ(soundworks, 2);
+    EXPECT_EQ(group, 2);
+
+    ASSERT_EQ(t.MusicVideoScenarios.size(), 52u);
+    ExpectClean(t.MusicVideoScenarios, "MusicVideoScenarios");
+    int singer = 0, dancers = 0, band = 0, artist = 0;
+    for (const std::string& scene : t.MusicVideoScenarios) {
+        EXPECT_FALSE(scene.ends_with(".")) << scene;
+        singer += scene.starts_with("Singer ");
+        dancers += scene.starts_with("Backup dancers ");
+        band += scene.starts_with("Band ");
+        artist += scene.starts_with("Artist ");
+    }
+    EXPECT_EQ(singer, 22);
+    EXPECT_EQ(dancers, 8);
+    EXPECT_EQ(band, 6);
+    EXPECT_EQ(artist, 6);
+}
+
+TEST(MusicianTexts, EveryGenreHasItsOwnNames)
+{
+    const std::pair<MusicGenreType, std::array<size_t, 3>> sizes[] = {
+        {MusicGenreType::Alternative, {50, 50, 50}}, {MusicGenreType::Country, {50, 50, 50}},
+        {MusicGenreType::Electronic, {50, 50, 51}},  {MusicGenreType::Pop, {49, 50, 50}},
+        {MusicGenreType::Rap, {50, 50, 51}},         {MusicGenreType::Reggae, {50, 50, 51}},
+        {MusicGenreType::RNB, {50, 50, 50}},         {MusicGenreType::Rock, {50, 50, 51}},
+        {MusicGenreType::Folk, {50, 50, 50}},        {MusicGenreType::Worship, {50, 50, 51}}};
+    size_t total = 0;
+    for (const auto& [genre, counts] : sizes) {
+        const std::string name(engine::NameOf(genre));
+        const Table& bands = MusicianSystem::GetBandNamesBasedOnMusicGenre(genre);
+        const Table& songs = MusicianSystem::GetSongNamesBasedOnMusicGenre(genre);
+        const Table& albums = MusicianSystem::GetAlbumNamesBasedOnMusicGenre(genre);
+        EXPECT_EQ(bands.size(), counts[0]) << name;
+        EXPECT_EQ(songs.size(), counts[1]) << name;
+        EXPECT_EQ(albums.size(), counts[2]) << name;
+        const int the = CountWith(bands, "The ");
+        EXPECT_GE(the, 12) << name;
+        EXPECT_LE(the, 23) << name;
+        for (const Table* table : {&bands, &songs, &albums}) {
+            ExpectClean(*table, name);
+            for (const std::string& entry : *table) {
+                EXPECT_FALSE(engine::Contains(entry, "'")) << entry;
+                EXPECT_FALSE(engine::Contains(entry, "$_")) << entry;
+            }
+        }
+        total += bands.size() + songs.size() + albums.size();
+    }
+    EXPECT_EQ(total, 1504u);
+}
+
+TEST(MusicianTexts, StageNamesVenuesAndCities)
+{
+    const ProfessionMusicianDataTexts& t = MusicianTexts();
+    EXPECT_EQ(t.StageNamesMale.size(), 49u);
+    EXPECT_EQ(t.StageNamesFemale.size(), 50u);
+    const std::set<std::string> male(t.StageNamesMale.begin(), t.StageNamesMale.end());
+    EXPECT_EQ(std::ranges::count_if(t.StageNamesFemale, [&](const auto& name) { return male.contains(name); }), 10);
+    ASSERT_EQ(t.ConcertNames.size(), 50u);
+    ASSERT_EQ(t.FestivalNames.size(), 50u);
+    EXPECT_EQ(std::ranges::count_if(t.FestivalNames, [](const auto& n) { return n.ends_with(" Festival"); }), 26);
+    EXPECT_EQ(std::ranges::count_if(t.FestivalNames, [](const auto& n) { return n.ends_with(" Fest"); }), 17);
+    ASSERT_EQ(t.CityAndCountryLocations.size(), 100u);
+    std::set<std::string> countries;
+    for (const std::string& place : t.CityAndCountryLocations)
+        countries.insert(place.substr(place.find(", ") + 2));
+    EXPECT_EQ(countries.size(), 53u);
+    EXPECT_NE(std::ranges::find(t.CityAndCountryLocations, "São Paulo, Brazil"), t.CityAndCountryLocations.end());
+    EXPECT_NE(std::ranges::find(t.StageNamesMale, "Lil’ Pickle"), t.StageNamesMale.end());
+    for (const Table* table :
+         {&t.StageNamesMale, &t.StageNamesFemale, &t.ConcertNames, &t.FestivalNames, &t.CityAndCountryLocations})
+        ExpectClean(*table, "names");
+    EXPECT_EQ(t.SongRecordingLineTexts, Table{""});
+}
+
+TEST(MusicianTexts, ResultLinesCarryTheirReadersPlaceholders)
+{
+    const auto& renegotiate = RenegotiateContractTexts();
+    EXPECT_EQ(CountWith(renegotiate.TextsSuccess, "$_RECORD_LABEL"), 17);
+    EXPECT_EQ(CountWith(renegotiate.TextsFail, "$_RECORD_LABEL"), 16);
+    const auto& video = MusicVideoTexts();
+    for (const Table* texts : {&video.TextsSuccess, &video.TextsFail}) {
+        EXPECT_EQ(CountWith(*texts, "'$_MUSIC_RECORDING_NAME'"), 20);
+        EXPECT_EQ(CountWith(*texts, "'$_MUSIC_VIDEO_SCENARIO'"), 20);
+        EXPECT_EQ(CountWith(*texts, "$_MUSIC_VIDEO_TYPE"), 20);
+        EXPECT_EQ(CountWith(*texts, "'$_MUSIC_VIDEO_TYPE"), 0);
+    }
+    const auto& live = ConcertsAndFestivalsTexts();
+    EXPECT_EQ(CountWith(live.TextsConcert, "$_LOCATION"), 20);
+    EXPECT_EQ(CountWith(live.TextsFestival, "$_LOCATION"), 20);
+    EXPECT_EQ(CountWith(live.TextsConcert, "'$_MUSIC_RECORDING_NAME'"), 4);
+    EXPECT_EQ(CountWith(live.TextsFestival, "'$_MUSIC_RECORDING_NAME'"), 3);
+    const auto& collaboration = CollaborationTexts();
+    EXPECT_EQ(CountWith(collaboration.MusicianCollaborationInvitationSongTexts, "$_MUSICIAN"), 20);
+    EXPECT_EQ(CountWith(collaboration.MusicianCollaborationInvitationMusicVideoTexts, "$_MUSICIAN"), 20);
+
+    const Table* all[] = {&renegotiate.TitlesSuccess,
+                          &renegotiate.TextsSuccess,
+                          &renegotiate.TitlesFail,
+                          &renegotiate.TextsFail,
+                          &PracticeSessionTexts().Titles,
+                          &PracticeSessionTexts().Texts,
+                          &AuditionTexts().TitlesSuccess,
+                          &AuditionTexts().TextsSuccess,
+                          &AuditionTexts().TitlesFail,
+                          &AuditionTexts().TextsFail,
+                          &video.TitlesSuccess,
+                          &video.TitlesFail,
+                          &video.TextsSuccess,
+                          &video.TextsFail,
+                          &live.Titles,
+                          &live.TextsConcert,
+                          &live.TextsFestival};
+    for (const Table* table : all) {
+        EXPECT_EQ(table->size(), 20u);
+        ExpectClean(*table, "outcomes");
+        // A person's name or pronouns are never filled here: the lines are converted without a person.
+        for (const std::string& line : *table) {
+            EXPECT_FALSE(engine::Contains(line, "$_NAME")) << line;
+            EXPECT_FALSE(engine::Contains(line, "$_he_she")) << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

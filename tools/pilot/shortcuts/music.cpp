@@ -1,0 +1,63 @@
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/ui/musician_input_forms.h"
+#include "scripts/music/ui/musician_list_views.h"
+#include "scripts/progression/skill_type.h"
+#include "scripts/progression/skills_data.h"
+#include "tools/pilot/shortcut.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+using Kind = MusicianInputsPopup::Kind;
+
+// given recordings COUNT COPIES: the musician has released that many singles, each sold so often, a year ago.
+const Shortcut Recordings("recordings", [](Words words) {
+    MusicianProfession& career = MusicianSystem::Career();
+    for (int64_t index = 0; index < words.Number(0); ++index) {
+        const auto recording = New<MusicRecording>(
+            "", "Old Song " + std::to_string(index + 1), MusicRecordingType::Single, career.GenreType(), "Disco",
+            "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_12", 0, words.Number(1),
+            MusicianSystem::CalculateBuzz(words.Number(1)));
+        recording->SetRouteType(career.RouteType());
+        if (career.RecordLabel())
+            recording->SetRecordLabelUID(career.RecordLabel()->UID());
+        career.AddToReleasedMusicRecordings(recording);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given music-skill LEVEL: the skill of every instrument and the voice at that level, as years of lessons leave it.
+const Shortcut MusicSkill("music-skill", [](Words words) {
+    SkillsData& skills = *CharacterService::GET_MainCharacterData()->CharacterSkillsData();
+    for (const SkillType skill : {SkillType::Vocal, SkillType::Guitar, SkillType::Drums, SkillType::Piano,
+                                  SkillType::Cello, SkillType::Saxophone, SkillType::DJing})
+        skills.Increase(skill, static_cast<double>(words.Number(0)) - skills.Get(skill));
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given music-buzz LEVEL: how much the music world talks of the musician.
+const Shortcut MusicBuzz("music-buzz", [](Words words) {
+    MusicianSystem::Career().SetMusicBuzzOfMusician(static_cast<double>(words.Number(0)));
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+});
+
+// open band-create, band-join, band-name: the band's forms, which no menu offers.
+const Shortcut BandCreate("band-create", [](Words) { MusicianInputsPopup::Open(Kind::MusicianCreateNewMusicBand); });
+const Shortcut BandJoin("band-join", [](Words) { MusicianInputsPopup::Open(Kind::MusicianJoinMusicBand); });
+const Shortcut BandName("band-name", [](Words) { MusicianInputsPopup::Open(Kind::MusicianChangeBandName); });
+
+// given band: the musician plays in a band of generated members.
+const Shortcut Band("band", [](Words) { MusicianSystem::CreateNewMusicBand(); });
+
+// open music-charts: the list of chart entries, which no menu opens.
+const Shortcut Charts("music-charts", [](Words) { MusicianChartsListController().SetupControllerAndSpawnView(); });
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
