@@ -83,6 +83,12 @@ bool Camera::IsWaitingForFrame(QQuickItem& holder)
 
 std::optional<std::string> Camera::TakePicture(int width, int height) const
 {
+    const auto picture = Snap(width, height);
+    return picture ? std::optional(picture->EncodePng()) : std::nullopt;
+}
+
+std::optional<Picture> Camera::Snap(int width, int height) const
+{
     return CanDraw() ? PhotoStudio::Get().Shoot(*this, width, height) : std::nullopt;
 }
 

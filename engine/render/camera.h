@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"
 
@@ -46,6 +47,8 @@ public:
 
     // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.
     std::optional<std::string> TakePicture(int width, int height) const;
+    // The same, left to be encoded later, perhaps on another thread.
+    std::optional<Picture> Snap(int width, int height) const;
 
     // Between the world and a picture of that aspect, whose corners are (0, 0) at the top left and (1, 1).
     // A point behind the camera is nowhere in the picture.

@@ -60,17 +60,22 @@ PhotoStudio::~PhotoStudio()
     window.reset();
 }
 
-// Drawn at twice the size and scaled down, which smooths every edge, transparent ones too.
-std::optional<std::string> PhotoStudio::Shoot(const Camera& camera, int width, int height)
+// Drawn at twice the size and scaled down as it is encoded, which smooths every edge, transparent ones too.
+std::optional<Picture> PhotoStudio::Shoot(const Camera& camera, int width, int height)
 {
     if (!viewport || !context.makeCurrent(&surface))
         return std::nullopt;
     Resize({2 * width, 2 * height});
     viewport->Mirror(camera);
+    return Picture(std::make_shared<const Picture::Pixels>(Render(), QSize(width, height)));
+}
 
+std::string Picture::EncodePng() const
+{
     constexpr int LightCompression = 80;
     QBuffer png;
-    Render().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&png, "PNG", LightCompression);
+    pixels->drawn.scaled(pixels->wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(&png, "PNG", LightCompression);
     return png.data().toStdString();
 }
 

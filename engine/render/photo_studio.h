@@ -1,14 +1,21 @@
 // Private to engine/render.
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/render/viewport.h"
 
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
 namespace engine {
+
+struct Picture::Pixels {
+    QImage drawn;
+    QSize wanted;
+};
 
 // A window that is never shown and draws only on demand, so that a picture is there when the call returns.
 class PhotoStudio {
@@ -17,7 +24,7 @@ public:
     PhotoStudio();
     ~PhotoStudio();
 
-    std::optional<std::string> Shoot(const Camera& camera, int width, int height);
+    std::optional<Picture> Shoot(const Camera& camera, int width, int height);
 
 private:
     void Resize(QSize wanted);

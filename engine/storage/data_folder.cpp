@@ -268,12 +268,12 @@ public:
             thread.join();
     }
 
-    void Put(fs::path path, std::string bytes, bool syncing, bool isChecked)
+    void Put(fs::path path, std::string bytes, bool syncing, bool isChecked, std::function<std::string()> make = {})
     {
         {
             const std::scoped_lock lock(mutex);
             std::erase_if(waiting, [&path](const Job& job) { return job.path == path; });
-            waiting.push_back({std::move(path), std::move(bytes), syncing, isChecked});
+            waiting.push_back({std::move(path), std::move(bytes), syncing, isChecked, {}, std::move(make)});
             if (!thread.joinable())
                 thread = std::thread([this] { Run(); });
         }
@@ -322,6 +322,7 @@ private:
         bool syncing;
         bool isChecked;
         std::function<void()> task;
+        std::function<std::string()> make;
     };
 
     bool IsPendingLocked(const fs::path& path) const
@@ -336,15 +337,18 @@ private:
             changed.wait(lock, [this] { return !waiting.empty() || isStopping; });
             if (waiting.empty())
                 return;
-            const Job job = std::move(waiting.front());
+            Job job = std::move(waiting.front());
             waiting.pop_front();
             writing = job.path;
             lock.unlock();
             std::optional<std::string> failure;
             if (job.task)
                 job.task();
-            else
+            else {
+                if (job.make)
+                    job.bytes = job.make();
                 failure = ReplaceFile(job.path, job.bytes, job.syncing, job.isChecked);
+            }
             lock.lock();
             writing.reset();
             if (failure)
@@ -430,6 +434,11 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes, Check chec
 void DataFolder::WriteLater(std::string_view name, std::string bytes)
 {
     Writer().Put(PathOf(name), std::move(bytes), TheSettings().syncing, true);
+}
+
+void DataFolder::WriteLater(std::string_view name, std::function<std::string()> make, Check check)
+{
+    Writer().Put(PathOf(name), {}, TheSettings().syncing, check == Check::Kept, std::move(make));
 }
 
 void DataFolder::Flush()

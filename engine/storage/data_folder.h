@@ -33,6 +33,8 @@ public:
     // are written one at a time, in the order handed over, and a newer one for a name still waiting takes its place.
     // Whatever reads, writes, tests or sets aside a name waits for what is pending for it.
     static void WriteLater(std::string_view name, std::string bytes);
+    // The same with bytes that are made on that thread too, such as a picture's encoding.
+    static void WriteLater(std::string_view name, std::function<std::string()> make, Check check);
 
     // Waits until every file handed over is written.
     static void Flush();

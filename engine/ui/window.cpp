@@ -1,5 +1,6 @@
 #include "engine/ui/window.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -234,6 +235,24 @@ void Window::Close()
     delete std::exchange(host->bridge, nullptr);
     delete std::exchange(host->application, nullptr);
     delete std::exchange(host, nullptr);
+}
+
+namespace {
+
+struct LastTouch {
+    double at = -1e9;
+};
+
+} // namespace
+
+void NoteTouch()
+{
+    RunWide<LastTouch>().at = Clock::RealTime();
+}
+
+float Window::SecondsSinceTouch()
+{
+    return static_cast<float>(Clock::RealTime() - RunWide<LastTouch>().at);
 }
 
 Vec2 Window::Size()

@@ -43,6 +43,10 @@ public:
     static Vec2 Size();
     static void Resize(int width, int height);
 
+    // Real seconds since a finger last tapped, dragged or touched a control; very many before the first. Work that
+    // would cost a frame, such as a portrait, waits for a quiet moment by it.
+    static float SecondsSinceTouch();
+
     // Finishes all pending layout, so that rectangles are true.
     static void Settle();
 

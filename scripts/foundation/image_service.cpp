@@ -55,6 +55,15 @@ std::filesystem::path ImageService::PortraitPath(std::string_view characterIdent
     return std::filesystem::absolute(engine::DataFolder::PathOf(PortraitName(characterIdentity)));
 }
 
+void ImageService::SavePNGLater(std::string_view characterIdentity, engine::Picture picture)
+{
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = -1;
+    engine::DataFolder::WriteLater(
+        PortraitName(characterIdentity), [picture = std::move(picture)] { return picture.EncodePng(); },
+        engine::DataFolder::Check::None);
+}
+
 bool ImageService::SavePNG(std::string_view characterIdentity, std::string_view pngBytes)
 {
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;

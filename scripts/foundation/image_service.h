@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/picture.h"
+
 #include "engine/ui/widget.h"
 #include "scripts/character/records/clothes_outfit_type.h"
 #include "scripts/character/records/person_types.h"
@@ -23,6 +25,8 @@ public:
 
     // Replaces a person's portrait and frees the portrait camera. False when the file could not be written.
     static bool SavePNG(std::string_view characterIdentity, std::string_view pngBytes);
+    // The same, encoded and written on the writer's thread; reading the portrait waits for it.
+    static void SavePNGLater(std::string_view characterIdentity, engine::Picture picture);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -35,6 +35,9 @@ QImage GrabWindow();
 // Whether the window has drawn a frame with a screen in it, for the display or for a picture.
 bool HasDrawnAScreen();
 
+// Called for every tap, drag or touch that reaches a control.
+void NoteTouch();
+
 // Lays the item and everything in it out now, instead of when the window is next polished.
 void PolishUntilStill(QQuickItem& item);
 

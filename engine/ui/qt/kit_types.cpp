@@ -89,6 +89,7 @@ QRectF CenteredIn(const QRectF& frame, QSizeF size)
 
 void KitBridge::tapped(QQuickItem* item)
 {
+    NoteTouch();
     // The finger went down on this screen, but another may have come over it, or it may have begun to close, before
     // the finger was lifted.
     if (!Canvas::TakesTaps(WidgetOf(*item)))
@@ -105,6 +106,7 @@ void KitBridge::changed(QQuickItem* item)
 
 void KitBridge::dragged(QQuickItem* item, int phase, qreal x, qreal y)
 {
+    NoteTouch();
     WidgetNode& node = WidgetNode::Of(*item);
     const QPointF point = item->mapToScene({x, y});
     node.Run(node.onDrag, Drag{static_cast<Drag::Phase>(phase), {point.x(), point.y()}});
@@ -112,6 +114,7 @@ void KitBridge::dragged(QQuickItem* item, int phase, qreal x, qreal y)
 
 void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amount)
 {
+    NoteTouch();
     WidgetNode& node = WidgetNode::Of(*item);
     const QPointF point = item->mapToScene({x, y});
     const float finite = std::isfinite(amount) ? static_cast<float>(amount) : 0.f;

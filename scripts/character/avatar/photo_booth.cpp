@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/ui/window.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/looks.h"
@@ -70,7 +71,7 @@ const char* StandIn(const Person& person)
 }
 
 // The look goes on and the picture is taken within one call, so a portrait can never show the next in line.
-void Photograph(const Person& person)
+std::optional<engine::Picture> Photograph(const Person& person)
 {
     constexpr float FriendlySmile = 45;
     Look look = Looks::Of(person);
@@ -80,8 +81,7 @@ void Photograph(const Person& person)
     engine::Figure& figure = booth.Show(*person, look);
     figure.SetBlinking(false);
     figure.Bake();
-    if (const auto png = booth.GetCamera().TakePicture(PortraitPixels, PortraitPixels))
-        ImageService::SavePNG(person->IdentityString(), *png);
+    return booth.GetCamera().Snap(PortraitPixels, PortraitPixels);
 }
 
 void FillVacancies(const Person& person)
@@ -93,15 +93,23 @@ void FillVacancies(const Person& person)
     });
 }
 
-// Those whom a screen is waiting for go first.
+// Those whom a screen is waiting for go first. A portrait costs a frame of its own, so none is taken while the player
+// is tapping, and its file is made on the writer's thread while the next frame is drawn.
 Routine RunTheQueueOfCharacters()
 {
+    constexpr float QuietSeconds = 0.4f;
     Studio& studio = Studio::Get();
     while (!studio.sitters.empty()) {
         co_await engine::NextFrame();
+        if (engine::Window::SecondsSinceTouch() < QuietSeconds)
+            continue;
         const Person person = studio.vacancies.empty() ? studio.sitters.front() : studio.vacancies.front().person;
         std::erase(studio.sitters, person);
-        engine::Guarded("a portrait", [&] { Photograph(person); });
+        engine::Guarded("a portrait", [&] {
+            if (auto picture = Photograph(person))
+                ImageService::SavePNGLater(person->IdentityString(), std::move(*picture));
+        });
+        co_await engine::NextFrame();
         FillVacancies(person);
     }
     if (const auto booth = std::exchange(studio.booth, nullptr))

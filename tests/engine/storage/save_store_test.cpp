@@ -9,9 +9,11 @@
 #include "tests/engine/storage/sample_records.h"
 #include "tests/support/engine_test.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace engine::samples {
 namespace {
@@ -346,6 +348,30 @@ TEST(SaveStore, WhatIsSavedLaterIsReadAsSavedAtOnce)
     SaveStore::SaveLater("last", Household());
     test::Restart();
     EXPECT_EQ(SaveStore::Load<Ref<Owner>>("last")->Pets().at(0)->Name(), "Rex");
+}
+
+TEST(DataFolder, BytesMadeOnTheWriterAreReadAsIfWrittenAtOnce)
+{
+    std::atomic<bool> isMade = false;
+    DataFolder::WriteLater(
+        "picture.png",
+        [&isMade] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            isMade = true;
+            return std::string("made later");
+        },
+        DataFolder::Check::None);
+    EXPECT_TRUE(DataFolder::Exists("picture.png"));
+    EXPECT_EQ(DataFolder::Read("picture.png"), "made later");
+    EXPECT_TRUE(isMade);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder::PathOf("picture.png").string() + "%check"));
+
+    // A newer one for the same name takes the place of one still waiting, whichever kind it is.
+    DataFolder::WriteLater(
+        "picture.png", [] { return std::string("first"); }, DataFolder::Check::None);
+    DataFolder::WriteLater("picture.png", std::string("second"));
+    DataFolder::Flush();
+    EXPECT_EQ(DataFolder::Read("picture.png"), "second");
 }
 
 TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)
