@@ -668,14 +668,14 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
         const int before = label->RoyaltyRate();
         label->IncreaseRoyaltyRate(SharedRandom().Next(1, 4));
         title = SharedRandom().Pick(texts.TitlesSuccess);
-        text = "$_You_I renegotiated your contract successfully. " + SharedRandom().Pick(texts.TextsSuccess) +
+        text = "$_You_I renegotiated $_your_my contract successfully. " + SharedRandom().Pick(texts.TextsSuccess) +
                fmt::format("\n\nOld Royalty: {}%\nNew Royalty: {}%", before, label->RoyaltyRate());
         changes.emplace(ChangeStats(
             Player(),
             {{Happiness, 15, 29}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}}));
     } else {
         title = SharedRandom().Pick(texts.TitlesFail);
-        text = "$_You_I could not renegotiate your contract. " + SharedRandom().Pick(texts.TextsFail);
+        text = "$_You_I could not renegotiate $_your_my contract. " + SharedRandom().Pick(texts.TextsFail);
         changes.emplace(ChangeStats(Player(), {{Happiness, -10, -14},
                                                {Courage, -1, -2},
                                                {Professionalism, 0, -1},
