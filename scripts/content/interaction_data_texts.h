@@ -48,6 +48,46 @@ struct InteractionDataTexts {
 
     // Activities, from here to the boat. A title heads the popup; a text follows the activity's own opening sentence
     // and holds voice placeholders.
+    // The actor's actions. Texts hold voice placeholders; "$_ROLE_NAME" and "$_SHOW_NAME" are the current project's
+    // role and title, and "$_FULLNAME" the stranger met at a networking event.
+    struct InteractionActorBuildCharacter {
+        static const engine::TextTable Titles;
+        static const engine::TextTable Texts;
+    };
+
+    struct InteractionActorRehearse {
+        static const engine::TextTable Titles;
+        static const engine::TextTable Texts;
+    };
+
+    struct InteractionActorBuzzMove {
+        static const engine::TextTable TitlesSuccess;
+        static const engine::TextTable TextsSuccess;
+        static const engine::TextTable TitlesFail;
+        static const engine::TextTable TextsFail;
+    };
+
+    struct InteractionActorNetworkingEvent {
+        static const engine::TextTable TitlesSuccess;
+        static const engine::TextTable TextsSuccess;
+        static const engine::TextTable TitlesFail;
+        static const engine::TextTable TextsFail;
+    };
+
+    struct InteractionActorCasting {
+        static const engine::TextTable TitlesSuccess;
+        static const engine::TextTable TextsSuccess;
+        static const engine::TextTable TitlesFail;
+        static const engine::TextTable TextsFail;
+    };
+
+    struct InteractionActorRenegotiateContract {
+        static const engine::TextTable TitlesSuccess;
+        static const engine::TextTable TextsSuccess;
+        static const engine::TextTable TitlesFail;
+        static const engine::TextTable TextsFail;
+    };
+
     struct InteractionBar {
         static const engine::TextTable BarFeatureTitles;
         static const engine::TextTable BarFeatureTexts;

@@ -3,6 +3,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/notifications_manager.h"
 #include "scripts/foundation/review_helper.h"
@@ -114,6 +115,7 @@ void BuildMainScene()
     services.Add<AdsInterstitial>();
     services.Add<AdsLauncher>();
     services.Add<UniqueProfessionSportspersonProcessorManager>();
+    services.Add<UniqueProfessionActorProcessorManager>();
 
     engine::Object::Create("GameManager").Add<GameManager>();
     ActionStudio::AddTo(services);

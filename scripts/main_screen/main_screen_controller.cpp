@@ -1,4 +1,5 @@
 #include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/acting/career/actor_system.h"
 #include "scripts/sports/career/sportsperson_system.h"
 
 #include "engine/core/clock.h"
@@ -103,9 +104,8 @@ void ProcessIfUniqueProfessionWarlord(const Life& life)
 void ProcessIfUniqueProfessionActor(const Life& life)
 {
     const auto actor = life->UniqueProfessionActorData();
-    if (WorksAs(life, ProfessionType::Actor) && actor && actor->IsActive() && actor->CurrentActingProject()) {
-        // TODO(acting): ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
-    }
+    if (WorksAs(life, ProfessionType::Actor) && actor && actor->IsActive() && actor->CurrentActingProject())
+        ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
 }
 
 // Recordings go on selling after their musician has left the trade.

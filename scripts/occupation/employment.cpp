@@ -1,4 +1,5 @@
 // Taking jobs and leaving them.
+#include "scripts/acting/career/actor_system.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -77,7 +78,8 @@ void EndUniqueProfessions()
 {
     Player()->SetUniqueProfessionWarlordData({});
     ChangeConditions(Player(), {}, {Cond_havePMC});
-    // TODO(acting): ActorSystem::CompleteActingProject when the player's actor record exists and is active.
+    if (const auto& actor = Player()->UniqueProfessionActorData(); actor && actor->IsActive())
+        ActorSystem::CompleteActingProject();
     if (const auto& musician = Player()->UniqueProfessionMusicianData(); musician && musician->IsActive())
         MusicianSystem::CompleteMusicianProfession();
     if (const auto& sportsperson = Player()->UniqueProfessionSportspersonData();

@@ -2,6 +2,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "scripts/acting/career/actor_system.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -195,7 +196,11 @@ void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePop
         if (PlayerCharacter* player = GetPlayerCharacter())
             player->MakeBodyGesture(BodyGestureType::Meditate, true);
     }
-    // TODO(acting): the acting lessons and the actor's actions pose the player through ActorCharacterAnimations.
+    if (engine::IsOneOf(kind,
+                        {SelfDevelopment_ActingLessons, UniqueProfession_Actor_Castings, UniqueProfession_Actor_Extra,
+                         UniqueProfession_Actor_BuildCharacter, UniqueProfession_Actor_Rehearse,
+                         UniqueProfession_Actor_BuzzMove, UniqueProfession_Actor_NetworkingEvent}))
+        sources = Made<ActorCharacterAnimations>(true, false);
     RunAnimation(std::move(sources));
 }
 
@@ -204,7 +209,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioC
     using enum ActionStudioCutsceneType;
     switch (studioCutsceneType) {
     case WarlordProfessionCapturedHostageNPC: RunAnimation(Made<WarlordCapturedHostageStanding>(false, true)); return;
-    // TODO(acting): ActorCharacterAnimations poses the actor in the career's background.
+    case ActorProfession: RunAnimation(Made<ActorCharacterAnimations>(true, false)); return;
     case MusicianProfession: RunAnimation(Made<MusicianCharacterAnimations>(true, false)); return;
     case SportspersonProfession: RunAnimation(Made<SportspersonCharacterAnimations>(true, false)); return;
     // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.

@@ -1,6 +1,14 @@
 #include "scripts/acting/records/actor_profession.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/scenarios/actor_scenarios.h"
+#include "scripts/acting/texts/profession_actor_data_texts.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -19,7 +27,17 @@ ActingProject::ActingProject(std::string projectTitle, std::string roleName, std
       RoleCharacterGender_(roleCharacterGender), Compensation_(compensation), FitForRole_(fitForRole), Budget_(budget),
       Scenario_(std::move(scenario)), RoleType_(roleType),
       ProductionPlatformPlatformType_(productionPlatformPlatformType), ProjectPopularity_(projectPopularity)
-{}
+{
+    const engine::TextTable* names = nullptr;
+    if (productionPlatformPlatformType == ActorProductionPlatformType::Movie)
+        names = &ProfessionActorDataTexts::MovieProducerCompanyNames;
+    else if (productionPlatformPlatformType == ActorProductionPlatformType::TV)
+        names = &ProfessionActorDataTexts::TVProducerCompanyNames;
+    if (!names)
+        return;
+    Producer_ = engine::Replace(SharedRandom().Pick(*names), "$_CITY",
+                                CharacterService::GET_MainCharacterData()->CharacterCountryData()->City());
+}
 
 ActingAgent::ActingAgent(Ref<TovrennaCharacter> character, int commissionPercentage, int experienceYears,
                          int credibility)
@@ -30,6 +48,15 @@ ActingAgent::ActingAgent(Ref<TovrennaCharacter> character, int commissionPercent
 ActingAward::ActingAward(ActingAwardType type, Ref<ActingProject> awardForProject, std::string iconPath)
     : Type_(type), IconPath_(std::move(iconPath)), AwardForProject_(std::move(awardForProject))
 {}
+
+void ActorProfession::ProcessYearlyCareerProgress()
+{
+    IncrementYearsActive();
+    ActorProductionResultScenario::ShowProductionBoxOfficeResult();
+    ActorProductionResultScenario::ShowProductionResultPopup();
+    ActorSystem::CheckIfNeedToNominateAwardForTheRole();
+    ActorSystem::CheckIfNeedToCompleteOrRenewContract();
+}
 
 void ActorProfession::AddToCompletedActingProjects(const Ref<ActingProject>& project)
 {

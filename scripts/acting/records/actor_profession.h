@@ -54,9 +54,8 @@ class ActingProject : public engine::Record {
     PROPERTY(double, ProjectRolePerformance);
 
 public:
-    // TODO(acting): a new project draws its Producer from the platform's company names, with the player's city for
-    // "$_CITY"
     ActingProject() = default;
+    // Draws the producer from the platform's company names, in the player's city where a name asks for one.
     ActingProject(std::string projectTitle, std::string roleName, std::string scenario, int roleCharacterAge,
                   GenderType roleCharacterGender, ActorRoleType roleType, std::string roleDescription,
                   ProductionGenreType projectGenre, int64_t budget, int64_t compensation, double projectPopularity,
@@ -123,6 +122,9 @@ class ActorProfession : public engine::Record {
 
 public:
     void IncrementYearsActive() { ++YearsActive_; }
+
+    // The year on the current project: its box office and pay, perhaps an award, and its end or renewal.
+    void ProcessYearlyCareerProgress();
 
     // The castings on offer.
     void SetMovieRoles(std::vector<Ref<ActingProject>> roles) { AvailableMovieRoles_ = std::move(roles); }

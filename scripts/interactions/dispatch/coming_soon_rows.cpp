@@ -43,8 +43,5 @@ const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEq
                           Menu::WarlordBase});
 const ComingSoon soldiers({Menu::Work, Menu::Person}, "UniqueProfession_Warlord_");
 
-// TODO(acting): the ways into acting, the actor's actions and those on an agent.
-const ComingSoon acting({Menu::Actor, Menu::Work, Menu::Person}, "UniqueProfession_Actor_");
-
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

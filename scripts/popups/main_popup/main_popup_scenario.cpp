@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/core/tween.h"
 #include "engine/scene/world.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
@@ -219,7 +220,15 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         if (!started && indexBtn == 0) {
             StartScenarioLayout(true);
             ActivateProgressBar(true, ProgressBarType::ActorMovieSet);
-            // TODO(acting): the on-set manager loads the first take; a remember-the-lines scene runs a 5 s timer.
+            if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>()) {
+                using Manager = UniqueProfessionActorProcessorManager;
+                if (onSet->GetActorActionOnSetScenarioType() == ActorActionOnSetScenarioType::RememberLines) {
+                    ToggleSetupTimer(true, Manager::SecondsToRemember);
+                    onSet->FirstTimeTriggerPopupToLoadNewDataJustText();
+                } else {
+                    onSet->FirstTimeTriggerPopupToLoadNewData();
+                }
+            }
         }
         break;
     case InteractiveScenarioSportspersonGameSimulation:
@@ -550,16 +559,21 @@ void MainPopupView::ShakeProgressBar()
     if (!progressBar)
         return;
     shaking.Stop();
-    shaking = StartRoutine(ShakeFill());
-}
-
-Routine MainPopupView::ShakeFill()
-{
     const engine::Widget bar = progressBar;
     bar.Set("tint", engine::Color{1, 0, 0, 1});
-    co_await engine::Shake(10, 0.6f, [bar](float x, float y) { bar.SetOffset({x, y * 0.5f}); });
-    bar.SetOffset({0, 0});
-    bar.Set("tint", engine::Color{1, 235 / 255.f, 4 / 255.f, 1});
+    // One routine of the view's own: a shake awaited inside another routine outlives the popup and breaks the heap
+    // as it closes.
+    constexpr float Strength = 10, Seconds = 0.6f;
+    shaking = StartRoutine(engine::Tween(
+        1, 0, Seconds, engine::Ease::Linear,
+        [bar](float left) {
+            const float time = left * Seconds;
+            bar.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
+        },
+        [bar] {
+            bar.SetOffset({0, 0});
+            bar.Set("tint", engine::Color{1, 235 / 255.f, 4 / 255.f, 1});
+        }));
 }
 
 // ---- The match

@@ -3,7 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
@@ -297,12 +299,15 @@ Routine MainPopupView::CountDown(int seconds)
 void MainPopupView::TimeIsUp()
 {
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
-    // TODO(acting): when the time for remembering the lines is up, the scene on set shows its answers.
     isCountingDown = false;
     // Everything that runs on the popup ends with the time, but for the count itself, which is ending now.
     for (engine::Task* task : {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking})
         task->Stop();
     Find("TimerText").SetText("0");
+    // The line to remember goes, and its answers come.
+    if (scene == InteractiveScenarioActorActing)
+        if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>())
+            onSet->ShowButtons();
     if (scene == InteractiveScenarioSportspersonGameSimulation) {
         engine::Log("GAME OVER");
         FinishSportsGameSimulationAndCloseWindow(sportsScoreTeam1, sportsScoreTeam2);

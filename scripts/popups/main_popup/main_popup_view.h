@@ -168,7 +168,6 @@ private:
     Routine SwaySportsBar(float seconds);
     Routine RunContractBar();
     Routine PulsateDivider();
-    Routine ShakeFill();
 
     MainPopupController controller;
     AnswersPanel answers;

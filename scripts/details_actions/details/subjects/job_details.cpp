@@ -1,3 +1,5 @@
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/records/character_relationships_data.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -74,6 +76,46 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
         {"Team Power", team && team->CurrentSeason() ? static_cast<double>(team->CurrentSeason()->Power()) : 0}};
 }
 
+std::string PersonName(const Ref<TovrennaCharacter>& person)
+{
+    return person ? person->FirstName() + " " + person->LastName() : "None";
+}
+
+// The role and its production; without a project only the title is written.
+void DescribeActor(DetailsSheet& sheet, const MainCharacter& life)
+{
+    sheet.mainTitle = life.IsFemale() ? "Actress" : "Actor";
+    const auto& career = life.UniqueProfessionActorData();
+    const Ref<ActingProject> project = career ? career->CurrentActingProject() : Ref<ActingProject>();
+    if (!project)
+        return;
+    Ref<TovrennaCharacter> director;
+    for (const auto& member : project->ProductionTeamCharacters())
+        if (member && member->CharacterRelationshipsData()->RelationType() == RelationshipType::ActorDirector) {
+            director = member;
+            break;
+        }
+    const Ref<TovrennaCharacter> agent =
+        career->ActingAgentManager() ? career->ActingAgentManager()->Character() : Ref<TovrennaCharacter>();
+    const ActorProductionPlatformType platform = project->ProductionPlatformPlatformType();
+    const bool isShow = platform == ActorProductionPlatformType::TV;
+    const std::string kind = isShow ? "TV Show" : platform == ActorProductionPlatformType::Theater ? "Play" : "Movie";
+    sheet.title = "Role: " + project->RoleName();
+    if (!project->IconPath().empty())
+        sheet.icon = project->IconPath();
+    sheet.lines = {{"Title:", project->ProjectTitle()},
+                   {"Genre:", TovrennaUtilities::SplitCamelCase(engine::NameOf(project->ProjectGenre()))}};
+    if (isShow)
+        sheet.lines.push_back({"Episodes:", std::to_string(project->EpisodesCount())});
+    sheet.lines.push_back({"Role Type:", std::string(engine::NameOf(project->RoleType()))});
+    sheet.lines.push_back({"Production:", std::string(engine::NameOf(platform))});
+    sheet.lines.push_back({"Compensation:", MoneyText(project->Compensation()) + (isShow ? " per episode" : "")});
+    sheet.lines.push_back({"Producer:", project->Producer()});
+    sheet.lines.push_back({"Agent:", PersonName(agent)});
+    sheet.lines.push_back({"Director:", PersonName(director)});
+    sheet.rings = {{"Performance", project->ProjectRolePerformance()}, {kind + " Buzz", project->ProjectPopularity()}};
+}
+
 void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
 {
     using Backdrop = ActionStudioCutsceneType;
@@ -87,7 +129,7 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
     case ProfessionType::Actor:
         sheet.actions = Menus::GetInteractions_ProfessionActor();
         sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
-        // TODO(acting): the actor's titles, lines and rings.
+        DescribeActor(sheet, life);
         break;
     case ProfessionType::Musician:
         sheet.actions = ActionsOfMusician(life.UniqueProfessionMusicianData()->RouteType());

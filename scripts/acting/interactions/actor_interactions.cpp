@@ -1,0 +1,781 @@
+// The actor's actions: the agent, the castings and extra work, and everything done on a project.
+#include "scripts/acting/interactions/actor_interactions.h"
+
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
+#include "scripts/acting/scenarios/actor_scenarios.h"
+#include "scripts/acting/texts/profession_actor_data_texts.h"
+#include "scripts/acting/ui/actor_list_views.h"
+#include "scripts/character/avatar/character_visual_manager.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/relationships/relationships_view.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum InteractionType;
+using enum CharacterStatsDataType;
+using Body = BodyGestureType;
+using Chance = ProbabilityAndRandomizerService;
+using Platform = ActorProductionPlatformType;
+using Texts = InteractionDataTexts;
+
+constexpr const char* AgentIcon = "Icons/Interactions/icon_interaction_actor_find_agent";
+constexpr const char* FiredIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_fired";
+constexpr const char* CastingsIcon = "Icons/Interactions/icon_interaction_actor_castings";
+constexpr const char* ExtraIcon = "Icons/Interactions/icon_interaction_actor_extra";
+constexpr const char* ActionIcon = "Icons/Interactions/icon_interaction_actor_action";
+constexpr const char* RenegotiateIcon = "Icons/Interactions/icon_interaction_actor_renegotiate_contract";
+
+Ref<ActingProject> CurrentProject()
+{
+    const auto& career = InteractionSteps::Player()->UniqueProfessionActorData();
+    return career ? career->CurrentActingProject() : Ref<ActingProject>();
+}
+
+std::string MoneyOf(int64_t amount)
+{
+    return engine::FormatMoney(InteractionSteps::Player()->Currency(), amount);
+}
+
+std::string NameOf(const Ref<TovrennaCharacter>& person)
+{
+    return person ? person->FirstName() + " " + person->LastName() : "";
+}
+
+void Ask(std::string title, std::string message, std::string icon, std::string yes, std::string no, Action onYes)
+{
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = std::move(icon),
+                          .positive = std::move(yes),
+                          .negative = std::move(no),
+                          .onPositive =
+                              [onYes = std::move(onYes)] {
+                                  VibrationService::VibrateHaptic();
+                                  onYes();
+                              },
+                          .onNegative =
+                              [] {
+                                  VibrationService::VibrateHaptic();
+                                  InteractionSteps::Close();
+                              }});
+}
+
+// The actions on a project find none when the job has just ended under the menu.
+bool RefusedWithoutProject()
+{
+    if (CurrentProject())
+        return false;
+    InteractionSteps::Refuse("No Project", "You are not working on any project at the moment.");
+    return true;
+}
+
+struct PreparationRow {
+    InteractionType type;
+    const char* title;
+    const char* icon;
+};
+
+constexpr PreparationRow Preparations[] = {
+    {UniqueProfession_Actor_BuildCharacter, "Build Character",
+     "Icons/Interactions/icon_interaction_actor_build_character"},
+    {UniqueProfession_Actor_Rehearse, "Rehearse", "Icons/Interactions/icon_interaction_actor_rehearse"},
+    {UniqueProfession_Actor_BuzzMove, "Buzz Move", "Icons/Interactions/icon_interaction_actor_buzz_move"},
+    {UniqueProfession_Actor_NetworkingEvent, "Networking Event",
+     "Icons/Interactions/icon_interaction_actor_networking_event"},
+};
+
+const PreparationRow& RowOf(InteractionType type)
+{
+    for (const PreparationRow& row : Preparations)
+        if (row.type == type)
+            return row;
+    return Preparations[0];
+}
+
+void Replace(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+} // namespace
+
+// ---- The agent
+
+InteractionActorFindAgent::InteractionActorFindAgent()
+{
+    Pose({Body::SittingIdle, false});
+}
+
+void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    ActorProfession& career = ActorSystem::Career();
+    if (const auto& agent = career.ActingAgentManager(); agent && agent->Character()) {
+        DynamicDetailsActionsController(agent->Character()).SetupControllerAndSpawnView();
+        return;
+    }
+    const int cost = Draw(1000, 1999);
+    Ask("Hire Acting Agent", "Do you want to search for an acting agent? (Cost: " + MoneyOf(cost) + ")", AgentIcon,
+        "Yes", "No", [self = Ref(this), cost] {
+            if (!Pay(cost))
+                return;
+            const int roll = Draw(0, 9);
+            engine::Log(fmt::format("Searching for an acting agent... isSuccess: {}", roll > 5));
+            if (roll <= 5) {
+                ChangeStats(Player(), {{Happiness, -1, -2}});
+                SupportPopup::Create(PopupType::InfoPopup, AgentIcon, "No Luck",
+                                     "You couldn't find anyone interested in representing you.")
+                    ->Show();
+            } else {
+                self->CompleteAndResultInteraction();
+            }
+            CloseOpenViews();
+        });
+}
+
+void InteractionActorFindAgent::CompleteAndResultInteraction()
+{
+    const Ref<TovrennaCharacter> person = RelationshipService::CreateActorAgentManager();
+    const int commission = Draw(10, 20);
+    const int experience = Draw(1, 29);
+    const int credibility = Draw(1, 100);
+    const std::string name = NameOf(person);
+    auto popup = MainPopup::Create(
+        {.type = PopupType::AddNewFriend,
+         .scene = ActivityInteractionSceneType::AddNewFriend,
+         .theme = "Acting Agent\n" + name,
+         .title = "Acting Agent",
+         .text = name + " actor agent wants to represent you.",
+         .icon = AgentIcon,
+         .scenario = StageScenarios::InteractionVisitDoctor,
+         .character = person},
+        {{.label = "Agree",
+          .stats = {0, 0, 0, 0},
+          .run =
+              [person, commission, experience, credibility, name] {
+                  QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+                      PopupType::InfoPopup, AgentIcon, "Working Together", name + " acting agent will represent you."));
+                  ActorSystem::Career().SetActingAgentManager(
+                      New<ActingAgent>(person, commission, experience, credibility));
+                  MainStoryDataService::AddTextToStoryline("I have hired my acting agent, " + name + ".", AgentIcon,
+                                                           true);
+                  Close();
+                  CloseOpenViews();
+                  RefreshScreen();
+              }},
+         {.label = "Decline", .stats = {0, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines({{"Name:", person->FullName()},
+                         {"Gender:", std::string(engine::NameOf(person->Gender()))},
+                         {"Age:", std::to_string(person->Age())},
+                         {"Experience:", fmt::format("{} years", experience)},
+                         {"Commission:", fmt::format("{}%", commission)}});
+    popup->SetProgressBars({{.title = "Credibility", .value = static_cast<double>(credibility)}});
+    QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+    CharacterVisualManager::ExecuteCharacterVisualGenerator(true);
+    popup->Show();
+}
+
+InteractionActorActingAgentAskForAudition::InteractionActorActingAgentAskForAudition()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorActingAgentAskForAudition::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const auto& agent = ActorSystem::Career().ActingAgentManager();
+    if (!agent)
+        return Refuse("No Agent", "You don't have an acting agent.", AgentIcon);
+    const bool found =
+        Chance::GetRandomChanceBoolOutOf100TargetHigh(agent->Credibility()) && SharedRandom().Next(0, 2) == 1;
+    if (found)
+        ActorActingAgentScenario::ShowPopup_FoundProjectForYou();
+    else
+        ActorActingAgentScenario::ShowNothingFound();
+}
+
+InteractionActorActingAgentFire::InteractionActorActingAgentFire()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorActingAgentFire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const auto& agent = ActorSystem::Career().ActingAgentManager();
+    if (!agent)
+        return Refuse("No Agent", "You don't have an acting agent.", AgentIcon);
+    const std::string name = NameOf(agent->Character());
+    Ask("Fire Acting Agent", "Do you want to fire your acting agent, " + name + "?", FiredIcon, "Yes", "No", [name] {
+        ChangeStats(Player(), {{Happiness, -1, -2}});
+        ActorSystem::Career().SetActingAgentManager({});
+        SupportPopup::Create(PopupType::InfoPopup, FiredIcon, "Agent Fired",
+                             "You have fired your acting agent, " + name + ".")
+            ->Show();
+        MainStoryDataService::AddTextToStoryline("I have fired my acting agent, " + name + ".", FiredIcon, true);
+        Close();
+        CloseOpenViews();
+        RefreshScreen();
+    });
+}
+
+// ---- Castings
+
+InteractionActorAudition::InteractionActorAudition()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorAudition::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Actor Audition");
+    ActorCastingsListController().SetupControllerAndSpawnView();
+}
+
+InteractionActorCasting::InteractionActorCasting(Ref<ActingProject> project) : actingProject(std::move(project))
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorCasting::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
+{
+    PlayCutscene({.type = UniqueProfession_Actor_Castings,
+                  .title = "Castings",
+                  .icon = CastingsIcon,
+                  .scenario = StageScenarios::InteractionActorCasting,
+                  .with = character,
+                  .playerGesture = {Body::Meditate, false}});
+}
+
+void InteractionActorCasting::CompleteAndResultInteraction()
+{
+    const Ref<MainCharacter> player = Player();
+    auto& skills = *player->CharacterSkillsData();
+    engine::Log("Acting: " + engine::FormatNumber(skills.Acting()));
+    const bool passed = Chance::GetRandomChanceBoolOutOf100TargetHigh(skills.Acting());
+    skills.IncreaseActing(1);
+    const auto& fame = player->CharacterFameData();
+    const bool offered = passed || (fame && fame->IsFamous() && SharedRandom().Next(0, 3) == 1);
+    using Casting = Texts::InteractionActorCasting;
+    const std::string title = SharedRandom().Pick(offered ? Casting::TitlesSuccess : Casting::TitlesFail);
+    const std::string raw =
+        offered ? "$_You_I went to a casting. $_You_I got the offer for the role. " +
+                      SharedRandom().Pick(Casting::TextsSuccess)
+                : "$_You_I went to a casting. $_You_I didn't get the role. " + SharedRandom().Pick(Casting::TextsFail);
+    const StatChanges changes = offered ? ChangeStats(player, {{Happiness, 10, 24},
+                                                               {Courage, 1, 2},
+                                                               {Craziness, 1, 2},
+                                                               {Discipline, 1, 2},
+                                                               {Willpower, 0, 1},
+                                                               {Professionalism, 0, 1}})
+                                        : ChangeStats(player, {{Happiness, -10, -14},
+                                                               {Courage, 1, 2},
+                                                               {Discipline, 1, 2},
+                                                               {Willpower, 0, 1},
+                                                               {Professionalism, 0, -1}});
+    Action onClosed;
+    if (offered)
+        onClosed = [project = actingProject] { ActorCastingRoleScenario(project).ShowContractOfferPopup(); };
+    QueueResult({.title = title,
+                 .text = raw,
+                 .icon = CastingsIcon,
+                 .bars = {changes.Bar(Happiness)},
+                 .onClosed = std::move(onClosed)});
+    RefreshScreen();
+}
+
+// ---- Extra work
+
+InteractionActorExtra::InteractionActorExtra()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorExtra::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Actor extra");
+    OfferOptions(UniqueProfession_Actor_Extra);
+}
+
+void InteractionActorExtra::ContinueInteraction(const ChosenOption& option)
+{
+    engine::Log("ContinueInteraction Actor Extra");
+    idOfContent = std::to_string(option.index);
+    engine::Log("id: " + idOfContent);
+    indexOfContent = option.index;
+    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Actor_Extra,
+                                                                     InteractionOutcomeType::Success))
+        return Close();
+    if (!PayForOption())
+        return;
+    const auto noLuck = [] {
+        SupportPopup::Create(PopupType::ActivityPopup, ExtraIcon, "No Luck",
+                             "There're no extra role offerings at the moment.")
+            ->Show();
+        Close();
+    };
+    if (SharedRandom().Next(0, 3) == 1)
+        return noLuck();
+    const bool isShow = SharedRandom().Next(0, 2) == 1;
+    const std::string kind = isShow ? "TV Show" : "Movie";
+    for (const Ref<ActingProject>& project :
+         ActorSystem::GetListOfActingProjects(isShow ? Platform::TV : Platform::Movie, 5))
+        if (project->FitForRole() > 50) {
+            actingProject = project;
+            break;
+        }
+    // Without a fitting production the search ends as one that found nothing; the fee is gone either way.
+    if (!actingProject)
+        return noLuck();
+
+    role = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoles);
+    const std::string& title = actingProject->ProjectTitle();
+    const std::string& name = option.name;
+    std::string offer;
+    int lowest = 150, highest = 500;
+    if (engine::Contains(name, "Casting Agency")) {
+        offer = name + " discovered an opportunity for you to work as an extra (" + role + ") on the set of " + kind +
+                " '" + title + "'.";
+        lowest = 800, highest = 2000;
+    } else if (engine::Contains(name, "Online Casting Platform")) {
+        offer = "While browsing " + engine::ToLower(name) + ", you have found an extra role (" + role +
+                ") on the set of " + kind + " '" + title + "'.";
+        lowest = 400, highest = 1000;
+    } else {
+        offer = "As you traveled to set of " + kind + " '" + title + "', they have offered you an extra role (" + role +
+                ").";
+    }
+    compensation = Draw(lowest, highest);
+    const std::string place =
+        " an opportunity to work as an extra (" + role + ") on the set of " + kind + " '" + title + "'.";
+    auto popup = MainPopup::Create(
+        {.scene = ActivityInteractionSceneType::FameBG,
+         .theme = "Actor",
+         .title = "Extra",
+         .text = offer,
+         .question = "What are you going to do?",
+         .icon = ExtraIcon,
+         .scenario = StageScenarios::InteractionActorCasting},
+        {{.label = "Accept",
+          .consequence = "I accepted" + place,
+          .stats = {0, 0, 0, 0},
+          .run = [self = Ref(this)] { self->Accept(); }},
+         {.label = "Deny", .consequence = "I declined" + place, .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines({{"Compensation:", MoneyOf(compensation)},
+                         {"Role Type:", role},
+                         {kind + ":", title},
+                         {"Producer:", actingProject->Producer()},
+                         {"", ""}});
+    popup->Show();
+}
+
+void InteractionActorExtra::Accept()
+{
+    engine::Log("ActionFunc Actor Extra");
+    static constexpr const char* Sets[] = {StageScenarios::InteractionActorActingSet1,
+                                           StageScenarios::InteractionActorActingSet2,
+                                           StageScenarios::InteractionActorActingSet3};
+    PlayCutscene({.type = UniqueProfession_Actor_Extra,
+                  .title = "Extra",
+                  .icon = ExtraIcon,
+                  .scenario = Sets[SharedRandom().Next(0, 3)],
+                  .playerGesture = {Body::Meditate, false}});
+}
+
+void InteractionActorExtra::CompleteAndResultInteraction()
+{
+    RecordAction(UniqueProfession_Actor_Extra);
+    const Ref<MainCharacter> player = Player();
+    auto& skills = *player->CharacterSkillsData();
+    const auto& stats = *player->CharacterStatsData();
+    const int actingGain = Draw(1, 3);
+    const int happiness = Draw(1, 2);
+    const int discipline = Draw(0, 1);
+    const double performance = ActorSystem::GeneratePerformance(skills.Acting(), stats.Athleticism(), stats.Looks());
+    skills.IncreaseActing(actingGain);
+    player->CharacterStatsData()->IncreaseHappiness(happiness);
+    player->CharacterStatsData()->IncreaseDiscipline(discipline);
+
+    const std::string title = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTitles);
+    const std::string lower = engine::ToLower(role);
+    const std::string text = "$_You_I worked as an extra on set. $_You_I played as " +
+                             std::string(TovrennaUtilities::StartsWithVowel(lower) ? "an" : "a") + " " + lower + ". " +
+                             SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTexts);
+    FinancesDataService::AddMoneyToCharacter(player, compensation, true);
+    Action onClosed;
+    if (Chance::GetRandomChanceBoolOutOf100TargetHigh(performance))
+        onClosed = [project = actingProject] { ActorProducerScenario::ShowPopup_ProducerFoundYouAsATalent(project); };
+    Finish({.title = title,
+            .text = text,
+            .icon = ExtraIcon,
+            .bars = {{.title = "Acting", .value = skills.Acting(), .change = static_cast<double>(actingGain)},
+                     {.title = "Performance", .value = performance}},
+            .onClosed = std::move(onClosed)});
+}
+
+// ---- Preparation and publicity
+
+InteractionActorPreparation::InteractionActorPreparation(InteractionType type) : type(type)
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorPreparation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    const PreparationRow& row = RowOf(type);
+    engine::Log(std::string("InteractionActor") + row.title);
+    if (RefusedWithoutProject())
+        return;
+    const bool isPreparation = type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse;
+    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, InteractionOutcomeType::Success, "",
+                                                                     isPreparation ? 6 : 0))
+        return Close();
+    PlayCutscene({.type = type,
+                  .title = row.title,
+                  .icon = row.icon,
+                  .scenario = StageScenarios::InteractionSing,
+                  .playerGesture = Timed(Body::Meditate)});
+}
+
+void InteractionActorPreparation::CompleteAndResultInteraction()
+{
+    if (!CurrentProject())
+        return Close();
+    if (type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse)
+        Prepare();
+    else
+        Publicize();
+}
+
+void InteractionActorPreparation::Prepare()
+{
+    const bool isBuild = type == UniqueProfession_Actor_BuildCharacter;
+    const PreparationRow& row = RowOf(type);
+    const Ref<ActingProject> project = CurrentProject();
+    const Ref<MainCharacter> player = Player();
+    const int happiness = Draw(2, 4);
+    const int courage = Draw(0, 1);
+    const int performance = isBuild ? Draw(3, 7) : Draw(5, 8);
+    const int acting = isBuild ? Draw(2, 4) : Draw(2, 3);
+    player->CharacterStatsData()->IncreaseHappiness(happiness);
+    player->CharacterStatsData()->IncreaseCourage(courage);
+    project->IncreaseProjectRolePerformance(performance);
+    player->CharacterSkillsData()->IncreaseActing(acting);
+    RecordAction(type, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+
+    const auto& titles =
+        isBuild ? Texts::InteractionActorBuildCharacter::Titles : Texts::InteractionActorRehearse::Titles;
+    const auto& texts = isBuild ? Texts::InteractionActorBuildCharacter::Texts : Texts::InteractionActorRehearse::Texts;
+    const std::string title = SharedRandom().Pick(titles);
+    std::string text = SharedRandom().Pick(texts);
+    Replace(text, "$_ROLE_NAME", project->RoleName());
+    Finish({.title = title,
+            .text = text,
+            .icon = row.icon,
+            .bars = {{.title = "Acting",
+                      .value = player->CharacterSkillsData()->Acting(),
+                      .change = static_cast<double>(acting)},
+                     {.title = "Performance",
+                      .value = project->ProjectRolePerformance(),
+                      .change = static_cast<double>(performance)}}});
+}
+
+void InteractionActorPreparation::Publicize()
+{
+    const bool isBuzz = type == UniqueProfession_Actor_BuzzMove;
+    const PreparationRow& row = RowOf(type);
+    const Ref<ActingProject> project = CurrentProject();
+    const Ref<MainCharacter> player = Player();
+    const int happiness = Draw(2, 4);
+    const int courage = Draw(0, 1);
+    const int performanceRise = isBuzz ? Draw(4, 6) : Draw(3, 8);
+    const int performanceFall = isBuzz ? Draw(1, 3) : Draw(2, 4);
+    const int buzzRise = isBuzz ? Draw(3, 7) : Draw(4, 9);
+    const int buzzFall = isBuzz ? Draw(2, 4) : Draw(2, 6);
+    const bool success = Draw(0, 2) < 2;
+
+    auto& stats = *player->CharacterStatsData();
+    success ? stats.IncreaseHappiness(happiness) : stats.DecreaseHappiness(happiness);
+    stats.IncreaseCourage(courage);
+    if (success) {
+        project->IncreaseProjectRolePerformance(performanceRise);
+        project->IncreaseProjectPopularity(buzzRise);
+    } else {
+        project->DecreaseProjectRolePerformance(performanceFall);
+        project->DecreaseProjectPopularity(buzzFall);
+    }
+    RecordAction(type, success ? InteractionOutcomeType::Success : InteractionOutcomeType::Fail,
+                 InteractWithType::MainCharacter);
+
+    const auto pickFrom = [success](const auto& table) {
+        const std::string title = SharedRandom().Pick(success ? table.TitlesSuccess : table.TitlesFail);
+        const std::string text = SharedRandom().Pick(success ? table.TextsSuccess : table.TextsFail);
+        return std::pair(title, text);
+    };
+    auto [title, text] =
+        isBuzz ? pickFrom(Texts::InteractionActorBuzzMove{}) : pickFrom(Texts::InteractionActorNetworkingEvent{});
+    Ref<TovrennaCharacter> stranger;
+    if (isBuzz) {
+        Replace(text, "$_SHOW_NAME", project->ProjectTitle());
+    } else {
+        const GenderType gender = Draw(0, 1) == 0 ? GenderType::Female : GenderType::Male;
+        stranger = RelationshipService::CreateSimpleStranger(gender, player->CharacterCountryData()->CountryCode(),
+                                                             Draw(21, 59));
+    }
+    const double performanceChange = success ? performanceRise : -performanceFall;
+    const double buzzChange = success ? buzzRise : -buzzFall;
+    Finish({.title = title,
+            .text = text,
+            .icon = row.icon,
+            .about = stranger,
+            .bars = {{.title = "Performance", .value = project->ProjectRolePerformance(), .change = performanceChange},
+                     {.title = "Buzz", .value = project->ProjectPopularity(), .change = buzzChange}}});
+}
+
+// ---- On set, the contract, and leaving
+
+InteractionActorActingOnSet::InteractionActorActingOnSet()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorActingOnSet::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorAction");
+    if (RefusedWithoutProject())
+        return;
+    static constexpr ActorActionOnSetScenarioType Kinds[] = {ActorActionOnSetScenarioType::ImprovisedReaction,
+                                                             ActorActionOnSetScenarioType::EmotionResponse,
+                                                             ActorActionOnSetScenarioType::RememberLines};
+    const ActorActionOnSetScenarioType kind = Kinds[Draw(0, 2)];
+    if (auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>())
+        manager->SetActorActionOnSetScenarioType(kind);
+    // The lists close first, so that they do not take the new scene with them.
+    CloseOpenViews();
+    ActorActingSetScenario::LoadAndShowStartPopup(kind);
+    Close();
+}
+
+InteractionActorRenegotiateContract::InteractionActorRenegotiateContract()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorRenegotiateContract");
+    if (RefusedWithoutProject())
+        return;
+    const Ref<ActingProject> project = CurrentProject();
+    if (project->HasCompensationBeenRenegotiatedThisYear())
+        return Refuse("Not Again", "You have already renegotiated your contract this year.");
+    Ask("Renegotiate Contract",
+        "Do you really want to renegotiate your contract for the role as " + project->RoleName() + " in the project " +
+            project->ProjectTitle() + "?",
+        "", "Try Renegotiate", "Cancel", [project] {
+            const Ref<MainCharacter> player = Player();
+            const bool success =
+                Chance::GetRandomChanceBoolOutOf100TargetHigh(player->CharacterSkillsData()->Acting()) &&
+                SharedRandom().Next(0, 100) > 50;
+            using Talks = Texts::InteractionActorRenegotiateContract;
+            std::string title, text;
+            std::optional<StatChanges> changes;
+            if (success) {
+                project->SetHasCompensationBeenRenegotiatedThisYear(true);
+                const int64_t oldPay = project->Compensation();
+                const float factor = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1.1f, 1.4f);
+                const int64_t newPay = engine::ToInt64(factor * static_cast<float>(oldPay));
+                project->IncreaseCompensation(newPay - oldPay);
+                // The raise is paid from the next year on, as the occupation's income.
+                player->CharacterOccupationData()->SetIncomeFromOccupation(
+                    engine::Decimal(ActorSystem::YearlyPayOf(*project)));
+                title = SharedRandom().Pick(Talks::TitlesSuccess);
+                text = "$_You_I renegotiated your contract successfully. " + SharedRandom().Pick(Talks::TextsSuccess) +
+                       "\n\nOld Compensation: " + MoneyOf(oldPay) + "\nNew Compensation: " + MoneyOf(newPay);
+                changes.emplace(player, std::vector<StatDraw>{{Happiness, 15, 29},
+                                                              {Courage, 1, 2},
+                                                              {Professionalism, 0, 1},
+                                                              {Ambition, 0, 1},
+                                                              {Responsibility, 0, 1}});
+            } else {
+                title = SharedRandom().Pick(Talks::TitlesFail);
+                text = "$_You_I could not renegotiate your contract. " + SharedRandom().Pick(Talks::TextsFail);
+                changes.emplace(player, std::vector<StatDraw>{{Happiness, -10, -14},
+                                                              {Courage, -1, -2},
+                                                              {Professionalism, 0, -1},
+                                                              {Ambition, 0, -1},
+                                                              {Responsibility, 0, -1}});
+            }
+            GameManager::ClearUIViewsToShowFromReturnBtn();
+            FinishAndShow({.title = title, .text = text, .icon = RenegotiateIcon, .bars = {changes->Bar(Happiness)}});
+            CloseOpenViews();
+        });
+}
+
+InteractionActorResign::InteractionActorResign()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorResign::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorResign");
+    if (RefusedWithoutProject())
+        return;
+    const Ref<ActingProject> project = CurrentProject();
+    Ask("Resign",
+        "Do you really want to resign from your acting job as " + project->RoleName() + " for the project " +
+            project->ProjectTitle() + "?",
+        "", "Resign", "Cancel", [] {
+            engine::Log("Resigned");
+            ChangeStats(Player(), {{Happiness, 1, 2},
+                                   {Courage, 1, 2},
+                                   {Professionalism, 0, -1},
+                                   {Ambition, 0, -1},
+                                   {Responsibility, 0, -1}});
+            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+            GameManager::ClearUIViewsToShowFromReturnBtn();
+            RefreshScreen();
+            CloseOpenViews();
+            Close();
+        });
+}
+
+std::string InteractionActorScript::ScriptText(const ActingProject& project)
+{
+    Ref<TovrennaCharacter> director;
+    for (const auto& member : project.ProductionTeamCharacters())
+        if (member && member->CharacterRelationshipsData()->RelationType() == RelationshipType::ActorDirector) {
+            director = member;
+            break;
+        }
+    return "Title: '" + project.ProjectTitle() + "'\n\n" +
+           fmt::format("Production: {}\n\n", engine::NameOf(project.ProductionPlatformPlatformType())) +
+           "Genre: " + TovrennaUtilities::SplitCamelCase(engine::NameOf(project.ProjectGenre())) +
+           "\n\nDirector: " + (director ? NameOf(director) : "None") + "\n\nProducer: " + project.Producer() +
+           "\n\nBudget: " + MoneyOf(project.Budget()) + "\n\nScenario: " + project.Scenario() + "\n\n" +
+           fmt::format("Role Type: {}\n\n", engine::NameOf(project.RoleType())) +
+           fmt::format("Your Role: {} ({} year old {})\n\n", project.RoleName(), project.RoleCharacterAge(),
+                       engine::NameOf(project.RoleCharacterGender())) +
+           "Role Description: " + project.RoleDescription();
+}
+
+void InteractionActorScript::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorScript");
+    if (RefusedWithoutProject())
+        return;
+    SupportPopup::Create(PopupType::SimplePopup, ActionIcon, "Script", ScriptText(*CurrentProject()))->Show();
+    Close();
+}
+
+InteractionActorList::InteractionActorList(InteractionType type) : type(type)
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorList::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    switch (type) {
+    case UniqueProfession_Actor_ProductionTeam:
+        engine::Log("InteractionActorProductionTeamList");
+        RelationshipsController(RelationshipsViewType::ActorProductionTeam).SetupControllerAndSpawnView();
+        break;
+    case UniqueProfession_Actor_ActingPortfolio:
+        engine::Log("InteractionActorActingPortfolio");
+        ActorActingPortfolioListController().SetupControllerAndSpawnView();
+        break;
+    default:
+        engine::Log("InteractionActorActingAwards");
+        ActorActingAwardsListController().SetupControllerAndSpawnView();
+        break;
+    }
+}
+
+// ---- The menus
+
+namespace {
+
+template <InteractionType Type>
+void Prepare(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(Type, New<InteractionActorPreparation>(Type));
+}
+
+template <InteractionType Type>
+void List(const InteractionRequest&)
+{
+    InteractionsService::StartInteraction(Type, New<InteractionActorList>(Type));
+}
+
+const std::vector<InteractionRow> Shared = {
+    {UniqueProfession_Actor_ActingAgent, Start<InteractionActorFindAgent>},
+    {UniqueProfession_Actor_ActingPortfolio, List<UniqueProfession_Actor_ActingPortfolio>},
+    {UniqueProfession_Actor_ActingAwards, List<UniqueProfession_Actor_ActingAwards>},
+};
+
+const InteractionRows ways(InteractionMenu::Actor, [] {
+    std::vector<InteractionRow> rows = Shared;
+    rows.push_back({UniqueProfession_Actor_Castings, Start<InteractionActorAudition>});
+    rows.push_back({UniqueProfession_Actor_Extra, Start<InteractionActorExtra>});
+    return rows;
+}());
+
+const InteractionRows project(InteractionMenu::Work, [] {
+    std::vector<InteractionRow> rows = Shared;
+    for (const InteractionRow& row : std::vector<InteractionRow>{
+             {UniqueProfession_Actor_ActingOnSet, Start<InteractionActorActingOnSet>},
+             {UniqueProfession_Actor_ProductionTeam, List<UniqueProfession_Actor_ProductionTeam>},
+             {UniqueProfession_Actor_BuildCharacter, Prepare<UniqueProfession_Actor_BuildCharacter>},
+             {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse>},
+             {UniqueProfession_Actor_BuzzMove, Prepare<UniqueProfession_Actor_BuzzMove>},
+             {UniqueProfession_Actor_NetworkingEvent, Prepare<UniqueProfession_Actor_NetworkingEvent>},
+             {UniqueProfession_Actor_RenegotiateContract, Start<InteractionActorRenegotiateContract>},
+             {UniqueProfession_Actor_Script, Start<InteractionActorScript>},
+             {UniqueProfession_Actor_Resign, Start<InteractionActorResign>}})
+        rows.push_back(row);
+    return rows;
+}());
+
+const InteractionRows
+    agent(InteractionMenu::Person,
+          {{UniqueProfession_Actor_ActingAgentAskForAudition, Start<InteractionActorActingAgentAskForAudition>},
+           {UniqueProfession_Actor_ActingAgentFire, Start<InteractionActorActingAgentFire>}});
+
+} // namespace
+
+} // namespace TOVRENNA_FILES::Scripts

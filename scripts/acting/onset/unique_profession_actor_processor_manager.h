@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/component.h"
+#include "scripts/acting/records/actor_profession.h"
+#include "scripts/foundation/content/json_model.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MainPopup;
+class MainPopupView;
+
+// The scene on set: turn after turn the popup asks for a way to act, a reaction or a remembered line, and four right
+// answers win the scene while five wrong ones lose it. One lives in the main scene and outlives every popup, so it
+// holds the popup's view only weakly; a turn still waiting when the scene ends is dropped.
+class UniqueProfessionActorProcessorManager : public engine::Component {
+public:
+    static constexpr int AnswersToWin = 4;
+    static constexpr int MistakesToLose = 5;
+    static constexpr float SecondsBetweenTurns = 3;
+    static constexpr int SecondsToRemember = 5;
+
+    // What the stage plays: the director's reaction, and the two actors after every answer.
+    static inline Event<DirectorReactionType> OnDirectorReaction;
+    static inline Event<> OnActorsPerform;
+
+    void SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType kind) { scenarioType = kind; }
+    ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return scenarioType; }
+
+    // The popup's "Act": a scene of choices, or one of lines shown while the view counts five seconds down.
+    void FirstTimeTriggerPopupToLoadNewData();
+    void FirstTimeTriggerPopupToLoadNewDataJustText();
+    // The time to remember is up: the line goes and the answers come.
+    void ShowButtons();
+
+    // The four answer buttons.
+    void ExecuteInteraction_1() { ExecuteInteraction(1); }
+    void ExecuteInteraction_2() { ExecuteInteraction(2); }
+    void ExecuteInteraction_3() { ExecuteInteraction(3); }
+    void ExecuteInteraction_4() { ExecuteInteraction(4); }
+
+    // The end of the scene, raised by the view.
+    void LoadAndShowFinishPopup(bool isSuccess);
+
+    // For the screens and the tests.
+    bool IsFinishedActing() const { return isFinishedActing; }
+    int MistakesMade() const { return mistakesMade; }
+    int ChoicesWeightTotal() const { return choicesWeightTotal; }
+    const std::string& MainText() const { return mainText; }
+    const std::array<std::string, 4>& ButtonChoices() const { return buttonChoices; }
+    // Whether the answer on a button would be right.
+    bool IsCorrect(int button) const;
+
+private:
+    void OnEnable() override;
+
+    void ResetData();
+    void StartActingOnSet(bool justText);
+    // False when the scene has no scenarios to play: it is then called off.
+    bool LoadDataIntoPopup(const Ref<MainPopup>& popup);
+    void TriggerPopupToLoadNewData();
+    void TriggerPopupToLoadNewDataForRememberLinesJustText();
+    void ShowTimerAgain();
+    void ExecuteInteraction(int button);
+    void CheckIfChoiceIsCorrect(int button);
+    void CheckIfDirectorTiredOfYourMistakes();
+    void ShowFinishPopup();
+    void React(DirectorReactionType reaction);
+    void Later(Action action, float seconds = SecondsBetweenTurns);
+    void DropPendingTurns();
+    void CallOff();
+
+    engine::Handle<MainPopupView> mainPopupViewInUse;
+    ActorActionOnSetScenarioType scenarioType = ActorActionOnSetScenarioType::EmotionResponse;
+    bool isFinishedActing = false;
+    bool isSuccess = false;
+    std::string mainText;
+    std::string choice;
+    std::array<std::string, 4> buttonChoices;
+    std::array<std::optional<JsonModel::ActorOnSetChoiceOption>, 4> choiceOptions;
+    int mistakesMade = 0;
+    int choiceWeight = 0;
+    int choicesWeightTotal = 0;
+    int generation = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

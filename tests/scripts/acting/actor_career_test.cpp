@@ -1,0 +1,357 @@
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/interactions/actor_interactions.h"
+#include "scripts/acting/scenarios/actor_scenarios.h"
+#include "scripts/acting/texts/profession_actor_data_texts.h"
+#include "scripts/acting/ui/actor_list_views.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/content/interaction_data_texts.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/occupation/records/unique_profession.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Platform = ActorProductionPlatformType;
+using System = ActorSystem;
+
+Ref<ActingProject> Project(Platform platform, ProductionGenreType genre = ProductionGenreType::Drama,
+                           int64_t compensation = 100'000)
+{
+    return New<ActingProject>("The Long Winter", "Ada Merrin", "A village waits through the winter.", 40,
+                              GenderType::Female, ActorRoleType::Lead, "A determined woman.", genre, 2'000'000,
+                              compensation, 60, 80, platform, "Icons/UniqueProfession/Actor/Castings/poster_drama_1");
+}
+
+std::string Line(const std::optional<DetailsSheet>& sheet, std::string_view label)
+{
+    for (const DetailsLine& line : sheet->lines)
+        if (line.label == label)
+            return line.value;
+    return "(no line)";
+}
+
+std::vector<std::string> TitlesOfQueue()
+{
+    std::vector<std::string> titles;
+    for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
+        titles.push_back(popup->MainTitle());
+    return titles;
+}
+
+std::string LineOfQueued(std::string_view title, std::string_view label)
+{
+    for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
+        if (popup->MainTitle() == title)
+            for (const PopupLine& line : popup->TextLines())
+                if (line.title == label)
+                    return line.value;
+    return "(no line)";
+}
+
+class ActorCareer : public PopupTest {
+protected:
+    // The role is signed as its offer's "Accept" signs it; the contract's news stays queued.
+    void Sign(const Ref<ActingProject>& project)
+    {
+        System::StartActorProfession(System::YearlyPayOf(*project), project);
+        test::StepSeconds(0.5f);
+        QueuesDispatcher::GetMainPopupQueue().clear();
+    }
+
+    int64_t Income() const { return player->CharacterOccupationData()->IncomeFromOccupation().ToInt64(); }
+};
+
+TEST_F(ActorCareer, TheRecordClampsItsScalesAndListsAProjectOrAnAwardOnce)
+{
+    const auto project = Project(Platform::Movie);
+    project->IncreaseProjectRolePerformance(95);
+    project->IncreaseProjectRolePerformance(10);
+    EXPECT_EQ(project->ProjectRolePerformance(), 100);
+    project->DecreaseProjectPopularity(57);
+    project->DecreaseProjectPopularity(5);
+    EXPECT_EQ(project->ProjectPopularity(), 0);
+
+    ActorProfession& career = System::Career();
+    const auto award = New<ActingAward>(ActingAwardType::Bafta, project, "");
+    career.AddToAwards(award);
+    career.AddToAwards(award);
+    career.AddToCompletedActingProjects(project);
+    career.AddToCompletedActingProjects(project);
+    EXPECT_EQ(career.Awards().size(), 1u);
+    EXPECT_EQ(career.CompletedActingProjects().size(), 1u);
+}
+
+TEST_F(ActorCareer, AProducerIsNamedForAMovieOrAShowInThePlayersCityAndNoneForAPlay)
+{
+    player->CharacterCountryData()->SetCity("Lisbon");
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::string producer = Project(draw % 2 ? Platform::Movie : Platform::TV)->Producer();
+        ASSERT_FALSE(producer.empty());
+        EXPECT_EQ(producer.find("$_CITY"), std::string::npos) << producer;
+    }
+    EXPECT_EQ(Project(Platform::Theater)->Producer(), "");
+}
+
+TEST_F(ActorCareer, TheTextTablesHoldTheirCountsAndTheCityOpensTheFirstTenProducers)
+{
+    using Texts = ProfessionActorDataTexts;
+    EXPECT_EQ(Texts::MovieProducerCompanyNames.size(), 100u);
+    EXPECT_EQ(Texts::TVProducerCompanyNames.size(), 100u);
+    EXPECT_EQ(Texts::GeneralExtraRoles.size(), 51u);
+    EXPECT_EQ(Texts::GeneralExtraRoleWorkOutcomesTitles.size(), 20u);
+    EXPECT_EQ(Texts::GeneralExtraRoleWorkOutcomesTexts.size(), 50u);
+    for (const auto* table : {&Texts::MovieProducerCompanyNames, &Texts::TVProducerCompanyNames})
+        for (size_t index = 0; index < table->size(); ++index)
+            EXPECT_EQ(table->at(index).starts_with("$_CITY "), index < 10) << table->at(index);
+    using Actor = InteractionDataTexts;
+    const std::pair<const engine::TextTable*, size_t> counts[] = {
+        {&Actor::InteractionActorBuildCharacter::Titles, 19},
+        {&Actor::InteractionActorBuildCharacter::Texts, 20},
+        {&Actor::InteractionActorRehearse::Titles, 19},
+        {&Actor::InteractionActorRehearse::Texts, 19},
+        {&Actor::InteractionActorBuzzMove::TextsSuccess, 19},
+        {&Actor::InteractionActorBuzzMove::TextsFail, 19},
+        {&Actor::InteractionActorNetworkingEvent::TextsSuccess, 20},
+        {&Actor::InteractionActorNetworkingEvent::TextsFail, 20},
+        {&Actor::InteractionActorCasting::TitlesFail, 20},
+        {&Actor::InteractionActorRenegotiateContract::TextsFail, 20},
+    };
+    for (const auto& [table, count] : counts)
+        EXPECT_EQ(table->size(), count);
+    for (const std::string& text : Actor::InteractionActorBuildCharacter::Texts)
+        EXPECT_NE(text.find("$_ROLE_NAME"), std::string::npos) << text;
+    for (const std::string& text : Actor::InteractionActorNetworkingEvent::TextsSuccess)
+        EXPECT_NE(text.find("$_FULLNAME"), std::string::npos) << text;
+}
+
+TEST_F(ActorCareer, CastingsComeFromThePackagedProductionsAndAPlayHasNone)
+{
+    EXPECT_TRUE(System::GetListOfActingProjects(Platform::Theater, 15).empty());
+    for (const Platform platform : {Platform::Movie, Platform::TV}) {
+        const auto roles = System::GetListOfActingProjects(platform, 15);
+        ASSERT_EQ(roles.size(), 15u);
+        for (const auto& role : roles) {
+            EXPECT_EQ(role->ProductionPlatformPlatformType(), platform);
+            EXPECT_GE(role->RoleCharacterAge(), 18) << role->ProjectTitle();
+            EXPECT_GE(role->Budget(), 200'000);
+            EXPECT_LE(role->Budget(), 500'000'000);
+            EXPECT_GE(role->FitForRole(), 0);
+            EXPECT_LE(role->FitForRole(), 100);
+            EXPECT_FALSE(role->RoleName().empty());
+        }
+    }
+    // A movie is never a soap.
+    for (const auto& role : System::GetListOfActingProjects(Platform::Movie, 1000))
+        EXPECT_NE(role->ProjectGenre(), ProductionGenreType::SoapOpera);
+}
+
+TEST_F(ActorCareer, ABrokenProductionIsLeftOutAndTheOthersStay)
+{
+    JsonModel::ActorRoleJsonNew production{
+        .titles = {"A", "B", "C", "D", "E"},
+        .scenarios = {"a", "b", "c", "d", "e"},
+        .roles = {{.type = "Lead", .gender = "Female", .ageRange = {20, 40}, .roleNames = {"1", "2", "3", "4", "5"}}}};
+    EXPECT_TRUE(System::IsUsableProduction(production));
+    auto withoutRoles = production;
+    withoutRoles.roles.clear();
+    auto fourTitles = production;
+    fourTitles.titles.pop_back();
+    auto oneAge = production;
+    oneAge.roles[0].ageRange = {30};
+    auto fourNames = production;
+    fourNames.roles[0].roleNames.pop_back();
+    for (const auto& broken : {withoutRoles, fourTitles, oneAge, fourNames})
+        EXPECT_FALSE(System::IsUsableProduction(broken));
+}
+
+TEST_F(ActorCareer, TheFitRewardsGenderAndAgeByTheKindOfRole)
+{
+    player->CharacterPersonalData()->SetGender(GenderType::Female);
+    const JsonModel::ActorRole role{.ageRange = {20, 40}};
+    for (int draw = 0; draw < 100; ++draw) {
+        EXPECT_LE(System::GenerateFitValueBasedOnRequirements(role, GenderType::Male, ActorRoleType::Lead), 44);
+        const int ensemble =
+            System::GenerateFitValueBasedOnRequirements(role, GenderType::Female, ActorRoleType::Ensemble);
+        EXPECT_GE(ensemble, 88);
+        EXPECT_LE(ensemble, 100);
+    }
+}
+
+TEST_F(ActorCareer, TheMoneyFormulasStayWithinTheirBounds)
+{
+    EXPECT_EQ(System::CalculateAgentCommission(100'000, 15), 15'000);
+    for (int draw = 0; draw < 500; ++draw) {
+        const int64_t revenue = System::CalculateProjectRevenue(1'000'000, 50, 50, 50, 50);
+        EXPECT_GE(revenue, 200'000);
+        EXPECT_LE(revenue, 40'000'000);
+        const int64_t budget =
+            System::GenerateProjectBudget(ProductionGenreType::Action, Platform::Movie, 100, 100, 100, 100);
+        EXPECT_GE(budget, 200'000);
+        EXPECT_LE(budget, 500'000'000);
+        const int soap = System::GenerateEpisodeCount(ProductionGenreType::SoapOpera);
+        EXPECT_GE(soap, 40);
+        EXPECT_LE(soap, 60);
+        const double performance = System::GeneratePerformance(150, -20, 50);
+        EXPECT_GE(performance, 0);
+        EXPECT_LE(performance, 100);
+    }
+}
+
+TEST_F(ActorCareer, SigningMakesTheRoleTheJobWithItsTeamAndDirector)
+{
+    player->CharacterPersonalData()->SetGender(GenderType::Female);
+    const auto project = Project(Platform::Movie);
+    System::StartActorProfession(project->Compensation(), project);
+    const ActorProfession& career = *player->UniqueProfessionActorData();
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_EQ(career.CurrentActingProject(), project);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Actress: Ada Merrin in 'The Long Winter'");
+    EXPECT_EQ(Income(), 100'000);
+    const auto& team = project->ProductionTeamCharacters();
+    ASSERT_GE(team.size(), 6u);
+    EXPECT_LE(team.size(), 8u);
+    EXPECT_EQ(team.back()->CharacterRelationshipsData()->RelationType(), RelationshipType::ActorDirector);
+    EXPECT_GE(project->ProjectRolePerformance(), 15);
+    EXPECT_LE(project->ProjectRolePerformance(), 30);
+    ASSERT_FALSE(Queue().empty());
+    EXPECT_EQ(Queue().front()->MainTitle(), "Actor");
+}
+
+// The year's finances pay the occupation's income: the payment sets it to the popup's total, the agent's fee taken.
+TEST_F(ActorCareer, TheYearPaysTheTotalThatThePaymentShowsAndAMovieEnds)
+{
+    System::Career().SetActingAgentManager(New<ActingAgent>(RelationshipService::CreateActorAgentManager(), 10, 5, 50));
+    const auto project = Project(Platform::Movie);
+    Sign(project);
+    project->SetWasFoundByAgent(true);
+    System::ProcessYearlyAlgorithms_ActorProfession();
+
+    const auto titles = TitlesOfQueue();
+    EXPECT_EQ(titles.at(0), "Box Office");
+    EXPECT_EQ(titles.at(1), "The Long Winter");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "The End"), titles.end());
+    EXPECT_EQ(LineOfQueued("The Long Winter", "Agent Fees:"), "$10,000 (10%)");
+    EXPECT_EQ(LineOfQueued("The Long Winter", "Total Earnings:"), "$90,000");
+    EXPECT_EQ(Income(), 90'000);
+    EXPECT_GT(project->BoxOfficeSales(), 0);
+    EXPECT_EQ(player->UniqueProfessionActorData()->YearsActive(), 1);
+}
+
+TEST_F(ActorCareer, ARenewedSeasonIsPaidFromTheNextYear)
+{
+    const auto project = Project(Platform::TV, ProductionGenreType::SoapOpera, 10'000);
+    project->SetEpisodesCount(20);
+    Sign(project);
+    ASSERT_EQ(Income(), 200'000);
+    ActorProductionResultScenario::ShowProductionResultPopup();
+    ActorProductionResultScenario::ShowProductionRenewTVShowPopup();
+    EXPECT_EQ(Income(), 200'000);
+    EXPECT_GE(project->EpisodesCount(), 40);
+    const auto& renewal = Queue().back()->TextLines();
+    ASSERT_FALSE(renewal.empty());
+    EXPECT_EQ(renewal.front().value, fmt::format("+{} new", project->EpisodesCount()));
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    ActorProductionResultScenario::ShowProductionResultPopup();
+    EXPECT_EQ(Income(), 10'000 * project->EpisodesCount());
+}
+
+TEST_F(ActorCareer, TheEndOfAProjectPutsItInThePortfolioWhenItsPopupIsShown)
+{
+    const auto project = Project(Platform::Movie);
+    Sign(project);
+    ActorProductionResultScenario::ShowProductionTheEndPopup();
+    EXPECT_EQ(player->UniqueProfessionActorData()->CurrentActingProject(), project);
+    MainPopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    const ActorProfession& career = *player->UniqueProfessionActorData();
+    EXPECT_FALSE(career.IsActive());
+    EXPECT_FALSE(career.CurrentActingProject());
+    ASSERT_EQ(career.CompletedActingProjects().size(), 1u);
+    EXPECT_FALSE(player->CharacterOccupationData()->IsFullTimeJobActive());
+}
+
+TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
+{
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::TV))->Type(), ActingAwardType::Oscar);
+        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::Movie))->Type(), ActingAwardType::Emmy);
+    }
+    EXPECT_FALSE(System::CheckIfNeedToGiveAward(Project(Platform::Theater)));
+    EXPECT_FALSE(System::CheckIfNeedToGiveAward({}));
+}
+
+TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
+{
+    player->CharacterSkillsData()->SetActing(100);
+    const auto project = Project(Platform::Movie);
+    Sign(project);
+    for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
+        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                                              New<InteractionActorRenegotiateContract>());
+        ASSERT_TRUE(Press("Positive"));
+        test::StepSeconds(0.5f);
+        QueuesDispatcher::GetMainPopupQueue().clear();
+        while (Press("Ok") || Press("Close")) {
+        }
+    }
+    ASSERT_TRUE(project->HasCompensationBeenRenegotiatedThisYear());
+    EXPECT_GE(project->Compensation(), 110'000);
+    EXPECT_LE(project->Compensation(), 140'000);
+    EXPECT_EQ(Income(), project->Compensation());
+}
+
+TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
+{
+    player->CharacterPersonalData()->SetGender(GenderType::Female);
+    const auto project = Project(Platform::TV, ProductionGenreType::SoapOpera, 40'000);
+    project->SetEpisodesCount(22);
+    Sign(project);
+    const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->mainTitle, "Actress");
+    EXPECT_EQ(sheet->title, "Role: Ada Merrin");
+    EXPECT_EQ(sheet->lines.size(), 9u);
+    EXPECT_EQ(sheet->lines.at(2).label, "Episodes:");
+    EXPECT_EQ(Line(sheet, "Genre:"), "Soap Opera");
+    EXPECT_EQ(Line(sheet, "Compensation:"), "$40,000 per episode");
+    EXPECT_EQ(Line(sheet, "Agent:"), "None");
+    EXPECT_NE(Line(sheet, "Director:"), "None");
+    ASSERT_EQ(sheet->rings.size(), 2u);
+    EXPECT_EQ(sheet->rings[1].title, "TV Show Buzz");
+
+    const auto musician = New<MusicianProfession>();
+    musician->SetCareerType(MusicianCareerType::Bassist);
+    musician->SetRouteType(MusicianRouteType::Solo);
+    player->SetUniqueProfessionMusicianData(musician);
+    OccupationDataService::AddUniqueProfessionToOccupationData(
+        player, New<UniqueProfessionMusician>("Musician", 1000, "", "", ""), ProfessionType::Musician);
+    const auto music = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    EXPECT_EQ(music->title, "Bassist: " + player->FirstName() + " " + player->LastName());
+    EXPECT_EQ(Line(music, "Record Label:"), "None");
+    EXPECT_EQ(music->rings.at(0).title, "Guitar Skill");
+}
+
+TEST_F(ActorCareer, TheListRingsTakeTheirColoursByBand)
+{
+    using namespace SharedConstants::Colors;
+    EXPECT_EQ(RingColorOfCasting(50), AppColorGreen);
+    EXPECT_EQ(RingColorOfCasting(49.9), AppColorOrange);
+    EXPECT_EQ(RingColorOfCasting(9.9), AppColorRed);
+    EXPECT_EQ(RingColorOfCompletedProject(40), AppColorGreen);
+    EXPECT_EQ(RingColorOfCompletedProject(39.9), AppColorOrange);
+    EXPECT_FALSE(RingColorOfCompletedProject(101));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

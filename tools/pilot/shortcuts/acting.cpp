@@ -1,0 +1,66 @@
+// The actor's states and the parts of the career that no menu reaches.
+#include "engine/core/log.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/scenarios/actor_scenarios.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/relationships/relationship_service.h"
+#include "tools/pilot/shortcut.h"
+
+#include <stdexcept>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+ActorProductionPlatformType PlatformOf(const std::string& word)
+{
+    if (word == "movie")
+        return ActorProductionPlatformType::Movie;
+    if (word == "tv")
+        return ActorProductionPlatformType::TV;
+    throw std::runtime_error("a role is in a movie or on tv, not " + word);
+}
+
+// given acting LEVEL: the acting skill at that level.
+const Shortcut Acting("acting", [](Words words) {
+    auto& skills = *CharacterService::GET_MainCharacterData()->CharacterSkillsData();
+    skills.SetActing(static_cast<double>(words.Number(0)));
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given acting-role movie|tv: the first fitting role of the castings is signed, as its offer's "Accept" would, but
+// without the news of the contract and its first scene.
+const Shortcut ActingRole("acting-role", [](Words words) {
+    const ActorProductionPlatformType platform = PlatformOf(words.Text(0));
+    for (const Ref<ActingProject>& role : ActorSystem::GetListOfActingProjects(platform, 30)) {
+        if (role->FitForRole() < 70)
+            continue;
+        if (platform == ActorProductionPlatformType::TV)
+            role->SetEpisodesCount(ActorSystem::GenerateEpisodeCount(role->ProjectGenre()));
+        ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+        QueuesDispatcher::ClearMainPopupQueue();
+        return;
+    }
+    throw std::runtime_error("no role fits the player");
+});
+
+// given acting-agent CREDIBILITY: an agent who takes fifteen percent.
+const Shortcut ActingAgent("acting-agent", [](Words words) {
+    ActorSystem::Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
+                                                                       15, 10, static_cast<int>(words.Number(0))));
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// open cast-and-crew: the scenario of a production's people, which offers nothing yet.
+const Shortcut CastAndCrew("cast-and-crew", [](Words) {
+    [[maybe_unused]] const ActorCastAndCrewScenario scenario;
+    engine::Log("ActorCastAndCrewScenario");
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
