@@ -43,7 +43,7 @@ QHash<QString, QStringList> ReadTable()
 std::optional<Icon> ParseIcon(const QString& glyph, const QString& tint = {})
 {
     if (!glyph.startsWith(u"mdi:"))
-        return Icon{glyph};
+        return Icon{glyph, false, tint.isEmpty() ? QColor() : QColor(tint)};
     static const QHash<QString, QString> symbols = ReadSymbols();
     const auto symbol = symbols.find(glyph.mid(4));
     if (symbol == symbols.end())

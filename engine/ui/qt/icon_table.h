@@ -13,9 +13,9 @@ struct Icon {
     QColor tint;
 };
 
-// Looks a resource path up in resources/icons/*.tsv, whose lines are `path<TAB>emoji` or
-// `path<TAB>mdi:name[<TAB>#tint]`. The first line for a path wins; failing one, the longest that ends in "*" and
-// begins like it. "mdi:name" and "emoji:🎈" stand for themselves.
+// Looks a resource path up in resources/icons/*.tsv, whose lines are `path<TAB>emoji[<TAB>#tint]` or
+// `path<TAB>mdi:name[<TAB>#tint]`; a tinted emoji takes the tint's hue. The first line for a path wins; failing one,
+// the longest that ends in "*" and begins like it. "mdi:name" and "emoji:🎈" stand for themselves.
 std::optional<Icon> FindIcon(const QString& path);
 
 } // namespace engine

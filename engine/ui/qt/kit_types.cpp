@@ -57,15 +57,37 @@ QImage DrawEmoji(const QString& emoji)
 }
 
 // The last emoji drawn, for the pictures that show them again; what has not been shown for a while is drawn anew.
-const QImage& EmojiImage(const QString& emoji)
+// The emoji in the tint's hue, with its own shading: a blue dress made red. Grey pixels keep their colour.
+QImage InHueOf(QImage image, const QColor& tint)
+{
+    const int hue = tint.hslHue();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                continue;
+            QColor colour = QColor::fromRgba(line[x]);
+            const int saturation = colour.hslSaturation();
+            if (saturation < 40)
+                continue;
+            colour.setHsl(hue, saturation, colour.lightness(), alpha);
+            line[x] = colour.rgba();
+        }
+    }
+    return image;
+}
+
+const QImage& EmojiImage(const QString& emoji, const QColor& tint = {})
 {
     constexpr qsizetype Kept = 64;
     static QList<std::pair<QString, QImage>> recent;
-    const auto found = std::ranges::find(recent, emoji, &std::pair<QString, QImage>::first);
+    const QString key = tint.isValid() ? emoji + tint.name() : emoji;
+    const auto found = std::ranges::find(recent, key, &std::pair<QString, QImage>::first);
     if (found != recent.end())
         std::rotate(recent.begin(), found, found + 1);
     else {
-        recent.prepend({emoji, DrawEmoji(emoji)});
+        recent.prepend({key, tint.isValid() ? InHueOf(DrawEmoji(emoji), tint) : DrawEmoji(emoji)});
         if (recent.size() > Kept)
             recent.removeLast();
     }
@@ -175,7 +197,7 @@ void PictureItem::paint(QPainter* painter)
         painter->setPen(tint.isValid() ? tint : icon.tint.isValid() ? icon.tint : ink);
         painter->drawText(boundingRect(), Qt::AlignCenter | Qt::TextDontClip, icon.glyph);
     } else if (!icon.glyph.isEmpty()) {
-        const QImage image = Scaled(EmojiImage(icon.glyph), room, Qt::KeepAspectRatio, *painter);
+        const QImage image = Scaled(EmojiImage(icon.glyph, icon.tint), room, Qt::KeepAspectRatio, *painter);
         painter->drawImage(CenteredIn(boundingRect(), image.deviceIndependentSize()).topLeft(), image);
     }
 }
