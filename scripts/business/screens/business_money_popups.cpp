@@ -10,6 +10,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <climits>
@@ -23,7 +24,8 @@ void TakeOutMoneyPopupController::SetupControllerAndSpawnView() const
 
 void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, true);
+    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, true,
+                                                               Model.IntoWarlordCompany);
 }
 
 void BusinessMoneyTransferPopupView::Awake()
@@ -34,9 +36,13 @@ void BusinessMoneyTransferPopupView::Awake()
     Find("PersonalAccount")
         .SetText(BusinessDataService::Money(
             CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()));
-    if (businessData)
+    if (intoWarlordCompany) {
+        if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
+            Find("BusinessAccount").SetText(BusinessDataService::Money(company->Finances()->BankAccountBusiness()));
+    } else if (businessData) {
         Find("BusinessAccount")
             .SetText(BusinessDataService::Money(businessData->BusinessFinances()->BankAccountBusiness()));
+    }
     Find("Transfer").OnTap([this] { TransferBtnClicked(); });
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
@@ -52,6 +58,18 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
 {
     VibrationService::VibrateHaptic();
     const auto amount = engine::ParseInteger(Find("Amount").TypedText());
+    if (intoWarlordCompany) {
+        const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+        if (!company || !amount)
+            return Owner().Destroy();
+        if (*amount < 0)
+            return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
+        if (CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance() < *amount)
+            return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
+        if (*amount > 0)
+            WarlordSystem::MakeInvestment(company, *amount);
+        return Owner().Destroy();
+    }
     if (!businessData || !amount)
         return Owner().Destroy();
     if (*amount < 0)
@@ -78,8 +96,11 @@ void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() 
 void BusinessChangeEmployeeSalaryPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-        business && model.IsMainCharacterSalary)
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
+        Find("CurrentSalary").SetText(BusinessDataService::Money(company->Finances()->PlayerYearlySalary()) + " p/y");
+    else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             business && model.IsMainCharacterSalary)
         Find("CurrentSalary")
             .SetText(BusinessDataService::Money(business->BusinessFinances()->OwnerSalaryCost()) + " p/y");
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });

@@ -18,6 +18,9 @@ public:
 
 struct BusinessMakeInvestmentPopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/MakeInvestmentPopup";
+
+    // The warlord's military company takes the money in place of the business in play.
+    bool IntoWarlordCompany = false;
 };
 
 class BusinessMakeInvestmentPopupController {
@@ -30,13 +33,16 @@ public:
 // Money from the company in play to the owner, or from the owner into it. A negative amount moves nothing.
 class BusinessMoneyTransferPopupView : public BasePopupView {
 public:
-    explicit BusinessMoneyTransferPopupView(bool isInvestment) : isInvestment(isInvestment) {}
+    explicit BusinessMoneyTransferPopupView(bool isInvestment, bool intoWarlordCompany = false)
+        : isInvestment(isInvestment), intoWarlordCompany(intoWarlordCompany)
+    {}
 
 private:
     void Awake() override;
     void TransferBtnClicked();
 
     bool isInvestment;
+    bool intoWarlordCompany;
     Ref<BusinessData> businessData;
 };
 

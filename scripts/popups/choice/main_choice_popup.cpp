@@ -14,7 +14,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
-#include "scripts/warlord/interactions/warlord_steps.h"
+#include "scripts/warlord/content/warlord_content_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -60,7 +60,7 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
         return TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(kind), FewestOffered, MostOffered);
     case UniqueProfession_Warlord_Personnel_Recruitment: {
         OptionTable roles;
-        for (const std::string& role : WarlordSteps::PersonnelTypes())
+        for (const std::string& role : WarlordContentData::PersonnelTypes)
             roles.push_back({role});
         return roles;
     }

@@ -10,6 +10,7 @@
 #include "scripts/foundation/widgets/screen_widgets.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -84,7 +85,9 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
 {
     SetOneChoicesPanelObj("Choose Target:");
     ToggleOneChoicesPanelObj(true);
-    // TODO(warlord): WarlordSystem::GenerateNukeTargets gives the countries and rivals that can be struck.
+    // Only a warlord has anything to strike with.
+    if (WarlordSystem::PlayersCompany())
+        choicesTexts[0] = WarlordSystem().GenerateNukeTargets();
     SetScrollViewOneChoicesTexts(choicesTexts[0]);
     ChooseFirstCellScrollViewOneByDefault();
 }

@@ -27,6 +27,7 @@
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
@@ -294,7 +295,7 @@ bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
     const std::string target = IdentityOfChoice(scrollViewOneText);
     engine::Log("selected target: " + scrollViewOneText);
     engine::Log("selected target uid: " + target);
-    // TODO(warlord): WarlordSystem::ProcessNukeTarget strikes the target of that identity.
+    WarlordSystem().ProcessNukeTarget(target);
     return false;
 }
 

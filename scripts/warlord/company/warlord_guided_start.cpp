@@ -11,6 +11,9 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/screens/warlord_equipment_lists.h"
+#include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
+#include "scripts/warlord/screens/warlord_personnel_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -68,7 +71,7 @@ void WarlordGuidedStart::OpenBaseFacilityBuildView()
 
 void WarlordGuidedStart::ShowBuildFacilityView()
 {
-    // TODO(warlord): the market list screen of the facilities opens here.
+    WarlordMarketListController(WarlordMarketListModel::MarketViewType::Facility).SetupControllerAndSpawnView();
 }
 
 void WarlordGuidedStart::ShowBuildFacilityDetailsView()
@@ -94,7 +97,7 @@ void WarlordGuidedStart::OpenPersonnelView()
 
 void WarlordGuidedStart::ShowPersonnelView()
 {
-    // TODO(warlord): the personnel list screen opens here.
+    WarlordPersonnelListController().SetupControllerAndSpawnView();
 }
 
 void WarlordGuidedStart::ShowRecruitmentPopup()
@@ -127,7 +130,7 @@ void WarlordGuidedStart::OpenContractsView()
 
 void WarlordGuidedStart::ShowContractsView()
 {
-    // TODO(warlord): the missions and contracts list screen opens here.
+    WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

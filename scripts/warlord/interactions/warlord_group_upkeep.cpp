@@ -7,7 +7,8 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/warlord/interactions/warlord_group_summaries.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 #include <fmt/format.h>
@@ -17,7 +18,6 @@ namespace {
 
 using enum InteractionType;
 using Steps = WarlordSteps;
-using Summaries = WarlordGroupSummaries;
 
 struct GroupUpkeep {
     const char* logLine;
@@ -28,8 +28,8 @@ struct GroupUpkeep {
     const char* resultTitle;
     const char* resultText;
     const char* story;
-    GroupSummary (*summarise)(const PrivateMilitaryCompany&);
-    void (*apply)(PrivateMilitaryCompany&);
+    PMCGroupSummary (*summarise)(const Ref<PrivateMilitaryCompany>&);
+    void (*apply)(const Ref<PrivateMilitaryCompany>&);
 };
 
 // One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all.
@@ -48,14 +48,14 @@ public:
         const bool isTraining = type == UniqueProfession_Warlord_Personnel_GroupTraining;
         if (isTraining && DoneTooOften(UniqueProfession_Warlord_Personnel_Training))
             return;
-        const GroupSummary summary = row.summarise(*company);
+        const auto [text, total] = row.summarise(company);
         const std::string message =
-            summary.text + " \n\nBusiness Account: " + Steps::Money(company->Finances()->BankAccountBusiness());
-        Steps::Ask(row.title, message, row.icon, [self = Ref(this), total = summary.total, isTraining] {
+            text + " \n\nBusiness Account: " + Steps::Money(company->Finances()->BankAccountBusiness());
+        Steps::Ask(row.title, message, row.icon, [self = Ref(this), total, isTraining] {
             if (!Steps::PayFromCompany(total))
                 return;
             const auto owned = Steps::Company();
-            self->row.apply(*owned);
+            self->row.apply(owned);
             if (isTraining)
                 RecordAction(UniqueProfession_Warlord_Personnel_Training);
             Steps::Result(self->row.icon, self->row.resultTitle, self->row.resultText, self->row.story);
@@ -67,6 +67,58 @@ private:
     GroupUpkeep row;
 };
 
+using Company = Ref<PrivateMilitaryCompany>;
+
+// The company's services, each made over the company or its base for one use.
+PMCGroupSummary FacilitiesRepair(const Company& company)
+{
+    return PMCFacilitySystem(company->Base()).GenerateGroupRepairSummary();
+}
+PMCGroupSummary EquipmentRepair(const Company& company)
+{
+    return PMCEquipmentSystem(company).GenerateGroupRepairSummary();
+}
+PMCGroupSummary EquipmentRefuel(const Company& company)
+{
+    return PMCEquipmentSystem(company).GenerateGroupRefuelSummary();
+}
+PMCGroupSummary Healing(const Company& company)
+{
+    return PMCPersonnelSystem(company).GenerateGroupHealingSummary();
+}
+PMCGroupSummary MoraleBoost(const Company& company)
+{
+    return PMCPersonnelSystem(company).GenerateGroupMoraleBoostSummary();
+}
+PMCGroupSummary Training(const Company& company)
+{
+    return PMCPersonnelSystem(company).GenerateGroupTrainingSummary();
+}
+void RepairAllFacilities(const Company& company)
+{
+    PMCFacilitySystem(company->Base()).RepairAllFacilities();
+}
+void RepairAllEquipment(const Company& company)
+{
+    PMCEquipmentSystem(company).RepairAllEquipment();
+}
+void RefuelAllEquipment(const Company& company)
+{
+    PMCEquipmentSystem(company).RefuelAllEquipment();
+}
+void HealAllPersonnel(const Company& company)
+{
+    PMCPersonnelSystem(company).HealAllPersonnel();
+}
+void BoostMoraleAllPersonnel(const Company& company)
+{
+    PMCPersonnelSystem(company).BoostMoraleAllPersonnel();
+}
+void TrainAllPersonnel(const Company& company)
+{
+    PMCPersonnelSystem(company).TrainAllPersonnel();
+}
+
 constexpr const char* RepairIcon = "Icons/Interactions/icon_interaction_warlord_equipment_maintain";
 
 // clang-format off
@@ -75,36 +127,36 @@ const std::pair<InteractionType, GroupUpkeep> groups[] = {
      {"InteractionWarlordBaseFacilitiesGroupMaintenance", FacilityType::RepairBay, false, "Group Repair", RepairIcon,
       "All Facilities Repaired", "You have repaired all of your facilities at your base.",
       "I have repaired all of my facilities at my base.",
-      Summaries::FacilitiesRepair, Summaries::RepairAllFacilities}},
+      FacilitiesRepair, RepairAllFacilities}},
     {UniqueProfession_Warlord_Equipment_GroupRepair,
      {"InteractionWarlordEquipmentGroupRepair", FacilityType::RepairBay, false, "Group Repair", RepairIcon,
       "All Equipment Repaired", "You have repaired all of your equipment units.",
       "I have repaired all of my equipment units.",
-      Summaries::EquipmentRepair, Summaries::RepairAllEquipment}},
+      EquipmentRepair, RepairAllEquipment}},
     {UniqueProfession_Warlord_Equipment_GroupRefuel,
      {"InteractionWarlordEquipmentGroupRefuel", FacilityType::FuelDepot, false, "Group Refuel",
       "Icons/Interactions/icon_interaction_get_fuel",
       "All Equipment Refueled", "You have refueled all of your equipment units.",
       "I have refueled all of my equipment units.",
-      Summaries::EquipmentRefuel, Summaries::RefuelAllEquipment}},
+      EquipmentRefuel, RefuelAllEquipment}},
     {UniqueProfession_Warlord_Personnel_GroupHealing,
      {"InteractionWarlordPersonnelGroupHealing", FacilityType::Infirmary, true, "Group Healing",
       "Icons/Interactions/icon_interaction_warlord_personnel_heal",
       "All Healed", "You have healed all of your personnel. Now they are at full health!",
       "I have healed all of my personnel. Now they are at full health!",
-      Summaries::Healing, Summaries::HealAllPersonnel}},
+      Healing, HealAllPersonnel}},
     {UniqueProfession_Warlord_Personnel_GroupMoraleBoost,
      {"InteractionWarlordPersonnelGroupMoraleBoost", FacilityType::RecreationCenter, true, "Morale Boost",
       "Icons/Interactions/icon_interaction_warlord_personnel_boost_morale",
       "Morale Boosted", "You have boosted morale of all of your personnel. Now they are ready to rock 'n roll!",
       "I have boosted morale of all of my personnel. Now they are ready to rock 'n roll!",
-      Summaries::MoraleBoost, Summaries::BoostMoraleAllPersonnel}},
+      MoraleBoost, BoostMoraleAllPersonnel}},
     {UniqueProfession_Warlord_Personnel_GroupTraining,
      {"UniqueProfession_Warlord_Personnel_GroupTraining", FacilityType::TrainingGrounds, true, "Group Training",
       "Icons/Interactions/icon_interaction_warlord_personnel_training",
       "All Trained", "You have trained all of your personnel. Now they are skilled more than ever!",
       "I have trained all of my personnel. Now they are skilled more than ever!",
-      Summaries::Training, Summaries::TrainAllPersonnel}},
+      Training, TrainAllPersonnel}},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -31,7 +32,7 @@ public:
 
     void ContinueInteraction(const ChosenOption& option) override
     {
-        const std::vector<std::string> roles = Steps::PersonnelTypes();
+        const std::vector<std::string> roles = WarlordContentData::PersonnelTypes;
         if (option.index < 0 || option.index >= engine::Count(roles))
             return;
         const std::string& role = roles.at(option.index);

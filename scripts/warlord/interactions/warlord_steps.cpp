@@ -12,6 +12,8 @@
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/pmc_facility_system.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -26,41 +28,25 @@ std::string WarlordSteps::Money(int64_t amount)
     return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
 }
 
-Ref<PMCFacility> WarlordSteps::FacilityOf(const PMCBase& base, FacilityType type)
+Ref<PMCFacility> WarlordSteps::FacilityOf(const Ref<PMCBase>& base, FacilityType type)
 {
-    return engine::FindFirst(base.Facilities(),
-                             [type](const Ref<PMCFacility>& built) { return built->Type() == type; });
+    return PMCFacilitySystem(base).FindFacility(type);
 }
 
-bool WarlordSteps::FacilityExists(const PMCBase& base, FacilityType type)
+bool WarlordSteps::FacilityExists(const Ref<PMCBase>& base, FacilityType type)
 {
-    return static_cast<bool>(FacilityOf(base, type));
+    return PMCFacilitySystem(base).CheckIfFacilityExists(type);
 }
 
-bool WarlordSteps::FacilityIsOperational(const PMCBase& base, FacilityType type)
+bool WarlordSteps::FacilityIsOperational(const Ref<PMCBase>& base, FacilityType type)
 {
-    const auto facility = FacilityOf(base, type);
-    return facility && facility->IsOperational();
+    return PMCFacilitySystem(base).CheckIfFacilityIsOperational(type);
 }
 
-bool WarlordSteps::HasRequiredUnits(const PrivateMilitaryCompany& company, const PMCMissionOrContract& job)
+bool WarlordSteps::HasRequiredUnits(const Ref<PrivateMilitaryCompany>& company, const PMCMissionOrContract& job)
 {
-    const auto members = company.AlivePersonnel();
-    for (const auto& [role, needed] : job.RequiredPersonnel()) {
-        const auto ready = std::ranges::count_if(members, [role](const Ref<PMCPersonnel>& member) {
-            return member->RoleType() == role && member->IsAvailable();
-        });
-        if (ready < needed)
-            return false;
-    }
-    const auto items = company.OperatingEquipments();
-    for (const auto& [type, needed] : job.RequiredEquipment()) {
-        const auto ready = std::ranges::count_if(
-            items, [type](const Ref<PMCEquipment>& item) { return item->Type() == type && item->IsAvailable(); });
-        if (ready < needed)
-            return false;
-    }
-    return true;
+    const PMCMissionOrContractSystem jobs(company);
+    return jobs.CheckIfPlayerHasRequiredPersonnelAndEquipment(job.RequiredPersonnel(), job.RequiredEquipment()).first;
 }
 
 bool WarlordSteps::PassesFacilityGate(FacilityType type)
@@ -69,24 +55,15 @@ bool WarlordSteps::PassesFacilityGate(FacilityType type)
     if (!company)
         return false;
     const std::string name = TovrennaUtilities::SplitCamelCase(engine::NameOf(type));
-    if (!FacilityExists(*company->Base(), type)) {
+    if (!FacilityExists(company->Base(), type)) {
         Notice("Facility Required", name + " facility is required to be built at the base.");
         return false;
     }
-    if (!FacilityIsOperational(*company->Base(), type)) {
+    if (!FacilityIsOperational(company->Base(), type)) {
         Notice("Facility Is Not Operational", "Please make sure the condition of " + name + " is above 10%");
         return false;
     }
     return true;
-}
-
-std::vector<std::string> WarlordSteps::PersonnelTypes()
-{
-    std::vector<std::string> roles;
-    for (const PersonnelType role : engine::EnumValues<PersonnelType>())
-        if (role != PersonnelType::Dead)
-            roles.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(role)));
-    return roles;
 }
 
 void WarlordSteps::Notice(std::string title, std::string text)
@@ -116,8 +93,13 @@ bool WarlordSteps::PayFromCompany(int64_t amount)
 void WarlordSteps::Result(std::string icon, std::string title, std::string text, std::string story)
 {
     // Names typed by the player or drawn from content are shown as they are, never read as placeholders.
-    QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), std::move(text)));
+    Result(SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), std::move(text)), std::move(story),
+           icon);
+}
+
+void WarlordSteps::Result(const Ref<SupportPopup>& popup, std::string story, std::string icon)
+{
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
     InteractionSteps::ShowQueuedPopup();
     InteractionSteps::RefreshScreen();

@@ -5,6 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class SupportPopup;
+
 // What the warlord's actions share: the company they work on, the facility gate, money in texts and the result.
 class WarlordSteps {
 public:
@@ -15,21 +17,18 @@ public:
     static std::string Money(int64_t amount);
 
     // The first built facility of the type, and whether one stands and works (above 10%).
-    static Ref<PMCFacility> FacilityOf(const PMCBase& base, FacilityType type);
-    static bool FacilityExists(const PMCBase& base, FacilityType type);
-    static bool FacilityIsOperational(const PMCBase& base, FacilityType type);
+    static Ref<PMCFacility> FacilityOf(const Ref<PMCBase>& base, FacilityType type);
+    static bool FacilityExists(const Ref<PMCBase>& base, FacilityType type);
+    static bool FacilityIsOperational(const Ref<PMCBase>& base, FacilityType type);
 
     // Whether the company's available living members and working equipment cover what the job asks for.
-    static bool HasRequiredUnits(const PrivateMilitaryCompany& company, const PMCMissionOrContract& job);
+    static bool HasRequiredUnits(const Ref<PrivateMilitaryCompany>& company, const PMCMissionOrContract& job);
 
     // False, with "Facility Required" or "Facility Is Not Operational" shown, when the base lacks a working facility.
     static bool PassesFacilityGate(FacilityType type);
 
     // An info popup that ends the action before anything has changed.
     static void Notice(std::string title, std::string text);
-
-    // The nine working roles as the player reads them, Heavy Gunner for HeavyGunner, in their order.
-    static std::vector<std::string> PersonnelTypes();
 
     // A yes-or-no question: No closes the action, the dialog's close button only hides it.
     static void Ask(std::string title, std::string message, std::string icon, Action onYes,
@@ -40,6 +39,7 @@ public:
 
     // The result popup, and its first-person twin in the story, which saves the life. Closes the action.
     static void Result(std::string icon, std::string title, std::string text, std::string story);
+    static void Result(const Ref<SupportPopup>& popup, std::string story, std::string icon);
 };
 
 // The one-line log of an action that has nothing more to do.

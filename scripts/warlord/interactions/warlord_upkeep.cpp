@@ -6,6 +6,8 @@
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/interactions/warlord_upkeep_costs.h"
 
@@ -100,7 +102,7 @@ public:
         const int amount = 100;
         AskAndPay("Refuel", "Do you want to refuel " + item->Name() + " for " + Steps::Money(price) + "?", FuelIcon,
                   price, [item, amount, price] {
-                      item->IncreaseFuel(amount);
+                      PMCEquipmentSystem::RefuelEquipment(item, amount);
                       Steps::Result(FuelIcon, "Refuel Success",
                                     ForItem("You have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price),
                                     ForItem("I have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price));
@@ -123,14 +125,14 @@ public:
         const auto item = EquipmentByKey(_uid);
         if (!item)
             return;
-        const auto [low, high] = WarlordUpkeepCosts::RepairCostRange(item->Type());
+        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(item->Type());
         const int price = DrawBelow(low, high);
         if (item->Condition() > 99)
             return Steps::Notice("Great Condition", "This equipment doesn't need to be fixed.");
         const int amount = 100;
         AskAndPay("Repair", "Do you want to repair " + item->Name() + " for " + Steps::Money(price) + "?", RepairIcon,
                   price, [item, amount, price] {
-                      item->IncreaseCondition(amount);
+                      PMCEquipmentSystem::RepairEquipment(item, amount);
                       Steps::Result(RepairIcon, "Repair Success",
                                     ForItem("You have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price),
                                     ForItem("I have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price));
@@ -160,13 +162,13 @@ public:
         if (facility->Type() != FacilityType::RepairBay && !Steps::PassesFacilityGate(FacilityType::RepairBay))
             return;
         const int amount = DrawBelow(75, 101);
-        const auto [low, high] = WarlordUpkeepCosts::RepairCostRange(facility->Type());
+        const auto [low, high] = PMCFacilitySystem::GetRequiredRepairCost(facility->Type());
         const int price = DrawBelow(low, high);
         if (facility->Condition() > 99)
             return Steps::Notice("Great Condition", "This facility doesn't need to be fixed.");
         AskAndPay("Repair", "Do you want to repair " + facility->Name() + " for " + Steps::Money(price) + "?",
-                  RepairIcon, price, [facility, amount, price] {
-                      facility->IncreaseCondition(amount);
+                  RepairIcon, price, [company, facility, amount, price] {
+                      PMCFacilitySystem(company->Base()).RepairFacility(facility, amount);
                       Steps::Result(
                           RepairIcon, "Repair Success",
                           ForItem("You have repaired {0} (+{1}%) for {2}{3}", facility->Name(), amount, price),
@@ -194,8 +196,8 @@ public:
             return Steps::Notice("Healthy", "At full health.");
         const int amount = 100;
         AskAndPay("Heal", "Do you want to heal " + FullName(*person) + " for " + Steps::Money(price) + "?", HealIcon,
-                  price, [person, amount, price] {
-                      person->CharacterStatsData()->Increase(CharacterStatsDataType::Health, amount);
+                  price, [member, person, amount, price] {
+                      PMCPersonnelSystem::HealPersonnelCharacter(member, amount);
                       Steps::Result(HealIcon, "Healing Success",
                                     ForMember("You have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price),
                                     ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price));
@@ -221,12 +223,11 @@ public:
         AskAndPay("Boost Morale",
                   "Do you want to boost morale of " + FullName(*person) + " for " + Steps::Money(price) + "?",
                   MoraleIcon, price, [member, person, amount, price] {
-                      member->IncreaseMorale(amount);
-                      person->CharacterStatsData()->Increase(CharacterStatsDataType::Loyalty, 3);
+                      PMCPersonnelSystem::BoostMoralePersonnelCharacter(member, amount);
                       Steps::Result(MoraleIcon, "Boost Morale Success",
                                     ForMember("You have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}\n\n",
                                               *person, amount, price) +
-                                        WarlordUpkeepCosts::BoostMoraleLine(member->RoleType()),
+                                        PMCPersonnelSystem::GetBoostMoraleText(member->RoleType()),
                                     ForMember("I have boosted morale of {0} {1} (Morale: +{2}) for {3}{4}", *person,
                                               amount, price));
                   });
@@ -246,16 +247,16 @@ public:
         const auto person = member->Character();
         if (member->Skill() > 99)
             return Steps::Notice("Top Skill", "At full skill level.");
-        const auto tier = WarlordUpkeepCosts::TrainingTierOf(member->Skill());
+        const auto tier = TrainingTier::Of(member->Skill());
         const int price = DrawBelow(tier.priceFrom, tier.priceTo + 1);
         const int amount = DrawBelow(tier.gainFrom, tier.gainTo + 1);
         AskAndPay("Train", "Do you want to train " + FullName(*person) + " for " + Steps::Money(price) + "?",
                   TrainingIcon, price, [member, person, amount, price] {
-                      member->Train(amount);
+                      PMCPersonnelSystem::TrainPersonnelCharacter(member, amount);
                       Steps::Result(
                           TrainingIcon, "Training Success",
                           ForMember("You have trained {0} {1} (Skill: +{2}) for {3}{4}\n\n", *person, amount, price) +
-                              WarlordUpkeepCosts::TrainingLine(member->RoleType()),
+                              PMCPersonnelSystem::GetTrainingResultText(member->RoleType()),
                           ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, amount, price));
                   });
     }

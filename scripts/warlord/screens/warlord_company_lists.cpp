@@ -60,7 +60,7 @@ void WarlordBaseFacilitiesListView::Awake()
                  .isGrey =
                      [company](int index) {
                          return index == 0 &&
-                                !WarlordSteps::FacilityIsOperational(*company->Base(), FacilityType::RepairBay);
+                                !WarlordSteps::FacilityIsOperational(company->Base(), FacilityType::RepairBay);
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
     RecordForReturn([] { WarlordBaseFacilitiesListController().SetupControllerAndSpawnView(); });

@@ -100,8 +100,8 @@ void WarlordWeaponsAndEquipmentListView::Awake()
                      [company, empty = operating.empty(), needs](int index) {
                          if (index == 0)
                              return false;
-                         return empty || (index <= 2 &&
-                                          !WarlordSteps::FacilityIsOperational(*company->Base(), needs[index - 1]));
+                         return empty ||
+                                (index <= 2 && !WarlordSteps::FacilityIsOperational(company->Base(), needs[index - 1]));
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
     RecordForReturn([] { WarlordWeaponsAndEquipmentListController().SetupControllerAndSpawnView(); });
@@ -175,7 +175,7 @@ std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitar
                        .subtitle = offer->Description(),
                        .icon = offer->ImagePath(),
                        .facts = "Spec: " + offer->Specifications()};
-        if (WarlordSteps::FacilityExists(*company.Base(), offer->Type())) {
+        if (WarlordSteps::FacilityExists(company.Base(), offer->Type())) {
             row.marker = "BUILT";
             row.markerTint = SharedConstants::Colors::AppColorGreen;
             row.muted = true;

@@ -53,7 +53,7 @@ std::string KindOf(const PMCMissionOrContract& offer)
 }
 
 // Each offer of the board is checked against the units the company has now.
-void CheckRequirements(const PrivateMilitaryCompany& company, const std::vector<Ref<PMCMissionOrContract>>& offers)
+void CheckRequirements(const Ref<PrivateMilitaryCompany>& company, const std::vector<Ref<PMCMissionOrContract>>& offers)
 {
     for (const auto& offer : offers)
         offer->SetStatus(WarlordSteps::HasRequiredUnits(company, *offer) ? PMCContractStatus::Active
@@ -72,7 +72,7 @@ void WarlordMissionsAndContractsListView::Awake()
     WarlordListView::Awake();
     const auto company = Company();
     if (company) {
-        InitData(*company);
+        InitData(company);
         engine::Log("ActiveMissionsAvailable.Count: " + std::to_string(company->ActiveMissionsAvailable().size()));
         engine::Log("PassiveContractsAvailable.Count: " + std::to_string(company->PassiveContractsAvailable().size()));
         engine::Log("LeaseContractsAvailable.Count: " + std::to_string(company->LeaseContractsAvailable().size()));
@@ -93,23 +93,23 @@ void WarlordMissionsAndContractsListView::Awake()
     RecordForReturn([] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); });
 }
 
-void WarlordMissionsAndContractsListView::InitData(PrivateMilitaryCompany& company)
+void WarlordMissionsAndContractsListView::InitData(const Ref<PrivateMilitaryCompany>& company)
 {
-    CheckRequirements(company, company.ActiveMissionsAvailable());
-    CheckRequirements(company, company.PassiveContractsAvailable());
-    CheckRequirements(company, company.LeaseContractsAvailable());
-    active = ByRisk(company.ActiveMissionsAvailable());
-    passive = ByRisk(company.PassiveContractsAvailable());
-    for (const auto& lease : company.LeaseContractsAvailable())
+    CheckRequirements(company, company->ActiveMissionsAvailable());
+    CheckRequirements(company, company->PassiveContractsAvailable());
+    CheckRequirements(company, company->LeaseContractsAvailable());
+    active = ByRisk(company->ActiveMissionsAvailable());
+    passive = ByRisk(company->PassiveContractsAvailable());
+    for (const auto& lease : company->LeaseContractsAvailable())
         if (lease->Status() != PMCContractStatus::InProgress)
             leases.push_back(lease);
     leases = ByRisk(leases);
-    for (const auto& lease : company.LeaseContractsInProgress())
+    for (const auto& lease : company->LeaseContractsInProgress())
         if (lease->Status() == PMCContractStatus::InProgress)
             leasesInProgress.push_back(lease);
     leasesInProgress = ByRisk(leasesInProgress);
-    for (const auto* list :
-         {&company.ActiveMissionsAvailable(), &company.PassiveContractsAvailable(), &company.LeaseContractsAvailable()})
+    for (const auto* list : {&company->ActiveMissionsAvailable(), &company->PassiveContractsAvailable(),
+                             &company->LeaseContractsAvailable()})
         for (const auto& offer : *list)
             engine::Log("Status: " + std::string(engine::NameOf(offer->Status())) + ", Contract: " + offer->Name());
 }

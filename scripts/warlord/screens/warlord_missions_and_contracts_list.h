@@ -30,7 +30,7 @@ private:
     using Offers = std::vector<Ref<PMCMissionOrContract>>;
 
     void Awake() override;
-    void InitData(PrivateMilitaryCompany& company);
+    void InitData(const Ref<PrivateMilitaryCompany>& company);
     void SetupTopSwitch(TopSwitchType type);
     std::vector<WarlordRow> RowsOf(TopSwitchType type) const;
     static void CellClicked(int index, const std::string& uid);

@@ -92,8 +92,8 @@ void WarlordPersonnelListView::Awake()
                      [company, empty = people.empty(), needs](int index) {
                          if (index == 0)
                              return false;
-                         return empty || (index <= 3 &&
-                                          !WarlordSteps::FacilityIsOperational(*company->Base(), needs[index - 1]));
+                         return empty ||
+                                (index <= 3 && !WarlordSteps::FacilityIsOperational(company->Base(), needs[index - 1]));
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
     RecordForReturn([] { WarlordPersonnelListController().SetupControllerAndSpawnView(); });
@@ -110,7 +110,7 @@ void WarlordBaseCaptiveJailHostagesListView::Awake()
     const auto company = Company();
     if (!company)
         return;
-    if (const auto jail = WarlordSteps::FacilityOf(*company->Base(), FacilityType::CaptiveJail))
+    if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
         ShowRows(RowsOfPeople(jail->Personnel()));
     RecordForReturn([] { WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView(); });
 }

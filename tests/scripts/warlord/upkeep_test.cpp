@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
-#include "scripts/warlord/interactions/warlord_group_summaries.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -103,20 +104,21 @@ TEST_F(Upkeep, SummariesListWhatIsShortAndLeaveBrokenEquipmentOut)
     ArrangeEquipment(*company, EquipmentType::SUV, "Scout Car", 100, 100);
     const auto wreck = ArrangeEquipment(*company, EquipmentType::SUV, "Wreck", 3, 0);
     wreck->SetIsBroken(true);
-    const GroupSummary repair = WarlordGroupSummaries::EquipmentRepair(*company);
-    EXPECT_EQ(repair.text, "Equipment Group Repair Summary:\n- Old Bull (Tank USA): 40/100%, Cost to Repair: 6000\n"
-                           "Total Cost to Repair All: 6000\n");
-    EXPECT_EQ(repair.total, 6000);
-    const GroupSummary refuel = WarlordGroupSummaries::EquipmentRefuel(*company);
-    EXPECT_EQ(refuel.total, 0);
-    EXPECT_TRUE(refuel.text.ends_with("All equipment are at full fuel.\n"));
+    const auto [repairText, repairTotal] = PMCEquipmentSystem(company).GenerateGroupRepairSummary();
+    EXPECT_EQ(repairText, "Equipment Group Repair Summary:\n- Old Bull (Tank USA): 40/100%, Cost to Repair: 6000\n"
+                          "Total Cost to Repair All: 6000\n");
+    EXPECT_EQ(repairTotal, 6000);
+    const auto [refuelText, refuelTotal] = PMCEquipmentSystem(company).GenerateGroupRefuelSummary();
+    EXPECT_EQ(refuelTotal, 0);
+    EXPECT_TRUE(refuelText.ends_with("All equipment are at full fuel.\n"));
 
     const auto member = ArrangeMember(*company, PersonnelType::HeavyGunner, "Jon");
     member->Character()->CharacterStatsData()->SetHealth(37.5);
-    const GroupSummary healing = WarlordGroupSummaries::Healing(*company);
-    EXPECT_EQ(healing.text, "Personnel Healing Summary:\n- Jon Brandt (Heavy Gunner): 37.5/100 HP, Cost to Heal: 6200\n"
-                            "Total Cost to Heal All: 6200\n");
-    EXPECT_EQ(WarlordGroupSummaries::Healing(PrivateMilitaryCompany()).text, "No personnel available.\n");
+    EXPECT_EQ(PMCPersonnelSystem(company).GenerateGroupHealingSummary().first,
+              "Personnel Healing Summary:\n- Jon Brandt (Heavy Gunner): 37.5/100 HP, Cost to Heal: 6200\n"
+              "Total Cost to Heal All: 6200\n");
+    EXPECT_EQ(PMCPersonnelSystem(New<PrivateMilitaryCompany>()).GenerateGroupHealingSummary().first,
+              "No personnel available.");
 }
 
 TEST_F(Upkeep, AGroupRepairThatEmptiesTheAccountStillRestoresEveryListedItem)

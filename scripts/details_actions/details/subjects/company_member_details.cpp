@@ -1,5 +1,6 @@
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
 
@@ -63,7 +64,14 @@ void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& pe
     const Ref<PMCPersonnel> captive = FindCaptive(*company, *person);
     sheet.backdrop = {captive ? WarlordProfessionCapturedHostageNPC : WarlordProfessionPersonnelNPC,
                       StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, person};
-    // TODO(warlord): sheet.isUnavailable greys Heal, Boost Morale and Training by WarlordSystem's checks.
+    sheet.isUnavailable = [company](InteractionType type) {
+        using enum InteractionType;
+        const WarlordSystem system(company);
+        return (type == UniqueProfession_Warlord_Personnel_Heal && system.CheckIfNeedToGrayOutPersonnelHeal()) ||
+               (type == UniqueProfession_Warlord_Personnel_BoostMorale &&
+                system.CheckIfNeedToGrayOutPersonnelBoostMorale()) ||
+               (type == UniqueProfession_Warlord_Personnel_Training && system.CheckIfNeedToGrayOutPersonnelTraining());
+    };
 
     if (const Ref<PMCPersonnel> member = FindAmong(company->AlivePersonnel(), *person)) {
         sheet.mainTitle = SpacedName(member->RoleType());

@@ -124,7 +124,6 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
     case ProfessionType::Warlord:
         sheet.actions = Menus::GetInteractions_ProfessionWarlord();
         DescribeWarlordProfession(sheet);
-        // TODO(warlord): WarlordSystem's availability checks grey Clients and Missions when there are none.
         break;
     case ProfessionType::Actor:
         sheet.actions = Menus::GetInteractions_ProfessionActor();

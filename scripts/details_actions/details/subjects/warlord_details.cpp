@@ -2,7 +2,8 @@
 #include "engine/core/text.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
-#include "scripts/warlord/interactions/warlord_upkeep_costs.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <cmath>
@@ -99,13 +100,18 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
         .lines = {{"Type:", SpacedName(offer->CategoryType())},
                   {"Description:", offer->Description()},
                   {"Power:", std::to_string(offer->Power()) + "%"},
-                  {"Reputation Required:", std::to_string(WarlordUpkeepCosts::RequiredReputation(offer->Type())) + "%"},
+                  {"Reputation Required:",
+                   std::to_string(PMCEquipmentSystem::GetRequiredReputation(offer->Type())) + "%"},
                   {"Price:", Cash(offer->Value())}},
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, offer->UID()},
         .actions = Menus::GetInteractions_Warlord_Market(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
-        // TODO(warlord): WarlordSystem's availability checks grey "Purchase" when the company cannot buy.
+        .isUnavailable =
+            [company, uid = model.UIDInUse](InteractionType type) {
+                return type == UniqueProfession_Warlord_Market_Purchase &&
+                       WarlordSystem(company).CheckIfNeedToGrayOutMarketPurchase(uid);
+            },
     };
 }
 
@@ -215,7 +221,19 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
                   {"Strength", static_cast<double>(rival->Reputation()->StrengthValue())}},
         .actions = Menus::GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
-        // TODO(warlord): WarlordSystem's availability checks grey the intelligence, capture and seizure actions.
+        .isUnavailable =
+            [company](InteractionType type) {
+                const WarlordSystem system(company);
+                switch (type) {
+                case UniqueProfession_Warlord_Rival_CollectIntelligence:
+                    return system.CheckIfNeedToGrayOutRivalCollectIntelligence();
+                case UniqueProfession_Warlord_Rival_AssetAcquisition:
+                    return system.CheckIfNeedToGrayOutRivalAssetAcquisition();
+                case UniqueProfession_Warlord_Rival_CaptureAndDetain:
+                    return system.CheckIfNeedToGrayOutRivalCaptureAndDetain();
+                default: return false;
+                }
+            },
     };
 }
 
@@ -234,7 +252,11 @@ std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsM
                                  {"Specifications:", facility->Specifications()}},
                        .rings = {{"Condition", static_cast<double>(facility->Condition())}},
                        .actions = Menus::GetInteractions_Warlord_Facility(),
-                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse)};
+                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
+                       .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
+                           return type == UniqueProfession_Warlord_Base_Facility_Maintain &&
+                                  WarlordSystem(company).CheckIfNeedToGrayOutFacilityMaintain(uid);
+                       }};
     if (facility->Type() == FacilityType::CaptiveJail)
         sheet.actions.push_back({"Captured Hostages", UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
                                  "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
@@ -263,7 +285,14 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, item->UID()},
         .actions = Menus::GetInteractions_Warlord_Equipment(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
-        // TODO(warlord): WarlordSystem's availability checks grey "Repair" and "Refuel".
+        .isUnavailable =
+            [company](InteractionType type) {
+                const WarlordSystem system(company);
+                return (type == UniqueProfession_Warlord_Equipment_Repair &&
+                        system.CheckIfNeedToGrayOutEquipmentRepair()) ||
+                       (type == UniqueProfession_Warlord_Equipment_Refuel &&
+                        system.CheckIfNeedToGrayOutEquipmentRefuel());
+            },
     };
     if (item->Type() == EquipmentType::NukeBomb)
         sheet.actions.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
@@ -278,6 +307,12 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
     sheet.mainTitle = "Warlord";
     if (!company)
         return;
+    sheet.isUnavailable = [company](InteractionType type) {
+        const WarlordSystem system(company);
+        return (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) ||
+               (type == UniqueProfession_Warlord_MissionsAndContracts &&
+                system.CheckIfNeedToGrayOutMissionsAndContracts());
+    };
     const auto alive = company->AlivePersonnel();
     int64_t yearly = 0;
     for (const auto& lease : company->LeaseContractsInProgress())

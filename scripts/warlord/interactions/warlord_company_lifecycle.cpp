@@ -1,0 +1,189 @@
+// Founding or buying a company, selling it to one of three buyers, or closing it down for nothing.
+#include "engine/core/decimal.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/business/screens/business_money_popups.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/occupation_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/occupation/texts/company_names_data.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+#include "scripts/warlord/screens/warlord_company_founding.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Steps = WarlordSteps;
+using Events = TovrennaEventsDispatcher;
+
+constexpr const char* SellIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_sellCompany";
+constexpr const char* CloseIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_closeCompany";
+
+// The screens that begin a company refuse a player who already runs one.
+template <class Controller>
+InteractionRow Opener(InteractionType type, const char* logLine)
+{
+    return {type,
+            [logLine](const InteractionRequest&) {
+                engine::Log(logLine);
+                if (InteractionSteps::Player()->CharacterOccupationData()->OccupationTitle() == "Warlord")
+                    return Steps::Notice("Denied", "You are the Warlord already.");
+                Controller().SetupControllerAndSpawnView();
+            },
+            InteractionRow::Kind::Passage};
+}
+
+std::string Pick(const engine::TextTable& table)
+{
+    return table.empty() ? std::string() : table.at(SharedRandom().Next(engine::Count(table)));
+}
+
+// The warlord's job ends and takes the company with it; the story tells of the resignation.
+void EndCompany()
+{
+    OccupationDataService::RemoveCurrentJob(InteractionSteps::Player(), WorkType::FullTimeJob,
+                                            ReasonRemoveJobType::Quit);
+}
+
+class InteractionWarlordManageCompanySell : public BaseInteractionWithCharacter {
+public:
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("UniqueProfession_Warlord_ManageCompany_SellCompany");
+        ExecuteInteraction_SellCompany();
+    }
+
+    void ExecuteInteraction_SellCompany()
+    {
+        const auto& names = CompanyNamesData::CompanyNames;
+        std::array<std::string, 3> buyers{Pick(names), Pick(names), Pick(names)};
+        if (engine::Contains(buyers[0], buyers[1]))
+            buyers[1] = Pick(names);
+        if (engine::Contains(buyers[2], buyers[0]) || engine::Contains(buyers[2], buyers[1]))
+            buyers[2] = Pick(names);
+        const auto company = Steps::Company();
+        if (!company)
+            return;
+
+        // What the company holds and owes its people, and then one or two years of all it ever earned.
+        int64_t assets = company->Finances()->BankAccountBusiness();
+        for (const auto& item : company->OperatingEquipments())
+            assets += item->Value();
+        for (const auto& facility : company->Base()->Facilities())
+            assets += facility->Value();
+        for (const auto& member : company->AlivePersonnel())
+            assets += member->Salary();
+        std::array<int64_t, 3> offers{};
+        for (int64_t& offer : offers) {
+            const int multiplier = SharedRandom().Next(1, 3);
+            const engine::Decimal value = company->Finances()->TotalIncome() * multiplier + engine::Decimal(assets);
+            offer = std::max<int64_t>(value.ToInt64(), 1);
+        }
+        const std::string name = company->Name();
+        Steps::Ask("Sell PMC Business", "Do you want to sell your PMC business " + name + "?", SellIcon,
+                   [buyers, offers, name] { OfferToBuyers(buyers, offers, name); });
+    }
+
+private:
+    static void OfferToBuyers(const std::array<std::string, 3>& buyers, const std::array<int64_t, 3>& offers,
+                              const std::string& name)
+    {
+        std::vector<PopupAnswer> answers;
+        std::vector<PopupLine> lines;
+        std::vector<std::string> texts;
+        const std::string remark = Pick(BusinessInteractionTexts::SellBusinessTexts);
+        for (int index = 0; index < 3; ++index) {
+            answers.push_back(
+                {.label = buyers[index],
+                 .stats = {30, 0, 0, 0},
+                 .run = [buyer = buyers[index], offer = offers[index], name] { SellTo(buyer, offer, name); }});
+            lines.push_back({buyers[index] + ":", Steps::Money(offers[index])});
+            texts.push_back("You have sold your PMC company " + name + " to " + buyers[index] + " for " +
+                            Steps::Money(offers[index]) + ". " + remark);
+        }
+        answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
+        texts.push_back("You didn't take any offer.");
+        const auto popup = MainPopup::Create({.type = PopupType::BusinessInteractionPopup,
+                                              .theme = "Warlord",
+                                              .title = "Sell PMC",
+                                              .text = "Here are some offers to acquire your private military business:",
+                                              .question = "Who will you go with?",
+                                              .icon = SellIcon},
+                                             std::move(answers));
+        popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+        const std::string title = Pick(BusinessInteractionTexts::SellBusinessTitles);
+        popup->SetSupportPopupData(true, {title, title, title, "No Deal"}, std::move(texts),
+                                   {SellIcon, SellIcon, SellIcon, SellIcon});
+        popup->SetTextLines(std::move(lines));
+        QueuesDispatcher::EnqueueMainPopupQueue(popup);
+        MainPopupController().SetupControllerAndSpawnView();
+    }
+
+    static void SellTo(const std::string& buyer, int64_t offer, const std::string& name)
+    {
+        EndCompany();
+        FinancesDataService::AddMoneyToCharacter(InteractionSteps::Player(), offer, false);
+        MainStoryDataService::AddTextToStoryline("I have sold my business " + name + " (PMC) to " + buyer + " for " +
+                                                     Steps::Money(offer) + ".",
+                                                 SellIcon, true);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    }
+};
+
+class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordCloseDown");
+        engine::Log("UniqueProfession_Warlord_ManageCompany_CloseDown");
+        Steps::Ask("Close Down", "Do you want to close down your PMC?", CloseIcon, [] {
+            EndCompany();
+            SupportPopup::LoadAndShowSupportPopupInfo("End Of It", "PMC closed down.", CloseIcon);
+            Events::CloseAllOpenViews.Raise();
+            MainStoryDataService::AddTextToStoryline("I have closed down my private military company.", CloseIcon,
+                                                     true);
+            GameManager::ClearUIViewsToShowFromReturnBtn();
+            Events::BusinessDetailsActionsView_OnClose.Raise();
+            InteractionSteps::Close();
+        });
+    }
+};
+
+void SellCompany(const InteractionRequest& request)
+{
+    New<InteractionWarlordManageCompanySell>()->ExecuteInteractionWith(request.character);
+}
+
+// clang-format off
+const InteractionRows start(InteractionMenu::Warlord, {
+    Opener<StartPrivateMilitaryCompanyPopupController>(UniqueProfession_Warlord_StartPrivateMilitaryCompany,
+        "InteractionWarlordStartPrivateMilitary"),
+    Opener<PurchasePrivateMilitaryCompanyController>(UniqueProfession_Warlord_PurchasePrivateMilitaryCompany,
+        "InteractionWarlordPurchasePrivateMilitaryCompany"),
+});
+const InteractionRows manage(InteractionMenu::WarlordManageCompany, {
+    {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {
+         BusinessChangeEmployeeSalaryPopupController(
+             InteractionSteps::Player(), true, BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC)
+             .SetupControllerAndSpawnView();
+     }, InteractionRow::Kind::Passage},
+    {UniqueProfession_Warlord_ManageCompany_MakeInvestment, [](const InteractionRequest&) {
+         BusinessMakeInvestmentPopupController{{.IntoWarlordCompany = true}}.SetupControllerAndSpawnView();
+     }, InteractionRow::Kind::Passage},
+    {UniqueProfession_Warlord_ManageCompany_SellCompany, SellCompany},
+    {UniqueProfession_Warlord_ManageCompany_CloseDown, Start<InteractionWarlordManageCompanyCloseDown>},
+    Idle(UniqueProfession_Warlord_ManageCompany_Finances, "InteractionWarlordManageCompanyFinances"),
+});
+// clang-format on
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,181 @@
+// Operations against a rival company: intelligence, sabotage, a battle, and seizing its equipment or its people.
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/coming_soon.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/interactions/warlord_rival_seizure.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Steps = WarlordSteps;
+using Events = TovrennaEventsDispatcher;
+
+constexpr const char* IntelIcon = "Icons/Interactions/icon_interaction_warlord_rival_collect_intelligence";
+
+Ref<PMCRivalCompany> RivalByKey(const std::string& key)
+{
+    const auto company = Steps::Company();
+    if (!company)
+        return nullptr;
+    return engine::FindFirst(company->RivalCompanies(),
+                             [&](const Ref<PMCRivalCompany>& rival) { return engine::Contains(rival->UID(), key); });
+}
+
+class InteractionWarlordRivalCollectIntelligence : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordRivalCollectIntelligence(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordRivalCollectIntelligence");
+        if (!Steps::PassesFacilityGate(FacilityType::IntelCenter))
+            return;
+        const int price = SharedRandom().Next(10'000, 50'000);
+        const auto rival = RivalByKey(_uid);
+        if (!rival)
+            return;
+        Steps::Ask("Collect Intelligence",
+                   "Do you want to collect intelligence on your rival  " + rival->Name() + " for " +
+                       Steps::Money(price) + "?\n\nActive 1 year. \n\nBusiness Account: " +
+                       Steps::Money(Steps::Company()->Finances()->BankAccountBusiness()),
+                   IntelIcon, [rival, price] {
+                       if (!Steps::PayFromCompany(price))
+                           return;
+                       rival->SetHasIntelBeenRevealed(true);
+                       const int morale = PMCReputation::GetMoraleIncrease(EquipmentType::TankUSA);
+                       PMCPersonnelSystem(Steps::Company()).IncreaseMoraleForPersonnelAfterEvent(morale);
+                       Events::BusinessDetailsActionsView_OnClose.Raise();
+                       Steps::Result(IntelIcon, "Spying Success",
+                                     "You have successfully revealed new intel about rival " + rival->Name() + " for " +
+                                         Steps::Money(price) + " \n\n" + "Personnel Morale +" + std::to_string(morale),
+                                     "I have successfully revealed new intel about rival " + rival->Name() + " for " +
+                                         Steps::Money(price));
+                       AnalyticsWrapperService::LogAnalyticsEvent("warlord_rival_intel");
+                   });
+    }
+
+private:
+    std::string _uid;
+};
+
+// Wrecks every facility of the rival's base, if one of the company's infiltrators still lives.
+void Sabotage(const InteractionRequest& request)
+{
+    engine::Log("InteractionWarlordRivalSabotage");
+    const auto company = Steps::Company();
+    if (!company)
+        return;
+    if (!std::ranges::any_of(company->AlivePersonnel(),
+                             [](const auto& member) { return member->RoleType() == PersonnelType::Infiltrator; }))
+        return Steps::Notice("Personnel Role Required", "Infiltrator operative required to execute this mission.");
+    const auto rival = RivalByKey(request.id);
+    if (!rival)
+        return;
+    for (const auto& facility : rival->Base()->Facilities())
+        facility->SetCondition(0);
+    Steps::Notice("Base Sabotaged", "Successfully sabotaged rival's base facilities (" +
+                                        std::to_string(rival->Base()->Facilities().size()) + ")");
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// An operation that the contract processor plays as a passive contract, and completes only on success.
+class InteractionWarlordRivalOperation : public BaseInteractionWithCharacter {
+public:
+    InteractionWarlordRivalOperation(RivalSeizure seizure, std::string uid)
+        : seizure(std::move(seizure)), _uid(std::move(uid))
+    {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log(seizure.logLine);
+        if (!Steps::PassesFacilityGate(seizure.facility))
+            return;
+        const auto company = Steps::Company();
+        if (const auto rival = RivalByKey(_uid); rival && !seizure.HasAnythingToTake(*rival))
+            return Steps::Notice(seizure.emptyTitle, seizure.emptyText);
+        if (DoneTooOften(seizure.type))
+            return;
+        const PMCMissionOrContractSystem jobs(company);
+        MissionOrContract = seizure.type == UniqueProfession_Warlord_Rival_AssetAcquisition
+                                ? jobs.GetRivalAssetAcquisitionInteraction(_uid)
+                                : jobs.GetRivalCaptureAndDetainInteraction(_uid);
+        // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission plays the operation.
+        ShowComingSoon();
+    }
+
+    void CompleteAndResultInteraction() override
+    {
+        const auto popup = engine::World::Find<MainPopupView>();
+        const std::vector<Ref<PMCUnit>> deployed = popup ? popup->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
+        seizure.Attempt(_uid, deployed, 1);
+        RecordAction(seizure.type);
+    }
+
+    Ref<PMCMissionOrContract> MissionOrContract;
+
+private:
+    RivalSeizure seizure;
+    std::string _uid;
+};
+
+class InteractionWarlordRivalBattleAttack : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordRivalBattleAttack(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordRivalBattleAttack");
+        const auto company = Steps::Company();
+        if (!company || DoneTooOften(UniqueProfession_Warlord_Rival_BattleAttack))
+            return;
+        MissionOrContract = PMCMissionOrContractSystem(company).GetRivalBattleAttackInteraction(_uid);
+        // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission starts the battle.
+        ShowComingSoon();
+    }
+
+    Ref<PMCMissionOrContract> MissionOrContract;
+
+private:
+    std::string _uid;
+};
+
+template <class Operation>
+InteractionRow Against(InteractionType type)
+{
+    return {type, [type](const InteractionRequest& request) {
+                if constexpr (std::is_same_v<Operation, InteractionWarlordRivalOperation>)
+                    New<Operation>(RivalSeizure::Of(type), request.id)->ExecuteInteractionWith(request.character);
+                else
+                    New<Operation>(request.id)->ExecuteInteractionWith(request.character);
+            }};
+}
+
+// clang-format off
+const InteractionRows rival(InteractionMenu::WarlordRival, {
+    Against<InteractionWarlordRivalCollectIntelligence>(UniqueProfession_Warlord_Rival_CollectIntelligence),
+    {UniqueProfession_Warlord_Rival_Sabotage, Sabotage},
+    Against<InteractionWarlordRivalBattleAttack>(UniqueProfession_Warlord_Rival_BattleAttack),
+    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_AssetAcquisition),
+    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
+});
+const InteractionRows operations(InteractionMenu::WarlordOperations, {
+    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
+});
+// clang-format on
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

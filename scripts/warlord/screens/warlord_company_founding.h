@@ -1,0 +1,60 @@
+#pragma once
+
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/warlord/screens/warlord_list_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+struct StartPrivateMilitaryCompanyPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/StartPrivateMilitaryCompanyPopup";
+};
+
+class StartPrivateMilitaryCompanyPopupController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    StartPrivateMilitaryCompanyPopupModel Model;
+};
+
+// A name and a motto, offered at random, a logo, a deposit of at least 500,000 and the warlord's salary. Every
+// entry is checked in turn before the company is founded; a refusal leaves the entries as typed.
+class StartPrivateMilitaryCompanyPopupView : public BasePopupView {
+public:
+    static constexpr int64_t MinimumDeposit = 500'000;
+    static constexpr int LongestName = 35;
+
+    void UpdateIconLogo(std::string iconPath);
+
+private:
+    void Awake() override;
+    void StartPMCBtnClicked();
+    int64_t TypedAmount(std::string_view field) const;
+
+    std::string _logoIconPathChosen = "Icons/UniqueProfession/Warlord/PMCLogos/pmc_logo_Chevron_04_Silver_tovrenna";
+};
+
+struct PurchasePrivateMilitaryCompanyModel {
+    static constexpr const char* ViewPrefabPath =
+        "Prefabs/UI/UIViewPrefabs/WarlordUI/PurchasePrivateMilitaryCompanyView";
+};
+
+class PurchasePrivateMilitaryCompanyController {
+public:
+    void SetupControllerAndSpawnView() const;
+
+    PurchasePrivateMilitaryCompanyModel Model;
+};
+
+// Ten companies for sale, cheapest first, drawn anew at every opening; a tap shows one and offers to buy it.
+class PurchasePrivateMilitaryCompanyView : public WarlordListView {
+public:
+    const std::vector<Ref<PrivateMilitaryCompany>>& ForSale() const { return _privateMilitaryCompaniesForSale; }
+
+private:
+    void Awake() override;
+    void CellClicked(int index, const std::string& uid);
+
+    std::vector<Ref<PrivateMilitaryCompany>> _privateMilitaryCompaniesForSale;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

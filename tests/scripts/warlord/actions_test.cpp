@@ -1,0 +1,245 @@
+#include "engine/core/text.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/warlord/interactions/warlord_rival_seizure.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
+#include "scripts/warlord/screens/warlord_company_founding.h"
+#include "tests/scripts/warlord/warlord_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using Actions = WarlordTest;
+using test::Shows;
+
+Ref<PMCPersonnel> Hold(PrivateMilitaryCompany& company, PersonnelType role, const std::string& name)
+{
+    const auto jail = WarlordSteps::FacilityOf(company.Base(), FacilityType::CaptiveJail);
+    const auto hostage = ArrangeMember(company, role, name);
+    company.Personnel().pop_back();
+    jail->Personnel().push_back(hostage);
+    return hostage;
+}
+
+TEST_F(Actions, AKilledHostageStaysDeadInTheJailWhichCanThenBeDestroyed)
+{
+    const auto company = ArrangeCompany({FacilityType::CaptiveJail});
+    const auto hostage = Hold(*company, PersonnelType::HeavyGunner, "Ivo");
+    const auto jail = company->Base()->Facilities().front();
+    InteractionsService::ExecuteInteractionActivity_Warlord_Facility(UniqueProfession_Warlord_Base_Facility_Destroy,
+                                                                     jail->UID());
+    Wait();
+    EXPECT_TRUE(Shows("You need to decide a fate of your captured hostages before you can destroy this building."));
+    ASSERT_TRUE(Press("Ok"));
+
+    InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Kill,
+                                                            hostage->Character());
+    Wait();
+    EXPECT_TRUE(Shows("Do you want to kill captured hostage Ivo Brandt (HeavyGunner)?"));
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_FALSE(hostage->Character()->CharacterPersonalData()->IsAlive());
+    EXPECT_EQ(hostage->RoleType(), PersonnelType::Dead);
+    EXPECT_EQ(hostage->PreviousRoleType(), PersonnelType::HeavyGunner);
+    EXPECT_EQ(jail->Personnel().size(), 1u);
+    EXPECT_TRUE(Story().back().starts_with("I have killed a captive hostage Ivo Brandt. "));
+    ASSERT_TRUE(Press("Ok"));
+
+    const int64_t before = OwnMoney();
+    InteractionsService::ExecuteInteractionActivity_Warlord_Facility(UniqueProfession_Warlord_Base_Facility_Destroy,
+                                                                     jail->UID());
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_TRUE(company->Base()->Facilities().empty());
+    EXPECT_EQ(OwnMoney(), before - jail->Value());
+}
+
+TEST_F(Actions, ARansomGoesToTheCompanyAndARecruitJoinsIt)
+{
+    const auto company = ArrangeCompany({FacilityType::CaptiveJail}, 0);
+    const auto skilled = Hold(*company, PersonnelType::Sniper, "Ivo");
+    skilled->IncreaseSkill(100);
+    const int64_t own = OwnMoney();
+    InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Ransom,
+                                                            skilled->Character());
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    const int64_t ransom = company->Finances()->BankAccountBusiness();
+    EXPECT_GE(ransom, 30'000);
+    EXPECT_LE(ransom, 100'000);
+    EXPECT_EQ(OwnMoney(), own);
+    EXPECT_TRUE(Shows("Ransom: +" + engine::FormatMoney("$", ransom)));
+    ASSERT_TRUE(Press("Ok"));
+
+    const auto pilot = Hold(*company, PersonnelType::Pilot, "Uma");
+    pilot->Character()->CharacterStatsData()->SetLoyalty(0);
+    ArrangeMember(*company, PersonnelType::Soldier, "Ana", 50);
+    company->Reputation()->IncreaseStrengthValue(98);
+    // Loyalty 0 joins unless the draw is 0; try until it does.
+    for (int tries = 0; tries < 5 && pilot->JoinedType() != WayJoinedType::Joined; ++tries) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Recruit,
+                                                                pilot->Character());
+        Wait();
+        ASSERT_TRUE(Press("Yes"));
+        ASSERT_TRUE(Press("Ok"));
+    }
+    ASSERT_EQ(pilot->JoinedType(), WayJoinedType::Joined);
+    EXPECT_EQ(company->Personnel().back(), pilot);
+    EXPECT_EQ(company->Reputation()->StrengthValue(), 100);
+    EXPECT_EQ(company->Personnel().front()->Morale(), 53);
+}
+
+TEST_F(Actions, APurchaseIsACopyOfTheOfferBehindTheRightFacilityAndReputation)
+{
+    const auto company = ArrangeCompany({FacilityType::Armory});
+    const auto offer = ArrangeEquipment(*company, EquipmentType::HelicopterTransport, "Sky Mule");
+    company->Equipments().clear();
+    company->EquipmentsForSaleOnMarket().push_back(offer);
+    InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
+                                                                   offer->UID());
+    Wait();
+    EXPECT_TRUE(Shows("Helipad facility is required to be built at the base."));
+    ASSERT_TRUE(Press("Ok"));
+
+    offer->SetType(EquipmentType::NukeBomb);
+    InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
+                                                                   offer->UID());
+    Wait();
+    EXPECT_TRUE(Shows("Seller Declined"));
+    EXPECT_TRUE(Shows("Reputation Required: 70%"));
+    ASSERT_TRUE(Press("Ok"));
+
+    offer->SetType(EquipmentType::SUV);
+    company->Reputation()->IncreaseStrengthValue(98);
+    for (int time = 0; time < 2; ++time) {
+        InteractionsService::ExecuteInteractionActivity_Warlord_Market(UniqueProfession_Warlord_Market_Purchase,
+                                                                       offer->UID());
+        Wait();
+        ASSERT_TRUE(Press("Yes"));
+        ASSERT_TRUE(Press("Ok"));
+    }
+    ASSERT_EQ(company->Equipments().size(), 2u);
+    EXPECT_NE(company->Equipments()[0]->UID(), company->Equipments()[1]->UID());
+    EXPECT_NE(company->Equipments()[0]->UID(), offer->UID());
+    EXPECT_EQ(company->EquipmentsForSaleOnMarket().size(), 1u);
+    EXPECT_EQ(company->Reputation()->StrengthValue(), 100);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 1'000'000 - 2 * offer->Value());
+}
+
+TEST_F(Actions, BuildingAKindThatStandsIsRefusedBeforeAnythingIsPaid)
+{
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
+    const auto company = ArrangeCompany({FacilityType::Barracks});
+    const auto offer = New<PMCFacility>(FacilityType::Barracks, "Bunks", "Forty beds", 40, "", "", 300'000);
+    company->Base()->FacilitiesToBuild().push_back(offer);
+    InteractionsService::ExecuteInteractionActivity_Warlord_MarketBuildFacility(
+        UniqueProfession_Warlord_Market_BuildFacility, offer->UID());
+    Wait();
+    EXPECT_TRUE(Shows("Barracks already stands at your base."));
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 1'000'000);
+    EXPECT_EQ(company->Base()->Facilities().size(), 1u);
+}
+
+TEST_F(Actions, ANukeFromTheOperationsMenuNeedsABombAndSpendsNothingElse)
+{
+    const auto company = ArrangeCompany();
+    const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 5);
+    InteractionsService::ExecuteInteractionActivity_Warlord_WarlordOperations(
+        UniqueProfession_Warlord_Equipment_UseNuke);
+    Wait();
+    EXPECT_FALSE(Shows("Nuclear Bomb"));
+    EXPECT_FALSE(Shows("DANGER"));
+
+    const auto bomb = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Sunset", 9);
+    InteractionsService::ExecuteInteractionActivity_Warlord_WarlordOperations(
+        UniqueProfession_Warlord_Equipment_UseNuke);
+    Wait();
+    EXPECT_TRUE(Shows("DANGER: The condition of this Nuke is below 10%."));
+    ASSERT_TRUE(Press("Abort"));
+    bomb->SetCondition(10);
+    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_UseNuke,
+                                                                      bomb->UID());
+    Wait();
+    EXPECT_TRUE(Shows("Do you want to launch a Nuclear Bomb?"));
+    EXPECT_EQ(company->Equipments().size(), 2u);
+}
+
+TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
+{
+    const auto company = ArrangeCompany({}, 0);
+    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+        UniqueProfession_Warlord_ManageCompany_SellCompany);
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_TRUE(Shows("Here are some offers to acquire your private military business:"));
+    EXPECT_TRUE(Shows("$1"));
+    ASSERT_TRUE(Press("Don't Sell"));
+    test::StepSeconds(2);
+    EXPECT_TRUE(player->UniqueProfessionWarlordData());
+
+    company->Finances()->SetBankAccountBusiness(400'000);
+    const int64_t own = OwnMoney();
+    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+        UniqueProfession_Warlord_ManageCompany_CloseDown);
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_FALSE(player->UniqueProfessionWarlordData());
+    EXPECT_NE(player->CharacterOccupationData()->OccupationTitle(), "Warlord");
+    EXPECT_EQ(OwnMoney(), own);
+    EXPECT_EQ(Story().back(), "I have closed down my private military company.");
+}
+
+TEST_F(Actions, FoundingChecksEachEntryInTurnAndAWarlordIsDenied)
+{
+    player->CharacterFinancesData()->SetBankBalance(2'000'000);
+    StartPrivateMilitaryCompanyPopupController().SetupControllerAndSpawnView();
+    Wait();
+    const auto attempt = [&](std::string name, std::string deposit, std::string salary, std::string_view expected) {
+        ASSERT_TRUE(test::Type("PMCName", name));
+        ASSERT_TRUE(test::Type("PMCMotto", "Hold the line"));
+        ASSERT_TRUE(test::Type("Deposit", deposit));
+        ASSERT_TRUE(test::Type("Salary", salary));
+        ASSERT_TRUE(Press("StartPMC"));
+        EXPECT_TRUE(Shows(expected)) << expected;
+        ASSERT_TRUE(Press("Ok"));
+    };
+    attempt(std::string(36, 'a'), "600000", "1000", "Choose your new PMC name less than 35 characters long.");
+    attempt("Ünïcödé Wolves 🐺 \"$_NAME\" {0}", "499999", "1000", "Deposit More Money");
+    attempt("Iron Wolves", "abc", "1000", "Deposit More Money");
+    attempt("Iron Wolves", "600000", "0", "Please choose your yearly salary.");
+    ASSERT_TRUE(test::Type("PMCName", "Ünïcödé Wolves 🐺 \"$_NAME\" {0}"));
+    ASSERT_TRUE(test::Type("Salary", "80000"));
+    ASSERT_TRUE(Press("StartPMC"));
+    ASSERT_TRUE(player->UniqueProfessionWarlordData());
+    // Typed text keeps its placeholders from being read as such, and shows as it was typed.
+    EXPECT_EQ(engine::Replace(player->UniqueProfessionWarlordData()->Name(), "\u2060", ""),
+              "Ünïcödé Wolves 🐺 \"$_NAME\" {0}");
+    EXPECT_EQ(OwnMoney(), 2'000'000 - 600'000);
+    test::StepSeconds(2);
+    InteractionsService::ExecuteInteractionActivity_Warlord(UniqueProfession_Warlord_PurchasePrivateMilitaryCompany);
+    Wait();
+    EXPECT_TRUE(Shows("You are the Warlord already."));
+}
+
+TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
+{
+    const auto weights = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, 320);
+    EXPECT_EQ(weights.at(EquipmentType::SUV), 50);
+    EXPECT_EQ(weights.at(EquipmentType::TankUSA), 25);
+    EXPECT_EQ(weights.at(EquipmentType::NukeBomb), 7);
+    const std::pair<int, int> brackets[] = {{99, 70}, {100, 50}, {200, 50}, {300, 50}};
+    for (const auto& [skill, suv] : brackets)
+        EXPECT_EQ(
+            RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, skill).at(EquipmentType::SUV), suv)
+            << skill;
+
+    const auto bomb = New<PMCEquipment>("Sunset", EquipmentType::NukeBomb);
+    EXPECT_EQ(RivalSeizure::WeightedEquipmentSelection({bomb}, 0, 1), (std::vector<Ref<PMCEquipment>>{bomb}));
+    const auto dead = New<PMCPersonnel>(PersonnelType::Dead, WayJoinedType::Hired, PersonnelStats{});
+    EXPECT_TRUE(RivalSeizure::WeightedPersonnelSelection({dead}, 0, 1).empty());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
