@@ -108,6 +108,36 @@ std::string JoinedTrimmed(const std::vector<std::string>& names)
     return joined;
 }
 
+// The action's own words go in once the voice is set, so that a typed title keeps every character as it was typed.
+struct Voiced {
+    std::string popup;
+    std::string story;
+};
+
+Voiced Voice(const std::string& raw, std::initializer_list<std::pair<std::string_view, std::string>> fills)
+{
+    Voiced text{PopupText(raw), StoryText(raw)};
+    for (const auto& [placeholder, value] : fills) {
+        text.popup = Replaced(text.popup, placeholder, value);
+        text.story = Replaced(text.story, placeholder, value);
+    }
+    return text;
+}
+
+// The result shows after the cutscene, and the story keeps the line.
+void FinishVoiced(const std::string& title, const Voiced& text, const char* icon, std::vector<PopupBar> bars,
+                  std::vector<PopupLine> lines = {})
+{
+    const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, title, text.popup);
+    popup->SetProgressBars(std::move(bars));
+    popup->SetTextLines(std::move(lines));
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    MainStoryDataService::AddTextToStoryline(text.story, icon, true);
+    InteractionSteps::RefreshScreen();
+    InteractionSteps::CheckAchievements();
+    InteractionSteps::Close();
+}
+
 void ClearReturnHistory()
 {
     GameManager::ClearUIViewsToShowFromReturnBtn();
@@ -409,14 +439,13 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
     career.IncreaseMusicBuzzOfMusician(buzzGain);
     System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     const std::vector<Ref<MusicRecording>> recordings = Shuffled();
-    line = Replaced(line, "$_LOCATION", location);
-    line = Replaced(line, "$_MUSIC_RECORDING_NAME", recordings.empty() ? "" : recordings.front()->LeadTrackTitle());
-    Finish({.title = title,
-            .text = line,
-            .icon = ConcertIcon,
-            .bars = {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = double(buzzGain)},
-                     {.title = "Reaction", .value = static_cast<double>(reaction)}},
-            .lines = {{"Income:", MoneyText(pay)}}});
+    const Voiced text = Voice(
+        line, {{"$_LOCATION", location},
+               {"$_MUSIC_RECORDING_NAME", recordings.empty() ? std::string() : recordings.front()->LeadTrackTitle()}});
+    FinishVoiced(title, text, ConcertIcon,
+                 {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = double(buzzGain)},
+                  {.title = "Reaction", .value = static_cast<double>(reaction)}},
+                 {{"Income:", MoneyText(pay)}});
 }
 
 // ---- Tour
@@ -576,16 +605,14 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
         title = SharedRandom().Pick(texts.TitlesFail);
         text = SharedRandom().Pick(texts.TextsFail);
     }
-    text = Replaced(text, "$_MUSIC_VIDEO_TYPE", type);
-    text = Replaced(text, "$_MUSIC_RECORDING_NAME", trackName);
-    text = Replaced(text, "$_MUSIC_VIDEO_SCENARIO", scenario);
-    Finish({.title = title,
-            .text = text,
-            .icon = VideoIcon,
-            .bars = {{.title = "Music Buzz",
-                      .value = career.MusicBuzzOfMusician(),
-                      .change = success ? double(buzzChange) : -double(buzzChange)},
-                     {.title = "Reaction", .value = static_cast<double>(reaction)}}});
+    const Voiced voiced = Voice(
+        text,
+        {{"$_MUSIC_VIDEO_TYPE", type}, {"$_MUSIC_RECORDING_NAME", trackName}, {"$_MUSIC_VIDEO_SCENARIO", scenario}});
+    FinishVoiced(title, voiced, VideoIcon,
+                 {{.title = "Music Buzz",
+                   .value = career.MusicBuzzOfMusician(),
+                   .change = success ? double(buzzChange) : -double(buzzChange)},
+                  {.title = "Reaction", .value = static_cast<double>(reaction)}});
 }
 
 // ---- Practice
@@ -682,9 +709,13 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
                                                {Ambition, 0, -1},
                                                {Responsibility, 0, -1}}));
     }
-    text = Replaced(text, "$_RECORD_LABEL", label->Name());
-    QueueResult({.title = title, .text = text, .icon = RenegotiateIcon, .bars = {changes->Bar(Happiness)}});
-    ShowQueuedPopup();
+    const Voiced voiced = Voice(text, {{"$_RECORD_LABEL", label->Name()}});
+    SupportingMainPopupController(
+        SupportPopup::Create(
+            {.type = PopupType::SimplePopup, .title = title, .text = voiced.popup, .icon = RenegotiateIcon},
+            {changes->Bar(Happiness)}))
+        .SetupControllerAndSpawnView();
+    MainStoryDataService::AddTextToStoryline(voiced.story, RenegotiateIcon, true);
     ClearReturnHistory();
     RefreshScreen();
     CloseOpenViews();

@@ -1,0 +1,97 @@
+// A musician's year on the old life with 300 releases: the career's contract and fame, every recording's sales and the
+// award nomination; and the catalogue of those 300 as it opens.
+#include "app/game.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/ui/musician_list_views.h"
+#include "tools/bench/old_life.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Settle(float seconds)
+{
+    for (; seconds > 0; seconds -= 1.f / 30)
+        engine::World::Step(1.f / 30);
+}
+
+// The old life signed to a label for a long term, with 300 releases of every size behind it.
+void SignSeasonedMusician()
+{
+    engine::Window::Resize(390, 844);
+    BeginOldLife();
+    SkipFirstRunScreens();
+    StartGame();
+    Settle(3);
+    const auto label = New<MusicianRecordLabel>("Lunar Note Records");
+    label->SetContractYearsTerm(1'000);
+    label->SetRoyaltyRate(20);
+    const auto offer = New<MusicianProfession>();
+    offer->SetRouteType(MusicianRouteType::Solo);
+    offer->SetGenreType(MusicGenreType::Rock);
+    offer->SetRecordLabel(label);
+    MusicianSystem::StartMusicianProfession(offer);
+    MusicianProfession& career = MusicianSystem::Career();
+    for (int index = 0; index < 300; ++index) {
+        const int64_t copies = int64_t{1'000} << (index % 14);
+        const auto recording = New<MusicRecording>(
+            "Album " + std::to_string(index), "Track " + std::to_string(index),
+            index % 3 == 0 ? MusicRecordingType::Album : MusicRecordingType::Single, MusicGenreType::Rock, "Metal",
+            "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_03", 12, copies,
+            MusicianSystem::CalculateBuzz(copies));
+        recording->SetRoyaltyRate(20);
+        career.AddToReleasedMusicRecordings(recording);
+    }
+    // TODO(acting): the 60 acting projects of the same life join its year here.
+    Settle(2);
+    GameManager::CloseAllViews();
+    GameManager::CloseAllPopups();
+    QueuesDispatcher::ClearMainPopupQueue();
+    Settle(1);
+}
+
+void YearStep(benchmark::State& state)
+{
+    SignSeasonedMusician();
+    for (auto _ : state) {
+        MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
+        MusicianSystem::UpdateMusicRecordings();
+        MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
+        engine::World::Step(1.f / 60);
+        state.PauseTiming();
+        QueuesDispatcher::ClearMainPopupQueue();
+        state.ResumeTiming();
+    }
+    state.counters["recordings"] = static_cast<double>(MusicianSystem::Career().ReleasedMusicRecordings().size());
+    engine::World::Shutdown();
+}
+
+void OpenCatalog(benchmark::State& state)
+{
+    SignSeasonedMusician();
+    for (auto _ : state) {
+        MusicianMusicCatalogListController().SetupControllerAndSpawnView();
+        engine::World::Step(1.f / 60);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        GameManager::CloseAllViews();
+        Settle(1);
+        state.ResumeTiming();
+    }
+    engine::World::Shutdown();
+}
+
+BENCHMARK(YearStep)->Name("YearStep/MusicAndActing")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCatalog)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
