@@ -68,6 +68,10 @@ public:
 
     // A building number that is already listed keeps its first building.
     void AddToDictionaryCachedActiveBusinessCityBuildings(int buildingNumber, const Ref<BuildingOfficeData>& building);
+    void ReplaceCachedActiveBusinessCityBuilding(int buildingNumber, const Ref<BuildingOfficeData>& building)
+    {
+        CachedActiveBusinessCityBuildings_[buildingNumber] = building;
+    }
 };
 
 // The lives in progress. Each entry is a full copy, and never the same object as a life loaded from its own file.

@@ -3,14 +3,21 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/business/records/building_office_data.h"
+#include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/property/records/property_data.h"
@@ -56,10 +63,30 @@ void EnterHome(const Ref<HouseData>& house)
         hud->ShowHouse(house->SceneName());
 }
 
+std::vector<Ref<BusinessData>> PlayersBusinesses()
+{
+    const auto business = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();
+    return business ? business->CurrentBusinesses() : std::vector<Ref<BusinessData>>{};
+}
+
+bool IsPlayersOffice(const CityBuilding& building)
+{
+    for (const Ref<BusinessData>& business : PlayersBusinesses())
+        for (const Ref<BuildingOfficeData>& office : business->Offices())
+            if (office && building.cityBuildingOfficeData &&
+                office->BuildingNumber() == building.cityBuildingOfficeData->BuildingNumber())
+                return true;
+    return false;
+}
+
 } // namespace
 
+// A building that holds one of the player's offices lets them in; otherwise it is what its trade makes it.
 void InteractionCityService::InteractWith(const CityPlace& place)
 {
+    if (auto* building = place.Owner().Get<CityBuilding>();
+        building && (place.kind == K::Office || IsPlayersOffice(*building)))
+        return InteractWith_EnterBuilding(place.Owner());
     switch (place.kind) {
     case K::House:
     case K::Flats: return InteractWith_EnterHouse(place);
@@ -86,6 +113,37 @@ void InteractionCityService::InteractWith(const CityPlace& place)
     case K::Government:
     case K::Police: return InteractWith_Closed();
     }
+}
+
+void InteractionCityService::InteractWith_EnterBuilding(engine::Object& buildingObj)
+{
+    const auto* building = buildingObj.Get<CityBuilding>();
+    if (!building || !building->cityBuildingOfficeData)
+        return;
+    engine::Log("Interacting with building here");
+    const Ref<BuildingOfficeData> record = building->cityBuildingOfficeData;
+    std::string title = "Building", message, icon;
+    for (const Ref<BusinessData>& business : PlayersBusinesses())
+        for (const Ref<BuildingOfficeData>& office : business->Offices())
+            if (office && office->BuildingNumber() == record->BuildingNumber()) {
+                title = fmt::format("{} ({})", business->CompanyName(),
+                                    TovrennaUtilities::SplitCamelCase(engine::NameOf(business->BusinessCategory())));
+                icon = business->IconImgPath();
+                message = "Do you want to enter your business?";
+                break;
+            }
+    if (title == "Building")
+        return Notice("Private Property", "This is a private property.");
+    Ask(title, message, icon, [record] {
+        CityBuildingsManager::currentlyAccessedCityBuildingData() = record;
+        engine::Log(fmt::format("cb.uid: {}", record->UID()));
+        engine::Log(fmt::format("cb.title: {}", record->Title()));
+        if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business))
+            return ShowComingSoon();
+        if (CitySceneManager* manager = CitySceneManager::Instance())
+            manager->EnableMode(SceneMode::Business, false);
+        // TODO(business): BusinessManager::ToggleBusinessUI(true) shows the office's interface.
+    });
 }
 
 void InteractionCityService::InteractWith_DriveCar(std::string_view carPrefabName)

@@ -16,6 +16,9 @@ public:
     void InteractWith_DriveCar(std::string_view carPrefabName);
     void InteractWith_EnterHouse(const CityPlace& house);
 
+    // A business building: the player's own office asks to be entered; any other is private.
+    void InteractWith_EnterBuilding(engine::Object& buildingObj);
+
     void InteractWith_ShopClothes();
     void InteractWith_ShopCars();
     void InteractWith_Doctor();

@@ -15,6 +15,7 @@
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -157,13 +158,17 @@ void BuildCityScene()
     player.Owner().Add<EquippedItemInHandManager>();
     scene.Add<CombatModeManager>();
     follow.Add<ScrollZoom>();
+    follow.Add<BuildingHide>();
     rig.target = player.Owner();
     rig.SnapToTarget();
 
     Object::Create("Pedestrians", &cityScripts).Add<PedestrianService>(town.walkways);
     scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
     scene.Add<PauseGameHelper>();
-    town.buildings->Add<CityBuildingsManager>();
+    auto& buildings = town.buildings->Add<CityBuildingsManager>();
+    auto& enterable = town.activeBuildings->Add<ActiveBuildingsManager>();
+    for (CityBuilding* building : buildings.ActiveBusinessBuildings())
+        enterable.activeBuildings.emplace_back(&building->Owner());
     scene.Add<CityGeneralSceneManager>(CityGeneralSceneManager::Parts{.sunLight = sun,
                                                                       .avatarLight = avatarLight,
                                                                       .businessScripts = businessScripts,

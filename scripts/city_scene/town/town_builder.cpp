@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 
 #include <fmt/core.h>
 
@@ -54,6 +55,41 @@ void MapPointer(Object& body, std::string title, float height)
                                  [title](engine::Widget widget) { widget.Find("Title").SetText(title); })
         .keepsWithinPicture = false;
     pointer.SetActive(false);
+}
+
+// The buildings in which a company may take its office, numbered as the office lists know them, with the door
+// where the player comes out.
+void OfferForBusiness(Object& body, CityPlaceKind kind, float depth)
+{
+    using K = CityPlaceKind;
+    using Exterior = BusinessOfficeExteriorType;
+    using Interior = BusinessOfficeInteriorType;
+    struct Offer {
+        K kind;
+        int number;
+        Exterior exterior;
+        Interior interior;
+    };
+    static constexpr Offer Offers[] = {
+        {K::Office, 1, Exterior::Exterior_Office_1, Interior::Interior_Office_1},
+        {K::CoffeeShop, 2, Exterior::Exterior_Office_1, Interior::Interior_RetailShop_1},
+        {K::FastFood, 3, Exterior::Exterior_Office_1, Interior::Interior_RetailShop_2},
+        {K::ShopClothes, 4, Exterior::Exterior_Office_2, Interior::Interior_RetailShop_3},
+        {K::HairDresser, 5, Exterior::Exterior_Office_2, Interior::Interior_RetailShop_4},
+        {K::Gym, 6, Exterior::Exterior_Office_3, Interior::Interior_RetailShop_5},
+        {K::Pub, 7, Exterior::Exterior_Office_3, Interior::Interior_RetailShop_6},
+        {K::Bar, 8, Exterior::Exterior_Office_3, Interior::Interior_RetailShop_7},
+        {K::NightClub, 9, Exterior::Exterior_Office_9, Interior::Interior_RetailShop_1},
+        {K::Cinema, 10, Exterior::Exterior_Office_9, Interior::Interior_Office_2},
+    };
+    const auto offer = std::ranges::find(Offers, kind, &Offer::kind);
+    if (offer == std::end(Offers))
+        return;
+    auto& building = body.Add<CityBuilding>(offer->number, offer->exterior, offer->interior);
+    Object& door = Object::Create("EntranceExitSpawn", &body);
+    door.SetLocalPosition({0, 0, depth / 2 + 2.5f});
+    door.SetLocalRotation(Yaw(0));
+    building.buildingEntranceExitSpawn = door;
 }
 
 class BlockPainter : public TownPainter {
@@ -406,15 +442,15 @@ Town BuildTown(Object& root)
             x += lot.width + 2;
             const Vec3 local(lotX, 0, 16 - WalkwayWidth - lot.depth / 2 - 1);
             const Vec3 world = centre + Yaw(yaw) * local;
+            // The building itself is a mesh of its own, so that it alone can turn see-through.
+            BlockPainter shell;
+            shell.Shop(lot.width, lot.depth, lot.height, lot.walls, lot.accent, [&] { lot.emblem(shell); });
+            if (lot.kind == CityPlaceKind::Bank) {
+                for (float column = -lot.width / 2 + 1; column <= lot.width / 2 - 1; column += 1.6f)
+                    shell.Drum(White, {column, 0, lot.depth / 2 + 1.6f}, 0.3f, 3.6f, 10);
+                shell.Slab(White, {0, 3.8f, lot.depth / 2 + 1.2f}, {lot.width, 0.4f, 2.4f});
+            }
             paint.OnLot(local, 0, [&] {
-                if (lot.kind == CityPlaceKind::Bank) {
-                    paint.Shop(lot.width, lot.depth, lot.height, lot.walls, lot.accent, [&] { lot.emblem(paint); });
-                    for (float column = -lot.width / 2 + 1; column <= lot.width / 2 - 1; column += 1.6f)
-                        paint.Drum(White, {column, 0, lot.depth / 2 + 1.6f}, 0.3f, 3.6f, 10);
-                    paint.Slab(White, {0, 3.8f, lot.depth / 2 + 1.2f}, {lot.width, 0.4f, 2.4f});
-                } else {
-                    paint.Shop(lot.width, lot.depth, lot.height, lot.walls, lot.accent, [&] { lot.emblem(paint); });
-                }
                 // Props on the walkway by which the trade is known.
                 const float front = lot.depth / 2 + 2.4f;
                 switch (lot.kind) {
@@ -471,9 +507,11 @@ Town BuildTown(Object& root)
                 default: break;
                 }
             });
-            Object& body =
-                Body(block, fmt::format("{}", lot.title), world, {lot.width, lot.height, lot.depth}, yaw, lot.kind);
+            Object& body = Body(block, fmt::format("{} Building", lot.title), world, {lot.width, lot.height, lot.depth},
+                                yaw, lot.kind);
+            body.Add<engine::MeshRenderer>(shell.Finish());
             MapPointer(body, lot.title, lot.height);
+            OfferForBusiness(body, lot.kind, lot.depth);
         }
         // The walkway's lamps and benches before the shops.
         for (float at = -16; at <= 16; at += 8)
@@ -523,19 +561,21 @@ Town BuildTown(Object& root)
             const int own = number++;
             const uint32_t walls = HouseWalls[own % std::size(HouseWalls)];
             const uint32_t roof = RoofColours[own % std::size(RoofColours)];
-            paint.OnLot(places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), yaws[house],
-                        [&] { paint.House(6, 6, walls, roof, own); });
+            BlockPainter shell;
+            shell.House(6, 6, walls, roof, own);
             Object& body = Body(block, fmt::format("House_{}", own),
                                 centre + places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), {6, 4.5f, 6},
                                 yaws[house], K::House, {own});
+            body.Add<engine::MeshRenderer>(shell.Finish());
             MapPointer(body, fmt::format("House {}", own), 5.6f);
         }
         const std::vector<int> flats = {number, number + 1};
         number += 2;
-        paint.OnLot({0, 0, -9.5f}, 180,
-                    [&] { paint.Flats(7, 7, 9.6f, HouseWalls[(number + 3) % std::size(HouseWalls)]); });
-        Object& body = Body(block, fmt::format("Flats_{}_{}", flats[0], flats[1]), centre + Vec3(0, 0, -9.5f),
+        BlockPainter shell;
+        shell.Flats(7, 7, 9.6f, HouseWalls[(number + 3) % std::size(HouseWalls)]);
+        Object& body = Body(block, fmt::format("Flats_{}_{} Building", flats[0], flats[1]), centre + Vec3(0, 0, -9.5f),
                             {7, 9.6f, 7}, 180, K::Flats, flats);
+        body.Add<engine::MeshRenderer>(shell.Finish());
         MapPointer(body, fmt::format("Flats {}-{}", flats[0], flats[1]), 9.6f);
         Object& mesh = Renderer(block, blockName + "Mesh", paint);
         mesh.SetLocalPosition(centre);

@@ -1,23 +1,29 @@
 #include "engine/core/clock.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/records/building_office_data.h"
+#include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/occupation/records/current_occupation_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -159,14 +165,14 @@ TEST_F(CityShell, EachKindOfBuildingAnswersATap)
     Enter();
     DismissHint();
     const std::pair<const char*, const char*> cases[] = {
-        {"Clothes Shop", "Do you want to go shopping for clothes?"},
-        {"Car Store", "Do you want to go shopping for cars?"},
-        {"Doctor", "Do you want to visit a doctor?"},
-        {"Bank", "Do you want to visit the bank?"},
-        {"School", "This facility is closed for quarantine."},
+        {"Clothes Shop Building", "Do you want to go shopping for clothes?"},
+        {"Car Store Building", "Do you want to go shopping for cars?"},
+        {"Doctor Building", "Do you want to visit a doctor?"},
+        {"Bank Building", "Do you want to visit the bank?"},
+        {"School Building", "This facility is closed for quarantine."},
         {"House_3", "House: 3"},
-        {"Flats_6_7", "Flats: 6, 7,"},
-        {"Office", "This is a private property."},
+        {"Flats_6_7 Building", "Flats: 6, 7,"},
+        {"Office Building", "This is a private property."},
     };
     for (const auto& [building, text] : cases) {
         TapBuilding(building);
@@ -180,11 +186,88 @@ TEST_F(CityShell, EachKindOfBuildingAnswersATap)
     }
 }
 
+TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
+{
+    Enter();
+    DismissHint();
+    engine::Object& doctor = *World::FindByName("Doctor Building");
+    auto& renderer = *doctor.Get<engine::MeshRenderer>();
+    const engine::Material own = renderer.material;
+    PlayerCharacter& player = *World::Find<PlayerCharacter>();
+    const auto standAt = [&](engine::Vec3 place) {
+        SceneCharacter::SpawnCharacterAtPosition(place, player.GetPlayerObject());
+        test::StepSeconds(1.5f);
+    };
+    // Behind the doctor's, as the camera looks north over the town.
+    standAt(doctor.Position() + engine::Vec3(0, 0, 5.5f));
+    EXPECT_EQ(doctor.Layer(), SeeThroughLayer);
+    EXPECT_LT(renderer.material.tint.a, 1);
+    EXPECT_FALSE(renderer.material.castsShadows);
+
+    standAt(doctor.Position() + engine::Vec3(0, 0, 16));
+    EXPECT_EQ(doctor.Layer(), 0);
+    EXPECT_EQ(renderer.material, own);
+}
+
+TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
+{
+    for (const auto& [name, isBuilding] : std::vector<std::pair<std::string, bool>>{{"Buildings", false},
+                                                                                    {"ActiveBuildings", false},
+                                                                                    {"Doctor Building", true},
+                                                                                    {"House_3", true},
+                                                                                    {"Greenhouse", false},
+                                                                                    {"CityPark", true},
+                                                                                    {"Market Place", true},
+                                                                                    {"Fountain", false}})
+        EXPECT_EQ(BuildingHide::BuildingContainsName(name), isBuilding) << name;
+}
+
+TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersOffice)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    Enter();
+    DismissHint();
+    const auto& cache = player->CachedActiveBusinessCityBuildings();
+    const std::vector<CityBuilding*> buildings = World::Find<CityBuildingsManager>()->ActiveBusinessBuildings();
+    ASSERT_EQ(cache.size(), buildings.size());
+    for (const CityBuilding* building : buildings) {
+        const auto& record = building->cityBuildingOfficeData;
+        const int title = std::stoi(record->Title());
+        EXPECT_TRUE(title >= 0 && title < 200) << record->Title();
+        EXPECT_EQ(record->UID().size(), 36u);
+        EXPECT_FALSE(record->BusinessLogoDesign()->TitleText().empty());
+        EXPECT_EQ(cache.at(building->buildingNumber), record);
+    }
+    TapBuilding("Office Building");
+    EXPECT_TRUE(test::Shows("This is a private property."));
+    test::TapText("OK");
+
+    // A company opens an office in the fast food's building: next visit, the building is the company's.
+    const auto owned = New<CharacterBusinessData>();
+    player->SetMainCharacterBusinessData(owned);
+    const auto company = New<BusinessData>();
+    company->SetCompanyName("Sunny Buns");
+    company->SetBusinessCategory(BusinessType::CoffeeShop);
+    const auto office = New<BuildingOfficeData>();
+    office->SetUID("office-3");
+    office->SetBuildingNumber(3);
+    company->AddToOffices(office);
+    owned->AddToCurrentBusinesses(company);
+    player->CharacterOccupationData()->SetIsBusinessActive(true);
+    const std::string before = cache.at(2)->UID();
+    World::Find<CityBuildingsManager>()->SetCityBuildingsData();
+    EXPECT_EQ(cache.at(3), office);
+    EXPECT_EQ(cache.at(2)->UID(), before);
+    TapBuilding("Fast Food Building");
+    EXPECT_TRUE(test::Shows("Sunny Buns (Coffee Shop)"));
+    EXPECT_TRUE(test::Shows("Do you want to enter your business?"));
+}
+
 TEST_F(CityShell, YesAtTheClothesShopOpensItsList)
 {
     Enter();
     DismissHint();
-    TapBuilding("Clothes Shop");
+    TapBuilding("Clothes Shop Building");
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(0.6f);
     EXPECT_TRUE(test::Shows("Hats"));

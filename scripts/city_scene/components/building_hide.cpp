@@ -1,0 +1,185 @@
+#include "scripts/city_scene/components/building_hide.h"
+
+#include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/town/city_place.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+constexpr int DefaultLayer = 0;
+
+// Inside the box of the building's solid collider, in the building's own space.
+bool IsInside(const Object& building, Vec3 point)
+{
+    const auto* collider = building.Get<engine::Collider>();
+    if (!collider || collider->IsTrigger() || collider->Shape().kind != engine::ColliderShape::Kind::Box)
+        return false;
+    const Vec3 local = building.ToLocal(point) - collider->Shape().centre;
+    const Vec3 half = collider->Shape().size / 2.f;
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
+}
+
+} // namespace
+
+bool BuildingHide::BuildingContainsName(std::string_view name)
+{
+    if (name == "ActiveBuildings" || name == "Buildings")
+        return false;
+    return engine::Contains(name, "Building") || engine::Contains(name, "City") || engine::Contains(name, "Place") ||
+           engine::Contains(name, "House");
+}
+
+void BuildingHide::FindParts()
+{
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _mainPlayerObj = player->GetPlayerObject();
+    if (!_scrollZoom)
+        _scrollZoom = engine::World::Find<ScrollZoom>();
+    if (!_cameraTransform)
+        _cameraTransform = engine::World::FindByTag("MainCamera");
+}
+
+// Two casts a frame: the nearest building before the player, and every one along the line.
+void BuildingHide::LateUpdate()
+{
+    if (!_mainPlayerObj || !_cameraTransform)
+        FindParts();
+    if (!_mainPlayerObj || !_cameraTransform)
+        return;
+    const Vec3 from = _cameraTransform->Position();
+    const Vec3 to = _mainPlayerObj->Position();
+    distCalculate = glm::length(to - from);
+    const Vec3 direction = distCalculate < 0.00001f ? Vec3(0) : (to - from) / distCalculate;
+    const std::optional<engine::RayHit> first = engine::Physics::Raycast(from, direction, distCalculate);
+    if (!first || !first->collider) {
+        ClearAllBuildings();
+        return;
+    }
+    Consider(first->collider->Owner());
+    CheckIfNeedToHideAnyOtherBuildings(engine::Physics::RaycastAll(from, direction, 10000));
+}
+
+void BuildingHide::Consider(Object& struck)
+{
+    const bool isListed = std::ranges::any_of(_buildings, [&](const auto& listed) { return listed.Get() == &struck; });
+    if (BuildingContainsName(struck.Name())) {
+        if (!isListed)
+            _buildings.emplace_back(&struck);
+        EnableBuilding(false, struck, false);
+    } else if (isListed) {
+        EnableBuilding(true, struck, false);
+        std::erase_if(_buildings, [&](const auto& listed) { return listed.Get() == &struck; });
+    }
+}
+
+void BuildingHide::CheckIfNeedToHideAnyOtherBuildings(const std::vector<engine::RayHit>& hits)
+{
+    for (const engine::RayHit& hit : hits)
+        if (hit.collider)
+            Consider(hit.collider->Owner());
+    RemoveBuildingsThatAreNoLongerBlockingPlayer(hits);
+}
+
+// Matched by name: of two buildings of one name, either on the line keeps both hidden.
+void BuildingHide::RemoveBuildingsThatAreNoLongerBlockingPlayer(const std::vector<engine::RayHit>& hits)
+{
+    if (hits.empty())
+        return ClearAllBuildings();
+    const std::vector<Handle<Object>> listed = _buildings;
+    for (const Handle<Object>& building : listed) {
+        if (!building) {
+            std::erase(_buildings, building);
+            continue;
+        }
+        const bool isStruck = std::ranges::any_of(hits, [&](const engine::RayHit& hit) {
+            return hit.collider && hit.collider->Owner().Name() == building->Name();
+        });
+        if (isStruck || IsCameraInsideCurrentBuilding(*building))
+            continue;
+        EnableBuilding(true, *building, true);
+        std::erase(_buildings, building);
+    }
+}
+
+void BuildingHide::ClearAllBuildings()
+{
+    const std::vector<Handle<Object>> listed = _buildings;
+    for (const Handle<Object>& building : listed)
+        if (building)
+            EnableBuilding(true, *building, true);
+    _buildings.clear();
+}
+
+bool BuildingHide::IsCameraInsideBuilding() const
+{
+    return std::ranges::any_of(_buildings, [this](const Handle<Object>& building) {
+        return building && IsCameraInsideCurrentBuilding(*building);
+    });
+}
+
+bool BuildingHide::IsCameraInsideCurrentBuilding(const Object& building) const
+{
+    return _cameraTransform && IsInside(building, _cameraTransform->Position());
+}
+
+void BuildingHide::EnableBuilding(bool show, Object& building, bool force)
+{
+    if (show && !force && IsCameraInsideBuilding())
+        return;
+    const auto treat = [&](engine::MeshRenderer* renderer) {
+        if (!renderer)
+            return;
+        AssignLastMaterials(*renderer, show);
+        SetNewCameraSettings(!show);
+    };
+    Object* parent = building.Parent();
+    if (parent && BuildingContainsName(parent->Name())) {
+        std::vector<Object*> group{parent};
+        for (size_t at = 0; at < group.size(); ++at)
+            for (Object* child : group[at]->Children())
+                group.push_back(child);
+        for (Object* part : group)
+            treat(part->Get<engine::MeshRenderer>() ? part->Get<engine::MeshRenderer>()
+                                                    : part->GetInChildren<engine::MeshRenderer>());
+        return;
+    }
+    treat(building.Get<engine::MeshRenderer>());
+    for (Object* child : building.Children())
+        treat(child->Get<engine::MeshRenderer>());
+}
+
+// A mesh of one look turns see-through; the engine gives each mesh one, so none is ever switched off instead.
+void BuildingHide::AssignLastMaterials(engine::MeshRenderer& renderer, bool show)
+{
+    Object& object = renderer.Owner();
+    auto saved = std::ranges::find_if(_lastAssignedMaterials,
+                                      [&](const SavedMaterial& entry) { return entry.transform == &object; });
+    if (saved != _lastAssignedMaterials.end())
+        renderer.material = show ? saved->material : transparentMaterial;
+    else if (!show) {
+        _lastAssignedMaterials.push_back({.material = renderer.material, .transform = object});
+        renderer.material = transparentMaterial;
+    }
+    object.SetLayer(show ? DefaultLayer : SeeThroughLayer);
+}
+
+void BuildingHide::SetNewCameraSettings(bool isHidden)
+{
+    if (!_scrollZoom)
+        return;
+    if (isHidden)
+        _scrollZoom->SetNewCameraSettings();
+    else
+        _scrollZoom->ResetCameraSettings();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
