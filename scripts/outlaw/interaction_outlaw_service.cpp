@@ -4,6 +4,7 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -62,7 +63,17 @@ void HackBankMachine(bool isSuccess, const HackingTarget& target)
         text = isSuccess ? "You have successfully hacked the bank's vault door and it is open now. Go quick!!!"
                          : "You have failed to hack this laptop to open a bank's vault door.";
     QueueOutlawPopup(PopupType::ItemInteractionHouse, HackingIcon, isSuccess ? "Success" : "Fail", std::move(text));
-    // TODO(city): on success, the ATM throws cash or the vault opens, and the staff run to it
+    BankRobberyLogic* bank = BankRobberyLogic::Instance();
+    if (isSuccess && bank && isAtm) {
+        if (CashAtmDispenser* atm = CashAtmDispenser::Instance())
+            atm->StartDispensingCashFromATM();
+        bank->SendCharactersToATM_Distracted();
+    } else if (isSuccess && bank) {
+        if (BankVaultEntrance* vault = BankVaultEntrance::Instance())
+            vault->OpenVaultDoor();
+        bank->SendCharactersToLaptop_Distracted();
+        bank->isVaultDoorOpened = true;
+    }
     Steps::ShowQueuedPopup();
     if (isSuccess)
         Steps::CheckAchievements();

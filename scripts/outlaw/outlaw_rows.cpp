@@ -1,4 +1,5 @@
 // The crimes and the prison's actions, as the dispatcher runs them. Only those that a menu lists can be tapped.
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -49,8 +50,8 @@ const InteractionRows outlaw(InteractionMenu::Outlaw,
                                  Opens<StealCarChooseTargetPopupController>(Outlaw_StealCar),
                                  Runs(Outlaw_GangHeists, UIViewService::InstantiatePopup_GangHeists),
                                  Opens<CrimePopupController<ShopliftPopupView>>(Outlaw_Shoplift),
-                                 // TODO(city): the bank and the house to break into are scenes of the city.
-                                 InTheCity(Outlaw_BankRobbery),
+                                 Opens<BankRobberyPopupController>(Outlaw_BankRobbery),
+                                 // TODO(city): the house to break into is a scene of the city.
                                  InTheCity(Outlaw_Burglary),
                              });
 

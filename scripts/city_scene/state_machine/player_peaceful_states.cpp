@@ -1,6 +1,8 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -84,11 +86,27 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::PickUpItem: return PickUp(object);
         case ObjectInteractionType::Dialogue: return Confront(*object);
         case ObjectInteractionType::None: return;
+        case ObjectInteractionType::ItemBankLaptop:
+        case ObjectInteractionType::ItemBankAtm:
+        case ObjectInteractionType::ItemBankCardScanner:
+        case ObjectInteractionType::ItemBankIDCard: return UseBankThing(*object, machine.Interacter->interactionType);
         default:
             // TODO(city): furniture goes to InteractionHouseService (toilet, desk and bath after BodyGesturing).
-            // TODO(city): the bank's laptop, cash machine, scanner and card go to BankRobberyLogic.
             // TODO(business): equipment switches to Idle and goes to BusinessEquipmentService::ProcessEquipmentData.
             ShowComingSoon();
+        }
+    }
+
+    static void UseBankThing(engine::Object& thing, ObjectInteractionType kind)
+    {
+        BankRobberyLogic* bank = BankRobberyLogic::Instance();
+        if (!bank)
+            return;
+        switch (kind) {
+        case ObjectInteractionType::ItemBankLaptop: return bank->InteractWith_Computer();
+        case ObjectInteractionType::ItemBankAtm: return bank->InteractWith_ATM();
+        case ObjectInteractionType::ItemBankCardScanner: return bank->InteractWith_VaultCardScanner();
+        default: return bank->TakeVaultAccessCard(thing);
         }
     }
 
@@ -99,7 +117,9 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
                 item->SetActive(false);
         });
         machine.SwitchTo(PickingUp);
-        // TODO(city): BankRobberyLogic::TakeMoney for an item whose name contains "MoneyBank".
+        if (BankRobberyLogic* bank = BankRobberyLogic::Instance();
+            bank && item && engine::Contains(item->Name(), "MoneyBank"))
+            bank->TakeMoney(*item);
     }
 
     void Confront(const engine::Object& other) const

@@ -113,7 +113,8 @@ struct InteractionsConstantDataOutlaw : Catalogue {
     static constexpr Entry InteractionHacking{
         "Hacking", InteractionType::Outlaw_Hacking, "Icons/OutlawIcons/iconOutlaw_Hacking", 18};
     static constexpr Entry InteractionHitman{"Hitman", InteractionType::Outlaw_Hitman, "", 18};
-    static constexpr Entry InteractionBankRobbery{"Bank Robbery", InteractionType::Outlaw_BankRobbery, "", 18};
+    static constexpr Entry InteractionBankRobbery{
+        "Bank Robbery", InteractionType::Outlaw_BankRobbery, "Icons/OutlawIcons/iconOutlaw_BankRobbery", 18};
     static constexpr Entry InteractionStealCar{"Steal Car", InteractionType::Outlaw_StealCar, "", 18};
     static constexpr Entry InteractionGangHeists{"Gang Heists", InteractionType::Outlaw_GangHeists, "", 18};
     static constexpr Entry InteractionVandalize{"Vandalize", InteractionType::Outlaw_Vandalize, "", 18};

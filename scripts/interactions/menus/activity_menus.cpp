@@ -142,7 +142,7 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu(
 {
     return {
         OutlawEntries::InteractionPickpocket, OutlawEntries::InteractionScam,     OutlawEntries::InteractionMurder,
-        OutlawEntries::InteractionHacking,    OutlawEntries::InteractionShoplift,
+        OutlawEntries::InteractionHacking,    OutlawEntries::InteractionShoplift, OutlawEntries::InteractionBankRobbery,
     };
 }
 

@@ -1,0 +1,805 @@
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/outlaw_targets.h"
+#include "scripts/outlaw/popups/hacking_popup.h"
+#include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/achievements_service.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* HeistIcon = "Icons/OutlawIcons/iconOutlaw_BankRobbery";
+constexpr const char* HackingIcon = "Icons/OutlawIcons/iconOutlaw_Hacking";
+constexpr const char* RobberyIcon = "Icons/OutlawIcons/iconOutlaw_Robbery";
+constexpr const char* BankName = "Credit Suessee";
+
+auto& Random()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+std::string Currency()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    return life ? life->Currency() : "$";
+}
+
+std::string Cash(int64_t amount)
+{
+    return engine::FormatMoney(Currency(), amount);
+}
+
+void LeaveForMainScreen()
+{
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ShowMainScene();
+}
+
+struct HeistState {
+    int64_t moneyStolen = 0;
+    std::optional<BankHeist> currentBankHeist;
+};
+
+// A tap on a stack of notes takes it; a tap on the van asks whether to leave.
+const ItemInteraction::Branch Stacks({.order = ItemInteraction::Order::MoneyStack,
+                                      .tag = "Item",
+                                      .nameHas = {"MoneyStack"},
+                                      .run = [](ItemInteraction&, Object& stack) {
+                                          if (SceneHelperService::IfScene_BankHeist())
+                                              if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+                                                  bank->TakeMoney(stack);
+                                      }});
+const ItemInteraction::Branch Van({.order = ItemInteraction::Order::EscapeVanCar,
+                                   .nameHas = {"EscapeVanCar"},
+                                   .run = [](ItemInteraction&, Object&) {
+                                       if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+                                           bank->UseEscapeVan();
+                                   }});
+
+bool IsPlayer(const engine::Collider& collider)
+{
+    for (const Object* part = &collider.Owner(); part; part = part->Parent())
+        if (part->Get<PlayerCharacter>())
+            return true;
+    return false;
+}
+
+float AngleBetween(Vec3 a, Vec3 b)
+{
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-12f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
+}
+
+} // namespace
+
+// The plan popup -------------------------------------------------------------------------------------------------
+
+const std::vector<std::string>& BankRobberyPopupView::HeistPlans()
+{
+    static const std::vector<std::string> plans = [] {
+        std::vector<std::string> labels;
+        for (const BankHeistPlanType plan : {BankHeistPlanType::HackTerminalToGetAccess, BankHeistPlanType::ShootOut,
+                                             BankHeistPlanType::StealAccessCard, BankHeistPlanType::HideInsideBank,
+                                             BankHeistPlanType::HackCashMachineToDistractSecurity})
+            labels.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(plan)));
+        return labels;
+    }();
+    return plans;
+}
+
+void BankRobberyPopupView::Start()
+{
+    std::vector<Cell> cells;
+    for (const std::string& plan : HeistPlans())
+        cells.push_back({plan, "", nullptr});
+    Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery"}, std::move(cells));
+    const int money = Random().Next(100000, 10000001);
+    const EmployeeMoraleType morale = BankRobberyLogic::GenerateEmployeeMoraleType();
+    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(false);
+    _bankHeist.emplace(BankName, engine::Decimal(money), morale, security, BankHeistPlanType::None);
+    SetDetailLine(1, engine::NameOf(security));
+    SetDetailLine(2, Cash(money));
+    SetDetailLine(3, engine::NameOf(morale));
+    SetDetailLine(4, "30-50 XP");
+}
+
+void BankRobberyPopupView::MainBtnClicked()
+{
+    if (const auto ticked = Ticked())
+        for (const BankHeistPlanType plan : engine::EnumValues<BankHeistPlanType>())
+            if (TovrennaUtilities::SplitCamelCase(engine::NameOf(plan)) == HeistPlans().at(*ticked)) {
+                _bankHeist->SetBankHeistPlan(plan);
+                break;
+            }
+    BankRobberyManager::currentBankHeist() = *_bankHeist;
+    // A heist starts with nothing carried out, whatever an earlier one left behind.
+    BankRobberyManager::ResetMoneyStolen();
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
+    ActiveSceneMode() = SceneMode::BankHeist;
+    MainSceneTransitionManager::LoadCity();
+    Owner().Destroy();
+}
+
+// The robbery manager ----------------------------------------------------------------------------------------------
+
+BankRobberyManager* BankRobberyManager::Instance()
+{
+    return engine::World::Find<BankRobberyManager>();
+}
+
+int64_t& BankRobberyManager::moneyStolen()
+{
+    return engine::RunWide<HeistState>().moneyStolen;
+}
+
+std::optional<BankHeist>& BankRobberyManager::currentBankHeist()
+{
+    return engine::RunWide<HeistState>().currentBankHeist;
+}
+
+void BankRobberyManager::Start()
+{
+    isTimerRunning = false;
+    currentBankHeistInUse.emplace(BankName, engine::Decimal(10000000), EmployeeMoraleType::Fanatic,
+                                  SecurityLevelType::High, BankHeistPlanType::None);
+    engine::Log(currentBankHeistInUse->BankHeistPlan == BankHeistPlanType::ShootOut
+                    ? "This bank's heist plan is: SHOOT OUT!"
+                    : "This bank's heist plan is: something else!");
+    engine::Canvas& panel = engine::Canvas::Spawn(PanelPath, &Owner());
+    panel.SetSortOrder(0);
+    moneyStolenTxt = panel.Find("MoneyStolenText");
+    policeArriveInTimeTxt = panel.Find("PoliceTimeText");
+    hideTimerHolder = panel.Find("HideTimer");
+    hideTimerCountdownText = panel.Find("HideCountdownText");
+    hideTimerDisplayText = panel.Find("HideDisplayText");
+    hideTimerBar = panel.Find("HideTimerBar");
+    hideTimerHolder.SetVisible(false);
+}
+
+void BankRobberyManager::AddMoneyToMoneyStolen(int64_t addMoney)
+{
+    moneyStolen() += addMoney;
+    DisplayMoneyStolen();
+}
+
+void BankRobberyManager::DisplayMoneyStolen() const
+{
+    if (moneyStolenTxt)
+        moneyStolenTxt.SetText(Cash(moneyStolen()));
+}
+
+void BankRobberyManager::ActivatePoliceTimer()
+{
+    timeRemaining = static_cast<float>(Random().Next(10, 31));
+    isTimerRunning = true;
+    DisplayTime(timeRemaining);
+}
+
+std::string BankRobberyManager::PoliceClock(float timeToDisplay)
+{
+    const float t = timeToDisplay + 1;
+    const int minutes = static_cast<int>(std::floor(t / 60));
+    const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.f)));
+    return fmt::format("{:02}:{:02}", minutes, seconds);
+}
+
+void BankRobberyManager::DisplayTime(float timeToDisplay) const
+{
+    if (policeArriveInTimeTxt)
+        policeArriveInTimeTxt.SetText(PoliceClock(timeToDisplay));
+}
+
+void BankRobberyManager::LateUpdate()
+{
+    if (!isTimerRunning)
+        return;
+    if (timeRemaining > 0) {
+        timeRemaining -= engine::Clock::DeltaTime();
+        DisplayTime(std::max(timeRemaining, 0.f));
+        return;
+    }
+    engine::Log("Time has run out!");
+    isTimerRunning = false;
+    timeRemaining = 0;
+    if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+        bank->ActivatePolice();
+}
+
+void BankRobberyManager::DisplayTimerToHide()
+{
+    hideTimerHolder.SetVisible(true);
+    StartRoutine(StartCountDown());
+}
+
+void BankRobberyManager::HideTimerToHideAndStopMission()
+{
+    countDownTime = maxTime = 0;
+    startCountDown = false;
+    hideTimerHolder.SetVisible(false);
+}
+
+Routine BankRobberyManager::StartCountDown()
+{
+    startCountDown = true;
+    countDownTime = maxTime = static_cast<float>(Random().Next(15, 26));
+    while (countDownTime > 0) {
+        if (!startCountDown) {
+            countDownTime = 0;
+            break;
+        }
+        hideTimerCountdownText.SetText(std::to_string(static_cast<int>(countDownTime)));
+        co_await engine::Seconds(1);
+        countDownTime -= 1;
+        hideTimerBar.SetValue(maxTime > 0 ? std::clamp(countDownTime / maxTime, 0.f, 1.f) : 0.f);
+        if (countDownTime >= 4 && countDownTime <= 5) {
+            if (auto* toilet = engine::World::Find<BankHideInside>())
+                toilet->TurnOffLights();
+            if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+                bank->SendCharactersHome();
+        }
+    }
+    hideTimerCountdownText.SetText("0");
+    hideTimerDisplayText.SetText("GO!!!");
+    if (auto* toilet = engine::World::Find<BankHideInside>())
+        toilet->hasStartedHideMission = true;
+    After(2, [this] { hideTimerHolder.SetVisible(false); });
+}
+
+// The vault door and the cash machine ------------------------------------------------------------------------------
+
+BankVaultEntrance* BankVaultEntrance::Instance()
+{
+    return engine::World::Find<BankVaultEntrance>();
+}
+
+void BankVaultEntrance::OpenVaultDoor()
+{
+    if (bankVaultEntranceObj && !isOpen) {
+        // The door turns on its hinge over a second and a half.
+        Handle<Object> door = bankVaultEntranceObj;
+        const engine::Quat shut = door->LocalRotation();
+        StartRoutine([](Handle<Object> door, engine::Quat shut, Handle<engine::NavSurface> floor) -> Routine {
+            for (float t = 0; t < 1.5f && door; t += engine::Clock::DeltaTime()) {
+                door->SetLocalRotation(shut * engine::Euler(0, -110 * std::min(t / 1.5f, 1.f), 0));
+                co_await engine::NextFrame();
+            }
+            if (door)
+                door->SetLocalRotation(shut * engine::Euler(0, -110, 0));
+            // The way into the strong room is open now.
+            if (floor)
+                floor->Invalidate();
+        }(door, shut, Owner().GetInParents<engine::NavSurface>()));
+    }
+    isOpen = true;
+    StartRoutine(Alarm());
+    if (sirenLights)
+        sirenLights->SetActive(true);
+    if (BankRobberyManager* manager = BankRobberyManager::Instance())
+        manager->ActivatePoliceTimer();
+}
+
+Routine BankVaultEntrance::Alarm()
+{
+    co_await engine::Seconds(0.3f);
+    if (!alarmSound)
+        co_return;
+    if (auto* source = alarmSound->Get<engine::AudioSource>(); source && !source->IsPlaying())
+        source->Play();
+}
+
+CashAtmDispenser* CashAtmDispenser::Instance()
+{
+    return engine::World::Find<CashAtmDispenser>();
+}
+
+Routine CashAtmDispenser::Dispense()
+{
+    while (totalCount < MostBundles) {
+        const float wait = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.3f, 1);
+        const float x = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
+        const float y = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
+        co_await engine::Seconds(wait);
+        if (Object* bundle = engine::Prefab::Spawn("Prefabs/Bank/CashBundle", Owner().Parent())) {
+            bundle->SetPosition(Owner().Position());
+            bundle->SetRotation(Owner().Rotation());
+            if (auto* body = bundle->Get<engine::RigidBody>())
+                body->AddImpulse(Owner().Rotation() * Vec3(x, y, 0) * 0.02f);
+        }
+        ++totalCount;
+    }
+}
+
+// The bank's logic -------------------------------------------------------------------------------------------------
+
+BankRobberyLogic* BankRobberyLogic::Instance()
+{
+    return engine::World::Find<BankRobberyLogic>();
+}
+
+EmployeeMoraleType BankRobberyLogic::GenerateEmployeeMoraleType()
+{
+    return static_cast<EmployeeMoraleType>(4 - Random().Next(0, 5));
+}
+
+Object* BankRobberyLogic::PlayerObject() const
+{
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    return player ? &player->GetPlayerObject() : nullptr;
+}
+
+void BankRobberyLogic::Start()
+{
+    bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
+    StartRoutine(PlaceAndArmGuard());
+    for (const Handle<Object>& person :
+         {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter})
+        if (person) {
+            person->SetActive(true);
+            if (auto* agent = person->Get<CombatAgent>()) {
+                agent->SetPassive();
+                agent->ClearTarget();
+            }
+        }
+}
+
+Routine BankRobberyLogic::PlaceAndArmGuard()
+{
+    co_await engine::Seconds(2);
+    if (Object* player = PlayerObject(); player && playerPosObj) {
+        auto* agent = player->Get<engine::NavAgent>();
+        if (agent)
+            agent->SetEnabled(false);
+        player->SetPosition(playerPosObj->Position());
+        player->SetRotation(playerPosObj->Rotation());
+        if (agent)
+            agent->SetEnabled(true);
+    }
+    if (!guardByVault)
+        co_return;
+    guardByVault->SetActive(true);
+    if (auto* shooter = guardByVault->Get<ShootingAIScript>())
+        shooter->SwitchToPistolGun();
+    if (auto* agent = guardByVault->Get<CombatAgent>()) {
+        agent->SetPassive();
+        agent->ClearTarget();
+    }
+}
+
+void BankRobberyLogic::TakeMoney(Object& obj)
+{
+    const Object* player = PlayerObject();
+    // A stack already taken is on its way out and counts no more.
+    if (ended || !player || obj.Tag() != "Item" || glm::distance(obj.Position(), player->Position()) >= 2)
+        return;
+    BankRobberyManager* manager = BankRobberyManager::Instance();
+    if (!manager || !manager->currentBankHeistInUse)
+        return;
+    obj.SetTag("Untagged");
+    const engine::Decimal share = manager->currentBankHeistInUse->MoneyInTheVault / engine::Decimal(51);
+    engine::Window::ShowToast("+" + Cash(share.Round().ToInt64()));
+    obj.DestroyAfter(0.3f);
+    manager->AddMoneyToMoneyStolen(share.ToInt64());
+}
+
+void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
+{
+    const Object* player = PlayerObject();
+    if (ended || !player || glm::distance(obj.Position(), player->Position()) >= 2)
+        return;
+    engine::Window::ShowToast("+1 Access Card");
+    if (bankManagerCharacterAI && bankManagerCharacterAI->doesSeePlayerStealingNow)
+        return ShowKickOutBankPopup();
+    if (BankRobberyManager* manager = BankRobberyManager::Instance(); manager && manager->currentBankHeistInUse) {
+        manager->currentBankHeistInUse->SetHasVaultAccessCard(true);
+        obj.SetActive(false);
+    }
+}
+
+void BankRobberyLogic::Hack(std::string name) const
+{
+    VibrationService::VibrateHaptic();
+    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(true);
+    HackingTarget target{.IsPerson = false,
+                         .Name = std::move(name),
+                         .TargetID = "-",
+                         .DeviceType = HackingDataService::GenerateHackingDeviceType(true),
+                         .GainsType = HackingDataService::GenerateHackingGainsType(true),
+                         .SecurityLevelType = security,
+                         .SkillTypeRequired = SkillType::Programming,
+                         .SkillValueRequired = HackingDataService::GenerateHackingSkillValueRequired(true, security)};
+    HackingPopupController(std::move(target)).SetupControllerAndSpawnView();
+}
+
+void BankRobberyLogic::InteractWith_ATM()
+{
+    ConfirmDialogUI::Ask({.title = "ATM",
+                          .message = "Do you want to hack this ATM?",
+                          .icon = HackingIcon,
+                          .onPositive = [this] { Hack("Bank ATM"); },
+                          .onNegative = VibrationService::VibrateHaptic});
+}
+
+void BankRobberyLogic::InteractWith_Computer()
+{
+    ConfirmDialogUI::Ask({.title = "Laptop",
+                          .message = "Do you want to hack bank's vault through this computer?",
+                          .icon = HackingIcon,
+                          .onPositive = [this] { Hack("Bank Laptop"); },
+                          .onNegative = VibrationService::VibrateHaptic});
+}
+
+void BankRobberyLogic::InteractWith_VaultCardScanner()
+{
+    if (isVaultDoorOpened)
+        return;
+    const BankRobberyManager* manager = BankRobberyManager::Instance();
+    if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
+    ConfirmDialogUI::Ask(
+        {.title = "Vault Access",
+         .message = "Do you want to open this vault? \nThis will trigger the alarm and police will arrive very soon.",
+         .icon = HackingIcon,
+         .onPositive =
+             [self = Handle<BankRobberyLogic>(this)] {
+                 VibrationService::VibrateHaptic();
+                 if (!self || self->isVaultDoorOpened)
+                     return;
+                 if (BankVaultEntrance* vault = BankVaultEntrance::Instance())
+                     vault->OpenVaultDoor();
+                 self->isVaultDoorOpened = true;
+                 if (auto* player = engine::World::Find<PlayerCharacter>())
+                     if (auto* bar = player->Owner().GetInChildren<InteractionProgressBar>())
+                         bar->ActivateProgressBar(1);
+             },
+         .onNegative = VibrationService::VibrateHaptic});
+}
+
+// The van goes nowhere: the heist ends at the door, as the way out pays.
+void BankRobberyLogic::UseEscapeVan()
+{
+    ConfirmDialogUI::Ask({.title = "Escape Van",
+                          .message = "Do you want to escape now?",
+                          .icon = RobberyIcon,
+                          .onPositive = VibrationService::VibrateHaptic,
+                          .onNegative = VibrationService::VibrateHaptic});
+}
+
+void BankRobberyLogic::ActivatePolice()
+{
+    for (const Handle<Object>& car : {policeCar_1, policeCar_2, policeCarArmored_1})
+        if (car)
+            car->SetActive(true);
+    isSendPoliceCarsActiveCar1 = isSendPoliceCarsActiveCar2 = true;
+}
+
+void BankRobberyLogic::LateUpdate()
+{
+    if (isSendPoliceCarsActiveCar1 && policeCar_1)
+        DrivePoliceCar(*policeCar_1, Owner().ToWorld(policeCarStop_1), isSendPoliceCarsActiveCar1, 0);
+    if (isSendPoliceCarsActiveCar2 && policeCar_2)
+        DrivePoliceCar(*policeCar_2, Owner().ToWorld(policeCarStop_2), isSendPoliceCarsActiveCar2, 2);
+    CheckOfficersReachPlayer();
+}
+
+void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, int firstOfficer)
+{
+    Vec3 way = stop - car.Position();
+    way.y = 0;
+    if (glm::length(way) > 0.01f)
+        car.LookAt(car.Position() + way);
+    if (glm::length(way) < 1) {
+        isDriving = false;
+        After(1, [this, firstOfficer] {
+            for (int officer = firstOfficer; officer < firstOfficer + 2; ++officer)
+                if (const Handle<Object>& man = policeOfficers[officer]) {
+                    man->SetActive(true);
+                    if (auto* agent = man->Get<CombatAgent>())
+                        agent->SetAggressive(PlayerObject());
+                }
+        });
+        return;
+    }
+    car.SetPosition(car.Position() + glm::normalize(way) * policeCarApproachSpeed * engine::Clock::DeltaTime());
+}
+
+// An officer brought by the alarm who reaches the player ends the heist in an arrest.
+void BankRobberyLogic::CheckOfficersReachPlayer()
+{
+    const Object* player = PlayerObject();
+    if (ended || !player)
+        return;
+    for (const Handle<Object>& officer : policeOfficers)
+        if (officer && officer->IsActiveInScene() && glm::distance(officer->Position(), player->Position()) < 1.6f)
+            return ShowFailPopup();
+}
+
+void BankRobberyLogic::SendCharacterToPosition(Handle<Object> characterObj, Vec3 destination, float waitTime)
+{
+    if (!characterObj)
+        return;
+    After(waitTime, [characterObj, destination] {
+        if (!characterObj)
+            return;
+        auto* agent = characterObj->Get<CombatAgent>();
+        if (agent && characterObj->Get<engine::NavAgent>())
+            agent->GoTo(destination);
+    });
+}
+
+void BankRobberyLogic::SendCharactersToATM_Distracted()
+{
+    SendCharacterToPosition(guardByVault, Owner().ToWorld(spots.guardAtAtm), 2);
+    SendCharacterToPosition(bankManagerCharacter, Owner().ToWorld(spots.managerAtAtm), 2);
+}
+
+void BankRobberyLogic::SendCharactersToLaptop_Distracted()
+{
+    SendCharacterToPosition(guardByVault, Owner().ToWorld(spots.guardAtLaptop), 2);
+    SendCharacterToPosition(bankManagerCharacter, Owner().ToWorld(spots.managerAtLaptop), 2);
+}
+
+void BankRobberyLogic::SendCharactersHome()
+{
+    const std::array<Handle<Object>, 5> everyone = {guardByVault, bankManagerCharacter, bankEmployeeCharacter,
+                                                    bankReceptionCharacter, bankVisitorCharacter};
+    for (const Handle<Object>& person : everyone)
+        SendCharacterToPosition(person, Owner().ToWorld(spots.home), 2);
+    for (const Handle<Object>& person : everyone)
+        After(6, [person] {
+            if (person)
+                person->Destroy();
+        });
+}
+
+bool BankRobberyLogic::Begin()
+{
+    return !std::exchange(ended, true);
+}
+
+void BankRobberyLogic::ShowKickOutBankPopup()
+{
+    if (!Begin())
+        return;
+    ConfirmDialogUI::Ask({.title = "What Are You Doing?",
+                          .message = "You have been kicked out of the bank because you have tried to steal the "
+                                     "bank's money vault access card.",
+                          .positive = "Ok",
+                          .negative = "",
+                          .onPositive = [] {
+                              VibrationService::VibrateHaptic();
+                              LeaveForMainScreen();
+                          }});
+}
+
+// Asking ends nothing: the player may turn back inside.
+void BankRobberyLogic::ShowQuitPopup()
+{
+    if (ended)
+        return;
+    ConfirmDialogUI::Ask({.title = "Nothing Stolen",
+                          .message = "Do you want to leave?",
+                          .positive = "Ok",
+                          .onPositive = [self = Handle<BankRobberyLogic>(this)] {
+                              if (self && self->Begin())
+                                  LeaveForMainScreen();
+                          }});
+}
+
+void BankRobberyLogic::ShowSuccessPopup()
+{
+    if (Begin())
+        StartRoutine(Succeed());
+}
+
+void BankRobberyLogic::ShowFailPopup()
+{
+    if (Begin())
+        StartRoutine(Fail());
+}
+
+Routine BankRobberyLogic::Succeed()
+{
+    const int64_t stolen = BankRobberyManager::GetStolenMoneyValue();
+    const int64_t cash = BankRobberyManager::Instance() && stolen != 0 ? stolen : 1000;
+    // The loot is paid here and nowhere else, so that walking out again pays nothing more.
+    BankRobberyManager::ResetMoneyStolen();
+    const int points = Random().Next(30, 51);
+    const auto life = CharacterService::GET_MainCharacterData();
+    FinancesDataService::AddMoneyToCharacter(life, cash, true);
+    TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
+    co_await engine::Seconds(1);
+    CrimeService::AddExpToCharacterNotoriety(life, points, false);
+    MainStoryDataService::AddTextToStoryline(
+        fmt::format("I have successfully robbed a bank for a cash value of {}!", Cash(cash)), HeistIcon, true);
+    ConfirmDialogUI::Ask(
+        {.title = "Heist Complete!",
+         .message = fmt::format(
+             "Congratulations! You have successfully robbed a bank for a cash value of {}! \n +{} Notoriety XP",
+             Cash(cash), points),
+         .icon = HeistIcon,
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = [] {
+             LeaveForMainScreen();
+             AchievementsService::CheckIfCompletedAnyAchievements();
+         }});
+}
+
+Routine BankRobberyLogic::Fail()
+{
+    co_await engine::Seconds(1);
+    PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
+                                                                       {CrimeType::Theft, CrimeType::Robbery});
+    MainStoryDataService::AddTextToStoryline(
+        "The police caught me inside the bank I was robbing, before I could get away with the money.", HeistIcon, true);
+    ConfirmDialogUI::Ask({.title = "You Got Noticed!",
+                          .message = "The alarm brought the police, and an officer has caught you inside the bank.",
+                          .icon = HeistIcon,
+                          .positive = "Ok",
+                          .negative = "",
+                          .onPositive = LeaveForMainScreen});
+}
+
+// The watchers, the toilet and the door ----------------------------------------------------------------------------
+
+void BankManagerCharacterAI::LateUpdate()
+{
+    if (!doesNeedToStartSearching) {
+        if (std::exchange(hasStoppedSearching, false)) {
+            if (exclamationAlert)
+                exclamationAlert->SetActive(false);
+            if (lineOfSightAngle)
+                lineOfSightAngle->SetActive(false);
+            doesSeePlayerStealingNow = false;
+        }
+        return;
+    }
+    if (lineOfSightAngle)
+        lineOfSightAngle->SetActive(true);
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return;
+    Object& self = Owner();
+    const Vec3 d = player->GetPlayerObject().Position() - self.Position();
+    if (glm::length(d) < visDist && AngleBetween(d, self.Forward()) < visAngle) {
+        if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)
+            self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation({d.x, 0, d.z}),
+                                        std::min(1.f, engine::Clock::DeltaTime() * rotationSpeed)));
+        if (glm::length(Vec3(d.x, 0, d.z)) > shootDist) {
+            state = "RUNNING";
+            doesSeePlayerStealingNow = true;
+        }
+    } else {
+        state = "IDLE";
+        doesSeePlayerStealingNow = false;
+    }
+    if (state == "RUNNING")
+        hasNoticedPlayer = hasShownAlert = true;
+    else if (!hasShownAlert)
+        return;
+    if (exclamationAlert)
+        exclamationAlert->SetActive(true);
+    hasShownAlert = false;
+    if (std::exchange(hasSentMessageToCallPopup, false)) {
+        engine::Log("Has noticed player!!!");
+        doesSeePlayerStealingNow = true;
+    }
+}
+
+void BankHideInside::TurnOffLights() const
+{
+    if (sunLight)
+        if (auto* light = sunLight->Get<engine::Light>())
+            light->SetEnabled(false);
+    for (const Handle<Object>& lamp : lights)
+        if (lamp)
+            lamp->SetActive(true);
+}
+
+void BankHideInside::ShowStartHidePopup() const
+{
+    ConfirmDialogUI::Ask({.title = "Hide Inside",
+                          .message = "Do you want to hide inside a toilet and wait until all employees are gone home?",
+                          .onPositive = [] {
+                              if (BankRobberyManager* manager = BankRobberyManager::Instance())
+                                  manager->DisplayTimerToHide();
+                          }});
+}
+
+void BankHideInside::OnEnable()
+{
+    engine::Collider* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (!other || !IsPlayer(*other) || hasStartedHideMission || hasEntered)
+            return;
+        hasEntered = true;
+        engine::Log("Player");
+        ShowStartHidePopup();
+    });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (!other || !IsPlayer(*other) || hasStartedHideMission)
+            return;
+        hasEntered = false;
+        if (BankRobberyManager* manager = BankRobberyManager::Instance())
+            manager->HideTimerToHideAndStopMission();
+    });
+}
+
+void ExitBankRobbery::OnEnable()
+{
+    engine::Collider* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        engine::Log("entered");
+        if (!other || !hasEnteredTrigger)
+            return;
+        if (IsPlayer(*other)) {
+            engine::Log("entered player");
+            if (BankRobberyLogic* bank = BankRobberyLogic::Instance()) {
+                if (BankRobberyManager::GetStolenMoneyValue() < 1)
+                    bank->ShowQuitPopup();
+                else
+                    bank->ShowSuccessPopup();
+            }
+        }
+        hasEnteredTrigger = false;
+        StartRoutine(Rearm());
+    });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (other && IsPlayer(*other))
+            hasEnteredTrigger = true;
+    });
+}
+
+Routine ExitBankRobbery::Rearm()
+{
+    co_await engine::Seconds(2);
+    hasEnteredTrigger = true;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

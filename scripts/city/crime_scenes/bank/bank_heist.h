@@ -1,0 +1,220 @@
+#pragma once
+
+#include "engine/core/decimal.h"
+#include "engine/ui/widget.h"
+#include "scripts/outlaw/crime_types.h"
+#include "scripts/outlaw/popups/crime_popup_view.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BankManagerCharacterAI;
+
+// How staff feel about their work, from devoted to working against it.
+NAMED_ENUM(EmployeeMoraleType, Fanatic, High, Medium, Low, Sabotaging);
+
+NAMED_ENUM(BankHeistPlanType, HackTerminalToGetAccess, ShootOut, SocialEngineering, StealAccessCard,
+           HackCashMachineToDistractSecurity, HideInsideBank, AllIn, None);
+
+// One bank to rob. Only the plan and the card can change once it is made.
+class BankHeist {
+public:
+    BankHeist(std::string bankName, engine::Decimal moneyInTheVault, EmployeeMoraleType employeeMorale,
+              SecurityLevelType securityLevel, BankHeistPlanType plan)
+        : BankName(std::move(bankName)), MoneyInTheVault(moneyInTheVault), EmployeeMorale(employeeMorale),
+          SecurityLevel(securityLevel), BankHeistPlan(plan)
+    {}
+
+    void SetBankHeistPlan(BankHeistPlanType plan) { BankHeistPlan = plan; }
+    void SetHasVaultAccessCard(bool value) { HasVaultAccessCard = value; }
+
+    std::string BankName;
+    engine::Decimal MoneyInTheVault;
+    EmployeeMoraleType EmployeeMorale;
+    SecurityLevelType SecurityLevel;
+    BankHeistPlanType BankHeistPlan;
+    bool HasVaultAccessCard = false;
+};
+
+// The plan of a heist: a bank made up on the spot, its four facts, five plans and the button that walks in.
+class BankRobberyPopupView : public CrimePopupView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/BankRobberyPopup";
+
+    static const std::vector<std::string>& HeistPlans();
+    const BankHeist& Heist() const { return *_bankHeist; }
+
+private:
+    void Start() override;
+    void MainBtnClicked() override;
+
+    std::optional<BankHeist> _bankHeist;
+};
+using BankRobberyPopupController = CrimePopupController<BankRobberyPopupView>;
+
+// The heist's numbers: the record in play, the stolen total on the HUD, the police countdown after the alarm and
+// the countdown of hiding in the toilet. The stolen total outlives the scene.
+class BankRobberyManager : public engine::Component {
+public:
+    static constexpr const char* PanelPath = "Prefabs/UI/Bank/BankRobberyPanel";
+    static constexpr int MoneyStacks = 51;
+
+    static BankRobberyManager* Instance();
+    static int64_t& moneyStolen();
+    static std::optional<BankHeist>& currentBankHeist();
+
+    std::optional<BankHeist> currentBankHeistInUse;
+    float timeRemaining = 30;
+    bool isTimerRunning = false;
+    float countDownTime = 0, maxTime = 0;
+    bool startCountDown = false;
+
+    void AddMoneyToMoneyStolen(int64_t addMoney);
+    void DisplayMoneyStolen() const;
+    static int64_t GetStolenMoneyValue() { return moneyStolen(); }
+    static void ResetMoneyStolen() { moneyStolen() = 0; }
+    void ActivatePoliceTimer();
+    void DisplayTime(float timeToDisplay) const;
+    static std::string PoliceClock(float timeToDisplay);
+    void DisplayTimerToHide();
+    void HideTimerToHideAndStopMission();
+
+    engine::Widget moneyStolenTxt, policeArriveInTimeTxt, hideTimerHolder, hideTimerCountdownText, hideTimerDisplayText,
+        hideTimerBar;
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    Routine StartCountDown();
+};
+
+// The vault's round door: it swings open, the alarm rings, the red lights turn and the police countdown starts.
+class BankVaultEntrance : public engine::Component {
+public:
+    static BankVaultEntrance* Instance();
+
+    Handle<engine::Object> bankVaultEntranceObj, alarmSound, sirenLights;
+
+    void OpenVaultDoor();
+    bool IsOpen() const { return isOpen; }
+
+private:
+    Routine Alarm();
+    bool isOpen = false;
+};
+
+// The hacked cash machine throws out bundles of notes, twenty at most in a scene.
+class CashAtmDispenser : public engine::Component {
+public:
+    static constexpr int MostBundles = 20;
+    static CashAtmDispenser* Instance();
+
+    void StartDispensingCashFromATM() { StartRoutine(Dispense()); }
+    int TotalCount() const { return totalCount; }
+
+private:
+    Routine Dispense();
+    int totalCount = 0;
+};
+
+// The bank of the heist: its staff and vault guard, the player's ways to the money, the police that the alarm
+// brings, and the heist's one ending, paid or arrested.
+class BankRobberyLogic : public engine::Component {
+public:
+    static BankRobberyLogic* Instance();
+
+    Handle<engine::Object> playerPosObj;
+    Handle<engine::Object> bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter;
+    Handle<engine::Object> guardByVault;
+    std::array<Handle<engine::Object>, 4> policeOfficers;
+    Handle<engine::Object> policeCar_1, policeCar_2, policeCarArmored_1;
+    engine::Vec3 policeCarStop_1{0}, policeCarStop_2{0};
+    float policeCarApproachSpeed = 10;
+    bool isSendPoliceCarsActiveCar1 = false, isSendPoliceCarsActiveCar2 = false;
+    bool isVaultDoorOpened = false;
+
+    // Where the staff go when distracted or sent home, in the bank's own space.
+    struct Spots {
+        engine::Vec3 guardAtAtm, managerAtAtm, guardAtLaptop, managerAtLaptop, home;
+    } spots{};
+
+    void TakeMoney(engine::Object& obj);
+    void TakeVaultAccessCard(engine::Object& obj);
+    void InteractWith_ATM();
+    void InteractWith_Computer();
+    void InteractWith_VaultCardScanner();
+    void UseEscapeVan();
+    void ActivatePolice();
+
+    void SendCharacterToPosition(Handle<engine::Object> characterObj, engine::Vec3 destination, float waitTime);
+    void SendCharactersToATM_Distracted();
+    void SendCharactersToLaptop_Distracted();
+    void SendCharactersHome();
+    static EmployeeMoraleType GenerateEmployeeMoraleType();
+
+    // Each heist has one ending: the first of these to start is the only one.
+    void ShowKickOutBankPopup();
+    void ShowQuitPopup();
+    void ShowSuccessPopup();
+    void ShowFailPopup();
+    bool HasEnded() const { return ended; }
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    void Hack(std::string name) const;
+    void DrivePoliceCar(engine::Object& car, engine::Vec3 stop, bool& isDriving, int firstOfficer);
+    void CheckOfficersReachPlayer();
+    engine::Object* PlayerObject() const;
+    bool Begin();
+    Routine PlaceAndArmGuard();
+    Routine Succeed();
+    Routine Fail();
+
+    Handle<BankManagerCharacterAI> bankManagerCharacterAI;
+    bool ended = false;
+};
+
+// The manager's eyes: while the watch is on, whether the manager sees the player stealing.
+class BankManagerCharacterAI : public engine::Component {
+public:
+    Handle<engine::Object> exclamationAlert, lineOfSightAngle;
+    float rotationSpeed = 2, visDist = 3, visAngle = 30, shootDist = 1;
+    std::string state = "IDLE";
+    bool hasNoticedPlayer = false, hasShownAlert = false;
+    bool doesNeedToStartSearching = false, hasStoppedSearching = false;
+    bool hasSentMessageToCallPopup = true;
+    bool doesSeePlayerStealingNow = false;
+
+private:
+    void LateUpdate() override;
+};
+
+// The toilet: the player may hide there until the staff have gone home.
+class BankHideInside : public engine::Component {
+public:
+    Handle<engine::Object> sunLight;
+    std::vector<Handle<engine::Object>> lights;
+    bool hasEntered = false, hasStartedHideMission = false;
+
+    void TurnOffLights() const;
+    void ShowStartHidePopup() const;
+
+private:
+    void OnEnable() override;
+};
+
+// The way out: paid with loot, asked with none.
+class ExitBankRobbery : public engine::Component {
+private:
+    void OnEnable() override;
+    Routine Rearm();
+
+    bool hasEnteredTrigger = true;
+};
+
+void BuildBank(engine::Object& spawnPoint);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,176 @@
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+struct Bank {
+    Ref<MainCharacter> life = GivenLife(25);
+    PlayerCharacter* player = nullptr;
+    BankRobberyLogic* logic = nullptr;
+    BankRobberyManager* manager = nullptr;
+
+    Bank()
+    {
+        BankRobberyManager::moneyStolen() = 0;
+        Object& spawn = Object::Create("Spawn");
+        BuildBank(spawn);
+        player = &PlayerCharacter::Spawn(nullptr);
+        test::StepSeconds(2.5f);
+        logic = BankRobberyLogic::Instance();
+        manager = BankRobberyManager::Instance();
+    }
+
+    void StandBy(const Object& thing, float distance) const
+    {
+        player->Owner().SetPosition(thing.Position() * Vec3(1, 0, 1) + Vec3(0, thing.Position().y, -distance));
+    }
+};
+
+TEST(BankHeist, AStackIsAFiftyFirstOfTheVaultTakenOnceAndOnlyWithinReach)
+{
+    Bank bank;
+    Object& first = *engine::World::FindByName("MoneyStack_1");
+    Object& second = *engine::World::FindByName("MoneyStack_2");
+    bank.StandBy(first, 2.0f);
+    bank.logic->TakeMoney(first);
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);
+    bank.StandBy(first, 1.9f);
+    bank.logic->TakeMoney(first);
+    bank.logic->TakeMoney(first);
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 196078);
+    EXPECT_EQ(bank.manager->moneyStolenTxt.Text(), "$196,078");
+    bank.StandBy(second, 1);
+    bank.logic->TakeMoney(second);
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 392156);
+
+    int stacks = 0;
+    for (int index = 1; engine::World::FindByName("MoneyStack_" + std::to_string(index)); ++index)
+        ++stacks;
+    EXPECT_EQ(stacks, BankRobberyManager::MoneyStacks);
+}
+
+TEST(BankHeist, WalkingOutWithLootPaysOnceAndClearsTheTotal)
+{
+    Bank bank;
+    BankRobberyManager::moneyStolen() = 196078;
+    const int64_t before = bank.life->CharacterFinancesData()->BankBalance();
+    bank.logic->ShowSuccessPopup();
+    bank.logic->ShowFailPopup();
+    bank.logic->ShowSuccessPopup();
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(bank.logic->HasEnded());
+    EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);
+    bank.logic->ShowSuccessPopup();
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
+}
+
+TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
+{
+    Bank bank;
+    EXPECT_EQ(BankRobberyManager::PoliceClock(9.5f), "00:10");
+    EXPECT_EQ(BankRobberyManager::PoliceClock(64), "01:05");
+
+    // Without the card the scanner only says so.
+    bank.logic->InteractWith_VaultCardScanner();
+    EXPECT_FALSE(ConfirmDialogUI::IsAsking());
+    test::StepSeconds(0.5f);
+
+    bank.manager->currentBankHeistInUse->SetHasVaultAccessCard(true);
+    bank.logic->InteractWith_VaultCardScanner();
+    ASSERT_TRUE(ConfirmDialogUI::IsAsking());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(0.1f);
+    EXPECT_TRUE(bank.logic->isVaultDoorOpened);
+    EXPECT_TRUE(BankVaultEntrance::Instance()->IsOpen());
+    EXPECT_TRUE(engine::World::FindByName("SirenLights"));
+    ASSERT_TRUE(bank.manager->isTimerRunning);
+    EXPECT_GE(bank.manager->timeRemaining, 9);
+    EXPECT_LE(bank.manager->timeRemaining, 30);
+    bank.logic->InteractWith_VaultCardScanner();
+    EXPECT_FALSE(ConfirmDialogUI::IsAsking());
+
+    bank.manager->timeRemaining = 0.1f;
+    test::StepSeconds(0.3f);
+    EXPECT_FALSE(bank.manager->isTimerRunning);
+    ASSERT_TRUE(bank.logic->policeCar_1->IsActive());
+    EXPECT_FALSE(bank.logic->policeOfficers[0]->IsActive());
+    test::StepSeconds(5);
+    EXPECT_FALSE(bank.logic->isSendPoliceCarsActiveCar1);
+    EXPECT_TRUE(bank.logic->policeOfficers[0]->IsActive());
+    EXPECT_EQ(bank.logic->policeOfficers[0]->Get<CombatAgent>()->behaviour, CombatBehaviour::Aggressive);
+}
+
+TEST(BankHeist, AnOfficerWhoReachesThePlayerEndsTheHeistInAnArrest)
+{
+    Bank bank;
+    BankRobberyManager::moneyStolen() = 392156;
+    bank.logic->ActivatePolice();
+    test::StepSeconds(25);
+    EXPECT_TRUE(bank.logic->HasEnded());
+    EXPECT_TRUE(ConfirmDialogUI::IsAsking());
+    EXPECT_TRUE(test::Shows("You Got Noticed!"));
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 392156) << "nothing carried out is paid";
+}
+
+TEST(BankHeist, TakingTheCardUnderTheManagersEyesIsAKickOut)
+{
+    Bank bank;
+    Object& card = *engine::World::FindByName("VaultAccessCard");
+    auto* watch = engine::World::Find<BankManagerCharacterAI>();
+    ASSERT_NE(watch, nullptr);
+    watch->doesNeedToStartSearching = false;
+    watch->doesSeePlayerStealingNow = true;
+    bank.StandBy(card, 1);
+    bank.logic->TakeVaultAccessCard(card);
+    EXPECT_FALSE(bank.manager->currentBankHeistInUse->HasVaultAccessCard);
+    EXPECT_TRUE(bank.logic->HasEnded());
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("What Are You Doing?"));
+}
+
+TEST(BankHeist, HidingSendsTheStaffHomeAsTheCountdownEnds)
+{
+    Bank bank;
+    auto* toilet = engine::World::Find<BankHideInside>();
+    ASSERT_NE(toilet, nullptr);
+    bank.manager->DisplayTimerToHide();
+    EXPECT_TRUE(bank.manager->hideTimerHolder.IsVisible());
+    test::StepSeconds(bank.manager->maxTime - 3.5f);
+    EXPECT_TRUE(engine::World::FindByName("NightLight"));
+    test::StepSeconds(10);
+    EXPECT_TRUE(toilet->hasStartedHideMission);
+    EXPECT_EQ(bank.manager->hideTimerDisplayText.Text(), "GO!!!");
+    EXPECT_FALSE(bank.logic->bankManagerCharacter);
+    EXPECT_FALSE(bank.logic->guardByVault);
+}
+
+TEST(BankHeist, StaffMoraleComesOutEvenly)
+{
+    std::map<EmployeeMoraleType, int> seen;
+    for (int draw = 0; draw < 5000; ++draw)
+        ++seen[BankRobberyLogic::GenerateEmployeeMoraleType()];
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [morale, count] : seen)
+        EXPECT_NEAR(count, 1000, 150) << engine::NameOf(morale);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
