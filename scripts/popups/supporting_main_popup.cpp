@@ -8,6 +8,7 @@
 #include "scripts/popups/panels/detail_lines_panel.h"
 #include "scripts/popups/panels/share_button.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
+#include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -62,7 +63,8 @@ void SupportingMainPopupView::CheckHowProperlyClose() const
 {
     const PopupType type = controller.Model.SupportPopupData->Type();
     if (type == PopupType::ContractOutcomePopup) {
-        // TODO(warlord): raise WarlordPassiveContractScenario::ContinueProgress with whether the title has "Success"
+        const bool success = controller.Model.SupportPopupData->MainTitle().find("Success") != std::string::npos;
+        WarlordPassiveContractScenario::ContinueProgress.Raise(success);
         return;
     }
     if (type == PopupType::ContractFailedTimerOutcomePopup) {

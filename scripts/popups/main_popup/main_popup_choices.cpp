@@ -11,6 +11,7 @@
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -54,7 +55,8 @@ engine::Widget MainPopupView::ChoicesPanel(int list) const
 void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
 {
     if (type == ScrollViewChoicesType::WarlordContract) {
-        // TODO(warlord): GetRequirementsForMission of the processor's contract gives the members and equipment offered.
+        if (const auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+            std::tie(choicesCharacters, choicesEquipments) = processor->GetRequirementsForMission();
         if (!choicesCharacters.empty()) {
             SetOneChoicesPanelObj("Assign Personnel:");
             ToggleOneChoicesPanelObj(true);
@@ -85,9 +87,9 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
 {
     SetOneChoicesPanelObj("Choose Target:");
     ToggleOneChoicesPanelObj(true);
-    // Only a warlord has anything to strike with.
+    // Only a company's bomb has targets.
     if (WarlordSystem::PlayersCompany())
-        choicesTexts[0] = WarlordSystem().GenerateNukeTargets();
+        choicesTexts[0] = WarlordSystem::NukeTargeting().GenerateNukeTargets();
     SetScrollViewOneChoicesTexts(choicesTexts[0]);
     ChooseFirstCellScrollViewOneByDefault();
 }

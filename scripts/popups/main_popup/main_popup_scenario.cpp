@@ -27,12 +27,17 @@
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/company/pmc_rival_company_system.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
+#include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "scripts/warlord/records/pmc_forces.h"
+#include "scripts/warlord/records/private_military_company.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -109,8 +114,8 @@ void MainPopupView::FollowTheScenario()
     ActiveMissionHelicopterEscape::MissionFinished.Subscribe(*this, showResult);
     HealthConditionEquipment::DamagedEquipmentUnit.Subscribe(*this, [this] { UpdateProgressBar(); });
     NpcBaseCharacterState::DamagedNPC.Subscribe(*this, [this] { UpdateProgressBar(); });
-    // TODO(warlord): WarlordPassiveContractScenario::ContinueProgress resumes a contract with
-    // ResumeProgressPassiveContract.
+    WarlordPassiveContractScenario::ContinueProgress.Subscribe(
+        *this, [this](bool isSuccess) { ResumeProgressPassiveContract(isSuccess); });
 }
 
 void MainPopupView::HostSportsMatch(Routine match)
@@ -126,7 +131,8 @@ void MainPopupView::CancelScenario(bool resetsContract)
     CloseWindow();
     engine::Log("Close scenario");
     if (resetsContract) {
-        // TODO(warlord): UniqueProfessionWarlordProcessorManager::ResetContractInUse disposes the scenario object.
+        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+            processor->ResetContractInUse();
         PopupInteractiveScenarioFlow::ContractInUse() = {};
     }
 }
@@ -138,8 +144,19 @@ bool MainPopupView::CheckDeployment()
                                                   "Please assign units to be deployed into mission.");
         return false;
     }
-    // TODO(warlord): CheckIfRequirementsMetTypesAndNumbersForMission, then the members' morale, may refuse the units.
-    return true;
+    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    if (!processor)
+        return true;
+    if (const auto [met, message] = processor->CheckIfRequirementsMetTypesAndNumbersForMission(units); !met) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units", message);
+        return false;
+    }
+    std::vector<Ref<PMCPersonnel>> members;
+    for (const auto& unit : units)
+        if (unit && unit->Personnel())
+            members.push_back(unit->Personnel());
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    return !company || !PMCPersonnelSystem(company).CheckIfAssignedPersonnelHasLowMoraleAndRejectsOrders(members);
 }
 
 void MainPopupView::StartScenarioLayout(bool keepsStage)
@@ -196,7 +213,8 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
             if (!CheckDeployment())
                 return true;
             if (contract && contract->ContractViewType() == PMCContractViewType::LeaseContract) {
-                // TODO(warlord): StartLeaseContract of the processor takes the units.
+                if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+                    processor->StartLeaseContract(units);
                 CloseWindow();
                 return true;
             }
@@ -295,7 +313,7 @@ bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
     const std::string target = IdentityOfChoice(scrollViewOneText);
     engine::Log("selected target: " + scrollViewOneText);
     engine::Log("selected target uid: " + target);
-    WarlordSystem().ProcessNukeTarget(target);
+    WarlordSystem::NukeTargeting().ProcessNukeTarget(target);
     return false;
 }
 
@@ -673,8 +691,16 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
             const auto& outcomes = isSuccess ? passive->FinalOutcomeSuccesses() : passive->FinalOutcomesFailures();
             if (!outcomes.empty())
                 text = outcomes[engine::EngineRandom().Next(engine::Count(outcomes))];
-            // TODO(warlord): ExecuteConsequencesOfTheMission or FailedMissionOutcomeConsequences give the units back,
-            // and a failure's consequences follow its text after an empty line.
+            if (const auto company = player->UniqueProfessionWarlordData()) {
+                const PMCMissionOrContractSystem jobs(company);
+                if (isSuccess)
+                    units = jobs.ExecuteConsequencesOfTheMission(units, contract->RiskLevel());
+                else {
+                    auto [report, hit] = jobs.FailedMissionOutcomeConsequences(units, contract->RiskLevel());
+                    units = std::move(hit);
+                    text += "\n\n" + report;
+                }
+            }
             if (!text.empty())
                 MainStoryDataService::AddTextToStoryline(text, contract->ImagePath(), true);
         } else if (contract->ContractViewType() == ActiveMission) {
@@ -686,7 +712,8 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
                 TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
                 text = isSuccess ? "You have won this battle!" : "You have lost this battle!";
             } else {
-                // TODO(warlord): GetTextOfWhatHappened tells how the mission went, and it goes into the story.
+                text = PMCMissionOrContractSystem::GetTextOfWhatHappened(contract, isSuccess);
+                MainStoryDataService::AddTextToStoryline(text, contract->ImagePath(), true);
             }
         }
     }
@@ -698,7 +725,20 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     popup.SetExecutableActionButton(0, [contract] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         PopupInteractiveScenarioFlow::ContractInUse() = {};
-        // TODO(warlord): the processor resets the contract; a rival shows its reaction to the assets or hostages taken.
+        auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+        if (!processor)
+            return;
+        const Units taken = processor->GetUnitsAcquired();
+        processor->SetUnitsAcquired({});
+        processor->ResetContractInUse();
+        const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+        if (!contract || !contract->Client() || !company)
+            return;
+        const PMCRivalCompanySystem rivals(company);
+        if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition)
+            rivals.ShowPopupRivalReactionToAcquiredAssets(contract->Client()->UID(), taken);
+        else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain)
+            rivals.ShowPopupRivalReactionToCapturedHostages(contract->Client()->UID(), taken);
     });
     if (!contract || contract->ReputationValue() == 0 || reward.find("None") != std::string::npos)
         popup.SetTextLines({});

@@ -8,6 +8,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -114,7 +115,10 @@ Routine PopupInteractiveScenarioFlow::DelayAction(Action action, float seconds)
 void PopupInteractiveScenarioFlow::ResetStepProgress()
 {
     stepProgress = 0;
-    // TODO(warlord): UniqueProfessionWarlordProcessorManager::ResetContractInUse disposes and forgets the scenario.
+    // The processor may hold the last reference to this flow.
+    const Ref<PopupInteractiveScenarioFlow> self(this);
+    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        processor->ResetContractInUse();
     ContractInUse() = {};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
@@ -325,8 +326,14 @@ bool WarlordSystem::CheckIfNeedToGrayOutFacilityMaintain(const std::string& uid)
 
 // ---- Nuclear strikes
 
+WarlordSystem& WarlordSystem::NukeTargeting()
+{
+    return engine::RunWide<WarlordSystem>();
+}
+
 std::vector<std::string> WarlordSystem::GenerateNukeTargets()
 {
+    pmc = PlayersCompany();
     const auto player = Player();
     auto countries = TextsDataFile::Data::GlobalCountries;
     std::erase(countries, player->CharacterCountryData()->Country());

@@ -16,6 +16,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "scripts/warlord/missions/warlord_personnel_animation.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -242,8 +243,9 @@ void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
 void WarlordInteractiveScenario::SettleContract(bool isSuccess)
 {
     UnsubscribeFromPopup();
-    // TODO(warlord): PMCMissionOrContractSystem::CompleteContract(contract, DeployedUnits, isSuccess) settles it.
-    (void)isSuccess;
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    if (company && missionOrContract)
+        PMCMissionOrContractSystem(company).CompleteContract(missionOrContract, DeployedUnits, isSuccess);
     MainPopupController::MainPopupViewClosed.Raise();
     engine::Log("Finish: " + (missionOrContract ? missionOrContract->Name() : std::string()));
 }

@@ -28,9 +28,10 @@ Ref<PMCMissionOrContract> Lease(const Ref<PrivateMilitaryCompany>& company, int 
 {
     auto lease = New<PMCMissionOrContract>(
         "Border Post Lease", PMCActiveMissionType::None, PMCPassiveContractType::None,
-        PMCLeaseContractType::BorderPatrol, PMCContractViewType::LeaseContract, "Icons/x", "guard the line", reward, 3,
-        20.f, New<PMCClient>("Red Delta Militia", "", "", FactionType::RebelGroup), PersonnelCounts(),
-        EquipmentCounts(), Ref<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
+        PMCLeaseContractType::BorderPatrol, PMCContractViewType::LeaseContract,
+        "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Lease_BorderPatrol", "guard the line", reward, 3, 20.f,
+        New<PMCClient>("Red Delta Militia", "", "", FactionType::RebelGroup), PersonnelCounts(), EquipmentCounts(),
+        Ref<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
     std::vector<Ref<PMCUnit>> units;
     for (const auto& member : members)
         units.push_back(New<PMCUnit>(member));

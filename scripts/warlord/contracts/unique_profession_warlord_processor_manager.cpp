@@ -1,0 +1,259 @@
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+Ref<PrivateMilitaryCompany> Company()
+{
+    return CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+}
+
+Ref<PMCMissionOrContract> FindIn(const std::vector<Ref<PMCMissionOrContract>>& list, const std::string& uid)
+{
+    return engine::FindFirst(list, [&](const auto& offer) { return offer->UID() == uid; });
+}
+
+} // namespace
+
+UniqueProfessionWarlordProcessorManager* UniqueProfessionWarlordProcessorManager::Instance()
+{
+    return engine::World::Find<UniqueProfessionWarlordProcessorManager>();
+}
+
+void UniqueProfessionWarlordProcessorManager::OnEnable()
+{
+    PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(
+        WhileEnabled(), [this](int button) { ExecuteInteractiveScenarioProgression(button); });
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Subscribe(
+        WhileEnabled(), [this](const Ref<MainPopup>& popup) {
+            if (popup)
+                OnLoadDataIntoPopupPassiveContract(*popup);
+        });
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Subscribe(
+        WhileEnabled(), [this](const Ref<MainPopup>& popup) {
+            if (popup && flow)
+                flow->LoadDataIntoPopupProgressUpdates(*popup);
+        });
+    NpcBaseCharacterState::OnDeadNPC.Subscribe(WhileEnabled(),
+                                               [this](const std::string& uid) { RegisterDeadNPC(uid); });
+    WarlordInteractiveScenario::StageBuilt.Subscribe(
+        WhileEnabled(), [this](const WarlordMissionStage& stage) { InitializeInteractiveMission(stage); });
+}
+
+void UniqueProfessionWarlordProcessorManager::Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view)
+{
+    missionOrContractInUse = contract;
+    contractViewTypeInUse = view;
+    PopupInteractiveScenarioFlow::ContractInUse() = contract;
+}
+
+bool UniqueProfessionWarlordProcessorManager::HasUnitsFor(const Ref<PMCMissionOrContract>& contract)
+{
+    const auto [has, message] = CheckIfPlayerHasTypesAndNumbersForMission(contract);
+    if (has)
+        return true;
+    SupportPopup::LoadAndShowSupportPopupInfo("Units Required", message);
+    ResetContractInUse();
+    return false;
+}
+
+void UniqueProfessionWarlordProcessorManager::OfferPassive(const Ref<BaseInteractionWithCharacter>& interaction)
+{
+    if (passiveScenario)
+        passiveScenario->DisposeScenario();
+    passiveScenario = New<WarlordPassiveContractScenario>(missionOrContractInUse, interaction);
+    passiveScenario->ShowPassiveMissionPopup();
+    flow = passiveScenario;
+}
+
+// A start popup that was closed without starting leaves its contract behind, so every start forgets it first.
+void UniqueProfessionWarlordProcessorManager::InitiateContract(const std::string& contractUID)
+{
+    ResetContractInUse();
+    const auto company = Company();
+    if (!company)
+        return;
+    personnelCompany = company;
+    if (const auto active = FindIn(company->ActiveMissionsAvailable(), contractUID))
+        Use(active, PMCContractViewType::ActiveMission);
+    else if (const auto passive = FindIn(company->PassiveContractsAvailable(), contractUID))
+        Use(passive, PMCContractViewType::PassiveContract);
+    else if (const auto lease = FindIn(company->LeaseContractsAvailable(), contractUID))
+        Use(lease, PMCContractViewType::LeaseContract);
+    if (!missionOrContractInUse || !HasUnitsFor(missionOrContractInUse))
+        return;
+    if (*contractViewTypeInUse == PMCContractViewType::ActiveMission) {
+        const auto type = missionOrContractInUse->ActiveMissionType();
+        const auto mission = type == PMCActiveMissionType::RivalBattleAttack
+                                 ? Ref<WarlordInteractiveScenario>()
+                                 : ActiveMissions::CreateOffer(missionOrContractInUse);
+        if (!mission) {
+            ResetContractInUse();
+            return;
+        }
+        mission->LoadAndShowStartPopup();
+        return;
+    }
+    OfferPassive({});
+}
+
+void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
+    const Ref<PMCMissionOrContract>& missionOrContract, const Ref<BaseInteractionWithCharacter>& interaction)
+{
+    ResetContractInUse();
+    personnelCompany = Company();
+    if (!missionOrContract)
+        return;
+    const bool battle = missionOrContract->ActiveMissionType() == PMCActiveMissionType::RivalBattleAttack;
+    Use(missionOrContract, battle ? PMCContractViewType::ActiveMission : PMCContractViewType::PassiveContract);
+    if (!HasUnitsFor(missionOrContract))
+        return;
+    if (!battle) {
+        OfferPassive(interaction);
+        return;
+    }
+    if (const auto mission = ActiveMissions::CreateOffer(missionOrContract))
+        mission->LoadAndShowStartPopup();
+}
+
+void UniqueProfessionWarlordProcessorManager::InitializeInteractiveMission(const WarlordMissionStage& stage)
+{
+    if (!missionOrContractInUse)
+        return;
+    if (auto mission = ActiveMissions::CreateOnStage(missionOrContractInUse, stage))
+        flow = mission;
+}
+
+void UniqueProfessionWarlordProcessorManager::ExecuteInteractiveScenarioProgression(int buttonNumClicked)
+{
+    if (!flow || !contractViewTypeInUse)
+        return;
+    const Ref<PopupInteractiveScenarioFlow> inUse = flow;
+    if (*contractViewTypeInUse == PMCContractViewType::ActiveMission)
+        inUse->ProgressScenario(buttonNumClicked);
+    else if (*contractViewTypeInUse == PMCContractViewType::PassiveContract)
+        inUse->ProgressScenarioPassiveContract(buttonNumClicked);
+}
+
+// A pause of the bar without a decision of its own is passed over, so that a thin contract still ends.
+void UniqueProfessionWarlordProcessorManager::OnLoadDataIntoPopupPassiveContract(MainPopup& popup)
+{
+    if (!flow)
+        return;
+    if (flow->CurrentNodePassiveContract()) {
+        flow->LoadDataIntoPopupPassiveContract(popup);
+        return;
+    }
+    After(0.1f, [] { WarlordPassiveContractScenario::ContinueProgress.Raise(true); });
+}
+
+void UniqueProfessionWarlordProcessorManager::RegisterDeadNPC(const std::string& uid)
+{
+    if (engine::Has(idsOfDeadNPCs, uid))
+        return;
+    idsOfDeadNPCs.push_back(uid);
+    engine::Log("Registered new dead NPC uid: " + uid);
+    if (personnelCompany)
+        PMCPersonnelSystem(personnelCompany).KillPersonnelCharacter(uid, "Killed in battle");
+}
+
+std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>>
+UniqueProfessionWarlordProcessorManager::GetRequirementsForMission() const
+{
+    const auto company = Company();
+    if (!company || !missionOrContractInUse)
+        return {};
+    return PMCMissionOrContractSystem(company).GetRequirementsForMission(missionOrContractInUse);
+}
+
+std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfRequirementsMetTypesAndNumbersForMission(
+    const Units& unitsToDeploy) const
+{
+    if (!missionOrContractInUse)
+        return {false, {}};
+    return PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(
+        unitsToDeploy, missionOrContractInUse->RequiredPersonnel(), missionOrContractInUse->RequiredEquipment());
+}
+
+std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPlayerHasTypesAndNumbersForMission(
+    const Ref<PMCMissionOrContract>& contract)
+{
+    const auto company = Company();
+    if (!company || !contract)
+        return {false, {}};
+    return PMCMissionOrContractSystem(company).CheckIfPlayerHasRequiredPersonnelAndEquipment(
+        contract->RequiredPersonnel(), contract->RequiredEquipment());
+}
+
+PMCContractRiskType UniqueProfessionWarlordProcessorManager::GetRiskLevelOfMission() const
+{
+    return missionOrContractInUse ? missionOrContractInUse->GetRiskLevel() : PMCContractRiskType::Low;
+}
+
+int UniqueProfessionWarlordProcessorManager::GetNumberOfPausesInPassiveContract() const
+{
+    switch (GetRiskLevelOfMission()) {
+    case PMCContractRiskType::High: return 3;
+    case PMCContractRiskType::Medium: return 2;
+    default: return 1;
+    }
+}
+
+int UniqueProfessionWarlordProcessorManager::GetTimerValueDependingOnContractRiskLevel() const
+{
+    switch (GetRiskLevelOfMission()) {
+    case PMCContractRiskType::High: return SharedRandom().Next(8, 10);
+    case PMCContractRiskType::Medium: return SharedRandom().Next(10, 15);
+    default: return SharedRandom().Next(13, 20);
+    }
+}
+
+bool UniqueProfessionWarlordProcessorManager::CheckIfItsLeaseContract() const
+{
+    return missionOrContractInUse && missionOrContractInUse->ContractViewType() == PMCContractViewType::LeaseContract;
+}
+
+void UniqueProfessionWarlordProcessorManager::StartLeaseContract(const Units& unitsDeployed)
+{
+    if (const auto company = Company(); company && missionOrContractInUse)
+        PMCMissionOrContractSystem(company).StartLeaseContract(missionOrContractInUse, unitsDeployed);
+    ResetContractInUse();
+}
+
+void UniqueProfessionWarlordProcessorManager::ResetPopupInteractiveScenarioFlowData()
+{
+    if (!flow)
+        return;
+    const Ref<PopupInteractiveScenarioFlow> done = std::move(flow);
+    flow = {};
+    done->Dispose();
+}
+
+void UniqueProfessionWarlordProcessorManager::ResetContractInUse()
+{
+    missionOrContractInUse = {};
+    contractViewTypeInUse.reset();
+    PopupInteractiveScenarioFlow::ContractInUse() = {};
+    ResetPopupInteractiveScenarioFlowData();
+    if (passiveScenario) {
+        const Ref<WarlordPassiveContractScenario> done = std::move(passiveScenario);
+        passiveScenario = {};
+        done->DisposeScenario();
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BaseInteractionWithCharacter;
+class MainPopup;
+class PMCPersonnelSystem;
+class PopupInteractiveScenarioFlow;
+class WarlordPassiveContractScenario;
+struct WarlordMissionStage;
+
+// Starts one piece of the company's work at a time and keeps it until it ends: an active mission on the stage, a
+// passive contract, a lease offer, or a raid on a rival. It relays the popup's buttons and answers its questions.
+// One lives in the main scene.
+class UniqueProfessionWarlordProcessorManager : public engine::Component {
+public:
+    static UniqueProfessionWarlordProcessorManager* Instance();
+
+    // Each starts afresh: whatever was in use is forgotten first.
+    void InitiateContract(const std::string& contractUID);
+    void InitiateRivalInteractionMission(const Ref<PMCMissionOrContract>& missionOrContract,
+                                         const Ref<BaseInteractionWithCharacter>& interaction);
+    // The stage has built an active mission's set: the mission that plays in it is made here.
+    void InitializeInteractiveMission(const WarlordMissionStage& stage);
+
+    void ExecuteInteractiveScenarioProgression(int buttonNumClicked);
+    void RegisterDeadNPC(const std::string& uid);
+
+    // Questions about the contract in use.
+    std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>> GetRequirementsForMission() const;
+    std::pair<bool, std::string> CheckIfRequirementsMetTypesAndNumbersForMission(const Units& unitsToDeploy) const;
+    static std::pair<bool, std::string>
+    CheckIfPlayerHasTypesAndNumbersForMission(const Ref<PMCMissionOrContract>& contract);
+    PMCContractRiskType GetRiskLevelOfMission() const;
+    int GetNumberOfPausesInPassiveContract() const;
+    int GetTimerValueDependingOnContractRiskLevel() const;
+    bool CheckIfItsLeaseContract() const;
+    void StartLeaseContract(const Units& unitsDeployed);
+
+    const Ref<PMCMissionOrContract>& GetMissionOrContractInUse() const { return missionOrContractInUse; }
+    std::optional<PMCContractViewType> ContractViewTypeInUse() const { return contractViewTypeInUse; }
+    // Units taken from a rival by the last raid; never absent.
+    const Units& GetUnitsAcquired() const { return unitsAcquired; }
+    void SetUnitsAcquired(Units units) { unitsAcquired = std::move(units); }
+    const std::vector<std::string>& IdsOfDeadNPCs() const { return idsOfDeadNPCs; }
+
+    const Ref<PopupInteractiveScenarioFlow>& PopupInteractiveScenarioFlowData() const { return flow; }
+    void SetPopupInteractiveScenarioFlowData(Ref<PopupInteractiveScenarioFlow> value) { flow = std::move(value); }
+    const Ref<WarlordPassiveContractScenario>& PassiveContractScenario() const { return passiveScenario; }
+
+    void ResetContractInUse();
+    void ResetPopupInteractiveScenarioFlowData();
+
+private:
+    void OnEnable() override;
+    void Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view);
+    bool HasUnitsFor(const Ref<PMCMissionOrContract>& contract);
+    void OfferPassive(const Ref<BaseInteractionWithCharacter>& interaction);
+    void OnLoadDataIntoPopupPassiveContract(MainPopup& popup);
+
+    Ref<PMCMissionOrContract> missionOrContractInUse;
+    std::optional<PMCContractViewType> contractViewTypeInUse;
+    std::vector<std::string> idsOfDeadNPCs;
+    Units unitsAcquired;
+    Ref<WarlordPassiveContractScenario> passiveScenario;
+    Ref<PrivateMilitaryCompany> personnelCompany;
+    Ref<PopupInteractiveScenarioFlow> flow;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,220 @@
+#include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/records/private_military_company.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+template <class Counts>
+std::string RequirementText(const Counts& counts)
+{
+    if (counts.empty())
+        return "None";
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += fmt::format(" {} ({}),", TovrennaUtilities::SplitCamelCase(engine::NameOf(kind)), count);
+    while (!text.empty() && text.back() == ',')
+        text.pop_back();
+    return std::string(engine::TrimView(text));
+}
+
+std::string PickFrom(const std::vector<std::string>& texts)
+{
+    return texts.empty() ? std::string() : texts[engine::EngineRandom().Next(engine::Count(texts))];
+}
+
+} // namespace
+
+WarlordPassiveContractScenario::WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract,
+                                                               Ref<BaseInteractionWithCharacter> interaction)
+    : contract(std::move(contract)), interaction(std::move(interaction))
+{
+    if (this->contract->ContractViewType() == PMCContractViewType::PassiveContract) {
+        CreateSimplifiedScenarioTree();
+        SetCurrentNodePassiveContract(rootNodePassiveContract);
+    }
+    // The scenario hears the popup only while it is the one in play.
+    MainPopupController::MissionOrContractStarted.Subscribe(whileSubscribed, [this] { SetupAndStartScenario(); });
+    MainPopupController::MissionOrContractFinished.Subscribe(whileSubscribed, [this] { LoadAndShowFinishPopup(); });
+    MainPopupController::MissionOrContractTimerFailed.Subscribe(whileSubscribed, [this] { TimerFailedMission(); });
+}
+
+void WarlordPassiveContractScenario::ShowPassiveMissionPopup()
+{
+    using enum PMCContractViewType;
+    const PMCContractViewType view = contract->ContractViewType();
+    const std::string theme = view == PassiveContract ? "Passive Contract"
+                              : view == LeaseContract ? "Lease Contract"
+                                                      : "";
+    auto popup =
+        MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordPassiveContract,
+                           .theme = theme,
+                           .title = contract->Name(),
+                           .text = contract->Description(),
+                           .question = "What do you do?",
+                           .icon = contract->ImagePath()},
+                          {{.label = "Accept", .consequence = "1", .run = [] { engine::Log("Accept the contract"); }},
+                           {.label = "Decline", .consequence = "2"}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
+    popup->SetTextLines({{"Risk & Reward:", fmt::format("({}%) +{}{}", engine::FormatNumber(contract->RiskLevel()),
+                                                        currency, engine::FormatGrouped(contract->RewardValue()))},
+                         {"Personnel Req:", RequirementText(contract->RequiredPersonnel())},
+                         {"Equipment Req:", RequirementText(contract->RequiredEquipment())}});
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    MainPopupController().SetupControllerAndSpawnView();
+}
+
+void WarlordPassiveContractScenario::CreateSimplifiedScenarioTree()
+{
+    const auto& texts = contract->PassiveContract();
+    const auto pauses = texts ? texts->DecisionPauses() : std::vector<Ref<PMCDecisionPause>>{};
+    if (pauses.empty()) {
+        engine::Log("No pauses found in passive contract!");
+        return;
+    }
+    ContractNode previous;
+    for (int index = 0; index < engine::Count(pauses); ++index) {
+        const auto& pause = pauses[index];
+        auto node = std::make_shared<WarlordScenarioNodePassiveContract>();
+        node->Description = PickFrom(pause->DescriptionHappenings());
+        for (int choice = 0; choice < 2; ++choice) {
+            const bool has = choice < engine::Count(pause->Choices()) && pause->Choices()[choice];
+            node->Choices.push_back(has ? PickFrom(pause->Choices()[choice]->ChoiceTexts()) : std::string());
+            node->Actions.push_back([this, index, choice] { ProcessChoice(index, choice); });
+        }
+        node->ProgressUpdates = texts->GeneralProgressUpdates();
+        if (previous)
+            previous->NextNodes.push_back(node);
+        else
+            rootNodePassiveContract = node;
+        previous = node;
+    }
+}
+
+void WarlordPassiveContractScenario::SetupAndStartScenario()
+{
+    const MainPopupView* view = engine::World::Find<MainPopupView>();
+    auto units = view ? view->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
+    if (units.empty())
+        return;
+    SharedRandom().Shuffle(units);
+    DeployedUnits = units;
+    for (const auto& unit : DeployedUnits)
+        if (unit && unit->Personnel()) {
+            skillOfMissionNPC = unit->Personnel()->Skill();
+            break;
+        }
+    if (skillOfMissionNPC == 0)
+        skillOfMissionNPC = SharedRandom().Next(50, 100);
+}
+
+bool WarlordPassiveContractScenario::ProbabilityCheck() const
+{
+    const int boosted = skillOfMissionNPC + SharedRandom().Next(10, 16);
+    const bool passed = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(boosted);
+    engine::Log(fmt::format("Probability Check Skill {}%, boosted to {}%: {}", skillOfMissionNPC, boosted,
+                            passed ? "SUCCESSFUL" : "FAILED"));
+    return passed;
+}
+
+// A choice with one success text uses the one it has, so that a thin row never stops the bar.
+void WarlordPassiveContractScenario::ProcessChoice(int nodeIndex, int choiceIndex)
+{
+    const auto& texts = contract->PassiveContract();
+    const int pauses = texts ? engine::Count(texts->DecisionPauses()) : 0;
+    if (nodeIndex < 0 || nodeIndex >= pauses) {
+        engine::Log(fmt::format("Error: nodeIndex {} is out of range! Max is {}.", nodeIndex, pauses - 1));
+        return;
+    }
+    const auto& pause = texts->DecisionPauses()[nodeIndex];
+    if (choiceIndex < 0 || choiceIndex >= engine::Count(pause->Choices()) || !pause->Choices()[choiceIndex]) {
+        engine::Log(fmt::format("Error: choiceIndex {} is out of range! Max is {}.", choiceIndex,
+                                engine::Count(pause->Choices()) - 1));
+        return;
+    }
+    const auto& choice = *pause->Choices()[choiceIndex];
+    const bool success = ProbabilityCheck();
+    const auto& outcomes = success || choice.ChoiceOutcomeFailures().empty() ? choice.ChoiceOutcomeSuccesses()
+                                                                             : choice.ChoiceOutcomeFailures();
+    const std::string text = PickFrom(outcomes);
+    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
+        {.type = PopupType::ContractOutcomePopup,
+         .title = success ? "Success" : "Fail",
+         .text = text,
+         .icon = success ? "Icons/Other/icon_success_tick" : "Icons/Other/icon_fail_cross"});
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    AdjustContractPerformance(success);
+}
+
+void WarlordPassiveContractScenario::AdjustContractPerformance(bool wasSuccessful)
+{
+    if (wasSuccessful) {
+        ++contractSuccessScore;
+        return;
+    }
+    --contractSuccessScore;
+    engine::Log("Contract suffered a setback! Adjusting success rate.");
+}
+
+bool WarlordPassiveContractScenario::FinalizeContract() const
+{
+    if (contractSuccessScore >= 1)
+        return true;
+    if (contractSuccessScore <= -1)
+        return false;
+    if (SharedRandom().Next(0, 3) != 1)
+        return true;
+    return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(skillOfMissionNPC);
+}
+
+void WarlordPassiveContractScenario::TimerFailedMission()
+{
+    contractSuccessScore = -1;
+    LoadAndShowFinishPopup();
+}
+
+void WarlordPassiveContractScenario::LoadAndShowFinishPopup()
+{
+    const Ref<WarlordPassiveContractScenario> self(this);
+    const bool success = FinalizeContract();
+    whileSubscribed.Renew();
+    const auto type = contract->PassiveContractType();
+    if (type == PMCPassiveContractType::RivalAssetAcquisition ||
+        type == PMCPassiveContractType::RivalCaptureAndDetain) {
+        if (success && interaction)
+            interaction->CompleteAndResultInteraction();
+    } else if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData()) {
+        PMCMissionOrContractSystem(company).CompleteContract(contract, DeployedUnits, success);
+    }
+    if (MainPopupView* view = engine::World::Find<MainPopupView>())
+        view->ShowFinishMissionPopup(success);
+}
+
+void WarlordPassiveContractScenario::DisposeScenario()
+{
+    if (isDisposed)
+        return;
+    whileSubscribed.Renew();
+    isDisposed = true;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

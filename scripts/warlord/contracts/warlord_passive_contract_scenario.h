@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+#include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BaseInteractionWithCharacter;
+class PMCMissionOrContract;
+
+// A contract settled in the main popup: an offer, then a bar that stops at a few decisions, each won or lost on the
+// skill of a deployed member. A lease shows only its offer; the two raids on a rival finish their interaction.
+class WarlordPassiveContractScenario : public PopupInteractiveScenarioFlow {
+public:
+    // Raised when an outcome closes, with whether it was a success; the popup's bar goes on.
+    static inline Event<bool> ContinueProgress;
+
+    WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract, Ref<BaseInteractionWithCharacter> interaction);
+
+    const Ref<PMCMissionOrContract>& MissionOrContract() const { return contract; }
+
+    void ShowPassiveMissionPopup();
+    void CreateSimplifiedScenarioTree();
+    void SetupAndStartScenario();
+    void ProcessChoice(int nodeIndex, int choiceIndex);
+    bool ProbabilityCheck() const;
+    void AdjustContractPerformance(bool wasSuccessful);
+    bool FinalizeContract() const;
+    void TimerFailedMission();
+    void LoadAndShowFinishPopup();
+
+    // Drops the three popup events; a second call does nothing.
+    void DisposeScenario();
+    bool IsDisposed() const { return isDisposed; }
+    bool HasDecisions() const { return static_cast<bool>(rootNodePassiveContract); }
+
+    int SkillOfMissionNPC() const { return skillOfMissionNPC; }
+    int ContractSuccessScore() const { return contractSuccessScore; }
+
+private:
+    Ref<PMCMissionOrContract> contract;
+    Ref<BaseInteractionWithCharacter> interaction;
+    engine::Lifetime whileSubscribed;
+    bool isDisposed = false;
+    int skillOfMissionNPC = 70;
+    int contractSuccessScore = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
