@@ -11,6 +11,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
@@ -122,7 +123,8 @@ void WarlordGuidedStart::OpenContractsView()
     const auto company = WarlordSystem::PlayersCompany();
     if (!company || company->ActiveMissionsAvailable().empty())
         return;
-    // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateContract starts the first active mission.
+    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        processor->InitiateContract(company->ActiveMissionsAvailable().front()->UID());
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
     engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedWarlordTutorial, true);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_tutorial_finish");

@@ -12,6 +12,7 @@
 #include "scripts/warlord/company/pmc_rival_company_system.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -36,8 +37,8 @@ public:
         // One offer in twenty draws a rival's interest first.
         if (SharedRandom().Next(0, 20) == 1 && Snatched(company))
             return;
-        // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateContract(_uid) starts the offer.
-        ShowComingSoon();
+        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+            processor->InitiateContract(_uid);
     }
 
 private:

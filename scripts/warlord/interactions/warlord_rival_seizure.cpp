@@ -7,6 +7,7 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -170,7 +171,8 @@ std::vector<Ref<PMCUnit>> RivalSeizure::Attempt(const std::string& uid, const st
         jail->AddToPersonnel(taken);
         rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 3));
     }
-    // TODO(warlord): UniqueProfessionWarlordProcessorManager::SetUnitsAcquired hands them to the rival's reaction.
+    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        processor->SetUnitsAcquired(acquired);
     CharacterService::SaveMainCharacterDataToFile();
     AnalyticsWrapperService::LogAnalyticsEvent(isAcquisition ? "warlord_rival_asset_acquire" : "warlord_rival_capture");
     return acquired;

@@ -14,6 +14,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/interactions/warlord_rival_seizure.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
@@ -113,8 +114,8 @@ public:
         MissionOrContract = seizure.type == UniqueProfession_Warlord_Rival_AssetAcquisition
                                 ? jobs.GetRivalAssetAcquisitionInteraction(_uid)
                                 : jobs.GetRivalCaptureAndDetainInteraction(_uid);
-        // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission plays the operation.
-        ShowComingSoon();
+        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+            processor->InitiateRivalInteractionMission(MissionOrContract, Ref<BaseInteractionWithCharacter>(this));
     }
 
     void CompleteAndResultInteraction() override
@@ -143,8 +144,8 @@ public:
         if (!company || DoneTooOften(UniqueProfession_Warlord_Rival_BattleAttack))
             return;
         MissionOrContract = PMCMissionOrContractSystem(company).GetRivalBattleAttackInteraction(_uid);
-        // TODO(warlord): UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission starts the battle.
-        ShowComingSoon();
+        if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+            processor->InitiateRivalInteractionMission(MissionOrContract, Ref<BaseInteractionWithCharacter>(this));
     }
 
     Ref<PMCMissionOrContract> MissionOrContract;
