@@ -627,7 +627,10 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     case PersonnelNPCType::None: _npcObjects.emplace_back(copy); break;
     }
     // The company's own people wear its uniform whatever part they play.
-    DressForRole(npc, personnelNpcType == PersonnelNPCType::Ally ? NPCType::PersonnelSoldier : npcType);
+    if (personnelNpcType == PersonnelNPCType::Ally)
+        DressAsCompanySoldier(npc);
+    else
+        DressForRole(npc, npcType);
     npc.MoveCharacterToTransformCoords(spawnPos);
     copy.SetTag("CharacterNPC");
     _npcsToInteractWith.emplace_back(npc);

@@ -9,6 +9,10 @@ class TovrennaCharacter;
 // A stranger on the stage wears what their role asks for: a uniform, a doctor's coat or a suit.
 void DressForRole(NPCCharacter& npc, NPCType npcType);
 
+// The company's own soldiers: the tactical top with olive cargo trousers and a helmet, so that they are known at a
+// glance from the guards they face.
+void DressAsCompanySoldier(NPCCharacter& npc);
+
 // The family round a newborn: each greets the baby in their own way, one after another, as they feel about it.
 void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
                              const std::vector<Ref<TovrennaCharacter>>& familyCharacters);

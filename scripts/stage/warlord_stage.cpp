@@ -143,12 +143,11 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     _npcObj->SetActive(true);
     _playerObj->SetActive(false);
     ToggleMoveFloor(false);
-    // The stage's invisible bounds would stop every shell on a field of sixty metres.
+    // The stage's invisible bounds would stop every shell on a field of sixty metres, which the camera sees whole.
     ToggleShowWalls(false);
-    if (withPeople) {
+    SetFarClip(600);
+    if (withPeople)
         ToggleShowFloor(false);
-        SetFarClip(600);
-    }
     Object* set = engine::Prefab::Spawn(prefab, &*_studioHolderObj);
     if (!set) {
         Skip(fmt::format("the set \"{}\" could not be built", prefab));
@@ -215,7 +214,9 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
         return nullptr;
     }
     const Object& slot = *points[unitIndex];
-    Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), &transformParent);
+    // It ends under the set root, whatever parent it is made for, so it is made there at once.
+    (void)transformParent;
+    Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), RootObjectOfPrefab.Get());
     if (!tank)
         return nullptr;
     tank->SetPosition(slot.Position());
@@ -226,7 +227,6 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
         tank->Add<EnemyComp>();
     if (auto* machine = tank->Get<UnitTankStateMachine>())
         machine->SetPmcEquipment(equipment);
-    tank->SetParent(RootObjectOfPrefab.Get(), true);
     return tank;
 }
 

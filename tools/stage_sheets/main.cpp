@@ -15,9 +15,11 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     const std::pair<std::string_view, std::function<void(Page&)>> sheets[] = {
-        {"gestures", PrintGestures}, {"pets", PrintPets}, {"cars", PrintCars}, {"sets", [&folder](Page& page) {
-                                                                                    PrintSets(page, folder);
-                                                                                }}};
+        {"gestures", PrintGestures},
+        {"pets", PrintPets},
+        {"cars", PrintCars},
+        {"sets", [&folder](Page& page) { PrintSets(page, folder); }},
+        {"missions", [&folder](Page& page) { PrintMissions(page, folder); }}};
     engine::Window::Open({.title = "Stage sheets", .offscreen = false});
     for (const auto& [name, print] : sheets)
         if (argc == 2 || std::find(argv + 2, argv + argc, name) != argv + argc) {

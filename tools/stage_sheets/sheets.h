@@ -25,3 +25,4 @@ void PrintGestures(Page& page);
 void PrintPets(Page& page);
 void PrintSets(Page& page, const std::string& folder);
 void PrintCars(Page& page);
+void PrintMissions(Page& page, const std::string& folder);

@@ -72,6 +72,22 @@ struct MissionSet {
             engine::ColliderShape::Box({halfWidth * 2, 0.2f, farZ - nearZ}, {0, -0.1f, (farZ + nearZ) / 2}));
     }
 
+    // Open ground to the horizon, with low hills along its far edge and a few clouds, for a set too large for the
+    // stage's own ground.
+    void Land(uint32_t color, uint32_t hills, float halfWidth, float nearZ, float farZ)
+    {
+        set.Paint(color).Quad({-halfWidth, 0, farZ}, {halfWidth, 0, farZ}, {halfWidth, 0, nearZ},
+                              {-halfWidth, 0, nearZ});
+        for (float x = -halfWidth; x <= halfWidth; x += halfWidth / 3)
+            set.Paint(hills).Ellipsoid({x, -1, farZ + 4}, {halfWidth / 4, halfWidth / 10, 6}, 10);
+        for (const Vec3 cloud :
+             {Vec3(-halfWidth / 3, halfWidth / 5, farZ + 10), Vec3(halfWidth / 3, halfWidth / 4, farZ + 14)})
+            set.Glowing([&] {
+                set.Ball(0xFFFFFF, cloud, halfWidth / 40)
+                    .Ellipsoid(cloud - Vec3(0, halfWidth / 120, 0), {halfWidth / 16, halfWidth / 60, halfWidth / 40});
+            });
+    }
+
     void Finish() { set.Complete(); }
 
     Object& root;
@@ -141,7 +157,7 @@ void Cage(MissionSet& mission, Vec3 at)
             set.Rod(0x3B3D42, {1.05f, 0, t}, {1.05f, 2.3f, t}, 0.035f);
         }
     });
-    Object& hinge = Object::Create("CageDoor", &mission.extras);
+    Object& hinge = Object::Create("CageDoor", &mission.dressing);
     hinge.SetLocalPosition(at + Vec3(-1.05f, 0, -1.05f));
     engine::MeshBuilder door;
     for (float t = 0.1f; t <= 2.01f; t += 0.25f)
@@ -179,32 +195,46 @@ void OutpostCommon(MissionSet& mission, uint32_t ground, bool jungle)
     set.Put({6.5f, 7.5f}, Watchtower);
     set.Place({-7, 9, 150}, 1, [&] { Tent(set, jungle ? 0x6B7B4A : Canvas); });
     Cage(mission, {3.6f, 0, 6.6f});
+    // A jeep parked across the yard: cover that a well-guarded outpost does not leave lying about.
+    engine::MeshBuilder jeep;
+    jeep.Paint(Olive).RoundedBox({0, 0.75f, 0}, {1.8f, 0.9f, 3.6f}, 0.15f).Paint(0x3A3B40);
+    for (const float x : Sides)
+        for (const float z : {-1.2f, 1.2f})
+            jeep.Cylinder({x * 0.95f, 0.4f, z}, {x * 0.75f, 0.4f, z}, 0.4f, 10);
+    Object& spare = Object::Create("Jeep", &mission.extras);
+    spare.SetLocalPosition({0.5f, 0, -2.5f});
+    spare.SetLocalRotation(Euler(0, 75, 0));
+    spare.Add<engine::MeshRenderer>(jeep.Finish());
+    spare.Add<engine::Collider>(engine::ColliderShape::Box({1.8f, 1.4f, 3.6f}, {0, 0.7f, 0}));
 
     for (int i = 0; i < 5; ++i)
         mission.Ally({-4.6f + i * 0.8f, 0, -6.2f - (i % 2) * 0.5f});
-    const Vec3 guards[] = {{2.5f, 0, 1.5f}, {-0.5f, 0, 2.5f}, {5.5f, 0, 3}, {7, 0, 6}, {1, 0, 8.5f}};
+    const Vec3 guards[] = {{8, 0, 1.5f}, {1, 0, 9.8f}, {8.5f, 0, 5}, {6, 0, 7.5f}, {-5.5f, 0, 7}};
     for (const Vec3 guard : guards)
         mission.Enemy(guard, 200);
     mission.Neutral({3.6f, 0, 6.6f});
     mission.Move({-4.4f, 0, -0.4f});
-    mission.Move({-1.2f, 0, 3.3f});
+    mission.Move({-2.4f, 0, 3.6f});
     mission.Move({3.6f, 0, 5.2f});
 
-    mission.Camera({-2, 1, 0}, 15, 32);
+    mission.Camera({0, 0.5f, 0}, 20, 30);
     mission.Camera({1, 1, 2.5f}, 13, 38, 15);
     mission.Camera({3, 1, 6}, 8, 25, -20);
 
-    // Low: one beat across the middle. Medium: a second along the back. High: a third round the cage.
+    // Low: one beat across the right of the yard. Medium: a second behind the cage. High: a third up its side.
+    // Each turns its back on the way from cover to cover for a while, which is the window to go.
+    const std::initializer_list<Vec3> yard = {{9, 0, 1.5f}, {3.5f, 0, 1.5f}};
+    const std::initializer_list<Vec3> back = {{-3, 0, 9.8f}, {6, 0, 9.8f}};
+    const std::initializer_list<Vec3> side = {{8.5f, 0, 3}, {8.5f, 0, 8.5f}};
     Object& low = mission.Group();
-    MissionSet::Path(low, {{4, 0, 1.2f}, {-2.5f, 0, 1.2f}});
+    MissionSet::Path(low, yard);
     Object& medium = mission.Group();
-    MissionSet::Path(medium, {{4, 0, 1.2f}, {-2.5f, 0, 1.2f}});
-    MissionSet::Path(medium, {{-3.5f, 0, 6}, {1.5f, 0, 6}});
+    MissionSet::Path(medium, yard);
+    MissionSet::Path(medium, back);
     Object& high = mission.Group();
-    MissionSet::Path(high, {{4, 0, 1.2f}, {-2.5f, 0, 1.2f}});
-    MissionSet::Path(high, {{-3.5f, 0, 6}, {1.5f, 0, 6}});
-    MissionSet::Path(high, {{6.5f, 0, 4}, {6.5f, 0, 9}, {1, 0, 9}});
-    // A high risk clears the crates' spare cover from the beat.
+    MissionSet::Path(high, yard);
+    MissionSet::Path(high, back);
+    MissionSet::Path(high, side);
     mission.Ground(16, -10, 16);
 }
 
@@ -240,42 +270,40 @@ void Hut(SetBuilder& set, uint32_t wall, uint32_t roof)
 void SniperCommon(MissionSet& mission, bool village)
 {
     SetBuilder& set = mission.set;
-    set.Outdoors(village ? 0x9CCB7E : Sand);
-    // The nest: a low ridge with a camouflage net, where the company's marksmen lie.
-    set.Paint(village ? 0x86B86A : Dune).Ellipsoid({0, -0.3f, -1.5f}, {6, 0.7f, 2.2f}, 14);
-    set.Place({0, -1.2f}, 1, [&] {
-        for (const float side : Sides)
-            set.Drum(DarkWood, {side * 2.4f, 0, -0.6f}, 0.05f, 1.4f);
-        set.At({0, 1.45f, -0.6f}, Euler(-8, 0, 0), [&] { set.Slab(Olive, Vec3(0), {5.4f, 0.05f, 2.4f}); });
-    });
-    // The compound far ahead: huts, crates, a tower and a parked car round an open yard where the target stands.
     const float far = 30;
+    mission.Land(village ? 0x9CCB7E : Sand, village ? 0x86B86A : Dune, 40, -12, far + 26);
+    // The nest: a rise with a low wall of sandbags, behind which the company's marksmen lie.
+    set.Paint(village ? 0x8FBF71 : Dune).Ellipsoid({0, -0.35f, -1.8f}, {5.5f, 0.55f, 2.4f}, 14);
+    set.Put({0, -0.4f}, Sandbags, 4.6f);
+    set.Put({-3.6f, -2.6f}, Crates);
+    // The compound far ahead: huts, crates, a tower and a parked car round an open yard where the target stands.
     set.Put({-7, far + 4, 160}, Hut, village ? 0xE9D8B8u : 0xD9C39Au, village ? 0xB5553Cu : 0x9C8A66u);
     set.Put({7, far + 5, 200}, Hut, village ? 0xDCE6EAu : 0xD6BE92u, village ? 0x5B7FA8u : 0x8E7D5Au);
     set.Put({-4, far - 3}, Crates);
     set.Put({5, far - 2}, Barrels);
     set.Put({10, far + 1}, Watchtower);
     set.Put({-10, far - 1, 120}, Car, 0x7E8C6A);
-    set.Paint(Road).Quad({-2, 0.01f, 2}, {2, 0.01f, 2}, {2, 0.01f, far + 8}, {-2, 0.01f, far + 8});
+    set.Paint(Road).Quad({-2, 0.01f, far - 6}, {2, 0.01f, far - 6}, {2, 0.01f, far + 8}, {-2, 0.01f, far + 8});
+    set.Paint(Road).Quad({-14, 0.01f, far + 8}, {14, 0.01f, far + 8}, {14, 0.01f, far + 5}, {-14, 0.01f, far + 5});
     if (village)
-        for (const Spot tree : {Spot{-14, 20}, {14, 22}, {-12, 38}, {13, 40}, {0, 45}})
+        for (const Spot tree : {Spot{-14, 20}, {14, 22}, {-12, 38}, {13, 40}, {0, 45}, {-6, 12}, {7, 14}})
             set.Put(tree, Tree, 0x6FB45E);
     else
-        for (const Spot palm : {Spot{-13, 24}, {13, 26}, {-2, 44}})
+        for (const Spot palm : {Spot{-13, 24}, {13, 26}, {-2, 44}, {-7, 12}})
             set.Put(palm, Palm);
 
     for (int i = 0; i < 5; ++i)
-        mission.Ally({-1.6f + i * 0.8f, 0, -1.6f - (i % 2) * 0.3f});
+        mission.Ally({-2 + i * 1.f, 0, -1.3f - (i % 2) * 0.4f});
     const Vec3 guards[] = {{-3, 0, far + 1}, {3.5f, 0, far + 1.5f}, {-1.5f, 0, far + 4}, {6, 0, far + 4}, {-6, 0, far}};
     for (const Vec3 guard : guards)
         mission.Enemy(guard);
     mission.Neutral({0.5f, 0, far + 2.5f});
     mission.Move({0, 0, -1.6f});
 
-    mission.Camera({0, 0.5f, 6}, 14, 22);
-    mission.Camera({0, 0.6f, 8}, 11, 10);
-    // Through the scope: low over the ridge, looking at the yard.
-    mission.Camera({0.5f, 1.2f, far + 2.5f}, 13, 6);
+    // The start shows the whole ground; the second looks over the marksmen's shoulders; the third is the scope.
+    mission.Camera({0, 0.5f, 12}, 24, 26);
+    mission.Camera({0, 0.3f, 8}, 15.8f, 10.6f);
+    mission.Camera({0.5f, 1.1f, far + 2.5f}, 12, 5);
 
     Object& low = mission.Group();
     MissionSet::Path(low, {{-3, 0, far + 1}, {3, 0, far + 1}});
@@ -286,7 +314,7 @@ void SniperCommon(MissionSet& mission, bool village)
     MissionSet::Path(high, {{-3, 0, far + 1}, {3, 0, far + 1}});
     MissionSet::Path(high, {{3.5f, 0, far + 1.5f}, {3.5f, 0, far + 5}});
     MissionSet::Path(high, {{-1.5f, 0, far + 4}, {1.5f, 0, far + 0.5f}});
-    mission.Ground(20, -8, far + 20);
+    mission.Ground(40, -12, far + 26);
 }
 
 const engine::Prefab SniperSets[] = {
@@ -310,14 +338,14 @@ void RouteCommon(MissionSet& mission, bool canyon)
 {
     SetBuilder& set = mission.set;
     const uint32_t ground = canyon ? 0xD9A877 : Sand;
-    set.Paint(ground).Quad({-40, 0, 60}, {320, 0, 60}, {320, 0, -60}, {-40, 0, -60});
+    set.Paint(ground).Quad({-40, 0, 70}, {520, 0, 70}, {520, 0, -70}, {-40, 0, -70});
     // Roads across the desert, and the ridges that line it.
-    set.Paint(Road).Quad({-30, 0.02f, 2.5f}, {320, 0.02f, 2.5f}, {320, 0.02f, -2.5f}, {-30, 0.02f, -2.5f});
+    set.Paint(Road).Quad({-30, 0.02f, 2.5f}, {520, 0.02f, 2.5f}, {520, 0.02f, -2.5f}, {-30, 0.02f, -2.5f});
     set.Paint(0xF2E8C8);
-    for (float x = -25; x < 320; x += 10)
+    for (float x = -25; x < 520; x += 10)
         set.Quad({x, 0.03f, 0.15f}, {x + 4, 0.03f, 0.15f}, {x + 4, 0.03f, -0.15f}, {x, 0.03f, -0.15f});
     set.Paint(Road).Quad({90, 0.02f, 60}, {95, 0.02f, 60}, {95, 0.02f, -60}, {90, 0.02f, -60});
-    for (float x = -20; x < 320; x += 28)
+    for (float x = -20; x < 520; x += 28)
         for (const float side : Sides)
             set.Paint(canyon ? 0xC48A5A : Dune)
                 .Ellipsoid({x + side * 6, -1, side * (38 + std::fmod(x, 9.f))}, {14, canyon ? 9.f : 4.f, 8}, 10);
@@ -327,7 +355,7 @@ void RouteCommon(MissionSet& mission, bool canyon)
     set.Put({-5, 8}, Crates);
     set.Put({7, -8}, Barrels);
     // The border, far along the road: a fence, striped posts and a flag of the safe side.
-    set.Place({270, 0, 90}, 1, [&] {
+    set.Place({430, 0, 90}, 1, [&] {
         for (float x = -55; x <= 55; x += 5)
             set.Drum(x == 0 ? Red : White, {x, 0, 0}, 0.2f, 3);
         set.Slab(0xBFC6CC, {0, 1.5f, 0}, {110, 0.1f, 0.1f});
@@ -336,29 +364,32 @@ void RouteCommon(MissionSet& mission, bool canyon)
     Object& helicopter = *engine::Prefab::Spawn(MissionEffects::HelicopterPath, &mission.vehicle);
     helicopter.SetLocalRotation(Euler(0, 90, 0));
     Object& border = Object::Create("FinishBorder", &mission.extras);
-    border.SetLocalPosition({262, 10, 0});
+    border.SetLocalPosition({422, 10, 0});
     border.Add<engine::Collider>(engine::ColliderShape::Box({6, 40, 120}), true);
 
     for (int i = 0; i < 5; ++i)
         mission.Ally({-3 + i * 1.5f, 0, -5}, 0);
-    const Vec3 guards[] = {{12, 0, 4}, {14, 0, -4}, {60, 0, 20}, {130, 0, -22}, {200, 0, 18}};
+    const Vec3 guards[] = {{12, 0, 4}, {14, 0, -4}, {185, 0, 20}, {285, 0, -22}, {355, 0, 18}};
     for (const Vec3 guard : guards)
         mission.Enemy(guard, -90);
-    mission.Move({262, 10, 0});
+    mission.Move({422, 10, 0});
     mission.Camera({0, 2, 0}, 24, 18, 50);
     mission.Camera({6, 6, 0}, 30, 22, 70);
 
-    // Launchers by risk: two on the low road, three on the middle one, five on the high one, all beside the way.
+    // Launchers by risk: two on the low road, three on the middle one, five on the high one, all beside the way and
+    // out of reach of the pad, so that the fire begins once the helicopter is on its way.
     const std::vector<std::vector<Vec3>> launchers = {
-        {{80, 0, 26}, {170, 0, -26}},
-        {{70, 0, 24}, {140, 0, -26}, {205, 0, 22}},
-        {{60, 0, 24}, {105, 0, -24}, {150, 0, 26}, {190, 0, -22}, {230, 0, 24}}};
+        {{220, 0, 26}, {330, 0, -26}},
+        {{200, 0, 24}, {280, 0, -26}, {350, 0, 22}},
+        {{180, 0, 24}, {225, 0, -24}, {270, 0, 26}, {320, 0, -22}, {365, 0, 24}}};
     for (const auto& group : launchers) {
         Object& risk = mission.Group();
         for (const Vec3 at : group)
             engine::Prefab::Spawn(MissionEffects::LauncherPath, &risk, at, Euler(0, at.z > 0 ? 180.f : 0.f, 0));
     }
-    mission.Ground(30, -60, 60);
+    // The ground along the whole route, where missiles that miss come down.
+    Object::Create("Ground", &mission.dressing)
+        .Add<engine::Collider>(engine::ColliderShape::Box({560, 0.2f, 140}, {240, -0.1f, 0}));
 }
 
 const engine::Prefab RouteSets[] = {
@@ -381,8 +412,7 @@ const engine::Prefab RouteSets[] = {
 void FieldCommon(MissionSet& mission, bool snow)
 {
     SetBuilder& set = mission.set;
-    set.Outdoors(snow ? 0xEEF3F6 : 0xA9C77E);
-    set.Paint(snow ? 0xDDE6EC : 0x98B870).Quad({-60, 0.01f, 60}, {60, 0.01f, 60}, {60, 0.01f, -60}, {-60, 0.01f, -60});
+    mission.Land(snow ? 0xE4ECF1 : 0x9CC072, snow ? 0xF4F8FA : 0x8DB567, 80, -70, 70);
     for (const Spot trees : {Spot{-42, 10}, {-46, -20}, {44, 14}, {47, -18}, {-30, 48}, {32, 50}, {0, 56}})
         set.Put(trees, Pine);
     for (const Spot rock : {Spot{-12, 4}, {15, -6}, {4, 14}, {-20, -12}})
@@ -390,10 +420,10 @@ void FieldCommon(MissionSet& mission, bool snow)
     set.Place({-6, 0, 20}, 1, [&] { Sandbags(set, 8); });
     set.Place({8, 0, -20}, 1, [&] { Sandbags(set, 8); });
     for (int i = 0; i < 5; ++i) {
-        mission.Ally({-24 + i * 12.f, 0, -30}, 0);
-        mission.Enemy({-24 + i * 12.f, 0, 30}, 180);
+        mission.Ally({-20 + i * 10.f, 0, -28}, 0);
+        mission.Enemy({-20 + i * 10.f, 0, 28}, 180);
     }
-    mission.Camera({0, 0, 0}, 72, 40, 25);
+    mission.Camera({0, 0, 2}, 80, 27, 15);
     mission.Ground(60, -60, 60);
 }
 
@@ -437,7 +467,7 @@ void RivalBase(Object& root)
         mission.Ally({-4 + i * 2.f, 0, -7}, 0);
         mission.Enemy({-4 + i * 2.f, 0, 6}, 180);
     }
-    mission.Camera({0, 0.5f, 0}, 20, 34);
+    mission.Camera({0, 0.5f, -0.5f}, 24, 40);
     mission.Ground(16, -14, 16);
     mission.Finish();
 }

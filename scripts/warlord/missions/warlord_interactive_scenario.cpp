@@ -147,8 +147,9 @@ void WarlordInteractiveScenario::ShowStartPopup(const MissionStartPopup& spec)
 
 bool WarlordInteractiveScenario::TakeDeployedUnits()
 {
-    const MainPopupView* view = engine::World::Find<MainPopupView>();
-    DeployedUnits = view ? view->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
+    // Without a popup (a rehearsal of the set) the units already given stay deployed.
+    if (const MainPopupView* view = engine::World::Find<MainPopupView>())
+        DeployedUnits = view->GetUnitsForWarlord();
     return !DeployedUnits.empty();
 }
 

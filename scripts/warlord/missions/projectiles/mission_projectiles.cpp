@@ -83,7 +83,12 @@ bool MissionProjectile::IsTarget(const Object& other) const
 
 void MissionProjectile::Update()
 {
-    if (!isFlying || isStuck)
+    if (isStuck) {
+        if (stuckTo)
+            Owner().SetPosition(stuckTo->ToWorld(stuckAt));
+        return;
+    }
+    if (!isFlying)
         return;
     const float frame = engine::Clock::DeltaTime();
     if (frame <= 0)
@@ -111,11 +116,13 @@ void MissionProjectile::Update()
         Owner().SetRotation(engine::LookRotation(glm::normalize(velocity)));
 }
 
+// It rides along with what it hit, without joining that object's children in the middle of a frame.
 void MissionProjectile::StopAndStick(Object& other)
 {
     velocity = Vec3(0);
     isStuck = true;
-    Owner().SetParent(&other, true);
+    stuckTo = &other;
+    stuckAt = other.ToLocal(Owner().Position());
 }
 
 void MissionProjectile::SpawnHitEffect(bool parented)
@@ -276,7 +283,7 @@ void MissileProjectile::OnContact(Object& other, Vec3)
     StopAndStick(other);
     engine::Log("Missile hit " + other.Name());
     if (const auto parts = Owner().Children(); !parts.empty())
-        parts[0]->SetActive(false);
+        parts[0]->Destroy();
     Owner().DestroyAfter(1);
 }
 

@@ -47,6 +47,8 @@ protected:
     bool hasHit = false;
     bool isFlying = false;
     bool isStuck = false;
+    Handle<engine::Object> stuckTo;
+    engine::Vec3 stuckAt{0};
 
 private:
     void Update() override;

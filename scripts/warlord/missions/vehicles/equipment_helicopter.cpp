@@ -37,28 +37,26 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
         audio->Play();
 }
 
-Routine EquipmentHelicopter::SpinForever(Handle<Object> rotor, Vec3 axis, float seconds)
-{
-    for (;;) {
-        if (!rotor)
-            co_return;
-        const engine::Quat rest = rotor->LocalRotation();
-        co_await engine::Tween(0, 360, seconds, engine::Ease::Linear, [rotor, rest, axis](float degrees) {
-            if (rotor)
-                rotor->SetLocalRotation(rest * glm::angleAxis(glm::radians(degrees), axis));
-        });
-    }
-}
-
+// The rotors turn without end, a full turn every 360 / speed seconds, from the frame the speed is set.
 void EquipmentHelicopter::SetRotorSpeed(float speed)
 {
     if (speed <= 0)
         return;
     rotationSpeed = speed;
-    mainRotorTween.Stop();
-    mainRotorTween = StartRoutine(SpinForever(topRotaryBladesObj, {0, 1, 0}, 360 / speed));
-    tailRotorTween.Stop();
-    tailRotorTween = StartRoutine(SpinForever(backRotaryBladesObj, {1, 0, 0}, 360 / speed));
+    isSpinning = true;
+}
+
+void EquipmentHelicopter::SpinRotors(float seconds)
+{
+    if (!isSpinning)
+        return;
+    const float degrees = rotationSpeed * seconds;
+    if (topRotaryBladesObj)
+        topRotaryBladesObj->SetLocalRotation(topRotaryBladesObj->LocalRotation() *
+                                             glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)));
+    if (backRotaryBladesObj)
+        backRotaryBladesObj->SetLocalRotation(backRotaryBladesObj->LocalRotation() *
+                                              glm::angleAxis(glm::radians(degrees), Vec3(1, 0, 0)));
 }
 
 void EquipmentHelicopter::ToggleDoor()
@@ -88,11 +86,13 @@ Routine EquipmentHelicopter::Slide(float by, bool opens, bool easeOut)
 {
     const Handle<Object> door = doorObj;
     const Vec3 from = door->LocalPosition();
+    // Named, as every function handed to an awaited tween: the compiler mishandles a temporary one.
+    const auto slide = [door, from](float x) {
+        if (door)
+            door->SetLocalPosition({x, from.y, from.z});
+    };
     co_await engine::Tween(from.x, from.x + by, slideDuration, easeOut ? engine::Ease::OutQuad : engine::Ease::InQuad,
-                           [door, from](float x) {
-                               if (door)
-                                   door->SetLocalPosition({x, from.y, from.z});
-                           });
+                           slide);
     isOpen = opens;
 }
 
@@ -101,13 +101,14 @@ Routine EquipmentHelicopter::Lift(float toHeight, const char* starting, const ch
     engine::Log(starting);
     const Handle<Object> body = Owner();
     const float from = body->Position().y;
-    co_await engine::Tween(from, toHeight, liftDuration, engine::Ease::InOutSine, [body](float y) {
+    const auto rise = [body](float y) {
         if (!body)
             return;
         Vec3 place = body->Position();
         place.y = y;
         body->SetPosition(place);
-    });
+    };
+    co_await engine::Tween(from, toHeight, liftDuration, engine::Ease::InOutSine, rise);
     if (done)
         engine::Log(done);
 }
@@ -150,6 +151,7 @@ void EquipmentHelicopter::LiftOffAndFly()
 void EquipmentHelicopter::Update()
 {
     const float frame = engine::Clock::DeltaTime();
+    SpinRotors(frame);
     const float goal = doesNeedToFlyForward ? maxSpeed : 0;
     const float change = acceleration * frame;
     currentSpeed =
@@ -167,9 +169,9 @@ void EquipmentHelicopter::CheckBorder()
     for (const Handle<engine::Collider>& collider : engine::Physics::OverlapSphere(Owner().Position(), 1.5f)) {
         if (!collider || &collider->Owner() == &Owner() || collider->Shape().kind != engine::ColliderShape::Kind::Box)
             continue;
-        engine::Log("other.name: " + collider->Owner().Name());
         if (collider->Owner().Name() != "FinishBorder")
             continue;
+        engine::Log("other.name: " + collider->Owner().Name());
         hasHit = true;
         ActiveMissionHelicopterEscape::HelicopterPassedBorder.Raise(true);
         engine::Log("Finished border SUCCESS!");

@@ -19,7 +19,7 @@ public:
     void OnTurnOnHelicopter();
     void OnLiftOffAndFlyAwayHelicopter();
 
-    // A rotor turns once in 360 / speed seconds, without end.
+    // A rotor turns once in 360 / speed seconds, without end. Rotors stand still until it is first called.
     void SetRotorSpeed(float speed);
     void ToggleDoor();
     void OpenDoor();
@@ -54,7 +54,7 @@ private:
     void OnEnable() override;
     void Update() override;
     void CheckBorder();
-    Routine SpinForever(Handle<engine::Object> rotor, engine::Vec3 axis, float seconds);
+    void SpinRotors(float seconds);
     Routine Slide(float by, bool opens, bool easeOut);
     Routine Lift(float toHeight, const char* starting, const char* done);
     Routine FlyAway(int delay);
@@ -64,7 +64,8 @@ private:
     bool hasHit = false;
     float currentSpeed = 0;
     Handle<engine::RigidBody> rb;
-    engine::Task mainRotorTween, tailRotorTween, lift;
+    bool isSpinning = false;
+    engine::Task lift;
 };
 
 // A four-wheeled vehicle on the city's wheel physics, inert until it is told to drive.

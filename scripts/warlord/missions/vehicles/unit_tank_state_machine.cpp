@@ -255,13 +255,16 @@ private:
 
     static engine::Vec3 Vec3Above(const Object& tank) { return tank.LocalPosition() + engine::Vec3(0, 2.5f, 0); }
 
-    static Routine ShakeAndReplace(Handle<Object> tank, std::string wreck)
+    static Routine ShakeAndReplace(Handle<Object> destroyed, std::string wreck)
     {
+        // The lambda keeps a handle of its own, never the routine's argument.
+        const Handle<Object> tank = destroyed;
         const engine::Vec3 rest = tank->LocalPosition();
-        co_await engine::Shake(0.3f, 0.5f, [tank, rest](float x, float y) {
+        const auto tremble = [tank, rest](float x, float y) {
             if (tank)
                 tank->SetLocalPosition(rest + engine::Vec3(x * 0.33f, y, x * 0.33f));
-        });
+        };
+        co_await engine::Shake(0.3f, 0.5f, tremble);
         if (!tank)
             co_return;
         tank->SetLocalPosition(rest);
