@@ -35,13 +35,5 @@ const ComingSoon employees({Menu::Person}, "Business_");
 // TODO(fame): the celebrity's activities and the actions on an account.
 const ComingSoon fame({Menu::Fame, Menu::SocialMediaAccount});
 
-// TODO(warlord): the company's menus, its soldiers and hostages.
-const ComingSoon warlord({Menu::Warlord, Menu::WarlordPersonnel, Menu::WarlordEquipmentMenu,
-                          Menu::WarlordFacilitiesMenu, Menu::WarlordManageCompany, Menu::WarlordOperations,
-                          Menu::WarlordContract, Menu::WarlordEquipment, Menu::WarlordRival, Menu::WarlordFacility,
-                          Menu::WarlordClient, Menu::WarlordMarket, Menu::WarlordMarketBuildFacility,
-                          Menu::WarlordBase});
-const ComingSoon soldiers({Menu::Work, Menu::Person}, "UniqueProfession_Warlord_");
-
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -50,5 +50,22 @@ const Shortcut Company("company", [](Words) {
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 });
 
+// given company-arsenal: beside the company above, a jail holding one captive, an intelligence centre, an armoury
+// and a nuclear bomb in good order.
+const Shortcut Arsenal("company-arsenal", [](Words) {
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    using enum FacilityType;
+    const auto jail = ArrangeFacility(*company, CaptiveJail);
+    ArrangeFacility(*company, IntelCenter);
+    ArrangeFacility(*company, Armory);
+    const auto captive = ArrangeMember(*company, PersonnelType::Scout, "Oren", 30, 40);
+    company->Personnel().pop_back();
+    captive->SetCapturedData(true, "Granite Lance");
+    jail->Personnel().push_back(captive);
+    const auto bomb = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Sunset", 100, 100);
+    bomb->SetCategoryType(EquipmentCategoryType::Ammo);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
