@@ -239,7 +239,7 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == BecameFamous) {
         SpawnCrowdNPCs();
     } else if (kind == InteractiveScenarioActorActing) {
-        // TODO(acting): the scene on set, with its director.
+        InitializeAndSetupInteractiveActorOnSetActionScenario();
     } else if (kind == InteractiveScenarioSportspersonGameSimulation) {
         // TODO(warlord): InitializeAndSetupInteractiveSportspersonGameSimulationScenario empties the stage for the
         // match.

@@ -18,6 +18,7 @@ class FollowCamera;
 namespace TOVRENNA_FILES::Scripts {
 
 class CutscenePopup;
+enum class DirectorReactionType;
 class IActionStudioAnimatedMainCharacter;
 class IActionStudioAnimatedNPC;
 class MainPopup;
@@ -129,6 +130,13 @@ public:
     // Stands one tank on the set at an ally or enemy point; a piece of equipment that is no tank places nothing.
     engine::Object* CreateTankUnitAtCoords(int unitIndex, engine::Object& transformParent,
                                            const Ref<PMCEquipment>& equipment, bool isAlly);
+
+    // The film set of a scene on set: the director seated at the first point with his bubble, the co-star at the
+    // second, and the reactions that the scene asks of them.
+    void InitializeAndSetupInteractiveActorOnSetActionScenario();
+    void AnimateDirector(DirectorReactionType reactionType);
+    void AnimateCharactersOnSet();
+    void SetTextAndIconForDirectorReaction(DirectorReactionType reactionType);
 
     // Who fights on the mission's stage, which the popup's battle bar weighs.
     const std::vector<Ref<TovrennaCharacter>>& AllyCharacters() const { return allyCharacters; }

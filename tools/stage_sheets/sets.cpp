@@ -92,6 +92,9 @@ const Request Requests[] = {
     {InteractionHealthcareIllness, Scene::NewIllness},
     {InteractionHealthcareAddiction, Scene::NewAddiction},
     {InteractionBecameFamous, Scene::BecameFamous},
+    {InteractionActorActingSet1, Scene::InteractiveScenarioActorActing},
+    {InteractionActorActingSet2, Scene::InteractiveScenarioActorActing},
+    {InteractionActorActingSet3, Scene::InteractiveScenarioActorActing},
 };
 
 // Whom the player meets: someone new of the player's age, as a date or a friend would be.

@@ -16,6 +16,7 @@
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/skills_data.h"
+#include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -71,8 +72,10 @@ void UniqueProfessionActorProcessorManager::Later(Action action, float seconds)
 
 void UniqueProfessionActorProcessorManager::React(DirectorReactionType reaction)
 {
-    // TODO(warlord): the acting set's director plays the reaction and his bubble shows it, through these events.
-    OnDirectorReaction.Raise(reaction);
+    if (ActionStudio* stage = ActionStudio::Instance()) {
+        stage->AnimateDirector(reaction);
+        stage->SetTextAndIconForDirectorReaction(reaction);
+    }
 }
 
 void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewData()
@@ -265,7 +268,8 @@ void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
             view->ShakeProgressBar();
         ++mistakesMade;
     }
-    OnActorsPerform.Raise();
+    if (ActionStudio* stage = ActionStudio::Instance())
+        stage->AnimateCharactersOnSet();
     React(reaction);
     CheckIfDirectorTiredOfYourMistakes();
 }

@@ -22,10 +22,6 @@ public:
     static constexpr float SecondsBetweenTurns = 3;
     static constexpr int SecondsToRemember = 5;
 
-    // What the stage plays: the director's reaction, and the two actors after every answer.
-    static inline Event<DirectorReactionType> OnDirectorReaction;
-    static inline Event<> OnActorsPerform;
-
     void SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType kind) { scenarioType = kind; }
     ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return scenarioType; }
 

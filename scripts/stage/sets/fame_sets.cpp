@@ -317,8 +317,9 @@ void StreetScene(SetBuilder& set)
     set.Put({-1.3f, 0.4f}, StreetLamp);
     set.Put({1.8f, -0.2f, -140}, FilmCamera);
     set.Put({-2.4f, -0.6f, 150}, Spotlight);
-    set.Put({-1.9f, -0.9f, 160}, DirectorsChair);
+    set.Put({-1.25f, -0.35f, 140}, DirectorsChair);
     set.Player({0.1f, 0.2f});
+    set.Other({-1.25f, -0.35f, 140}, true);
     set.Other({0.9f, 0.3f, -120});
     set.Shot({0, 1.05f, -0.2f}, 5.2f, 8);
 }
@@ -334,7 +335,9 @@ void PeriodDrama(SetBuilder& set)
     set.Put({0.4f, 1.4f}, RoundTable, DarkWood);
     set.Put({0.4f, 1.4f, 0, TableHeight}, Candle);
     set.Put({-2.5f, -0.6f, 150}, FilmCamera);
+    set.Put({-1.3f, -0.4f, 145}, DirectorsChair);
     set.Player({-0.3f, 0.2f, 170});
+    set.Other({-1.3f, -0.4f, 145}, true);
     set.Other({0.7f, 0.2f, -160});
     set.Shot({0, 1.05f, 0}, 5, 8);
 }
@@ -355,7 +358,9 @@ void StarshipSet(SetBuilder& set)
     for (const float side : Sides)
         set.Put({side * 1.5f, 1.1f, 180 - side * 20}, Counter, Steel, 1.2f, 0.9f);
     set.Put({2.4f, -0.8f, -150}, FilmCamera);
+    set.Put({1.3f, -0.4f, -145}, DirectorsChair);
     set.Player({-0.4f, 0.1f, 170});
+    set.Other({1.3f, -0.4f, -145}, true);
     set.Other({0.5f, 0.2f, -170});
     set.Shot({0, 1.05f, 0}, 5, 8);
 }

@@ -1,10 +1,13 @@
 // The actor's states and the parts of the career that no menu reaches.
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tools/pilot/shortcut.h"
@@ -54,6 +57,23 @@ const Shortcut ActingAgent("acting-agent", [](Words words) {
     ActorSystem::Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
                                                                        15, 10, static_cast<int>(words.Number(0))));
     CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given take right|wrong: answers the scene on set with the first answer that the director would take, or would not,
+// as a tap on its button does.
+const Shortcut Take("take", [](Words words) {
+    const bool wantsRight = words.Text(0) == "right";
+    auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>();
+    auto* view = engine::World::Find<MainPopupView>();
+    if (!manager || !view)
+        throw std::runtime_error("no scene on set is playing");
+    for (int button = 1; button <= 4; ++button)
+        if (!manager->ButtonChoices()[button - 1].empty() && manager->IsCorrect(button) == wantsRight &&
+            !view->GetMainPopupData()->Answer(button - 1).label.empty()) {
+            view->MainButtonClicked(button - 1);
+            return;
+        }
+    throw std::runtime_error("the scene shows no such answer now");
 });
 
 // open cast-and-crew: the scenario of a production's people, which offers nothing yet.

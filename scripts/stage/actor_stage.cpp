@@ -1,0 +1,103 @@
+// The film set of the actor's scene on set: the seated director, the co-star, and their reactions to each take.
+#include "engine/core/log.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_studio.h"
+
+#include "engine/core/text.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+// The director and the actor beside the player, from the team of the project in hand; strangers stand in for
+// whoever is missing.
+std::pair<Ref<TovrennaCharacter>, Ref<TovrennaCharacter>> CastOfTheScene()
+{
+    Ref<TovrennaCharacter> director, coStar;
+    const auto& career = CharacterService::GET_MainCharacterData()->UniqueProfessionActorData();
+    if (const Ref<ActingProject> project = career ? career->CurrentActingProject() : Ref<ActingProject>())
+        for (const auto& member : project->ProductionTeamCharacters()) {
+            if (!member)
+                continue;
+            if (!director && member->CharacterRelationshipsData()->RelationType() == RelationshipType::ActorDirector)
+                director = member;
+            else if (!coStar &&
+                     engine::Contains(engine::ToLower(member->CharacterOccupationData()->OccupationTitle()), "actor"))
+                coStar = member;
+        }
+    if (!director)
+        director = RelationshipService::CreateStranger(GenderType::Male);
+    if (!coStar)
+        coStar = RelationshipService::CreateStranger(GenderType::Female);
+    return {director, coStar};
+}
+
+NPCCharacter* At(const std::vector<Handle<NPCCharacter>>& people, size_t index)
+{
+    return index < people.size() ? people[index].Get() : nullptr;
+}
+
+} // namespace
+
+void ActionStudio::InitializeAndSetupInteractiveActorOnSetActionScenario()
+{
+    _npcObj->SetActive(true);
+    const auto [director, coStar] = CastOfTheScene();
+    size_t index = 0;
+    for (const Ref<TovrennaCharacter>& person : {director, coStar}) {
+        const engine::Object* point = SpawnPoint(index, index == 0 ? "the director" : "the co-star");
+        if (!point)
+            break;
+        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, person, NPCType::Common, PersonnelNPCType::None);
+        ++index;
+    }
+    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
+        if (npc)
+            npc->Machine().SetDoesHaveToChase(false);
+    InitializeCharacterNPCs();
+    if (NPCCharacter* seated = At(_npcsToInteractWith, 0)) {
+        seated->SpeechBubble().ActivateSpeechBubbleAndHideNew("CAMERA! LIGHTS! ACTION!");
+        ActorSystem::AnimateDirectorCharacter(*seated, DirectorReactionType::Sitting);
+    }
+}
+
+void ActionStudio::AnimateDirector(DirectorReactionType reactionType)
+{
+    if (NPCCharacter* director = At(_npcsToInteractWith, 0))
+        ActorSystem::AnimateDirectorCharacter(*director, reactionType);
+}
+
+void ActionStudio::AnimateCharactersOnSet()
+{
+    if (PlayerCharacter* player = GetPlayerCharacter())
+        ActorSystem::AnimateCharacterOnActingSet(*player);
+    if (NPCCharacter* coStar = At(_npcsToInteractWith, 1))
+        ActorSystem::AnimateCharacterOnActingSet(*coStar);
+}
+
+void ActionStudio::SetTextAndIconForDirectorReaction(DirectorReactionType reactionType)
+{
+    NPCCharacter* director = At(_npcsToInteractWith, 0);
+    if (!director)
+        return;
+    const char* icon = nullptr;
+    switch (reactionType) {
+    case DirectorReactionType::SittingDisapproval: icon = "Icons/QuestionIcons/006-angry-3"; break;
+    case DirectorReactionType::SittingClap: icon = "Icons/QuestionIcons/026-happy-14"; break;
+    case DirectorReactionType::SittingAndPointing: icon = "Icons/QuestionIcons/207-exclamation"; break;
+    case DirectorReactionType::Sitting: break;
+    }
+    if (icon)
+        director->SpeechBubble().SetAndShowOnlyIcon(icon, false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts
