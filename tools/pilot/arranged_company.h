@@ -36,6 +36,7 @@ inline Ref<PMCPersonnel> ArrangeMember(PrivateMilitaryCompany& company, Personne
     person->CharacterPersonalData()->SetAge(30);
     person->CharacterPersonalData()->SetGender(gender);
     person->CharacterStatsData()->SetHealth(100);
+    person->CharacterStatsData()->SetLoyalty(100);
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::WarlordPersonnel);
     person->CharacterPersonalData()->SetFirstName(std::move(firstName));
     person->CharacterPersonalData()->SetLastName("Brandt");

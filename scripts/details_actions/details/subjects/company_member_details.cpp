@@ -1,3 +1,4 @@
+#include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/warlord/company/warlord_system.h"
@@ -25,9 +26,11 @@ Ref<PMCPersonnel> FindCaptive(const PrivateMilitaryCompany& company, const Tovre
 
 std::string WeaponOf(const PMCPersonnel& member)
 {
-    // TODO(warlord): the title of the weapon's configuration, in place of the end of its path.
     const std::string& path = member.WeaponConfigInUse();
-    return path.empty() ? "None" : path.substr(path.rfind('_') + 1);
+    if (path.empty())
+        return "None";
+    const Ref<WeaponConfig> weapon = WeaponConfig::Load(path);
+    return weapon && !weapon->title.empty() ? weapon->title : "None";
 }
 
 void Describe(DetailsSheet& sheet, const PMCPersonnel& member, const std::vector<DetailsLine>& standing)
