@@ -2,6 +2,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/foundation/coming_soon.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
@@ -38,6 +39,7 @@ public:
         const std::string& role = roles.at(option.index);
         engine::Log("id: " + std::to_string(option.index) + " role: " + role);
         // TODO(warlord): ChooseHiringCharacterPopupController(role).SetupControllerAndSpawnView() offers candidates.
+        ShowComingSoon();
     }
 };
 
