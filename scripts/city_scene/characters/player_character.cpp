@@ -1,5 +1,9 @@
 #include "scripts/city_scene/characters/player_character.h"
 
+#include "engine/core/log.h"
+#include "scripts/city_scene/home/house_manager.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
@@ -40,8 +44,17 @@ void PlayerCharacter::BuildTemplate(Object& root)
     root.SetTag("Player");
     AddBodyParts(root);
     Object::Create("PathLine", &root).Add<PathLine>();
+    Object::Create("ProgressBar", &root).Add<InteractionProgressBar>();
     root.Add<Interacter>();
     root.Add<PlayerCharacter>();
+}
+
+void PlayerCharacter::SpawnPlayerInHouse()
+{
+    if (HousesSpawnsManager* houses = engine::World::Find<HousesSpawnsManager>())
+        StartRoutine(houses->CoroutineSpawnHouseAndPlayer());
+    else
+        engine::Log("ERROR: the scene has no house to put the player in");
 }
 
 PlayerCharacter& PlayerCharacter::Spawn(Object* parent)

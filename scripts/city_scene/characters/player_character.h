@@ -38,7 +38,8 @@ public:
     // Makes the camera jump to the player's new place instead of gliding there.
     Routine SnapCamera();
 
-    // TODO(city): SpawnPlayerInHouse, which starts the HousesSpawnsManager's routine on this component.
+    // Puts the player inside the front door of the house that the scene's house manager builds.
+    void SpawnPlayerInHouse();
 
     Event<> OnStateChangedToFreeMove, OnStateChangedToAttacking;
 

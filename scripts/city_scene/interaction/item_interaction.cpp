@@ -74,11 +74,6 @@ const ItemInteraction::Branch Car({.order = 20,
                                            InteractionCityService().InteractWith_DriveCar(car.Name());
                                        },
                                    .flashes = false});
-const ItemInteraction::Branch HomeCar({.tag = "ItemCar", .run = [](ItemInteraction&, Object& car) {
-                                           // The home's car takes the player into town; anywhere else it is scenery.
-                                           if (SceneHelperService::IfSceneIsHouse())
-                                               InteractionCityService().InteractWith_DriveCar(car.Name());
-                                       }});
 const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
                                           .run =
                                               [](ItemInteraction& dispatch, Object& pedestrian) {

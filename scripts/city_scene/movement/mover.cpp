@@ -10,6 +10,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -195,7 +196,8 @@ void Mover::ResetAnimationIfNeeded()
     if (!animation || !animation->IsSittingNow())
         return;
     animation->MakeImmediateStandUp();
-    // TODO(city): the interaction progress bar goes, once the home's objects are built.
+    if (auto* bar = engine::World::Find<InteractionProgressBar>())
+        bar->DeactivateProgressBar();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

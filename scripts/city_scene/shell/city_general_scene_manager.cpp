@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -45,9 +46,9 @@ bool CityGeneralSceneManager::CanShowMode(ActiveSceneMode mode)
     switch (mode) {
     case Mode::City:
     case Mode::CityHappening: return true;
+    case Mode::House: return true;
     case Mode::Main:
     case Mode::RunAwayFromBullies:
-    case Mode::House:
     case Mode::UniqueProfession: return false;
     default: return Locations().contains(mode);
     }
@@ -86,8 +87,9 @@ void CityGeneralSceneManager::LoadActiveScene()
         Show(parts.houseScripts, true);
         buttons(false, false);
         ToggleSunLight(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2) == 1);
-        // TODO(city): the player is put into the house (PlayerCharacter::SpawnPlayerInHouse).
-        return RefuseMode();
+        if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+            player->SpawnPlayerInHouse();
+        return;
     case Mode::Business:
         // The office registers its location: its spawn routine, ActivateBusiness and the business HUD.
         buttons(true, true);

@@ -16,6 +16,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
+#include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -127,6 +128,8 @@ void BuildCityScene()
     Object& cityScripts = Holder("CityScripts", world);
     Object& businessScripts = Holder("BusinessScripts", world, false);
     Object& houseScripts = Holder("HouseScripts", world, false);
+    houseScripts.Add<HousesSpawnsManager>();
+    houseScripts.Add<HouseManager>();
     Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
     Object& professionScripts = Holder("UniqueProfessionsScripts", world, false);
     Object& locations = Holder("Locations", world);

@@ -14,6 +14,7 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -352,11 +353,16 @@ void HUDScript::ShowCity()
     StartRoutine(LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene));
 }
 
+// Into a home from the town, inside the running scene: the house shown is read anew at each entry.
 void HUDScript::ShowHouse(std::string_view)
 {
+    CityGeneralSceneManager::ActiveScene() = Mode::House;
     if (CitySceneManager* manager = CitySceneManager::Instance())
         manager->EnableMode(SceneMode::House, false);
-    // TODO(city): PlayerCharacter::SpawnPlayerInHouse, once the home is built.
+    if (HousesSpawnsManager* houses = engine::World::Find<HousesSpawnsManager>())
+        houses->ChooseType();
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        player->SpawnPlayerInHouse();
 }
 
 void HUDScript::ShowBuilding(std::string sceneName)

@@ -1,10 +1,12 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/home/interaction_house_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
@@ -90,8 +92,17 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::ItemBankAtm:
         case ObjectInteractionType::ItemBankCardScanner:
         case ObjectInteractionType::ItemBankIDCard: return UseBankThing(*object, machine.Interacter->interactionType);
+        case ObjectInteractionType::ItemBookShelf:
+        case ObjectInteractionType::ItemBed:
+        case ObjectInteractionType::ItemGuitar:
+        case ObjectInteractionType::ItemSofa:
+        case ObjectInteractionType::ItemToiletSeat:
+        case ObjectInteractionType::ItemComputerDesk:
+        case ObjectInteractionType::ItemArmChair:
+        case ObjectInteractionType::ItemFridge:
+        case ObjectInteractionType::ItemTV:
+        case ObjectInteractionType::ItemBath: return UseFurniture(*object, machine.Interacter->interactionType);
         default:
-            // TODO(city): furniture goes to InteractionHouseService (toilet, desk and bath after BodyGesturing).
             // TODO(business): equipment switches to Idle and goes to BusinessEquipmentService::ProcessEquipmentData.
             ShowComingSoon();
         }
@@ -107,6 +118,30 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::ItemBankAtm: return bank->InteractWith_ATM();
         case ObjectInteractionType::ItemBankCardScanner: return bank->InteractWith_VaultCardScanner();
         default: return bank->TakeVaultAccessCard(thing);
+        }
+    }
+
+    // The toilet, the desk and the bath are sat at before they ask.
+    void UseFurniture(engine::Object& item, ObjectInteractionType type) const
+    {
+        using enum ObjectInteractionType;
+        InteractionHouseService house;
+        engine::Object& player = machine.Owner();
+        CharacterAnimationManager* animation = machine.CharacterAnimation.Get();
+        if (engine::IsOneOf(type, {ItemToiletSeat, ItemComputerDesk, ItemBath}))
+            machine.SwitchTo(BodyGesturing);
+        switch (type) {
+        case ItemBookShelf: return house.InteractWith_Bookshelf(player, item);
+        case ItemBed: return house.InteractWith_Bed(machine, item);
+        case ItemGuitar: return house.InteractWith_Guitar(player, item);
+        case ItemSofa: return house.InteractWith_Sofa(machine, item);
+        case ItemToiletSeat: return house.InteractWith_Toilet(item, animation, player);
+        case ItemComputerDesk: return house.InteractWith_Computer(item, animation, player);
+        case ItemArmChair: return house.InteractWith_ArmChair(machine, item);
+        case ItemFridge: return house.InteractWith_Fridge(player, item);
+        case ItemTV: return house.InteractWith_TV(player, item);
+        case ItemBath: return house.InteractWith_Bath(item, animation, player);
+        default: return;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "scripts/property/house/house_data_service.h"
 
+#include "engine/core/run_wide.h"
+
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
@@ -22,8 +24,11 @@ E ParsedOr(std::string_view name, E fallback)
     return engine::ParseEnum<E>(name).value_or(fallback);
 }
 
+// The house on show, so that visiting another house one holds never moves the home's furniture.
 int CurrentHouseNumber()
 {
+    if (const std::optional<int>& shown = HouseDataService::ShownHouseNumber())
+        return *shown;
     const auto life = CharacterService::GET_MainCharacterData();
     return life ? life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() : -1;
 }
@@ -43,6 +48,11 @@ HouseItemData::HouseItemData(std::string itemName, std::string savedItemUID, boo
     : SavedItemUID_(std::move(savedItemUID)), IsStatic_(isStatic), ItemName_(std::move(itemName)), Position_(position),
       Rotation_(rotation), Scale_(scale)
 {}
+
+std::optional<int>& HouseDataService::ShownHouseNumber()
+{
+    return engine::RunWide<std::optional<int>>();
+}
 
 std::string HouseDataService::KeyOf(int houseNumber)
 {

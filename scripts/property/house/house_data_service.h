@@ -6,6 +6,8 @@
 #include "scripts/business/records/business_enums.h"
 #include "scripts/foundation/common.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace JsonModel {
@@ -65,6 +67,9 @@ public:
 class HouseDataService {
 public:
     static std::string KeyOf(int houseNumber);
+
+    // The house that the 3D view shows, whose furnishing is read and written; unset, the one lived in.
+    static std::optional<int>& ShownHouseNumber();
 
     // The stored record, or a new empty one when nothing is stored; reading stores nothing.
     static Ref<HouseInfoData> GetCurrentHouseData();

@@ -1,0 +1,123 @@
+#include "scripts/city/happenings/road_crossing_cars.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts::Car {
+
+using engine::Object;
+
+void CarSpawner::Update()
+{
+    if (std::exchange(hasStarted, true))
+        return;
+    StartRoutine(KeepSpawning());
+}
+
+// The delay is read anew before each wait, so a change takes effect from the next car.
+Routine CarSpawner::KeepSpawning()
+{
+    co_await engine::Seconds(5);
+    while (true) {
+        SpawnCar();
+        co_await engine::Seconds(timeoutDelay);
+    }
+}
+
+void CarSpawner::SpawnCar()
+{
+    const Handle<Object>& point = _hasSpawnedLeftSideCar ? spawner2 : spawner1;
+    if (!point || !car)
+        return;
+    Object& copy = car(*point);
+    copy.SetPosition(point->Position());
+    copy.SetRotation(point->Rotation());
+    _carInstantiated = copy;
+    _hasSpawnedLeftSideCar = !_hasSpawnedLeftSideCar;
+    copy.SetActive(true);
+}
+
+void CarMovement::Update()
+{
+    if (std::exchange(hasStarted, true))
+        return;
+    if (const auto* player = engine::World::Find<PlayerCharacter>())
+        _playersDistancePos = player->GetPlayerObject().Position();
+    _rb = Owner().Get<engine::RigidBody>();
+    StartRoutine(StartDriving());
+}
+
+Routine CarMovement::StartDriving()
+{
+    co_await engine::Seconds(0.1f);
+    Owner().SetPosition(Owner().Position() + engine::Vec3(0, 0.1f, 0));
+    _isDriving = true;
+}
+
+void CarMovement::FixedUpdate()
+{
+    if (!hasStarted)
+        return;
+    if (_isDriving && _rb)
+        _rb->AddImpulse(Owner().Forward() * m_Thrust);
+    if (glm::length(Owner().Position() - _playersDistancePos) > 200)
+        Owner().Destroy();
+}
+
+void CarWheel::Update()
+{
+    if (!targetWheel)
+        return;
+    targetWheel->GetWorldPose(wheelPosition, wheelRotation);
+    Owner().SetPosition(wheelPosition);
+    Owner().SetRotation(wheelRotation);
+}
+
+void CarBumperZone::OnEnable()
+{
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    const auto isPerson = [](const Handle<engine::Collider>& other) {
+        return other && (other->Owner().Tag() == "Player" || other->Owner().Tag() == "CharacterNPC");
+    };
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this, isPerson](Handle<engine::Collider> other) {
+        if (_hasEntered || !isPerson(other))
+            return;
+        _hasEntered = true;
+        engine::Log(fmt::format("Collision with TAG: {}", other->Owner().Tag()));
+        engine::Log("Collision HIT ");
+        OnBumperHitTriggered.Raise();
+    });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this, isPerson](Handle<engine::Collider> other) {
+        if (isPerson(other))
+            _hasEntered = false;
+    });
+}
+
+void CarDeactivatorZone::OnEnable()
+{
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](Handle<engine::Collider> other) {
+        if (_hasEntered || !other || other->Owner().Tag() != "Car")
+            return;
+        _hasEntered = true;
+        engine::Log(fmt::format("Collision with car TAG: {}", other->Owner().Tag()));
+        other->Owner().Destroy();
+    });
+    // A car removed inside the zone leaves it too, so the zone is ready for the next.
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](Handle<engine::Collider> other) {
+        if (!other || other->Owner().Tag() == "Car")
+            _hasEntered = false;
+    });
+}
+
+} // namespace TOVRENNA_FILES::Scripts::Car

@@ -1,0 +1,43 @@
+// What a tap on the things of the home does, and the furniture the player walks up to.
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/home/interaction_house_service.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using Order = ItemInteraction::Order;
+
+Object& PlayerObject(ItemInteraction& dispatch)
+{
+    return dispatch.Owner();
+}
+
+// The home's car takes the player into town; anywhere else it is scenery.
+const ItemInteraction::Branch HomeCar({.tag = "ItemCar", .run = [](ItemInteraction& dispatch, Object& car) {
+                                           if (SceneHelperService::IfSceneIsHouse())
+                                               InteractionHouseService().InteractWith_ExitToCityWithCar(
+                                                   PlayerObject(dispatch), &car, car.Name());
+                                       }});
+const ItemInteraction::Branch ToTown({.tag = "ExitToCity", .run = [](ItemInteraction& dispatch, Object&) {
+                                          InteractionHouseService().InteractWith_ExitToCity(PlayerObject(dispatch));
+                                      }});
+const ItemInteraction::Branch ToGarage({.tag = "ExitToGarage", .run = [](ItemInteraction& dispatch, Object&) {
+                                            InteractionHouseService().InteractWith_ExitToGarage(PlayerObject(dispatch));
+                                        }});
+const ItemInteraction::Branch Piano(
+    {.order = Order::Piano, .tag = "Item", .nameHas = {"Piano1"}, .run = [](ItemInteraction& dispatch, Object& piano) {
+         InteractionHouseService().InteractWith_Piano(piano, PlayerObject(dispatch), PlayerObject(dispatch));
+     }});
+const ItemInteraction::Branch Guitar({.order = Order::Guitar,
+                                      .tag = "Item",
+                                      .nameHas = {"Guitar"},
+                                      .run = [](ItemInteraction& dispatch, Object& guitar) {
+                                          InteractionHouseService().InteractWith_Guitar(PlayerObject(dispatch), guitar);
+                                      }});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,488 @@
+#include "scripts/city_scene/home/house_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "engine/ui/widget.h"
+#include "scripts/business/office/house_builder.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/small_components.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/property/house/house_data_service.h"
+#include "scripts/property/records/property_data.h"
+#include "scripts/relationships/relationship_type.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+// The engine's own dice, apart from the game's, as the household's comings and goings are only for show.
+engine::Random& HouseDice()
+{
+    struct Dice {
+        engine::Random random;
+    };
+    return engine::RunWide<Dice>().random;
+}
+
+constexpr int UiLayer = 5, DefaultLayer = 0;
+
+// A house's scene name, in any case.
+std::optional<HouseType> ParseHouseType(std::string_view name)
+{
+    for (const HouseType type : engine::EnumValues<HouseType>())
+        if (engine::ToLower(engine::NameOf(type)) == engine::ToLower(name))
+            return type;
+    return std::nullopt;
+}
+
+bool IsFrozen()
+{
+    return engine::Clock::TimeScale() == 0;
+}
+
+void Activate(Object& object, bool isShown)
+{
+    if (object.IsActive() != isShown)
+        object.SetActive(isShown);
+}
+
+} // namespace
+
+void HouseManager::Start()
+{
+    CheckIfSeenHouseFirstTime();
+    InitHouseNumberTxt();
+    const auto& house = Globals().CURRENT_VIEWED_HOUSE_DATA;
+    if (house && houseNumberTxt)
+        if (auto* label = houseNumberTxt.Get())
+            label->SetName(fmt::format("House #{}", house->HouseNumber()));
+}
+
+void HouseManager::CheckIfSeenHouseFirstTime()
+{
+    if (Globals().IS_FIRST_TIME_HOUSE_SEEN)
+        return;
+    Globals().IS_FIRST_TIME_HOUSE_SEEN = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::IsFirstTimeHouseSeen, true);
+}
+
+void HouseManager::InitHouseNumberTxt()
+{
+    if (!houseNumberTxt)
+        houseNumberTxt = engine::World::FindByName("LevelTxt");
+}
+
+void HouseWallHiding::Start()
+{
+    GetAllWalls();
+    StartRoutine(KeepChecking());
+}
+
+// On game time: while time stands still, the walls stay as they are.
+Routine HouseWallHiding::KeepChecking()
+{
+    while (true) {
+        if (!IsFrozen())
+            CheckWhatWallsToHide();
+        co_await engine::Seconds(0.25f);
+    }
+}
+
+void HouseWallHiding::GetAllWalls()
+{
+    if (!wallObjectsParent)
+        return;
+    for (Object* group : wallObjectsParent->Children())
+        for (Object* wall : group->Children())
+            walls.emplace_back(wall);
+}
+
+void HouseWallHiding::UpdateAllWallsLayer()
+{
+    for (const Handle<Object>& wall : walls)
+        if (wall)
+            wall->SetLayer(DefaultLayer);
+}
+
+std::vector<Object*> HouseWallHiding::GetAllRelatedWalls(Object& wall)
+{
+    Object* parent = wall.Parent();
+    return parent ? parent->Children() : std::vector<Object*>{&wall};
+}
+
+void HouseWallHiding::CheckWhatWallsToHide()
+{
+    const Object* camera = engine::World::FindByTag("MainCamera");
+    std::erase_if(walls, [](const Handle<Object>& wall) { return !wall; });
+    if (walls.empty() || !camera)
+        return;
+    const Vec3 eye = camera->Position();
+    const auto distance = [&](const Object& wall) { return glm::length(wall.Position() - eye); };
+    Object* closestWall = nullptr;
+    float closestWallDistance = std::numeric_limits<float>::infinity();
+    for (const Handle<Object>& wall : walls)
+        if (const float away = distance(*wall); away < closestWallDistance) {
+            closestWallDistance = away;
+            closestWall = wall.Get();
+        }
+    const std::vector<Object*> allRelatedWalls = GetAllRelatedWalls(*closestWall);
+    Object* second = nullptr;
+    float secondClosestWallDistance = std::numeric_limits<float>::infinity();
+    for (const Handle<Object>& wall : walls) {
+        if (wall.Get() == closestWall || std::ranges::find(allRelatedWalls, wall.Get()) != allRelatedWalls.end())
+            continue;
+        if (const float away = distance(*wall); away < secondClosestWallDistance) {
+            secondClosestWallDistance = away;
+            second = wall.Get();
+        }
+    }
+    if (!second)
+        return;
+    if (currentWallToHide) {
+        HideWall(*currentWallToHide, true);
+        if (secondCurrentWallToHide)
+            HideWall(*secondCurrentWallToHide, true);
+    }
+    currentWallToHide = closestWall;
+    secondCurrentWallToHide = second;
+    HideWall(*closestWall, false);
+    HideWall(*second, false);
+}
+
+void HouseWallHiding::HideWall(Object& wall, bool boolOperation)
+{
+    if (!IsFrozen())
+        wall.SetLayer(boolOperation ? DefaultLayer : UiLayer);
+    for (Object* piece : wall.Children()) {
+        HideRelatedWalls(boolOperation, piece->Get<WallHidingHelper>());
+        if (piece->Name() != "Wall_Bottom")
+            Activate(*piece, boolOperation);
+    }
+    for (Object* sibling : GetAllRelatedWalls(wall)) {
+        HideRelatedWalls(boolOperation, sibling->Get<WallHidingHelper>());
+        if (engine::Contains(sibling->Name(), "Shutters")) {
+            Activate(*sibling, boolOperation);
+            continue;
+        }
+        for (Object* piece : sibling->Children())
+            if (piece->Name() != "Wall_Bottom")
+                Activate(*piece, boolOperation);
+    }
+}
+
+void HouseWallHiding::HideRelatedWalls(bool boolOperation, const WallHidingHelper* wallHidingHelper)
+{
+    if (!wallHidingHelper)
+        return;
+    for (const Handle<Object>& related : wallHidingHelper->relatedWallsToHide) {
+        if (!related)
+            continue;
+        if (!IsFrozen())
+            related->SetLayer(boolOperation ? DefaultLayer : UiLayer);
+        if (engine::Contains(related->Name(), "Shutters")) {
+            Activate(*related, boolOperation);
+            continue;
+        }
+        for (Object* piece : related->Children())
+            if (piece->Name() != "Wall_Bottom")
+                Activate(*piece, boolOperation);
+    }
+}
+
+void EntitySpawner::Start()
+{
+    StartRoutine(KeepSpawning());
+}
+
+Routine EntitySpawner::KeepSpawning()
+{
+    while (HasRoom()) {
+        SpawnAndPlaceEntity();
+        co_await engine::Seconds(spawnRate);
+    }
+}
+
+bool EntitySpawner::HasRoom() const
+{
+    return make && made < maxCount;
+}
+
+Object* EntitySpawner::SpawnEntity()
+{
+    Object* entity = make(Owner(), made++);
+    if (entity)
+        spawned.emplace_back(entity);
+    return entity;
+}
+
+void EntitySpawner::PlaceAtSpawnPosition(Object& entity)
+{
+    std::erase_if(spawnPositions, [](const Handle<Object>& point) { return !point; });
+    if (spawnPositions.empty())
+        return;
+    const Object& point = *spawnPositions[static_cast<size_t>(made - 1) % spawnPositions.size()];
+    if (auto* character = entity.Get<SceneCharacter>())
+        character->MoveCharacterToTransformCoords(point);
+    else
+        entity.SetPosition(point.Position());
+}
+
+void EntitySpawner::EntityDisabled(Object& entity)
+{
+    std::erase_if(spawned, [&](const Handle<Object>& each) { return !each || each.Get() == &entity; });
+}
+
+void EntitySpawner::SpawnAndPlaceEntity()
+{
+    if (!HasRoom())
+        return;
+    if (Object* entity = SpawnEntity())
+        PlaceAtSpawnPosition(*entity);
+}
+
+void HouseSpawner::SpawnAndPlaceEntity()
+{
+    if (!HasRoom())
+        return;
+    Object* entity = SpawnEntity();
+    if (!entity)
+        return;
+    std::erase_if(sittingSpawnpoints, [](const Handle<Object>& seat) { return !seat; });
+    if (isHouseFamilyMemberPrefab && !sittingSpawnpoints.empty() && HouseDice().Next(0, 2) == 1)
+        return ConfigForHouseMembers(*entity);
+    PlaceAtSpawnPosition(*entity);
+    if (auto* member = entity->Get<HouseMemberScript>())
+        member->StartWandering();
+}
+
+void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
+{
+    if (sittingSpawnpoints.empty())
+        return;
+    auto* member = familyMember.Get<HouseMemberScript>();
+    if (member)
+        member->StopWalking();
+    Object& seat = *sittingSpawnpoints.front();
+    SceneCharacter::SpawnCharacterAtPosition(seat.Position() + seat.Forward() * 0.5f, familyMember);
+    familyMember.SetRotation(seat.Rotation());
+    if (member)
+        member->MakeCharacterSit(seat);
+}
+
+void HouseMemberScript::StopWalking()
+{
+    if (auto* character = Owner().Get<SceneCharacter>())
+        character->MakeIdle();
+    StopAllRoutines();
+}
+
+bool HouseMemberScript::IsSitting() const
+{
+    const auto* character = Owner().Get<SceneCharacter>();
+    return character && character->CharacterAnimation && character->CharacterAnimation->IsSittingNow();
+}
+
+void HouseMemberScript::MakeCharacterSit(Object& chair)
+{
+    RemoveSittingSpawnpoint();
+    _activateSittingPose = true;
+    seat = chair;
+    SetupAnimations();
+    StartRoutine(MakeCharacterStand(HouseDice().Next(0, 20)));
+}
+
+// The seat is not given back: a member who has stood up walks from then on.
+void HouseMemberScript::RemoveSittingSpawnpoint()
+{
+    for (const char* name : {"MaleFamilyMemberSpawner", "FemaleFamilyMemberSpawner"})
+        if (Object* holder = engine::World::FindByName(name))
+            if (auto* spawner = holder->Get<HouseSpawner>(); spawner && !spawner->sittingSpawnpoints.empty())
+                spawner->sittingSpawnpoints.erase(spawner->sittingSpawnpoints.begin());
+}
+
+void HouseMemberScript::SetupAnimations()
+{
+    auto* character = Owner().Get<SceneCharacter>();
+    if (!_activateSittingPose || !seat || !character || !character->CharacterAnimation || IsSitting())
+        return;
+    character->CharacterAnimation->StartAnimationSeq(*seat, CharacterAnimationType::Sitting);
+}
+
+Routine HouseMemberScript::MakeCharacterStand(int secs)
+{
+    co_await engine::Seconds(static_cast<float>(secs));
+    if (auto* character = Owner().Get<SceneCharacter>(); character && character->CharacterAnimation)
+        character->CharacterAnimation->MakeImmediateStandUp();
+    _activateSittingPose = false;
+    co_await engine::Seconds(0.5f);
+    StartWandering();
+}
+
+void HouseMemberScript::StartWandering()
+{
+    StartRoutine(Wander());
+}
+
+// From room to room, with a pause in each.
+Routine HouseMemberScript::Wander()
+{
+    const Vec3 home = Owner().Position();
+    while (true) {
+        co_await engine::Seconds(static_cast<float>(HouseDice().Next(3, 8)));
+        const Vec3 wish = home + Vec3(HouseDice().NextDouble() * 8 - 4, 0, HouseDice().NextDouble() * 6 - 3);
+        if (const auto spot = engine::NavSurface::SamplePosition(wish, 2))
+            if (auto* character = Owner().Get<SceneCharacter>())
+                character->WalkGoTo(*spot);
+    }
+}
+
+HouseType& HousesSpawnsManager::houseType()
+{
+    struct Chosen {
+        HouseType type = HouseType::House_1;
+    };
+    return engine::RunWide<Chosen>().type;
+}
+
+void HousesSpawnsManager::Update()
+{
+    if (std::exchange(hasStarted, true))
+        return;
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _playerObject = player->GetPlayerObject();
+    if (!hasChosen)
+        ChooseType();
+}
+
+// A name that is no type leaves the type as it was, and the viewed house in place.
+void HousesSpawnsManager::ChooseType()
+{
+    hasChosen = true;
+    Ref<HouseData>& viewed = Globals().CURRENT_VIEWED_HOUSE_DATA;
+    const auto life = CharacterService::GET_MainCharacterData();
+    HouseDataService::ShownHouseNumber() =
+        viewed ? viewed->HouseNumber() : life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
+    if (viewed) {
+        if (const auto type = ParseHouseType(viewed->SceneName())) {
+            houseType() = *type;
+            viewed = nullptr;
+        } else {
+            engine::Log(fmt::format("ERROR: the house shown has no type of that name: {}", viewed->SceneName()));
+        }
+        return;
+    }
+    const std::string& lived = life->CharacterPersonalData()->CurrentlyLivesAtHouseTypeSceneName();
+    if (lived.empty())
+        return;
+    if (const auto type = ParseHouseType(lived))
+        houseType() = *type;
+    else
+        engine::Log(fmt::format("ERROR: the home has no type of that name: {}", lived));
+}
+
+Routine HousesSpawnsManager::CoroutineSpawnHouseAndPlayer()
+{
+    co_await engine::Seconds(0.3f);
+    SpawnHouseAndSpawnPlayer();
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        player->StartRoutine(player->SnapCamera());
+}
+
+void HousesSpawnsManager::SpawnHouseAndSpawnPlayer()
+{
+    DestroyObjects();
+    Object* house = engine::Prefab::Spawn(HouseInteriors::TemplatePath(houseType()), &Owner(), HousePlace);
+    if (!house)
+        return;
+    _houseObjects = house;
+    if (!_playerObject)
+        if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+            _playerObject = player->GetPlayerObject();
+    if (!_playerObject)
+        return;
+    _playerObject->SetActive(true);
+    SceneCharacter::SpawnCharacterAtPosition(house->ToWorld(HouseInteriors::EntranceOf(houseType())), *_playerObject);
+    if (Object* builder = house->FindDescendant("HouseBuilder"))
+        if (auto* layout = builder->Get<HouseBuilder>())
+            layout->LoadHouse(*house->FindDescendant("PlacedItems"));
+    BringInTheFamily(*house);
+}
+
+// A spawner for the men and one for the women of the household; a member may take a chair at the table.
+void HousesSpawnsManager::BringInTheFamily(Object& house)
+{
+    std::vector<Handle<Object>> chairs;
+    for (Object* item : engine::World::FindAllByTag("Item"))
+        if (item->Name() == "Chair" && engine::Contains(house.Name(), "House"))
+            for (Object* above = item; above; above = above->Parent())
+                if (above == &house) {
+                    chairs.emplace_back(item);
+                    break;
+                }
+    for (const bool men : {true, false}) {
+        const std::vector<Ref<TovrennaCharacter>> members = Household(men);
+        if (members.empty())
+            continue;
+        Object* point = house.FindDescendant(men ? "MaleFamilyMemberSpawnPoint" : "FemaleFamilyMemberSpawnPoint");
+        Object& holder = Object::Create(men ? "MaleFamilyMemberSpawner" : "FemaleFamilyMemberSpawner", &house);
+        const auto make = [members](Object& parent, int index) -> Object* {
+            if (index >= static_cast<int>(members.size()))
+                return nullptr;
+            NPCCharacter& member = NPCCharacter::Spawn(members[static_cast<size_t>(index)], &parent);
+            member.Owner().Add<HouseMemberScript>();
+            return &member.Owner();
+        };
+        auto& spawner =
+            holder.Add<HouseSpawner>(make, static_cast<int>(members.size()), std::vector<Handle<Object>>{point});
+        spawner.spawnRate = 0.4f;
+        spawner.sittingSpawnpoints = chairs;
+    }
+}
+
+void HousesSpawnsManager::DestroyObjects()
+{
+    if (_houseObjects)
+        _houseObjects->Destroy();
+    _houseObjects = nullptr;
+}
+
+std::vector<Ref<TovrennaCharacter>> Household(bool men)
+{
+    using enum RelationshipType;
+    const auto life = CharacterService::GET_MainCharacterData();
+    const bool isGrownUp = life->Age() >= 18;
+    std::vector<Ref<TovrennaCharacter>> home;
+    for (const Ref<TovrennaCharacter>& person : life->RelationshipsList()) {
+        if (!person || !person->IsAlive() || person->CharacterPersonalData()->IsHiddenCharacter() ||
+            person->IsMale() != men)
+            continue;
+        const RelationshipType kind = person->RelationType();
+        const bool isHome = isGrownUp ? engine::IsOneOf(kind, {Husband, Wife, Son, Daughter, Stepson, Stepdaughter})
+                                      : engine::IsOneOf(kind, {Father, Mother, Stepfather, Stepmother, Brother, Sister,
+                                                               Stepbrother, Stepsister, HalfBrother, HalfSister});
+        if (isHome && home.size() < 3)
+            home.push_back(person);
+    }
+    return home;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

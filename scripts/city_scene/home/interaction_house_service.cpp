@@ -1,0 +1,380 @@
+#include "scripts/city_scene/home/interaction_house_service.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/tween.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/skill_service.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/property/house/manage_garage_house_asset_popup.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using Stat = CharacterStatsDataType;
+
+struct Refusal {
+    int age;
+    const char* title;
+    const char* text;
+};
+
+// Too young: a notice, and nothing else happens.
+bool IsOldEnough(const Refusal& refusal)
+{
+    if (CharacterService::GET_MainCharacterData()->Age() >= refusal.age)
+        return true;
+    SupportPopup::LoadAndShowSupportPopupInfo(refusal.title, refusal.text, "");
+    return false;
+}
+
+void Ask(std::string title, std::string message, std::string icon, Action onYes)
+{
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = std::move(icon),
+                          .onPositive =
+                              [onYes = std::move(onYes)] {
+                                  VibrationService::VibrateHaptic();
+                                  onYes();
+                              },
+                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+}
+
+int Draw(int lowest, int highest)
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom().Next(lowest, highest + 1);
+}
+
+// The bar over the player, whose filling shows the result queued before it.
+void StartProgressBar(Object& player, float seconds)
+{
+    if (auto* bar = player.GetInChildren<InteractionProgressBar>())
+        bar->ActivateProgressBar(seconds);
+}
+
+struct Outcome {
+    Stat stat;
+    int lowest, highest;
+    std::optional<SkillType> skill;
+    const char* title;
+    const char* text;
+    const char* story;
+    const char* icon;
+    float seconds;
+};
+
+// The stat first, then the skill; then the result, the story line and the bar.
+void Reward(const Outcome& outcome, Object& player, Object& touched, std::string text = {})
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto stats = life->CharacterStatsData();
+    const int raise = Draw(outcome.lowest, outcome.highest);
+    stats->Increase(outcome.stat, raise);
+    std::string popupText = text.empty() ? outcome.text : text;
+    std::string storyText = text.empty() && outcome.story ? outcome.story : text;
+    if (outcome.skill) {
+        const int skillRaise = Draw(3, 6);
+        life->CharacterSkillsData()->Increase(*outcome.skill, skillRaise);
+        const std::string_view name = engine::NameOf(*outcome.skill);
+        popupText = fmt::format(fmt::runtime(popupText), name, skillRaise);
+        storyText = fmt::format(fmt::runtime(storyText), name, skillRaise);
+    }
+    const std::string statName(engine::NameOf(outcome.stat));
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        {.type = PopupType::ItemInteractionHouse, .title = outcome.title, .text = popupText, .icon = outcome.icon},
+        {{.title = statName, .value = stats->Get(outcome.stat), .change = static_cast<double>(raise)}}));
+    if (!storyText.empty()) {
+        MainStoryDataService::AddTextToStoryline(storyText, outcome.icon, true);
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    }
+    if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
+        if (HUDScript* hud = HUDScript::Instance())
+            hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
+    InteractionHouseService::AnimateTouchFeedback(touched);
+    StartProgressBar(player, outcome.seconds);
+}
+
+void Play(CharacterAnimationManager* animation, Object& obj, CharacterAnimationType type)
+{
+    if (animation && obj.IsActiveInScene())
+        animation->StartAnimationSeq(obj, type);
+}
+
+} // namespace
+
+std::string InteractionHouseService::TelevisionText(int age)
+{
+    using Texts = TextsDataFile::Data;
+    const engine::TextTable& shows = age <= 3    ? Texts::WatchTV_babyShows
+                                     : age <= 17 ? Texts::WatchTV_kidShows
+                                     : age <= 59 ? Texts::WatchTV_adultShows
+                                                 : Texts::WatchTV_oldShows;
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    const std::string prefix(random.Pick(Texts::WatchTV_preffix));
+    const std::string show(random.Pick(shows));
+    const std::string suffix(random.Pick(Texts::WatchTV_suffix));
+    return prefix + show + suffix;
+}
+
+void InteractionHouseService::InteractWith_ExitToCityWithCar(Object&, Object* carIgnitionSoundObj,
+                                                             std::string carPrefabName)
+{
+    if (!IsOldEnough({15, "Age 15 Required", "Too young to drive. Please age up."}))
+        return;
+    const Handle<Object> ignition = carIgnitionSoundObj;
+    Ask("Drive To City", "Do you want to drive to the city?", "Icons/QuestionIcons/001-route",
+        [ignition, car = std::move(carPrefabName)] {
+            if (ignition)
+                if (auto* sound = ignition->Get<engine::AudioSource>())
+                    SoundService::PlaySoundFromAudioSource_OneShot(*sound);
+            Globals().HOUSE_CAR_PREFAB_NAME = car;
+            Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+            if (HUDScript* hud = HUDScript::Instance())
+                hud->ShowCity();
+        });
+}
+
+void InteractionHouseService::InteractWith_ExitToCity(Object&)
+{
+    if (!IsOldEnough({5, "Age 5 Required", "Too young. Please age up."}))
+        return;
+    Ask("City", "Do you want to go to the city?", "Icons/QuestionIcons/001-route", [] {
+        if (HUDScript* hud = HUDScript::Instance())
+            hud->ShowCity();
+    });
+}
+
+void InteractionHouseService::InteractWith_ExitToGarage(Object&)
+{
+    if (!IsOldEnough({16, "Age 16 Required", "Too young. Please age up."}))
+        return;
+    if (const Ref<HouseData>& house = Globals().CURRENT_VIEWED_HOUSE_DATA)
+        ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+}
+
+void InteractionHouseService::InteractWith_Fridge(Object& transform, Object& objectToInteractWith)
+{
+    const Handle<Object> player = transform, fridge = objectToInteractWith;
+    Ask("Fridge", "Do you want to eat some food from the fridge? \n (+ Health)", "Icons/QuestionIcons/1065-fast-food",
+        [player, fridge] {
+            if (player && fridge)
+                Reward({Stat::Health,
+                        1,
+                        2,
+                        {},
+                        "Yummy",
+                        "I ate some food from the fridge.",
+                        nullptr,
+                        "Icons/QuestionIcons/1065-fast-food",
+                        1},
+                       *player, *fridge);
+        });
+}
+
+void InteractionHouseService::InteractWith_Bath(Object& obj, CharacterAnimationManager* characterAnimationManager,
+                                                Object& transform)
+{
+    const Handle<Object> player = transform, bath = obj;
+    const Handle<CharacterAnimationManager> animation = characterAnimationManager;
+    Ask("Bath", "Do you want to take a bath? \n (+ Health)", "Icons/QuestionIcons/1085-soap",
+        [player, bath, animation] {
+            if (!player || !bath)
+                return;
+            Play(animation.Get(), *bath, CharacterAnimationType::SittingOnToilet);
+            Reward({Stat::Health,
+                    1,
+                    2,
+                    {},
+                    "Clean",
+                    "You took a bath and feel fresh now.",
+                    "I took a bath and I feel fresh now.",
+                    "Icons/QuestionIcons/1085-soap",
+                    1},
+                   *player, *bath);
+        });
+}
+
+void InteractionHouseService::InteractWith_Toilet(Object& obj, CharacterAnimationManager* characterAnimationManager,
+                                                  Object& transform)
+{
+    const Handle<Object> player = transform, toilet = obj;
+    const Handle<CharacterAnimationManager> animation = characterAnimationManager;
+    Ask("Toilet", "Do you want to use toilet? \n (+ Health)", "Icons/QuestionIcons/019-toilet 2",
+        [player, toilet, animation] {
+            if (!player || !toilet)
+                return;
+            Play(animation.Get(), *toilet, CharacterAnimationType::SittingOnToilet);
+            Reward({Stat::Health,
+                    1,
+                    2,
+                    {},
+                    "Feel Relieved",
+                    "You used a toilet and feel relieved now.",
+                    "I used a toilet and feel relieved now.",
+                    "Icons/QuestionIcons/019-toilet 2",
+                    3},
+                   *player, *toilet);
+        });
+}
+
+void InteractionHouseService::InteractWith_TV(Object& transform, Object& objToInteractWith)
+{
+    if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
+        return;
+    const Handle<Object> player = transform, tv = objToInteractWith;
+    Ask("TV", "Do you want to watch TV?", "Icons/QuestionIcons/132-television", [player, tv] {
+        if (!player || !tv)
+            return;
+        const std::string text = TelevisionText(CharacterService::GET_MainCharacterData()->Age());
+        Reward({Stat::Happiness, 1, 4, {}, "TV & Chill", "", "", "Icons/QuestionIcons/132-television", 1}, *player, *tv,
+               text);
+    });
+}
+
+void InteractionHouseService::InteractWith_Piano(Object& obj, Object& playerObj, Object& transform)
+{
+    if (!IsOldEnough({7, "Age 7 Required", "Too young to play. Please age up."}))
+        return;
+    const Handle<Object> player = transform, piano = obj, body = playerObj;
+    Ask("Piano", "Do you want to play on this piano?", "Icons/QuestionIcons/123-musical-note-1", [player, piano, body] {
+        if (!player || !piano)
+            return;
+        if (body)
+            Play(body->Get<CharacterAnimationManager>(), *piano, CharacterAnimationType::PlayingPiano);
+        Reward({Stat::Happiness, 5, 9, SkillType::Piano, "La La La",
+                "You have practiced playing a piano. \n \n Skill: {} +{}%",
+                "I have practiced playing a piano. Skill: {} +{}%", "Icons/QuestionIcons/123-musical-note-1", 3},
+               *player, *piano);
+    });
+}
+
+void InteractionHouseService::InteractWith_Guitar(Object& transform, Object& objToInteractWith)
+{
+    if (!IsOldEnough({7, "Age 7 Required", "Too young to play. Please age up."}))
+        return;
+    const Handle<Object> player = transform, guitar = objToInteractWith;
+    Ask("Guitar", "Do you want to play on this guitar?", "Icons/QuestionIcons/018-guitar", [player, guitar] {
+        if (player && guitar)
+            Reward({Stat::Happiness, 10, 14, SkillType::Guitar, "Do Re Mi Fa Sol...",
+                    "You have practiced playing a guitar. \n \n Skill: {} +{}%",
+                    "I have practiced playing a guitar. Skill: {} +{}%", "Icons/QuestionIcons/018-guitar", 2},
+                   *player, *guitar);
+    });
+}
+
+void InteractionHouseService::InteractWith_Computer(Object& obj, CharacterAnimationManager* characterAnimationManager,
+                                                    Object& transform)
+{
+    if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
+        return;
+    const Handle<Object> player = transform, desk = obj;
+    const Handle<CharacterAnimationManager> animation = characterAnimationManager;
+    Ask("Computer", "Do you want to use a computer? \n(+ Intellect)", "Icons/JobIcons/job_18_computer",
+        [player, desk, animation] {
+            if (!player || !desk)
+                return;
+            Play(animation.Get(), *desk, CharacterAnimationType::SittingProgramming);
+            Reward({Stat::Intellect, 5, 9, SkillType::Programming, "Smart",
+                    "You learned to program a computer. \n \n Skill: {} +{}%",
+                    "I learned to program a computer. \n \n Skill: {} +{}%", "Icons/JobIcons/job_18_computer", 3},
+                   *player, *desk);
+        });
+}
+
+void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& objToInteractWith)
+{
+    if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
+        return;
+    const Handle<Object> player = transform, shelf = objToInteractWith;
+    ConfirmDialogUI::Ask({.title = "Books",
+                          .message = "Do you want to read a book? \n(+ Intellect)",
+                          .icon = "Icons/QuestionIcons/018-bookcase",
+                          .onPositive =
+                              [player, shelf] {
+                                  VibrationService::VibrateHaptic();
+                                  if (shelf)
+                                      AnimateTouchFeedback(*shelf);
+                                  if (player)
+                                      StartProgressBar(*player, 2.5f);
+                              },
+                          .onNegative = [] { VibrationService::VibrateHaptic(); },
+                          .choices = SkillDataStruct::BookshelfSkillsOptions,
+                          .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
+}
+
+void InteractionHouseService::InteractWith_ArmChair(PlayerCharacterStateMachine& machine, Object& objToInteractWith)
+{
+    machine.SwitchTo(PlayerStateType::BodyGesturing);
+    if (machine.CharacterAnimation && machine.Interacter && machine.Interacter->GetInteractingObject())
+        Play(machine.CharacterAnimation.Get(), *machine.Interacter->GetInteractingObject(),
+             CharacterAnimationType::Sitting);
+    AnimateTouchFeedback(objToInteractWith);
+}
+
+void InteractionHouseService::InteractWith_Sofa(PlayerCharacterStateMachine& machine, Object& objToInteractWith)
+{
+    if (machine.CharacterAnimation && machine.Interacter && machine.Interacter->GetInteractingObject())
+        Play(machine.CharacterAnimation.Get(), *machine.Interacter->GetInteractingObject(),
+             CharacterAnimationType::Sitting);
+    machine.IsTimedGesture = true;
+    machine.BodyGestureInUse = BodyGestureType::SittingIdle;
+    machine.SwitchTo(PlayerStateType::BodyGesturing);
+    AnimateTouchFeedback(objToInteractWith);
+}
+
+void InteractionHouseService::InteractWith_Bed(PlayerCharacterStateMachine& machine, Object& objToInteractWith)
+{
+    machine.SwitchTo(PlayerStateType::BodyGesturing);
+    if (machine.CharacterAnimation && machine.Interacter && machine.Interacter->GetInteractingObject())
+        Play(machine.CharacterAnimation.Get(), *machine.Interacter->GetInteractingObject(),
+             CharacterAnimationType::Laying);
+    AnimateTouchFeedback(objToInteractWith);
+}
+
+namespace {
+
+// The pulse of a touched thing; a routine on the touched thing's own timeline, so that it ends with it.
+Routine Pulse(Handle<Object> object, engine::Vec3 scale, engine::Vec3 place)
+{
+    const auto size = [object, scale](float factor) {
+        if (object)
+            object->SetLocalScale(scale * factor);
+    };
+    co_await engine::Tween(1, 1.1f, 0.3f, engine::Ease::OutQuad, size);
+    const auto shake = [object, place](float x, float y) {
+        if (object)
+            object->SetLocalPosition(place + engine::Vec3(x, y, 0));
+    };
+    engine::StartRoutine(*object, engine::Shake(0.05f, 0.6f, shake));
+    co_await engine::Tween(1.1f, 1, 0.4f, engine::Ease::OutBack, size);
+}
+
+} // namespace
+
+void InteractionHouseService::AnimateTouchFeedback(Object& interactionObject)
+{
+    engine::StartRoutine(interactionObject,
+                         Pulse(interactionObject, interactionObject.LocalScale(), interactionObject.LocalPosition()));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,161 @@
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/home/house_manager.h"
+#include "scripts/city_scene/home/interaction_house_service.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/property/house/house_data_service.h"
+#include "scripts/property/records/property_data.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::World;
+using Mode = CityGeneralSceneManager::ActiveSceneMode;
+
+class Home : public testing::Test {
+protected:
+    // As the main screen's Home does.
+    static void EnterHome(int age, std::string sceneName = "House_3", int number = 4)
+    {
+        const auto life = GivenLife(age);
+        life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(sceneName);
+        life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
+        CityGeneralSceneManager::ActiveScene() = Mode::House;
+        ActiveSceneMode() = SceneMode::House;
+        World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+        test::StepSeconds(2);
+        if (test::Shows("Player Movement"))
+            test::TapText("OK");
+        test::StepSeconds(0.5f);
+    }
+
+    static Object& House() { return *World::Find<HousesSpawnsManager>()->House(); }
+    static Object& Piece(std::string_view name)
+    {
+        for (Object* item : World::FindAllByTag("Item"))
+            if (item->Name().starts_with(name))
+                return *item;
+        throw std::runtime_error("no such piece");
+    }
+    static Object& Player() { return World::Find<PlayerCharacter>()->Owner(); }
+};
+
+TEST_F(Home, TheLifesHouseIsBuiltAndThePlayerStandsInsideItsDoor)
+{
+    EnterHome(20, "house_7");
+    EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_7);
+    EXPECT_EQ(House().Name(), "House_7");
+    EXPECT_LT(glm::length(Player().Position() - House().Position()), 12);
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_HOUSE_SEEN);
+    EXPECT_TRUE(engine::SaveStore::Exists(SharedConstants::SavedKeyString::IsFirstTimeHouseSeen));
+    // The first visit records the layout under the house's own number.
+    EXPECT_TRUE(engine::SaveStore::Exists(HouseDataService::KeyOf(4)));
+}
+
+TEST_F(Home, AnotherHouseShownKeepsItsFurnitureApartFromTheHome)
+{
+    const auto life = GivenLife(30);
+    life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(4);
+    auto other = New<HouseData>();
+    other->SetHouseNumber(9);
+    other->SetSceneName("House_2");
+    Globals().CURRENT_VIEWED_HOUSE_DATA = other;
+    CityGeneralSceneManager::ActiveScene() = Mode::House;
+    World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    test::StepSeconds(2.5f);
+    EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_2);
+    EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
+    EXPECT_TRUE(engine::SaveStore::Exists(HouseDataService::KeyOf(9)));
+    EXPECT_FALSE(engine::SaveStore::Exists(HouseDataService::KeyOf(4)));
+}
+
+TEST_F(Home, TheFridgeAsksThenFeedsAndTheBarShowsTheResult)
+{
+    EnterHome(20);
+    const auto stats = CharacterService::GET_MainCharacterData()->CharacterStatsData();
+    stats->SetHealth(50);
+    InteractionHouseService().InteractWith_Fridge(Player(), Piece("Fridge"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to eat some food from the fridge?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    EXPECT_GE(stats->Health(), 51);
+    EXPECT_LE(stats->Health(), 52);
+    EXPECT_TRUE(Player().GetInChildren<InteractionProgressBar>()->IsActivated());
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("Yummy"));
+    EXPECT_TRUE(test::Shows("I ate some food from the fridge."));
+}
+
+TEST_F(Home, TheYoungAreToldTheirAgeAtTheThingsThatNeedIt)
+{
+    EnterHome(6);
+    const std::vector<std::pair<std::function<void()>, const char*>> cases = {
+        {[] { InteractionHouseService().InteractWith_TV(Player(), Piece("TV")); }, "Age 7 Required"},
+        {[] { InteractionHouseService().InteractWith_Guitar(Player(), Piece("Guitar")); }, "Too young to play."},
+        {[] { InteractionHouseService().InteractWith_Computer(Piece("ComputerDesk"), nullptr, Player()); },
+         "Age 7 Required"},
+        {[] { InteractionHouseService().InteractWith_ExitToGarage(Player()); }, "Age 16 Required"},
+        {[] { InteractionHouseService().InteractWith_ExitToCityWithCar(Player(), nullptr, "Car"); },
+         "Too young to drive."},
+    };
+    for (const auto& [use, refusal] : cases) {
+        use();
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows(refusal)) << refusal;
+        test::TapText("OK");
+        test::StepSeconds(0.5f);
+    }
+    InteractionHouseService().InteractWith_ExitToCity(Player());
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Do you want to go to the city?"));
+}
+
+TEST_F(Home, TheWallsNearestTheCameraGoButTheirBottomStays)
+{
+    EnterHome(20);
+    const auto* hiding = House().Get<HouseWallHiding>();
+    ASSERT_NE(hiding, nullptr);
+    Object* nearest = hiding->CurrentWallToHide();
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->Parent()->Name(), "SouthWalls");
+    EXPECT_FALSE(nearest->FindDescendant("Wall_Top")->IsActive());
+    EXPECT_TRUE(nearest->FindDescendant("Wall_Bottom")->IsActive());
+    EXPECT_NE(hiding->SecondCurrentWallToHide()->Parent(), nearest->Parent());
+    for (Object* wall : World::FindByName("NorthWalls")->Children())
+        EXPECT_TRUE(wall->FindDescendant("Wall_Top")->IsActive());
+}
+
+TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
+{
+    EnterHome(8);
+    test::StepSeconds(2);
+    const size_t expected = Household(true).size() + Household(false).size();
+    ASSERT_GT(expected, 0u);
+    EXPECT_EQ(World::FindAll<HouseMemberScript>().size(), expected);
+}
+
+TEST_F(Home, ComingOutOfTheFrontDoorIsTheTown)
+{
+    EnterHome(5);
+    InteractionHouseService().InteractWith_ExitToCity(Player());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(2.5f);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::City);
+    EXPECT_EQ(ActiveSceneMode(), SceneMode::City);
+    EXPECT_EQ(World::Find<HousesSpawnsManager>(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
