@@ -10,6 +10,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/warlord/company/choose_hiring_character_popup.h"
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
@@ -103,7 +104,7 @@ void WarlordGuidedStart::ShowPersonnelView()
 
 void WarlordGuidedStart::ShowRecruitmentPopup()
 {
-    // TODO(warlord): the hiring popup for a soldier opens here.
+    ChooseHiringCharacterPopupController("Soldier").SetupControllerAndSpawnView();
 }
 
 void WarlordGuidedStart::OpenOccupationDetailsView()

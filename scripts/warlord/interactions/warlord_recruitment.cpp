@@ -2,8 +2,8 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/warlord/company/choose_hiring_character_popup.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
@@ -38,8 +38,7 @@ public:
             return;
         const std::string& role = roles.at(option.index);
         engine::Log("id: " + std::to_string(option.index) + " role: " + role);
-        // TODO(warlord): ChooseHiringCharacterPopupController(role).SetupControllerAndSpawnView() offers candidates.
-        ShowComingSoon();
+        ChooseHiringCharacterPopupController(role).SetupControllerAndSpawnView();
     }
 };
 

@@ -1,0 +1,265 @@
+#include "scripts/warlord/company/choose_hiring_character_popup.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/avatar/character_visual_manager.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_relationships_data.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/company/warlord_guided_start.h"
+#include "scripts/warlord/company/warlord_parsing.h"
+#include "scripts/warlord/company/warlord_system.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr float FadeSeconds = 0.3f;
+constexpr engine::Color ChosenTint = engine::Color::FromHex(0x189e58);
+constexpr engine::Color OtherTint{0.69f, 0.69f, 0.71f};
+constexpr const char* Icon = "Icons/Interactions/icon_interaction_warlord_recruitment";
+
+struct LoadingStep {
+    float wait;
+    double fill;
+};
+
+constexpr LoadingStep LoadingSteps[] = {{0.3f, 0.1}, {0.3f, 0.3}, {0.3f, 0.5}, {0.3f, 0.8}, {0.3f, 0.9}, {0.5f, 1}};
+
+Ref<PrivateMilitaryCompany> Company()
+{
+    return WarlordSystem::PlayersCompany();
+}
+
+std::string Cash(int64_t amount)
+{
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
+}
+
+int64_t Balance()
+{
+    const auto company = Company();
+    return company ? company->Finances()->BankAccountBusiness() : 0;
+}
+
+} // namespace
+
+void PMCRecruitmentSystem::RecruitSoldier(const Ref<TovrennaCharacter>& person, const Ref<PMCPersonnel>& member) const
+{
+    person->CharacterStatsData()->SetHealth(100);
+    person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
+        ProbabilityAndRandomizerService::GetRandomizedStat(false));
+    member->SetCharacter(person);
+    company->Personnel().push_back(member);
+    engine::Log(fmt::format("{} has joined your PMC as a {}.", person->CharacterPersonalData()->FirstName(),
+                            engine::NameOf(member->RoleType())));
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void ChooseHiringCharacterPopupModel::SetRoleToFind(std::string_view role)
+{
+    RoleToFind.clear();
+    for (const char letter : role)
+        if (letter != ' ')
+            RoleToFind += letter;
+}
+
+std::array<Ref<TovrennaCharacter>, 2> ChooseHiringCharacterPopupModel::GenerateHiringCharacters(PersonnelType role)
+{
+    std::array<Ref<TovrennaCharacter>, 2> people;
+    const auto company = Company();
+    for (auto& person : people) {
+        const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
+        const int age = SharedRandom().Next(25, 35);
+        person = RelationshipService::CreatePersonnel(gender, age);
+        person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
+        person->CharacterOccupationData()->SetOccupationPlaceName(company ? company->Name() : std::string());
+    }
+    for (const auto& person : people)
+        QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+    CharacterVisualManager::ExecuteCharacterVisualGenerator();
+    return people;
+}
+
+void ChooseHiringCharacterPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ChooseHiringCharacterPopupView>(ChooseHiringCharacterPopupModel::ViewPrefabPath, true,
+                                                               Model);
+}
+
+void ChooseHiringCharacterPopupView::Awake()
+{
+    BaseInitialize(FadeSeconds);
+    Find("Hire").OnTap([this] { HireBtnClicked(); });
+}
+
+void ChooseHiringCharacterPopupView::Start()
+{
+    loading = StartRoutine(StartLoading());
+}
+
+Routine ChooseHiringCharacterPopupView::StartLoading()
+{
+    Find("Close").OnTap({});
+    Find("Candidates").SetVisible(false);
+    Find("Balance").SetVisible(false);
+    Find("Hire").SetVisible(false);
+    const Widget bar = Find("Loading").SetVisible(true);
+    const auto parsed = ParseIgnoringCase<PersonnelType>(model.RoleToFind);
+    if (!parsed || *parsed == PersonnelType::Dead)
+        engine::Log("Invalid role type: " + model.RoleToFind);
+    role = parsed && *parsed != PersonnelType::Dead ? *parsed : PersonnelType::Soldier;
+    for (auto& member : members)
+        member = PMCPersonnelSystem::CreateMember(role, WayJoinedType::Hired);
+    people = ChooseHiringCharacterPopupModel::GenerateHiringCharacters(role);
+    for (const LoadingStep& step : LoadingSteps) {
+        co_await engine::Seconds(step.wait);
+        bar.SetValue(step.fill);
+    }
+    bar.SetVisible(false);
+    Find("Candidates").SetVisible(true);
+    Find("Balance").SetVisible(true);
+    Find("Hire").SetVisible(true);
+    isLoaded = true;
+    SetupView();
+}
+
+void ChooseHiringCharacterPopupView::SetupView()
+{
+    ToggleClose();
+    Find("Candidates").SetRows(2, [this](Widget row, int index) { BindCandidate(row, index); });
+    Find("Balance").SetText("Business account: " + Cash(Balance()));
+}
+
+void ChooseHiringCharacterPopupView::ToggleClose()
+{
+    const bool paysNeither = Balance() < members[0]->Salary() && Balance() < members[1]->Salary();
+    if (WarlordGuidedStart::IsTutorialFinished() || paysNeither)
+        Find("Close").OnTap([this] { CloseBtnClicked(); });
+    else
+        Find("Close").OnTap({});
+}
+
+void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int index)
+{
+    const auto& person = people.at(index);
+    const auto& member = members.at(index);
+    const auto& personal = *person->CharacterPersonalData();
+    row.SetName(fmt::format("Candidate{}", index + 1))
+        .SetSelected(index == chosen)
+        .SetColor(index == chosen ? ChosenTint : OtherTint)
+        .OnTap([this, index] { ChooseAndToggleOverlay(index); });
+    row.Find("Name").SetText(personal.FirstName() + " " + personal.LastName());
+    row.Find("Story").SetText(member->Background());
+    row.Find("Role").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(role)));
+    row.Find("Age").SetText(std::to_string(personal.Age()));
+    row.Find("Gender").SetText(std::string(engine::NameOf(personal.Gender())));
+    row.Find("Loyalty").SetText(engine::FormatFixed(person->CharacterStatsData()->Loyalty(), 0) + "%");
+    row.Find("Skill").SetText(std::to_string(member->Skill()) + "%");
+    row.Find("Salary").SetText(Cash(member->Salary()));
+    ShowPortrait(person, row.Find("Portrait"));
+}
+
+void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int index)
+{
+    VibrationService::VibrateHaptic();
+    chosen = index;
+    Find("Candidates").RefreshRows();
+}
+
+void ChooseHiringCharacterPopupView::HireBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (!isLoaded)
+        return;
+    const int index = chosen;
+    if (!WarlordGuidedStart::IsTutorialFinished()) {
+        PayAndHire(index);
+        return;
+    }
+    const auto& personal = *people.at(index)->CharacterPersonalData();
+    const Handle<ChooseHiringCharacterPopupView> self(this);
+    ConfirmDialogUI::Ask({.title = "Hire",
+                          .message = "Do you want to hire " + personal.FirstName() + " " + personal.LastName() +
+                                     " for " + Cash(members.at(index)->Salary()) +
+                                     "? \n\nBusiness Account: " + Cash(Balance()),
+                          .icon = Icon,
+                          .onPositive =
+                              [self, index] {
+                                  VibrationService::VibrateHaptic();
+                                  if (self)
+                                      self->PayAndHire(index);
+                              },
+                          .onNegative =
+                              [] {
+                                  VibrationService::VibrateHaptic();
+                                  TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+                              }});
+}
+
+void ChooseHiringCharacterPopupView::PayAndHire(int index)
+{
+    const auto company = Company();
+    if (!company || !FinancesDataService::TakeMoneyFromPMC(company->Finances(), members.at(index)->Salary(), false)) {
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+        ToggleClose();
+        return;
+    }
+    HirePersonnel(index);
+}
+
+void ChooseHiringCharacterPopupView::HirePersonnel(int index)
+{
+    const auto company = Company();
+    const auto& person = people.at(index);
+    const auto& member = members.at(index);
+    PMCRecruitmentSystem(company).RecruitSoldier(person, member);
+    const int strength = PMCReputation::GetStrengthChangeValue(role);
+    PMCPersonnelSystem(company).IncreaseMoraleForPersonnelAfterEvent(PMCReputation::GetMoraleIncrease(role));
+    company->Reputation()->IncreaseStrengthValue(strength);
+
+    const auto& personal = *person->CharacterPersonalData();
+    const std::string who =
+        fmt::format("a {} named {} {} ", engine::NameOf(role), personal.FirstName(), personal.LastName()) +
+        "with yearly salary of " + Cash(member->Salary());
+    auto popup = SupportPopup::Create(PopupType::SimplePopup, Icon, "Hiring Success",
+                                      "You have hired " + who + " \n\n" + fmt::format("PMC Strength +{}", strength));
+    if (!WarlordGuidedStart::IsTutorialFinished())
+        popup->SetExecutableActionConsequence(WarlordGuidedStart::OpenOccupationDetailsView);
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+    AnalyticsWrapperService::LogAnalyticsEvent("warlord_hire_" + engine::ToLower(engine::NameOf(role)));
+    Owner().Destroy();
+}
+
+void ChooseHiringCharacterPopupView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
