@@ -9,6 +9,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/texts_data_file.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
@@ -791,6 +792,46 @@ void InteractionMusicianMusicBand::ExecuteInteractionWith(const Ref<TovrennaChar
 void InteractionMusicianCollaboration::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     ShowComingSoon();
+}
+
+namespace {
+
+void ShowCollaborationOffer(std::string text, std::vector<PopupLine> lines)
+{
+    auto popup =
+        MainPopup::Create({.type = PopupType::DefaultPopup,
+                           .scene = ActivityInteractionSceneType::FameBG,
+                           .theme = "Musician",
+                           .title = "Collaboration Offer",
+                           .text = std::move(text),
+                           .icon = "Icons/Interactions/icon_interaction_musician_collaboration"},
+                          {{.label = "Accept", .stats = {0, 0, 0, 0}}, {.label = "Decline", .stats = {0, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines(std::move(lines));
+    popup->Show();
+}
+
+} // namespace
+
+void InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup()
+{
+    const std::string genreName = SharedRandom().Pick(MusicianTexts().MusicGenresTypes);
+    const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(genreName).value_or(MusicGenreType::Rock);
+    const auto& subGenres = System::GetSubGenreBasedOnMusicGenre(genre);
+    const std::string subGenre = subGenres.empty() ? "" : SharedRandom().Pick(subGenres);
+    const std::string musician = SharedRandom().Pick(InteractionDataTexts::FamousPeopleMusicians);
+    const std::string text =
+        Replaced(PopupText(SharedRandom().Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts)),
+                 "$_MUSICIAN", musician);
+    ShowCollaborationOffer(text, {{"Genre:", TovrennaUtilities::SplitCamelCase(genreName) + " (" +
+                                                 TovrennaUtilities::SplitCamelCase(subGenre) + ")"}});
+}
+
+void InteractionMusicianCollaboration::ShowMusicVideoCollaborationOfferPopup()
+{
+    ShowCollaborationOffer("Famous musician " + SharedRandom().Pick(InteractionDataTexts::FamousPeopleMusicians) +
+                               " wants to have you featured in his new album's music video.",
+                           {});
 }
 
 void InteractionMusicianStreaming::ExecuteInteractionWith(const Ref<TovrennaCharacter>&) {}

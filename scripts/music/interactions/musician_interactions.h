@@ -176,9 +176,13 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 };
 
+// Announces that working with other musicians is not open yet. The two offers that a famous musician would make are
+// built, though nothing shows them: a song, and a part in a music video.
 class InteractionMusicianCollaboration : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    static void ShowSongCollaborationOfferPopup();
+    static void ShowMusicVideoCollaborationOfferPopup();
 };
 
 // Reached from no menu: nothing happens.

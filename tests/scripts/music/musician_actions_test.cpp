@@ -1,0 +1,227 @@
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/interactions/musician_interactions.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/scenarios/musician_scenarios.h"
+#include "scripts/music/ui/musician_input_forms.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/skills_data.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using System = MusicianSystem;
+
+class MusicianActions : public PopupTest {
+protected:
+    MusicianProfession& Career() { return System::Career(); }
+
+    int64_t Balance() const { return player->CharacterFinancesData()->BankBalance(); }
+
+    void Release(int count)
+    {
+        for (int index = 0; index < count; ++index)
+            Career().AddToReleasedMusicRecordings(New<MusicRecording>(
+                "", "Song " + std::to_string(index), MusicRecordingType::Single, MusicGenreType::Pop, "Disco",
+                "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_05", 0, 1'000, 10));
+    }
+
+    // Shows the head of the queue and answers it.
+    static bool Answer(std::string_view label)
+    {
+        MainPopupController().SetupControllerAndSpawnView();
+        return Press(label) || test::TapText(label);
+    }
+};
+
+TEST_F(MusicianActions, AcceptingALabelsOfferPaysTheAdvanceAndSignsTheMusician)
+{
+    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Polka", "Lunar Note Records",
+                                                        "Kazooist");
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Record label Lunar Note Records has offered you an exclusive solo contract to create "
+                            "Polka music."));
+    EXPECT_TRUE(test::Shows("Kazooist (Polka)"));
+    const int64_t before = Balance();
+    ASSERT_TRUE(test::TapText("Accept"));
+    test::StepSeconds(0.5f);
+    const MusicianProfession& career = Career();
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_EQ(career.GenreType(), MusicGenreType::Rock);
+    EXPECT_EQ(career.CareerType(), MusicianCareerType::Singer);
+    ASSERT_TRUE(career.RecordLabel());
+    EXPECT_EQ(Balance(), before + career.RecordLabel()->AdvancePayment());
+    EXPECT_GE(career.RecordLabel()->ContractYearsTerm(), 3);
+    EXPECT_LE(career.RecordLabel()->ContractYearsTerm(), 9);
+    EXPECT_GE(career.MusicBuzzOfMusician(), 15);
+    EXPECT_EQ(player->CharacterOccupationData()->OccupationPlaceName(), "Lunar Note Records");
+}
+
+TEST_F(MusicianActions, DecliningAnOfferLeavesOnlyTheStoryAndTheMood)
+{
+    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
+    test::StepSeconds(0.5f);
+    const double happiness = player->CharacterStatsData()->Happiness();
+    ASSERT_TRUE(test::TapText("Decline"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(player->UniqueProfessionMusicianData());
+    EXPECT_EQ(player->CharacterStatsData()->Happiness(), happiness - 10);
+}
+
+TEST_F(MusicianActions, ARenewalStartsANewTermWithTheSameLabel)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Count Bassula", "Drummer", "Rock");
+    Career().SetRouteType(MusicianRouteType::Solo);
+    const auto label = New<MusicianRecordLabel>("Copper Kettle Records");
+    label->SetContractYearsTerm(4);
+    label->IncrementContractYearsPassed();
+    label->IncrementContractYearsPassed();
+    Career().SetRecordLabel(label);
+    test::StepSeconds(0.5f);
+    Queue().clear();
+    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    const int64_t before = Balance();
+    ASSERT_TRUE(Answer("Accept"));
+    EXPECT_EQ(label->ContractYearsPassed(), 0);
+    EXPECT_EQ(Balance(), before + label->AdvancePayment());
+    EXPECT_EQ(Career().RecordLabel(), label);
+    EXPECT_TRUE(Career().IsActive());
+}
+
+TEST_F(MusicianActions, AWonAwardJoinsTheCareerAndLiftsSkillAndBuzz)
+{
+    Career().SetCareerType(MusicianCareerType::Pianist);
+    Career().SetMusicBuzzOfMusician(95);
+    Release(1);
+    const auto award = New<MusicAward>(MusicAwardType::GoldenLyre, Career().ReleasedMusicRecordings().front(),
+                                       "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre");
+    int won = 0;
+    for (int night = 0; night < 40 && won == 0; ++night) {
+        Queue().clear();
+        MusicianAwardScenario::LoadAndShowPopup_AwardsResult(award);
+        const auto& popup = static_cast<const MainPopup&>(*Queue().front());
+        const bool isWin = popup.Answer(0).label == "Accept";
+        EXPECT_EQ(isWin, engine::Contains(popup.MainText(), "Golden Lyre award"));
+        popup.ExecuteActionButton(0);
+        won += isWin;
+    }
+    ASSERT_EQ(won, 1);
+    EXPECT_EQ(Career().Awards().size(), 1u);
+    EXPECT_EQ(Career().ReceivedMusicAwardsThisRun(), 1);
+    EXPECT_EQ(Career().MusicBuzzOfMusician(), 100);
+    EXPECT_GE(player->CharacterSkillsData()->Piano(), 10);
+}
+
+TEST_F(MusicianActions, ConcertsAndToursWaitForThreeRecordings)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Queen Bubbles", "Singer", "Pop");
+    test::StepSeconds(0.5f);
+    Release(2);
+    New<InteractionMusicianConcertsAndFestivals>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Not Enough Recordings"));
+    ASSERT_TRUE(test::TapText("OK"));
+    New<InteractionMusicianTour>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You need to have at least 3 recordings to go on tour."));
+    ASSERT_TRUE(test::TapText("OK"));
+    Release(1);
+    New<InteractionMusicianTour>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("What kind of tour do you want to do? Select your choice."));
+}
+
+TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    Release(1);
+    player->CharacterFinancesData()->SetBankBalance(5'000'000);
+    const std::pair<const char*, const char*> refused[] = {{"999", "Budget cannot be less than 1 thousand."},
+                                                           {"1000001", "Budget cannot be more than 1 million."}};
+    for (const auto& [budget, notice] : refused) {
+        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::Type("Input2", budget));
+        ASSERT_TRUE(test::Tap("Confirm"));
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows(notice)) << budget;
+        EXPECT_EQ(Balance(), 5'000'000);
+        ASSERT_TRUE(test::TapText("OK"));
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepSeconds(0.5f);
+    }
+    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Type("Input2", "1000"));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(Balance(), 5'000'000 - 1'000);
+}
+
+TEST_F(MusicianActions, TheSeventhPracticeOfAYearMustWait)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("MC Turnip", "DJ", "Electronic");
+    test::StepSeconds(0.5f);
+    for (int session = 0; session < 6; ++session) {
+        const auto practice = New<InteractionMusicianPracticeSession>();
+        practice->ExecuteInteractionWith(player);
+        practice->CompleteAndResultInteraction();
+        Queue().clear();
+        test::StepSeconds(4);
+        GameManager::CloseAllPopups();
+    }
+    EXPECT_GE(player->CharacterSkillsData()->DJing(), 12);
+    EXPECT_EQ(player->CharacterSkillsData()->Saxophone(), 0);
+    New<InteractionMusicianPracticeSession>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Not Yet!"));
+}
+
+TEST_F(MusicianActions, ChartsBandsAndCollaborationsAreNotOpenYet)
+{
+    for (const Ref<BaseInteractionWithCharacter>& entry : std::vector<Ref<BaseInteractionWithCharacter>>{
+             New<InteractionMusicianCharts>(), New<InteractionMusicianMusicBand>(),
+             New<InteractionMusicianCollaboration>()}) {
+        entry->ExecuteInteractionWith(player);
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows("This feature is coming soon."));
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(0.5f);
+    }
+    New<InteractionMusicianStreaming>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(IsScreenClear());
+    EXPECT_FALSE(player->UniqueProfessionMusicianData());
+    EXPECT_FALSE(MusicTour("Homecoming", {"Oslo"}).IsComplete());
+}
+
+TEST_F(MusicianActions, AFamousMusiciansOfferNamesThemAndAGenre)
+{
+    InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Collaboration Offer"));
+    EXPECT_TRUE(test::Shows("Genre:"));
+    EXPECT_FALSE(test::Shows("$_"));
+    ASSERT_TRUE(test::TapText("Decline"));
+    test::StepSeconds(0.5f);
+    InteractionMusicianCollaboration::ShowMusicVideoCollaborationOfferPopup();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("wants to have you featured in his new album's music video."));
+    ASSERT_TRUE(test::TapText("Accept"));
+    EXPECT_TRUE(player->CharacterStorylineLogsData().empty() ||
+                player->CharacterStorylineLogsData().back()->Logs().empty());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
