@@ -2,9 +2,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/components/player_can_hear.h"
 #include "scripts/city_scene/components/scene_helpers.h"
@@ -12,6 +15,7 @@
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/city_scene/components/street_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -283,6 +287,82 @@ TEST_F(SceneComponents, ABoxIsSeenWhenItCrossesTheViewAndNotBehindTheCamera)
         thing.SetPosition(place);
         EXPECT_EQ(CameraExtension::IsObjectVisible(camera, renderer), seen) << place.x << " " << place.z;
     }
+}
+
+TEST_F(SceneComponents, TheAreaExitEndsAHappeningInProgressOnceAnEntry)
+{
+    Object& edge = Object::Create("AreaExit");
+    edge.Add<engine::Collider>(engine::ColliderShape::Box({4, 4, 4}), true);
+    edge.Add<Outlaw::AreaSceneTransition>();
+    Object::Create("Happenings").Add<CityHappeningManager>();
+    int exits = 0;
+    const engine::Lifetime listening;
+    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(listening, [&] { ++exits; });
+
+    // With a manager but nothing in progress, walking in does nothing.
+    WalkTo({0, 0, 0});
+    EXPECT_EQ(exits, 0);
+    WalkTo({0, 0, -20});
+    CityHappeningManager::HappeningToExecute() = New<Happening>();
+    WalkTo({0, 0, 0});
+    WalkTo({0.5f, 0, 0});
+    EXPECT_EQ(exits, 1) << "standing inside asks nothing more";
+    WalkTo({0, 0, -20});
+    WalkTo({0, 0, 0});
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEntry)
+{
+    Object& left = Object::Create("Left");
+    left.SetPosition({-30, 0, 40});
+    Object& right = Object::Create("Right");
+    right.SetPosition({30, 0, 40});
+    const auto car = [](Object& parent) -> Object& {
+        Object& body = Object::Create("CrossingCar", &parent);
+        body.SetTag("Car");
+        return body;
+    };
+    auto& spawner = Object::Create("Spawner").Add<Car::CarSpawner>(car, left, right);
+    test::StepSeconds(4.9f);
+    EXPECT_EQ(spawner.LastCar(), nullptr);
+    test::StepSeconds(0.2f);
+    ASSERT_NE(spawner.LastCar(), nullptr);
+    EXPECT_EQ(spawner.LastCar()->Parent(), &left);
+    test::StepSeconds(2);
+    EXPECT_EQ(spawner.LastCar()->Parent(), &right);
+    test::StepSeconds(2);
+    EXPECT_EQ(spawner.LastCar()->Parent(), &left);
+
+    Object& bumper = Object::Create("Bumper");
+    bumper.SetPosition({10, 0, 0});
+    bumper.Add<engine::Collider>(engine::ColliderShape::Box({2, 2, 2}), true);
+    bumper.Add<Car::CarBumperZone>();
+    int hits = 0;
+    const engine::Lifetime listening;
+    Car::CarBumperZone::OnBumperHitTriggered.Subscribe(listening, [&] { ++hits; });
+    WalkTo({10, 0, 0});
+    WalkTo({10.3f, 0, 0});
+    EXPECT_EQ(hits, 1);
+    WalkTo({0, 0, -20});
+    WalkTo({10, 0, 0});
+    EXPECT_EQ(hits, 2);
+}
+
+TEST_F(SceneComponents, AMovingCarIsRemovedFarFromWhereThePlayerStood)
+{
+    Object& car = Object::Create("CrossingCar");
+    car.SetPosition({0, 1, 0});
+    car.Add<engine::Collider>(engine::ColliderShape::Box({2, 1, 4}));
+    car.Add<engine::RigidBody>(1000).SetUsesGravity(false);
+    car.Add<Car::CarMovement>();
+    const Handle<Object> driving = car;
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(driving);
+    EXPECT_TRUE(driving->Get<Car::CarMovement>()->IsDriving());
+    driving->SetPosition({0, 1, 201});
+    test::StepSeconds(0.1f);
+    EXPECT_FALSE(driving);
 }
 
 } // namespace
