@@ -1,0 +1,153 @@
+// The free town on foot with its traffic, passers-by and HUD: 30 frames a second at 390 x 844 in software with the
+// game's update under 4 ms; the first frame of the town, and of the main screen again, soon after the tap; and home,
+// town and home again fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* Town = SharedConstants::SceneNames::CityGeneralPrototypeScene;
+constexpr const char* Empty = "View_CityBenchEmpty";
+
+// A man of 25 in a house of his own, and the town's scene registered as the game registers it.
+struct CityRun {
+    const fs::path folder = fs::temp_directory_path() / ("tovrenna-city-bench-" + std::to_string(getpid()));
+
+    CityRun()
+    {
+        engine::Window::Resize(390, 844);
+        engine::DataFolder::SetPath(folder);
+        SkipFirstRunScreens();
+        const auto place =
+            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+        LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
+        AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
+        CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(
+            "House_5");
+        engine::World::RegisterScene(Town, BuildCityScene);
+        engine::World::RegisterScene(Empty, [] {});
+    }
+    ~CityRun()
+    {
+        engine::World::Shutdown();
+        fs::remove_all(folder);
+    }
+
+    static void Enter(CityActiveSceneMode mode)
+    {
+        CityGeneralSceneManager::ActiveScene() = mode;
+        ActiveSceneMode() = mode == CityActiveSceneMode::House ? SceneMode::House : SceneMode::City;
+        engine::World::LoadScene(Town);
+    }
+    static void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+            engine::World::Step(1.f / 30);
+    }
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void CityFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    CityRun run;
+    CityRun::Enter(CityActiveSceneMode::City);
+    CityRun::Frames(90);
+    double stepping = 0, worst = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::World::Step(1.f / 30);
+        const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        stepping += step;
+        worst = std::max(worst, step);
+        engine::Window::DrawFrame();
+    }
+    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    state.counters["worst_step_ms"] = worst;
+    state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
+    state.counters["objects"] = engine::World::ObjectCount();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// From the load to the town's first drawn frame, and from leaving to the next scene's.
+void CityEnter(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    CityRun run;
+    double leaving = 0;
+    for (auto _ : state) {
+        CityRun::Enter(CityActiveSceneMode::City);
+        engine::World::Step(1.f / 30);
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        CityRun::Frames(10);
+        const auto start = std::chrono::steady_clock::now();
+        engine::World::LoadScene(Empty);
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+        leaving += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    state.counters["leave_ms"] = leaving / static_cast<double>(state.iterations());
+}
+
+// Home, the town and the home again, fifty times over; the tenth visit is the yardstick.
+void CityFiftyVisits(benchmark::State& state)
+{
+    CityRun run;
+    long memoryAtTen = 0;
+    int objectsAtTen = 0;
+    for (auto _ : state)
+        for (int visit = 0; visit < 50; ++visit) {
+            CityRun::Enter(visit % 2 ? CityActiveSceneMode::City : CityActiveSceneMode::House);
+            CityRun::Frames(20);
+            engine::World::LoadScene(Empty);
+            CityRun::Frames(3);
+            if (visit == 9) {
+                memoryAtTen = ResidentKilobytes();
+                objectsAtTen = engine::World::ObjectCount();
+            }
+        }
+    state.counters["objects_at_10"] = objectsAtTen;
+    state.counters["objects_at_50"] = engine::World::ObjectCount();
+    state.counters["memory_at_10_kb"] = static_cast<double>(memoryAtTen);
+    state.counters["memory_at_50_kb"] = static_cast<double>(ResidentKilobytes());
+}
+
+BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(CityEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(CityFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
