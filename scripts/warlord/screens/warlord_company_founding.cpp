@@ -142,12 +142,12 @@ void PurchasePrivateMilitaryCompanyView::Awake()
         const auto& company = _privateMilitaryCompaniesForSale[index];
         const PMCReputation& reputation = *company->Reputation();
         rows.push_back({.title = company->Name(),
-                        .subtitle = "Years Active: " + std::to_string(company->YearsActive()),
-                        .detail = Cash(company->Finances()->NetWorth()),
+                        .subtitle = Cash(company->Finances()->NetWorth()),
                         .icon = company->LogoImagePath(),
-                        .facts = "Strength: " + std::to_string(reputation.StrengthValue()) +
-                                 "%   Personnel: " + std::to_string(company->Personnel().size()) +
-                                 "   Equipment: " + std::to_string(company->Equipments().size()),
+                        .facts = "Years Active: " + std::to_string(company->YearsActive()) +
+                                 "\nStrength: " + std::to_string(reputation.StrengthValue()) +
+                                 "%\nPersonnel: " + std::to_string(company->Personnel().size()) +
+                                 "\nEquipment: " + std::to_string(company->Equipments().size()),
                         .ring = static_cast<double>(reputation.ReputationValue()),
                         .ringCaption = "Reputation",
                         .onTap = [this, index, uid = company->UID()] { CellClicked(index, uid); }});
