@@ -1,5 +1,6 @@
 // Plays every row of the dispatcher through the real popups, once rich and once penniless.
 #include "engine/core/log.h"
+#include "scripts/acting/career/actor_system.h"
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -76,7 +77,11 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
     const auto life = GivenLife(menu == Menu::Education ? 16 : 30);
     InteractionRequest request{.type = type, .education = life->CharacterOccupationData()->EducationType()};
     switch (menu) {
-    case Menu::Person: request.character = AddPerson(life, RelationThatOffers(type)); break;
+    case Menu::Person:
+        request.character = AddPerson(life, RelationThatOffers(type));
+        if (engine::NameOf(type).starts_with("UniqueProfession_Actor_ActingAgent"))
+            ActorSystem::Career().SetActingAgentManager(New<ActingAgent>(request.character, 15, 10, 100));
+        break;
     case Menu::Pet:
         PetDataService::CreateAndAddRandomPetToCharacter(life);
         request.pet = life->CharacterPetData()->PetCharacters().back();
@@ -88,6 +93,12 @@ InteractionRequest Arrange(Menu menu, InteractionType type, int64_t money)
     case Menu::House: request.house = AddHouse(type); break;
     case Menu::Work:
         OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(life, CountryCodeType::US, false);
+        // The actor's own actions are played on a role under contract.
+        if (engine::NameOf(type).starts_with("UniqueProfession_Actor_"))
+            for (const auto& role : ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 1)) {
+                role->SetEpisodesCount(10);
+                ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+            }
         break;
     case Menu::Prison:
         PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 3, false)}, false);
