@@ -1,8 +1,10 @@
-// A musician's year on the old life with 300 releases: the career's contract and fame, every recording's sales and the
-// award nomination; and the catalogue of those 300 as it opens.
+// A musician's year on the old life with 300 releases, and its year on a show with 60 projects behind it: the careers'
+// contracts and fame, every recording's sales, the box office and the award nominations; and the catalogue of those
+// 300 as it opens.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "scripts/acting/career/actor_system.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -51,7 +53,20 @@ void SignSeasonedMusician()
         recording->SetRoyaltyRate(20);
         career.AddToReleasedMusicRecordings(recording);
     }
-    // TODO(acting): the 60 acting projects of the same life join its year here.
+    // The same life has acted in 60 projects and works on a show, whose year joins the musician's.
+    ActorProfession& actor = ActorSystem::Career();
+    for (int index = 0; index < 60; ++index)
+        actor.AddToCompletedActingProjects(New<ActingProject>(
+            "Project " + std::to_string(index), "Role", "A story.", 40, GenderType::Female, ActorRoleType::Supporting,
+            "A part.", ProductionGenreType::Drama, 2'000'000, 90'000, 50, 70, ActorProductionPlatformType::Movie,
+            "Icons/UniqueProfession/Actor/Castings/poster_drama_1"));
+    const auto show =
+        New<ActingProject>("The Harbor", "Lead", "A story.", 40, GenderType::Female, ActorRoleType::Lead, "A part.",
+                           ProductionGenreType::Drama, 5'000'000, 30'000, 80, 80, ActorProductionPlatformType::TV,
+                           "Icons/UniqueProfession/Actor/Castings/poster_drama_2");
+    show->SetEpisodesCount(12);
+    actor.SetCurrentActingProject(show);
+    actor.SetIsActive(true);
     Settle(2);
     GameManager::CloseAllViews();
     GameManager::CloseAllPopups();
@@ -66,6 +81,7 @@ void YearStep(benchmark::State& state)
         MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession();
         MusicianSystem::UpdateMusicRecordings();
         MusicianSystem::CheckIfNeedToNominateAwardForMusicRecording();
+        ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
         engine::World::Step(1.f / 60);
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();

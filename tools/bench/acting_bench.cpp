@@ -1,0 +1,69 @@
+// The actor's lists on the old life with 60 finished projects: the castings, drawn anew at each opening, and the
+// portfolio.
+#include "app/game.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/acting/ui/actor_list_views.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "tools/bench/old_life.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Settle(float seconds)
+{
+    for (; seconds > 0; seconds -= 1.f / 30)
+        engine::World::Step(1.f / 30);
+}
+
+void BeginSeasonedActor()
+{
+    engine::Window::Resize(390, 844);
+    BeginOldLife();
+    SkipFirstRunScreens();
+    StartGame();
+    Settle(3);
+    ActorProfession& actor = ActorSystem::Career();
+    for (int index = 0; index < 60; ++index)
+        actor.AddToCompletedActingProjects(ActorSystem::GetListOfActingProjects(
+            index % 2 ? ActorProductionPlatformType::Movie : ActorProductionPlatformType::TV, 1)[0]);
+    GameManager::CloseAllViews();
+    GameManager::CloseAllPopups();
+    QueuesDispatcher::ClearMainPopupQueue();
+    Settle(1);
+}
+
+template <class Controller>
+void OpenList(benchmark::State& state)
+{
+    BeginSeasonedActor();
+    for (auto _ : state) {
+        Controller().SetupControllerAndSpawnView();
+        engine::World::Step(1.f / 60);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        GameManager::CloseAllViews();
+        Settle(1);
+        state.ResumeTiming();
+    }
+    engine::World::Shutdown();
+}
+
+BENCHMARK(OpenList<ActorCastingsListController>)
+    ->Name("OpenCastings")
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenList<ActorActingPortfolioListController>)
+    ->Name("OpenPortfolio")
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
