@@ -5,12 +5,16 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interaction_steps.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
@@ -182,10 +186,12 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(bool isSuccess, 
         HackAccount(isSuccess, target);
 }
 
-void InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(const Ref<TovrennaCharacter>&)
+void InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(const Ref<TovrennaCharacter>& opponent)
 {
-    // TODO(city): make the opponent the fight club's, and load the city in its fight-club mode
-    ShowComingSoon();
+    FightClubManager::opponentCharacter() = opponent;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::FightClub;
+    ActiveSceneMode() = SceneMode::FightClub;
+    MainSceneTransitionManager::LoadCity();
 }
 
 void InteractionOutlawService::ExecuteInteractionOutlaw_FinishRobbingBank(bool isSuccess, int64_t)

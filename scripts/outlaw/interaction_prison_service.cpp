@@ -2,6 +2,7 @@
 
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
@@ -9,6 +10,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -33,6 +35,28 @@ void Ask(std::string title, std::string message, std::string icon, Action onYes)
                           .onNegative = Closed});
 }
 
+// An escape that is under way stops the prison's other ways of passing time.
+bool RefuseWhileEscaping()
+{
+    const PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
+    if (!mission || !mission->isEscapeMissionInProgress)
+        return false;
+    SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape Active",
+                                              "You are already escaping. Follow the marks to the way out.");
+    return true;
+}
+
+void StartEscape()
+{
+    if (RefuseWhileEscaping())
+        return;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
+        mission->StartMissionEscape();
+    else
+        SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
+}
+
 } // namespace
 
 void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
@@ -47,8 +71,7 @@ void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
                           .onPositive =
                               [] {
                                   VibrationService::VibrateHaptic();
-                                  // TODO(city): refuse while an escape runs, else start the escape mission
-                                  ShowComingSoon();
+                                  StartEscape();
                               },
                           .onNegative = VibrationService::VibrateHaptic,
                           .onClose = VibrationService::VibrateHaptic});
@@ -58,8 +81,10 @@ void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
 {
     Ask("Workout", "Do you want to workout while in prison?", "Icons/PrisonIcons/prisonIcon_WorkOut", [] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        // TODO(city): one of the prison gym's four workouts, drawn with equal chance
-        ShowComingSoon();
+        if (RefuseWhileEscaping())
+            return;
+        if (WorkoutManager* gym = WorkoutManager::Instance())
+            gym->ActivateRandomWorkout();
     });
 }
 

@@ -101,6 +101,9 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     record.SetWasInPrison(true);
 
     OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
+    // The prison's clothes stay behind: the one released walks out in everyday clothes.
+    if (character == CharacterService::GET_MainCharacterData())
+        CharacterVisualManager::DressMainCharacterInEverydayClothes();
     CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),
                                              false);
     if (isSaved)

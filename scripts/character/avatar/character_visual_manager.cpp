@@ -188,6 +188,13 @@ void CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(b
     ExecuteCharacterVisualGenerator(shouldExecuteGenerator);
 }
 
+void CharacterVisualManager::DressMainCharacterInEverydayClothes()
+{
+    const GenderType gender = Player()->Gender();
+    Looks::Change(Player(),
+                  [=](Look& look) { CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender); });
+}
+
 void CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType characterOutfitType)
 {
     const GenderType gender = Player()->Gender();

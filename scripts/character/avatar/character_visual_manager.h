@@ -43,6 +43,7 @@ public:
     static void GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator);
 
     // Only the prison and police outfits are put on.
+    static void DressMainCharacterInEverydayClothes();
     static void DressMainCharacterAs(CharacterOutfitType characterOutfitType);
 
 private:

@@ -1,4 +1,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 
 #include "engine/animation/human_animation.h"
 #include "engine/core/text.h"
@@ -48,7 +51,12 @@ void CharacterAnimationManager::OnEnable()
     PlayerBaseCharacterState::OnPlayerIsStanding.Subscribe(WhileEnabled(), [this] {
         if (!isSittingNow)
             return;
-        // TODO(city): after a workout the WorkoutManager hides the gym equipment; switch off the progress bar.
+        if (isWorkingOutNow) {
+            if (auto* gym = Owner().Get<WorkoutManager>())
+                gym->HideGymEquipment();
+            if (auto* bar = Owner().GetInChildren<InteractionProgressBar>())
+                bar->DeactivateProgressBar();
+        }
         isWorkingOutNow = false;
         MakeImmediateStandUp();
     });
@@ -112,7 +120,10 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
     case PistolShooting: return Shoot(BoolShootingRiffle, ShootPistolHash, BoolWalkingPistolShooting);
     case StopShooting:
         SwitchOff({ShootPistolHash, ShootRiffleHash, BoolWalkingRiffleShooting, poseBool});
-        // TODO(city): after 1.25 s the ShootingAIScript updates its gun state again.
+        After(1.25f, [shooter = Handle(Owner().Get<ShootingAIScript>())] {
+            if (shooter)
+                shooter->updateGunState = true;
+        });
         break;
     case ShootingRiffleState:
     case ShootingPistolState:
@@ -139,7 +150,11 @@ std::string_view CharacterAnimationManager::Shoot(std::string_view otherGun, std
 {
     const std::string_view clip = GetCurrentClipName();
     const bool isWalking = !engine::Contains(clip, "Idle") && engine::Contains(clip, "Walking");
-    // TODO(city): the ShootingAIScript holds its gun state at ShootingWalking or ShootingIdle.
+    if (auto* shooter = Owner().Get<ShootingAIScript>()) {
+        shooter->updateGunState = false;
+        shooter->SetGunState(isWalking ? ShootingAIScriptExtension::GunState::ShootingWalking
+                                       : ShootingAIScriptExtension::GunState::ShootingIdle);
+    }
     SwitchOff({otherGun, BoolFistFight});
     animator->SetBool(isWalking ? walking : standing, true);
     return isWalking ? walking : standing;

@@ -5,6 +5,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -39,8 +40,9 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
 {
     if (player)
         ShowIndicator(itemInHandType);
+    // In the fight club the fight decides: fists, whatever the life holds.
     auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
-    if (shooter) {
+    if (shooter && !SceneHelperService::IfSceneFightClub()) {
         shooter->ArmPlayer();
         switch (itemInHandType) {
         case Hand: shooter->EnablePlayerFistFight(); break;

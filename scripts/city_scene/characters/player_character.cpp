@@ -12,11 +12,13 @@
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/path_line.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -69,7 +71,8 @@ void PlayerCharacter::OnEnable()
             followCamera = camera->Get<engine::FollowCamera>();
         SpawnCharacter(CharacterService::GET_MainCharacterData()->Gender());
         LoadVisualsCharacter();
-        // TODO(city): in the prison yard, add a WorkoutManager.
+        if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Prison && !Owner().Get<WorkoutManager>())
+            Owner().Add<WorkoutManager>();
     }
     AddAnimation();
     CharacterStateMachine = &Owner().Add<PlayerCharacterStateMachine>(*this);

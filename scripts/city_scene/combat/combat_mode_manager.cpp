@@ -1,11 +1,19 @@
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 
 #include "engine/ui/canvas.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -21,6 +29,7 @@ void CombatModeManager::Start()
     controls.SetSortOrder(0);
     shootBtn = controls.Find("ShootBtn");
     fistFightBtn = controls.Find("FistFightBtn");
+    _opponentLevelTxt = controls.Find("IndicatorDistanceText");
     for (const char* pad : {"ShootPad", "FistFightPad"})
         controls.Find(pad).OnDrag([this](const engine::Drag& drag) {
             if (drag.phase == engine::Drag::Phase::Pressed)
@@ -29,6 +38,41 @@ void CombatModeManager::Start()
                 PlayerAttackEvent(false);
         });
     GetComponents();
+    if (!SceneHelperService::IfSceneFightClub())
+        return;
+    CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(100);
+    StartRoutine(ArmTheFight());
+}
+
+// The characters stand in the ring by now: the stick and fists for the player, and an opponent of a drawn level.
+Routine CombatModeManager::ArmTheFight()
+{
+    co_await engine::Seconds(2);
+    GetComponents();
+    EnableCombatJoystick(true);
+    SetupOpponentsLevel();
+    EnableFistFight();
+    if (engine::Object* opponent = engine::World::FindByName(FightClubManager::OpponentName))
+        if (auto* agent = opponent->Get<CombatAgent>())
+            agent->SetAggressive(_mainPlayerObj.Get());
+}
+
+void CombatModeManager::SetupOpponentsLevel()
+{
+    engine::Object* opponent = engine::World::FindByName(FightClubManager::OpponentName);
+    auto* agent = opponent ? opponent->Get<CombatAgent>() : nullptr;
+    if (!agent)
+        return;
+    opponentLevel = SharedRandom().Next(1, 11);
+    _opponentLevelTxt.SetText("Opponents Level = " + std::to_string(opponentLevel)).SetVisible(true);
+    const FightClubOpponentsLevelHelper levels;
+    agent->minMeleeAttackSpeed = static_cast<float>(levels.GetMinMeleeAttackSpeed(opponentLevel));
+    agent->maxMeleeAttackSpeed = static_cast<float>(levels.GetMaxMeleeAttackSpeed(opponentLevel));
+    agent->forceWalkDistance = levels.GetForceWalkDistance(opponentLevel);
+    for (MeleeAttack& attack : agent->meleeAttacks) {
+        attack.minDamage = levels.GetMinMeleeDamage(opponentLevel);
+        attack.maxDamage = levels.GetMaxMeleeDamage(opponentLevel);
+    }
 }
 
 void CombatModeManager::GetComponents()

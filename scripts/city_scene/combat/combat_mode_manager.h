@@ -14,7 +14,7 @@ class CombatModeManager : public engine::Component {
 public:
     static CombatModeManager* Instance() { return engine::World::Find<CombatModeManager>(); }
 
-    engine::Widget shootBtn, fistFightBtn;
+    engine::Widget shootBtn, fistFightBtn, _opponentLevelTxt;
 
     void GetComponents();
     void EnableCombatJoystick(bool isEnabled) const;
@@ -24,14 +24,20 @@ public:
     bool IsShootingModeOn() const;
     bool IsPunching() const { return _isPunching; }
 
+    // The fight club's opponent gets the attack speeds, walk distance and damage of a level drawn from 1 to 10.
+    void SetupOpponentsLevel();
+    int OpponentLevel() const { return opponentLevel; }
+
     ShootingAIScript* PlayersShootingScript() const;
 
 private:
     void Start() override;
     Routine RepeatPunch();
+    Routine ArmTheFight();
 
     Handle<engine::Object> _mainPlayerObj;
     bool _isPunching = false;
+    int opponentLevel = 0;
     engine::Task punchRepeat;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -385,6 +386,8 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         if (animator && !isRagdollModeOn)
             animator->CrossFade("Dead", 0.1f);
         agent->MarkDead();
+        if (FightClubManager* club = FightClubManager::Instance(); club && SceneHelperService::IfSceneFightClub())
+            club->ShowSuccessPopup();
         RemovePlayersTarget();
         return;
     }
@@ -435,6 +438,8 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
     if (!player->IsAlive() || stats->Health() > 0) {
         co_await engine::Seconds(3);
     } else if (SceneHelperService::IfSceneFightClub()) {
+        if (FightClubManager* club = FightClubManager::Instance())
+            club->ShowFailPopup();
         StopOpponentFromAttackingAgain();
         co_await engine::NextFrame();
         co_await engine::Seconds(3);

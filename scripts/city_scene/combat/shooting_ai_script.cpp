@@ -15,6 +15,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/weapon_config.h"
@@ -155,9 +156,9 @@ void ShootingAIScript::SwitchAIToFistFight()
     agent->tooCloseDistance = 0.1f;
     agent->maxDamageAngle = 180;
     const int level = SharedRandom().Next(1, 11);
-    const float slowest = 1.f + 1.5f * static_cast<float>(10 - level) / 9;
-    agent->minMeleeAttackSpeed = slowest * 0.7f;
-    agent->maxMeleeAttackSpeed = slowest;
+    const FightClubOpponentsLevelHelper levels;
+    agent->minMeleeAttackSpeed = static_cast<float>(levels.GetMinMeleeAttackSpeed(level));
+    agent->maxMeleeAttackSpeed = static_cast<float>(levels.GetMaxMeleeAttackSpeed(level));
     agent->weaponType = CombatWeaponKind::Melee;
     agent->meleeAttacks.clear();
     for (int index = 0; index < 4; ++index)
@@ -175,6 +176,7 @@ void ShootingAIScript::EnablePlayerShooting()
 
 void ShootingAIScript::EnablePlayerFistFight()
 {
+    ArmPlayer();
     EnableNormalState();
     isUsingGun = false;
     isCombatState = true;

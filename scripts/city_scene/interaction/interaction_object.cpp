@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/world.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -140,7 +141,8 @@ void InteractionProgressBar::ActivateProgressBar(float seconds)
 void InteractionProgressBar::DeactivateProgressBar()
 {
     Reset();
-    // TODO(city): the prison gym's WorkoutManager on this object hides its equipment.
+    if (WorkoutManager* gym = Owner().GetInParents<WorkoutManager>())
+        gym->HideGymEquipment();
 }
 
 void InteractionProgressBar::SetIcon(std::string iconPath)

@@ -91,7 +91,9 @@ void JoystickHelper::EnableJoystick(bool enable)
                 combat->ShowCombatBtn(true);
         return;
     }
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
+    // The fight club's fists stay at hand whatever the stick does.
+    if (const CombatModeManager* combat = CombatModeManager::Instance();
+        combat && !SceneHelperService::IfSceneFightClub())
         combat->ShowCombatBtn(false);
     if (!wasShown)
         return;

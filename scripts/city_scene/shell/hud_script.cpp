@@ -20,6 +20,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
@@ -422,7 +423,7 @@ void HUDScript::ShowBusinessMenu()
         return;
     case Mode::Prison:
         engine::Log("show prison menu");
-        // TODO(city): the prison's details-and-actions screen, titled "Prison".
+        DynamicDetailsActionsController(DetailsViewType::Prison, "Prison").SetupControllerAndSpawnView();
         return;
     default: return;
     }

@@ -99,7 +99,8 @@ struct InteractionsConstantDataLegalAndGovernment : Catalogue {
 struct InteractionsConstantDataOutlaw : Catalogue {
     static constexpr Entry InteractionMurder{
         "Murder", InteractionType::Outlaw_Murder, "Icons/OutlawIcons/iconOutlaw_Murder", 18};
-    static constexpr Entry InteractionIllegalFights{"Illegal Fights", InteractionType::Outlaw_Fight, "", 18};
+    static constexpr Entry InteractionIllegalFights{
+        "Illegal Fights", InteractionType::Outlaw_Fight, "Icons/OutlawIcons/iconOutlaw_Fight", 18};
     static constexpr Entry InteractionKidnap{"Kidnap", InteractionType::Outlaw_Kidnap, "", 18};
     static constexpr Entry InteractionPickpocket{
         "Pickpocket", InteractionType::Outlaw_Pickpocket, "Icons/OutlawIcons/iconOutlaw_Pickpocket", 18};

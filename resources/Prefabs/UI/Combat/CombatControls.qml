@@ -4,6 +4,12 @@ import Kit
 // The attack button of a fight on foot, over the HUD: a fist while the hands are free, a crosshair with a gun drawn.
 // Holding it keeps punching or firing.
 Item {
+    Badge {
+        objectName: "IndicatorDistanceText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        visible: false
+    }
     IconButton {
         objectName: "FistFightBtn"
         anchors.right: parent.right

@@ -1,18 +1,25 @@
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/relationships/relationship_service.h"
 
 #include <fmt/format.h>
 
@@ -130,6 +137,125 @@ void PrisonManager::SpawnMainCharacterInPrisonCell(int number, Object& playerCha
         agent->SetEnabled(true);
 }
 
+namespace {
+
+// A marker of the escape trail: a green ring on the ground under a beam of light.
+Object& Waypoint(Object& prison, int number, Vec3 at)
+{
+    Object& marker = Object::Create(fmt::format("EscapeWaypoint_{}", number + 1), &prison);
+    marker.SetLocalPosition(at);
+    MeshBuilder ring;
+    ring.Paint(0x3DDC84)
+        .Torus({0, 0.08f, 0}, 0.7f, 0.1f, 24)
+        .Paint(0xB8FFD6)
+        .Cylinder({0, 0.1f, 0}, {0, 2.6f, 0}, 0.12f, 10);
+    marker.Add<engine::MeshRenderer>(ring.Finish(),
+                                     engine::Material{.tint = {1, 1, 1, 0.8f}, .glow = 0.9f, .castsShadows = false});
+    marker.Add<engine::Collider>(engine::ColliderShape::Sphere(1.1f, {0, 1, 0}), true);
+    marker.Add<PrisonEscapeWaypoint>().waypointNumber = number;
+    return marker;
+}
+
+// A guard who walks a round of the yard, with the cone of the guard's sight on the ground and the mark of alarm.
+void Guard(Object& prison, const char* name, std::initializer_list<Vec3> round)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto person = RelationshipService::CreateStranger(GenderType::Male);
+    NPCCharacter& guard = NPCCharacter::Spawn(person, &prison, NPCType::Police);
+    if (guard.Customization)
+        CharacterGeneratorTovrenna::CreateOutfit_Police(guard.Customization->Edit(), person->Gender());
+    guard.Owner().SetName(name);
+    guard.Owner().SetLocalPosition(*round.begin());
+    Object& path = Object::Create(std::string(name) + "Route", &prison);
+    for (const Vec3 point : round)
+        Object::Create("Waypoint", &path).SetLocalPosition(point);
+    auto& circuit = path.Add<PatrolPath>();
+    guard.Machine().SetDoesHaveToChase(false);
+    guard.Machine().SetWaypointsToPatrolAndStartPatrolling(&circuit);
+
+    auto& watch = guard.Owner().Add<GuardPatrolAI>();
+    MeshBuilder cone, mark;
+    const float spread = std::tan(glm::radians(watch.visAngle)) * watch.visDist;
+    cone.Paint(0xFF5A5A).Triangle({0, 0.06f, 0}, {-spread, 0.06f, watch.visDist}, {spread, 0.06f, watch.visDist});
+    Object& sight = Object::Create("LineOfSight", &guard.Owner());
+    sight.Add<engine::MeshRenderer>(
+        cone.Finish(),
+        engine::Material{.tint = {1, 1, 1, 0.4f}, .glow = 0.6f, .castsShadows = false, .twoSided = true});
+    sight.SetActive(false);
+    mark.Paint(0xFF3B30).RoundedBox({0, 2.45f, 0}, {0.12f, 0.4f, 0.12f}, 0.04f).Sphere({0, 2.15f, 0}, 0.07f);
+    Object& alert = Object::Create("ExclamationAlert", &guard.Owner());
+    alert.Add<engine::MeshRenderer>(mark.Finish(), engine::Material{.glow = 0.8f});
+    alert.SetActive(false);
+    watch.lineOfSightAngle = sight;
+    watch.exclamationAlert = alert;
+    (void)life;
+}
+
+} // namespace
+
+// The way out: a trail from the cell block's corridor along the west side of the yard to the yard gate, the exit
+// beyond it, six officers standing along the block, two guards walking the yard, and the gym's equipment.
+void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3> doors)
+{
+    auto& mission = prison.Add<PrisonMissionEscape>();
+    mission.exitDoors = doors;
+    mission.doorTwoClosed = Vec3(0);
+    mission.doorThreeClosed = Vec3(0);
+    const Vec3 trail[] = {{0, 0, -12}, {0, 0, 2}, {0, 0, 16}, {-6, 0, 23}, {-11, 0, 32}, {-6, 0, 40.5f}};
+    for (int index = 0; index < static_cast<int>(std::size(trail)); ++index)
+        mission.escapeWayPoints.emplace_back(Waypoint(prison, index, trail[index]));
+    for (int index = 0; index < 6; ++index) {
+        Object& post = Object::Create(fmt::format("PolicePost_{}", index + 1), &prison);
+        post.SetLocalPosition({index % 2 ? 1.7f : -1.7f, 0, -16.f + index * 6.5f});
+        post.SetLocalRotation(engine::Euler(0, index % 2 ? -90.f : 90.f, 0));
+        mission.npcPositions.emplace_back(post);
+    }
+    Guard(prison, "PrisonGuard_1", {{6, 0, 22}, {6, 0, 38}, {10, 0, 38}, {10, 0, 22}});
+    Guard(prison, "PrisonGuard_2", {{-1, 0, 30}, {8, 0, 30}});
+
+    // The exit beyond the yard gate: a glowing arch that offers freedom when walked into or tapped.
+    Object& portal = Object::Create("EscapePrisonPortal", &prison);
+    portal.SetTag("Item");
+    portal.SetLocalPosition({0, 0, 45.5f});
+    MeshBuilder arch;
+    arch.Paint(0x3DDC84)
+        .Cylinder({-1.6f, 0, 0}, {-1.6f, 2.8f, 0}, 0.15f, 10)
+        .Cylinder({1.6f, 0, 0}, {1.6f, 2.8f, 0}, 0.15f, 10);
+    arch.Paint(0x3DDC84).Box({0, 2.9f, 0}, {3.5f, 0.3f, 0.3f});
+    portal.Add<engine::MeshRenderer>(arch.Finish(), engine::Material{.glow = 0.7f});
+    portal.Add<engine::Collider>(engine::ColliderShape::Box({3.6f, 3.2f, 0.4f}, {0, 1.6f, 0}));
+    Object& gateway = Object::Create("EscapeExit", &prison);
+    gateway.SetLocalPosition({0, 1, 44.6f});
+    gateway.Add<engine::Collider>(engine::ColliderShape::Box({3.2f, 2, 1}), true);
+    gateway.Add<PrisonEscapePortal>();
+    look.Paint(0xB8D99A).Box({0, -0.04f, 47}, {30, 0.08f, 8});
+
+    // The gym: where a workout is done, the pair of dumbbells and the barbell for the hands.
+    Object& gym = Object::Create("GymYard", &prison);
+    gym.SetLocalPosition({-8, 0, 30});
+    gym.SetLocalRotation(engine::Euler(0, 180, 0));
+    Object& dumbbells = Object::Create("Dumbells", &prison);
+    for (const char* hand : {"DumbbellLeft", "DumbbellRight"}) {
+        MeshBuilder one;
+        one.Paint(0x30343C)
+            .Sphere({-0.1f, 0, 0}, 0.07f, 8)
+            .Sphere({0.1f, 0, 0}, 0.07f, 8)
+            .Paint(0x9CA3AF)
+            .Cylinder({-0.1f, 0, 0}, {0.1f, 0, 0}, 0.02f, 6);
+        Object::Create(hand, &dumbbells).Add<engine::MeshRenderer>(one.Finish());
+    }
+    dumbbells.SetActive(false);
+    Object& barbell = Object::Create("InHandBarbell", &prison);
+    MeshBuilder bar;
+    bar.Paint(0x9CA3AF)
+        .Cylinder({-0.9f, 0, 0}, {0.9f, 0, 0}, 0.025f, 8)
+        .Paint(0x30343C)
+        .Cylinder({-0.8f, 0, 0}, {-0.7f, 0, 0}, 0.2f, 14)
+        .Cylinder({0.7f, 0, 0}, {0.8f, 0, 0}, 0.2f, 14);
+    barbell.Add<engine::MeshRenderer>(bar.Finish());
+    barbell.SetActive(false);
+}
+
 void BuildPrison(Object& spawnPoint)
 {
     Object& prison = Object::Create("Prison", &spawnPoint);
@@ -179,18 +305,34 @@ void BuildPrison(Object& spawnPoint)
         look.Paint(Concrete).Box({side * halfX, 2, (nearZ + farZ) / 2}, {0.5f, 4, farZ - nearZ});
         Solid(prison, "Wall", {side * halfX, 2, (nearZ + farZ) / 2}, {0.5f, 4, farZ - nearZ});
     }
-    for (const float z : {nearZ, farZ}) {
+    for (const float z : {nearZ, farZ})
         for (const float part : {-1.f, 1.f}) {
             look.Paint(Concrete).Box({part * 8.5f, 2, z}, {13, 4, 0.5f});
             Solid(prison, "Wall", {part * 8.5f, 2, z}, {13, 4, 0.5f});
         }
-        look.Paint(Gate).Box({0, 1.5f, z}, {4, 3, 0.3f});
-        Solid(prison, "Gate", {0, 1.5f, z}, {4, 3, 0.3f});
-    }
-    look.Paint(Gate).Box({halfX, 1.4f, 20}, {0.55f, 2.8f, 2});
+    // The main gate turns on its hinge; the yard gate and the service door slide in their frames.
+    const auto gate = [&](const char* name, Vec3 frameAt, Vec3 panelAt, Vec3 size) -> Object& {
+        Object& frame = Object::Create(std::string(name) + "Frame", &prison);
+        frame.SetLocalPosition(frameAt);
+        Object& panel = Object::Create(name, &frame);
+        Object& body = Object::Create("GatePanel", &panel);
+        body.SetLocalPosition(panelAt);
+        MeshBuilder mesh;
+        mesh.Paint(Gate)
+            .Box({0, 0, 0}, size)
+            .Paint(Iron)
+            .Box({0, size.y / 2 - 0.2f, 0}, size * Vec3(1.02f, 0.08f, 1.3f));
+        body.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.3f});
+        body.Add<engine::Collider>(engine::ColliderShape::Box(size));
+        return panel;
+    };
+    Object& mainGate = gate("ExitDoor_1", {-2, 0, nearZ}, {2, 1.5f, 0}, {4, 3, 0.3f});
+    Object& yardGate = gate("ExitDoor_2", {0, 0, farZ}, {0, 1.5f, 0}, {4, 3, 0.3f});
+    Object& serviceDoor = gate("ExitDoor_3", {halfX, 0, 20}, {0, 1.4f, 0}, {0.55f, 2.8f, 2});
     Object::Create("ExitMain", &prison).SetLocalPosition({0, 0, nearZ + 1});
     Object::Create("ExitYard", &prison).SetLocalPosition({0, 0, farZ - 1});
     Object::Create("ExitService", &prison).SetLocalPosition({halfX - 1, 0, 20});
+    BuildEscape(prison, look, {mainGate, yardGate, serviceDoor});
 
     // The yard: weight benches with dumbbells, a hoop and a watchtower in the corner.
     for (int bench = 0; bench < 3; ++bench) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
+
+#include <array>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -33,5 +36,6 @@ private:
 // Builds the prison at the spawn point: the block of cells, the corridor, the yard with its weights, the walls with
 // their three gates, and the manager.
 void BuildPrison(engine::Object& spawnPoint);
+void BuildEscape(engine::Object& prison, engine::MeshBuilder& look, std::array<Handle<engine::Object>, 3> doors);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,9 +1,16 @@
 #include "engine/scene/world.h"
+#include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/progression/skills_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -41,6 +48,126 @@ TEST(Prison, ACellNumberOutsideThePrisonIsTheFirstCell)
         const int expected = number == 6 ? 5 : 0;
         EXPECT_EQ(inmate.Position(), prison.cells[expected]->Position()) << number;
     }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct Inmate {
+    Ref<MainCharacter> life = GivenLife(30);
+    PrisonMissionEscape* mission = nullptr;
+    PlayerCharacter* player = nullptr;
+
+    Inmate()
+    {
+        engine::World::RegisterScene("City_Prison", [] {});
+        engine::World::LoadScene("City_Prison");
+        test::StepFrames();
+        PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 4, false)}, false);
+        Object& spawn = Object::Create("Spawn");
+        BuildPrison(spawn);
+        player = &PlayerCharacter::Spawn(nullptr);
+        test::StepSeconds(0.5f);
+        mission = PrisonMissionEscape::Instance();
+    }
+
+    void WalkTo(const Object& marker) const
+    {
+        player->Owner().SetPosition(marker.Position());
+        test::StepSeconds(0.2f);
+    }
+};
+
+TEST(PrisonEscape, TheGatesOpenAndTheTrailIsFollowedInOrder)
+{
+    Inmate inmate;
+    ASSERT_NE(inmate.mission, nullptr);
+    EXPECT_EQ(inmate.mission->NPCObjects.size(), 6u);
+    for (const auto& officer : inmate.mission->NPCObjects)
+        EXPECT_FALSE(officer->Get<NpcCharacterStateMachine>()->DoesHaveToChase);
+    const auto& trail = inmate.mission->escapeWayPoints;
+    ASSERT_GE(trail.size(), 3u);
+    for (const auto& marker : trail)
+        EXPECT_FALSE(marker->IsActive());
+
+    inmate.mission->StartMissionEscape();
+    EXPECT_TRUE(inmate.mission->isEscapeMissionInProgress);
+    EXPECT_NEAR(engine::YawOf(inmate.mission->exitDoors[0]->LocalRotation()), 90, 0.1f);
+    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoOpen);
+    EXPECT_TRUE(trail[0]->IsActive());
+    EXPECT_FALSE(trail[1]->IsActive());
+
+    // A marker not yet shown is passed without effect; the shown one gives way to the next.
+    inmate.WalkTo(*trail[1]);
+    EXPECT_FALSE(trail[2]->IsActive());
+    inmate.WalkTo(*trail[0]);
+    EXPECT_FALSE(trail[0]->IsActive());
+    EXPECT_TRUE(trail[1]->IsActive());
+    for (size_t index = 1; index < trail.size(); ++index)
+        inmate.WalkTo(*trail[index]);
+    for (const auto& marker : trail)
+        EXPECT_FALSE(marker->IsActive());
+}
+
+TEST(PrisonEscape, ACaughtEscapeClosesTheGatesAndAddsAYearOnOk)
+{
+    Inmate inmate;
+    const auto record = inmate.life->CharacterCrimeData();
+    const int total = record->CurrentYearsInPrisonTotal(), remaining = record->CurrentYearsInPrisonRemaining();
+    inmate.mission->StartMissionEscape();
+    inmate.mission->ShowCatchPrisonEscapePopup();
+    EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
+    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoClosed);
+    for (const auto& marker : inmate.mission->escapeWayPoints)
+        EXPECT_FALSE(marker->IsActive());
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepFrames();
+    EXPECT_EQ(record->CurrentYearsInPrisonRemaining(), remaining + 1);
+    EXPECT_EQ(record->CurrentYearsInPrisonTotal(), total);
+}
+
+TEST(PrisonEscape, AGuardWhoSeesTheEscapingPlayerCallsTheCatchOnce)
+{
+    Inmate inmate;
+    inmate.mission->StartMissionEscape();
+    Object& guard = *engine::World::FindByName("PrisonGuard_2");
+    guard.Get<NpcCharacterStateMachine>()->SetEnabled(false);
+    guard.SetRotation(engine::NoRotation);
+    inmate.player->Owner().SetPosition(guard.Position() + engine::Vec3(0, 0, 2));
+    test::StepSeconds(0.3f);
+    EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
+    EXPECT_TRUE(guard.Get<GuardPatrolAI>()->hasNoticedPlayer);
+}
+
+TEST(PrisonEscape, FreedomAtTheExitReleasesTheInmateWithoutAReleasePopup)
+{
+    Inmate inmate;
+    PrisonMissionEscape::InteractWith_EscapePrisonPortal();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames();
+    EXPECT_FALSE(inmate.life->CharacterCrimeData()->IsInPrison());
+    EXPECT_EQ(inmate.life->CharacterCrimeData()->CurrentYearsInPrisonRemaining(), 0);
+}
+
+TEST(PrisonEscape, AWorkoutRaisesFitnessAndHappinessAndHoldsTheDumbbells)
+{
+    Inmate inmate;
+    auto& gym = inmate.player->Owner().Add<WorkoutManager>();
+    test::StepSeconds(2.2f);
+    inmate.life->CharacterStatsData()->SetHappiness(97);
+    inmate.life->CharacterSkillsData()->SetFitness(98);
+    gym.ActivateWorkout_Biceps();
+    EXPECT_EQ(inmate.life->CharacterStatsData()->Happiness(), 100);
+    EXPECT_EQ(inmate.life->CharacterSkillsData()->Fitness(), 100);
+    EXPECT_TRUE(engine::World::FindByName("Dumbells"));
+    EXPECT_LT(glm::distance(inmate.player->Owner().Position(), engine::World::FindByName("GymYard")->Position()), 0.1f);
+    gym.HideGymEquipment();
+    EXPECT_FALSE(engine::World::FindByName("Dumbells"));
 }
 
 } // namespace

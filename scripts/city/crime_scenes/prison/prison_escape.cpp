@@ -1,0 +1,424 @@
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/prison/prison_manager.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/relationships/relationship_service.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* EscapeIcon = "Icons/PrisonIcons/prisonIcon_Escape";
+constexpr const char* FitnessIcon = "Icons/Skills/icon_skill_fitness";
+
+bool IsPlayer(const engine::Collider& collider)
+{
+    return collider.Owner().Tag() == "Player";
+}
+
+float AngleBetween(Vec3 a, Vec3 b)
+{
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-12f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
+}
+
+// A tap on the exit's portal offers freedom as walking into it does.
+const ItemInteraction::Branch
+    Portal({.order = ItemInteraction::Order::EscapePrisonPortal,
+            .tag = "Item",
+            .nameHas = {"EscapePrisonPortal"},
+            .run = [](ItemInteraction&, Object&) { PrisonMissionEscape::InteractWith_EscapePrisonPortal(); }});
+
+} // namespace
+
+PrisonMissionEscape* PrisonMissionEscape::Instance()
+{
+    return engine::World::Find<PrisonMissionEscape>();
+}
+
+void PrisonMissionEscape::Start()
+{
+    SpawnNewPolice();
+    DeactivateAllEscapeWaypoints();
+    CloseDoors();
+}
+
+// Six officers along the way, who never chase: one stranger at the first post and another at the other five.
+void PrisonMissionEscape::SpawnNewPolice()
+{
+    const Ref<TovrennaCharacter> first = RelationshipService::CreateStranger(GenderType::Male);
+    const Ref<TovrennaCharacter> second = RelationshipService::CreateStranger(GenderType::Male);
+    for (size_t index = 0; index < std::min<size_t>(6, npcPositions.size()); ++index) {
+        if (!npcPositions[index])
+            continue;
+        NPCCharacter& officer = NPCCharacter::Spawn(index == 0 ? first : second, &Owner(), NPCType::Police);
+        if (officer.Customization)
+            CharacterGeneratorTovrenna::CreateOutfit_Police(officer.Customization->Edit(),
+                                                            (index == 0 ? first : second)->Gender());
+        officer.MoveCharacterToTransformCoords(*npcPositions[index]);
+        officer.Owner().SetTag("CharacterNPC");
+        officer.Machine().SetDoesHaveToChase(false);
+        NPCObjects.emplace_back(officer.Owner());
+    }
+}
+
+void PrisonMissionEscape::StartMissionEscape()
+{
+    isEscapeMissionInProgress = true;
+    if (!escapeWayPoints.empty() && escapeWayPoints[0])
+        escapeWayPoints[0]->SetActive(true);
+    OpenDoors();
+    SetGuardsWatching(true);
+}
+
+void PrisonMissionEscape::EndMissionEscape()
+{
+    isEscapeMissionInProgress = false;
+    DeactivateAllEscapeWaypoints();
+    CloseDoors();
+    SetGuardsWatching(false);
+}
+
+void PrisonMissionEscape::SetGuardsWatching(bool isWatching)
+{
+    for (GuardPatrolAI* guard : engine::World::FindAll<GuardPatrolAI>()) {
+        guard->doesNeedToStartSearching = isWatching;
+        guard->hasStoppedSearching = !isWatching;
+    }
+}
+
+void PrisonMissionEscape::OpenDoors()
+{
+    if (exitDoors[0])
+        exitDoors[0]->SetLocalRotation(engine::Euler(0, DoorOneOpenYaw, 0));
+    if (exitDoors[1])
+        exitDoors[1]->SetLocalPosition(doorTwoOpen);
+    if (exitDoors[2])
+        exitDoors[2]->SetLocalPosition(doorThreeOpen);
+}
+
+void PrisonMissionEscape::CloseDoors()
+{
+    if (exitDoors[0])
+        exitDoors[0]->SetLocalRotation(engine::NoRotation);
+    if (exitDoors[1])
+        exitDoors[1]->SetLocalPosition(doorTwoClosed);
+    if (exitDoors[2])
+        exitDoors[2]->SetLocalPosition(doorThreeClosed);
+}
+
+void PrisonMissionEscape::ActivateNextEscapeWaypoint(int waypointNum)
+{
+    const int count = static_cast<int>(escapeWayPoints.size());
+    if (waypointNum >= 0 && waypointNum + 1 < count && escapeWayPoints[waypointNum + 1])
+        escapeWayPoints[waypointNum + 1]->SetActive(true);
+}
+
+void PrisonMissionEscape::DeactivateAllEscapeWaypoints()
+{
+    for (const Handle<Object>& waypoint : escapeWayPoints)
+        if (waypoint)
+            waypoint->SetActive(false);
+}
+
+void PrisonMissionEscape::ShowCatchPrisonEscapePopup()
+{
+    isEscapeMissionInProgress = false;
+    DeactivateAllEscapeWaypoints();
+    CloseDoors();
+    SetGuardsWatching(false);
+    StartRoutine(Catch());
+}
+
+Routine PrisonMissionEscape::Catch()
+{
+    co_await engine::Seconds(1);
+    MainStoryDataService::AddTextToStoryline(
+        "I got noticed while trying to escape the prison. This added another year to my sentence time.", EscapeIcon,
+        true);
+    ConfirmDialogUI::Ask(
+        {.title = "You Got Noticed!",
+         .message = "You got noticed while trying to escape the prison. This added another year to your sentence time.",
+         .positive = "Ok",
+         .negative = "",
+         .onPositive = [] {
+             const auto life = CharacterService::GET_MainCharacterData();
+             life->CharacterCrimeData()->IncrementCurrentYearsInPrisonRemaining();
+             CharacterService::SaveMainCharacterDataToFile();
+         }});
+}
+
+void PrisonMissionEscape::InteractWith_EscapePrisonPortal()
+{
+    ConfirmDialogUI::Ask({.title = "Freedom!",
+                          .message = "Do you want to escape the prison now?",
+                          .icon = EscapeIcon,
+                          .onPositive =
+                              [] {
+                                  VibrationService::VibrateHaptic();
+                                  const auto life = CharacterService::GET_MainCharacterData();
+                                  if (!life->CharacterCrimeData()->IsInPrison())
+                                      return;
+                                  PrisonLogicService::ReleaseCharacterFromPrison(life, true);
+                                  MainStoryDataService::AddTextToStoryline("I have escaped from prison.", EscapeIcon,
+                                                                           true);
+                                  if (HUDScript* hud = HUDScript::Instance())
+                                      hud->ShowMainScene();
+                              },
+                          .onNegative = VibrationService::VibrateHaptic});
+}
+
+void PrisonEscapeWaypoint::OnEnable()
+{
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (!other || !IsPlayer(*other))
+            return;
+        // Hidden at the end of the frame, so that no other handler of this contact meets a switched-off marker.
+        const int number = waypointNumber;
+        After(0, [this, number] {
+            Owner().SetActive(false);
+            if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
+                mission->ActivateNextEscapeWaypoint(number);
+        });
+    });
+}
+
+void PrisonEscapePortal::OnEnable()
+{
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        const auto life = CharacterService::GET_MainCharacterData();
+        if (!other || !IsPlayer(*other) || isInside || !life || !life->CharacterCrimeData()->IsInPrison())
+            return;
+        isInside = true;
+        PrisonMissionEscape::InteractWith_EscapePrisonPortal();
+    });
+    trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (other && IsPlayer(*other))
+            isInside = false;
+    });
+}
+
+bool GuardPatrolAI::SeesThePlayer(const Object& player) const
+{
+    const Vec3 eye = Owner().Position() + Vec3(0, 1.5f, 0), target = player.Position() + Vec3(0, 1.2f, 0);
+    const float distance = glm::length(target - eye);
+    if (distance < 0.01f)
+        return true;
+    for (const engine::RayHit& hit : engine::Physics::RaycastAll(eye, (target - eye) / distance, distance + 0.5f)) {
+        if (!hit.collider)
+            continue;
+        const Object& struck = hit.collider->Owner();
+        if (struck.GetInParents<NPCCharacter>() == Owner().Get<NPCCharacter>() && Owner().Get<NPCCharacter>())
+            continue;
+        return struck.Tag() == "Player" || struck.GetInParents<PlayerCharacter>();
+    }
+    return false;
+}
+
+void GuardPatrolAI::LateUpdate()
+{
+    if (!doesNeedToStartSearching) {
+        if (std::exchange(hasStoppedSearching, false)) {
+            if (exclamationAlert)
+                exclamationAlert->SetActive(false);
+            if (lineOfSightAngle)
+                lineOfSightAngle->SetActive(false);
+        }
+        return;
+    }
+    if (lineOfSightAngle)
+        lineOfSightAngle->SetActive(true);
+    const auto* figure = engine::World::Find<PlayerCharacter>();
+    if (!figure)
+        return;
+    const Object& player = figure->GetPlayerObject();
+    Object& self = Owner();
+    const Vec3 d = player.Position() - self.Position();
+    const bool isInView = glm::length(d) < visDist && AngleBetween(d, self.Forward()) < visAngle;
+    if (isInView && SeesThePlayer(player)) {
+        engine::Log("I can see player");
+        if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)
+            self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation({d.x, 0, d.z}),
+                                        std::min(1.f, engine::Clock::DeltaTime() * rotationSpeed)));
+        state = glm::length(Vec3(d.x, 0, d.z)) > shootDist ? "RUNNING" : "SHOOTING";
+    } else if (!isInView) {
+        state = "IDLE";
+    }
+    if (state == "RUNNING")
+        hasNoticedPlayer = hasShownAlert = true;
+    else if (!hasShownAlert)
+        return;
+    if (exclamationAlert)
+        exclamationAlert->SetActive(true);
+    hasShownAlert = false;
+    if (std::exchange(hasSentMessageToCallPopup, false)) {
+        engine::Log("Has noticed player!!!");
+        if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
+            mission->ShowCatchPrisonEscapePopup();
+    }
+}
+
+WorkoutManager* WorkoutManager::Instance()
+{
+    return engine::World::Find<WorkoutManager>();
+}
+
+void WorkoutManager::Start()
+{
+    // The equipment is put away until used, so it is looked for in the prison rather than among what shows.
+    After(2, [this] {
+        const auto* prison = engine::World::Find<PrisonManager>();
+        const Object* holder = prison ? &prison->Owner() : nullptr;
+        dumbell_1 = dumbell_2 = holder ? holder->FindDescendant("Dumbells") : engine::World::FindByName("Dumbells");
+        barbell = holder ? holder->FindDescendant("InHandBarbell") : engine::World::FindByName("InHandBarbell");
+    });
+}
+
+// The equipment goes where the hands are, as they move with the exercise.
+void WorkoutManager::LateUpdate()
+{
+    const Object* left = Owner().FindDescendant("LeftHandHolder");
+    const Object* right = Owner().FindDescendant("RightHandHolder");
+    if (!left || !right)
+        return;
+    if (dumbell_1 && dumbell_1->IsActive()) {
+        if (Object* one = dumbell_1->FindDescendant("DumbbellLeft"))
+            one->SetPosition(left->Position());
+        if (Object* one = dumbell_1->FindDescendant("DumbbellRight"))
+            one->SetPosition(right->Position());
+    }
+    if (barbell && barbell->IsActive()) {
+        const Vec3 across = right->Position() - left->Position();
+        barbell->SetPosition((left->Position() + right->Position()) / 2.f);
+        if (glm::length(across) > 0.01f)
+            barbell->SetRotation(engine::LookRotation(glm::cross(across, engine::Axis::Up)));
+    }
+}
+
+void WorkoutManager::PlaceCharacterToTheGymYard()
+{
+    const Object* yard = engine::World::FindByName("GymYard");
+    auto* agent = Owner().Get<engine::NavAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    Owner().SetPosition(yard ? yard->Position() : GymYard);
+    if (yard)
+        Owner().SetRotation(yard->Rotation());
+    if (agent)
+        agent->SetEnabled(true);
+}
+
+void WorkoutManager::HideGymEquipment()
+{
+    for (const Handle<Object>& equipment : {dumbell_1, dumbell_2, barbell})
+        if (equipment)
+            equipment->SetActive(false);
+}
+
+void WorkoutManager::ActivateWorkout_Biceps()
+{
+    Workout(static_cast<int>(CharacterAnimationType::WorkoutBiceps), 5);
+}
+
+void WorkoutManager::ActivateWorkout_SitUps()
+{
+    Workout(static_cast<int>(CharacterAnimationType::WorkoutSitUps), 5);
+}
+
+void WorkoutManager::ActivateWorkout_PushUps()
+{
+    Workout(static_cast<int>(CharacterAnimationType::WorkoutPushUps), 5);
+}
+
+void WorkoutManager::ActivateWorkout_OverheadSquat()
+{
+    Workout(static_cast<int>(CharacterAnimationType::WorkoutOverheadSquats), 6);
+}
+
+void WorkoutManager::ActivateRandomWorkout()
+{
+    switch (SharedRandom().Next(0, 4)) {
+    case 0: return ActivateWorkout_Biceps();
+    case 1: return ActivateWorkout_OverheadSquat();
+    case 2: return ActivateWorkout_PushUps();
+    default: return ActivateWorkout_SitUps();
+    }
+}
+
+void WorkoutManager::Workout(int animationType, float fillSeconds)
+{
+    const auto type = static_cast<CharacterAnimationType>(animationType);
+    PlaceCharacterToTheGymYard();
+    if (type == CharacterAnimationType::WorkoutBiceps)
+        for (const Handle<Object>& dumbbell : {dumbell_1, dumbell_2})
+            if (dumbbell)
+                dumbbell->SetActive(true);
+    if (auto* animation = Owner().Get<CharacterAnimationManager>())
+        animation->StartAnimationSeq(Owner(), type);
+    if (type == CharacterAnimationType::WorkoutOverheadSquats)
+        After(2.5f, [this] {
+            if (barbell)
+                barbell->SetActive(true);
+        });
+
+    auto& random = SharedRandom();
+    const int happiness = random.Next(5, 11);
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterStatsData()->IncreaseHappiness(happiness);
+    const int fitness = random.Next(3, 7);
+    life->CharacterSkillsData()->IncreaseFitness(fitness);
+    const std::string skill(engine::NameOf(SkillType::Fitness));
+    const std::string story = fmt::format("I have worked out. \n \n Skill: {} +{}%", skill, fitness);
+    const std::string text = fmt::format("You have worked out. \n \n Skill: {} +{}%", skill, fitness);
+
+    const auto popup = SupportPopup::Create(
+        {.type = PopupType::ItemInteractionHouse, .title = "Getting Fit", .text = text, .icon = FitnessIcon},
+        {{.title = "Happiness", .value = life->CharacterStatsData()->Happiness(), .change = double(happiness)}});
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    MainStoryDataService::AddTextToStoryline(story, FitnessIcon, true);
+    if (auto* bar = Owner().GetInChildren<InteractionProgressBar>())
+        bar->ActivateProgressBar(fillSeconds);
+    else if (auto* sceneBar = engine::World::Find<InteractionProgressBar>())
+        sceneBar->ActivateProgressBar(fillSeconds);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The prison's way out: a trail of markers from the cells to the exit, the three gates that open for it, officers
+// standing along the way, and the two endings, caught with another year or out through the exit.
+class PrisonMissionEscape : public engine::Component {
+public:
+    static PrisonMissionEscape* Instance();
+
+    std::vector<Handle<engine::Object>> escapeWayPoints;
+    std::vector<Handle<engine::Object>> npcPositions;
+    std::array<Handle<engine::Object>, 3> exitDoors;
+    std::vector<Handle<engine::Object>> NPCObjects;
+    bool isEscapeMissionInProgress = false;
+
+    // The gates' poses, in their frames' space: the first turns on its hinge, the other two slide.
+    static constexpr float DoorOneOpenYaw = 90;
+    engine::Vec3 doorTwoClosed{0}, doorTwoOpen{0, 0, -2.93f};
+    engine::Vec3 doorThreeClosed{0}, doorThreeOpen{0, 0, 2.84f};
+
+    void StartMissionEscape();
+    void EndMissionEscape();
+    void OpenDoors();
+    void CloseDoors();
+    void ActivateNextEscapeWaypoint(int waypointNum);
+    void DeactivateAllEscapeWaypoints();
+    void ShowCatchPrisonEscapePopup();
+    static void InteractWith_EscapePrisonPortal();
+
+    // Switches the guards' watch on or off with the escape.
+    static void SetGuardsWatching(bool isWatching);
+
+private:
+    void Start() override;
+    void SpawnNewPolice();
+    Routine Catch();
+};
+
+// One marker of the escape trail: walked through, it goes and the next shows.
+class PrisonEscapeWaypoint : public engine::Component {
+public:
+    int waypointNumber = 0;
+
+private:
+    void OnEnable() override;
+};
+
+// The exit of the prison: walking into it while in prison offers freedom.
+class PrisonEscapePortal : public engine::Component {
+private:
+    void OnEnable() override;
+    bool isInside = false;
+};
+
+// A prison guard's eyes: nine metres and thirty degrees either side, through no wall. The first sight of the player
+// during an escape calls the catch.
+class GuardPatrolAI : public engine::Component {
+public:
+    Handle<engine::Object> exclamationAlert, lineOfSightAngle;
+    float rotationSpeed = 2, visDist = 9, visAngle = 30, shootDist = 1;
+    std::string state = "IDLE";
+    bool hasNoticedPlayer = false, hasShownAlert = false;
+    bool doesNeedToStartSearching = false, hasStoppedSearching = false;
+    bool hasSentMessageToCallPopup = true;
+
+private:
+    void LateUpdate() override;
+    bool SeesThePlayer(const engine::Object& player) const;
+};
+
+// A workout in the prison yard, on the player's walking object: one of four, with its equipment, rewards, story line
+// and the "Getting Fit" popup once the progress bar is full.
+class WorkoutManager : public engine::Component {
+public:
+    static WorkoutManager* Instance();
+
+    Handle<engine::Object> dumbell_1, dumbell_2, barbell;
+
+    // The yard's place for workouts, in the prison's own space; without a prison, the world's point.
+    static constexpr engine::Vec3 GymYard{-344, 0, 164};
+
+    void ActivateWorkout_Biceps();
+    void ActivateWorkout_SitUps();
+    void ActivateWorkout_PushUps();
+    void ActivateWorkout_OverheadSquat();
+    void PlaceCharacterToTheGymYard();
+    void HideGymEquipment();
+
+    // The four, drawn with equal chance, as the prison's action does.
+    void ActivateRandomWorkout();
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    void Workout(int animationType, float fillSeconds);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,115 @@
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/outlaw/crime_data.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+int Notoriety(const Ref<MainCharacter>& life)
+{
+    return life->CharacterCrimeData()->CharacterNotoriety()->Exp();
+}
+
+std::string StoryOf(const Ref<MainCharacter>& life)
+{
+    std::string story;
+    for (const auto& entry : life->CharacterStorylineLogsData()) {
+        story += entry->Text() + "\n";
+        for (const auto& line : entry->Logs())
+            story += line->Text() + "\n";
+    }
+    return story;
+}
+
+struct Club {
+    Ref<MainCharacter> life = GivenLife(22);
+    PlayerCharacter* player = nullptr;
+    FightClubManager* manager = nullptr;
+    CombatAgent* opponent = nullptr;
+
+    Club()
+    {
+        engine::World::RegisterScene("City_FightClub", [] {});
+        engine::World::LoadScene("City_FightClub");
+        test::StepFrames();
+        ActiveSceneMode() = SceneMode::FightClub;
+        const auto boxer = PersonAged(30);
+        boxer->CharacterOccupationData()->SetOccupationTitle("Boxer");
+        FightClubManager::opponentCharacter() = boxer;
+        life->CharacterStatsData()->SetHealth(35);
+        Object& spawn = Object::Create("Spawn");
+        BuildFightClub(spawn);
+        player = &PlayerCharacter::Spawn(nullptr);
+        RagdollOnOff::Equip(player->Owner());
+        player->Owner().Add<ShootingAIScript>();
+        Object::Create("Combat").Add<CombatModeManager>();
+        test::StepSeconds(2.5f);
+        manager = FightClubManager::Instance();
+        opponent = engine::World::FindByName(FightClubManager::OpponentName)->Get<CombatAgent>();
+    }
+    ~Club() { ActiveSceneMode() = SceneMode::Main; }
+};
+
+TEST(FightClub, TheFightStartsHealedAgainstAnOpponentOfADrawnLevelInsideACheeringCrowd)
+{
+    Club club;
+    EXPECT_EQ(club.life->CharacterStatsData()->Health(), 100);
+    EXPECT_EQ(club.opponent->behaviour, CombatBehaviour::Aggressive);
+    EXPECT_THAT(CombatModeManager::Instance()->OpponentLevel(), testing::AllOf(testing::Ge(1), testing::Le(10)));
+    EXPECT_TRUE(club.player->Owner().Get<ShootingAIScript>()->IsFistFightEnabled());
+    test::StepSeconds(4.5f);
+    EXPECT_GE(club.manager->Cheers(), 2);
+}
+
+TEST(FightClub, AKnockOutWinsOnceAndIsRewardedOnce)
+{
+    Club club;
+    const int before = Notoriety(club.life);
+    club.opponent->currentHealth = 0;
+    auto& ragdoll = *club.opponent->Owner().Get<RagdollOnOff>();
+    ragdoll.DamageAI();
+    ragdoll.DamageAI();
+    EXPECT_TRUE(club.opponent->isDead);
+    EXPECT_TRUE(club.manager->HasEnded());
+    club.manager->ShowFailPopup();
+    // The knock-out plays in slow motion, and the result follows three seconds of game time later.
+    EXPECT_TRUE(ragdoll.IsSlowMotion());
+    test::StepSeconds(5);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_TRUE(test::Shows("You Win!"));
+    const int after = Notoriety(club.life);
+    EXPECT_THAT(after - before, testing::AllOf(testing::Ge(10), testing::Le(20)));
+    EXPECT_THAT(StoryOf(club.life), testing::HasSubstr("I have won an illegal fight against Boxer.\n"));
+}
+
+TEST(FightClub, FallingToNothingLosesTheFightWithoutDying)
+{
+    Club club;
+    club.life->CharacterStatsData()->SetHealth(5);
+    club.player->Owner().Get<RagdollOnOff>()->AddDamageToMainPlayer(40);
+    test::StepSeconds(6);
+    EXPECT_TRUE(club.life->IsAlive());
+    EXPECT_TRUE(test::Shows("You Lost!"));
+    EXPECT_TRUE(test::Shows("You have lost an illegal fight against Boxer!"));
+    EXPECT_EQ(club.opponent->behaviour, CombatBehaviour::Passive);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
