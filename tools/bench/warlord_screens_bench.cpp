@@ -1,0 +1,85 @@
+// A warlord's offer board of 45 offers and a personnel list of 100 members, as they open.
+#include "app/game.h"
+#include "engine/scene/world.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
+#include "scripts/warlord/screens/warlord_personnel_list.h"
+#include "tools/bench/old_life.h"
+#include "tools/pilot/arranged_company.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+void Settle(float seconds)
+{
+    for (; seconds > 0; seconds -= 1.f / 30)
+        engine::World::Step(1.f / 30);
+}
+
+void BeginWarlord()
+{
+    engine::Window::Resize(390, 844);
+    BeginOldLife();
+    SkipFirstRunScreens();
+    StartGame();
+    Settle(3);
+    GameManager::CloseAllViews();
+    GameManager::CloseAllPopups();
+    QueuesDispatcher::ClearMainPopupQueue();
+    const auto company = ArrangeCompany({FacilityType::CommandCenter, FacilityType::Barracks});
+    constexpr FactionType factions[] = {FactionType::Government, FactionType::Corporation, FactionType::RebelGroup,
+                                        FactionType::PrivateIndividual, FactionType::NGO};
+    std::vector<Ref<PMCClient>> clients;
+    for (const FactionType faction : factions)
+        clients.push_back(ArrangeClient(*company, "Client of " + std::string(engine::NameOf(faction)), faction));
+    constexpr PMCContractViewType kinds[] = {PMCContractViewType::ActiveMission, PMCContractViewType::PassiveContract,
+                                             PMCContractViewType::LeaseContract};
+    for (int offer = 0; offer < 45; ++offer)
+        ArrangeOffer(*company, kinds[offer % 3], "Offer " + std::to_string(offer), clients[offer % 5],
+                     static_cast<float>((offer * 37) % 100), {{PersonnelType::Soldier, 1 + offer % 3}},
+                     kinds[offer % 3] == PMCContractViewType::LeaseContract ? 3 : 0);
+    constexpr PersonnelType roles[] = {PersonnelType::Soldier, PersonnelType::Sniper, PersonnelType::HeavyGunner,
+                                       PersonnelType::Engineer, PersonnelType::Scout};
+    for (int member = 0; member < 100; ++member)
+        ArrangeMember(*company, roles[member % 5], "Member" + std::to_string(member));
+    CharacterService::SaveMainCharacterDataToFile();
+    Settle(1);
+}
+
+template <class Open>
+void OpenScreen(benchmark::State& state, Open open)
+{
+    BeginWarlord();
+    for (auto _ : state) {
+        open();
+        engine::World::Step(1.f / 60);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        GameManager::CloseAllViews();
+        Settle(1);
+        state.ResumeTiming();
+    }
+    engine::World::Shutdown();
+}
+
+void OpenOfferBoard(benchmark::State& state)
+{
+    OpenScreen(state, [] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); });
+}
+
+void OpenPersonnel(benchmark::State& state)
+{
+    OpenScreen(state, [] { WarlordPersonnelListController().SetupControllerAndSpawnView(); });
+}
+
+BENCHMARK(OpenOfferBoard)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPersonnel)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
