@@ -13,6 +13,7 @@
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
@@ -177,7 +178,10 @@ NewLifeRequest& LifeDataService::PendingRequest()
 
 void LifeDataService::DeinitCityObjects()
 {
-    // TODO(city): when the scene's name contains "City", call DestroyObjects on its HUDScript.
+    if (!engine::Contains(engine::World::SceneName(), "City"))
+        return;
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->DestroyObjects();
 }
 
 Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, GenderType genderType,

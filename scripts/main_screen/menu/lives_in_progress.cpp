@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -30,7 +31,8 @@ void LoadLife(const Ref<MainCharacter>& life)
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SET_MainCharacterData(life);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
-    // TODO(city): from the city, leave through HUDScript::ShowMainScene.
+    if (HUDScript* hud = HUDScript::Instance(); hud && SceneHelperService::IfSceneIsCity())
+        return hud->ShowMainScene();
     if (SceneHelperService::IfSceneIsMain())
         MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
     else
