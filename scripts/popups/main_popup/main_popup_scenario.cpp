@@ -403,7 +403,8 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         pauseCountOfProgressBar = 0;
         progressBar.Set("label", "Progression:");
         Find("MainText").SetVisible(true);
-        // TODO(warlord): the marker carries the company's logo, and the pauses follow the contract's risk.
+        if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
+            progressBar.Set("icon", company->LogoImagePath());
         MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
         SetupNextDataForInteractiveScenarioPopupJustText();
         const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
@@ -763,7 +764,14 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     ToggleTwoChoicesPanelObj(false);
     ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
     SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionEnd);
-    // TODO(warlord): the units taken from a rival, "Acquired Assets:" or "Captured Personnel:", in the second strip.
+    const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    const bool raided = isSuccess && contract && processor && !processor->GetUnitsAcquired().empty();
+    if (raided) {
+        const bool assets = contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition;
+        ToggleSecondHorizontalDetailsScrollViewPanelObj(true, assets ? "Acquired Assets:" : "Captured Personnel:");
+        SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
+                                           HorizontalScrollViewType::WarlordAssetAcquisitionSummary);
+    }
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -1,11 +1,14 @@
 #include "scripts/warlord/company/pmc_market_system.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/warlord/company/warlord_parsing.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -23,7 +26,33 @@ bool HasRange(const std::vector<int64_t>& range, const char* file, size_t row)
 
 } // namespace
 
+namespace {
+
+// The tables as read once a run: every year prices every offer on the board from them.
+struct ReadTables {
+    std::optional<std::vector<PMCMarketSystem::EquipmentRow>> equipment;
+    std::optional<std::vector<PMCMarketSystem::FacilityRow>> facilities;
+};
+
+} // namespace
+
 std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::EquipmentRows()
+{
+    auto& read = engine::RunWide<ReadTables>().equipment;
+    if (!read)
+        read = ReadEquipmentRows();
+    return *read;
+}
+
+std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::FacilityRows()
+{
+    auto& read = engine::RunWide<ReadTables>().facilities;
+    if (!read)
+        read = ReadFacilityRows();
+    return *read;
+}
+
+std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordEquipment();
     if (table.empty())
@@ -43,7 +72,7 @@ std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::EquipmentRows()
     return rows;
 }
 
-std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::FacilityRows()
+std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadFacilityRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordBaseFacilities();
     if (table.empty())

@@ -30,6 +30,7 @@ public:
         int capacity = 0;
         int64_t lowest = 0, highest = 0;
     };
+    // Read once a run.
     static std::vector<EquipmentRow> EquipmentRows();
     static std::vector<FacilityRow> FacilityRows();
 
@@ -38,6 +39,9 @@ public:
     static Ref<PMCFacility> CopyOf(const Ref<PMCFacility>& offer);
 
 private:
+    static std::vector<EquipmentRow> ReadEquipmentRows();
+    static std::vector<FacilityRow> ReadFacilityRows();
+
     Ref<PrivateMilitaryCompany> company;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -26,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -112,11 +114,23 @@ bool LowTarget(double value)
     return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(value);
 }
 
+// The clients table, read once a run: every offer of every year draws a client from it.
+const std::vector<JsonModel::WarlordClient>& ClientRows()
+{
+    struct Read {
+        std::optional<std::vector<JsonModel::WarlordClient>> rows;
+    };
+    auto& read = engine::RunWide<Read>().rows;
+    if (!read)
+        read = LoadJsonService::LoadJSON_WarlordClients();
+    return *read;
+}
+
 // The clients that the table gives; none when it is missing or holds no usable row.
 std::vector<Ref<PMCClient>> ClientsOfTable()
 {
     std::vector<Ref<PMCClient>> clients;
-    for (const auto& row : LoadJsonService::LoadJSON_WarlordClients()) {
+    for (const auto& row : ClientRows()) {
         const auto faction = ParseIgnoringCase<FactionType>(row.ClientType);
         if (!faction) {
             engine::Log("Invalid client type: " + row.ClientType);
@@ -181,7 +195,7 @@ int PMCMissionOrContractSystem::GenerateYearsDuration(int risk)
 
 Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient()
 {
-    const auto rows = LoadJsonService::LoadJSON_WarlordClients();
+    const auto& rows = ClientRows();
     if (rows.empty()) {
         engine::Log("No client data available.");
         return {};
