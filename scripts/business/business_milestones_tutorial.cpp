@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/character/character_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -26,7 +27,9 @@ bool IsDoneAlready(const BusinessData& business, const BusinessQuest& quest)
         for (const auto& batch : product->ProductIngredientsStock())
             if (Occurs(key, batch->IngredientType()))
                 return true;
-    // TODO(business): pieces placed in the 3D office count too, by the kind of their object.
+    for (const auto& item : business.OfficeItems())
+        if (item->IsItemPlaced() && !item->UID().empty() && key.find(item->UID()) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -90,8 +93,8 @@ void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, B
         const Ref<BusinessQuest> quest = listed;
         engine::Log(std::string(checkUID) + " - TASK DONE");
         quest->SetIsDone(true);
-        // TODO(business): the office's checklist panel drops the row of this quest.
         business->RemoveFromBusinessQuestTutorialList(quest);
+        OfficeScene::RefreshChecklist();
         if (isSaved)
             CharacterService::SaveMainCharacterDataToFile();
         return;

@@ -4,6 +4,7 @@
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -77,7 +78,7 @@ void ReleaseFromDesk(BusinessData& business, const TovrennaCharacter& person)
             break;
         }
     }
-    // TODO(business): the office removes the person's figure.
+    OfficeScene::RemoveEmployeeFigure(person);
 }
 
 bool RemoveByIdentity(CharacterList& people, const TovrennaCharacter& person)

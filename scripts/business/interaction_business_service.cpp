@@ -5,6 +5,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/business/screens/office_shop_list.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -29,10 +30,15 @@ int FigureOf(const engine::OrderedMap<BusinessType, int>& figures, BusinessType 
 
 } // namespace
 
-void InteractionBusinessService::ExecuteInteraction_StartBusiness(
-    const std::string& companyName, const Ref<JsonModel::BusinessTypeData>& businessType, int64_t moneyDeposited,
-    int64_t ownerSalary, int64_t ownerShare, const Ref<BuildingOfficeData>& office, const Ref<BusinessLogoDesign>& logo)
+void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::string& companyName,
+                                                                  const Ref<JsonModel::BusinessTypeData>& businessType,
+                                                                  int64_t moneyDeposited, int64_t ownerSalary,
+                                                                  int64_t ownerShare,
+                                                                  const Ref<BuildingOfficeData>& premises,
+                                                                  const Ref<BusinessLogoDesign>& logo)
 {
+    // The premises may be the office list's own choice, which is cleared below: hold them here.
+    const Ref<BuildingOfficeData> office = premises;
     const auto player = CharacterService::GET_MainCharacterData();
     const auto business = New<BusinessData>();
     business->SetCompanyName(companyName);
@@ -95,7 +101,7 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
          .negative = "Cancel",
          .onPositive = [building, isOpen] {
              building->SetIsFrontDoorOpenForCustomers(!isOpen);
-             // TODO(business): the office lets customers in, or sends those inside away, and turns its sign.
+             OfficeScene::DoorChanged(!isOpen);
              if (isOpen) {
                  BusinessSteps::Result(DoorIcon, "Temporarily Closed", "You have closed the front door.");
                  BusinessSteps::Story("I have closed the front door.", DoorIcon);
@@ -130,7 +136,7 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                              if (item->CurrentLoadedProductIngredient() &&
                                  item->CurrentLoadedProductIngredient()->UID() == batch->UID()) {
                                  item->SetCurrentLoadedProductIngredient(nullptr);
-                                 // TODO(business): the item's stock display in the office shows it empty.
+                                 OfficeScene::ShowItemEmpty(*item);
                                  break;
                              }
                      business->RemoveFromBusinessProductsList(own);

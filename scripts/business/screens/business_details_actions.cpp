@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -149,7 +150,8 @@ void BusinessDetailsActionsView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
     MainScreenView::CloseButtonSoundPlay();
-    // TODO(business): the office's furniture grid takes touches again.
+    if (GridPlacerManager* editor = GridPlacerManager::Instance())
+        editor->stopTouches = false;
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroy();
 }

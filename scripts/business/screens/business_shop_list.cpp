@@ -5,6 +5,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/item_selection_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -237,7 +238,10 @@ void BusinessOfficeEquipmentView::Awake()
                      " · Value: " + BusinessDataService::Money(item.ValuePrice()))
             .Set("condition", item.Condition() / 100.0)
             .Set("conditionTint", ConditionColour(item.Condition()));
-        // TODO(business): a tap opens the item's own details and actions.
+        row.OnTap([item = items.at(index)] {
+            VibrationService::VibrateHaptic();
+            BusinessItemActionsController(item).SetupControllerAndSpawnView();
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
@@ -129,7 +130,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
             }
         if (businessData->BusinessProductsList().empty()) {
             BusinessMilestonesTutorial::LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
-            // TODO(business): the office's checklist panel is built anew from the company's steps.
+            OfficeScene::RefreshChecklist();
         }
         businessData->AddToBusinessProductsList(product);
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();

@@ -137,12 +137,13 @@ std::vector<Place> OfficeShopListView::InitCells_OfficesAndShops(const BusinessD
 
 Ref<BuildingOfficeData> OfficeShopListView::BuildOffice(const Place& place)
 {
+    // Each rented office is one of its own, whatever place of the list it was: it needs an identity to be found.
     return New<BuildingOfficeData>(
-        place.UID, place.Title, place.Type, Building(place), InteriorKind(place), ExteriorKind(place), Interior(place),
-        place.ImageName1, place.PrefabName, place.Age, place.Area, place.CustomerCapacity,
-        place.CustomerTrafficIndex.empty() ? 0 : place.CustomerTrafficIndex.front(), place.Condition,
-        place.RentBusinessRates, place.RentElectricalAppliances, place.RentDepositValue, place.RentPerMonthValue,
-        place.MarketValue, PropertyOwnerType::Rent);
+        place.UID.empty() ? engine::NewGuid() : place.UID, place.Title, place.Type, Building(place),
+        InteriorKind(place), ExteriorKind(place), Interior(place), place.ImageName1, place.PrefabName, place.Age,
+        place.Area, place.CustomerCapacity, place.CustomerTrafficIndex.empty() ? 0 : place.CustomerTrafficIndex.front(),
+        place.Condition, place.RentBusinessRates, place.RentElectricalAppliances, place.RentDepositValue,
+        place.RentPerMonthValue, place.MarketValue, PropertyOwnerType::Rent);
 }
 
 void OfficeShopListView::Awake()

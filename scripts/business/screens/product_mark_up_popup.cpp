@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -132,7 +133,7 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                         model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
                         model.ProductIngredientStockNum, markUp);
     } else {
-        // TODO(business): the equipment that holds the product's stock shows the new price on its tag.
+        OfficeScene::ShowPriceOnTags(*product);
     }
     BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
     BusinessSteps::Story(text, product->IconImg());

@@ -179,7 +179,11 @@ void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
 {
     engine::Log("============ Here 1");
     ActiveScene() = activeScene;
-    // TODO(business): for Business, the office's scripts, buttons, spawn routine and sales day.
+    if (activeScene != Mode::Business)
+        return;
+    DestroyBusinessObjects();
+    if (!PrepareLocation(activeScene))
+        RefuseMode();
 }
 
 void CityGeneralSceneManager::ToggleEnableJoystick(bool isShown)

@@ -50,6 +50,14 @@ public:
     void ToggleEnableJoystick(bool isShown);
     void ToggleShowBusinessPanels(bool isShown);
 
+    // The office of the business in play: lays out its furniture, seats its staff, lets customers in and, when no
+    // sales day runs, starts one. The other three clear the day's counters, show or hide the office's own
+    // interface, and remove the office's pieces and people.
+    void ActivateBusiness();
+    static void ClearDayData();
+    static void ToggleShowMainUIOffice(bool isShown);
+    static void DestroyBusinessObjects();
+
     // Where a mode's location stands: the spawn point of that mode, made on first use.
     engine::Object& SpawnPointOf(ActiveSceneMode mode);
 

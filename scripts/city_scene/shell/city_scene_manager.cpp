@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -75,7 +76,10 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         ShowCityHolders(false);
         FreezeAllCars(true);
         engine::Log("Spawning player at business");
-        // TODO(business): the office spawn routine, the business HUD and the furniture editor's Return.
+        BindReturnButton([] {
+            if (CubePlacer* editor = CubePlacer::Instance())
+                editor->CloseEditModeBtnClicked();
+        });
         if (hud) {
             hud->SetMenuButtonText("Business MENU");
             hud->StopAmbientSound_City();

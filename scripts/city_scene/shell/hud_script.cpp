@@ -8,6 +8,8 @@
 #include "engine/core/tween.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
@@ -418,7 +420,10 @@ void HUDScript::ShowBusinessMenu()
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
         CharacterService::SaveMainCharacterDataToFile();
-        // TODO(business): the office's furniture grid stops taking touches while the menu is open.
+        if (GridPlacerManager* editor = GridPlacerManager::Instance()) {
+            editor->stopTouches = true;
+            editor->UnpauseGameIfNeeded();
+        }
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
     case Mode::Prison:
@@ -432,7 +437,13 @@ void HUDScript::ShowBusinessMenu()
 void HUDScript::ShowItemSelectionPopup()
 {
     VibrationService::VibrateHaptic();
-    // TODO(business): the office grid's furniture editor and its item selection popup.
+    GridPlacerManager* editor = GridPlacerManager::Instance();
+    if (!editor)
+        return;
+    editor->AllowMoveItemsAround();
+    ToggleShowInteractionButton(false);
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
 }
 
 void HUDScript::CharInventoryBtnClicked()

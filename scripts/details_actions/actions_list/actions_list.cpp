@@ -1,5 +1,8 @@
 #include "scripts/details_actions/actions_list/actions_list.h"
 
+#include "engine/scene/world.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
@@ -175,7 +178,9 @@ void ActionsListView::CloseBtnClicked()
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Close);
     GameManager::ClearUIViewsToShowFromReturnBtn();
-    // TODO(business): unless a business's details are open, let the office's furniture grid take touches again.
+    if (GridPlacerManager* editor = GridPlacerManager::Instance();
+        editor && !engine::World::Find<BusinessDetailsActionsView>())
+        editor->stopTouches = false;
     InteractionSteps::Close();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyViewWithDelay();

@@ -1,6 +1,7 @@
 #include "scripts/details_actions/tabs/occupation_paths.h"
 
 #include "engine/core/lists.h"
+#include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -189,8 +190,9 @@ void OccupationPaths::EnterBusiness(const std::string& uid)
     if (RefusedIf(!business || business->Offices().empty(), "Business", "Something is wrong with your business."))
         return;
 
-    // TODO(business): with two or more offices open the ChooseOfficeSpawnLocation popup; else enter the one office.
-    ShowComingSoon();
+    if (business->Offices().size() == 1)
+        return OfficeVisits::Enter(business, business->Offices().front());
+    ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
 }
 
 void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action proceed) const

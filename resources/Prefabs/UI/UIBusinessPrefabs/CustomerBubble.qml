@@ -1,0 +1,44 @@
+import Kit
+
+// A customer's wish: the product's `icon` and `count`; `alert` 1 says it is not on offer, 2 that it costs too much.
+Item {
+    id: bubble
+
+    property string icon
+    property string count
+    property int alert: 0
+
+    width: card.width
+    height: card.height + 8
+
+    Rectangle {
+        x: (card.width - width) / 2
+        y: card.height - 7
+        width: 12
+        height: 12
+        rotation: 45
+        color: Theme.white
+    }
+    Rectangle {
+        id: card
+
+        width: row.width + 14
+        height: row.height + 10
+        radius: 14
+        color: Theme.white
+        border.width: bubble.alert > 0 ? 2 : 0
+        border.color: Theme.bad
+
+        Row {
+            id: row
+
+            x: 7
+            y: 5
+            spacing: 4
+
+            Picture { icon: bubble.icon; size: 28; anchors.verticalCenter: parent.verticalCenter }
+            Label { visible: bubble.count !== ""; text: bubble.count; bold: true; color: Theme.ink; anchors.verticalCenter: parent.verticalCenter }
+            Label { visible: bubble.alert > 0; text: bubble.alert === 2 ? "💲⬆" : "✖"; bold: true; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+}

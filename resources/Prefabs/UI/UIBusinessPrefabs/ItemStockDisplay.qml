@@ -1,0 +1,42 @@
+import Kit
+
+// The sign over a piece of equipment: the loaded product's `icon`, its `title`, the `stock` as "n/capacity" and its
+// `price`; while nothing is `loaded`, a grey icon and an alert that asks for stock.
+Rectangle {
+    id: sign
+
+    property string icon
+    property string title
+    property string stock
+    property string price
+    property bool loaded: false
+
+    width: lines.width + 14
+    height: lines.height + 10
+    radius: 12
+    color: Theme.white
+    border.width: 2
+    border.color: loaded ? Theme.good : Theme.bad
+
+    Row {
+        id: lines
+        x: 7
+        y: 5
+        spacing: 6
+
+        Picture { icon: sign.icon; size: 26; opacity: sign.loaded ? 1 : 0.45; anchors.verticalCenter: parent.verticalCenter }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+
+            Label { visible: sign.loaded && sign.title !== ""; text: sign.title; size: Theme.small; bold: true; color: Theme.ink }
+            Row {
+                visible: sign.loaded
+                spacing: 6
+
+                Label { text: sign.stock; size: Theme.small; color: Theme.ink }
+                Label { text: sign.price; size: Theme.small; bold: true; color: Theme.good }
+            }
+            Label { visible: !sign.loaded; text: "⚠ Load stock"; size: Theme.small; bold: true; color: Theme.bad }
+        }
+    }
+}

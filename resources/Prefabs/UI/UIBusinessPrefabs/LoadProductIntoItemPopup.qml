@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Sheet {
+    title: "Load Product"
+    caption: "Choose a batch of stock to load"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem"
+
+    Label { objectName: "Empty"; visible: false; Layout.fillWidth: true; wrapMode: Text.Wrap; muted: true; text: "You have no stock that fits this piece. Purchase ingredients for your product first." }
+    Rows {
+        objectName: "Batches"
+
+        ListRow { }
+    }
+}

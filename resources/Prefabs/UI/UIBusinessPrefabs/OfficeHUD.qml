@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// The office's own strip under the player's card: the sales day's clock, the company's bank, today's customers
+// (all time in brackets) and the door; the virality badge and its countdown come and go above it.
+Item {
+    id: hud
+
+    anchors.fill: parent
+
+    Card {
+        objectName: "StatsPanel"
+        x: Theme.gap
+        y: 118
+        width: Math.min(hud.width - 2 * Theme.gap, 374)
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            Badge { objectName: "Clock"; text: "05:00"; tint: Theme.accent }
+            Picture { icon: "emoji:🏦"; size: 18 }
+            Label { objectName: "Bank"; Layout.fillWidth: true; bold: true; color: Theme.good; size: Theme.small; elide: Text.ElideRight; maximumLineCount: 1 }
+            Picture { icon: "emoji:🧍"; size: 18 }
+            Label { objectName: "Customers"; size: Theme.small; bold: true; elide: Text.ElideRight; maximumLineCount: 1 }
+            Badge { objectName: "Door"; text: "Closed"; tint: Theme.bad }
+        }
+    }
+
+    Card {
+        objectName: "ViralPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 176
+        visible: false
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Picture { objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
+            Label { objectName: "ViralText"; text: "Gone viral!"; bold: true }
+            Badge { objectName: "ViralTimer"; text: "15"; tint: Theme.warning }
+        }
+    }
+
+    Rectangle {
+        objectName: "Checklist"
+        x: Theme.gap
+        y: 176
+        width: Math.min(hud.width * 0.5, 200)
+        height: steps.height + 16
+        radius: 14
+        color: Theme.scrim
+        visible: false
+
+        Column {
+            id: steps
+
+            x: 10
+            y: 8
+            width: parent.width - 20
+            spacing: 4
+
+            Label { objectName: "ChecklistTitle"; text: "First steps"; bold: true; size: Theme.small; color: Theme.white }
+            Rows {
+                objectName: "Quests"
+                width: parent.width
+
+                Label { width: parent ? parent.width : 180; size: 12; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
+            }
+            Label { objectName: "ChecklistMore"; visible: text !== ""; size: 12; color: Theme.white; opacity: 0.8 }
+        }
+    }
+
+    DragArea {
+        objectName: "EditPad"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Row {
+        objectName: "EditButtons"
+        x: 0
+        y: 0
+        spacing: Theme.gap
+        visible: false
+
+        IconButton { objectName: "RotateItem"; icon: "mdi:rotate-right"; tint: Theme.accent; ink: Theme.white }
+        IconButton { objectName: "PlaceItem"; icon: "mdi:check"; tint: Theme.good; ink: Theme.white }
+        IconButton { objectName: "DeleteItem"; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
+    }
+
+    Card {
+        objectName: "EditBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        visible: false
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Button { objectName: "AddItem"; text: "Add Item"; icon: "mdi:plus" }
+            Button { objectName: "FinishEditing"; text: "Done"; icon: "mdi:check"; quiet: true }
+        }
+    }
+
+    Label {
+        objectName: "MoneyPopHud"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        visible: false
+        size: Theme.title
+        bold: true
+        color: Theme.good
+        style: Text.Outline
+        styleColor: Theme.white
+    }
+}

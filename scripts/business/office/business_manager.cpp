@@ -1,0 +1,463 @@
+#include "scripts/business/office/business_manager.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/office_interiors.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/business/office/office_people.h"
+#include "scripts/business/office/sales_day_report.h"
+#include "scripts/business/office/stats_panel.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/create_product_popup.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+Object* ChildNamed(const Object& parent, std::string_view name)
+{
+    for (Object* child : parent.Children())
+        if (child->Name() == name)
+            return child;
+    return nullptr;
+}
+
+struct DayClock {
+    float remaining = 30;
+};
+
+} // namespace
+
+// The office in play.
+
+BusinessOfficeManager* BusinessOfficeManager::Instance()
+{
+    return engine::World::Find<BusinessOfficeManager>();
+}
+
+Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
+{
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
+    if (!doesNeedSpawnCamera)
+        co_return;
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        co_await player->SnapCamera();
+}
+
+void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
+{
+    if (officeInteriorType < 0 || officeInteriorType > 13)
+        return;
+    const std::string path = OfficeInteriors::PathOf(static_cast<BusinessOfficeInteriorType>(officeInteriorType));
+    Object* interior = engine::Prefab::Spawn(path, &Owner());
+    if (!interior)
+        return;
+    officeObjects = interior;
+    if (auto* employees = Owner().Get<BusinessEmployeeManager>())
+        employees->businessObjectsHolder = ChildNamed(*interior, "BusinessObjectsHolder");
+    if (auto* editor = Owner().Get<GridPlacerManager>())
+        editor->businessObjectsHolder = ChildNamed(*interior, "BusinessObjectsHolder");
+    if (auto* day = Owner().Get<BusinessManager>()) {
+        day->workStationObjs.clear();
+        if (Object* stations = ChildNamed(*interior, "WorkStations"))
+            for (Object* station : stations->Children())
+                day->workStationObjs.emplace_back(*station);
+    }
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    Object* entrance = ChildNamed(*interior, "Entrance");
+    if (!player || !entrance)
+        return;
+    Object& body = player->GetPlayerObject();
+    body.SetActive(true);
+    auto* agent = body.Get<engine::NavAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    body.SetPosition(entrance->Position());
+    if (agent) {
+        agent->SetEnabled(true);
+        agent->ResetPath();
+    }
+    if (auto* rig = engine::World::Find<engine::FollowCamera>()) {
+        rig->distance = 17;
+        // The camera looks a little ahead of the player, so that the room, not the door, fills the picture.
+        rig->offset = {0, 0.9f, 2.2f};
+        rig->SnapToTarget();
+    }
+}
+
+std::vector<Object*> BusinessOfficeManager::GetCeilingLights() const
+{
+    std::vector<Object*> lights;
+    if (officeObjects)
+        for (Object* child : officeObjects->Children())
+            if (child->Name() == "CeilingLights")
+                if (Object* light = ChildNamed(*child, "Light"))
+                    lights.push_back(light);
+    return lights;
+}
+
+void BusinessOfficeManager::DestroyObjects()
+{
+    if (officeObjects)
+        officeObjects->Destroy();
+}
+
+// Staff at equipment.
+
+BusinessEmployeeManager* BusinessEmployeeManager::Instance()
+{
+    return engine::World::Find<BusinessEmployeeManager>();
+}
+
+std::string BusinessEmployeeManager::EmployeeObjectName(const TovrennaCharacter& character)
+{
+    return fmt::format("EmployeeObj{}{}({})", character.FirstName(), character.LastName(),
+                       character.CharacterOccupationData()->OccupationTitle());
+}
+
+Object* BusinessEmployeeManager::FindEmployeeFigure(const TovrennaCharacter& character)
+{
+    for (Object* figure : engine::World::FindAllByTag("Employee"))
+        if (auto* script = figure->Get<GetTovrennaCharacterScript>();
+            script && script->characterData && script->characterData->IdentityString() == character.IdentityString())
+            return figure;
+    return nullptr;
+}
+
+Object* BusinessEmployeeManager::SpawnEmployeeAtRequiredPositionAtItemObject(const Ref<TovrennaCharacter>& character,
+                                                                             Object& itemObj)
+{
+    Object* pos = ChildNamed(itemObj, "EmployeePos");
+    if (!pos || !businessObjectsHolder || !character)
+        return nullptr;
+    // Placing someone again moves them: the old figure goes first.
+    if (Object* old = FindEmployeeFigure(*character)) {
+        BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(*old);
+        old->Destroy();
+    }
+    Object& figure = OfficeFigures::SpawnEmployee(character, *businessObjectsHolder, EmployeeObjectName(*character));
+    figure.SetPosition(pos->Position());
+    figure.SetRotation(pos->Rotation() * engine::Euler(0, 180, 0));
+    if (auto* agent = figure.Get<engine::NavAgent>())
+        agent->Warp(pos->Position());
+    const auto& record = character->BusinessEmployeeData();
+    if (record && record->EmployeeType() == BusinessEmployeeType::ComputerProgrammer && !itemObj.Children().empty())
+        BusinessManager::MakeEmployeeSittingPos(figure, itemObj);
+    BusinessActiveInteractions::AddToAvailableEmployeeObjs(figure);
+    return &figure;
+}
+
+// The sales day.
+
+BusinessManager* BusinessManager::Instance()
+{
+    return engine::World::Find<BusinessManager>();
+}
+
+float& BusinessManager::businessDayTimeRemaining()
+{
+    return engine::RunWide<DayClock>().remaining;
+}
+
+void BusinessManager::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Subscribe(WhileEnabled(),
+                                                                            [this] { SetupStatsPanelUI(); });
+    if (!std::exchange(hasBeenEnabled, true))
+        FirstEnable();
+}
+
+void BusinessManager::OnDisable()
+{
+    if (panel)
+        panel->Owner().Destroy();
+}
+
+void BusinessManager::FirstEnable()
+{
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    engine::Canvas& hud = engine::Canvas::Spawn("Prefabs/UI/UIBusinessPrefabs/OfficeHUD", &Owner());
+    hud.SetSortOrder(0);
+    panel = hud;
+    hud.Owner().Add<BusinessStatsPanel>();
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (businessData) {
+        if (!businessData->IsBusinessActive()) {
+            businessData->SetIsBusinessActive(true);
+            const int kind = static_cast<int>(businessData->BusinessCategory());
+            if ((kind >= 1 && kind <= 8) || businessData->BusinessCategory() == BusinessType::RealtorAgency) {
+                if (businessData->ProductsMarketResearchForThisBusinessType().empty())
+                    BusinessProductService::GenerateProductMarketResearchData(*businessData, true);
+                if (Globals().IS_BUSINESS_ACTIVE)
+                    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*businessData);
+                StartRoutine(ShowCreateProductPopup());
+            }
+            CityGeneralSceneManager::ClearDayData();
+            SetupStatsPanelUI();
+            ActivateBusinessTimer();
+        }
+        if (auto* stats = hud.Owner().Get<BusinessStatsPanel>())
+            stats->SetupQuestTutorial();
+    }
+    SetShopDoorOpenClosedText(building && building->IsFrontDoorOpenForCustomers());
+    SetupStatsPanelUI();
+    DisplayTime(businessDayTimeRemaining());
+}
+
+Routine BusinessManager::ShowCreateProductPopup()
+{
+    co_await engine::Seconds(2);
+    CreateProductPopupController(true).SetupControllerAndSpawnView();
+}
+
+void BusinessManager::ActivateBusinessTimer()
+{
+    if (isBusinessDayTimerRunning)
+        return;
+    isBusinessDayTimerRunning = true;
+    businessDayTimeRemaining() = SalesDaySeconds;
+    DisplayTime(SalesDaySeconds);
+    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+        stats->GiveViralBoost();
+}
+
+void BusinessManager::LateUpdate()
+{
+    if (!isBusinessDayTimerRunning)
+        return;
+    float& remaining = businessDayTimeRemaining();
+    if (remaining > 0) {
+        remaining -= engine::Clock::DeltaTime();
+        DisplayTime(remaining);
+        return;
+    }
+    engine::Log("Time has run out!");
+    isBusinessDayTimerRunning = false;
+    remaining = 0;
+    StartRoutine(SalesDayFinish());
+    DeleteAllCustomersInShop();
+}
+
+void BusinessManager::DisplayTime(float timeToDisplay)
+{
+    const float shown = timeToDisplay + 1;
+    const int minutes = static_cast<int>(std::floor(shown / 60));
+    const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.f)));
+    clockText = fmt::format("{:02}:{:02}", std::max(0, minutes), std::max(0, seconds));
+    if (panel)
+        panel->Find("Clock").SetText(clockText);
+}
+
+Routine BusinessManager::SalesDayFinish()
+{
+    co_await engine::Seconds(1);
+    BusinessEndSalesDayReportPopupController().SetupControllerAndSpawnView();
+}
+
+void BusinessManager::DeleteAllCustomersInShop()
+{
+    BusinessEmployeeManager* manager = BusinessEmployeeManager::Instance();
+    if (!manager || !manager->businessObjectsHolder)
+        return;
+    for (Object* child : manager->businessObjectsHolder->Children())
+        if (engine::Contains(child->Name(), "Customer"))
+            child->Destroy();
+}
+
+void BusinessManager::SetShopDoorOpenClosedText(bool isOpen)
+{
+    if (panel)
+        panel->Find("Door")
+            .SetText(isOpen ? "Open" : "Closed")
+            .Set("tint", isOpen ? engine::Color::FromHex(0x13884A) : engine::Color::FromHex(0xD64545));
+}
+
+void BusinessManager::SetupStatsPanelUI()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!panel || !business)
+        return;
+    panel->Find("Bank").SetText(BusinessDataService::Money(business->BusinessFinances()->BankAccountBusiness()));
+    panel->Find("Customers")
+        .SetText(fmt::format("{} ({})", engine::FormatGrouped(business->CustomersDayNumber()),
+                             engine::FormatGrouped(business->CustomersTotalNumber())));
+}
+
+void BusinessManager::ToggleBusinessUI(bool isShown)
+{
+    if (panel)
+        panel->Find("StatsPanel").SetVisible(isShown);
+    ShowBusinessEditBtnObj(isShown);
+}
+
+void BusinessManager::ShowBusinessEditBtnObj(bool isShown)
+{
+    engine::Log(fmt::format("ShowBusinessEditBtnObj: {}", isShown));
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ToggleShowDesignButton(isShown);
+}
+
+void BusinessManager::ActivateCustomersSpawner()
+{
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!building || !building->IsFrontDoorOpenForCustomers())
+        return;
+    spawnerStart.Stop();
+    spawnerStart = StartRoutine(FindSpawnerAndStart());
+}
+
+Routine BusinessManager::FindSpawnerAndStart()
+{
+    co_await engine::Seconds(1);
+    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
+    Object* spawner = office && office->officeObjects
+                          ? ChildNamed(*office->officeObjects, "ShopEnterExitAndCustomerSpawner")
+                          : nullptr;
+    if (!spawner)
+        co_return;
+    customerSpawner = spawner;
+    auto* customers = spawner->Get<CustomerSpawner>();
+    if (!customers)
+        co_return;
+    engine::Log("activate customers");
+    co_await engine::Seconds(0.5f);
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (customerSpawner && building && building->IsFrontDoorOpenForCustomers())
+        customers->StartSpawningCustomers();
+}
+
+void BusinessManager::DeactivateCustomersSpawner()
+{
+    spawnerStart.Stop();
+    if (customerSpawner)
+        if (auto* customers = customerSpawner->Get<CustomerSpawner>())
+            customers->StopSpawningCustomers();
+}
+
+void BusinessManager::ActivateWorkStation(int64_t activeStationsNumber)
+{
+    if (activeStationsNumber < 1 || activeStationsNumber > 31)
+        return;
+    const int64_t count = std::min<int64_t>(activeStationsNumber, OfficeInteriors::WorkStationCount);
+    for (int64_t index = 0; index < count && index < static_cast<int64_t>(workStationObjs.size()); ++index)
+        if (workStationObjs[index])
+            workStationObjs[index]->SetActive(true);
+}
+
+void BusinessManager::LoadAndSpawnEmployees()
+{
+    StartRoutine(SpawnEmployees());
+}
+
+// Staff at equipment come back to where they work; those at desks sit down again.
+Routine BusinessManager::SpawnEmployees()
+{
+    co_await engine::NextFrame();
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();
+    CubePlacer* placer = CubePlacer::Instance();
+    if (!businessData || !building || !employees)
+        co_return;
+    for (const auto& employee : building->PlacedEmployeesInOffice()) {
+        if (!employee)
+            continue;
+        if (const auto& record = employee->BusinessEmployeeData())
+            record->SetIsPlaced(true);
+        Ref<BusinessItemData> item;
+        for (const auto& owned : businessData->OfficeItems())
+            if (owned->UsedByEmployeeID() == employee->IdentityString()) {
+                item = owned;
+                break;
+            }
+        Object* object = item && placer ? placer->FindItemFromSavedObjects(item) : nullptr;
+        if (!object) {
+            engine::Log(fmt::format("Employee {} skipped: the piece they work at is gone", employee->FirstName()));
+            continue;
+        }
+        employees->SpawnEmployeeAtRequiredPositionAtItemObject(employee, *object);
+    }
+    ActivateWorkStation(businessData->WorkStationsActivatedNumber());
+    for (const auto& [number, seated] : businessData->WorkStationsInUse())
+        if (seated && seated->Character() && number >= 0 && number < static_cast<int>(workStationObjs.size()))
+            StartRoutine(SeatAtWorkStation(seated->Character(), number));
+}
+
+void BusinessManager::PlaceEmployeeAtWorkStation(const Ref<TovrennaCharacter>& character, int workStationNumber)
+{
+    StartRoutine(SeatAtWorkStation(character, workStationNumber));
+}
+
+Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber)
+{
+    if (!character || workStationNumber < 0 || workStationNumber >= static_cast<int>(workStationObjs.size()) ||
+        !workStationObjs[workStationNumber])
+        co_return;
+    Object& station = *workStationObjs[workStationNumber];
+    station.SetActive(true);
+    if (Object* old = BusinessEmployeeManager::FindEmployeeFigure(*character))
+        old->Destroy();
+    BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();
+    Object& holder = employees && employees->businessObjectsHolder ? *employees->businessObjectsHolder : Owner();
+    Object& figure =
+        OfficeFigures::SpawnEmployee(character, holder, BusinessEmployeeManager::EmployeeObjectName(*character));
+    figure.SetPosition(station.Position());
+    figure.SetRotation(station.Rotation());
+    co_await engine::Seconds(0.5f);
+    if (engine::Figure* body = figure.GetInChildren<engine::Figure>())
+        body->Bake();
+    MakeEmployeeSitting(figure, workStationNumber);
+    const auto seated = New<EmployeeAtWorkStation>();
+    seated->SetCharacter(character);
+    seated->SetCharacterObj(figure);
+    seated->SetWorkstationNumber(workStationNumber);
+    if (businessData) {
+        if (const Ref<EmployeeAtWorkStation>* existing = businessData->WorkStationsInUse().Find(workStationNumber)) {
+            (*existing)->SetCharacterObj(figure);
+            co_return;
+        }
+        businessData->AddToDictionaryWorkStationsInUse(workStationNumber, seated);
+    }
+    engine::Log(fmt::format("workStationNumber: {}", workStationNumber));
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessManager::MakeEmployeeSitting(Object& charObj, int workStationNumber)
+{
+    if (workStationNumber >= 0 && workStationNumber < static_cast<int>(workStationObjs.size()) &&
+        workStationObjs[workStationNumber])
+        MakeEmployeeSittingPos(charObj, *workStationObjs[workStationNumber]);
+}
+
+void BusinessManager::MakeEmployeeSittingPos(Object& charObj, Object& sittingObj)
+{
+    if (auto* animation = charObj.Get<EmployeeCharacterAnimationManager>())
+        animation->MakeEmployeeSittingIdleAnimation(sittingObj);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

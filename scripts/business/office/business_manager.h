@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "scripts/business/office/house_builder.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Builds the interior of the building in play and moves the player to its entrance; it also removes it when the
+// player switches to another office.
+class BusinessOfficeManager : public engine::Component {
+public:
+    static BusinessOfficeManager* Instance();
+
+    Handle<engine::Object> officeObjects;
+
+    Routine CoroutineSpawnBusiness(bool doesNeedSpawnCamera);
+    void SpawnOfficeAndSpawnPlayer(int officeInteriorType);
+    std::vector<engine::Object*> GetCeilingLights() const;
+    void DestroyObjects();
+};
+
+// The parent of the office's placed pieces, employees at equipment and customers, and the employees' figures.
+class BusinessEmployeeManager : public engine::Component {
+public:
+    static BusinessEmployeeManager* Instance();
+
+    Handle<engine::Object> businessObjectsHolder;
+
+    // Nothing without the piece's "EmployeePos".
+    engine::Object* SpawnEmployeeAtRequiredPositionAtItemObject(const Ref<TovrennaCharacter>& character,
+                                                                engine::Object& itemObj);
+    static std::string EmployeeObjectName(const TovrennaCharacter& character);
+    static engine::Object* FindEmployeeFigure(const TovrennaCharacter& character);
+};
+
+// The sales day of the business in play: a five-minute countdown on the office HUD, customers while the door is
+// open, and the day's report when it runs out. It also seats the staff and switches on bought workstations.
+class BusinessManager : public engine::Component {
+public:
+    static constexpr float SalesDaySeconds = 300;
+    static BusinessManager* Instance();
+
+    // One value for the run, kept when the scene goes: 30 before the first day.
+    static float& businessDayTimeRemaining();
+    bool isBusinessDayTimerRunning = false;
+    Ref<BusinessData> businessData;
+    std::vector<Handle<engine::Object>> workStationObjs;
+    Handle<engine::Object> customerSpawner;
+
+    void ActivateBusinessTimer();
+    void DisplayTime(float timeToDisplay);
+    void DeleteAllCustomersInShop();
+    void SetShopDoorOpenClosedText(bool isOpen);
+    void SetupStatsPanelUI();
+    void ToggleBusinessUI(bool isShown);
+    void ShowBusinessEditBtnObj(bool isShown);
+    void ActivateCustomersSpawner();
+    void DeactivateCustomersSpawner();
+    void ActivateWorkStation(int64_t activeStationsNumber);
+
+    void LoadAndSpawnEmployees();
+    void PlaceEmployeeAtWorkStation(const Ref<TovrennaCharacter>& character, int workStationNumber);
+    void MakeEmployeeSitting(engine::Object& charObj, int workStationNumber);
+    static void MakeEmployeeSittingPos(engine::Object& charObj, engine::Object& sittingObj);
+
+    // The office HUD's texts, for the tests and the pilot.
+    const std::string& ClockText() const { return clockText; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void FirstEnable();
+    Routine SalesDayFinish();
+    Routine ShowCreateProductPopup();
+    Routine FindSpawnerAndStart();
+    Routine SpawnEmployees();
+    Routine SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber);
+
+    Handle<engine::Canvas> panel;
+    std::string clockText;
+    engine::Task spawnerStart;
+    bool hasBeenEnabled = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scripts/business/records/building_office_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The units of the office in play: a piece that makes or holds a product, paired with the checkout where its
+// customers pay and the people who work them.
+class BusinessUnitDataService {
+public:
+    static bool CheckIfEquipmentCanCreateBusinessUnit(BusinessItemType itemType);
+    static BusinessUnitType UnitTypeOf(BusinessItemType itemType);
+    static void CreateNewBusinessUnit(BusinessItemType productEquipmentType, const std::string& productEquipmentID,
+                                      const std::string& checkoutEquipmentID,
+                                      const std::string& productEquipmentObjectName,
+                                      const std::string& checkoutEquipmentObjectName, bool isSaved);
+
+    // The object a customer walks to first; empty for a unit of no kind.
+    static std::string GetCustomerDestinationObjName(const BusinessUnit& unit);
+    static bool CheckIfPreparingEmployeeNeededPerProduct(BusinessProductType productType);
+
+    // A cashier is recorded on the checkout, anyone else on the product's equipment, of the first unit that uses it.
+    static void AssignToBusinessUnit_Employee(const std::string& employeeID, const std::string& equipmentID,
+                                              BusinessEmployeeType employeeType, bool isSaved);
+    static void AssignToBusinessUnit_ProductIngredientAndProduct(const std::string& productIngredientID,
+                                                                 BusinessProductType productType,
+                                                                 const std::string& itemEquipmentID, bool isSaved);
+    static bool CheckIfBusinessUnitExists(const std::string& uidCheck);
+    static void DeleteBusinessUnit(const std::string& unitUID, bool isSaved);
+    static void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,1129 @@
+#include "scripts/business/office/cube_placer.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_catalogue.h"
+#include "scripts/business/office/office_interiors.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Tone;
+using engine::Vec2;
+using engine::Vec3;
+
+const engine::AudioClip PlaceSound("Audio/Business/place", {{Tone::Wave::Bell, 0, 0.18f, 520, 520, 0.35f},
+                                                            {Tone::Wave::Sine, 0.07f, 0.2f, 780, 780, 0.25f}});
+const engine::AudioClip DragSound("Audio/Business/drag", {{Tone::Wave::Noise, 0, 0.06f, 1800, 900, 0.12f}});
+const engine::AudioClip DeleteSound("Audio/Business/delete", {{Tone::Wave::Reed, 0, 0.16f, 420, 220, 0.25f}});
+const engine::AudioClip ButtonSound("Audio/Business/button", {{Tone::Wave::Sine, 0, 0.05f, 1200, 1200, 0.18f}});
+
+constexpr engine::Color Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
+
+std::string IdOf(const std::string& name)
+{
+    const size_t at = name.find("_ID:");
+    return at == std::string::npos ? std::string() : name.substr(at + 4);
+}
+
+Object* ChildNamed(const Object& parent, std::string_view name)
+{
+    for (Object* child : parent.Children())
+        if (child->Name() == name)
+            return child;
+    return nullptr;
+}
+
+Ref<BusinessItemData> OwnedItemContaining(const std::string& id)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || id.empty())
+        return nullptr;
+    for (const auto& item : business->OfficeItems())
+        if (engine::Contains(item->SavedItemUID(), id))
+            return item;
+    return nullptr;
+}
+
+// A footprint on the floor: its centre, half sizes along its own axes and its yaw.
+struct Footprint {
+    Vec2 centre, half;
+    float yaw;
+};
+
+std::optional<Footprint> FootprintOf(const Object& object)
+{
+    const auto* collider = object.Get<engine::Collider>();
+    if (!collider || collider->Shape().kind != engine::ColliderShape::Kind::Box)
+        return std::nullopt;
+    const Vec3 centre = object.ToWorld(collider->Shape().centre);
+    const Vec3 forward = object.Forward();
+    const Vec3 scale = object.Scale();
+    return Footprint{
+        {centre.x, centre.z},
+        {collider->Shape().size.x * std::abs(scale.x) / 2, collider->Shape().size.z * std::abs(scale.z) / 2},
+        std::atan2(forward.x, forward.z)};
+}
+
+// Two footprints overlap when no axis of either separates them; touching faces do not count.
+bool Overlap(const Footprint& a, const Footprint& b)
+{
+    const auto axes = [](float yaw) {
+        return std::array{Vec2(std::cos(yaw), -std::sin(yaw)), Vec2(std::sin(yaw), std::cos(yaw))};
+    };
+    const auto extent = [&](const Footprint& f, Vec2 axis) {
+        const auto own = axes(f.yaw);
+        return std::abs(glm::dot(own[0], axis)) * f.half.x + std::abs(glm::dot(own[1], axis)) * f.half.y;
+    };
+    for (const Footprint* f : {&a, &b})
+        for (const Vec2 axis : axes(f->yaw))
+            if (std::abs(glm::dot(b.centre - a.centre, axis)) >= extent(a, axis) + extent(b, axis) - 0.01f)
+                return false;
+    return true;
+}
+
+bool Inside(Vec2 point, const Footprint& f)
+{
+    const Vec2 d = point - f.centre;
+    const float c = std::cos(f.yaw), s = std::sin(f.yaw);
+    const Vec2 local(d.x * c - d.y * s, d.x * s + d.y * c);
+    return std::abs(local.x) <= f.half.x + 1e-3f && std::abs(local.y) <= f.half.y + 1e-3f;
+}
+
+bool IsTableTop(const Object& object)
+{
+    const auto* item = object.Get<BusinessItem>();
+    return item && item->itemPlaceYPosType == ItemPlaceYPosType::TableTop;
+}
+
+engine::Camera* MainCamera()
+{
+    Object* lens = engine::World::FindByTag("MainCamera");
+    return lens ? lens->Get<engine::Camera>() : nullptr;
+}
+
+void Play(const engine::AudioClip& clip)
+{
+    if (CubePlacer* placer = CubePlacer::Instance()) {
+        auto& source = placer->Owner().Add<engine::AudioSource>(&clip, false);
+        source.Play();
+        source.Remove();
+    }
+}
+
+} // namespace
+
+// The overlap test of an edited piece.
+
+void TouchDetector::Evaluate()
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    const auto mine = FootprintOf(Owner());
+    if (!manager || !mine)
+        return;
+    const bool isTop = IsTableTop(Owner());
+    bool touching = false, onCounter = false;
+    for (const auto& other : manager->SavedItemObjectsOnScene) {
+        if (!other || other.Get() == &Owner() || !other->IsActiveInScene())
+            continue;
+        const auto theirs = FootprintOf(*other);
+        if (!theirs)
+            continue;
+        const std::string& name = other->Name();
+        const bool isCounter = engine::Contains(name, "Table Counter");
+        if (isTop) {
+            if (isCounter) {
+                onCounter |= Inside(mine->centre, *theirs);
+                continue;
+            }
+            if (!IsTableTop(*other))
+                continue;
+        } else if (IsTableTop(*other) || engine::Contains(name, "Cash Register") ||
+                   engine::Contains(name, "Coffee Machine")) {
+            continue;
+        }
+        touching |= Overlap(*mine, *theirs);
+    }
+    // The walls are the grid's edges: no corner of the footprint may pass them.
+    if (Grid* grid = manager->GridOfOffice()) {
+        const float c = std::cos(mine->yaw), s = std::sin(mine->yaw);
+        for (const float x : {-mine->half.x, mine->half.x})
+            for (const float z : {-mine->half.y, mine->half.y}) {
+                const Vec3 corner(mine->centre.x + x * c + z * s, 0, mine->centre.y - x * s + z * c);
+                const Vec3 local = grid->Owner().ToLocal(corner);
+                if (local.x < grid->low.x - 0.3f || local.x > grid->high.x + 0.3f || local.z < grid->low.y - 0.3f ||
+                    local.z > grid->high.y + 0.3f)
+                    touching = true;
+            }
+    }
+    isPlacedOnTopCounter = onCounter;
+    if (touching != isBeingTouched || isTop) {
+        isBeingTouched = touching;
+        OnTouchStateChanged.Raise(touching);
+    }
+}
+
+// Edit mode.
+
+GridPlacerManager* GridPlacerManager::Instance()
+{
+    return engine::World::Find<GridPlacerManager>();
+}
+
+Grid* GridPlacerManager::GridOfOffice() const
+{
+    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
+    Object* grid = office && office->officeObjects ? ChildNamed(*office->officeObjects, "Grid") : nullptr;
+    return grid ? grid->Get<Grid>() : nullptr;
+}
+
+void GridPlacerManager::AllowMoveItemsAround()
+{
+    _moveItemsAround = true;
+    EnablePlayerMovements(false);
+    ToggleShowHideInteractionAndDisplayObjs(false);
+    ShowGrid(true);
+    UpdateCamera();
+    pendingPause.Stop();
+    pendingPause = StartRoutine(PauseGameDelayed());
+}
+
+void GridPlacerManager::OnDisable()
+{
+    // Time never stays stopped once the office is gone.
+    if (_moveItemsAround)
+        PauseGame(false);
+}
+
+void GridPlacerManager::PauseGame(bool isPaused)
+{
+    PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
+    if (!pause)
+        return;
+    isPaused ? pause->PauseTheGame() : pause->ResumeTheGame();
+}
+
+Routine GridPlacerManager::PauseGameDelayed()
+{
+    co_await engine::Seconds(1);
+    if (_moveItemsAround)
+        PauseGame(true);
+}
+
+void GridPlacerManager::UnpauseGameIfNeeded()
+{
+    CubePlacer* placer = CubePlacer::Instance();
+    if (placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
+        PauseGame(false);
+}
+
+void GridPlacerManager::PauseGameIfNeeded()
+{
+    CubePlacer* placer = CubePlacer::Instance();
+    if (placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
+        PauseGame(true);
+}
+
+void GridPlacerManager::CheckIfNeedToEnableTouches()
+{
+    if (stopTouches && !engine::World::Find<ConfirmDialogUI>())
+        stopTouches = false;
+}
+
+void GridPlacerManager::EnablePlayerMovements(bool isOn)
+{
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return;
+    if (CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance())
+        shell->ToggleEnableJoystick(isOn);
+    Object& body = player->GetPlayerObject();
+    if (auto* mover = body.Get<Mover>())
+        mover->SetEnabled(isOn);
+    isOn ? player->MakeFreeMove() : player->MakeIdle();
+    if (auto* agent = body.Get<engine::NavAgent>(); agent && agent->IsOnNavMesh()) {
+        agent->isStopped = !isOn;
+        if (!isOn)
+            agent->ResetPath();
+    }
+}
+
+void GridPlacerManager::ShowGrid(bool isOn)
+{
+    if (Grid* grid = GridOfOffice())
+        if (Object* tiles = grid->Owner().FindDescendant("Tiles"))
+            tiles->SetActive(isOn);
+}
+
+// In edit mode the camera looks down on the room from high above the piece or the player.
+void GridPlacerManager::UpdateCamera()
+{
+    auto* rig = engine::World::Find<engine::FollowCamera>();
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
+    if (!rig || !player)
+        return;
+    Object* centre =
+        office && office->officeObjects ? ChildNamed(*office->officeObjects, "CenterCameraPosition") : nullptr;
+    CubePlacer* placer = CubePlacer::Instance();
+    const bool hasItem = placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj;
+    if (!_moveItemsAround) {
+        if (restingPitch != 0) {
+            rig->Owner().SetRotation(engine::Euler(restingPitch, 0, 0));
+            rig->distance = restingDistance;
+            restingPitch = 0;
+        }
+        rig->target = player->GetPlayerObject();
+        return;
+    }
+    if (restingPitch == 0) {
+        const Vec3 forward = rig->Owner().Forward();
+        restingPitch = glm::degrees(std::asin(std::clamp(-forward.y, -1.f, 1.f)));
+        restingDistance = rig->distance;
+    }
+    if (centre) {
+        const Vec3 at = hasItem ? placer->GridItemInUse->ItemObj->Position() : player->GetPlayerObject().Position();
+        if (!hasItem || glm::distance(centre->Position(), at) > 2.5f)
+            centre->SetPosition(at);
+        rig->target = *centre;
+    }
+    rig->Owner().SetRotation(engine::Euler(80, 0, 0));
+    rig->distance = 19;
+}
+
+void GridPlacerManager::ToggleShowCharacterPositionDisplay(Object& object, bool isOn)
+{
+    for (Object* child : object.Children())
+        if (engine::Contains(child->Name(), "CharacterPositionDisplay"))
+            child->SetActive(isOn);
+}
+
+void GridPlacerManager::ToggleShowHideInteractionAndDisplay(Object& object, bool isOn)
+{
+    for (Object* child : object.Children())
+        if (engine::Contains(child->Name(), "BusinessItemDisplay")) {
+            if (auto* stock = child->Get<BusinessItemProductStock>())
+                isOn ? stock->ShowStockDisplay() : stock->HideStockDisplay();
+        } else if (engine::Contains(child->Name(), "InteractionObject")) {
+            child->SetActive(isOn);
+        }
+}
+
+void GridPlacerManager::ToggleShowShowCharacterPositionDisplayObjs(bool isOn)
+{
+    for (const auto& object : SavedItemObjectsOnScene)
+        if (object)
+            ToggleShowCharacterPositionDisplay(*object, isOn);
+}
+
+void GridPlacerManager::ToggleShowHideInteractionAndDisplayObjs(bool isOn)
+{
+    for (const auto& object : SavedItemObjectsOnScene)
+        if (object)
+            ToggleShowHideInteractionAndDisplay(*object, isOn);
+}
+
+// The editor.
+
+CubePlacer* CubePlacer::Instance()
+{
+    return engine::World::Find<CubePlacer>();
+}
+
+void CubePlacer::Awake() {}
+
+void CubePlacer::LoadAndSpawnBusinessItems()
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (manager && manager->isPrebuiltOffice)
+        return;
+    StartRoutine(LoadItems());
+}
+
+void CubePlacer::LoadAndSpawnHouseItems()
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    HouseBuilder* builder = engine::World::Find<HouseBuilder>();
+    if (manager && builder && manager->businessObjectsHolder)
+        StartRoutine(builder->LoadHouseItems(&manager->SavedItemObjectsOnScene, manager->businessObjectsHolder));
+}
+
+// A placement that names no piece, or stands off the grid or nowhere, is left out with a line in the log.
+Routine CubePlacer::LoadItems()
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (!manager)
+        co_return;
+    manager->SavedItemObjectsOnScene.clear();
+    BusinessActiveInteractions::ClearAvailableEmployeeObjs();
+    BusinessActiveInteractions::ClearAvailableProductObjs();
+    BusinessActiveInteractions::ClearAvailableSeatsObjs();
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
+        co_return;
+    Grid* grid = manager->GridOfOffice();
+    for (const auto& record : std::vector(building->PlacedItemsInOffice())) {
+        if (!record)
+            continue;
+        const Vec3 at = record->position(), scale = record->scale();
+        const auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+        if (!finite(at) || !finite(scale) || scale.x == 0 || scale.y == 0 || scale.z == 0) {
+            engine::Log(fmt::format("Placement {} skipped: its position or scale is unusable", record->itemName()));
+            continue;
+        }
+        if (grid && !record->isStatic()) {
+            const Vec3 local = grid->Owner().ToLocal(at);
+            if (local.x < grid->low.x - 0.5f || local.x > grid->high.x + 0.5f || local.z < grid->low.y - 0.5f ||
+                local.z > grid->high.y + 0.5f) {
+                engine::Log(fmt::format("Placement {} skipped: it stands off the grid", record->itemName()));
+                continue;
+            }
+        }
+        Ref<BusinessItemData> owned;
+        for (const auto& item : business->OfficeItems())
+            if (item->SavedItemUID() == record->itemID())
+                owned = item;
+        if (!owned) {
+            engine::Log(fmt::format("Placement {} skipped: the piece is no longer owned", record->itemName()));
+            continue;
+        }
+        Object* object = nullptr;
+        if (record->isStatic()) {
+            object = engine::World::FindByName(record->itemName());
+        } else {
+            if (owned->PrefabName().empty()) {
+                engine::Log(fmt::format("Placement {} skipped: it names no template", record->itemName()));
+                continue;
+            }
+            object = engine::Prefab::Spawn(OfficeCatalogue::PathOf(owned->PrefabName()), &Owner());
+            if (object)
+                object->SetParent(manager->businessObjectsHolder.Get());
+        }
+        if (!object)
+            continue;
+        ShowItemContentsAndSeats(*object, owned);
+        if (Object* marker = ChildNamed(*object, "CharacterPositionDisplay"))
+            marker->SetActive(false);
+        object->SetPosition(at);
+        const engine::Quat turn = record->rotation();
+        const float length = glm::length(turn);
+        object->SetRotation(std::isfinite(length) && length > 1e-4f ? turn / length : engine::NoRotation);
+        object->SetLocalScale(scale);
+        object->SetName(HouseBuilder::PlacedName(record->itemName(), record->itemID()));
+        if (!record->isStatic())
+            object->SetTag("Item");
+        if (std::ranges::find(manager->SavedItemObjectsOnScene, Handle<Object>(*object)) ==
+            manager->SavedItemObjectsOnScene.end())
+            manager->SavedItemObjectsOnScene.emplace_back(*object);
+    }
+    if (auto* surface = manager->businessObjectsHolder->GetInParents<engine::NavSurface>())
+        surface->Invalidate();
+}
+
+void CubePlacer::Reload()
+{
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        manager->SavedItemObjectsOnScene.clear();
+}
+
+void CubePlacer::LoadProduct(const std::string& nameWithId)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    for (const auto& item : business->OfficeItems())
+        if (item->Title() + "_ID:" + item->SavedItemUID() == nameWithId) {
+            OfficeItemActions::OpenLoadProduct(item);
+            return;
+        }
+}
+
+std::string CubePlacer::GetNameAndIDOfGameObjectItem(const Object& object, std::string& name)
+{
+    const std::string& full = object.Name();
+    const size_t underscore = full.find('_');
+    name = underscore == std::string::npos ? std::string() : full.substr(0, underscore);
+    return IdOf(full);
+}
+
+void CubePlacer::UpdateGridItemData(GridItem& item, Object& object)
+{
+    std::string name;
+    const std::string id = GetNameAndIDOfGameObjectItem(object, name);
+    // A title may hold underscores; the name is what comes before the identity.
+    const size_t at = object.Name().find("_ID:");
+    item.ItemName = at == std::string::npos ? name : object.Name().substr(0, at);
+    item.ItemSavedUid = id;
+    item.ItemObj = object;
+    object.SetTag("Untagged");
+    if (_currentItemToPlacePrevious && _currentItemToPlacePrevious.Get() != &object)
+        _currentItemToPlacePrevious->SetTag("Item");
+    _currentItemToPlacePrevious = object;
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!building)
+        return;
+    for (const auto& record : building->PlacedItemsInOffice())
+        if (record->itemName() + "_ID:" + record->itemID() == item.ItemName + "_ID:" + item.ItemSavedUid) {
+            item.ItemID = record->itemID();
+            item.ItemSavedUid = record->itemID();
+            return;
+        }
+}
+
+void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItemData>& item)
+{
+    if (!item)
+        return;
+    if (!item->PermittedLoadIngredientTypes().empty()) {
+        Object* display = ChildNamed(object, "BusinessItemDisplay");
+        auto* stock = display ? display->Get<BusinessItemProductStock>() : nullptr;
+        if (!display)
+            engine::Log(fmt::format("{} has no stock sign: it sells without one", item->Title()));
+        if (const auto& loaded = item->CurrentLoadedProductIngredient()) {
+            if (stock)
+                stock->SetAndShowStockProduct(item, loaded);
+            if (Object* contents = ChildNamed(object, "ContentsHolder"))
+                contents->SetActive(loaded->CurrentStockNum() >= 1);
+        } else if (stock) {
+            stock->businessItemDataInUse = item;
+            stock->ShowNoStockProductIngredient();
+        }
+    }
+    if (engine::Contains(item->UID(), "Chair") || engine::Contains(item->UID(), "Sofa"))
+        if (Object* chairs = ChildNamed(object, "ChairPositions"))
+            for (Object* seat : chairs->Children())
+                if (auto* availability = seat->Get<SeatAvailability>();
+                    availability && availability->isThisSeatAvailable)
+                    BusinessActiveInteractions::AddToAvailableSeatsObjs(*seat);
+}
+
+void CubePlacer::SaveItem(GridItem& item)
+{
+    if (!item.ItemObj)
+        return;
+    Object& object = *item.ItemObj;
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto remember = [&] {
+        if (manager && std::ranges::find(manager->SavedItemObjectsOnScene, Handle<Object>(object)) ==
+                           manager->SavedItemObjectsOnScene.end())
+            manager->SavedItemObjectsOnScene.emplace_back(object);
+    };
+    const auto pose = [&](SavedItemModel& record) {
+        record.SetPosition(object.Position());
+        record.SetRotation(object.Rotation());
+        record.SetScale(object.LocalScale());
+    };
+    if (!item.ItemID.empty()) {
+        if (building)
+            for (const auto& record : building->PlacedItemsInOffice())
+                if (record->itemID() == item.ItemSavedUid) {
+                    pose(*record);
+                    remember();
+                    if (const auto owned = OwnedItemContaining(item.ItemSavedUid)) {
+                        owned->SetIsItemPlaced(true);
+                        ShowItemContentsAndSeats(object, owned);
+                    }
+                    break;
+                }
+        CharacterService::SaveMainCharacterDataToFile();
+        return;
+    }
+    if (building) {
+        const bool isThere = std::ranges::any_of(
+            building->PlacedItemsInOffice(), [&](const auto& record) { return record->itemID() == item.ItemSavedUid; });
+        bool isNew = false;
+        if (!isThere) {
+            const auto record = New<SavedItemModel>();
+            record->SetItemName(item.ItemName);
+            record->SetItemID(item.ItemSavedUid);
+            record->SetIsStatic(false);
+            pose(*record);
+            building->AddToPlacedItemsInOffice(record);
+            isNew = true;
+        }
+        for (const auto& record : building->PlacedItemsInOffice())
+            if (engine::Contains(record->itemID(), item.ItemSavedUid)) {
+                pose(*record);
+                break;
+            }
+        // A piece is paired with a unit once, when its record is first written.
+        item.ItemID = item.ItemSavedUid;
+        if (!isNew) {
+            CharacterService::SaveMainCharacterDataToFile();
+            remember();
+            return;
+        }
+    }
+    BusinessItemType type = BusinessItemType::Other;
+    if (const auto owned = OwnedItemContaining(item.ItemSavedUid)) {
+        owned->SetIsItemPlaced(true);
+        type = owned->ItemType();
+        ShowItemContentsAndSeats(object, owned);
+    }
+    remember();
+    if (BusinessUnitDataService::CheckIfEquipmentCanCreateBusinessUnit(type)) {
+        std::string checkoutId, checkoutName;
+        if (manager && manager->businessObjectsHolder)
+            for (Object* child : manager->businessObjectsHolder->Children())
+                if (engine::Contains(child->Name(), "Cash Register")) {
+                    checkoutId = IdOf(child->Name());
+                    checkoutName = child->Name();
+                    break;
+                }
+        BusinessUnitDataService::CreateNewBusinessUnit(type, item.ItemSavedUid, checkoutId, object.Name(), checkoutName,
+                                                       false);
+    } else if (type == BusinessItemType::CashRegister && building) {
+        for (const auto& unit : building->BusinessUnits())
+            if (unit->CheckoutEquipment() && unit->CheckoutEquipment()->EquipmentID().empty()) {
+                unit->CheckoutEquipment()->SetEquipmentID(item.ItemSavedUid);
+                unit->CheckoutEquipment()->SetEquipmentObjectName(object.Name());
+            }
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void CubePlacer::SaveItemPositionAndRotation(GridItem& item, bool isSaved)
+{
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!building || !item.ItemObj)
+        return;
+    for (const auto& record : building->PlacedItemsInOffice())
+        if (record->itemID() == item.ItemSavedUid) {
+            record->SetPosition(item.ItemObj->Position());
+            record->SetRotation(item.ItemObj->Rotation());
+            record->SetScale(item.ItemObj->LocalScale());
+            if (isSaved)
+                CharacterService::SaveMainCharacterDataToFile();
+            item.ItemHasBeenSaved = true;
+            return;
+        }
+}
+
+Object* CubePlacer::FindItemFromSavedObjects(const Ref<BusinessItemData>& item) const
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (!item || !manager)
+        return nullptr;
+    const std::string name = item->Title() + "_ID:" + item->SavedItemUID();
+    for (const auto& object : manager->SavedItemObjectsOnScene)
+        if (object && object->Name() == name)
+            return object.Get();
+    return nullptr;
+}
+
+void CubePlacer::RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>& item)
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (!manager || manager->SavedItemObjectsOnScene.empty() || !item)
+        return;
+    if (Object* object = FindItemFromSavedObjects(item)) {
+        std::erase(manager->SavedItemObjectsOnScene, Handle<Object>(*object));
+        object->Destroy();
+    }
+}
+
+// The tile under a finger: the camera's ray meets the floor, and the grid snaps the point to its nearest tile.
+std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint) const
+{
+    engine::Camera* camera = MainCamera();
+    CityTouches* touches = CityTouches::Instance();
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    Grid* grid = manager ? manager->GridOfOffice() : nullptr;
+    if (!camera || !touches || !grid)
+        return std::nullopt;
+    const engine::ScreenRect rect = touches->PadRect();
+    if (rect.width <= 0 || rect.height <= 0)
+        return std::nullopt;
+    const Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
+    const Vec3 direction = camera->DirectionThrough(picture, rect.width / rect.height);
+    const Vec3 origin = camera->Owner().Position();
+    const float floorY = grid->Owner().Position().y;
+    if (direction.y > -1e-4f)
+        return std::nullopt;
+    const float along = (floorY - origin.y) / direction.y;
+    return grid->TileUnder(origin + direction * along);
+}
+
+Object* CubePlacer::ObjectUnder(Vec2 windowPoint) const
+{
+    engine::Camera* camera = MainCamera();
+    CityTouches* touches = CityTouches::Instance();
+    if (!camera || !touches)
+        return nullptr;
+    const engine::ScreenRect rect = touches->PadRect();
+    if (rect.width <= 0 || rect.height <= 0)
+        return nullptr;
+    const Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
+    const Vec3 direction = camera->DirectionThrough(picture, rect.width / rect.height);
+    for (const engine::RayHit& hit : engine::Physics::RaycastAll(camera->Owner().Position(), direction, 200)) {
+        if (!hit.collider)
+            continue;
+        for (Object* at = &hit.collider->Owner(); at; at = at->Parent())
+            if (engine::Contains(at->Name(), "_ID:"))
+                return at;
+    }
+    return nullptr;
+}
+
+bool CubePlacer::IsAnyItemOnTopOfTableCounter(const Object& object) const
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    const auto counter = FootprintOf(object);
+    if (!manager || !counter)
+        return false;
+    for (const auto& other : manager->SavedItemObjectsOnScene)
+        if (other && other.Get() != &object && IsTableTop(*other) &&
+            Inside({other->Position().x, other->Position().z}, *counter))
+            return true;
+    return false;
+}
+
+void CubePlacer::PointerPressed(Vec2 windowPoint)
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (!manager || !manager->IsEditMode() || manager->stopTouches)
+        return;
+    Object* hit = ObjectUnder(windowPoint);
+    if (GridItemInUse && GridItemInUse->ItemObj && hit == GridItemInUse->ItemObj.Get()) {
+        isDragging = true;
+        manager->IsUserTouchHoldingDown = true;
+        return;
+    }
+    if (!hit || hit->Tag() != "Item")
+        return;
+    if (engine::Contains(hit->Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(*hit))
+        return;
+    EditItem(*hit);
+}
+
+void CubePlacer::PointerMoved(Vec2 windowPoint)
+{
+    if (!isDragging && !_isItemEditMoveButtonBeingPressed)
+        return;
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    if (const auto tile = TileUnder(windowPoint))
+        PlaceItem(*tile);
+}
+
+// Letting go keeps where the piece stands; an overlapping piece waits, red, for a better tile.
+void CubePlacer::PointerReleased()
+{
+    isDragging = false;
+    _isItemEditMoveButtonBeingPressed = false;
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        manager->IsUserTouchHoldingDown = false;
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    GridItem& item = *GridItemInUse;
+    const Vec3 now = item.ItemObj->Position();
+    const bool hasMoved = glm::length(item.ItemPreviousPosition) > 0 &&
+                          glm::dot(now - item.ItemPreviousPosition, now - item.ItemPreviousPosition) > 1e-10f;
+    if (!item.ItemHasBeenSaved && hasMoved && item.ItemCanBePlaceDown)
+        SaveItemPositionAndRotation(item, true);
+}
+
+void CubePlacer::PlaceItem(Vec3 point)
+{
+    GridItem& item = *GridItemInUse;
+    Object& object = *item.ItemObj;
+    item.ItemPreviousPosition = object.Position();
+    const Vec3 target(point.x, point.y + (IsItemToBePlacedOnTableTop() ? 1.f : 0.f), point.z);
+    if (glm::dot(target - object.Position(), target - object.Position()) < 1e-10f)
+        return;
+    object.SetPosition(target);
+    Play(DragSound);
+    UpdateCubeColor();
+    item.ItemHasBeenSaved = false;
+}
+
+bool CubePlacer::IsItemToBePlacedOnTableTop() const
+{
+    return GridItemInUse && GridItemInUse->ItemObj && IsTableTop(*GridItemInUse->ItemObj);
+}
+
+bool CubePlacer::IsItemPlacedOnTableTop() const
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return false;
+    auto* detector = GridItemInUse->ItemObj->Get<TouchDetector>();
+    return detector && detector->IsIfItemIsFullyPlacedOnTableTop();
+}
+
+void CubePlacer::UpdateCubeColor()
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    auto* detector = GridItemInUse->ItemObj->Get<TouchDetector>();
+    if (!detector)
+        return;
+    detector->Evaluate();
+    HandleTouchStateChanged(detector->IsBeingTouched());
+}
+
+void CubePlacer::HandleTouchStateChanged(bool touching)
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj || !GridItemInUse->ItemUnderCube)
+        return;
+    GridItem& item = *GridItemInUse;
+    const bool isTop = IsItemToBePlacedOnTableTop();
+    const bool ok = isTop ? IsItemPlacedOnTableTop() && !touching : !touching;
+    item.ItemCanBePlaceDown = ok;
+    if (auto* plate = item.ItemUnderCube->Get<engine::MeshRenderer>())
+        plate->material.tint = ok ? Green : Red;
+}
+
+void CubePlacer::AddBottomHighlightToGameObject(Object& object)
+{
+    if (Object* old = ChildNamed(object, "Cube"))
+        old->Destroy();
+    Object& plate = Object::Create("Cube", &object);
+    engine::MeshBuilder cube;
+    cube.Paint(0xFFFFFF).Box({0, 0, 0}, Vec3(1));
+    plate.Add<engine::MeshRenderer>(cube.Finish(),
+                                    engine::Material{.tint = Green, .glow = 0.6f, .castsShadows = false});
+    float width = 0.33f, length = 0.33f;
+    if (const auto* collider = object.Get<engine::Collider>()) {
+        // Plates grow in steps of 0.2 grid cells until they cover the footprint.
+        const float wantX = collider->Shape().size.x, wantZ = collider->Shape().size.z;
+        float countX = 0.02f, countZ = 0.02f;
+        while (width < wantX || length < wantZ) {
+            if (width < wantX)
+                width = (countX += 0.2f) * 0.33f;
+            if (length < wantZ)
+                length = (countZ += 0.2f) * 0.33f;
+        }
+    }
+    const float lift = IsTableTop(object) ? -0.03f : 0.02f;
+    plate.SetLocalPosition({0, lift, 0});
+    plate.SetLocalScale({width, 0.05f, length});
+    if (GridItemInUse)
+        GridItemInUse->ItemUnderCube = plate;
+}
+
+void CubePlacer::AddObjects(GridItem& item)
+{
+    Object& object = *item.ItemObj;
+    if (!object.Get<TouchDetector>()) {
+        auto& detector = object.Add<TouchDetector>();
+        detector.OnTouchStateChanged.Subscribe(detector, [this](bool touching) { HandleTouchStateChanged(touching); });
+    }
+    if (Object* plate = ChildNamed(object, "Cube"))
+        item.ItemUnderCube = plate;
+}
+
+void CubePlacer::RemoveObjects(GridItem& item)
+{
+    if (!item.ItemObj)
+        return;
+    item.ItemObj->SetTag("Item");
+    for (Object* child : item.ItemObj->Children())
+        if (child->Name() == "Cube" || engine::Contains(child->Name(), "ArrowPrefab"))
+            child->Destroy();
+}
+
+void CubePlacer::UnhighlightAllItems()
+{
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        for (const auto& object : manager->SavedItemObjectsOnScene)
+            if (object) {
+                object->SetTag("Item");
+                for (Object* child : object->Children())
+                    if (child->Name() == "Cube" || engine::Contains(child->Name(), "ArrowPrefab"))
+                        child->Destroy();
+            }
+}
+
+void CubePlacer::ShowDialog(const std::string& title, const std::string& message, Action onOk)
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (manager)
+        manager->PauseGame(false);
+    ConfirmDialogUI::Ask({.title = title, .message = message, .positive = "Ok", .negative = "", .onPositive = onOk});
+    if (manager)
+        StartRoutine(manager->PauseGameDelayed());
+}
+
+void CubePlacer::EditItem(Object& object)
+{
+    const std::string id = IdOf(object.Name());
+    if (const auto owned = OwnedItemContaining(id); owned && owned->IsReservedByEmployee())
+        return ShowDialog("Item Is Busy",
+                          "This equipment is reserved by the employee. If you want to move it, you need "
+                          "to remove that employee first.");
+    if (GridItemInUse && GridItemInUse->ItemObj && GridItemInUse->ItemObj.Get() != &object) {
+        RemoveObjects(*GridItemInUse);
+        GridPlacerManager::ToggleShowCharacterPositionDisplay(*GridItemInUse->ItemObj, false);
+    }
+    if (!GridItemInUse)
+        GridItemInUse = std::make_unique<GridItem>();
+    AddBottomHighlightToGameObject(object);
+    UpdateGridItemData(*GridItemInUse, object);
+    AddObjects(*GridItemInUse);
+    if (GridPlacerManager* manager = GridPlacerManager::Instance()) {
+        manager->UpdateCamera();
+        StartRoutine(manager->PauseGameDelayed());
+    }
+    UpdateCubeColor();
+    GridPlacerManager::ToggleShowHideInteractionAndDisplay(object, false);
+    GridPlacerManager::ToggleShowCharacterPositionDisplay(object, true);
+    TovrennaEventsDispatcher::BusinessItemSelectionPopup_OnClose.Raise();
+}
+
+// The new piece is the edited one from the start, so that a tap on Place puts it down.
+void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemName, const std::string& savedUid)
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (!manager || !manager->businessObjectsHolder)
+        return;
+    if (GridItemInUse && GridItemInUse->ItemObj)
+        RemoveObjects(*GridItemInUse);
+    Object* object = engine::Prefab::Spawn(OfficeCatalogue::PathOf(prefabPath), &Owner());
+    if (!object)
+        return;
+    object->SetParent(manager->businessObjectsHolder.Get());
+    object->SetName(HouseBuilder::PlacedName(itemName, savedUid));
+    GridItemInUse = std::make_unique<GridItem>();
+    GridItemInUse->ItemName = itemName;
+    GridItemInUse->ItemSavedUid = savedUid;
+    GridItemInUse->ItemObj = *object;
+    GridItemInUse->ItemBusinessItem = object->Get<BusinessItem>();
+    object->SetTag("Untagged");
+    if (_currentItemToPlacePrevious && _currentItemToPlacePrevious.Get() != object)
+        _currentItemToPlacePrevious->SetTag("Item");
+    _currentItemToPlacePrevious = *object;
+    GridPlacerManager::ToggleShowHideInteractionAndDisplay(*object, false);
+    AddBottomHighlightToGameObject(*object);
+    AddObjects(*GridItemInUse);
+    SpawnItemInOffice();
+    manager->UpdateCamera();
+    TovrennaEventsDispatcher::BusinessItemSelectionPopup_OnClose.Raise();
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto& business = life ? life->MainCharacterBusinessData() : nullptr;
+    if (business && !business->HasShownTutorialPlacingItemMessage())
+        ShowDialog("Tutorial",
+                   "* TOUCH & HOLD your finger on the item then MOVE it around.\n* Use buttons over item to CANCEL, "
+                   "ROTATE or PLACE.\n* TOUCH & HOLD the screen to move camera around.\n",
+                   [business] {
+                       business->SetHasShownTutorialPlacingItemMessage(true);
+                       CharacterService::SaveMainCharacterDataToFile();
+                   });
+    SaveItem(*GridItemInUse);
+}
+
+// A new piece appears beside the player, on a free tile where there is one.
+void CubePlacer::SpawnItemInOffice()
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    Grid* grid = manager ? manager->GridOfOffice() : nullptr;
+    if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !grid)
+        return;
+    Object& object = *GridItemInUse->ItemObj;
+    object.SetRotation(engine::NoRotation);
+    const Vec3 at = player->GetPlayerObject().Position();
+    const float lift = IsItemToBePlacedOnTableTop() ? 1.f : 0.f;
+    std::optional<Vec3> first;
+    for (const Vec3 offset : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1.3f), Vec3(1.3f, 0, 1.3f),
+                              Vec3(-1.3f, 0, 1.3f), Vec3(0, 0, 2.6f), Vec3(2, 0, 2), Vec3(-2, 0, 2)}) {
+        const auto tile = grid->TileUnder(at + offset);
+        if (!tile)
+            continue;
+        object.SetPosition(*tile + Vec3(0, lift, 0));
+        first = first.value_or(*tile);
+        if (auto* detector = object.Get<TouchDetector>()) {
+            detector->Evaluate();
+            if (!detector->IsBeingTouched())
+                break;
+        }
+    }
+    if (!first)
+        object.SetPosition(grid->Owner().ToWorld({(grid->low.x + grid->high.x) / 2, lift, grid->low.y + 1}));
+    UpdateCubeColor();
+}
+
+void CubePlacer::RotateItem()
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    Play(ButtonSound);
+    Play(DragSound);
+    RotateCurrentItem(*GridItemInUse);
+    UpdateCubeColor();
+}
+
+void CubePlacer::RotateCurrentItem(GridItem& item)
+{
+    Object& object = *item.ItemObj;
+    const Vec3 forward = object.Forward();
+    float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    if (yaw < 0)
+        yaw += 360;
+    const int whole = static_cast<int>(std::floor(yaw + 1e-3f));
+    if (whole % 45 == 0) {
+        object.SetRotation(engine::Euler(0, yaw + 45, 0));
+        return;
+    }
+    const float snapped = yaw < 45 ? 45 : yaw < 90 ? 90 : 0;
+    object.SetRotation(engine::Euler(0, snapped, 0));
+    if (item.ItemCanBePlaceDown)
+        SaveItemPositionAndRotation(item, true);
+}
+
+void CubePlacer::PlaceItemDown(bool isFromCancelEditMode)
+{
+    if (!isFromCancelEditMode)
+        Play(ButtonSound);
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    UpdateCubeColor();
+    GridItem& item = *GridItemInUse;
+    if (!item.ItemCanBePlaceDown)
+        return;
+    Object& object = *item.ItemObj;
+    if (IsItemToBePlacedOnTableTop()) {
+        const Vec3 at = object.Position();
+        object.SetPosition({at.x, OfficeCatalogue::CounterTop, at.z});
+    }
+    if (!isFromCancelEditMode)
+        Play(PlaceSound);
+    RemoveObjects(item);
+    SaveItem(item);
+    GridPlacerManager::ToggleShowCharacterPositionDisplay(object, false);
+    const auto* piece = object.Get<BusinessItem>();
+    item.ItemObj = nullptr;
+    if (auto* surface = object.GetInParents<engine::NavSurface>())
+        surface->Invalidate();
+    if (isFromCancelEditMode)
+        return;
+    if (piece && !piece->UID.empty())
+        BusinessMilestonesTutorial::CheckIfQuestIsDone(piece->UID, BusinessQuestType::ActPlaceItem, true);
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+}
+
+void CubePlacer::DeleteItem()
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    Play(DeleteSound);
+    Object& object = *GridItemInUse->ItemObj;
+    if (engine::Contains(object.Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(object))
+        return ShowDialog("Cannot delete item",
+                          "You have another item on top of this item. Please delete or move the items on top first.");
+    const std::string id = IdOf(object.Name());
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    bool isRemoved = false;
+    if (const auto owned = OwnedItemContaining(id)) {
+        owned->SetIsItemPlaced(false);
+        RemoveAndDeleteItemFromSavedObjects(owned);
+        if (manager && manager->businessObjectsHolder)
+            for (Object* child : manager->businessObjectsHolder->Children())
+                if (engine::Contains(child->Name(), owned->Title() + "_ID:" + owned->SavedItemUID()))
+                    child->Destroy();
+        isRemoved = true;
+    }
+    if (const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+        for (const auto& record : building->PlacedItemsInOffice())
+            if (record->itemName() + "_ID:" + record->itemID() ==
+                GridItemInUse->ItemName + "_ID:" + GridItemInUse->ItemSavedUid) {
+                building->RemoveFromPlacedItemsInOffice(record);
+                break;
+            }
+    CharacterService::SaveMainCharacterDataToFile();
+    if (!isRemoved)
+        RemoveObjects(*GridItemInUse);
+    GridItemInUse->ItemObj = nullptr;
+    // With nothing held, nothing blocks leaving edit mode.
+    GridItemInUse->ItemCanBePlaceDown = true;
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+}
+
+void CubePlacer::CloseEditModeBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (!CancelEditMode())
+        return;
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        manager->PauseGame(false);
+    TovrennaEventsDispatcher::BusinessItemSelectionPopup_OnClose.Raise();
+    StopAllRoutines();
+}
+
+bool CubePlacer::CancelEditMode()
+{
+    // Only a piece that is held can be misplaced.
+    if (GridItemInUse && GridItemInUse->ItemObj) {
+        UpdateCubeColor();
+        if (!GridItemInUse->ItemCanBePlaceDown) {
+            ShowDialog("Item Misplaced",
+                       "You have an item that cannot be properly placed. Please check your items again.");
+            return false;
+        }
+    }
+    StopAllRoutines();
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (manager) {
+        manager->_moveItemsAround = false;
+        manager->pendingPause.Stop();
+    }
+    UnhighlightAllItems();
+    if (manager) {
+        manager->ToggleShowHideInteractionAndDisplayObjs(true);
+        manager->ToggleShowShowCharacterPositionDisplayObjs(false);
+        manager->EnablePlayerMovements(true);
+    }
+    if (_currentItemToPlacePrevious)
+        _currentItemToPlacePrevious->SetTag("Item");
+    _currentItemToPlacePrevious = nullptr;
+    CityGeneralSceneManager::ToggleShowMainUIOffice(true);
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ToggleShowInteractionButton(true);
+    GridItemInUse.reset();
+    isDragging = false;
+    if (manager) {
+        manager->UpdateCamera();
+        manager->ShowGrid(false);
+        if (manager->businessObjectsHolder)
+            if (auto* surface = manager->businessObjectsHolder->GetInParents<engine::NavSurface>())
+                surface->Invalidate();
+    }
+    return true;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "scripts/business/office/house_builder.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/foundation/common.h"
+
+#include <memory>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BusinessItem;
+class Grid;
+
+// The editor's link between a placed object and its record while it is being edited.
+class GridItem {
+public:
+    Handle<engine::Object> ItemObj;
+    Handle<engine::Object> ItemUnderCube;
+    engine::Vec3 ItemPreviousPosition{0};
+    std::string ItemName, ItemID, ItemSavedUid;
+    bool ItemHasBeenSaved = false;
+    bool ItemCanBePlaceDown = true;
+    Handle<BusinessItem> ItemBusinessItem;
+
+    void SetItemName(std::string value) { ItemName = std::move(value); }
+    void SetItemID(std::string value) { ItemID = std::move(value); }
+    void SetItemSavedUid(std::string value) { ItemSavedUid = std::move(value); }
+    void SetItemObj(Handle<engine::Object> value) { ItemObj = std::move(value); }
+    void SetItemUnderCube(Handle<engine::Object> value) { ItemUnderCube = std::move(value); }
+    void SetItemPreviousPosition(engine::Vec3 value) { ItemPreviousPosition = value; }
+    void SetItemHasBeenSaved(bool value) { ItemHasBeenSaved = value; }
+    void SetItemCanBePlaceDown(bool value) { ItemCanBePlaceDown = value; }
+};
+
+// Decides whether an edited piece overlaps what it may not: another piece's footprint, or the walls. A piece for a
+// counter top may stand only with its middle on a table counter. The test is made on the footprints, so it holds in
+// the frame in which the piece moved, paused or not.
+class TouchDetector : public engine::Component {
+public:
+    bool IsBeingTouched() const { return isBeingTouched; }
+    bool isPlacedOnTopCounter = false;
+    Event<bool> OnTouchStateChanged;
+
+    void Evaluate();
+    bool IsIfItemIsFullyPlacedOnTableTop() const { return isPlacedOnTopCounter; }
+
+private:
+    bool isBeingTouched = false;
+};
+
+// The edit mode: the grid shows, the camera looks down, the player and time stand still while pieces are moved.
+class GridPlacerManager : public engine::Component {
+public:
+    static GridPlacerManager* Instance();
+
+    Handle<engine::Object> businessObjectsHolder;
+    PlacedObjects SavedItemObjectsOnScene;
+    bool stopTouches = false;
+    bool isPrebuiltOffice = false;
+    bool IsUserTouchHoldingDown = false;
+
+    bool IsEditMode() const { return _moveItemsAround; }
+    void AllowMoveItemsAround();
+    void PauseGame(bool isPaused);
+    Routine PauseGameDelayed();
+    void UnpauseGameIfNeeded();
+    void PauseGameIfNeeded();
+    void CheckIfNeedToEnableTouches();
+    void EnablePlayerMovements(bool isOn);
+    void ShowGrid(bool isOn);
+    void UpdateCamera();
+    static void ToggleShowCharacterPositionDisplay(engine::Object& object, bool isOn);
+    static void ToggleShowHideInteractionAndDisplay(engine::Object& object, bool isOn);
+    void ToggleShowShowCharacterPositionDisplayObjs(bool isOn);
+    void ToggleShowHideInteractionAndDisplayObjs(bool isOn);
+    Grid* GridOfOffice() const;
+
+private:
+    friend class CubePlacer;
+    void OnDisable() override;
+
+    bool _moveItemsAround = false;
+    engine::Task pendingPause;
+    float restingPitch = 0, restingDistance = 11;
+};
+
+// The furniture editor of the office: adds, drags tile by tile, turns by 45 degrees, puts down and removes pieces,
+// and keeps their placements in the office's records. It also lays the saved pieces out on entering.
+class CubePlacer : public engine::Component {
+public:
+    static CubePlacer* Instance();
+
+    std::unique_ptr<GridItem> GridItemInUse;
+
+    // Loading.
+    void LoadAndSpawnBusinessItems();
+    void LoadAndSpawnHouseItems();
+    void Reload();
+    void LoadProduct(const std::string& nameWithId);
+
+    // Records.
+    static std::string GetNameAndIDOfGameObjectItem(const engine::Object& object, std::string& name);
+    void UpdateGridItemData(GridItem& item, engine::Object& object);
+    void SaveItem(GridItem& item);
+    void SaveItemPositionAndRotation(GridItem& item, bool isSaved);
+    engine::Object* FindItemFromSavedObjects(const Ref<BusinessItemData>& item) const;
+    void RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>& item);
+    static void ShowItemContentsAndSeats(engine::Object& object, const Ref<BusinessItemData>& item);
+
+    // Editing.
+    void AddItem(const std::string& prefabPath, const std::string& itemName, const std::string& savedUid);
+    void EditItem(engine::Object& object);
+    void RotateItem();
+    void PlaceItemDown(bool isFromCancelEditMode);
+    void DeleteItem();
+    void CloseEditModeBtnClicked();
+    bool CancelEditMode();
+    void SetMoveButtonPressed(bool isPressed) { _isItemEditMoveButtonBeingPressed = isPressed; }
+    void HandleTouchStateChanged(bool touching);
+    bool IsItemToBePlacedOnTableTop() const;
+    bool IsItemPlacedOnTableTop() const;
+
+    // The finger on the picture in edit mode, in window points: a press picks or grabs, a move drags.
+    void PointerPressed(engine::Vec2 windowPoint);
+    void PointerMoved(engine::Vec2 windowPoint);
+    void PointerReleased();
+
+    // The tile under a window point, or none off the grid.
+    std::optional<engine::Vec3> TileUnder(engine::Vec2 windowPoint) const;
+    bool IsAnyItemOnTopOfTableCounter(const engine::Object& object) const;
+
+private:
+    void Awake() override;
+    Routine LoadItems();
+    void PlaceItem(engine::Vec3 point);
+    void UpdateCubeColor();
+    void AddObjects(GridItem& item);
+    void RemoveObjects(GridItem& item);
+    void AddBottomHighlightToGameObject(engine::Object& object);
+    void UnhighlightAllItems();
+    void SpawnItemInOffice();
+    void ShowDialog(const std::string& title, const std::string& message, Action onOk = {});
+    void RotateCurrentItem(GridItem& item);
+    engine::Object* ObjectUnder(engine::Vec2 windowPoint) const;
+
+    Handle<engine::Object> _currentItemToPlacePrevious;
+    bool _isItemEditMoveButtonBeingPressed = false;
+    bool isDragging = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

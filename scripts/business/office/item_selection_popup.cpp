@@ -1,0 +1,467 @@
+#include "scripts/business/office/item_selection_popup.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Events = TovrennaEventsDispatcher;
+using engine::Object;
+
+constexpr const char* MoneyIcon = "Icons/QuestionIcons/027-money";
+constexpr const char* RepairIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_repair";
+constexpr const char* LoadIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem";
+constexpr const char* RemoveIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_removeProductFromItem";
+constexpr const char* AssignIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_placeAndAssign";
+
+Ref<BusinessItemData> OwnRecordOf(const BusinessData& business, const BusinessItemData& item)
+{
+    for (const auto& owned : business.OfficeItems())
+        if (owned->SavedItemUID() == item.SavedItemUID())
+            return owned;
+    return nullptr;
+}
+
+// The office of the company that holds the piece's placement; the one in play first.
+Ref<BuildingOfficeData> OfficeHolding(const BusinessData& business, const std::string& savedUid)
+{
+    const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto holds = [&](const Ref<BuildingOfficeData>& office) {
+        return office && std::ranges::any_of(office->PlacedItemsInOffice(),
+                                             [&](const auto& record) { return record->itemID() == savedUid; });
+    };
+    if (holds(inPlay))
+        return inPlay;
+    for (const auto& office : business.Offices())
+        if (holds(office))
+            return office;
+    return nullptr;
+}
+
+// The unit service works on the office in play; for a piece elsewhere it works, for a moment, on that office.
+template <class Body>
+void InOffice(const Ref<BuildingOfficeData>& office, Body body)
+{
+    const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (office && office != inPlay)
+        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    body();
+    if (office && office != inPlay)
+        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(inPlay);
+}
+
+Object* PlacedObjectOf(const BusinessItemData& item)
+{
+    return engine::World::FindByName(item.Title() + "_ID:" + item.SavedItemUID());
+}
+
+} // namespace
+
+void BusinessItemInteractionService::RefreshItemDisplay(const BusinessItemData& item)
+{
+    Object* object = PlacedObjectOf(item);
+    if (!object)
+        return;
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto own = business ? OwnRecordOf(*business, item) : nullptr;
+    if (own)
+        CubePlacer::ShowItemContentsAndSeats(*object, own);
+    for (Object* child : object->Children())
+        if (child->Name() == "BusinessItemDisplay")
+            if (auto* stock = child->Get<BusinessItemProductStock>();
+                stock && own && !own->CurrentLoadedProductIngredient())
+                stock->ShowNoStockProductIngredient();
+}
+
+void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const Ref<BusinessItemData>& itemData)
+{
+    if (itemData->IsReservedByEmployee() || !itemData->UsedByEmployeeID().empty())
+        return BusinessSteps::Notice("Item Has Employee Assigned", "This equipment has an employee assigned to it. "
+                                                                   "Please remove employee first, then you can sell "
+                                                                   "this item.");
+    if (const auto& loaded = itemData->CurrentLoadedProductIngredient(); loaded && loaded->CurrentStockNum() > 0)
+        return BusinessSteps::Notice("Item Has Loaded Product", "This equipment has loaded product ingredient. Please "
+                                                                "remove product first, then you can sell this item.");
+    const int price = itemData->ValuePrice();
+    const std::string money = BusinessDataService::Money(price);
+    BusinessSteps::Ask(
+        {.title = "Sell Item",
+         .message = "Do you want to sell " + itemData->Title() + " for " + money +
+                    (itemData->IsItemPlaced() ? " \n(WARNING: This item is currently placed in your office. If you "
+                                                "sell this item, it will be removed.)?"
+                                              : "?"),
+         .icon = MoneyIcon,
+         .onPositive =
+             [itemData, price, money] {
+                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 if (const auto own = business ? OwnRecordOf(*business, *itemData) : nullptr) {
+                     business->RemoveFromOfficeItems(own);
+                     // A piece sold is gone from every office: its placement, its unit and any unit paying at it.
+                     for (const auto& office : business->Offices()) {
+                         for (const auto& record : std::vector(office->PlacedItemsInOffice()))
+                             if (record->itemID() == own->SavedItemUID())
+                                 office->RemoveFromPlacedItemsInOffice(record);
+                         for (const auto& unit : std::vector(office->BusinessUnits())) {
+                             if (unit->ProductEquipment()->EquipmentID() == own->SavedItemUID())
+                                 office->RemoveFromBusinessUnits(unit);
+                             else if (unit->CheckoutEquipment()->EquipmentID() == own->SavedItemUID()) {
+                                 unit->CheckoutEquipment()->SetEquipmentID("");
+                                 unit->CheckoutEquipment()->SetEquipmentObjectName("");
+                             }
+                         }
+                     }
+                     if (CubePlacer* placer = CubePlacer::Instance())
+                         placer->RemoveAndDeleteItemFromSavedObjects(own);
+                     business->BusinessFinances()->DecreaseEquipmentCost(price);
+                     FinancesDataService::AddMoneyToCurrentBusiness(price, false);
+                     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+                 }
+                 BusinessSteps::Result(MoneyIcon, "Sold It",
+                                       "You have sold (" + itemData->Title() + ") for " + money + ".",
+                                       PopupType::SimplePopup);
+                 BusinessSteps::Story("I have sold (" + itemData->Title() + ") for " + money + ".", MoneyIcon);
+                 BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
+                                       &Events::BusinessOfficeEquipmentView_OnClose,
+                                       &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
+                                       &Events::InteractionsService_OnClose, &Events::PlayerState_OnChangeToFreeMove});
+             },
+         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+}
+
+void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
+    const Ref<TovrennaCharacter>& employeeCharacter, const Ref<BusinessItemData>& itemData,
+    const Ref<BuildingOfficeData>& officeLocation)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || !employeeCharacter || !officeLocation)
+        return;
+    const auto own = OwnRecordOf(*business, *itemData);
+    const bool isPlacedThere = std::ranges::any_of(officeLocation->PlacedItemsInOffice(), [&](const auto& record) {
+        return record->itemID() == itemData->SavedItemUID();
+    });
+    if (!isPlacedThere || !own)
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "Item Not Placed",
+            "This item is not placed yet. Place it in office first then you can assign there an employee.");
+    const std::string& id = employeeCharacter->IdentityString();
+    // One person works one piece: the piece they held before is let go first.
+    for (const auto& other : business->OfficeItems())
+        if (other != own && other->UsedByEmployeeID() == id) {
+            other->SetUsedByEmployeeID("");
+            other->SetIsReservedByEmployee(false);
+        }
+    for (const auto& office : business->Offices()) {
+        if (office != officeLocation)
+            office->RemoveFromPlacedEmployeesInOffice(employeeCharacter);
+        for (const auto& unit : office->BusinessUnits())
+            for (const auto& equipment : {unit->ProductEquipment(), unit->CheckoutEquipment()})
+                if (equipment->EquipmentEmployeeID() == id && equipment->EquipmentID() != own->SavedItemUID())
+                    equipment->SetEquipmentEmployeeID("");
+    }
+    own->SetUsedByEmployeeID(id);
+    own->SetIsReservedByEmployee(true);
+    const auto& record = employeeCharacter->BusinessEmployeeData();
+    if (record)
+        record->SetIsPlaced(true);
+    if (std::ranges::find(officeLocation->PlacedEmployeesInOffice(), employeeCharacter) ==
+        officeLocation->PlacedEmployeesInOffice().end())
+        officeLocation->AddToPlacedEmployeesInOffice(employeeCharacter);
+    const BusinessEmployeeType type = record ? record->EmployeeType() : BusinessEmployeeType::None;
+    InOffice(officeLocation,
+             [&] { BusinessUnitDataService::AssignToBusinessUnit_Employee(id, own->SavedItemUID(), type, false); });
+    if (CubePlacer* placer = CubePlacer::Instance())
+        if (Object* object = placer->FindItemFromSavedObjects(own))
+            if (BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance())
+                employees->SpawnEmployeeAtRequiredPositionAtItemObject(employeeCharacter, *object);
+    BusinessMilestonesTutorial::CheckIfQuestIsDone(
+        fmt::format("{}_{}", engine::NameOf(type), engine::NameOf(own->ItemType())),
+        BusinessQuestType::ActAssignEmployee, false);
+    const std::string where = fmt::format(" to the {} in {} ({}).", own->Title(), officeLocation->Title(),
+                                          TovrennaUtilities::SplitCamelCase(officeLocation->Type()));
+    BusinessSteps::Result(AssignIcon, "Get To Work",
+                          "You have assigned your employee " + employeeCharacter->FirstName() + where,
+                          PopupType::SimplePopup);
+    BusinessSteps::Story("I have assigned my employee " + employeeCharacter->FirstName() + where, AssignIcon);
+    BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessEmployeesListView_OnClose,
+                          &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
+                          &Events::PlayerState_OnChangeToFreeMove, &Events::CloseAllOpenViews,
+                          &Events::InteractionsService_OnClose});
+}
+
+void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const Ref<BusinessItemData>& itemData)
+{
+    if (itemData->Condition() >= 100)
+        return BusinessSteps::Notice("It's 100", "This item is in perfect condition and doesn't need a repair.");
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    const int cost = random.Next(500, 2500);
+    const int gain = random.Next(10, 25);
+    const std::string money = BusinessDataService::Money(cost);
+    BusinessSteps::Ask(
+        {.title = "Repair Item",
+         .message = "Do you want to repair " + itemData->Title() + " for " + money + "? \n (+ Condition)",
+         .icon = RepairIcon,
+         .onPositive =
+             [itemData, cost, gain, money] {
+                 const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                 if (!business || !FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
+                     return Events::InteractionsService_OnClose.Raise();
+                 Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+                 if (const auto own = OwnRecordOf(*business, *itemData)) {
+                     own->IncreaseCondition(static_cast<float>(gain));
+                     if (own->Condition() >= 100)
+                         own->SetCondition(100);
+                 }
+                 const std::string text = fmt::format("{} for {}. \n +{} Condition", itemData->Title(), money, gain);
+                 BusinessSteps::Result(RepairIcon, "Repaired It", "You have repaired " + text, PopupType::SimplePopup);
+                 BusinessSteps::Story("I have repaired " + text, RepairIcon);
+                 BusinessSteps::Raise(
+                     {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose,
+                      &Events::BusinessItemEquipmentDetailsActionsView_OnClose, &Events::InteractionsService_OnClose});
+             },
+         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+}
+
+void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+    const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& batch)
+{
+    if (!itemEquipmentData || !batch)
+        return;
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    // What the piece cannot hold stays in the product's stock as a batch of its own: nothing paid for is lost.
+    const int capacity = itemEquipmentData->LoadMaxStockNum();
+    if (capacity > 0 && batch->CurrentStockNum() > capacity && business)
+        for (const auto& product : business->BusinessProductsList())
+            if (std::ranges::find(product->ProductIngredientsStock(), batch) !=
+                product->ProductIngredientsStock().end()) {
+                const auto rest = New<BusinessProductIngredient>(
+                    batch->NameIngredient(), engine::NewGuid(), batch->IngredientType(), batch->UnitPrice(),
+                    batch->Quality(), batch->CurrentStockNum() - capacity, batch->OrderStockNum(),
+                    batch->SupplierName(), batch->BusinessProductCategory(), batch->ProductIconImgPath());
+                product->AddToProductIngredientsStock(rest);
+                break;
+            }
+    itemEquipmentData->SetCurrentLoadedProductIngredient(batch);
+    if (capacity > 0)
+        batch->SetCurrentStockNum(std::min(capacity, batch->CurrentStockNum()));
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        for (const auto& object : manager->SavedItemObjectsOnScene)
+            if (object && object->Name() == itemEquipmentData->Title() + "_ID:" + itemEquipmentData->SavedItemUID())
+                for (Object* child : object->Children()) {
+                    if (child->Name() == "BusinessItemDisplay")
+                        if (auto* stock = child->Get<BusinessItemProductStock>())
+                            stock->SetAndShowStockProduct(itemEquipmentData, batch);
+                    if (child->Name() == "ContentsHolder")
+                        child->SetActive(true);
+                }
+    BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(batch->IngredientType()),
+                                                   BusinessQuestType::ActLoadIngredient, false);
+    const auto office = business ? OfficeHolding(*business, itemEquipmentData->SavedItemUID()) : nullptr;
+    InOffice(office, [&] {
+        BusinessUnitDataService::AssignToBusinessUnit_ProductIngredientAndProduct(
+            batch->UID(), batch->BusinessProductCategory(), itemEquipmentData->SavedItemUID(), false);
+    });
+    BusinessSteps::Result(LoadIcon, "Loaded It",
+                          "You have loaded " + batch->NameIngredient() + " to " + itemEquipmentData->Title() + ".",
+                          PopupType::SimplePopup);
+    BusinessSteps::Story("I have loaded " + batch->NameIngredient() + " to " + itemEquipmentData->Title() + ".",
+                         LoadIcon);
+    BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose,
+                          &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
+                          &Events::PlayerState_OnChangeToFreeMove});
+}
+
+void BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(
+    const Ref<BusinessItemData>& itemEquipmentData)
+{
+    const auto& loaded = itemEquipmentData->CurrentLoadedProductIngredient();
+    if (!loaded)
+        return BusinessSteps::Notice("No Product Loaded", "This item has no product loaded into it.");
+    BusinessSteps::Ask(
+        {.title = "Remove Ingredient From Equipment",
+         .message =
+             "Do you want to remove the product ingredient " + loaded->NameIngredient() + " from this equipment?",
+         .icon = RemoveIcon,
+         .onPositive = [itemEquipmentData] {
+             itemEquipmentData->SetCurrentLoadedProductIngredient(nullptr);
+             if (Object* object = PlacedObjectOf(*itemEquipmentData))
+                 for (Object* child : object->Children()) {
+                     if (child->Name() == "BusinessItemDisplay")
+                         if (auto* stock = child->Get<BusinessItemProductStock>())
+                             stock->ShowNoStockProductIngredient();
+                     if (child->Name() == "ContentsHolder")
+                         child->SetActive(false);
+                 }
+             BusinessSteps::Result(RemoveIcon, "Product Ingredient Removed",
+                                   "You have removed the product ingredient from " + itemEquipmentData->Title() + ".");
+             CharacterService::SaveMainCharacterDataToFile();
+             BusinessSteps::Raise(
+                 {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose,
+                  &Events::BusinessItemEquipmentDetailsActionsView_OnClose, &Events::PlayerState_OnChangeToFreeMove});
+         }});
+}
+
+void OfficeItemActions::OpenLoadProduct(const Ref<BusinessItemData>& item)
+{
+    BusinessLoadProductIntoItemPopupController(item).SetupControllerAndSpawnView();
+}
+
+// The popups.
+
+void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessItemSelectionPopupView>(ViewPrefabPath, true);
+}
+
+void BusinessItemSelectionPopupView::OnEnable()
+{
+    Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+}
+
+void BusinessItemSelectionPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& item : business->OfficeItems())
+            if (!item->IsItemPlaced())
+                items.push_back(item);
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Find("Buy").OnTap([] {
+        VibrationService::VibrateHaptic();
+        ActionsListController(ActionsViewType::ShopMenu_BusinessItems).SetupControllerAndSpawnView();
+    });
+    Find("Empty").SetVisible(items.empty());
+    Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget row, int index) {
+        const auto item = items.at(index);
+        row.SetText(item->Title())
+            .SetImage(item->IconPath())
+            .Set("subtitle",
+                 TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemPlaceYPosCategory())) == "Table Top"
+                     ? "Stands on a table counter"
+                     : "Stands on the floor")
+            .SetName("Place_" + item->UID())
+            .OnTap([this, item] {
+                VibrationService::VibrateHaptic();
+                if (CubePlacer* placer = CubePlacer::Instance())
+                    placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+                Owner().Destroy();
+            });
+    });
+}
+
+void BusinessItemActionsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessItemActionsView>(ViewPrefabPath, true, item);
+}
+
+void BusinessItemActionsView::OnEnable()
+{
+    Events::BusinessItemEquipmentDetailsActionsView_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+}
+
+void BusinessItemActionsView::Awake()
+{
+    BaseInitialize(0.1f);
+    Root().Set("title", item->Title()).SetImage(item->IconPath());
+    const auto& loaded = item->CurrentLoadedProductIngredient();
+    Find("Holds").SetText(
+        loaded ? fmt::format("{} {}/{}", loaded->NameIngredient(), loaded->CurrentStockNum(), item->LoadMaxStockNum())
+               : std::string("Nothing loaded"));
+    Find("Condition").SetValue(std::clamp(item->Condition(), 0.f, 100.f) / 100);
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    const auto actions = InteractionsStructureDataService::GetInteractions_BusinessItemActions();
+    Find("Actions").SetRows(engine::Count(actions), [this, actions](Widget cell, int index) {
+        const auto& entry = actions.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([type = entry.InteractionType(), item = item] {
+                VibrationService::VibrateHaptic();
+                InteractionsService::ExecuteInteractionActivity_BusinessItem(type, item);
+            });
+    });
+}
+
+void BusinessLoadProductIntoItemPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessLoadProductIntoItemPopupView>(ViewPrefabPath, true, item);
+}
+
+void BusinessLoadProductIntoItemPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Root().Set("title", "Load " + item->Title());
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& product : business->BusinessProductsList())
+            for (const auto& batch : product->ProductIngredientsStock())
+                if (std::ranges::find(item->PermittedLoadIngredientTypes(), batch->IngredientType()) !=
+                        item->PermittedLoadIngredientTypes().end() &&
+                    batch->CurrentStockNum() > 0)
+                    batches.push_back(batch);
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Empty").SetVisible(batches.empty());
+    Find("Batches").SetRows(static_cast<int>(batches.size()), [this](Widget row, int index) {
+        const auto batch = batches.at(index);
+        row.SetText(batch->NameIngredient())
+            .SetImage(batch->ProductIconImgPath())
+            .Set("subtitle", fmt::format("{} in stock · quality {} · holds up to {}", batch->CurrentStockNum(),
+                                         batch->Quality(), item->LoadMaxStockNum()))
+            .SetName("Load_" + std::string(engine::NameOf(batch->IngredientType())))
+            .OnTap([this, batch] {
+                VibrationService::VibrateHaptic();
+                const auto item_ = item;
+                Owner().Destroy();
+                BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(item_, batch);
+            });
+    });
+}
+
+namespace {
+
+using enum InteractionType;
+
+InteractionRow OnItem(InteractionType type, void (*action)(const Ref<BusinessItemData>&))
+{
+    return {type, [action](const InteractionRequest& request) {
+                if (const auto item = request.subject.As<BusinessItemData>())
+                    action(item);
+            }};
+}
+
+const InteractionRows
+    rows(InteractionMenu::BusinessItem,
+         {OnItem(Business_ItemEquipmentSell, BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem),
+          OnItem(Business_ItemEquipmentRepair, BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem),
+          OnItem(Business_ItemEquipmentRemoveProductIngredient,
+                 BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem),
+          OnItem(Business_ItemEquipmentLoadProductIngredient, OfficeItemActions::OpenLoadProduct)});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

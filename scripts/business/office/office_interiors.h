@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "scripts/business/records/business_enums.h"
+#include "scripts/foundation/common.h"
+
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class BusinessLogoDesign;
+
+// The fourteen interiors that a company can rent: seven offices, each with 27 numbered workstations, and seven
+// shops. Every one stands with its door on the origin and its back wall towards +z, and holds as direct children
+// "Entrance" (where the player comes in), "ShopEnterExitAndCustomerSpawner", the door tagged "ShopEnterExit",
+// "Grid", "CenterCameraPosition", "CameraPoint", "CeilingLights", "BusinessObjectsHolder", the company's "Sign" and,
+// in an office, "WorkStations" with "WorkStation_00" to "WorkStation_26".
+namespace OfficeInteriors {
+std::string PathOf(BusinessOfficeInteriorType interior);
+inline constexpr int WorkStationCount = 27;
+} // namespace OfficeInteriors
+
+// The grid of tiles, 0.33 apart, that the furniture editor snaps pieces to; it covers the floor inside the walls.
+class Grid : public engine::Component {
+public:
+    Grid(engine::Vec2 low, engine::Vec2 high) : low(low), high(high) {}
+
+    float size = 0.33f;
+    const engine::Vec2 low, high;
+
+    // The centre of the tile under a point of the floor, in the world; none off the grid.
+    std::optional<engine::Vec3> TileUnder(engine::Vec3 worldPoint) const;
+
+    // Each coordinate rounded to the nearest multiple of the size from the grid's own position, halves to even.
+    engine::Vec3 GetNearestPointOnGrid(engine::Vec3 position) const;
+
+    // The walls' inner faces, in the grid's own space, which a footprint may not cross.
+    bool IsInside(engine::Vec2 localLow, engine::Vec2 localHigh) const;
+};
+
+// The company's logo on a sign: inside the shop it paints the logo of the building in play.
+NAMED_ENUM(BusinessDisplaySignType, Outside, Inside);
+class BusinessDisplaySign : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/ShopSign";
+    static constexpr const char* DefaultCompanyName = "Open Soon";
+
+    explicit BusinessDisplaySign(BusinessDisplaySignType type) : businessDisplaySignType(type) {}
+
+    BusinessDisplaySignType businessDisplaySignType;
+    Ref<BusinessLogoDesign> currentBusinessLogoDesign;
+
+    void ShowLogo();
+    void ShowLogo_Interior();
+    void ChangeBusinessDisplaySignLogoExterior(const Ref<BusinessLogoDesign>& design);
+    std::string GetBusinessOfficeUID() const;
+
+private:
+    void Start() override;
+    void Paint();
+};
+
+} // namespace TOVRENNA_FILES::Scripts

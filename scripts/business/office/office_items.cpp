@@ -1,0 +1,249 @@
+#include "scripts/business/office/office_items.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/render/world_label.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct SharedLists {
+    BusinessActiveInteractions::Objects employees, products, seats;
+};
+
+SharedLists& Lists()
+{
+    return engine::RunWide<SharedLists>();
+}
+
+void RemoveObject(BusinessActiveInteractions::Objects& list, engine::Object& object)
+{
+    std::erase_if(list, [&](const Handle<engine::Object>& entry) { return entry.Get() == &object; });
+}
+
+// The product that holds this batch of stock, and the batch as the product lists it.
+std::pair<Ref<BusinessProduct>, Ref<BusinessProductIngredient>> HolderOf(const BusinessProductIngredient& batch)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return {};
+    for (const auto& product : business->BusinessProductsList())
+        for (const auto& stock : product->ProductIngredientsStock())
+            if (stock->UID() == batch.UID())
+                return {product, stock};
+    return {};
+}
+
+} // namespace
+
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableEmployeeObjs()
+{
+    return Lists().employees;
+}
+
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableProductObjs()
+{
+    return Lists().products;
+}
+
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableSeatsObjs()
+{
+    return Lists().seats;
+}
+
+void BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(engine::Object& object)
+{
+    RemoveObject(AvailableEmployeeObjs(), object);
+}
+
+void BusinessActiveInteractions::RemoveFromAvailableSeatsObjs(engine::Object& object)
+{
+    RemoveObject(AvailableSeatsObjs(), object);
+}
+
+void BusinessActiveInteractions::RandomizeSeats()
+{
+    Objects& seats = AvailableSeatsObjs();
+    std::vector<std::pair<int, Handle<engine::Object>>> keyed;
+    for (const auto& seat : seats)
+        keyed.emplace_back(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2147483647), seat);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Handle<engine::Object>>::first);
+    Objects shuffled;
+    for (auto& [key, seat] : keyed) {
+        if (seat) {
+            const engine::Vec3 at = seat->Position();
+            engine::Log(fmt::format("Seat name: {} pos: ({:.2f}, {:.2f}, {:.2f})", seat->Name(), at.x, at.y, at.z));
+        }
+        shuffled.push_back(seat);
+    }
+    seats = std::move(shuffled);
+}
+
+std::vector<BusinessProductType>
+BusinessActiveInteractions::GenerateCustomerProductNeedsBasedOnBusinessType(BusinessType businessType)
+{
+    using enum BusinessProductType;
+    switch (businessType) {
+    case BusinessType::CoffeeShop: return {Coffee, Cake, Croissant};
+    case BusinessType::GiftShop: return {CheapGift, ExpensiveGift};
+    case BusinessType::FastFoodRestaurant: return {Burger, FrenchFries, Salad, SoftDrinks, Taco, Burrito, Pizza};
+    case BusinessType::Restaurant: return {BeefSteak, Soup, ChickenBreast};
+    case BusinessType::Bakery: return {Bread, Pastry};
+    case BusinessType::LiquorStore: return {Wine, Whiskey, Cognac, Cigars, Beer, Vodka, Champagne};
+    case BusinessType::JewelryStore:
+        return {DiamondRing, DiamondEarrings, DiamondNecklace, DiamondWatch, GoldNecklace, GoldWatch};
+    case BusinessType::Supermarket: return {Fruits, Vegetables, Drinks, HygieneItems, FrozenFoods, DairyProduct};
+    default: return {};
+    }
+}
+
+void BusinessItemProductStock::Awake()
+{
+    auto& sign = Owner().Add<engine::WorldLabel>(TemplatePath, [this](engine::Widget widget) { Fill(widget); });
+    sign.keepsWithinPicture = false;
+    sign.SetEnabled(false);
+    label = sign;
+}
+
+void BusinessItemProductStock::Fill(engine::Widget widget) const
+{
+    widget.Set("loaded", isLoaded);
+    widget.Set("title", shownTitle);
+    widget.Set("stock", shownStock);
+    widget.Set("price", shownPrice);
+    widget.SetImage(iconPath.empty() ? "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem"
+                                     : iconPath);
+}
+
+void BusinessItemProductStock::Redraw() const
+{
+    if (!label)
+        return;
+    label->SetEnabled(isShown);
+    label->Refresh();
+}
+
+void BusinessItemProductStock::SetAndShowStockProduct(const Ref<BusinessItemData>& item,
+                                                      const Ref<BusinessProductIngredient>& ingredient)
+{
+    if (!item || !ingredient)
+        return ShowNoStockProductIngredient();
+    isShown = true;
+    isLoaded = true;
+    _businessProductIngredientInUse = ingredient;
+    _currentStockNum = std::max(0, ingredient->CurrentStockNum());
+    _totalStockNum = item->LoadMaxStockNum();
+    iconPath = ingredient->ProductIconImgPath();
+    businessItemDataInUse = item;
+    SetProductPriceOnDisplay();
+    _productTitle =
+        fmt::format("{} ({})", _productName,
+                    TovrennaUtilities::SplitCamelCase(engine::NameOf(ingredient->BusinessProductCategory())));
+    ShowStockText(true);
+}
+
+void BusinessItemProductStock::SetProductPriceOnDisplay()
+{
+    if (!_businessProductIngredientInUse)
+        return;
+    const auto [product, batch] = HolderOf(*_businessProductIngredientInUse);
+    if (!product)
+        return;
+    productPriceOnDisplay = product->Price();
+    _productPrice = fmt::format("{}{}", BusinessDataService::Currency(),
+                                BusinessProductService::Exact(product->Price()).ToString());
+    _productName = product->Name();
+}
+
+void BusinessItemProductStock::ShowStockText(bool doesShowAll)
+{
+    if (doesShowAll)
+        shownTitle = _productTitle;
+    shownStock = fmt::format("{}/{}", _currentStockNum, _totalStockNum);
+    shownPrice = _productPrice;
+    Redraw();
+}
+
+// The label and the till charge the same price: a new mark-up is what the next customer pays.
+void BusinessItemProductStock::SetAndShowPrice(float price)
+{
+    _productPrice =
+        fmt::format("{}{}", BusinessDataService::Currency(), BusinessProductService::Exact(price).ToString());
+    productPriceOnDisplay = price;
+    shownPrice = _productPrice;
+    Redraw();
+}
+
+void BusinessItemProductStock::ShowNoStockProductIngredient()
+{
+    isShown = true;
+    isLoaded = false;
+    Redraw();
+}
+
+void BusinessItemProductStock::ShowStockDisplay()
+{
+    isShown = true;
+    Owner().SetActive(true);
+    Redraw();
+}
+
+void BusinessItemProductStock::HideStockDisplay()
+{
+    isShown = false;
+    Redraw();
+}
+
+void BusinessItemProductStock::MakeProductTransactionAndReduceStock(int soldProductCount)
+{
+    _currentStockNum = std::max(0, _currentStockNum - soldProductCount);
+    ShowStockText(false);
+    ReduceStockAndIncreaseIncome(soldProductCount);
+    const auto clampToZero = [](const Ref<BusinessProductIngredient>& loaded) {
+        if (loaded && loaded->CurrentStockNum() < 1)
+            loaded->SetCurrentStockNum(0);
+    };
+    if (!businessItemDataInUse)
+        return;
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& item : business->OfficeItems())
+            if (item->SavedItemUID() == businessItemDataInUse->SavedItemUID()) {
+                clampToZero(item->CurrentLoadedProductIngredient());
+                break;
+            }
+    clampToZero(businessItemDataInUse->CurrentLoadedProductIngredient());
+}
+
+void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount)
+{
+    if (!_businessProductIngredientInUse)
+        return;
+    const auto [product, batch] = HolderOf(*_businessProductIngredientInUse);
+    if (!product)
+        return;
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const engine::Decimal units(soldProductCount);
+    const engine::Decimal takings = BusinessProductService::Exact(product->Price()) * units;
+    product->IncreaseTotalUnitsSold(soldProductCount);
+    product->IncreaseDayUnitsSold(soldProductCount);
+    product->IncreaseTotalSales(takings);
+    product->IncreaseDaySales(takings);
+    business->BusinessFinances()->DecreaseProductCost(BusinessProductService::Exact(batch->UnitPrice()) * units);
+    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+        office->IncreaseLocationSales(takings);
+    BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
+    product->SetCurrentTotalIngredientsStockNum(
+        std::max(0, product->CurrentTotalIngredientsStockNum() - soldProductCount));
+    _businessProductIngredientInUse->SetCurrentStockNum(
+        std::max(0, _businessProductIngredientInUse->CurrentStockNum() - soldProductCount));
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/widget.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/business/records/business_product.h"
+#include "scripts/foundation/common.h"
+
+#include <vector>
+
+namespace engine {
+class WorldLabel;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What a piece of furniture or equipment is, on its object: the catalogue's identity, its kind and where it stands.
+class BusinessItem : public engine::Component {
+public:
+    BusinessItem(std::string uid, BusinessItemType itemType, ItemPlaceYPosType itemPlaceYPosType)
+        : UID(std::move(uid)), itemType(itemType), itemPlaceYPosType(itemPlaceYPosType)
+    {}
+
+    std::string UID;
+    BusinessItemType itemType;
+    ItemPlaceYPosType itemPlaceYPosType;
+};
+
+// A place to sit on a chair or a sofa, which one customer at a time takes.
+class SeatAvailability : public engine::Component {
+public:
+    bool isThisSeatAvailable = true;
+    std::string uid = engine::NewGuid();
+
+    void TakeSeat() { isThisSeatAvailable = false; }
+    void EmptySeat() { isThisSeatAvailable = true; }
+};
+
+// The office's people and seats that customers and the business actions share. They hold live objects of the
+// scene and are emptied whenever the office's furniture is laid out.
+class BusinessActiveInteractions {
+public:
+    using Objects = std::vector<Handle<engine::Object>>;
+
+    static Objects& AvailableEmployeeObjs();
+    static Objects& AvailableProductObjs();
+    static Objects& AvailableSeatsObjs();
+
+    static void AddToAvailableEmployeeObjs(engine::Object& object) { AvailableEmployeeObjs().emplace_back(object); }
+    static void RemoveFromAvailableEmployeeObjs(engine::Object& object);
+    static void ClearAvailableEmployeeObjs() { AvailableEmployeeObjs().clear(); }
+    static void ClearAvailableProductObjs() { AvailableProductObjs().clear(); }
+    static void AddToAvailableSeatsObjs(engine::Object& object) { AvailableSeatsObjs().emplace_back(object); }
+    static void RemoveFromAvailableSeatsObjs(engine::Object& object);
+    static void ClearAvailableSeatsObjs() { AvailableSeatsObjs().clear(); }
+
+    // Shuffles the seats by a random key each, equal keys keeping their order.
+    static void RandomizeSeats();
+
+    // The products that customers of a kind of business ask for.
+    static std::vector<BusinessProductType> GenerateCustomerProductNeedsBasedOnBusinessType(BusinessType businessType);
+};
+
+// The small sign over a piece of equipment that holds stock: the product, "stock/capacity" and the unit price, or
+// an alert while nothing is loaded. It also makes the sale from that stock.
+class BusinessItemProductStock : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/ItemStockDisplay";
+
+    Ref<BusinessItemData> businessItemDataInUse;
+    float productPriceOnDisplay = 0;
+
+    void SetAndShowStockProduct(const Ref<BusinessItemData>& item, const Ref<BusinessProductIngredient>& ingredient);
+    void SetProductPriceOnDisplay();
+    void ShowStockText(bool doesShowAll);
+    void SetAndShowPrice(float price);
+    void ShowNoStockProductIngredient();
+    void ShowStockDisplay();
+    void HideStockDisplay();
+
+    // Callers check first that the stock covers the units.
+    void MakeProductTransactionAndReduceStock(int soldProductCount);
+
+    // What the sign shows, for the tests and the pilot.
+    bool IsShown() const { return isShown; }
+    bool IsLoaded() const { return isLoaded; }
+    const std::string& Title() const { return shownTitle; }
+    const std::string& StockText() const { return shownStock; }
+    const std::string& PriceText() const { return shownPrice; }
+    int CurrentStock() const { return _currentStockNum; }
+
+private:
+    void Awake() override;
+    void Fill(engine::Widget widget) const;
+    void ReduceStockAndIncreaseIncome(int soldProductCount);
+    void Redraw() const;
+
+    Handle<engine::WorldLabel> label;
+    Ref<BusinessProductIngredient> _businessProductIngredientInUse;
+    int _totalStockNum = 0;
+    int _currentStockNum = 0;
+    std::string _productTitle, _productPrice, _productName, iconPath;
+    std::string shownTitle, shownStock, shownPrice;
+    bool isShown = false;
+    bool isLoaded = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,1191 @@
+#include "scripts/business/office/office_people.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/human_animation.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "engine/core/tween.h"
+#include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/office_brush.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using namespace AnimationConstants::AnimationParameterHashName;
+
+auto& Shared()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+Object* Holder()
+{
+    BusinessEmployeeManager* manager = BusinessEmployeeManager::Instance();
+    return manager && manager->businessObjectsHolder ? manager->businessObjectsHolder.Get() : nullptr;
+}
+
+Object* ChildNamed(const Object& parent, std::string_view name)
+{
+    for (Object* child : parent.Children())
+        if (child->Name() == name)
+            return child;
+    return nullptr;
+}
+
+Object* HolderChildNamed(std::string_view name)
+{
+    Object* holder = Holder();
+    return holder && !name.empty() ? ChildNamed(*holder, name) : nullptr;
+}
+
+std::string ProductSprite(BusinessProductType type)
+{
+    using enum BusinessProductType;
+    static const std::map<BusinessProductType, const char*> endings{{BeefSteak, "beefSteak"},
+                                                                    {Soup, "soup"},
+                                                                    {ChickenBreast, "chickenBreast"},
+                                                                    {Burger, "burger"},
+                                                                    {Salad, "salad"},
+                                                                    {SoftDrinks, "softdrink"},
+                                                                    {Pizza, "pizza"},
+                                                                    {CheapGift, "cheapGift"},
+                                                                    {ExpensiveGift, "expensiveGift"},
+                                                                    {Fruits, "fruits"},
+                                                                    {Vegetables, "vegetables"},
+                                                                    {Drinks, "drinks"},
+                                                                    {HygieneItems, "hygieneItems"},
+                                                                    {Bread, "bread"},
+                                                                    {Pastry, "croissant"},
+                                                                    {Croissant, "croissant"},
+                                                                    {Wine, "wine"},
+                                                                    {Whiskey, "whiskey"},
+                                                                    {Cognac, "cognac"},
+                                                                    {Cigars, "cigars"},
+                                                                    {Beer, "beer"},
+                                                                    {Vodka, "vodka"},
+                                                                    {Champagne, "champagne"},
+                                                                    {DiamondRing, "diamondRing"},
+                                                                    {DiamondEarrings, "diamondEarrings"},
+                                                                    {DiamondNecklace, "diamondNecklace"},
+                                                                    {DiamondWatch, "diamondWatch"},
+                                                                    {GoldNecklace, "goldNecklace"},
+                                                                    {GoldWatch, "goldWatch"},
+                                                                    {Coffee, "coffee"},
+                                                                    {Cake, "cake"}};
+    const auto found = endings.find(type);
+    return found == endings.end()
+               ? std::string()
+               : std::string("Icons/BusinessIcons/BusinessProductItems/productItem_") + found->second;
+}
+
+engine::Figure* FigureOf(Object& character)
+{
+    return character.GetInChildren<engine::Figure>();
+}
+
+Object& Body(const Ref<TovrennaCharacter>& person, Object& parent, std::string name)
+{
+    Object& root = Object::Create(std::move(name), &parent);
+    auto& agent = root.Add<engine::NavAgent>();
+    agent.speed = 2;
+    agent.acceleration = 20;
+    agent.radius = 0.25f;
+    Object* body = engine::Prefab::Spawn(person->IsFemale() ? "Prefabs/CharacterPrefabs/CharacterFemale"
+                                                            : "Prefabs/CharacterPrefabs/CharacterMale",
+                                         &root);
+    engine::Figure& figure = *body->Get<engine::Figure>();
+    Looks::PutOn(figure, person);
+    engine::AnimatorOf(figure);
+    root.Add<GetTovrennaCharacterScript>().SetCharacterData(person);
+    root.Add<MoverNPC>();
+    return root;
+}
+
+// A small thing held in the right hand, hidden until it is shown.
+Handle<Object> HandProp(engine::Figure& figure, const char* name, const std::function<void(OfficeBrush&)>& model)
+{
+    Object& prop = Object::Create(name, &figure.BoneObject(engine::Bone::HandR));
+    prop.SetLocalPosition({0, -0.06f, 0.04f});
+    OfficeBrush brush;
+    model(brush);
+    brush.PutOn(prop);
+    prop.SetActive(false);
+    return prop;
+}
+
+// "+$7.5 (3)" rising over a customer who paid.
+class FloatingMoney : public engine::Component {
+public:
+    std::string text;
+
+private:
+    void Start() override
+    {
+        const auto rise = [this, from = Owner().LocalPosition()](float progress) {
+            Owner().SetLocalPosition(from + Vec3(0, 0.8f, 0) * progress);
+        };
+        StartRoutine(engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise, [this] { Owner().Destroy(); }));
+    }
+};
+
+constexpr const char* MoneyPopPath = "Prefabs/UI/UIBusinessPrefabs/MoneyPop";
+const engine::Prefab MoneyPop(MoneyPopPath, [](Object& root) {
+    auto& money = root.Add<FloatingMoney>();
+    root.Add<engine::WorldLabel>(MoneyPopPath, [&money](engine::Widget widget) { widget.SetText(money.text); })
+        .keepsWithinPicture = false;
+});
+
+} // namespace
+
+Object& OfficeFigures::SpawnEmployee(const Ref<TovrennaCharacter>& person, Object& parent, std::string name)
+{
+    Object& root = Body(person, parent, std::move(name));
+    root.SetTag("Employee");
+    Object& tag = Object::Create("NameTag", &root);
+    tag.SetLocalPosition({0, 2.05f, 0});
+    tag.Add<EmployeeTag>();
+    tag.Add<BusinessEmployeeCharacterName>();
+    Object::Create("CarryProduct", &root).Add<BusinessEmployeeCarryProduct>();
+    Object::Create("ProgressBar", &root).Add<BusinessEmployeeProgressBar>();
+    root.Add<EmployeeCharacterAnimationManager>();
+    root.Add<EmployeeMakeAndServeProduct>();
+    return root;
+}
+
+Object& OfficeFigures::SpawnCustomer(const Ref<TovrennaCharacter>& person, Object& parent, std::string name)
+{
+    Object& root = Body(person, parent, std::move(name));
+    root.SetTag("Customer");
+    Object& bubble = Object::Create("WantBubble", &root);
+    bubble.SetLocalPosition({0, 2.1f, 0});
+    auto& want = bubble.Add<ProductWantCustomer>();
+    auto& items = root.Add<ToggleItemsOnCustomer>();
+    items.productWantCustomer = want;
+    engine::Figure& figure = *FigureOf(root);
+    using namespace OfficeColors;
+    items.bag = HandProp(figure, "Bag", [](OfficeBrush& b) {
+        b.Block(PaleWood, {0, -0.16f, 0}, {0.22f, 0.26f, 0.12f}, 0.01f)
+            .Rod(DarkWood, {-0.06f, -0.03f, 0}, {0.06f, -0.03f, 0}, 0.008f);
+    });
+    items.cup = HandProp(figure, "CoffeeCup", [](OfficeBrush& b) {
+        b.Drum(White, {0, -0.04f, 0.03f}, 0.04f, 0.1f).Drum(Coffee, {0, 0.055f, 0.03f}, 0.042f, 0.015f);
+    });
+    items.basket = HandProp(figure, "Basket", [](OfficeBrush& b) {
+        b.Block(Coral, {0, -0.2f, 0}, {0.34f, 0.18f, 0.24f}, 0.02f).Rod(Coral, {0, -0.1f, -0.1f}, {0, 0, 0}, 0.01f);
+    });
+    items.goods = HandProp(figure, "Goods", [](OfficeBrush& b) {
+        b.Block(Butter, {-0.06f, -0.08f, 0}, {0.1f, 0.12f, 0.1f}, 0.02f)
+            .Block(Leaf, {0.07f, -0.09f, 0.02f}, {0.1f, 0.1f, 0.1f}, 0.02f);
+    });
+    root.Add<CustomerCharacterAnimationManager>();
+    root.Add<BusinessCreateCustomerNeedsAI>();
+    root.Add<RetailShopCustomer>();
+    return root;
+}
+
+engine::Animator* OfficeFigures::AnimatorOf(Object& character)
+{
+    engine::Figure* figure = FigureOf(character);
+    return figure ? &engine::AnimatorOf(*figure) : nullptr;
+}
+
+// Walking.
+
+void MoverNPC::Awake()
+{
+    navMeshAgent = Owner().Get<engine::NavAgent>();
+    if (navMeshAgent) {
+        navMeshAgent->acceleration = 20;
+        navMeshAgent->speed = 2;
+        _oldNavMeshAngularSpeed = navMeshAgent->turnDegreesPerSecond;
+    }
+}
+
+void MoverNPC::Update()
+{
+    engine::Animator* anim = OfficeFigures::AnimatorOf(Owner());
+    if (!anim || !navMeshAgent || !navMeshAgent->IsEnabled())
+        return;
+    const float forward = glm::dot(navMeshAgent->Velocity(), Owner().Forward());
+    isWalking = forward > 0.05f;
+    anim->SetFloat(ForwardSpeedParamHash, std::max(0.f, forward), 0.1f, engine::Clock::DeltaTime());
+}
+
+void MoverNPC::GoTo(Vec3 destination)
+{
+    if (navMeshAgent && navMeshAgent->IsEnabled())
+        navMeshAgent->SetDestination(destination);
+}
+
+Routine MoverNPC::WanderAroundThenExitShop()
+{
+    auto& random = Shared();
+    const double fx = random.NextDouble();
+    const int kx = random.Next(5, 10);
+    const double fz = random.NextDouble();
+    const int kz = random.Next(5, 10);
+    const Vec3 at = Owner().Position();
+    GoTo({at.x + static_cast<float>(fx * kx), at.y, at.z + static_cast<float>(fz * kz)});
+    const double fw = random.NextDouble();
+    const int kw = random.Next(3, 8);
+    co_await engine::Seconds(static_cast<float>(fw * kw));
+    if (navMeshAgent) {
+        navMeshAgent->avoidance = engine::Avoidance::None;
+        navMeshAgent->radius = 0.01f;
+    }
+    if (Object* door = engine::World::FindByTag("ShopEnterExit"))
+        GoTo(door->Position());
+    Owner().DestroyAfter(2);
+}
+
+void MoverNPC::MakeEmployeeSittingIdleAnimation(Object& seat)
+{
+    StartRoutine(PlaceOnSeat(seat));
+    StartRoutine(SitDown());
+}
+
+Routine MoverNPC::PlaceOnSeat(Handle<Object> seat)
+{
+    co_await engine::Seconds(0.2f);
+    if (!seat)
+        co_return;
+    if (navMeshAgent) {
+        navMeshAgent->Warp(seat->Position());
+        navMeshAgent->turnDegreesPerSecond = 0;
+        navMeshAgent->SetEnabled(false);
+    }
+    Owner().SetPosition(seat->Position());
+    Owner().SetRotation(seat->Rotation());
+}
+
+Routine MoverNPC::SitDown()
+{
+    co_await engine::Seconds(0.2f);
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetBool(BoolSittingDrinking, true);
+    engine::Log("setting sitting animation to true");
+}
+
+Routine MoverNPC::StopSittingAndEnableNavMeshAgentAndEmptySeat(std::string seatUid)
+{
+    co_await engine::Seconds(4);
+    if (navMeshAgent) {
+        navMeshAgent->SetEnabled(true);
+        navMeshAgent->turnDegreesPerSecond = _oldNavMeshAngularSpeed;
+    }
+    StopSittingDrinkingAnimation();
+    EmptySeat(seatUid);
+    StartRoutine(DestroyCharacterCustomer());
+}
+
+void MoverNPC::StopSittingDrinkingAnimation()
+{
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetBool(BoolSittingDrinking, false);
+    engine::Log("setting sitting animation to false");
+}
+
+void MoverNPC::EmptySeat(const std::string& takenSeatUID)
+{
+    for (const auto& seat : BusinessActiveInteractions::AvailableSeatsObjs())
+        if (seat)
+            if (auto* availability = seat->Get<SeatAvailability>(); availability && availability->uid == takenSeatUID) {
+                availability->EmptySeat();
+                return;
+            }
+}
+
+Routine MoverNPC::DestroyCharacterCustomer()
+{
+    co_await engine::Seconds(5);
+    if (Owner().IsActiveInScene())
+        Owner().Destroy();
+}
+
+// Poses of the staff.
+
+void EmployeeCharacterAnimationManager::MakeEmployeeSittingIdleAnimation(Object& obj)
+{
+    StartRoutine(Place(obj));
+    StartRoutine(SwitchOn(BoolSitting));
+}
+
+void EmployeeCharacterAnimationManager::StartEmployeeWorkAnimationSeq(Object& obj)
+{
+    StartRoutine(Place(obj));
+    StartRoutine(SwitchOn(BoolSittingAtComputer));
+}
+
+void EmployeeCharacterAnimationManager::StopEmployeeWorkAnimation()
+{
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetBool(BoolSittingAtComputer, false);
+}
+
+void EmployeeCharacterAnimationManager::ShowAnimation_CashierWork()
+{
+    engine::Log("TRIGGER_CASHIER_WORK animation");
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetTrigger(TriggerCashierWork);
+}
+
+Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
+{
+    _currentObjectImInteractingWith = obj;
+    if (!obj || obj->Children().empty())
+        co_return;
+    const Handle<Object> seat = obj->Children().front();
+    co_await engine::Seconds(0.2f);
+    if (!seat)
+        co_return;
+    if (auto* agent = Owner().Get<engine::NavAgent>()) {
+        agent->Warp(seat->Position());
+        agent->turnDegreesPerSecond = 0;
+        agent->SetEnabled(false);
+    }
+    Owner().SetPosition(seat->Position());
+    Owner().SetRotation(seat->Rotation());
+}
+
+Routine EmployeeCharacterAnimationManager::SwitchOn(std::string_view parameter)
+{
+    co_await engine::Seconds(0.2f);
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetBool(parameter, true);
+    isSittingNow = true;
+    engine::Log(parameter == BoolSitting ? "setting sitting animation to true" : "setting work animation to true");
+}
+
+// What floats over an employee.
+
+void EmployeeTag::Awake()
+{
+    auto& sign = Owner().Add<engine::WorldLabel>(TemplatePath, [this](engine::Widget widget) {
+        widget.Set("text", name);
+        widget.Set("icon", carriedIcon);
+        widget.Set("value", static_cast<double>(progress));
+        widget.Set("working", isBarShown);
+    });
+    label = sign;
+}
+
+void EmployeeTag::Refresh() const
+{
+    if (label)
+        label->Refresh();
+}
+
+EmployeeTag* TagOf(const Object& employee)
+{
+    const auto children = employee.Children();
+    return children.size() > 1 ? children[1]->Get<EmployeeTag>() : nullptr;
+}
+
+void BusinessEmployeeCharacterName::Start()
+{
+    StartRoutine(FillIn());
+}
+
+Routine BusinessEmployeeCharacterName::FillIn()
+{
+    co_await engine::Seconds(2);
+    Object* employee = Owner().Parent();
+    auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
+    auto* tag = Owner().Get<EmployeeTag>();
+    if (!script || !script->characterData || !tag)
+        co_return;
+    const auto& person = *script->characterData;
+    tag->name = fmt::format("{} {} ({})", person.FirstName(), person.LastName(),
+                            person.CharacterOccupationData()->OccupationTitle());
+    tag->Refresh();
+}
+
+void BusinessEmployeeCarryProduct::ShowAndSetIconProductCarrying(BusinessProductType productType)
+{
+    isShown = true;
+    if (const std::string path = ProductSprite(productType); !path.empty())
+        sprite = path;
+    if (Object* employee = Owner().Parent())
+        if (EmployeeTag* tag = TagOf(*employee)) {
+            tag->carriedIcon = sprite;
+            tag->Refresh();
+        }
+}
+
+void BusinessEmployeeCarryProduct::HideProductCarrying()
+{
+    isShown = false;
+    if (Object* employee = Owner().Parent())
+        if (EmployeeTag* tag = TagOf(*employee)) {
+            tag->carriedIcon.clear();
+            tag->Refresh();
+        }
+}
+
+void BusinessEmployeeProgressBar::ActivateEmployeeProgressBarQuick(BusinessProductType productType, float seconds)
+{
+    businessProductTypeInUse = productType;
+    speed = std::max(seconds, 0.05f);
+    activated = true;
+}
+
+void BusinessEmployeeProgressBar::SetProgressBarValue(float seconds)
+{
+    fill = std::clamp(fill + engine::Clock::DeltaTime() / seconds, 0.f, 1.f);
+}
+
+void BusinessEmployeeProgressBar::DeactivateProgressBar()
+{
+    engine::Log("Deactivated Progress Bar");
+    activated = false;
+    fill = 0;
+    speed = 1;
+    if (Object* employee = Owner().Parent())
+        if (EmployeeTag* tag = TagOf(*employee)) {
+            tag->isBarShown = false;
+            tag->Refresh();
+        }
+}
+
+void BusinessEmployeeProgressBar::LateUpdate()
+{
+    if (!activated)
+        return;
+    SetProgressBarValue(speed);
+    EmployeeTag* tag = Owner().Parent() ? TagOf(*Owner().Parent()) : nullptr;
+    const bool isFull = std::abs(fill - 1) <= 1e-6f;
+    if (isFull) {
+        fill = 0;
+        speed = 1;
+        activated = false;
+    }
+    if (tag) {
+        tag->isBarShown = !isFull;
+        tag->progress = fill;
+        tag->Refresh();
+    }
+}
+
+// The customer's bubble and hands.
+
+void ProductWantCustomer::Awake()
+{
+    auto& sign = Owner().Add<engine::WorldLabel>(TemplatePath, [this](engine::Widget widget) {
+        widget.Set("icon", moodIcon.empty() ? icon : moodIcon);
+        widget.Set("count", countText);
+        widget.Set("alert", static_cast<int>(alert));
+    });
+    sign.SetEnabled(false);
+    label = sign;
+}
+
+void ProductWantCustomer::Refresh() const
+{
+    if (!label)
+        return;
+    label->SetEnabled(isShown);
+    label->Refresh();
+}
+
+void ProductWantCustomer::ShowProductWant(BusinessProductType productType, int count, CustomerAlert shownAlert)
+{
+    icon = ProductSprite(productType);
+    if (icon.empty())
+        icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings";
+    countText = count > 1 ? fmt::format("x{}", count) : "";
+    alert = shownAlert;
+    moodIcon.clear();
+    isShown = true;
+    Refresh();
+}
+
+void ProductWantCustomer::HideProductWant()
+{
+    isShown = false;
+    Refresh();
+}
+
+void ProductWantCustomer::ShowMood(CustomerMood mood)
+{
+    moodIcon = mood == CustomerMood::Happy ? "emoji:😊" : "emoji:😞";
+    countText.clear();
+    alert = CustomerAlert::None;
+    isShown = true;
+    Refresh();
+}
+
+void ProductWantCustomer::ShowMoney(const std::string& text)
+{
+    money = text;
+    Object* customer = Owner().Parent();
+    Object* pop = customer ? engine::Prefab::Spawn(MoneyPopPath, customer) : nullptr;
+    if (!pop)
+        return;
+    pop->SetLocalPosition({0, 2.4f, 0});
+    pop->Get<FloatingMoney>()->text = text;
+    pop->Get<engine::WorldLabel>()->Refresh();
+}
+
+void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& text)
+{
+    const auto show = [](const Handle<Object>& prop, bool isShown) {
+        if (prop)
+            prop->SetActive(isShown);
+    };
+    switch (item) {
+    case CustomerHandItem::Bag: show(bag, true), show(basket, false), show(goods, false); break;
+    case CustomerHandItem::CoffeeCup: show(cup, true), show(bag, false), show(basket, false), show(goods, false); break;
+    case CustomerHandItem::ShoppingBasketFull: show(basket, true), show(goods, true); break;
+    case CustomerHandItem::ShoppingBasketEmpty: show(basket, true), show(goods, false); break;
+    case CustomerHandItem::MoneyPlus:
+        if (productWantCustomer)
+            productWantCustomer->ShowMoney(fmt::format("+{}{}", BusinessDataService::Currency(), text));
+        break;
+    case CustomerHandItem::Cash:
+    case CustomerHandItem::Present: break;
+    }
+}
+
+void ToggleItemsOnCustomer::HideAllItemsInHand()
+{
+    for (const auto& prop : {bag, cup, basket, goods})
+        if (prop)
+            prop->SetActive(false);
+}
+
+// The customer's wish and plan.
+
+void BusinessCreateCustomerNeedsAI::GenerateProductWantForCustomer()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    if (const auto wanted = BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(
+            business->ProductsMarketResearchForThisBusinessType()))
+        productTypeCustomerWants = *wanted;
+}
+
+void BusinessCreateCustomerNeedsAI::ActivateCustomer(Object* destination, int countWanted)
+{
+    CreateShopper(productTypeCustomerWants, destination);
+    ShowProductWant(productTypeCustomerWants, countWanted);
+}
+
+void BusinessCreateCustomerNeedsAI::CreateShopper(BusinessProductType productType, Object* destination)
+{
+    using enum BusinessProductType;
+    const auto add = [&](const char* name, AIActionType kind, Object* target, const char* tag, float low, float high,
+                         const char* precondition, const char* effect) -> GAction& {
+        GAction& action = kind == AIActionType::Default ? static_cast<GAction&>(Owner().Add<GoHomeAction>())
+                                                        : Owner().Add<CustomerAction>();
+        action.actionName = name;
+        action.aIActionType = kind;
+        if (target)
+            action.targetObj = target;
+        action.targetTag = tag;
+        action.durationMin = low;
+        action.durationMax = high;
+        if (precondition)
+            action.preconditions.emplace(precondition, 0);
+        action.effects.emplace(effect, 0);
+        return action;
+    };
+    if (BusinessUnitDataService::CheckIfPreparingEmployeeNeededPerProduct(productType)) {
+        add("Go To Cash Register To Pay At Till", AIActionType::GoToCashRegisterToPayAtTill, destination, "", 3, 4,
+            nullptr, "hasPaid");
+        add("Sit And Drink At The Table", AIActionType::SitAndDrinkAtTheTable, nullptr, "ChairToSit", 3, 4, "hasPaid",
+            "hasFinishedSittingAndDrinking");
+        add("Go Home", AIActionType::Default, nullptr, "ShopEnterExit", 0, 1, "hasFinishedSittingAndDrinking",
+            "isGone");
+        return;
+    }
+    const int value = static_cast<int>(productType);
+    const bool isShopGoods = value >= static_cast<int>(Salad) && value <= static_cast<int>(Croissant) &&
+                             !engine::IsOneOf(productType, {RentOutProperty, SellProperty, CustomProduct});
+    if (!isShopGoods)
+        return;
+    add("Shopping", AIActionType::Shopping, destination, "", 1, 7, nullptr, "hasDoneShopping");
+    add("Go To Cash Register To Pay From Display", AIActionType::GoToCashRegisterToPayFromDisplay, nullptr,
+        "ShopClientCashRegister", 3, 4, "hasDoneShopping", "hasPaid");
+    add("Go Home", AIActionType::Default, nullptr, "ShopEnterExit", 0, 1, "hasPaid", "isGone");
+}
+
+void BusinessCreateCustomerNeedsAI::ShowProductWant(BusinessProductType productType, int count)
+{
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
+        items->productWantCustomer->ShowProductWant(productType, count);
+}
+
+void BusinessCreateCustomerNeedsAI::ShowProductWantButDontHaveIt(int count)
+{
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
+        items->productWantCustomer->ShowProductWant(productTypeCustomerWants, count, CustomerAlert::NotAvailable);
+}
+
+void BusinessCreateCustomerNeedsAI::ShowProductWantButPriceHigh(int count)
+{
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
+        items->productWantCustomer->ShowProductWant(productTypeCustomerWants, count, CustomerAlert::PriceHigh);
+}
+
+bool CustomerAction::PrePerform()
+{
+    return true;
+}
+
+bool CustomerAction::PostPerform()
+{
+    return true;
+}
+
+// On the way out customers pass through each other.
+bool GoHomeAction::PrePerform()
+{
+    if (agent) {
+        agent->avoidance = engine::Avoidance::None;
+        agent->radius = 0.01f;
+    }
+    return true;
+}
+
+bool GoHomeAction::PostPerform()
+{
+    Owner().DestroyAfter(0.5f);
+    return true;
+}
+
+// The customer.
+
+void RetailShopCustomer::Start()
+{
+    auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>();
+    if (needs && Owner().Get<ToggleItemsOnCustomer>() && Owner().Get<MoverNPC>()) {
+        needs->GenerateProductWantForCustomer();
+        _productTypeCustomerWants = needs->productTypeCustomerWants;
+        const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+        _purchaseProductCount =
+            business ? BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(
+                           business->ProductsMarketResearchForThisBusinessType(), _productTypeCustomerWants)
+                     : 1;
+        const int reaction =
+            business ? BusinessProductService::GetCustomerReactionToProduct(*business, _productTypeCustomerWants) : 0;
+        if (reaction == 0)
+            NormalInteraction();
+        else if (reaction == 1)
+            Shared().Next(0, 10) <= 4 ? CustomerCantBuyWhatTheyWantBecausePriceHigh() : NormalInteraction();
+        else if (reaction == 2)
+            CustomerCantBuyWhatTheyWantBecausePriceHigh();
+    }
+    AddGoal(SubGoal("isGone", 1, true), 1);
+}
+
+void RetailShopCustomer::Update()
+{
+    // One who gave up has dropped the plan; the figure walks out on its own.
+    if (hasGivenUp && HasPlan())
+        DropPlan();
+}
+
+void RetailShopCustomer::NormalInteraction()
+{
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const bool needsPreparing =
+        BusinessUnitDataService::CheckIfPreparingEmployeeNeededPerProduct(_productTypeCustomerWants);
+    if (office && !office->BusinessUnits().empty()) {
+        std::vector<std::pair<int, Ref<BusinessUnit>>> keyed;
+        for (const auto& unit : office->BusinessUnits())
+            keyed.emplace_back(Shared().Next(0, 2147483647), unit);
+        std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<BusinessUnit>>::first);
+        std::vector<Ref<BusinessUnit>> shuffled;
+        for (auto& [key, unit] : keyed)
+            shuffled.push_back(unit);
+        office->SetBusinessUnits(shuffled);
+        Ref<BusinessUnit> chosen;
+        for (const auto& unit : shuffled)
+            if (unit->IsUnitActive() && unit->ProductProducedType() == _productTypeCustomerWants) {
+                chosen = unit;
+                break;
+            }
+        if (chosen) {
+            bool isSearched = true;
+            const auto& employees = BusinessActiveInteractions::AvailableEmployeeObjs();
+            if (needsPreparing && !employees.empty()) {
+                isSearched = false;
+                for (const auto& employee : employees) {
+                    auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
+                    if (!script || !script->characterData)
+                        continue;
+                    const std::string& id = script->characterData->IdentityString();
+                    if (id != chosen->CheckoutEquipment()->EquipmentEmployeeID() &&
+                        id != chosen->ProductEquipment()->EquipmentEmployeeID())
+                        continue;
+                    _employeeObj = employee;
+                    _employeeMakeAndServeProduct = employee->Get<EmployeeMakeAndServeProduct>();
+                    _isCashMachineFound = _employeeMakeAndServeProduct &&
+                                          _employeeMakeAndServeProduct->SetWorkingOnProductAndAssignBusinessUnit(
+                                              _productTypeCustomerWants, *chosen, _purchaseProductCount);
+                    _employeeCharacterAnimationManager = employee->Get<EmployeeCharacterAnimationManager>();
+                    isSearched = true;
+                    break;
+                }
+            } else if (!needsPreparing) {
+                for (const auto& employee : employees) {
+                    auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
+                    const auto& record =
+                        script && script->characterData ? script->characterData->BusinessEmployeeData() : nullptr;
+                    if (record && record->EmployeeType() == BusinessEmployeeType::Cashier) {
+                        _employeeObj = employee;
+                        _employeeCharacterAnimationManager = employee->Get<EmployeeCharacterAnimationManager>();
+                        break;
+                    }
+                }
+            }
+            if (isSearched) {
+                Object* equipment = HolderChildNamed(BusinessUnitDataService::GetCustomerDestinationObjName(*chosen));
+                Object* position = equipment ? ChildNamed(*equipment, "PositionForCustomer") : nullptr;
+                if (auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>())
+                    needs->ActivateCustomer(position, _purchaseProductCount);
+                _isActiveUnitFound = true;
+            }
+        }
+    }
+    if (needsPreparing && !_employeeMakeAndServeProduct)
+        _isActiveUnitFound = false;
+    if (!_employeeCharacterAnimationManager) {
+        _isActiveUnitFound = false;
+        CustomerCantBuyWhatTheyWant();
+    } else if (!_isActiveUnitFound) {
+        CustomerCantBuyWhatTheyWant();
+    }
+    if (!_isCashMachineFound)
+        CustomerCantBuyWhatTheyWant();
+}
+
+void RetailShopCustomer::CustomerCantBuyWhatTheyWant()
+{
+    GiveUp(false);
+}
+
+void RetailShopCustomer::CustomerCantBuyWhatTheyWantBecausePriceHigh()
+{
+    GiveUp(true);
+}
+
+// A customer gives up once, drops whatever plan it had and heads out.
+void RetailShopCustomer::GiveUp(bool isPrice)
+{
+    if (std::exchange(hasGivenUp, true))
+        return;
+    if (auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>())
+        isPrice ? needs->ShowProductWantButPriceHigh(_purchaseProductCount)
+                : needs->ShowProductWantButDontHaveIt(_purchaseProductCount);
+    DropPlan();
+    goals.clear();
+    if (auto* mover = Owner().Get<MoverNPC>())
+        mover->StartRoutine(mover->WanderAroundThenExitShop());
+}
+
+Handle<Object> RetailShopCustomer::ChooseSeat()
+{
+    BusinessActiveInteractions::RandomizeSeats();
+    for (const auto& seat : BusinessActiveInteractions::AvailableSeatsObjs())
+        if (seat)
+            if (auto* availability = seat->Get<SeatAvailability>(); availability && availability->isThisSeatAvailable) {
+                _chosenSeat = seat;
+                return seat;
+            }
+    return nullptr;
+}
+
+void RetailShopCustomer::ArriveAt(GAction& action, float distance)
+{
+    if (hasGivenUp)
+        return;
+    switch (action.aIActionType) {
+    case AIActionType::GoToCashRegisterToPayFromDisplay:
+        if (distance < 0.9f && !invoked && _businessItemDataInUse) {
+            if (_employeeCharacterAnimationManager)
+                _employeeCharacterAnimationManager->ShowAnimation_CashierWork();
+            if (auto* items = Owner().Get<ToggleItemsOnCustomer>())
+                items->ShowItem(CustomerHandItem::Bag);
+            Sell(3);
+        }
+        return;
+    case AIActionType::GoToCashRegisterToPayAtTill: {
+        EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get();
+        if (distance >= 0.8f || invoked || !server)
+            return;
+        if (server->hasMakingProductFailed)
+            return CustomerCantBuyWhatTheyWant();
+        if (!server->hasProcessStarted) {
+            server->GoToWorkEquipment();
+            if (!server->hasEnoughStock)
+                return CustomerCantBuyWhatTheyWant();
+        }
+        if (server->hasFinishedServingCustomer) {
+            server->hasFinishedServingCustomer = false;
+            server->hasProcessStarted = false;
+            if (server->hasEnoughStock) {
+                _productPriceOnDisplay = server->productPriceOnDisplay;
+                if (auto* items = Owner().Get<ToggleItemsOnCustomer>())
+                    _productTypeCustomerWants == BusinessProductType::Coffee
+                        ? items->ShowItem(CustomerHandItem::CoffeeCup)
+                        : items->HideAllItemsInHand();
+                Sell(1);
+            }
+        }
+        return;
+    }
+    case AIActionType::Shopping: {
+        if (distance >= 1.0f || invoked || isCheckedForStock)
+            return;
+        isCheckedForStock = true;
+        Object* equipment = action.targetObj ? action.targetObj->Parent() : nullptr;
+        Object* display = equipment ? ChildNamed(*equipment, "BusinessItemDisplay") : nullptr;
+        auto* stock = display ? display->Get<BusinessItemProductStock>() : nullptr;
+        if (!stock)
+            return;
+        const auto& item = stock->businessItemDataInUse;
+        const auto loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
+        if (!loaded || loaded->CurrentStockNum() < 1 || loaded->CurrentStockNum() < _purchaseProductCount)
+            return CustomerCantBuyWhatTheyWant();
+        stock->MakeProductTransactionAndReduceStock(_purchaseProductCount);
+        _businessItemDataInUse = item;
+        _productPriceOnDisplay = stock->productPriceOnDisplay;
+        After(3, [this] { CompleteAction(); });
+        invoked = true;
+        if (auto* items = Owner().Get<ToggleItemsOnCustomer>())
+            items->ShowItem(CustomerHandItem::ShoppingBasketFull);
+        return;
+    }
+    case AIActionType::SitAndDrinkAtTheTable: {
+        if (distance >= 1.2f || invoked || !_chosenSeat)
+            return;
+        auto* availability = _chosenSeat->Get<SeatAvailability>();
+        if (!availability)
+            return;
+        const std::string uid = availability->uid;
+        availability->TakeSeat();
+        if (auto* mover = Owner().Get<MoverNPC>()) {
+            mover->MakeEmployeeSittingIdleAnimation(*_chosenSeat);
+            StartRoutine(mover->StopSittingAndEnableNavMeshAgentAndEmptySeat(uid));
+        }
+        After(5, [this] { CompleteAction(); });
+        invoked = true;
+        return;
+    }
+    case AIActionType::Default: return;
+    }
+}
+
+// The sale: booked once, here, as the customer pays.
+void RetailShopCustomer::Sell(float completionDelay)
+{
+    const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
+        items->ShowItem(
+            CustomerHandItem::MoneyPlus,
+            fmt::format("{} ({})", BusinessProductService::Exact(amount).ToString(), _purchaseProductCount));
+        if (items->productWantCustomer)
+            items->productWantCustomer->HideProductWant();
+    }
+    FinancesDataService::AddMoneyToCurrentBusiness(static_cast<int64_t>(amount), false);
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+        business->IncreaseCustomersTotalNumber(_purchaseProductCount);
+        business->IncreaseCustomersDayNumber(_purchaseProductCount);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+    hasPaid = true;
+    After(completionDelay, [this] { CompleteAction(); });
+    invoked = true;
+    StartRoutine(MoodLater());
+}
+
+Routine RetailShopCustomer::MoodLater()
+{
+    co_await engine::Seconds(3);
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
+        items->productWantCustomer->ShowMood(CustomerMood::Happy);
+}
+
+// The door.
+
+float& CustomerSpawner::_timeIntervalSpawning()
+{
+    struct Interval {
+        float seconds = 10;
+    };
+    return engine::RunWide<Interval>().seconds;
+}
+
+void CustomerSpawner::Start()
+{
+    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
+        _timeIntervalSpawning() =
+            BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
+}
+
+void CustomerSpawner::StartSpawningCustomers()
+{
+    keepSpawning = true;
+    if (!loop.IsRunning())
+        loop = StartRoutine(SpawnLoop());
+}
+
+// One loop however often the door opens; the flag is read again after each wait, so no one comes in after closing.
+Routine CustomerSpawner::SpawnLoop()
+{
+    while (keepSpawning) {
+        co_await engine::Seconds(_timeIntervalSpawning());
+        if (keepSpawning)
+            SpawnCustomer();
+    }
+}
+
+void CustomerSpawner::SpawnCustomer()
+{
+    engine::Log("spawn customer");
+    StartRoutine(SpawnRoutine());
+}
+
+Routine CustomerSpawner::SpawnRoutine()
+{
+    co_await engine::Seconds(0.2f);
+    Object* holder = Holder();
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!holder || !life)
+        co_return;
+    const bool isFemale = Shared().Next(0, 2) == 1;
+    const int age = engine::EngineRandom().Next(16, 70);
+    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
+        age, isFemale ? GenderType::Female : GenderType::Male, life->CharacterCountryData()->CountryCode(),
+        life->CharacterCountryData()->City());
+    person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+    Object& customer = OfficeFigures::SpawnCustomer(person, *holder, fmt::format("Customer_{}", ++spawned));
+    customer.SetPosition(Owner().Position());
+    if (auto* agent = customer.Get<engine::NavAgent>()) {
+        agent->avoidance = engine::Avoidance::Good;
+        agent->radius = 0.2f;
+        agent->Warp(Owner().Position());
+    }
+    SetupAndBakeCharacter(customer, isFemale);
+}
+
+void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
+{
+    if (engine::Figure* figure = FigureOf(customer))
+        figure->Bake();
+}
+
+// The serving employee.
+
+void EmployeeMakeAndServeProduct::Start()
+{
+    if (auto* script = Owner().Get<GetTovrennaCharacterScript>())
+        if (script->characterData && script->characterData->BusinessEmployeeData())
+            _employeeEfficiency = script->characterData->BusinessEmployeeData()->Efficiency();
+}
+
+// A new order starts with a clean slate: a stock-out of an earlier order does not turn this one away.
+bool EmployeeMakeAndServeProduct::SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType,
+                                                                           const BusinessUnit& unit, int units)
+{
+    _soldProductCount = units;
+    workingOnProductType = productType;
+    hasMakingProductFailed = false;
+    if (Object* equipment = HolderChildNamed(unit.ProductEquipment()->EquipmentObjectName()))
+        if (Object* pos = ChildNamed(*equipment, "EmployeePos")) {
+            _equipmentTransform = pos;
+            _equipmentPos = pos->Position();
+        }
+    if (Object* register_ = engine::World::FindByTag("ShopEmployeeCashRegister")) {
+        _cashRegisterEmployeeSideTransform = register_;
+        _cashRegisterEmployeeSidePos = register_->Position();
+        return true;
+    }
+    engine::Log("THERE IS NO CASH MACHINE");
+    return false;
+}
+
+BusinessItemProductStock* EmployeeMakeAndServeProduct::Display() const
+{
+    Object* equipment = _equipmentTransform ? _equipmentTransform->Parent() : nullptr;
+    Object* display = equipment ? ChildNamed(*equipment, "BusinessItemDisplay") : nullptr;
+    return display ? display->Get<BusinessItemProductStock>() : nullptr;
+}
+
+void EmployeeMakeAndServeProduct::CheckIfEquipmentHasEnoughStock(int units)
+{
+    Object* equipment = _equipmentTransform ? _equipmentTransform->Parent() : nullptr;
+    if (!equipment || !ChildNamed(*equipment, "BusinessItemDisplay"))
+        return;
+    BusinessItemProductStock* stock = Display();
+    const auto& item = stock ? stock->businessItemDataInUse : nullptr;
+    const auto loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
+    if (loaded && loaded->CurrentStockNum() > 0 && loaded->CurrentStockNum() >= units) {
+        hasEnoughStock = true;
+        productPriceOnDisplay = stock->productPriceOnDisplay;
+        return;
+    }
+    hasEnoughStock = false;
+    hasMakingProductFailed = true;
+}
+
+void EmployeeMakeAndServeProduct::GoToWorkEquipment()
+{
+    CheckIfEquipmentHasEnoughStock(_soldProductCount);
+    if (hasEnoughStock) {
+        if (auto* mover = Owner().Get<MoverNPC>())
+            mover->GoTo(_equipmentPos);
+        isGoingToWorkEquipment = true;
+    }
+    engine::Log("========= 2");
+}
+
+void EmployeeMakeAndServeProduct::GoToCashRegister()
+{
+    if (auto* mover = Owner().Get<MoverNPC>())
+        mover->GoTo(_cashRegisterEmployeeSidePos);
+    isGoingToCashRegister = true;
+}
+
+float EmployeeMakeAndServeProduct::GetWorkingSpeedAccordingToEfficiency()
+{
+    const int efficiency = _employeeEfficiency;
+    struct Band {
+        int low, high;
+        float from, to;
+        const char* line;
+    };
+    static constexpr Band Bands[] = {{80, 100, 0.3f, 1.0f, "I am between 100 and 80: {}"},
+                                     {50, 79, 1.1f, 1.7f, "I am between 79 and 50: {}"},
+                                     {30, 49, 2.0f, 2.7f, "I am between 49 and 30: {}"},
+                                     {15, 29, 3.0f, 4.0f, "I am between 29 and 15: {}"},
+                                     {0, 14, 5.0f, 7.0f, "I am between 14 and 0: {}"}};
+    const Band* band =
+        std::ranges::find_if(Bands, [&](const Band& b) { return efficiency >= b.low && efficiency <= b.high; });
+    const float from = band == std::end(Bands) ? 0.5f : band->from, to = band == std::end(Bands) ? 1.0f : band->to;
+    engine::Log(fmt::format(fmt::runtime(band == std::end(Bands) ? "I am: {}" : band->line), efficiency));
+    const float drawn = TovrennaUtilities::GetRandomNumber_Float(from, to);
+    _workingSpeed = static_cast<float>(std::nearbyint(drawn * 10)) / 10;
+    engine::Log(fmt::format("employeeEfficiency: {}", efficiency));
+    engine::Log(fmt::format("workingSpeed: {}", _workingSpeed));
+    return _workingSpeed;
+}
+
+void EmployeeMakeAndServeProduct::LateUpdate()
+{
+    const auto carry = [this]() -> BusinessEmployeeCarryProduct* {
+        const auto children = Owner().Children();
+        return children.size() > 2 ? children[2]->Get<BusinessEmployeeCarryProduct>() : nullptr;
+    };
+    if (isGoingToWorkEquipment) {
+        if (!std::exchange(_isCarryingProductShown, true))
+            if (auto* icon = carry())
+                icon->ShowAndSetIconProductCarrying(workingOnProductType);
+        hasProcessStarted = true;
+        if (glm::distance(Owner().Position(), _equipmentPos) < 0.7f) {
+            doesNeedToPrepareProductNow = true;
+            isGoingToWorkEquipment = false;
+            const auto children = Owner().Children();
+            if (auto* bar = children.size() > 3 ? children[3]->Get<BusinessEmployeeProgressBar>() : nullptr)
+                bar->ActivateEmployeeProgressBarQuick(workingOnProductType, GetWorkingSpeedAccordingToEfficiency());
+        }
+    }
+    if (std::exchange(doesNeedToPrepareProductNow, false)) {
+        if (auto* animation = Owner().Get<EmployeeCharacterAnimationManager>())
+            animation->ShowAnimation_CashierWork();
+        StartRoutine(Prepare());
+    }
+    if (std::exchange(hasFinishedPreparingProduct, false))
+        GoToCashRegister();
+    if (isGoingToCashRegister && glm::distance(Owner().Position(), _cashRegisterEmployeeSidePos) < 0.7f) {
+        isGoingToCashRegister = false;
+        hasFinishedServingCustomer = true;
+    }
+    if (hasFinishedServingCustomer && _isCarryingProductShown) {
+        engine::Log("Customer can go");
+        _isCarryingProductShown = false;
+        if (auto* icon = carry())
+            icon->HideProductCarrying();
+    }
+}
+
+Routine EmployeeMakeAndServeProduct::Prepare()
+{
+    co_await engine::Seconds(2);
+    if (BusinessItemProductStock* stock = Display()) {
+        const auto& item = stock->businessItemDataInUse;
+        const auto loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
+        if (!loaded || loaded->CurrentStockNum() < 1) {
+            hasEnoughStock = false;
+        } else {
+            stock->MakeProductTransactionAndReduceStock(_soldProductCount);
+            productPriceOnDisplay = stock->productPriceOnDisplay;
+            hasEnoughStock = true;
+        }
+    }
+    hasFinishedPreparingProduct = true;
+}
+
+// A workstation's screen.
+
+std::string BusinessComputerManager::GetRandomScreenImg() const
+{
+    return computerScreens[Shared().Next(0, static_cast<int>(computerScreens.size()))];
+}
+
+void BusinessComputerManager::ActivateComputerScreen()
+{
+    _isActivated = true;
+    Owner().SetActive(true);
+    slideShow = StartRoutine(PlayComputerScreensChange());
+}
+
+void BusinessComputerManager::DeactivateComputerScreen()
+{
+    slideShow.Stop();
+    _isActivated = false;
+    shown.clear();
+}
+
+Routine BusinessComputerManager::PlayComputerScreensChange()
+{
+    while (_isActivated) {
+        co_await engine::Seconds(1);
+        if (_isActivated)
+            shown = "Icons/BusinessIcons/BusinessComputerCodingScreens/" + GetRandomScreenImg();
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

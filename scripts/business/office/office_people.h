@@ -1,0 +1,299 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "scripts/business/office/goal_planner.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Animator;
+class NavAgent;
+class WorldLabel;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+class BusinessItemProductStock;
+
+// The person whom a figure of the office stands for.
+class GetTovrennaCharacterScript : public engine::Component {
+public:
+    Ref<TovrennaCharacter> characterData;
+    void SetCharacterData(const Ref<TovrennaCharacter>& character) { characterData = character; }
+};
+
+// The office's people: a figure in the person's look on a navigation agent, with what the office hangs on it.
+namespace OfficeFigures {
+// The figure is the first child. Employees have their name tag, carried product and progress bar as the second to
+// fourth; customers their want bubble and the things in their hands.
+engine::Object& SpawnEmployee(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
+engine::Object& SpawnCustomer(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
+engine::Animator* AnimatorOf(engine::Object& character);
+} // namespace OfficeFigures
+
+// Walks an office character over the room, feeds its walking pose, seats a customer for a drink and sends a
+// disappointed one wandering and out of the shop.
+class MoverNPC : public engine::Component {
+public:
+    void GoTo(engine::Vec3 destination);
+    bool GetIsWalking() const { return isWalking; }
+    Routine WanderAroundThenExitShop();
+    void MakeEmployeeSittingIdleAnimation(engine::Object& seat);
+    Routine StopSittingAndEnableNavMeshAgentAndEmptySeat(std::string seatUid);
+    void StopSittingDrinkingAnimation();
+    static void EmptySeat(const std::string& takenSeatUID);
+    Routine DestroyCharacterCustomer();
+
+private:
+    void Awake() override;
+    void Update() override;
+    Routine PlaceOnSeat(Handle<engine::Object> seat);
+    Routine SitDown();
+
+    Handle<engine::NavAgent> navMeshAgent;
+    float _oldNavMeshAngularSpeed = 540;
+    bool isWalking = false;
+};
+
+// Seats an employee and switches their sitting, computer and cashier poses.
+class EmployeeCharacterAnimationManager : public engine::Component {
+public:
+    void MakeEmployeeSittingIdleAnimation(engine::Object& obj);
+    void StartEmployeeWorkAnimationSeq(engine::Object& obj);
+    void StopEmployeeWorkAnimation();
+    void ShowAnimation_CashierWork();
+    bool IsSittingNow() const { return isSittingNow; }
+
+private:
+    Routine Place(Handle<engine::Object> obj);
+    Routine SwitchOn(std::string_view parameter);
+
+    bool isSittingNow = false;
+    Handle<engine::Object> _currentObjectImInteractingWith;
+};
+class CustomerCharacterAnimationManager : public EmployeeCharacterAnimationManager {};
+
+// What floats over an employee: the name tag, the product being carried and the progress of the work.
+class EmployeeTag : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/EmployeeTag";
+
+    std::string name, carriedIcon;
+    float progress = 0;
+    bool isBarShown = false;
+    void Refresh() const;
+
+private:
+    void Awake() override;
+    Handle<engine::WorldLabel> label;
+};
+
+class BusinessEmployeeCharacterName : public engine::Component {
+private:
+    void Start() override;
+    Routine FillIn();
+};
+
+class BusinessEmployeeCarryProduct : public engine::Component {
+public:
+    void ShowAndSetIconProductCarrying(BusinessProductType productType);
+    void HideProductCarrying();
+    bool IsShown() const { return isShown; }
+
+private:
+    bool isShown = false;
+    std::string sprite;
+};
+
+class BusinessEmployeeProgressBar : public engine::Component {
+public:
+    float fill = 0;
+    float speed = 1;
+    bool activated = false;
+    BusinessProductType businessProductTypeInUse = BusinessProductType::Other;
+
+    void ActivateEmployeeProgressBarQuick(BusinessProductType productType, float seconds);
+    void SetProgressBarValue(float seconds);
+    void DeactivateProgressBar();
+
+private:
+    void LateUpdate() override;
+};
+
+// The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.
+NAMED_ENUM(CustomerMood, Happy, Sad);
+NAMED_ENUM(CustomerAlert, None, NotAvailable, PriceHigh);
+class ProductWantCustomer : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/CustomerBubble";
+
+    void ShowProductWant(BusinessProductType productType, int count, CustomerAlert alert = CustomerAlert::None);
+    void HideProductWant();
+    void ShowMood(CustomerMood mood);
+    void ShowMoney(const std::string& text);
+
+    bool IsShown() const { return isShown; }
+    CustomerAlert Alert() const { return alert; }
+    const std::string& Money() const { return money; }
+
+private:
+    void Awake() override;
+    void Refresh() const;
+
+    Handle<engine::WorldLabel> label;
+    std::string icon, countText, money, moodIcon;
+    CustomerAlert alert = CustomerAlert::None;
+    bool isShown = false;
+};
+
+NAMED_ENUM(CustomerHandItem, Cash, Present, Bag, CoffeeCup, ShoppingBasketEmpty, ShoppingBasketFull, MoneyPlus);
+class ToggleItemsOnCustomer : public engine::Component {
+public:
+    using ItemInHandType = CustomerHandItem;
+
+    Handle<ProductWantCustomer> productWantCustomer;
+    Handle<engine::Object> bag, cup, basket, goods;
+
+    void ShowItem(ItemInHandType item, const std::string& text = {});
+    void HideAllItemsInHand();
+};
+
+// A customer's wish, and the plan of steps that serves it.
+class BusinessCreateCustomerNeedsAI : public engine::Component {
+public:
+    BusinessProductType productTypeCustomerWants = BusinessProductType::Coffee;
+
+    void GenerateProductWantForCustomer();
+    void ActivateCustomer(engine::Object* destination, int countWanted);
+    void CreateShopper(BusinessProductType productType, engine::Object* destination);
+    void ShowProductWant(BusinessProductType productType, int count);
+    void ShowProductWantButDontHaveIt(int count);
+    void ShowProductWantButPriceHigh(int count);
+};
+
+// The steps of a customer. Each finishes by its arrival rule, except the walk home.
+class CustomerAction : public GAction {
+public:
+    bool PrePerform() override;
+    bool PostPerform() override;
+};
+class GoHomeAction : public GAction {
+public:
+    bool PrePerform() override;
+    bool PostPerform() override;
+};
+
+// A stranger of 16 to 69 who wants one product, buys it or gives up, and goes.
+class RetailShopCustomer : public GAgent {
+public:
+    Handle<engine::Object> _employeeObj;
+    Handle<class EmployeeMakeAndServeProduct> _employeeMakeAndServeProduct;
+    Handle<EmployeeCharacterAnimationManager> _employeeCharacterAnimationManager;
+    Ref<BusinessItemData> _businessItemDataInUse;
+    float _productPriceOnDisplay = 0;
+    Handle<engine::Object> _chosenSeat;
+    BusinessProductType _productTypeCustomerWants = BusinessProductType::Coffee;
+    bool _isActiveUnitFound = false;
+    bool _isCashMachineFound = true;
+    int _purchaseProductCount = 1;
+    bool isCheckedForStock = false;
+
+    bool HasGivenUp() const { return hasGivenUp; }
+    bool HasPaid() const { return hasPaid; }
+    void NormalInteraction();
+    void CustomerCantBuyWhatTheyWant();
+    void CustomerCantBuyWhatTheyWantBecausePriceHigh();
+
+    void ArriveAt(GAction& action, float distance) override;
+    Handle<engine::Object> ChooseSeat() override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void GiveUp(bool isPrice);
+    void Sell(float completionDelay);
+    Routine MoodLater();
+
+    bool hasGivenUp = false;
+    bool hasPaid = false;
+};
+
+// At the shop's door: lets a customer in at every interval while the door is open. One loop at a time.
+class CustomerSpawner : public engine::Component {
+public:
+    bool keepSpawning = false;
+    static float& _timeIntervalSpawning();
+    static void ChangeTimeIntervalSpawning(float seconds) { _timeIntervalSpawning() = seconds; }
+
+    void StartSpawningCustomers();
+    void StopSpawningCustomers() { keepSpawning = false; }
+    void SpawnCustomer();
+    bool IsLooping() const { return loop.IsRunning(); }
+    int Spawned() const { return spawned; }
+
+private:
+    void Start() override;
+    Routine SpawnLoop();
+    Routine SpawnRoutine();
+    void SetupAndBakeCharacter(engine::Object& customer, bool isFemale);
+
+    engine::Task loop;
+    int spawned = 0;
+};
+
+// An employee who fetches, prepares and hands over one order at a time for the customers at the till.
+class EmployeeMakeAndServeProduct : public engine::Component {
+public:
+    bool hasProcessStarted = false;
+    bool isGoingToWorkEquipment = false;
+    bool doesNeedToPrepareProductNow = false;
+    bool hasFinishedPreparingProduct = false;
+    bool hasEnoughStock = false;
+    bool hasMakingProductFailed = false;
+    bool isGoingToCashRegister = false;
+    bool hasFinishedServingCustomer = false;
+    float productPriceOnDisplay = 0;
+    BusinessProductType workingOnProductType = BusinessProductType::Coffee;
+
+    bool SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType, const BusinessUnit& unit, int units);
+    void GoToWorkEquipment();
+    void CheckIfEquipmentHasEnoughStock(int units);
+    void GoToCashRegister();
+    float GetWorkingSpeedAccordingToEfficiency();
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    Routine Prepare();
+    BusinessItemProductStock* Display() const;
+
+    Handle<engine::Object> _equipmentTransform;
+    engine::Vec3 _equipmentPos{0};
+    Handle<engine::Object> _cashRegisterEmployeeSideTransform;
+    engine::Vec3 _cashRegisterEmployeeSidePos{0};
+    bool _isCarryingProductShown = false;
+    int _employeeEfficiency = 100;
+    float _workingSpeed = 1;
+    int _soldProductCount = 1;
+};
+
+// A workstation's screen: a changing coding picture while its employee works.
+class BusinessComputerManager : public engine::Component {
+public:
+    std::vector<std::string> computerScreens{"BusinessCodingScreen1", "BusinessCodingScreen2", "BusinessCodingScreen3",
+                                             "BusinessCodingScreen4", "BusinessCodingScreen5", "BusinessCodingScreen6"};
+    std::string GetRandomScreenImg() const;
+    void ActivateComputerScreen();
+    void DeactivateComputerScreen();
+    bool IsActivated() const { return _isActivated; }
+    const std::string& Shown() const { return shown; }
+
+private:
+    Routine PlayComputerScreensChange();
+    bool _isActivated = false;
+    std::string shown;
+    engine::Task slideShow;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

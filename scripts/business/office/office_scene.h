@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scripts/foundation/common.h"
+
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+class BusinessItemData;
+class BusinessProduct;
+
+// What the business actions ask of the office on show. Each does nothing while no office is in the scene.
+namespace OfficeScene {
+void RemoveEmployeeFigure(const TovrennaCharacter& person);
+// The door's new state: customers come in, or those inside leave at once, and the HUD's sign turns.
+void DoorChanged(bool isOpen);
+void ShowItemEmpty(const BusinessItemData& item);
+void ShowPriceOnTags(const BusinessProduct& product);
+void RefreshChecklist();
+} // namespace OfficeScene
+
+// The office's numbered desks: a tap seats a free employee, or shows who works there.
+namespace OfficeWorkStations {
+int ParseWorkStationNumber(const std::string& name);
+void InteractWithWorkStation(const std::string& name);
+void ExecuteInteraction_BuyOfficeEquipment();
+} // namespace OfficeWorkStations
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,209 @@
+// The office as a mode of the 3D scene: built at the mode's spawn point, with its managers beside it.
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_people.h"
+#include "scripts/business/office/office_scene.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/vibration_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+constexpr const char* OfficeRootName = "BusinessOffice";
+
+engine::Canvas* OfficeHud()
+{
+    BusinessManager* day = BusinessManager::Instance();
+    if (!day)
+        return nullptr;
+    for (auto* canvas : day->Owner().GetAllInChildren<engine::Canvas>())
+        return canvas;
+    return nullptr;
+}
+
+// The edit mode's controls on the office HUD: the pad that takes the finger on the floor, and the buttons that
+// float over the edited piece.
+class OfficeEditControls : public engine::Component {
+private:
+    void Start() override
+    {
+        engine::Canvas* hud = OfficeHud();
+        if (!hud)
+            return;
+        hud->Find("EditPad").OnDrag([](const engine::Drag& drag) {
+            CubePlacer* placer = CubePlacer::Instance();
+            if (!placer)
+                return;
+            switch (drag.phase) {
+            case engine::Drag::Phase::Pressed: placer->PointerPressed(drag.position); break;
+            case engine::Drag::Phase::Moved: placer->PointerMoved(drag.position); break;
+            case engine::Drag::Phase::Released: placer->PointerReleased(); break;
+            }
+        });
+        const auto with = [](void (CubePlacer::*action)()) {
+            return [action] {
+                VibrationService::VibrateHaptic();
+                if (CubePlacer* placer = CubePlacer::Instance())
+                    (placer->*action)();
+            };
+        };
+        hud->Find("RotateItem").OnTap(with(&CubePlacer::RotateItem));
+        hud->Find("PlaceItem").OnTap([] {
+            VibrationService::VibrateHaptic();
+            if (CubePlacer* placer = CubePlacer::Instance())
+                placer->PlaceItemDown(false);
+        });
+        hud->Find("DeleteItem").OnTap(with(&CubePlacer::DeleteItem));
+        hud->Find("FinishEditing").OnTap(with(&CubePlacer::CloseEditModeBtnClicked));
+        hud->Find("AddItem").OnTap([] {
+            VibrationService::VibrateHaptic();
+            BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+        });
+    }
+
+    // After the camera has moved, the buttons stand over the piece.
+    void LateUpdate() override
+    {
+        engine::Canvas* hud = OfficeHud();
+        GridPlacerManager* manager = GridPlacerManager::Instance();
+        CubePlacer* placer = CubePlacer::Instance();
+        if (!hud || !manager)
+            return;
+        const bool isEditing = manager->IsEditMode();
+        hud->Find("EditPad").SetVisible(isEditing);
+        hud->Find("EditBar").SetVisible(isEditing);
+        const bool hasItem = isEditing && placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj;
+        engine::Widget buttons = hud->Find("EditButtons");
+        buttons.SetVisible(hasItem);
+        Object* lens = engine::World::FindByTag("MainCamera");
+        CityTouches* touches = CityTouches::Instance();
+        if (!hasItem || !lens || !touches)
+            return;
+        const engine::ScreenRect rect = touches->PadRect();
+        const auto point = lens->Get<engine::Camera>()->WorldToPicture(
+            placer->GridItemInUse->ItemObj->Position() + engine::Vec3(0, 1.6f, 0), rect.width / rect.height);
+        if (point)
+            buttons.SetOffset({rect.x + point->x * rect.width - 70, rect.y + point->y * rect.height - 60});
+    }
+
+    int ExecutionOrder() const override { return 150; }
+};
+
+void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
+{
+    // Without a company and premises in play there is no office to show: the player goes straight back.
+    if (!BusinessDataService::GetCurrentAccessingBusinessData() ||
+        !BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()) {
+        engine::Log("No business in play: the office cannot be shown");
+        if (HUDScript* hud = HUDScript::Instance())
+            hud->StartReturnToMainScene(1);
+        return;
+    }
+    Object* root = spawnPoint.FindDescendant(OfficeRootName);
+    if (!root) {
+        root = &Object::Create(OfficeRootName, &spawnPoint);
+        root->Add<BusinessOfficeManager>();
+        root->Add<BusinessEmployeeManager>();
+        root->Add<GridPlacerManager>();
+        root->Add<CubePlacer>();
+        root->Add<BusinessManager>();
+        root->Add<OfficeEditControls>();
+    }
+    if (auto* office = root->Get<BusinessOfficeManager>())
+        office->StartRoutine(office->CoroutineSpawnBusiness(true));
+    if (BusinessManager* day = root->Get<BusinessManager>())
+        day->ToggleBusinessUI(true);
+    shell.ActivateBusiness();
+}
+
+const CityGeneralSceneManager::Registration Office(CityActiveSceneMode::Business, BuildOffice);
+
+// A tap on a workstation of the office seats an employee there, or opens the work of the one seated.
+const ItemInteraction::Branch WorkStations({.order = ItemInteraction::Order::WorkStation,
+                                            .tag = "WorkStation",
+                                            .nameHas = {"WorkStation"},
+                                            .nameLacks = {"Fridge"},
+                                            .run = [](ItemInteraction&, Object& station) {
+                                                OfficeWorkStations::InteractWithWorkStation(station.Name());
+                                            }});
+
+// A tap on a placed piece opens what can be done to it.
+const ItemInteraction::Branch
+    Pieces({.order = ItemInteraction::Order::Anything - 1,
+            .tag = "Item",
+            .nameHas = {"_ID:"},
+            .run = [](ItemInteraction&, Object& piece) {
+                const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                if (!business)
+                    return;
+                for (const auto& item : business->OfficeItems())
+                    if (piece.Name() == item->Title() + "_ID:" + item->SavedItemUID())
+                        return BusinessItemActionsController(item).SetupControllerAndSpawnView();
+            }});
+
+} // namespace
+
+void CityGeneralSceneManager::ActivateBusiness()
+{
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->LoadAndSpawnBusinessItems();
+    BusinessManager* day = BusinessManager::Instance();
+    if (!day)
+        return;
+    day->LoadAndSpawnEmployees();
+    day->ActivateCustomersSpawner();
+    if (!day->isBusinessDayTimerRunning) {
+        ClearDayData();
+        day->ActivateBusinessTimer();
+    }
+}
+
+void CityGeneralSceneManager::ClearDayData()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    business->SetCustomersDayNumber(0);
+    for (const auto& product : business->BusinessProductsList()) {
+        product->SetDaySales(0);
+        product->SetDayUnitsSold(0);
+        product->SetDayStockExpense(0);
+        product->SetDayStockPurchaseUnitCost(0);
+    }
+}
+
+void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
+{
+    if (HUDScript* hud = HUDScript::Instance()) {
+        hud->ToggleShowMenuButton(isShown);
+        hud->ToggleShowDesignButton(isShown);
+        hud->Find("PlayerCard").SetVisible(isShown);
+    }
+    if (engine::Canvas* hud = OfficeHud())
+        hud->Find("StatsPanel").SetVisible(isShown);
+}
+
+void CityGeneralSceneManager::DestroyBusinessObjects()
+{
+    if (BusinessManager* day = BusinessManager::Instance()) {
+        day->DeactivateCustomersSpawner();
+        day->DeleteAllCustomersInShop();
+    }
+    if (BusinessOfficeManager* office = BusinessOfficeManager::Instance())
+        office->DestroyObjects();
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->Reload();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,169 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_steps.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/business/office/office_people.h"
+#include "scripts/business/office/office_scene.h"
+#include "scripts/business/office/stats_panel.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* DeskIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_officeEquipment";
+
+std::string LabelOf(const TovrennaCharacter& person)
+{
+    return fmt::format("{} {} ({})", person.FirstName(), person.LastName(),
+                       person.CharacterOccupationData()->OccupationTitle());
+}
+
+} // namespace
+
+int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
+{
+    for (int number = 0; number <= 26; ++number)
+        if (engine::Contains(name, fmt::format("{:02}", number)))
+            return number;
+    return -1;
+}
+
+void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const int number = ParseWorkStationNumber(name);
+    if (!business || number < 0)
+        return;
+    if (std::ranges::find(business->WorkStationsEmployeePlaced(), number) !=
+        business->WorkStationsEmployeePlaced().end()) {
+        for (const auto& person : business->HiredEmployees())
+            if (person->BusinessEmployeeData() &&
+                person->BusinessEmployeeData()->WorkStationNumberAssigned() == number) {
+                engine::Log(fmt::format("workStationNumberUsed: {}", number));
+                SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Workstation {}", number + 1),
+                                                          fmt::format("{} works at this desk.", LabelOf(*person)),
+                                                          DeskIcon);
+                return;
+            }
+        return;
+    }
+    std::vector<Ref<TovrennaCharacter>> free;
+    std::vector<std::string> labels;
+    for (const auto& person : business->HiredEmployees())
+        if (person->BusinessEmployeeData() && !person->BusinessEmployeeData()->IsPlaced()) {
+            free.push_back(person);
+            labels.push_back(LabelOf(*person));
+        }
+    if (free.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("No Available Employee",
+                                                         "You either have no employees or they are busy.");
+    ConfirmDialogUI::Ask({.title = "Place Employee",
+                          .message = "Choose which employee to place over this work station:",
+                          .icon = DeskIcon,
+                          .positive = "Confirm",
+                          .negative = "Cancel",
+                          .choices = labels,
+                          .onChosen = [free, number](int index, const std::string&) {
+                              const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                              if (!business || index < 0 || index >= static_cast<int>(free.size()))
+                                  return;
+                              const auto& person = free.at(index);
+                              if (const auto& record = person->BusinessEmployeeData()) {
+                                  record->SetIsPlaced(true);
+                                  record->SetWorkStationNumberAssigned(number);
+                              }
+                              business->AddToWorkStationsEmployeePlaced(number);
+                              engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
+                              if (BusinessManager* day = BusinessManager::Instance())
+                                  day->PlaceEmployeeAtWorkStation(person, number);
+                          }});
+}
+
+void OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    business->IncrementWorkStationsActivatedNumber();
+    if (business->WorkStationsActivatedNumber() == 1)
+        CharacterService::SaveMainCharacterDataToFile();
+    BusinessSteps::Result(DeskIcon, "New Workstation",
+                          "You have successfully purchased and added a new workstation to your office.");
+    BusinessSteps::Story("I have successfully purchased and added a new workstation to my office.", DeskIcon);
+    if (BusinessManager* day = BusinessManager::Instance()) {
+        TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+        day->ActivateWorkStation(business->WorkStationsActivatedNumber());
+    }
+}
+
+void OfficeScene::RemoveEmployeeFigure(const TovrennaCharacter& person)
+{
+    if (engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(person)) {
+        BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(*figure);
+        figure->Destroy();
+    }
+}
+
+void OfficeScene::DoorChanged(bool isOpen)
+{
+    BusinessManager* day = BusinessManager::Instance();
+    if (isOpen) {
+        if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+            stats->GiveViralBoost();
+    }
+    if (!day)
+        return;
+    if (isOpen) {
+        day->ActivateCustomersSpawner();
+    } else {
+        day->DeactivateCustomersSpawner();
+        day->DeleteAllCustomersInShop();
+    }
+    day->SetShopDoorOpenClosedText(isOpen);
+}
+
+void OfficeScene::ShowItemEmpty(const BusinessItemData& item)
+{
+    if (engine::Object* object = engine::World::FindByName(item.Title() + "_ID:" + item.SavedItemUID()))
+        for (engine::Object* child : object->Children()) {
+            if (child->Name() == "BusinessItemDisplay")
+                if (auto* stock = child->Get<BusinessItemProductStock>())
+                    stock->ShowNoStockProductIngredient();
+            if (child->Name() == "ContentsHolder")
+                child->SetActive(false);
+        }
+}
+
+void OfficeScene::ShowPriceOnTags(const BusinessProduct& product)
+{
+    for (auto* stock : engine::World::FindAll<BusinessItemProductStock>()) {
+        const auto& item = stock->businessItemDataInUse;
+        const auto& loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
+        if (!loaded)
+            continue;
+        for (const auto& batch : product.ProductIngredientsStock())
+            if (batch->UID() == loaded->UID()) {
+                stock->SetAndShowPrice(product.Price());
+                break;
+            }
+    }
+}
+
+void OfficeScene::RefreshChecklist()
+{
+    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+        stats->SetupQuestTutorial();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,189 @@
+#include "scripts/business/office/sales_day_report.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/stats_panel.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::string ProductsText(const BusinessData& business)
+{
+    std::string text;
+    for (const auto& product : business.BusinessProductsList())
+        text += fmt::format("{}{} ({}{} ({}))", text.empty() ? "" : ", ", product->Name(),
+                            BusinessDataService::Currency(), product->DaySales().ToString(), product->DayUnitsSold());
+    return text;
+}
+
+void ClearDay(BusinessData& business)
+{
+    for (const auto& product : business.BusinessProductsList()) {
+        product->SetDaySales(0);
+        product->SetDayUnitsSold(0);
+        product->SetDayStockExpense(0);
+        product->SetDayStockPurchaseUnitCost(0);
+    }
+    business.SetCustomersDayNumber(0);
+}
+
+void Pause(bool isPaused)
+{
+    if (auto* pause = engine::World::Find<PauseGameHelper>())
+        isPaused ? pause->PauseTheGame() : pause->ResumeTheGame();
+}
+
+} // namespace
+
+void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<BusinessEndSalesDayReportPopupView>(ViewPrefabPath, true);
+}
+
+BusinessEndSalesDayReportPopupView::OfficeDay
+BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, const BuildingOfficeData& office)
+{
+    OfficeDay day;
+    const auto& research = business.ProductsMarketResearchForThisBusinessType();
+    const int traffic = office.CustomerTrafficIndex();
+    const float interval = BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(traffic);
+    const int customers = static_cast<int>(BusinessClientsAndFinancesLogic::SalesDaySeconds / std::max(interval, 1.f));
+    for (int customer = 0; customer < customers; ++customer) {
+        const auto wanted = BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(research);
+        if (!wanted)
+            break;
+        const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
+        const int count = BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(research, *wanted);
+        const bool buys =
+            reaction == 0 || (reaction == 1 && ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10) < 5);
+        if (!buys)
+            continue;
+        const int before = day.units;
+        std::tie(day.sales, day.units) = BusinessClientsAndFinancesLogic::ProcessTransactionVirtual(
+            business, office, *wanted, day.sales, day.units, count);
+        if (day.units == before)
+            continue;
+        for (const auto& product : business.BusinessProductsList())
+            if (product->ProductType() == *wanted) {
+                const engine::Decimal unitCost =
+                    product->ProductIngredientsStock().empty()
+                        ? engine::Decimal(1)
+                        : BusinessProductService::Exact(product->ProductIngredientsStock().front()->UnitPrice());
+                day.stockCost += engine::Decimal(day.units - before) * unitCost;
+                break;
+            }
+    }
+    return day;
+}
+
+void BusinessEndSalesDayReportPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+        stats->StopViralityIfNeeded();
+    Find("Continue").OnTap([this] { MainBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    LoadData();
+    SetScrollView();
+    StartRoutine(DelayPauseGame());
+}
+
+void BusinessEndSalesDayReportPopupView::LoadData()
+{
+    const auto businesses = BusinessDataService::PlayerBusinesses();
+    if (businesses.empty()) {
+        TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+        return;
+    }
+    const auto inPlay = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    for (const auto& business : businesses) {
+        if (!business)
+            continue;
+        CellView cell{.iconImgPath = business->IconImgPath(),
+                      .businessName = business->CompanyName(),
+                      .businessType = TovrennaUtilities::SplitCamelCase(engine::NameOf(business->BusinessCategory()))};
+        auto& books = *business->BusinessFinances();
+        if (inPlay && building && business->BusinessUID() == inPlay->BusinessUID()) {
+            if (business->Offices().empty())
+                continue;
+            // The visited office's takings reached the account as each customer paid.
+            for (const auto& product : business->BusinessProductsList()) {
+                cell.sales += product->DaySales();
+                cell.unitsSold += product->DayUnitsSold();
+            }
+            cell.products = ProductsText(*business);
+            engine::Decimal extraStock;
+            for (const auto& office : business->Offices())
+                if (office && office->UID() != building->UID()) {
+                    const OfficeDay day = SimulateOfficeDay(*business, *office);
+                    cell.extraSales += day.sales;
+                    cell.extraUnitsSold += day.units;
+                    extraStock += day.stockCost;
+                }
+            books.IncreaseBankAccountBusiness(cell.extraSales.ToInt64() - extraStock.ToInt64());
+        } else {
+            const VirtualSalesDay day =
+                BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(*business, false, false);
+            cell.products = ProductsText(*business);
+            books.IncreaseBankAccountBusiness(day.sales.ToInt64() - day.stockExpense.ToInt64());
+            cell.sales = day.sales;
+            cell.unitsSold = day.unitsSold;
+        }
+        cell.bankAccount = books.BankAccountBusiness();
+        _cellViews.push_back(std::move(cell));
+        ClearDay(*business);
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+    TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+}
+
+void BusinessEndSalesDayReportPopupView::SetScrollView()
+{
+    const std::string currency = BusinessDataService::Currency();
+    Find("Companies").SetRows(static_cast<int>(_cellViews.size()), [this, currency](Widget row, int index) {
+        const CellView& cell = _cellViews.at(index);
+        row.SetText(fmt::format("{} ({})", cell.businessName, cell.businessType))
+            .SetImage(cell.iconImgPath)
+            .Set("sales", fmt::format("Sales: {}{} (+{}{})", currency, engine::FormatGrouped(cell.sales.ToInt64()),
+                                      currency, engine::FormatGrouped(cell.extraSales.ToInt64())))
+            .Set("units", fmt::format("Units Sold: {} (+{})", cell.unitsSold, cell.extraUnitsSold))
+            .Set("balance", fmt::format("Bank: {}{}", currency, engine::FormatGrouped(cell.bankAccount)))
+            .Set("products", cell.products)
+            .Set("notes", cell.notes);
+    });
+}
+
+Routine BusinessEndSalesDayReportPopupView::DelayPauseGame()
+{
+    co_await engine::Seconds(2);
+    Pause(true);
+}
+
+void BusinessEndSalesDayReportPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    Pause(false);
+    if (BusinessManager* day = BusinessManager::Instance())
+        day->ActivateBusinessTimer();
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

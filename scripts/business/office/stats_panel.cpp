@@ -1,0 +1,263 @@
+#include "scripts/business/office/stats_panel.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "scripts/business/business_clients_and_finances_logic.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/office_people.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Tone;
+
+auto& Shared()
+{
+    return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+// A bright rising arpeggio for the shop going viral.
+const engine::AudioClip ViralSound("Audio/Business/viral", {{Tone::Wave::Sine, 0, 0.12f, 660, 660, 0.3f},
+                                                            {Tone::Wave::Sine, 0.1f, 0.12f, 880, 880, 0.3f},
+                                                            {Tone::Wave::Sine, 0.2f, 0.25f, 1320, 1320, 0.28f},
+                                                            {Tone::Wave::Bell, 0.2f, 0.3f, 990, 990, 0.12f}});
+
+bool IsOpenOffice()
+{
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    return building && building->IsFrontDoorOpenForCustomers();
+}
+
+bool IsBusinessMode()
+{
+    return CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Business;
+}
+
+} // namespace
+
+BusinessStatsPanel* BusinessStatsPanel::Instance()
+{
+    return engine::World::Find<BusinessStatsPanel>();
+}
+
+engine::Widget BusinessStatsPanel::Find(std::string_view name) const
+{
+    auto* canvas = Owner().Get<engine::Canvas>();
+    return canvas ? canvas->Find(name) : engine::Widget();
+}
+
+void BusinessStatsPanel::Awake()
+{
+    Owner().Add<engine::AudioSource>(&ViralSound, false);
+}
+
+void BusinessStatsPanel::OnEnable()
+{
+    TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Subscribe(WhileEnabled(),
+                                                                            [this] { SetupQuestTutorial(); });
+}
+
+void BusinessStatsPanel::Start()
+{
+    if (!IsBusinessMode() || !IsOpenOffice())
+        return;
+    _customerTrafficIndexCached =
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
+    StartRoutine(Boosts());
+}
+
+void BusinessStatsPanel::GiveViralBoost()
+{
+    if (!IsOpenOffice())
+        return;
+    _customerTrafficIndexCached =
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->CustomerTrafficIndex();
+    StartRoutine(Boosts());
+}
+
+Routine BusinessStatsPanel::Boosts()
+{
+    co_await engine::Seconds(static_cast<float>(Shared().Next(15, 100)));
+    StartViralityForSeconds();
+    co_await engine::Seconds(static_cast<float>(Shared().Next(20, 50)));
+    StartViralityForSeconds();
+}
+
+void BusinessStatsPanel::StartViralityForSeconds()
+{
+    if (_isTimerRunning || !IsOpenOffice())
+        return;
+    VibrationService::VibrateHaptic();
+    if (auto* sound = Owner().Get<engine::AudioSource>())
+        sound->Play();
+    shouldShowViralAnimation = true;
+    CustomerSpawner::ChangeTimeIntervalSpawning(2);
+    StartRoutine(IconLoop());
+    Find("ViralPanel").SetVisible(true);
+    Find("ViralTimer").SetVisible(true);
+    if (BusinessManager::businessDayTimeRemaining() > 15) {
+        _isTimerRunning = true;
+        isViralWithoutCountdown = false;
+        _timeRemaining = static_cast<float>(Shared().Next(10, 16));
+        DisplayTime(_timeRemaining);
+    } else {
+        isViralWithoutCountdown = true;
+    }
+}
+
+void BusinessStatsPanel::LateUpdate()
+{
+    if (!_isTimerRunning)
+        return;
+    if (_timeRemaining > 0) {
+        _timeRemaining -= engine::Clock::DeltaTime();
+        DisplayTime(_timeRemaining);
+        return;
+    }
+    engine::Log("Time has run out!");
+    _isTimerRunning = false;
+    _timeRemaining = 0;
+    StartRoutine(EndVirality(0.5f));
+}
+
+void BusinessStatsPanel::DisplayTime(float seconds)
+{
+    const float shown = seconds + 1;
+    Find("ViralTimer")
+        .SetText(fmt::format("{:02}:{:02}", static_cast<int>(std::floor(shown / 60)),
+                             static_cast<int>(std::floor(std::fmod(shown, 60.f)))));
+}
+
+Routine BusinessStatsPanel::IconLoop()
+{
+    const engine::Widget icon = Find("ViralIcon"), caption = Find("ViralText");
+    while (shouldShowViralAnimation) {
+        co_await engine::Seconds(1);
+        icon.SetVisible(true).SetScale(1.25f);
+        caption.SetVisible(true);
+        co_await engine::Seconds(1);
+        icon.SetScale(1);
+        co_await engine::Seconds(1);
+        icon.SetVisible(false);
+        caption.SetVisible(false);
+    }
+    Find("ViralPanel").SetVisible(false);
+}
+
+Routine BusinessStatsPanel::EndVirality(float delay)
+{
+    co_await engine::Seconds(delay);
+    shouldShowViralAnimation = false;
+    if (IsBusinessMode())
+        ResetCustomerTrafficIndex();
+    Find("ViralTimer").SetVisible(false);
+}
+
+void BusinessStatsPanel::ResetCustomerTrafficIndex()
+{
+    CustomerSpawner::ChangeTimeIntervalSpawning(
+        BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
+}
+
+// A virality that had no countdown, because it came late in the day, ends here and gives the usual pace back.
+void BusinessStatsPanel::StopViralityIfNeeded()
+{
+    if (!_isTimerRunning && !shouldShowViralAnimation)
+        return;
+    shouldShowViralAnimation = false;
+    Find("ViralTimer").SetVisible(false);
+    if (std::exchange(isViralWithoutCountdown, false))
+        ResetCustomerTrafficIndex();
+}
+
+void BusinessStatsPanel::AnimateMoneyIconWithValue(const std::string& value)
+{
+    moneyText = value;
+    StartRoutine(MoneyPop());
+}
+
+Routine BusinessStatsPanel::MoneyPop()
+{
+    const std::string text = moneyText;
+    co_await engine::Seconds(1);
+    Find("MoneyPopHud").SetText(text).SetVisible(true);
+    co_await engine::Seconds(1);
+    Find("MoneyPopHud").SetVisible(false);
+}
+
+void BusinessStatsPanel::ActivateSimulateBusinessMakingIncomeWhileAway()
+{
+    if (shouldShowMoneyIncomeAnimation)
+        return;
+    After(3, [this] {
+        shouldShowMoneyIncomeAnimation = true;
+        StartRoutine(IncomeLoop());
+    });
+}
+
+Routine BusinessStatsPanel::IncomeLoop()
+{
+    while (shouldShowMoneyIncomeAnimation) {
+        co_await engine::Seconds(1);
+        Find("MoneyPopHud").SetVisible(true);
+        ProcessBusinessTransaction();
+        co_await engine::Seconds(1);
+        Find("MoneyPopHud").SetVisible(false);
+    }
+}
+
+void BusinessStatsPanel::ProcessBusinessTransaction()
+{
+    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+        const auto& products = business->BusinessProductsList();
+        if (products.empty())
+            continue;
+        std::vector<std::pair<int, Ref<BusinessProduct>>> keyed;
+        for (const auto& product : products)
+            keyed.emplace_back(Shared().Next(0, 2147483647), product);
+        std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<BusinessProduct>>::first);
+        BusinessProduct& product = *keyed.front().second;
+        const std::string price =
+            BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString();
+        Find("MoneyPopHud").SetText("+" + price);
+        const auto amount = static_cast<int64_t>(product.Price());
+        business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
+        product.IncrementTotalUnitsSold();
+        product.IncreaseTotalSales(engine::Decimal(amount));
+        engine::Log(fmt::format("Business Income: product name {}, price {}", product.Name(), price));
+    }
+}
+
+void BusinessStatsPanel::SetupQuestTutorial()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    std::vector<Ref<BusinessQuest>> open;
+    if (business)
+        for (const auto& quest : business->BusinessQuestTutorialList())
+            if (quest && !quest->IsDone())
+                open.push_back(quest);
+    // Every step still to do shows, one short line each.
+    constexpr size_t Shown = 12;
+    Find("Checklist").SetVisible(!open.empty());
+    Find("ChecklistMore").SetText(open.size() > Shown ? fmt::format("+{} more", open.size() - Shown) : "");
+    Find("Quests").SetRows(static_cast<int>(std::min(open.size(), Shown)),
+                           [open](engine::Widget row, int index) { row.SetText("• " + open.at(index)->Text()); });
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The office HUD's stats: the income pop as customers pay, the first-steps checklist, and the shop going viral at
+// random moments of the day, when customers come every two seconds for 10 to 15 seconds.
+class BusinessStatsPanel : public engine::Component {
+public:
+    static BusinessStatsPanel* Instance();
+
+    bool shouldShowMoneyIncomeAnimation = false;
+    bool shouldShowViralAnimation = false;
+
+    void GiveViralBoost();
+    void StopViralityIfNeeded();
+    void AnimateMoneyIconWithValue(const std::string& value);
+    void ActivateSimulateBusinessMakingIncomeWhileAway();
+    void StopSimulateBusinessMakingIncomeWhileAway() { shouldShowMoneyIncomeAnimation = false; }
+    void ProcessBusinessTransaction();
+
+    // The checklist shows the company's steps still to do, one row each.
+    void SetupQuestTutorial();
+
+    bool IsTimerRunning() const { return _isTimerRunning; }
+    float TimeRemaining() const { return _timeRemaining; }
+    void StartViralityForSeconds();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnEnable() override;
+    engine::Widget Find(std::string_view name) const;
+    Routine Boosts();
+    Routine IconLoop();
+    Routine EndVirality(float delay);
+    Routine MoneyPop();
+    Routine IncomeLoop();
+    void ResetCustomerTrafficIndex();
+    void DisplayTime(float seconds);
+
+    float _timeRemaining = 30;
+    bool _isTimerRunning = false;
+    bool isViralWithoutCountdown = false;
+    int _customerTrafficIndexCached = 10;
+    std::string moneyText;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,124 @@
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "scripts/business/office/sales_day_report.h"
+#include "scripts/business/office/stats_panel.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "tests/scripts/business/office/office_fixture.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+class SalesDay : public OfficeScene_ {
+protected:
+    // A till and an espresso machine on two counters, coffee in the machine, a barista at it, the door open.
+    void OpenCoffeeBar(int beans = 200)
+    {
+        Enter();
+        Place(Buy("Table_01"), {-1.9f, 0, 8.4f});
+        Place(Buy("Table_01"), {-0.6f, 0, 8.4f});
+        till = Buy("CashRegister_01");
+        Place(till, {-1.9f, 1, 8.4f});
+        machine = Buy("CoffeeMachine_01");
+        Place(machine, {-0.6f, 1, 8.4f});
+        Place(Buy("TableAndChairs_02"), {2.0f, 0, 3.2f}, 0);
+        CloseDialogs();
+        coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, beans);
+        OnlyCoffee();
+        BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+            machine, coffee->ProductIngredientsStock().front());
+        barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
+        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
+            barista, machine, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+        test::StepFrames(5);
+        CustomerSpawner::ChangeTimeIntervalSpawning(4);
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(true);
+        OfficeScene::DoorChanged(true);
+    }
+
+    static int CustomersInside()
+    {
+        int count = 0;
+        for (Object* child : BusinessEmployeeManager::Instance()->businessObjectsHolder->Children())
+            count += engine::Contains(child->Name(), "Customer") && !child->IsDoomed();
+        return count;
+    }
+
+    Ref<BusinessItemData> till, machine;
+    Ref<BusinessProduct> coffee;
+    Ref<TovrennaCharacter> barista;
+};
+
+TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
+{
+    OpenCoffeeBar();
+    const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+    test::StepSeconds(45);
+    ASSERT_GT(business->CustomersDayNumber(), 0) << "someone bought coffee";
+    const int64_t paid = business->BusinessFinances()->BankAccountBusiness() - before;
+    EXPECT_GT(paid, 0);
+    EXPECT_LE(paid, coffee->DaySales().ToInt64() + 1);
+    EXPECT_EQ(coffee->DayUnitsSold(), business->CustomersDayNumber());
+    EXPECT_LT(machine->CurrentLoadedProductIngredient()->CurrentStockNum(), 200);
+
+    // The day ends: customers go, the report opens a second later and credits nothing more for this office.
+    BusinessManager::businessDayTimeRemaining() = 0.01f;
+    test::StepFrames(3);
+    EXPECT_EQ(CustomersInside(), 0);
+    const int64_t atClose = business->BusinessFinances()->BankAccountBusiness();
+    test::StepSeconds(1.2f);
+    auto* report = engine::World::Find<BusinessEndSalesDayReportPopupView>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), atClose);
+    ASSERT_EQ(report->Cells().size(), 1u);
+    EXPECT_GT(report->Cells().front().sales.ToInt64(), 0);
+    EXPECT_EQ(coffee->DayUnitsSold(), 0) << "the report closes the day's books";
+    test::StepSeconds(2.5f);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0) << "time stands still under the report";
+    EXPECT_TRUE(test::TapText("Start New Day"));
+    test::StepFrames(3);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_TRUE(BusinessManager::Instance()->isBusinessDayTimerRunning);
+}
+
+TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
+{
+    OpenCoffeeBar();
+    test::StepSeconds(2);
+    auto* spawner = engine::World::Find<CustomerSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(spawner->IsLooping());
+    OfficeScene::DoorChanged(false);
+    OfficeScene::DoorChanged(true);
+    test::StepSeconds(2);
+    const int before = spawner->Spawned();
+    test::StepSeconds(12.1f);
+    EXPECT_LE(spawner->Spawned() - before, 3) << "one customer every four seconds, not two";
+    OfficeScene::DoorChanged(false);
+    BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
+    const int atClose = spawner->Spawned();
+    test::StepFrames(3);
+    EXPECT_EQ(CustomersInside(), 0);
+    test::StepSeconds(10);
+    EXPECT_EQ(spawner->Spawned(), atClose) << "no one comes in through a closed door";
+}
+
+TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
+{
+    OpenCoffeeBar(1);
+    machine->CurrentLoadedProductIngredient()->SetCurrentStockNum(0);
+    test::StepSeconds(14);
+    auto* server = BusinessEmployeeManager::FindEmployeeFigure(*barista)->Get<EmployeeMakeAndServeProduct>();
+    ASSERT_NE(server, nullptr);
+    const int64_t served = business->CustomersDayNumber();
+    EXPECT_EQ(served, 0);
+    coffee->ProductIngredientsStock().front()->SetCurrentStockNum(100);
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+        machine, coffee->ProductIngredientsStock().front());
+    test::StepSeconds(40);
+    EXPECT_GT(business->CustomersDayNumber(), served) << "the same barista serves again once restocked";
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,135 @@
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_scene.h"
+#include "scripts/business/office/office_visits.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "tools/pilot/arranged_business.h"
+#include "tools/pilot/shortcut.h"
+
+#include <stdexcept>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using pilot::Shortcut;
+using pilot::Words;
+
+Ref<BusinessData> InPlay()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->Offices().empty())
+        throw std::runtime_error("no company with an office is in play");
+    return business;
+}
+
+Ref<BusinessItemData> Buy(BusinessData& business, std::string_view uid)
+{
+    for (const auto category : {BusinessItemCategoryType::Appliance, BusinessItemCategoryType::Furniture,
+                                BusinessItemCategoryType::Decorations, BusinessItemCategoryType::Workstation})
+        for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(category))
+            if (record.uid == uid) {
+                const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+                item->SetValuePrice(1'000);
+                item->SetCondition(100);
+                item->SetSavedItemUID(engine::NewGuid());
+                business.AddToOfficeItems(item);
+                return item;
+            }
+    throw std::runtime_error("the catalogue has no " + std::string(uid));
+}
+
+// Puts a bought piece down through the editor, at a point of the interior and turned by a yaw.
+Object& Place(const Ref<BusinessItemData>& item, Vec3 local, float yaw)
+{
+    CubePlacer* placer = CubePlacer::Instance();
+    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
+    if (!placer || !office || !office->officeObjects)
+        throw std::runtime_error("no office is on show");
+    placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+    Object& object = *placer->GridItemInUse->ItemObj;
+    object.SetPosition(office->officeObjects->ToWorld(local));
+    object.SetRotation(engine::Euler(0, yaw, 0));
+    placer->PlaceItemDown(true);
+    return object;
+}
+
+Ref<BusinessProduct> Product(BusinessData& business, BusinessProductType type,
+                             BusinessProductResourceIngredientType stock, int units)
+{
+    for (const auto& research : business.ProductsMarketResearchForThisBusinessType())
+        if (research->ProductType() == type) {
+            research->SetDemand(90);
+            const auto product =
+                New<BusinessProduct>(research->Title(), type, stock, research->IconImgPath(), research->AveragePrice(),
+                                     0, 0, units, std::vector<int>{70}, std::vector<int>{});
+            product->SetProductMarketResearch(research);
+            product->AddToProductIngredientsStock(
+                New<BusinessProductIngredient>(research->Title() + " Stock", engine::NewGuid(), stock, 0.5f, 70, units,
+                                               units, "Hillcrest Supply", type, research->IconImgPath()));
+            business.AddToBusinessProductsList(product);
+            return product;
+        }
+    throw std::runtime_error("the market research has no such product");
+}
+
+// open office: the company in play's first office, entered as the occupation tab enters it.
+const Shortcut Office("office", [](Words) {
+    const auto business = InPlay();
+    OfficeVisits::Enter(business, business->Offices().front());
+});
+
+// given office-furnished: a cosy coffee shop in the office on show, furnished through the editor: two counters with
+// the till and the espresso machine, the cake fridge, tables, a sofa and plants; coffee and cakes in stock, a barista
+// at the machine and a cashier at the till, and the door open.
+const Shortcut Furnished("office-furnished", [](Words) {
+    const auto business = InPlay();
+    if (business->ProductsMarketResearchForThisBusinessType().empty())
+        BusinessProductService::GenerateProductMarketResearchData(*business, false);
+    Place(Buy(*business, "Table_01"), {-1.9f, 0, 8.4f}, 180);
+    Place(Buy(*business, "Table_01"), {-0.6f, 0, 8.4f}, 180);
+    const auto till = Buy(*business, "CashRegister_01");
+    Place(till, {-1.9f, 1, 8.4f}, 180);
+    const auto machine = Buy(*business, "CoffeeMachine_01");
+    Place(machine, {-0.6f, 1, 8.4f}, 180);
+    const auto fridge = Buy(*business, "FoodDisplayFridge_01");
+    Place(fridge, {1.2f, 0, 8.4f}, 180);
+    Place(Buy(*business, "TableAndChairs_01"), {-2.4f, 0, 3.2f}, 0);
+    Place(Buy(*business, "TableAndChairs_02"), {2.0f, 0, 3.2f}, 0);
+    Place(Buy(*business, "TableAndChairs_05"), {2.4f, 0, 5.9f}, 0);
+    Place(Buy(*business, "Sofa_01"), {-3.3f, 0, 6.0f}, 90);
+    Place(Buy(*business, "DecorationFlowers_01"), {3.4f, 0, 11.4f}, 0);
+    Place(Buy(*business, "DecorationFlowers_01"), {-3.4f, 0, 11.4f}, 0);
+    Place(Buy(*business, "SignOutdoor_01"), {1.7f, 0, 1.5f}, 200);
+
+    const auto coffee =
+        Product(*business, BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 200);
+    const auto cake =
+        Product(*business, BusinessProductType::Cake, BusinessProductResourceIngredientType::CakeIngredients, 60);
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+        machine, coffee->ProductIngredientsStock().front());
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+        fridge, cake->ProductIngredientsStock().front());
+    const auto barista = ArrangeEmployee(*business, "Ines", 30'000, BusinessEmployeeType::Barista);
+    const auto cashier = ArrangeEmployee(*business, "Teodor", 28'000, BusinessEmployeeType::Cashier);
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(barista, machine, office);
+    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(cashier, till, office);
+    office->SetIsFrontDoorOpenForCustomers(true);
+    OfficeScene::DoorChanged(true);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given office-day-left SECONDS: the sales day on show has that much time left.
+const Shortcut DayLeft("office-day-left", [](Words words) {
+    if (!BusinessManager::Instance())
+        throw std::runtime_error("no office is on show");
+    BusinessManager::businessDayTimeRemaining() = static_cast<float>(words.Number(0));
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
