@@ -749,6 +749,7 @@ void RetailShopCustomer::NormalInteraction()
                         id != chosen->ProductEquipment()->EquipmentEmployeeID())
                         continue;
                     _employeeObj = employee;
+                    _unitInUse = chosen;
                     _employeeMakeAndServeProduct = employee->Get<EmployeeMakeAndServeProduct>();
                     _isCashMachineFound = _employeeMakeAndServeProduct &&
                                           _employeeMakeAndServeProduct->SetWorkingOnProductAndAssignBusinessUnit(
@@ -805,6 +806,8 @@ void RetailShopCustomer::GiveUp(bool isPrice)
 {
     if (std::exchange(hasGivenUp, true))
         return;
+    if (_employeeMakeAndServeProduct)
+        _employeeMakeAndServeProduct->Release(Owner());
     if (auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>())
         isPrice ? needs->ShowProductWantButPriceHigh(_purchaseProductCount)
                 : needs->ShowProductWantButDontHaveIt(_purchaseProductCount);
@@ -843,6 +846,10 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
     case AIActionType::GoToCashRegisterToPayAtTill: {
         EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get();
         if (distance >= 0.8f || invoked || !server)
+            return;
+        // The barista makes one order at a time; a customer waits at the till until it is theirs.
+        if (!server->IsServing(Owner()) &&
+            !(_unitInUse && server->TakeOrder(Owner(), _productTypeCustomerWants, *_unitInUse, _purchaseProductCount)))
             return;
         if (server->hasMakingProductFailed)
             return CustomerCantBuyWhatTheyWant();
@@ -925,6 +932,8 @@ void RetailShopCustomer::Sell(float completionDelay)
     }
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+    if (_employeeMakeAndServeProduct)
+        _employeeMakeAndServeProduct->Release(Owner());
     hasPaid = true;
     After(completionDelay, [this] { CompleteAction(); });
     invoked = true;
@@ -1016,9 +1025,35 @@ void EmployeeMakeAndServeProduct::Start()
             _employeeEfficiency = script->characterData->BusinessEmployeeData()->Efficiency();
 }
 
-// A new order starts with a clean slate: a stock-out of an earlier order does not turn this one away.
+bool EmployeeMakeAndServeProduct::TakeOrder(Object& customer, BusinessProductType productType, const BusinessUnit& unit,
+                                            int units)
+{
+    if (servingFor && servingFor.Get() != &customer)
+        return false;
+    servingFor = customer;
+    hasProcessStarted = false;
+    hasFinishedServingCustomer = false;
+    hasEnoughStock = false;
+    return AssignOrder(productType, unit, units);
+}
+
+void EmployeeMakeAndServeProduct::Release(const Object& customer)
+{
+    if (servingFor.Get() == &customer)
+        servingFor = nullptr;
+}
+
+// A new order starts with a clean slate: a stock-out of an earlier order does not turn this one away. An order
+// in the making is not overwritten by a later customer's.
 bool EmployeeMakeAndServeProduct::SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType,
                                                                            const BusinessUnit& unit, int units)
+{
+    if (servingFor)
+        return static_cast<bool>(engine::World::FindByTag("ShopEmployeeCashRegister"));
+    return AssignOrder(productType, unit, units);
+}
+
+bool EmployeeMakeAndServeProduct::AssignOrder(BusinessProductType productType, const BusinessUnit& unit, int units)
 {
     _soldProductCount = units;
     workingOnProductType = productType;

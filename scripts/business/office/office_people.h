@@ -191,6 +191,7 @@ public:
     Handle<class EmployeeMakeAndServeProduct> _employeeMakeAndServeProduct;
     Handle<EmployeeCharacterAnimationManager> _employeeCharacterAnimationManager;
     Ref<BusinessItemData> _businessItemDataInUse;
+    Ref<BusinessUnit> _unitInUse;
     float _productPriceOnDisplay = 0;
     Handle<engine::Object> _chosenSeat;
     BusinessProductType _productTypeCustomerWants = BusinessProductType::Coffee;
@@ -257,6 +258,13 @@ public:
     BusinessProductType workingOnProductType = BusinessProductType::Coffee;
 
     bool SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType, const BusinessUnit& unit, int units);
+
+    // One customer's order at a time: the others at the till wait their turn. A customer who pays, gives up or goes
+    // lets the next one be served.
+    Handle<engine::Object> servingFor;
+    bool IsServing(const engine::Object& customer) const { return servingFor.Get() == &customer; }
+    bool TakeOrder(engine::Object& customer, BusinessProductType productType, const BusinessUnit& unit, int units);
+    void Release(const engine::Object& customer);
     void GoToWorkEquipment();
     void CheckIfEquipmentHasEnoughStock(int units);
     void GoToCashRegister();
@@ -267,6 +275,7 @@ private:
     void LateUpdate() override;
     Routine Prepare();
     BusinessItemProductStock* Display() const;
+    bool AssignOrder(BusinessProductType productType, const BusinessUnit& unit, int units);
 
     Handle<engine::Object> _equipmentTransform;
     engine::Vec3 _equipmentPos{0};

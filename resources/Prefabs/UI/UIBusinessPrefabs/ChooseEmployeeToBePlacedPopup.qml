@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    title: "Choose Employee"
+    icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_placeAndAssign"
+    footer: Button { objectName: "Assign"; text: "Assign" }
+
+    Label { objectName: "EquipmentType"; Layout.fillWidth: true; centered: true; muted: true }
+    Label { objectName: "NoEmployees"; visible: false; Layout.fillWidth: true; wrapMode: Text.Wrap; muted: true; text: "None of your employees works at this kind of equipment. Hire one first." }
+    Rows {
+        objectName: "Employees"
+
+        ListRow { round: true; selectable: true }
+    }
+}

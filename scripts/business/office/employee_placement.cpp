@@ -1,0 +1,201 @@
+#include "scripts/business/office/employee_placement.h"
+
+#include "engine/core/log.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_visits.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<PlaceEmployeePopupView>(ViewPrefabPath, true, EmployeeInUse);
+}
+
+void PlaceEmployeePopupView::OnEnable()
+{
+    ChooseEmployeePlaceLocationWorkstationPopupView::OnChosen.Subscribe(WhileEnabled(), [this] {
+        RefreshUI(true);
+        RefreshUI(false);
+    });
+}
+
+void PlaceEmployeePopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("ChooseOffice").OnTap([this] { ChooseOfficeLocationBtnClicked(); });
+    Find("ChooseWorkstation").OnTap([this] { ChooseWorkstationBtnClicked(); });
+    Find("Place").OnTap([this] { MainBtnClicked(); });
+    const auto& job = employee->BusinessEmployeeData();
+    Find("Name").SetText(employee->FirstName() + " " + employee->LastName());
+    Find("Title").SetText(employee->CharacterOccupationData()->OccupationTitle());
+    Find("Efficiency").SetText(job ? fmt::format("{}%", job->Efficiency()) : "");
+    Find("WorksAt").SetText(job ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->RequiredBusinessItemType()))
+                                : "");
+    ShowPortrait(employee, Find("Avatar"));
+    Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA =
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    RefreshUI(true);
+}
+
+void PlaceEmployeePopupView::RefreshUI(bool isLocationToRefresh)
+{
+    if (isLocationToRefresh) {
+        const auto& office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
+        isLocationChosen = static_cast<bool>(office);
+        Find("Office").SetText(office ? office->Title() : "");
+        return;
+    }
+    const auto& chosen = Globals().CHOSEN_BUSINESS_ITEM_DATA;
+    isWorkstationChosen = isWorkstationChosen || static_cast<bool>(chosen);
+    Find("Workstation").SetText(chosen && isWorkstationChosen ? chosen->Title() : "");
+}
+
+void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business || business->Offices().size() <= 1)
+        return SupportPopup::LoadAndShowSupportPopupInfo("One Location", "You have only one active location.");
+    ChooseEmployeePlaceLocationWorkstationPopupController({.PopupType = ChoosePopupType::ChooseOffice,
+                                                           .BusinessDataInfo = business,
+                                                           .BuildingOfficeDatas = business->Offices()})
+        .SetupControllerAndSpawnView();
+}
+
+void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
+{
+    const auto& office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
+    if (!isLocationChosen || !office)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
+                                                         "Choose a work location for your employee.");
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto& job = employee->BusinessEmployeeData();
+    std::vector<Ref<BusinessItemData>> candidates;
+    if (business && job)
+        for (const auto& item : business->OfficeItems()) {
+            if (item->ItemType() != job->RequiredBusinessItemType() || item->IsReservedByEmployee())
+                continue;
+            for (const auto& record : office->PlacedItemsInOffice())
+                if (record->itemID() == item->SavedItemUID())
+                    candidates.push_back(item);
+        }
+    if (candidates.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("No Workstation Available",
+                                                         "There are no available workstations at this work location.");
+    ChooseEmployeePlaceLocationWorkstationPopupController({.PopupType = ChoosePopupType::ChooseWorkstation,
+                                                           .BusinessDataInfo = business,
+                                                           .BusinessItemDatas = candidates})
+        .SetupControllerAndSpawnView();
+}
+
+void PlaceEmployeePopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (!isLocationChosen)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
+                                                         "Choose a work location for your employee.");
+    if (!isWorkstationChosen)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Workstation",
+                                                         "Choose a workstation for your employee.");
+    const auto office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
+    const auto item = Globals().CHOSEN_BUSINESS_ITEM_DATA;
+    const auto person = employee;
+    Owner().Destroy();
+    if (office && item)
+        BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(person, item, office);
+}
+
+void ChooseEmployeeToBePlacedPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ChooseEmployeeToBePlacedPopupView>(ViewPrefabPath, true, ItemData);
+}
+
+void ChooseEmployeeToBePlacedPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    Find("Assign").OnTap([this] { MainBtnClicked(); });
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& person : business->HiredEmployees())
+            if (person->BusinessEmployeeData() &&
+                person->BusinessEmployeeData()->RequiredBusinessItemType() == item->ItemType())
+                _generalCharacters.push_back(person);
+    Find("NoEmployees").SetVisible(_generalCharacters.empty());
+    Find("EquipmentType").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemType())));
+    Find("Employees").SetRows(static_cast<int>(_generalCharacters.size()), [this](Widget row, int index) {
+        const auto& person = _generalCharacters.at(index);
+        const auto& job = person->BusinessEmployeeData();
+        row.SetText(person->FirstName() + " " + person->LastName())
+            .Set("subtitle", person->CharacterOccupationData()->OccupationTitle())
+            .Set("detail", fmt::format("{}%{}", job->Efficiency(), job->IsPlaced() ? " (working)" : ""))
+            .Set("selected", person->IdentityString() == _scrollViewText)
+            .SetName(fmt::format("Employee{}", index))
+            .OnTap([this, index] { CellClicked(index); });
+        ShowPortrait(person, row);
+    });
+}
+
+void ChooseEmployeeToBePlacedPopupView::CellClicked(int index)
+{
+    engine::Log(fmt::format("Cell clicked #{}", index));
+    _scrollViewText = _generalCharacters.at(index)->IdentityString();
+    Find("Employees").RefreshRows();
+}
+
+void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    Ref<TovrennaCharacter> chosen;
+    for (const auto& person : _generalCharacters)
+        if (person->IdentityString() == _scrollViewText) {
+            chosen = person;
+            break;
+        }
+    if (!chosen)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
+    const auto piece = item;
+    Owner().Destroy();
+    BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
+        chosen, piece, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+}
+
+namespace {
+
+using enum InteractionType;
+
+const InteractionRows pieceRows(InteractionMenu::BusinessItem,
+                                {{Business_EmployeePlaceAndAssign, [](const InteractionRequest& request) {
+                                      if (const auto item = request.subject.As<BusinessItemData>())
+                                          ChooseEmployeeToBePlacedPopupController(item).SetupControllerAndSpawnView();
+                                  }}});
+
+const InteractionRows
+    personRows(InteractionMenu::Person,
+               {{Business_EmployeePlaceAndAssign, [](const InteractionRequest& request) {
+                     if (request.character)
+                         PlaceEmployeePopupController(request.character).SetupControllerAndSpawnView();
+                 }}});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "scripts/business/records/business_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// Placing a hired employee: the office to work in and a free piece of the kind their job needs.
+class PlaceEmployeePopupController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PlaceEmployeePopup";
+    explicit PlaceEmployeePopupController(Ref<TovrennaCharacter> employee) : EmployeeInUse(std::move(employee)) {}
+    void SetupControllerAndSpawnView() const;
+
+    Ref<TovrennaCharacter> EmployeeInUse;
+};
+
+class PlaceEmployeePopupView : public BasePopupView {
+public:
+    explicit PlaceEmployeePopupView(Ref<TovrennaCharacter> employee) : employee(std::move(employee)) {}
+    void RefreshUI(bool isLocationToRefresh);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void ChooseOfficeLocationBtnClicked();
+    void ChooseWorkstationBtnClicked();
+    void MainBtnClicked();
+
+    Ref<TovrennaCharacter> employee;
+    bool isLocationChosen = false, isWorkstationChosen = false;
+};
+
+// Choosing who works a piece: the hired employees whose job needs exactly this kind of equipment.
+class ChooseEmployeeToBePlacedPopupController {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ChooseEmployeeToBePlacedPopup";
+    explicit ChooseEmployeeToBePlacedPopupController(Ref<BusinessItemData> item) : ItemData(std::move(item)) {}
+    void SetupControllerAndSpawnView() const;
+
+    Ref<BusinessItemData> ItemData;
+};
+
+class ChooseEmployeeToBePlacedPopupView : public BasePopupView {
+public:
+    explicit ChooseEmployeeToBePlacedPopupView(Ref<BusinessItemData> item) : item(std::move(item)) {}
+
+private:
+    void Awake() override;
+    void CellClicked(int index);
+    void MainBtnClicked();
+
+    Ref<BusinessItemData> item;
+    std::vector<Ref<TovrennaCharacter>> _generalCharacters;
+    std::string _scrollViewText;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
