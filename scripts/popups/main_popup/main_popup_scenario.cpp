@@ -372,7 +372,7 @@ void MainPopupView::ActivateCrosshair(bool shown)
     if (!set)
         return;
     CrosshairDrag& drag = engine::Object::Create("Crosshair", set).Add<CrosshairDrag>();
-    drag.Bind(Find("Stage"));
+    drag.Bind(sights ? sights.Find("Aim") : engine::Widget());
     drag.OnCollected([sights] {
         if (sights)
             sights.Destroy();

@@ -188,13 +188,13 @@ void OutpostCommon(MissionSet& mission, uint32_t ground, bool jungle)
         set.Put({10, -3}, Rock);
     }
     // The company's men wait behind sandbags in the front; the first cover is a wall of crates, the second a
-    // stack of barrels near the cage at the back, past the guards' beat.
+    // stack of barrels, and the cage stands at the back on the same side, away from the guards' beat.
     set.Put({-3, -5.2f}, Sandbags, 4.f);
     set.Put({-4.6f, 0.6f}, Crates);
-    set.Put({-1.2f, 4.2f}, Barrels);
+    set.Put({-3.6f, 4.4f}, Barrels);
     set.Put({6.5f, 7.5f}, Watchtower);
-    set.Place({-7, 9, 150}, 1, [&] { Tent(set, jungle ? 0x6B7B4A : Canvas); });
-    Cage(mission, {3.6f, 0, 6.6f});
+    set.Place({-8, 10.5f, 150}, 1, [&] { Tent(set, jungle ? 0x6B7B4A : Canvas); });
+    Cage(mission, {-1, 0, 7.2f});
     // A jeep parked across the yard: cover that a well-guarded outpost does not leave lying about.
     engine::MeshBuilder jeep;
     jeep.Paint(Olive).RoundedBox({0, 0.75f, 0}, {1.8f, 0.9f, 3.6f}, 0.15f).Paint(0x3A3B40);
@@ -202,30 +202,30 @@ void OutpostCommon(MissionSet& mission, uint32_t ground, bool jungle)
         for (const float z : {-1.2f, 1.2f})
             jeep.Cylinder({x * 0.95f, 0.4f, z}, {x * 0.75f, 0.4f, z}, 0.4f, 10);
     Object& spare = Object::Create("Jeep", &mission.extras);
-    spare.SetLocalPosition({0.5f, 0, -2.5f});
+    spare.SetLocalPosition({2, 0, -2.5f});
     spare.SetLocalRotation(Euler(0, 75, 0));
     spare.Add<engine::MeshRenderer>(jeep.Finish());
     spare.Add<engine::Collider>(engine::ColliderShape::Box({1.8f, 1.4f, 3.6f}, {0, 0.7f, 0}));
 
     for (int i = 0; i < 5; ++i)
         mission.Ally({-4.6f + i * 0.8f, 0, -6.2f - (i % 2) * 0.5f});
-    const Vec3 guards[] = {{8, 0, 1.5f}, {1, 0, 9.8f}, {8.5f, 0, 5}, {6, 0, 7.5f}, {-5.5f, 0, 7}};
+    const Vec3 guards[] = {{9, 0, 1.5f}, {3, 0, 10.5f}, {7.5f, 0, 5}, {4, 0, 7.5f}, {-6, 0, 6.5f}};
     for (const Vec3 guard : guards)
         mission.Enemy(guard, 200);
-    mission.Neutral({3.6f, 0, 6.6f});
+    mission.Neutral({-1, 0, 7.2f});
     mission.Move({-4.4f, 0, -0.4f});
-    mission.Move({-2.4f, 0, 3.6f});
-    mission.Move({3.6f, 0, 5.2f});
+    mission.Move({-3.6f, 0, 3.4f});
+    mission.Move({-1, 0, 5.7f});
 
-    mission.Camera({0, 0.5f, 0}, 20, 30);
-    mission.Camera({1, 1, 2.5f}, 13, 38, 15);
-    mission.Camera({3, 1, 6}, 8, 25, -20);
+    mission.Camera({0, 0.5f, 1.5f}, 20, 30);
+    mission.Camera({0, 1, 3}, 13, 38, 15);
+    mission.Camera({-1, 1, 6.5f}, 8, 25, 20);
 
-    // Low: one beat across the right of the yard. Medium: a second behind the cage. High: a third up its side.
-    // Each turns its back on the way from cover to cover for a while, which is the window to go.
-    const std::initializer_list<Vec3> yard = {{9, 0, 1.5f}, {3.5f, 0, 1.5f}};
-    const std::initializer_list<Vec3> back = {{-3, 0, 9.8f}, {6, 0, 9.8f}};
-    const std::initializer_list<Vec3> side = {{8.5f, 0, 3}, {8.5f, 0, 8.5f}};
+    // Low: one beat across the right of the yard. Medium: a second behind the cage. High: a third up the right.
+    // None looks along the way from cover to cover to the cage for long, which is the window to go.
+    const std::initializer_list<Vec3> yard = {{9.5f, 0, 1.5f}, {4, 0, 1.5f}};
+    const std::initializer_list<Vec3> back = {{6, 0, 10.5f}, {-2, 0, 10.5f}};
+    const std::initializer_list<Vec3> side = {{7.5f, 0, 3}, {7.5f, 0, 9}};
     Object& low = mission.Group();
     MissionSet::Path(low, yard);
     Object& medium = mission.Group();
@@ -274,8 +274,10 @@ void SniperCommon(MissionSet& mission, bool village)
     mission.Land(village ? 0x9CCB7E : Sand, village ? 0x86B86A : Dune, 40, -12, far + 26);
     // The nest: a rise with a low wall of sandbags, behind which the company's marksmen lie.
     set.Paint(village ? 0x8FBF71 : Dune).Ellipsoid({0, -0.35f, -1.8f}, {5.5f, 0.55f, 2.4f}, 14);
-    set.Put({0, -0.4f}, Sandbags, 4.6f);
-    set.Put({-3.6f, -2.6f}, Crates);
+    // Two lengths of sandbags with a gap between, where the first marksman lies with a clear line to the yard.
+    set.Put({-2.3f, -0.4f}, Sandbags, 2.8f);
+    set.Put({2.3f, -0.4f}, Sandbags, 2.8f);
+    set.Put({-4.6f, -2.6f}, Crates);
     // The compound far ahead: huts, crates, a tower and a parked car round an open yard where the target stands.
     set.Put({-7, far + 4, 160}, Hut, village ? 0xE9D8B8u : 0xD9C39Au, village ? 0xB5553Cu : 0x9C8A66u);
     set.Put({7, far + 5, 200}, Hut, village ? 0xDCE6EAu : 0xD6BE92u, village ? 0x5B7FA8u : 0x8E7D5Au);
@@ -292,8 +294,9 @@ void SniperCommon(MissionSet& mission, bool village)
         for (const Spot palm : {Spot{-13, 24}, {13, 26}, {-2, 44}, {-7, 12}})
             set.Put(palm, Palm);
 
-    for (int i = 0; i < 5; ++i)
-        mission.Ally({-2 + i * 1.f, 0, -1.3f - (i % 2) * 0.4f});
+    const Vec3 marksmen[] = {{0, 0, -1.1f}, {-1.6f, 0, -1.3f}, {1.6f, 0, -1.3f}, {-3, 0, -1.5f}, {3, 0, -1.5f}};
+    for (const Vec3 marksman : marksmen)
+        mission.Ally(marksman);
     const Vec3 guards[] = {{-3, 0, far + 1}, {3.5f, 0, far + 1.5f}, {-1.5f, 0, far + 4}, {6, 0, far + 4}, {-6, 0, far}};
     for (const Vec3 guard : guards)
         mission.Enemy(guard);

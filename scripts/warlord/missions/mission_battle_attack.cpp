@@ -10,6 +10,7 @@
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -105,6 +106,7 @@ void ActiveMissionBattleAttack::SoldiersAttacking()
         machine.SwitchStateToChasing();
         npc->WorldUI().ToggleShowHolder(true);
     }
+    MissionMarksman::Arm(everyone);
 }
 
 void ActiveMissionBattleAttack::LoadAndShowFinishPopup(bool isSuccess)

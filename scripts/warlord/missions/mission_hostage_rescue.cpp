@@ -10,6 +10,7 @@
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/combat/mission_marksman.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -304,6 +305,7 @@ void ActiveMissionHostageRescue::SoldiersAttacking()
             machine.SetTargetChasingRange(100);
             machine.SwitchStateToChasing();
         }
+    MissionMarksman::Arm(everyone);
 }
 
 void ActiveMissionHostageRescue::GoRunToNextPos1()

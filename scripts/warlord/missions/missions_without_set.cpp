@@ -15,6 +15,7 @@
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/missions/combat/mission_marksman.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -155,6 +156,8 @@ void ActiveMissionDefense::SoldiersAttacking()
     };
     send(stage.npcEnemiesObjects, allies);
     send(stage.npcAlliesObjects, enemies);
+    MissionMarksman::Arm(stage.npcEnemiesObjects);
+    MissionMarksman::Arm(stage.npcAlliesObjects);
 }
 
 void ActiveMissionDefense::LoadAndShowFinishPopup(bool isSuccess)
@@ -530,6 +533,8 @@ void ActiveMissionSabotage::SoldiersAttacking()
     };
     send(stage.npcEnemiesObjects, allies);
     send(stage.npcAlliesObjects, enemies);
+    MissionMarksman::Arm(stage.npcEnemiesObjects);
+    MissionMarksman::Arm(stage.npcAlliesObjects);
 }
 
 void ActiveMissionSabotage::RunBackToSaveHostage()

@@ -47,6 +47,16 @@ void HealthConditionEquipment::Start()
 {
     currentHealth = maxHealth;
     npcStateMachine = Owner().Get<UnitTankStateMachine>();
+    // The bar stands over the vehicle from the start, with the name of the record behind it.
+    CharacterWorldUI* bar = BarOf(Owner());
+    if (!bar)
+        return;
+    const Ref<PMCEquipment> equipment = npcStateMachine ? npcStateMachine->PmcEquipment : nullptr;
+    bar->SetupName(equipment ? equipment->Name() : Owner().Name() == "HelicopterTransport" ? "Helicopter" : "");
+    if (equipment)
+        bar->UpdateHealthBar(equipment->Condition(), equipment->MaxCondition());
+    else
+        bar->UpdateHealthBar(currentHealth, maxHealth);
 }
 
 void HealthConditionEquipment::UpdateBar(double value, double maximum) const
