@@ -87,6 +87,11 @@ std::optional<std::string> Camera::TakePicture(int width, int height) const
     return picture ? std::optional(picture->EncodePng()) : std::nullopt;
 }
 
+void Camera::EndPictureSession()
+{
+    PhotoStudio::EndSession();
+}
+
 std::optional<Picture> Camera::Snap(int width, int height) const
 {
     return CanDraw() ? PhotoStudio::Get().Shoot(*this, width, height) : std::nullopt;

@@ -35,6 +35,16 @@ PhotoStudio& PhotoStudio::Get()
     return *studio;
 }
 
+// A figure's buffers stay with the studio's window, about half a megabyte a person, while making the studio anew
+// costs a tenth of a second in software: so it is renewed after a dozen people, between runs of pictures.
+void PhotoStudio::EndSession()
+{
+    constexpr int ShotsBeforeRenewal = 12;
+    std::unique_ptr<PhotoStudio>& studio = RunWide<Darkroom>().studio;
+    if (studio && studio->shots >= ShotsBeforeRenewal)
+        studio.reset();
+}
+
 PhotoStudio::PhotoStudio() : window(std::make_unique<QQuickWindow>(control.get()))
 {
     context.create();
@@ -65,6 +75,7 @@ std::optional<Picture> PhotoStudio::Shoot(const Camera& camera, int width, int h
 {
     if (!viewport || !context.makeCurrent(&surface))
         return std::nullopt;
+    ++shots;
     Resize({2 * width, 2 * height});
     viewport->Mirror(camera);
     return Picture(std::make_shared<const Picture::Pixels>(Render(), QSize(width, height)));

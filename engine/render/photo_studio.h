@@ -26,6 +26,9 @@ public:
 
     std::optional<Picture> Shoot(const Camera& camera, int width, int height);
 
+    // Ends a run of pictures. The studio keeps what it drew, so after enough of them it is made anew.
+    static void EndSession();
+
 private:
     void Resize(QSize wanted);
     QImage Render();
@@ -38,6 +41,7 @@ private:
     QSize size;
     unsigned texture = 0;
     unsigned framebuffer = 0;
+    int shots = 0;
 };
 
 } // namespace engine

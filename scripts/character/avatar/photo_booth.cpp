@@ -114,6 +114,7 @@ Routine RunTheQueueOfCharacters()
     }
     if (const auto booth = std::exchange(studio.booth, nullptr))
         booth->Owner().Destroy();
+    engine::Camera::EndPictureSession();
 }
 
 } // namespace
