@@ -10,6 +10,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
@@ -19,6 +20,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -33,6 +35,7 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float WalkingCameraDistance = 13, CarCameraDistance = 19;
+constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
 
 void SetMoverEnabled(Object& figure, bool enabled)
 {
@@ -157,13 +160,39 @@ void EnterOrExitCar::HideDrivingControls()
         canvas.Find(name).SetVisible(false);
 }
 
+// On foot the town is seen from high above, north up; at the wheel a chase camera swings round behind the car, low
+// enough to see the road ahead and high enough to see the car's roof and what is round it.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
-    if (Object* camera = engine::World::FindByTag("FollowCamera"))
+    if (Object* camera = engine::World::FindByTag("FollowCamera")) {
+        const bool isCar = target.Get<RVVehicleController>() != nullptr;
+        auto* chase = camera->Get<RVThirdPersonCarmera>();
+        if (isCar && !chase) {
+            chase = &camera->Add<RVThirdPersonCarmera>();
+            chase->DistanceFromTarget = ChaseDistance;
+            chase->HeightFromTarget = ChaseHeight;
+            chase->lookHeight = ChaseLookHeight;
+            chase->FollowSpeed = 9;
+            chase->RotationDamping = 2.5f;
+            chase->HeightDamping = 3;
+        }
+        if (chase) {
+            chase->Target = isCar ? Handle<Object>(target) : Handle<Object>();
+            chase->SetEnabled(isCar);
+            if (isCar)
+                chase->Snap();
+        }
         if (engine::FollowCamera* rig = camera->Get<engine::FollowCamera>()) {
+            rig->SetEnabled(!isCar);
             rig->target = target;
             rig->distance = distance;
+            if (!isCar) {
+                const ScrollZoom* zoom = camera->Get<ScrollZoom>();
+                camera->SetRotation(engine::Euler(ScrollZoom::Pitch, zoom ? zoom->Yaw() : 0, 0));
+                rig->SnapToTarget();
+            }
         }
+    }
     if (CityMinimap* map = engine::World::Find<CityMinimap>())
         map->SetTarget(target);
 }
