@@ -341,8 +341,18 @@ void BusinessItemSelectionPopupView::OnEnable()
     Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
 }
 
+void BusinessItemSelectionPopupView::OnDisable()
+{
+    // Time stands still again once the choice is made, as the editor holds it while pieces are moved.
+    if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
+        editor->StartRoutine(editor->PauseGameDelayed());
+}
+
 void BusinessItemSelectionPopupView::Awake()
 {
+    // A popup fades in on game time: the editor's pause gives way while it is open.
+    if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
+        editor->PauseGame(false);
     BaseInitialize(0.1f);
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         for (const auto& item : business->OfficeItems())

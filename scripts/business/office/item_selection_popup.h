@@ -18,6 +18,7 @@ class BusinessItemSelectionPopupView : public BasePopupView {
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<Ref<BusinessItemData>> items;
 };

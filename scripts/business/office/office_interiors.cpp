@@ -272,13 +272,13 @@ void BuildInterior(Object& root, const Style& style)
     grid.Add<Grid>(low, high);
     OfficeBrush lines;
     for (float x = low.x; x <= high.x + 0.01f; x += 0.33f)
-        lines.glow.Paint(White).Box({x, 0.012f, (low.y + high.y) / 2}, {0.012f, 0.004f, high.y - low.y});
+        lines.glow.Paint(0x7FC8FF).Box({x, 0.012f, (low.y + high.y) / 2}, {0.025f, 0.004f, high.y - low.y});
     for (float z = low.y; z <= high.y + 0.01f; z += 0.33f)
-        lines.glow.Paint(White).Box({(low.x + high.x) / 2, 0.012f, z}, {high.x - low.x, 0.004f, 0.012f});
+        lines.glow.Paint(0x7FC8FF).Box({(low.x + high.x) / 2, 0.012f, z}, {high.x - low.x, 0.004f, 0.025f});
     Object& tiles = Object::Create("Tiles", &grid);
     lines.PutOn(tiles);
     if (Object* drawn = tiles.FindDescendant("Glow"))
-        drawn->Get<engine::MeshRenderer>()->material.tint = {1, 1, 1, 0.55f};
+        drawn->Get<engine::MeshRenderer>()->material.tint = {1, 1, 1, 0.8f};
     tiles.SetActive(false);
 
     Object& sign = point("Sign", {0, 2.75f, style.depth - 0.05f});

@@ -9,6 +9,7 @@
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
+#include "scripts/business/office/stats_panel.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -190,8 +191,13 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
         hud->ToggleShowDesignButton(isShown);
         hud->Find("PlayerCard").SetVisible(isShown);
     }
-    if (engine::Canvas* hud = OfficeHud())
+    if (engine::Canvas* hud = OfficeHud()) {
         hud->Find("StatsPanel").SetVisible(isShown);
+        if (!isShown)
+            hud->Find("Checklist").SetVisible(false);
+        else if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+            stats->SetupQuestTutorial();
+    }
 }
 
 void CityGeneralSceneManager::DestroyBusinessObjects()

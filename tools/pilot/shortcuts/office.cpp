@@ -124,6 +124,14 @@ const Shortcut Furnished("office-furnished", [](Words) {
     CharacterService::SaveMainCharacterDataToFile();
 });
 
+// given office-buys UID...: the company in play owns one more piece of each catalogue entry named.
+const Shortcut Buys("office-buys", [](Words words) {
+    const auto business = InPlay();
+    for (size_t index = 0; index < words.Count(); ++index)
+        Buy(*business, words.Text(index));
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
 // given office-day-left SECONDS: the sales day on show has that much time left.
 const Shortcut DayLeft("office-day-left", [](Words words) {
     if (!BusinessManager::Instance())

@@ -90,19 +90,16 @@ Item {
         IconButton { objectName: "DeleteItem"; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
     }
 
-    Card {
+    Row {
         objectName: "EditBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
+        spacing: Theme.gap
         visible: false
 
-        RowLayout {
-            spacing: Theme.gap
-
-            Button { objectName: "AddItem"; text: "Add Item"; icon: "mdi:plus" }
-            Button { objectName: "FinishEditing"; text: "Done"; icon: "mdi:check"; quiet: true }
-        }
+        Button { objectName: "AddItem"; text: "Add Item"; icon: "mdi:plus" }
+        Button { objectName: "FinishEditing"; text: "Done"; icon: "mdi:check" }
     }
 
     Label {
