@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/outlaw/crime_data.h"
@@ -34,10 +35,8 @@ void AreaSceneTransition::OnEnable()
 void AreaSceneTransition::Entered()
 {
     const auto crime = CharacterService::GET_MainCharacterData()->CharacterCrimeData();
-    if (crime && crime->IsInPrison()) {
-        // TODO(city): PrisonMissionEscape::InteractWith_EscapePrisonPortal asks whether to escape now.
-        return;
-    }
+    if (crime && crime->IsInPrison())
+        return PrisonMissionEscape::InteractWith_EscapePrisonPortal();
     if (!engine::World::Find<CityHappeningManager>()) {
         if (HUDScript* hud = HUDScript::Instance())
             hud->ShowPopupToGoToMainStoryScreen();

@@ -91,7 +91,7 @@ void MainBottomPanelController::LoadCityScene()
 void MainBottomPanelController::ShowHouse()
 {
     if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::House))
-        return ShowComingSoon(); // TODO(city): the home, once the scene can show it.
+        return ShowComingSoon();
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::House;
     ActiveSceneMode() = SceneMode::House;
     MainSceneTransitionManager::LoadCity();
