@@ -476,8 +476,10 @@ void InteractionMusicianTour::ContinueInteraction(const ChosenOption& option)
 
 void InteractionMusicianTour::ShowResultSupportPopup()
 {
-    if (indexOfContent == 0 || indexOfContent == 1)
-        RunTour(indexOfContent == 1);
+    if (indexOfContent == 1)
+        ShowTourWorldwideOfferPopup();
+    else if (indexOfContent == 0)
+        ShowTourCountryOfferPopup();
 }
 
 void InteractionMusicianTour::RunTour(bool worldwide)

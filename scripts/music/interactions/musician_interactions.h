@@ -98,6 +98,8 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void ContinueInteraction(const ChosenOption& option) override;
     void ShowResultSupportPopup();
+    void ShowTourCountryOfferPopup() { RunTour(false); }
+    void ShowTourWorldwideOfferPopup() { RunTour(true); }
 
 private:
     void RunTour(bool worldwide);

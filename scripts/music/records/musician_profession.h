@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/storage/record.h"
 #include "scripts/foundation/common.h"
@@ -159,7 +160,8 @@ class MusicianProfession : public engine::Record {
 
 public:
     void IncrementYearsActive() { ++YearsActive_; }
-    void IncreaseTotalEarnings(int64_t amount) { TotalEarnings_ += amount; }
+    // Earnings saturate rather than wrap, however long a life of hits runs.
+    void IncreaseTotalEarnings(int64_t amount) { TotalEarnings_ = engine::SaturatingAdd(TotalEarnings_, amount); }
     void IncreaseMusicBuzzOfMusician(double amount)
     {
         MusicBuzzOfMusician_ = std::min(MusicBuzzOfMusician_ + amount, 100.0);
