@@ -152,6 +152,15 @@ bool CanGenerate(const std::vector<Row>& jobs)
     return true;
 }
 
+// A briefing that ends its own sentence gets no second full stop.
+std::string Sentence(const std::string& text)
+{
+    const std::string_view trimmed = engine::TrimView(text);
+    return trimmed.empty() || std::string_view(".!?").find(trimmed.back()) == std::string_view::npos
+               ? std::string(trimmed) + "."
+               : std::string(trimmed);
+}
+
 std::string UnitNames(const std::vector<std::string>& names)
 {
     if (names.empty())
@@ -810,7 +819,7 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
         job->Client() ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->Client()->Faction())) : std::string();
     SupportPopup::LoadAndShowSupportPopupInfo(
         "Lease Contract Started",
-        "Your PMC has started a new contract '" + job->Name() + "' with briefing: " + job->Description() + ".",
+        "Your PMC has started a new contract '" + job->Name() + "' with briefing: " + Sentence(job->Description()),
         job->ImagePath(),
         {{"Client:", clientName + " (" + faction + ")"},
          {"Years:", std::to_string(job->YearsDurationTotal())},
