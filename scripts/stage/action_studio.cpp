@@ -380,7 +380,7 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
     case WarlordProfessionMarketEquipment:
         if (!InitializeStudio(false))
             return;
-        // TODO(warlord): the piece of equipment shown on the set.
+        SpawnWarlordEquipment(data, data.StudioCutsceneType == WarlordProfessionMarketEquipment);
         ToggleMoveFloor(false);
         break;
     case WarlordProfessionFacility:

@@ -146,6 +146,9 @@ public:
     void SetAllyCharacters(std::vector<Ref<TovrennaCharacter>> value) { allyCharacters = std::move(value); }
     void SetAllyEquipmentUnits(std::vector<Ref<PMCEquipment>> value) { allyEquipmentUnits = std::move(value); }
 
+    // The company's item, or the market's, shown on the hangar's first place at the scale the hangar holds it.
+    void SpawnWarlordEquipment(const ActionStudioCutsceneData& actionStudioCutsceneData, bool isMarket);
+
     // The template of a blast on the mission's set.
     static constexpr const char* ExplosionPrefab = "Prefabs/Warlord/Effects/Explosion";
 

@@ -18,6 +18,7 @@
 #include "scripts/stage/action_studio.h"
 #include "scripts/stage/action_studio_scenario_so.h"
 #include "scripts/stage/scenario_animators.h"
+#include "scripts/warlord/missions/warlord_personnel_animation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -42,6 +43,16 @@ Sources Made(bool animatesPlayer, bool animatesNpc)
         sources->mainCharacter = animatesPlayer ? source.get() : nullptr;
     if constexpr (std::is_base_of_v<IActionStudioAnimatedNPC, Source>)
         sources->npc = animatesNpc ? source.get() : nullptr;
+    sources->owned = std::move(source);
+    return sources;
+}
+
+// A company member on the set, standing as their role stands.
+Sources MadeMember(const Ref<TovrennaCharacter>& member)
+{
+    auto source = std::make_shared<WarlordPersonnelAnimationIdleSpawn>(member);
+    auto sources = std::make_shared<ActionStudio::AnimationSources>();
+    sources->npc = source.get();
     sources->owned = std::move(source);
     return sources;
 }
@@ -212,7 +223,7 @@ void ActionStudio::ProcessActionStudioAnimation(ActionStudioCutsceneType studioC
     case ActorProfession: RunAnimation(Made<ActorCharacterAnimations>(true, false)); return;
     case MusicianProfession: RunAnimation(Made<MusicianCharacterAnimations>(true, false)); return;
     case SportspersonProfession: RunAnimation(Made<SportspersonCharacterAnimations>(true, false)); return;
-    // TODO(warlord): WarlordPersonnelAnimationIdleSpawn stands a member of the company by role.
+    case WarlordProfessionPersonnelNPC: RunAnimation(MadeMember(_npcCharacterData)); return;
     case SocialMedia: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;
     default: RunAnimation(Nobody()); return;
     }
@@ -289,7 +300,13 @@ void ActionStudio::EquipHandsNPC(const ActionStudioCutsceneData& actionStudioCut
 {
     if (actionStudioCutsceneData.StudioCutsceneType != ActionStudioCutsceneType::WarlordProfessionPersonnelNPC)
         return;
-    // TODO(warlord): WarlordPersonnelAnimationIdleSpawn arms the member by role.
+    const NPCCharacter* member = GetNPCCharacter();
+    if (!member || !member->CharacterObject) {
+        engine::Log("Stage: the member to arm is not on the stage; the weapon is left out.");
+        return;
+    }
+    WarlordPersonnelAnimationIdleSpawn(actionStudioCutsceneData.CharacterForPopup)
+        .EquipNPCRightHand(*member->CharacterObject);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

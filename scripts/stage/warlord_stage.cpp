@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -19,6 +21,7 @@
 #include "scripts/warlord/missions/warlord_interactive_scenario.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "scripts/warlord/records/pmc_forces.h"
+#include "scripts/warlord/records/private_military_company.h"
 
 #include <fmt/format.h>
 
@@ -228,6 +231,39 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
     if (auto* machine = tank->Get<UnitTankStateMachine>())
         machine->SetPmcEquipment(equipment);
     return tank;
+}
+
+void ActionStudio::SpawnWarlordEquipment(const ActionStudioCutsceneData& data, bool isMarket)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const Ref<PrivateMilitaryCompany> company = player ? player->UniqueProfessionWarlordData() : nullptr;
+    if (!company) {
+        Skip("there is no company to show the equipment of");
+        return;
+    }
+    const std::vector<Ref<PMCEquipment>> items =
+        isMarket ? company->EquipmentsForSaleOnMarket() : company->OperatingEquipments();
+    const auto found = std::ranges::find_if(items, [&](const Ref<PMCEquipment>& item) {
+        return item && item->UID().find(data.ObjectUID) != std::string::npos;
+    });
+    if (found == items.end()) {
+        Skip("the item shown is not in the company's list");
+        return;
+    }
+    // An item of an older record may name its kind rather than its template.
+    const WarlordEquipmentSO* asset = WarlordEquipmentSO::ForPrefabName((*found)->PrefabName());
+    if (!asset)
+        asset = WarlordEquipmentSO::ForPrefabName("PMC_" + std::string(engine::NameOf((*found)->Type())));
+    const Object* point = SpawnPoint(0, "the equipment");
+    if (!asset || !point)
+        return;
+    Object* piece = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), &*_studioHolderObj);
+    if (!piece)
+        return;
+    piece->SetPosition(point->Position());
+    piece->SetRotation(point->Rotation());
+    piece->SetLocalScale(engine::Vec3(asset->GetScaleOfPrefabForStudio()));
+    _defaultSceneObj = piece;
 }
 
 void ActionStudio::CleanMission()

@@ -230,6 +230,17 @@ void Turret(Object& turret, const TankLook& look, bool rounded)
     Object::Create("ShellSpawn", &barrel).SetLocalPosition({0, 0, 3.9f});
 }
 
+// A tank standing for show in the hangar or on the market: the same machine, with nothing to drive it.
+void BuildTankShowpiece(Object& root, const TankLook& look, bool roundedTurret)
+{
+    Object& turret = Object::Create("Turret", &root);
+    turret.SetLocalPosition({0, 1.7f, -0.2f});
+    Turret(turret, look, roundedTurret);
+    MeshBuilder hull;
+    Hull(hull, look);
+    root.Add<engine::MeshRenderer>(hull.Finish());
+}
+
 void BuildTank(Object& root, const TankLook& look, bool roundedTurret)
 {
     // The label with the name and health rides above the turret.
@@ -401,6 +412,151 @@ void BuildLauncher(Object& root)
 }
 
 const engine::Prefab Launcher(LauncherPath, BuildLauncher);
+
+// ---- The showpieces of the hangar and the market
+
+void Wheels(MeshBuilder& mesh, std::initializer_list<float> axles, float track, float radius)
+{
+    for (const float z : axles)
+        for (const float side : {-1.f, 1.f}) {
+            mesh.Paint(0x2F3034).Cylinder({side * track, radius, z}, {side * (track - 0.3f), radius, z}, radius, 12);
+            mesh.Paint(0x9AA0A8).Cylinder({side * (track + 0.01f), radius, z}, {side * track, radius, z},
+                                          radius * 0.45f, 8);
+        }
+}
+
+void Utility(MeshBuilder& mesh, uint32_t paint, bool armoured)
+{
+    mesh.Paint(paint).RoundedBox({0, 0.95f, 0}, {1.9f, 0.8f, 4.4f}, 0.18f);
+    mesh.Paint(paint).RoundedBox({0, 1.65f, -0.3f}, {1.75f, 0.75f, 2.4f}, 0.15f);
+    mesh.Paint(armoured ? 0x5B6470 : 0x9ED8F2).Box({0, 1.7f, 0.92f}, {1.5f, 0.5f, 0.04f});
+    mesh.Paint(0x2F3034).Box({0, 0.7f, 2.22f}, {1.6f, 0.3f, 0.08f});
+    Wheels(mesh, {-1.4f, 1.4f}, 1.0f, 0.42f);
+}
+
+void Pickup(MeshBuilder& mesh)
+{
+    mesh.Paint(0xC9A46A).RoundedBox({0, 0.95f, 0}, {1.9f, 0.7f, 4.8f}, 0.15f);
+    mesh.Paint(0xC9A46A).RoundedBox({0, 1.6f, 0.9f}, {1.8f, 0.7f, 1.6f}, 0.15f);
+    mesh.Paint(0x9ED8F2).Box({0, 1.65f, 1.71f}, {1.5f, 0.45f, 0.04f});
+    mesh.Paint(0x3E4146)
+        .Cylinder({0, 1.3f, -1.2f}, {0, 2.1f, -1.2f}, 0.08f, 8)
+        .Cylinder({0, 2.1f, -1.2f}, {0, 2.2f, 0.3f}, 0.05f, 6);
+    mesh.Paint(0x4E5257).Box({0, 2.15f, -1.25f}, {0.5f, 0.3f, 0.6f});
+    Wheels(mesh, {-1.5f, 1.5f}, 1.0f, 0.42f);
+}
+
+void Apc(MeshBuilder& mesh)
+{
+    mesh.Paint(0x7A8456).RoundedBox({0, 1.35f, 0}, {2.6f, 1.5f, 6.2f}, 0.25f);
+    mesh.Paint(0x7A8456).At({0, 1.9f, 2.6f}, Euler(-30, 0, 0), [&] { mesh.Box(Vec3(0), {2.4f, 0.2f, 1.4f}); });
+    mesh.Paint(0x5E6740)
+        .Cylinder({0, 2.1f, 0}, {0, 2.5f, 0}, 0.6f, 12)
+        .Paint(0x3E4146)
+        .Cylinder({0, 2.35f, 0}, {0, 2.35f, 2.4f}, 0.06f, 6);
+    Wheels(mesh, {-2, 0, 2}, 1.35f, 0.55f);
+}
+
+void AttackHelicopter(MeshBuilder& mesh)
+{
+    mesh.Paint(0x4E5A48).Ellipsoid({0, 1.5f, 0.6f}, {0.9f, 0.95f, 2.6f}, 14);
+    mesh.Paint(0x9ED8F2).Ellipsoid({0, 1.95f, 2.1f}, {0.6f, 0.5f, 0.8f}, 10);
+    mesh.Paint(0x4E5A48)
+        .Cone({0, 1.7f, -1.6f}, {0, 2.0f, -6}, 0.45f, 0.15f, 10)
+        .Box({0, 2.5f, -5.9f}, {0.1f, 1.2f, 0.7f});
+    for (const float side : {-1.f, 1.f}) {
+        mesh.Paint(0x3E4146).Box({side * 1.3f, 1.3f, 0.4f}, {1.6f, 0.12f, 0.6f});
+        mesh.Paint(0xD9DCDF).Cylinder({side * 1.9f, 1.15f, -0.2f}, {side * 1.9f, 1.15f, 1.1f}, 0.14f, 8);
+        mesh.Paint(0x4A4D52).Cylinder({side * 0.7f, 0.3f, -0.8f}, {side * 0.7f, 0.3f, 1.8f}, 0.07f, 6);
+    }
+    mesh.Paint(0x2E3033).Cylinder({0, 2.45f, 0.4f}, {0, 2.75f, 0.4f}, 0.25f, 8);
+    for (const float angle : {0.f, 90.f})
+        mesh.Paint(0x33363A).At({0, 2.8f, 0.4f}, Euler(0, angle + 45, 0), [&] { mesh.Box(Vec3(0), {0.3f, 0.04f, 9}); });
+}
+
+void Drone(MeshBuilder& mesh)
+{
+    mesh.Paint(0xD6D9DD).RoundedBox({0, 0.6f, 0}, {1.2f, 0.35f, 1.6f}, 0.12f);
+    for (const float x : {-1.f, 1.f})
+        for (const float z : {-1.f, 1.f}) {
+            mesh.Paint(0x50555C).Cylinder({x * 0.5f, 0.65f, z * 0.6f}, {x * 1.3f, 0.7f, z * 1.4f}, 0.06f, 6);
+            mesh.Paint(0x2E3033).Cylinder({x * 1.3f, 0.72f, z * 1.4f}, {x * 1.3f, 0.78f, z * 1.4f}, 0.55f, 14);
+        }
+    mesh.Paint(0x2E3033).Sphere({0, 0.35f, 0.6f}, 0.2f, 8);
+    for (const float x : {-0.4f, 0.4f})
+        mesh.Paint(0x50555C)
+            .Cylinder({x, 0.45f, -0.5f}, {x, 0, -0.6f}, 0.04f, 5)
+            .Cylinder({x, 0, -0.8f}, {x, 0, 0.8f}, 0.04f, 5);
+}
+
+void Bomb(MeshBuilder& mesh)
+{
+    mesh.Paint(0x7C8288).Box({0, 0.25f, 0}, {1.4f, 0.5f, 3.2f});
+    for (const float z : {-1.f, 1.f})
+        mesh.Paint(0x5E6368).Box({0, 0.65f, z}, {1.1f, 0.3f, 0.25f});
+    mesh.Paint(0x5F6B4F).Capsule({0, 1.3f, -1.3f}, {0, 1.3f, 1.1f}, 0.55f, 0.6f, 14);
+    mesh.Paint(0xFFD866).Cylinder({0, 1.3f, 0.3f}, {0, 1.3f, 0.5f}, 0.62f, 14);
+    for (const float angle : {0.f, 90.f, 180.f, 270.f})
+        mesh.Paint(0x4E5940).At({0, 1.3f, -1.6f}, Euler(0, 0, angle), [&] {
+            mesh.Box({0, 0.5f, 0}, {0.06f, 0.5f, 0.7f});
+        });
+}
+
+engine::Prefab Showpiece(const std::string& name, void (*model)(MeshBuilder&))
+{
+    return {"Prefabs/Warlord/Showpieces/" + name, [model](Object& root) {
+                MeshBuilder mesh;
+                model(mesh);
+                root.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.25f});
+            }};
+}
+
+const engine::Prefab Showpieces[] = {
+    Showpiece("PMC_SUV", [](MeshBuilder& mesh) { Utility(mesh, 0xD8CDB4, false); }),
+    Showpiece("PMC_SUV_Scout", [](MeshBuilder& mesh) { Utility(mesh, 0x7E8C6A, false); }),
+    Showpiece("PMC_LightArmoredHammerSUV", [](MeshBuilder& mesh) { Utility(mesh, 0x8C8F6A, true); }),
+    Showpiece("PMC_TruckPickupWithGun", Pickup),
+    Showpiece("PMC_APCHeavy", Apc),
+    Showpiece("PMC_HelicopterAttackSmall", AttackHelicopter),
+    Showpiece("PMC_HeavyDrone", Drone),
+    Showpiece("PMC_NukeBomb", Bomb),
+    {"Prefabs/Warlord/Showpieces/PMC_TankUSA", [](Object& root) { BuildTankShowpiece(root, Desert, false); }},
+    {"Prefabs/Warlord/Showpieces/PMC_TankRussian", [](Object& root) { BuildTankShowpiece(root, Forest, true); }},
+    {"Prefabs/Warlord/Showpieces/PMC_HelicopterTransport",
+     [](Object& root) {
+         MeshBuilder body;
+         HelicopterBody(body, 0x7F9A62, 0x5B7045);
+         root.Add<engine::MeshRenderer>(body.Finish(), engine::Material{.gloss = 0.3f});
+         HelicopterRotors(root, 0x33363A);
+     }},
+};
+
+// The showpieces by the template names the company's records give, each at the scale the hangar holds it.
+const WarlordEquipmentSO ShowpieceAssets[] = {
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_SUV", "Prefabs/Warlord/Showpieces/PMC_SUV", "",
+     ExplosionPath, 0.6f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_SUV_Scout",
+     "Prefabs/Warlord/Showpieces/PMC_SUV_Scout", "", ExplosionPath, 0.6f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_LightArmoredHammerSUV",
+     "Prefabs/Warlord/Showpieces/PMC_LightArmoredHammerSUV", "", ExplosionPath, 0.6f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_TruckPickupWithGun",
+     "Prefabs/Warlord/Showpieces/PMC_TruckPickupWithGun", "", ExplosionPath, 0.6f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_APCHeavy", "Prefabs/Warlord/Showpieces/PMC_APCHeavy",
+     "", ExplosionPath, 0.5f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_HelicopterAttackSmall",
+     "Prefabs/Warlord/Showpieces/PMC_HelicopterAttackSmall", "", ExplosionPath, 0.4f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_HeavyDrone",
+     "Prefabs/Warlord/Showpieces/PMC_HeavyDrone", "", ExplosionPath, 0.8f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_NukeBomb", "Prefabs/Warlord/Showpieces/PMC_NukeBomb",
+     "", ExplosionPath, 0.6f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_TankUSA", "Prefabs/Warlord/Showpieces/PMC_TankUSA",
+     "Prefabs/Warlord/Vehicles/TankUSA_Wreck", ExplosionPath, 0.45f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_TankRussian",
+     "Prefabs/Warlord/Showpieces/PMC_TankRussian", "Prefabs/Warlord/Vehicles/TankRussian_Wreck", ExplosionPath, 0.45f},
+    {"ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_PMC_HelicopterTransport",
+     "Prefabs/Warlord/Showpieces/PMC_HelicopterTransport", "Prefabs/Warlord/Vehicles/HelicopterTransport_Wreck",
+     ExplosionPath, 0.35f},
+};
 
 const WarlordEquipmentSO EquipmentAssets[] = {
     {WarlordEquipmentSO::TankUSA, TankUSAPath, "Prefabs/Warlord/Vehicles/TankUSA_Wreck", ExplosionPath, 0.3f},
