@@ -1,0 +1,251 @@
+// The warlord's missions on the stage, each of which must draw its five and five figures, tanks, shots and blasts at
+// 30 frames a second or better at 390 x 844 in software, show its set's first frame within 150 ms of the start
+// popup's, and leave nothing behind after fifty missions. Frames need QT_QPA_PLATFORM=xcb and a display.
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/view/base_popup_view.h"
+#include "scripts/relationships/relationship_service.h"
+#include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/active_missions.h"
+#include "scripts/warlord/records/pmc_forces.h"
+#include "scripts/warlord/records/private_military_company.h"
+#include "tools/pilot/arranged_life.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+namespace fs = std::filesystem;
+using enum PMCActiveMissionType;
+
+struct Kind {
+    PMCActiveMissionType type;
+    const char* scenario;
+    const char* label;
+    // Seconds from the start, and the choices pressed on the way, to the moment that is measured.
+    std::vector<std::pair<float, int>> leadIn;
+};
+
+const Kind Kinds[] = {
+    {HostageRescue, StageScenarios::InteractionWarlordContractHostageRescue, "hostage rescue", {{3.5f, 1}, {3, 0}}},
+    {Assassination, StageScenarios::InteractionWarlordContractAssassination, "assassination", {{3.5f, 1}, {6, 0}}},
+    {HelicopterEscape,
+     StageScenarios::InteractionWarlordContractHelicopterEscape,
+     "helicopter escape",
+     {{3.5f, 1}, {14, 0}}},
+    {TankBattle, StageScenarios::InteractionWarlordContractTankBattle, "tank battle", {{8, 0}}},
+    {RivalBattleAttack,
+     StageScenarios::InteractionWarlordContractRivalBattleAttack,
+     "rival battle",
+     {{3.5f, 1}, {3, 0}}},
+};
+
+// A warlord of 34 whose company has five soldiers, a sniper, three tanks and a helicopter, on a scene that holds
+// nothing but the stage; the bench plays the contract processor's part.
+struct MissionScene {
+    const fs::path folder = fs::temp_directory_path() / ("tovrenna-mission-bench-" + std::to_string(getpid()));
+
+    MissionScene()
+    {
+        engine::Window::Resize(390, 844);
+        engine::DataFolder::SetPath(folder);
+        SkipFirstRunScreens();
+        const auto place =
+            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+        LifeDataService::StartNewLife("Rhea", "Vance", GenderType::Female, place, true, false);
+        AgeHousehold(CharacterService::GET_MainCharacterData(), 34);
+        company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1'000'000, 50'000);
+        for (int index = 0; index < 6; ++index) {
+            const PersonnelType role = index == 0 ? PersonnelType::Sniper : PersonnelType::Soldier;
+            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{.Skill = 70, .Morale = 90});
+            auto person = RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 25);
+            person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
+            member->SetCharacter(person);
+            company->Personnel().push_back(member);
+        }
+        for (const EquipmentType type : {EquipmentType::TankUSA, EquipmentType::TankUSA, EquipmentType::TankRussian,
+                                         EquipmentType::HelicopterTransport})
+            company->Equipments().push_back(New<PMCEquipment>(std::string(engine::NameOf(type)), type));
+        CharacterService::GET_MainCharacterData()->SetUniqueProfessionWarlordData(company);
+        engine::World::RegisterScene("View_MainMissionBench", [] { ActionStudio::AddTo(engine::Object::Create("S")); });
+        engine::World::LoadScene("View_MainMissionBench");
+        engine::World::Step(0);
+        WarlordInteractiveScenario::StageBuilt.Subscribe(whileBenching, [this](const WarlordMissionStage& stage) {
+            inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
+        });
+    }
+    ~MissionScene()
+    {
+        Close();
+        whileBenching.End();
+        engine::World::Shutdown();
+        fs::remove_all(folder);
+    }
+
+    std::vector<Ref<PMCUnit>> Units(PMCActiveMissionType type) const
+    {
+        std::vector<Ref<PMCUnit>> units;
+        for (const auto& item : company->Equipments())
+            if ((type == TankBattle && item->Type() != EquipmentType::HelicopterTransport) ||
+                (type == HelicopterEscape && item->Type() == EquipmentType::HelicopterTransport))
+                units.push_back(New<PMCUnit>(item));
+        if (type != TankBattle && type != HelicopterEscape)
+            for (const auto& member : company->Personnel())
+                if (units.size() < 5)
+                    units.push_back(New<PMCUnit>(member));
+        return units;
+    }
+
+    // The set stands and the mission has started; its first step has not been taken.
+    void Open(const Kind& kind)
+    {
+        PopupInteractiveScenarioFlow::ContractInUse() =
+            New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
+                                      PMCContractViewType::ActiveMission, "", "", 100'000, 5, 80.f, nullptr,
+                                      PersonnelCounts{}, EquipmentCounts{}, nullptr, nullptr, 0);
+        // The start popup as the player sees it, whose stage picture is drawn; its lists take the units.
+        MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
+                           .title = "Mission",
+                           .scenario = kind.scenario},
+                          {{"Start Mission"}, {"Cancel"}})
+            ->Show();
+        engine::World::Step(1.f / 30);
+        MainPopupView* view = engine::World::Find<MainPopupView>();
+        if (!inPlay || !view)
+            return;
+        std::vector<Ref<PMCPersonnel>> members;
+        std::vector<Ref<PMCEquipment>> items;
+        for (const Ref<PMCUnit>& unit : Units(kind.type))
+            if (unit->Personnel())
+                members.push_back(unit->Personnel());
+            else
+                items.push_back(unit->Equipment());
+        view->SetScrollViewOneChoicesCharacters(members);
+        for (int index = 0; index < static_cast<int>(members.size()); ++index)
+            view->OneChoicesCellClicked(index);
+        view->SetScrollViewTwoChoicesEquipment(items);
+        for (int index = 0; index < static_cast<int>(items.size()); ++index)
+            view->TwoChoicesCellClicked(index);
+        inPlay->SetupAndStartScenario();
+    }
+
+    void Play(const Kind& kind)
+    {
+        for (const auto& [seconds, press] : kind.leadIn) {
+            for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30)
+                engine::World::Step(1.f / 30);
+            if (press && inPlay)
+                inPlay->ProgressScenario(press);
+        }
+    }
+
+    void Close()
+    {
+        if (inPlay)
+            inPlay->Dispose();
+        inPlay = nullptr;
+        PopupInteractiveScenarioFlow::ContractInUse() = {};
+        for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+            view->Owner().Destroy();
+        if (ActionStudio* studio = ActionStudio::Instance())
+            studio->OnCutscenePopupCleanScene();
+        engine::World::Step(1.f / 30);
+    }
+
+    Ref<PrivateMilitaryCompany> company;
+    Ref<WarlordInteractiveScenario> inPlay;
+    engine::Lifetime whileBenching;
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// A mission in the thick of it: soldiers on the move, tanks firing, missiles in the air.
+void StageMissionFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    const Kind& kind = Kinds[state.range(0)];
+    MissionScene scene;
+    scene.Open(kind);
+    scene.Play(kind);
+    double stepping = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::World::Step(1.f / 30);
+        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine::Window::DrawFrame();
+    }
+    state.SetLabel(kind.label);
+    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    state.counters["objects"] = engine::World::ObjectCount();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// From the start popup's opening to its first frame with the set in it.
+void StageMissionFirstFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    const Kind& kind = Kinds[state.range(0)];
+    MissionScene scene;
+    for (auto _ : state) {
+        scene.Open(kind);
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        scene.Close();
+        state.ResumeTiming();
+    }
+    state.SetLabel(kind.label);
+}
+
+// Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind.
+void StageFiftyMissions(benchmark::State& state)
+{
+    MissionScene scene;
+    for (auto _ : state) {
+        for (const Kind& kind : Kinds) {
+            scene.Open(kind);
+            scene.Play(kind);
+            scene.Close();
+        }
+        const int objects = engine::World::ObjectCount();
+        const long memory = ResidentKilobytes();
+        for (int again = 0; again < 50; ++again) {
+            const Kind& kind = Kinds[again % std::size(Kinds)];
+            scene.Open(kind);
+            if (again % 2)
+                scene.Play(kind);
+            scene.Close();
+        }
+        state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
+        state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
+    }
+}
+
+BENCHMARK(StageMissionFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(StageMissionFirstFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(StageFiftyMissions)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
