@@ -246,8 +246,10 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
 }
 
 void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
-    const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& batch)
+    const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& productIngredientToLoad)
 {
+    // Held here: the caller's reference may lie in the product's stock list, which the surplus below grows.
+    const Ref<BusinessProductIngredient> batch = productIngredientToLoad;
     if (!itemEquipmentData || !batch)
         return;
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
