@@ -122,3 +122,24 @@ TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// A virality that comes with fifteen seconds or less of the day left has no countdown; the day's end gives the usual
+// pace back.
+TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
+{
+    OpenCoffeeBar();
+    CustomerSpawner::ChangeTimeIntervalSpawning(7);
+    BusinessManager::businessDayTimeRemaining() = 12;
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    stats.StartViralityForSeconds();
+    EXPECT_EQ(CustomerSpawner::_timeIntervalSpawning(), 2);
+    EXPECT_FALSE(stats.IsTimerRunning());
+    stats.StopViralityIfNeeded();
+    EXPECT_NE(CustomerSpawner::_timeIntervalSpawning(), 2) << "the pace of the shop's traffic again";
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
