@@ -1,7 +1,6 @@
 // The crimes and the prison's actions, as the dispatcher runs them. Only those that a menu lists can be tapped.
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/outlaw/interaction_prison_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
@@ -22,11 +21,6 @@ InteractionRow Opens(InteractionType type)
 InteractionRow Runs(InteractionType type, void (*run)())
 {
     return {type, [run](const InteractionRequest&) { run(); }};
-}
-
-InteractionRow InTheCity(InteractionType type)
-{
-    return {type, [](const InteractionRequest&) { ShowComingSoon(); }, InteractionRow::Kind::ComingSoon};
 }
 
 InteractionRow Lists(InteractionType type, RelationshipsViewType people)
@@ -51,8 +45,7 @@ const InteractionRows outlaw(InteractionMenu::Outlaw,
                                  Runs(Outlaw_GangHeists, UIViewService::InstantiatePopup_GangHeists),
                                  Opens<CrimePopupController<ShopliftPopupView>>(Outlaw_Shoplift),
                                  Opens<BankRobberyPopupController>(Outlaw_BankRobbery),
-                                 // TODO(city): the house to break into is a scene of the city.
-                                 InTheCity(Outlaw_Burglary),
+                                 Runs(Outlaw_Burglary, UIViewService::InstantiatePopup_Burglary),
                              });
 
 const InteractionRows

@@ -1,0 +1,88 @@
+#include "scripts/city/crime_scenes/burglary/burglary.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "scripts/city_scene/components/small_components.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+using engine::Object;
+
+namespace {
+
+struct Flag {
+    bool isActive = false;
+};
+
+const engine::Prefab Popup(BurglaryPopupView::ViewPrefabPath, [](Object& root) {
+    root.Add<engine::Canvas>(BurglaryPopupView::ViewPrefabPath);
+    root.Add<BurglaryPopupView>();
+});
+
+// A tap on a thing of the house to steal takes it, while a burglary is on.
+const ItemInteraction::Branch Loot({.order = ItemInteraction::Order::HouseItem,
+                                    .tag = "Item",
+                                    .nameHas = {"House_Item"},
+                                    .run = [](ItemInteraction&, Object& item) {
+                                        if (BurglaryLogic* house = BurglaryLogic::Instance())
+                                            house->TakeItem(item);
+                                    }});
+
+} // namespace
+
+void BurglaryPopupView::Start()
+{
+    Open({.title = "Burglary", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Break In"}, {});
+}
+
+void BurglaryPopupView::MainBtnClicked()
+{
+    if (!Ticked())
+        return Refuse("Choose House", "Choose which house you want to break into.");
+    Owner().Destroy();
+}
+
+BurglaryLogic* BurglaryLogic::Instance()
+{
+    return engine::World::Find<BurglaryLogic>();
+}
+
+bool& BurglaryLogic::isBurglaryActiveNow()
+{
+    return engine::RunWide<Flag>().isActive;
+}
+
+void BurglaryLogic::Start()
+{
+    if (!isBurglaryActiveNow())
+        return;
+    _playerObj = playerMaleObj;
+    for (const Handle<Object>& thing : houseItemsToDisable)
+        if (thing)
+            thing->SetName("NotInUse");
+    for (const Handle<Object>& item : houseItemsToSteal)
+        if (item)
+            item->SetActive(true);
+}
+
+void BurglaryLogic::TakeItem(Object& item)
+{
+    // With no burglary prepared there is nobody to measure from, and a tap takes nothing.
+    if (!_playerObj)
+        return;
+    const float distance = glm::distance(item.Position(), _playerObj->Position());
+    engine::Log(fmt::format("Distance to the house item: {}", distance));
+    if (distance >= 2)
+        return;
+    if (auto* pickup = item.Get<PickupItem>())
+        pickup->ShowAnimationAndDestroyItem("+50K", "");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

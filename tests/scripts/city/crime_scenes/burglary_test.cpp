@@ -1,0 +1,88 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/burglary/burglary.h"
+#include "scripts/city_scene/components/small_components.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+struct House {
+    Ref<MainCharacter> life = GivenLife(25);
+    Object& player = Object::Create("PlayerMale");
+    Object& sofa = Object::Create("Sofa");
+    Object& near = Item("House_Item_Vase", {1.5f, 0, 0});
+    Object& far = Item("House_Item_Lamp", {2.5f, 0, 0});
+    BurglaryLogic* logic = nullptr;
+
+    explicit House(bool isPrepared)
+    {
+        BurglaryLogic::isBurglaryActiveNow() = isPrepared;
+        auto& house = Object::Create("House").Add<BurglaryLogic>();
+        house.playerMaleObj = player;
+        house.houseItemsToDisable = {sofa};
+        house.houseItemsToSteal = {near, far};
+        logic = &house;
+        test::StepFrames(2);
+    }
+    ~House() { BurglaryLogic::isBurglaryActiveNow() = false; }
+
+    static Object& Item(const char* name, Vec3 at)
+    {
+        Object& item = Object::Create(name);
+        item.SetTag("Item");
+        item.SetPosition(at);
+        item.Add<engine::Collider>(engine::ColliderShape::Box(Vec3(0.4f)));
+        item.Add<PickupItem>();
+        item.SetActive(false);
+        return item;
+    }
+};
+
+TEST(Burglary, APreparedHouseGivesUpWhatIsWithinTwoMetres)
+{
+    House house(true);
+    EXPECT_TRUE(house.near.IsActive());
+    EXPECT_EQ(house.sofa.Name(), "NotInUse");
+    house.logic->TakeItem(house.far);
+    EXPECT_FALSE(house.far.Get<PickupItem>()->IsPickedUp());
+    house.logic->TakeItem(house.near);
+    EXPECT_TRUE(house.near.Get<PickupItem>()->IsPickedUp());
+}
+
+TEST(Burglary, ATapWithNoBurglaryPreparedDoesNothing)
+{
+    House house(false);
+    EXPECT_FALSE(house.logic->IsPrepared());
+    EXPECT_EQ(house.sofa.Name(), "Sofa");
+    house.near.SetActive(true);
+    house.logic->TakeItem(house.near);
+    EXPECT_FALSE(house.near.Get<PickupItem>()->IsPickedUp());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST(Burglary, TheOfferListsNoHouseAndAsksForOne)
+{
+    GivenLife(25);
+    UIViewService::InstantiatePopup_Burglary();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("No house is marked for a break-in yet."));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Choose which house you want to break into."));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
