@@ -479,7 +479,44 @@ const engine::Prefab RivalSets[] = {
     {"Prefabs/ActionStudio/AS_SO_InteractionWarlordContractRivalBattleAttack", RivalBase},
 };
 
+// ---- The strike
+
+// A city far across the plain, and over it the glare and the rising cloud of the strike; the warlord watches from a
+// hill beside the launch truck.
+void Strike(SetBuilder& set)
+{
+    set.Dim(0xFFD9A8, 0xF2B27A);
+    set.Paint(0xB9A888).Quad({-90, 0, 130}, {90, 0, 130}, {90, 0, -20}, {-90, 0, -20});
+    for (int block = -9; block <= 9; ++block) {
+        const float height = 4 + std::abs((block * 37) % 11) * 1.3f;
+        set.Block(block % 2 ? 0x8E98A6 : 0x7C8594, {block * 4.2f, height / 2, 80 + (block % 3) * 3.f},
+                  {3.4f, height, 3}, 0.1f);
+    }
+    set.Glowing([&] {
+        set.Paint(0xFFF4D6).Ellipsoid({0, 0, 74}, {12, 7, 7}, 16);
+        set.Paint(0xFFC46B).Ellipsoid({0, 3, 74}, {8, 6, 5}, 14);
+    });
+    // The cloud's stem and cap, in the smoke of the blast.
+    set.Paint(0x9C8F86).Cylinder({0, 6, 76}, {0, 22, 76}, 3, 14);
+    set.Paint(0xB5A89E).Ellipsoid({0, 25, 76}, {11, 5, 8}, 16);
+    set.Paint(0xA3968C).Ellipsoid({0, 22, 76}, {13, 3.5f, 9}, 16);
+    set.Particles({0, 20, 74}, {.colors = {{0.72f, 0.66f, 0.62f}, {0.6f, 0.55f, 0.52f}},
+                                .size = 3,
+                                .lifeSeconds = 4,
+                                .glow = 0.15f,
+                                .startBox = {9, 3, 5},
+                                .velocity = {0, 2.5f, 0},
+                                .scatter = 1.5f,
+                                .perSecond = 6,
+                                .firstBurst = 10});
+    set.Put({4, 47, -20}, Car, 0x6F7D4E);
+    set.Put({-4, 47.5f}, Crates);
+    set.Player({0.6f, 46, 0});
+    set.Shot({0, 11, 70}, 74, 3);
+}
+
 const ActionStudioScenarioSO Scenarios[] = {
+    {InteractionWarlordNuke, Strike},
     {InteractionWarlordContractHostageRescue, nullptr, {{"Desert", nullptr}, {"Jungle", nullptr}}},
     {InteractionWarlordContractAssassination, nullptr, {{"Village", nullptr}, {"Compound", nullptr}}},
     {InteractionWarlordContractHelicopterEscape, nullptr, {{"Desert", nullptr}, {"Canyon", nullptr}}},
