@@ -1,0 +1,71 @@
+#include "engine/scene/prefab.h"
+#include "scripts/warlord/missions/damage/health_condition_equipment.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+#include "tests/scripts/warlord/missions/mission_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST_F(MissionTest, AHelicopterFallsToTheFourthMissileAndTheEscapeFails)
+{
+    engine::Object& launcher = engine::Object::Create("Launcher");
+    engine::Object& helicopter = *engine::Prefab::Spawn(MissionEffects::HelicopterPath);
+    test::StepFrames();
+    std::vector<bool> results;
+    ActiveMissionHelicopterEscape::HelicopterPassedBorder.Subscribe(whileTesting,
+                                                                    [&](bool passed) { results.push_back(passed); });
+    auto& health = *helicopter.Get<HealthConditionEquipment>();
+    for (const int left : {67, 34, 1}) {
+        health.TakeDamage(33, &launcher, true);
+        EXPECT_EQ(health.CurrentHealth(), left);
+    }
+    EXPECT_TRUE(results.empty());
+    health.TakeDamage(33, &launcher, true);
+    EXPECT_EQ(health.CurrentHealth(), -32);
+    EXPECT_TRUE(health.IsDestroyed());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    // Nothing more reaches a wreck, and a blow from nowhere counts for nothing.
+    health.TakeDamage(33, &launcher, true);
+    health.TakeDamage(33, nullptr, true);
+    EXPECT_EQ(health.CurrentHealth(), -32);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(MissionTest, ATankCountsItsRecordsConditionAndBreaksOnlyTheCompanysOwn)
+{
+    engine::Object& enemy = engine::Object::Create("Enemy");
+    const Ref<PMCEquipment> own = company->Equipments()[0];
+    engine::Object& tank = *engine::Prefab::Spawn(MissionEffects::TankUSAPath);
+    tank.Get<UnitTankStateMachine>()->SetPmcEquipment(own);
+    test::StepFrames();
+    int hits = 0;
+    HealthConditionEquipment::DamagedEquipmentUnit.Subscribe(whileTesting, [&] { ++hits; });
+    auto& health = *tank.Get<HealthConditionEquipment>();
+    auto& machine = *tank.Get<UnitTankStateMachine>();
+    health.TakeDamage(19, &enemy, false);
+    EXPECT_FALSE(machine.IsCriticalTakenDamage);
+    health.TakeDamage(20, &enemy, false);
+    EXPECT_TRUE(machine.IsCriticalTakenDamage);
+    EXPECT_EQ(own->Condition(), 61);
+    EXPECT_FALSE(own->IsBroken());
+    health.TakeDamage(70, &enemy, false);
+    EXPECT_EQ(own->Condition(), 0);
+    EXPECT_TRUE(own->IsBroken());
+    EXPECT_TRUE(machine.IsDestroyed());
+    health.TakeDamage(70, &enemy, false);
+    EXPECT_EQ(hits, 3);
+
+    // An enemy's tank has a record of its own, which the company does not list.
+    const auto stranger = New<PMCEquipment>("Tank 1", EquipmentType::TankRussian);
+    engine::Object& other = *engine::Prefab::Spawn(MissionEffects::TankRussianPath);
+    other.Get<UnitTankStateMachine>()->SetPmcEquipment(stranger);
+    test::StepFrames();
+    other.Get<HealthConditionEquipment>()->TakeDamage(100, &enemy, false);
+    EXPECT_EQ(stranger->Condition(), 0);
+    EXPECT_FALSE(stranger->IsBroken());
+    test::StepSeconds(1.5f);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
