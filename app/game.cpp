@@ -12,6 +12,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/sports/animations/match_animation_scene.h"
 
 namespace TOVRENNA_FILES {
 
@@ -25,6 +26,8 @@ void RegisterScenes()
     engine::World::RegisterScene(ViewCharacterScene, Scripts::CharacterAndInventoryHUDView::BuildScene);
     engine::World::RegisterScene(Scripts::RaceTrack::SceneName, Scripts::RaceTrack::BuildScene);
     engine::World::RegisterScene(CityGeneralPrototypeScene, Scripts::BuildCityScene);
+    engine::World::RegisterScene(Scripts::SportGamesSimulation::MatchAnimationScene::SceneName,
+                                 Scripts::SportGamesSimulation::MatchAnimationScene::BuildScene);
 }
 
 static void TellThePlayerOfSaveTrouble()

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// The match animation's display over its live field: the sport picker on top, the match controls below.
+Item {
+    id: hud
+
+    readonly property bool modal: true
+
+    Blocker { anchors.fill: parent }
+    Item { objectName: "Picture"; anchors.fill: parent }
+
+    Card {
+        objectName: "PickerCard"
+        x: Theme.gap
+        y: Theme.gap
+        width: hud.width - 3 * Theme.gap - 44
+        spacing: Theme.gap
+
+        Label { objectName: "SportTitle"; Layout.fillWidth: true; size: Theme.title; bold: true }
+        ButtonRow {
+            Button { objectName: "Sport_Soccer"; text: "Soccer"; compact: true; quiet: true }
+            Button { objectName: "Sport_Basketball"; text: "Basketball"; compact: true; quiet: true }
+            Button { objectName: "Sport_Hockey"; text: "Hockey"; compact: true; quiet: true }
+        }
+    }
+
+    IconButton {
+        objectName: "Close"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: Theme.gap
+        icon: "mdi:close"
+        tint: Theme.surface
+    }
+
+    Card {
+        objectName: "ControlsCard"
+        x: Theme.gap
+        y: hud.height - height - Theme.margin
+        width: hud.width - 2 * Theme.gap
+
+        ButtonRow {
+            Button { objectName: "Start"; text: "Start" }
+            Button { objectName: "Stop"; text: "Stop"; quiet: true }
+            Button { objectName: "Reset"; text: "Reset"; quiet: true }
+        }
+    }
+}

@@ -1,0 +1,314 @@
+#include "scripts/sports/animations/match_animation_scene.h"
+
+#include "engine/core/run_wide.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/sports/animations/possession_sims.h"
+#include "scripts/sports/animations/sport_sim_director.h"
+
+#include <numbers>
+
+namespace TOVRENNA_FILES::Scripts::SportGamesSimulation {
+
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+using SportSimCore::BaseSportSim;
+
+namespace {
+
+constexpr const char* HudPath = "Prefabs/UI/Sports/MatchAnimationHUD";
+
+struct Request {
+    std::string sport = "Soccer";
+};
+
+// How one sport is laid out: the animation to run, the ground it runs on and how near the camera stands.
+struct SportLayout {
+    std::string name;
+    std::function<BaseSportSim&(Object& holder)> animation;
+    std::function<void(MeshBuilder& brush)> ground;
+    // The length of the playing area along x, which the camera frames and the tokens are sized by.
+    float length;
+};
+
+// A white line on the ground from a to b.
+void Line(MeshBuilder& brush, Vec2 a, Vec2 b, float width, Color color = {0.96f, 0.96f, 0.94f})
+{
+    const Vec2 along = b - a;
+    const float length = glm::length(along);
+    const float angle = std::atan2(along.y, along.x);
+    const Vec2 centre = (a + b) * 0.5f;
+    brush.Paint(color).At(Vec3(centre, 0.02f), glm::angleAxis(angle, Vec3(0, 0, 1)),
+                          [&] { brush.Box(Vec3(0), Vec3(length + width, width, 0.02f)); });
+}
+
+void Ring(MeshBuilder& brush, Vec2 centre, float radius, float width, Color color = {0.96f, 0.96f, 0.94f},
+          float from = 0, float to = 2 * std::numbers::pi_v<float>)
+{
+    constexpr int Pieces = 28;
+    for (int piece = 0; piece < Pieces; ++piece) {
+        const float a = from + (to - from) * static_cast<float>(piece) / Pieces;
+        const float b = from + (to - from) * static_cast<float>(piece + 1) / Pieces;
+        Line(brush, centre + radius * Vec2(std::cos(a), std::sin(a)), centre + radius * Vec2(std::cos(b), std::sin(b)),
+             width, color);
+    }
+}
+
+void Rectangle(MeshBuilder& brush, Vec2 low, Vec2 high, float width, Color color = {0.96f, 0.96f, 0.94f})
+{
+    Line(brush, low, {high.x, low.y}, width, color);
+    Line(brush, {high.x, low.y}, high, width, color);
+    Line(brush, high, {low.x, high.y}, width, color);
+    Line(brush, {low.x, high.y}, low, width, color);
+}
+
+void Slab(MeshBuilder& brush, Vec2 size, Color color)
+{
+    brush.Paint(color).Box(Vec3(0, 0, -0.25f), Vec3(size, 0.5f));
+}
+
+void SoccerPitch(MeshBuilder& brush)
+{
+    Slab(brush, {124, 86}, Color::FromHex(0x4E8F3A));
+    // Mown stripes across the pitch.
+    for (int stripe = 0; stripe < 10; ++stripe)
+        brush.Paint(stripe % 2 ? 0x5FA047 : 0x559A40).Box(Vec3(-45 + stripe * 10.f, 0, 0.005f), Vec3(10, 64, 0.01f));
+    Rectangle(brush, {-50, -32}, {50, 32}, 0.5f);
+    Line(brush, {0, -32}, {0, 32}, 0.5f);
+    Ring(brush, {0, 0}, 9.15f, 0.5f);
+    for (const float side : {-1.f, 1.f}) {
+        Rectangle(brush, {side * 50 - (side > 0 ? 16.5f : 0), -20}, {side * 50 + (side < 0 ? 16.5f : 0), 20}, 0.5f);
+        Rectangle(brush, {side * 50 - (side > 0 ? 5.5f : 0), -9}, {side * 50 + (side < 0 ? 5.5f : 0), 9}, 0.5f);
+        // The goal: two posts, a bar and a net behind them.
+        brush.Paint(0xF4F4F0);
+        for (const float post : {-3.7f, 3.7f})
+            brush.Cylinder(Vec3(side * 50, post, 0), Vec3(side * 50, post, 2.6f), 0.22f, 8);
+        brush.Cylinder(Vec3(side * 50, -3.7f, 2.6f), Vec3(side * 50, 3.7f, 2.6f), 0.22f, 8);
+        brush.Paint(Color{0.85f, 0.87f, 0.9f}).Box(Vec3(side * 52, 0, 1.3f), Vec3(0.1f, 7.4f, 2.6f));
+    }
+}
+
+void BasketballCourt(MeshBuilder& brush)
+{
+    Slab(brush, {34, 20}, Color::FromHex(0x3A4A63));
+    brush.Paint(0xD9A566).Box(Vec3(0, 0, 0.005f), Vec3(28, 15, 0.01f));
+    Rectangle(brush, {-14, -7.5f}, {14, 7.5f}, 0.12f);
+    Line(brush, {0, -7.5f}, {0, 7.5f}, 0.12f);
+    Ring(brush, {0, 0}, 1.8f, 0.12f);
+    for (const float side : {-1.f, 1.f}) {
+        brush.Paint(0xB5533C).Box(Vec3(side * 11.1f, 0, 0.012f), Vec3(5.8f, 4.9f, 0.01f));
+        Rectangle(brush, {side > 0 ? 8.2f : -14.f, -2.45f}, {side > 0 ? 14.f : -8.2f, 2.45f}, 0.12f);
+        Ring(brush, {side * 13.6f, 0}, 6.75f, 0.12f, {0.96f, 0.96f, 0.94f},
+             side > 0 ? 0.5f * std::numbers::pi_v<float> : -0.5f * std::numbers::pi_v<float>,
+             side > 0 ? 1.5f * std::numbers::pi_v<float> : 0.5f * std::numbers::pi_v<float>);
+        // The hoop: a post, a board and an orange ring.
+        brush.Paint(0x6B6F78).Cylinder(Vec3(side * 14.6f, 0, 0), Vec3(side * 14.6f, 0, 3.2f), 0.12f, 8);
+        brush.Paint(0xF2F2F2).Box(Vec3(side * 14.2f, 0, 3.3f), Vec3(0.08f, 1.8f, 1.05f));
+        brush.Paint(0xE8622A).At(Vec3(side * 13.6f, 0, 3.05f), engine::Euler(90, 0, 0),
+                                 [&] { brush.Torus(Vec3(0), 0.3f, 0.05f, 12); });
+    }
+}
+
+void HockeyRink(MeshBuilder& brush)
+{
+    Slab(brush, {72, 38}, Color::FromHex(0x39414F));
+    brush.Paint(0xE9F1F7).Box(Vec3(0, 0, 0.005f), Vec3(61, 26, 0.01f));
+    const Color red{0.82f, 0.2f, 0.22f}, blue{0.2f, 0.38f, 0.8f};
+    Line(brush, {0, -13}, {0, 13}, 0.35f, red);
+    for (const float side : {-1.f, 1.f}) {
+        Line(brush, {side * 7.6f, -13}, {side * 7.6f, 13}, 0.35f, blue);
+        Line(brush, {side * 27, -12.2f}, {side * 27, 12.2f}, 0.12f, red);
+        Ring(brush, {side * 20, 7}, 4.5f, 0.12f, red);
+        Ring(brush, {side * 20, -7}, 4.5f, 0.12f, red);
+        // The net: a red frame round a white mesh.
+        brush.Paint(red);
+        for (const float post : {-0.9f, 0.9f})
+            brush.Cylinder(Vec3(side * 28, post, 0), Vec3(side * 28, post, 1.2f), 0.07f, 6);
+        brush.Cylinder(Vec3(side * 28, -0.9f, 1.2f), Vec3(side * 28, 0.9f, 1.2f), 0.07f, 6);
+        brush.Paint(Color{0.92f, 0.93f, 0.95f}).Box(Vec3(side * 28.6f, 0, 0.6f), Vec3(1.1f, 1.8f, 1.2f));
+    }
+    Ring(brush, {0, 0}, 4.5f, 0.15f, blue);
+    // The boards round the ice.
+    brush.Paint(0xF7F7F7);
+    brush.Box(Vec3(0, 13.3f, 0.5f), Vec3(61.6f, 0.5f, 1));
+    brush.Box(Vec3(0, -13.3f, 0.5f), Vec3(61.6f, 0.5f, 1));
+    brush.Box(Vec3(30.8f, 0, 0.5f), Vec3(0.5f, 27, 1));
+    brush.Box(Vec3(-30.8f, 0, 0.5f), Vec3(0.5f, 27, 1));
+    brush.Paint(0xF2C230).Box(Vec3(0, 13.3f, 0.9f), Vec3(61.6f, 0.55f, 0.15f));
+    brush.Paint(0xF2C230).Box(Vec3(0, -13.3f, 0.9f), Vec3(61.6f, 0.55f, 0.15f));
+}
+
+template <class Sim>
+BaseSportSim& Animation(Object& holder)
+{
+    Sim* sim = holder.Get<Sim>();
+    return sim ? *sim : holder.Add<Sim>();
+}
+
+const std::vector<SportLayout>& Layouts()
+{
+    static const std::vector<SportLayout> layouts{
+        {"Soccer", Animation<SportSims::SoccerSim>, SoccerPitch, 112},
+        {"Basketball", Animation<SportSims::BasketballSim>, BasketballCourt, 32},
+        {"Hockey", Animation<SportSims::HockeySim>, HockeyRink, 64},
+    };
+    return layouts;
+}
+
+// A token: a rounded body with a head, standing on the field, tinted in its team's colour.
+engine::Mesh TokenMesh()
+{
+    MeshBuilder brush;
+    brush.Paint(0xFFFFFF).Capsule(Vec3(0, 0, 0.35f), Vec3(0, 0, 1.15f), 0.42f, 0.36f, 10);
+    brush.Paint(0xF1D3B8).Sphere(Vec3(0, 0, 1.72f), 0.3f, 10);
+    return brush.Finish();
+}
+
+engine::Mesh BallMesh()
+{
+    MeshBuilder brush;
+    brush.Paint(0xFFFFFF).Sphere(Vec3(0), 0.5f, 10);
+    return brush.Finish();
+}
+
+} // namespace
+
+const std::vector<std::string>& MatchAnimationScene::SportNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SportLayout& layout : Layouts())
+            list.push_back(layout.name);
+        return list;
+    }();
+    return names;
+}
+
+void MatchAnimationScene::Open(std::string sport)
+{
+    engine::RunWide<Request>().sport = std::move(sport);
+    MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
+}
+
+void MatchAnimationScene::BuildScene()
+{
+    Object& match = Object::Create("Match");
+    Object& sun = Object::Create("Sun", &match);
+    sun.SetRotation(engine::LookRotation(Vec3(0.35f, 0.45f, -1), Vec3(1, 0, 0)));
+    sun.Add<engine::Light>().brightness = 0.62f;
+
+    Object::Create("Ground", &match).Add<engine::MeshRenderer>();
+    Object& field = Object::Create("Field", &match);
+
+    Object& ball = Object::Create("Ball", &match);
+    ball.Add<engine::MeshRenderer>(BallMesh(), engine::Material{.gloss = 0.3f});
+    auto& mover = ball.Add<SportSimCore::SportSimBallMover>();
+
+    // The template stays outside what the camera sees: only its copies are drawn.
+    Object& model = Object::Create("PlayerTemplate");
+    Object& look = Object::Create("Look", &model);
+    look.Add<engine::MeshRenderer>(TokenMesh(), engine::Material{.gloss = 0.15f});
+    auto& token = model.Add<SportSimCore::SportSimPlayerAgent>();
+    token.visual = &look;
+
+    Object& lens = Object::Create("MatchCamera", &match);
+    engine::Camera& camera = lens.Add<engine::Camera>(match);
+    camera.fieldOfView = 42;
+    camera.farClip = 600;
+    camera.background = Color::FromHex(0x1F2A38);
+    // The field's up is z, so the light from the sky and from the ground is made even.
+    camera.skyLight = {0.78f, 0.79f, 0.83f};
+    camera.groundLight = camera.skyLight;
+
+    auto& director = Object::Create("Director", &match).Add<SportSimDirector>();
+    director.fieldRoot = &field;
+    director.ball = &mover;
+    director.playerTemplate = &token;
+
+    if (!ShowSport(engine::RunWide<Request>().sport))
+        ShowSport(Layouts().front().name);
+    UIViewService::SpawnUIView<MatchAnimationView>(HudPath, false);
+    MainSceneTransitionManager::PlaySceneTransition();
+}
+
+bool MatchAnimationScene::ShowSport(const std::string& sport)
+{
+    const auto layout = std::ranges::find(Layouts(), sport, &SportLayout::name);
+    auto* director = engine::World::Find<SportSimDirector>();
+    Object* match = director ? director->Owner().Parent() : nullptr;
+    if (layout == Layouts().end() || !match)
+        return false;
+    engine::RunWide<Request>().sport = sport;
+
+    MeshBuilder brush;
+    layout->ground(brush);
+    match->FindDescendant("Ground")->Get<engine::MeshRenderer>()->mesh = brush.Finish();
+
+    // Tokens and ball are sized to the field, so that a pitch and a court read alike on a phone.
+    const float size = layout->length / 30;
+    director->playerTemplate->visual->SetLocalScale(Vec3(size));
+    director->ball->Owner().SetLocalScale(Vec3(size * 0.7f));
+    director->ball->restHeight = 0.5f * size * 0.7f;
+
+    Object& lens = *match->FindDescendant("MatchCamera");
+    const float length = layout->length;
+    lens.SetPosition(Vec3(-1.3f * length, 0, 1.12f * length));
+    lens.SetRotation(engine::LookRotation(Vec3(-0.04f * length, 0, 0) - lens.Position(), Vec3(0, 0, 1)));
+
+    Object& holder = director->Owner();
+    BaseSportSim& animation = layout->animation(holder);
+    const bool first = !director->Sim();
+    // Other sports' players leave the field, except where the new one spawns into groups of the same names.
+    const std::vector<std::string> groups = animation.GroupNames();
+    for (Object* group : director->fieldRoot->Children())
+        if (std::ranges::find(groups, group->Name()) == groups.end())
+            group->Destroy();
+    director->currentSport = &animation;
+    if (first)
+        director->SetSport();
+    else
+        director->SetSport(animation);
+    return true;
+}
+
+void MatchAnimationView::Awake()
+{
+    BaseInitialize();
+    if (engine::Camera* camera = engine::World::Find<engine::Camera>())
+        camera->ShowIn(Find("Picture"));
+    auto director = [] { return engine::World::Find<SportSimDirector>(); };
+    Find("Start").OnTap([director] {
+        if (auto* found = director())
+            found->StartSim();
+    });
+    Find("Stop").OnTap([director] {
+        if (auto* found = director())
+            found->StopSim();
+    });
+    Find("Reset").OnTap([director] {
+        if (auto* found = director())
+            found->ResetSim();
+    });
+    for (const std::string& sport : MatchAnimationScene::SportNames())
+        Find("Sport_" + sport).OnTap([this, sport] {
+            if (MatchAnimationScene::ShowSport(sport))
+                Mark(sport);
+        });
+    Mark(engine::RunWide<Request>().sport);
+    Find("Close").OnTap(
+        [] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.3f); });
+}
+
+void MatchAnimationView::Mark(const std::string& sport)
+{
+    Find("SportTitle").SetText(sport);
+}
+
+} // namespace TOVRENNA_FILES::Scripts::SportGamesSimulation
