@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/run_wide.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,8 +49,19 @@ bool Camera::CanDraw()
 
 void Camera::ShowIn(Widget widget)
 {
-    if (std::exchange(shownIn, widget) != widget)
+    if (std::exchange(shownIn, widget) != widget) {
+        measuredInFrame = -1;
         DropView();
+    }
+}
+
+ScreenRect Camera::PictureRect() const
+{
+    if (measuredInFrame != Clock::FrameCount()) {
+        measured = shownIn ? shownIn.Rect() : ScreenRect{};
+        measuredInFrame = Clock::FrameCount();
+    }
+    return measured;
 }
 
 void Camera::DropView()
@@ -117,7 +129,7 @@ std::vector<SeenObject> Camera::SeenObjects()
         const Object* scope = camera->Scope();
         if (!camera->IsEnabled() || !scope || !camera->shownIn || !camera->shownIn.IsVisible())
             continue;
-        const ScreenRect rect = camera->shownIn.Rect();
+        const ScreenRect rect = camera->PictureRect();
         if (rect.width <= 0 || rect.height <= 0)
             continue;
         const float aspect = rect.width / rect.height;

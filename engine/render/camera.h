@@ -44,6 +44,9 @@ public:
     // Fills the widget with a live picture, behind its children, while the camera is live. An empty one ends that.
     void ShowIn(Widget widget);
     Widget ShownIn() const { return shownIn; }
+    // Where that widget is, measured once a frame: every label over the picture asks, and a measure settles the
+    // layout of the whole window.
+    ScreenRect PictureRect() const;
 
     // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.
     std::optional<std::string> TakePicture(int width, int height) const;
@@ -71,6 +74,8 @@ private:
 
     Handle<Object> scope;
     Widget shownIn;
+    mutable int64_t measuredInFrame = -1;
+    mutable ScreenRect measured;
     std::unique_ptr<Viewport> viewport;
     // After a view has gone, a new one waits until its window has drawn a frame.
     enum class Wait { None, ForFrame, InFrame };

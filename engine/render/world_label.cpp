@@ -25,7 +25,7 @@ void WorldLabel::LateUpdate()
     if (!widget)
         return;
 
-    const ScreenRect picture = camera->ShownIn().Rect();
+    const ScreenRect picture = camera->PictureRect();
     const Vec2 room(picture.width, picture.height);
     const auto point = room.y > 0 ? camera->WorldToPicture(Owner().Position(), room.x / room.y) : std::nullopt;
     const bool isInside = point && point->x >= 0 && point->x <= 1 && point->y >= 0 && point->y <= 1;
