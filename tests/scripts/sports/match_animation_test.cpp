@@ -1,0 +1,125 @@
+#include "engine/render/mesh_renderer.h"
+#include "scripts/sports/animations/possession_sims.h"
+#include "scripts/sports/animations/sport_sim_director.h"
+#include "tests/support/engine_test.h"
+
+using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
+using engine::Object;
+using engine::Vec2;
+using SportSimCore::SportSimBallMover;
+using SportSimCore::SportSimPlayerAgent;
+
+namespace {
+
+struct Field {
+    Object& root = Object::Create("Field");
+    SportSimBallMover& ball = Object::Create("Ball").Add<SportSimBallMover>();
+    SportSimPlayerAgent& token = Object::Create("Template").Add<SportSimPlayerAgent>();
+    SportSimDirector& director = Object::Create("Director").Add<SportSimDirector>();
+
+    Field()
+    {
+        token.Owner().Add<engine::MeshRenderer>();
+        director.fieldRoot = &root;
+        director.ball = &ball;
+        director.playerTemplate = &token;
+    }
+
+    Vec2 BallAt() const { return {ball.Owner().Position().x, ball.Owner().Position().y}; }
+    size_t PlayersIn(const std::string& group) const
+    {
+        for (Object* child : root.Children())
+            if (child->Name() == group)
+                return std::ranges::count_if(child->Children(), [](Object* player) { return !player->IsDoomed(); });
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
+{
+    Field field;
+    bool landed = false;
+    field.ball.Pass({3, 4}, {3, 4}, 30, 1, engine::Ease::Linear, [&] { landed = true; });
+    EXPECT_TRUE(landed);
+
+    landed = false;
+    field.ball.Pass({0, 0}, {30, 0}, 30, 1, engine::Ease::Linear, [&] { landed = true; });
+    test::StepSeconds(0.5f);
+    const Vec2 cut = field.BallAt();
+    field.ball.Kill();
+    test::StepSeconds(1);
+    EXPECT_FALSE(landed);
+    EXPECT_GT(cut.x, 5);
+    EXPECT_LT(cut.x, 25);
+    EXPECT_EQ(field.BallAt(), cut);
+}
+
+TEST(MatchAnimation, TheDirectorIgnoresCallsWithoutAnAnimationAndMakesAGeneratorOnNeed)
+{
+    Field field;
+    field.director.StartSim();
+    field.director.StopSim();
+    field.director.ResetSim();
+    EXPECT_EQ(field.director.Sim(), nullptr);
+
+    auto& hockey = field.director.Owner().Add<SportSims::HockeySim>();
+    field.director.SetSport(hockey);
+    field.director.StartSim();
+    field.director.StartSim();
+    test::StepSeconds(3);
+    EXPECT_TRUE(hockey.IsRunning());
+    EXPECT_NE(hockey.Holder(), nullptr);
+    field.director.StopSim();
+    const Vec2 stopped = field.BallAt();
+    test::StepSeconds(1);
+    EXPECT_EQ(field.BallAt(), stopped);
+}
+
+TEST(MatchAnimation, AShotHandsTheBallToTheOtherTeamsPlayerNearestTheGoal)
+{
+    Field field;
+    auto& soccer = field.director.Owner().Add<SportSims::SoccerSim>();
+    field.director.currentSport = &soccer;
+    field.director.SetSport();
+    for (int shot = 0; shot < 6; ++shot) {
+        const int shooting = soccer.TeamInPoss();
+        const Vec2 goal = shooting == 0 ? soccer.rightGoal : soccer.leftGoal;
+        soccer.StartRoutine(soccer.Shoot());
+        test::StepSeconds(5);
+        ASSERT_EQ(soccer.TeamInPoss(), 1 - shooting);
+        const auto& defenders = shooting == 0 ? soccer.TeamB() : soccer.TeamA();
+        const float holderDistance = glm::distance(soccer.Holder()->Position(), goal);
+        for (const SportSimPlayerAgent* other : defenders)
+            EXPECT_LE(holderDistance, glm::distance(other->Position(), goal) + 2 * soccer.goalRadius * 0.25f);
+        EXPECT_EQ(field.BallAt(), soccer.Holder()->Position());
+    }
+}
+
+TEST(MatchAnimation, ALoneSoccerPlayerKeepsTheBallAndOtherSportsFieldAtLeastTwo)
+{
+    Field field;
+    auto& soccer = field.director.Owner().Add<SportSims::SoccerSim>();
+    soccer.playersPerSide = 1;
+    field.director.SetSport(soccer);
+    ASSERT_EQ(soccer.TeamA().size(), 1u);
+    SportSimPlayerAgent* holder = soccer.Holder();
+    const Vec2 at = holder->Position();
+    soccer.StartRoutine(soccer.Pass());
+    test::StepSeconds(1);
+    EXPECT_EQ(soccer.Holder(), holder);
+    EXPECT_EQ(holder->Position(), at);
+
+    // Hockey spawns into the same groups, so soccer's players give way to its own.
+    auto& hockey = field.director.Owner().Add<SportSims::HockeySim>();
+    hockey.playersPerSide = 1;
+    field.director.SetSport(hockey);
+    test::StepFrames(1);
+    EXPECT_EQ(hockey.TeamA().size(), 2u);
+    EXPECT_EQ(field.PlayersIn("A"), 2u);
+    EXPECT_EQ(field.PlayersIn("B"), 2u);
+    field.director.StartSim();
+    test::StepSeconds(4);
+    EXPECT_NE(hockey.Holder(), nullptr);
+}
