@@ -231,6 +231,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         helper->ShowCarSpeedText(true);
     }
     ThrowOutPersonFromCar();
+    CheckIfFoundStolenCar();
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
 }

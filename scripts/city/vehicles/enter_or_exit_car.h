@@ -3,6 +3,7 @@
 #include "engine/ui/widget.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 namespace engine {
 class Canvas;
@@ -11,6 +12,7 @@ class FollowCamera;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class ConfirmDialogUI;
 class PlayerCharacter;
 
 // Moves the player between walking and driving in town: the walk to the door and in, the driver of a traffic car
@@ -34,6 +36,15 @@ public:
     void SirenBtnClicked();
 
     bool DidPlayerStealCar() const { return _didPlayerStealCar; }
+
+    // The stolen-car series: a car of the catalogue is wanted at a time, shown by its picture; getting into one of
+    // its model opens the drop-off point, and each delivery names the next car until the mission has its count.
+    void StartStealCarsMission();
+    void GetNextCarToSteal();
+    void ShowNextCarToStealPopup(const std::string& carImg, bool isFirstCar);
+    void HideStealCarHolder();
+    const std::string& CurrentCarToSteal() const { return _currentCarToSteal; }
+    size_t CarsLeftToSteal() const { return _carsToSteal.size(); }
     engine::Object* Car() const { return car.Get(); }
     bool IsDriving() const;
 
@@ -52,6 +63,8 @@ private:
     void HideDrivingControls();
     void FollowWithCamera(engine::Object& target, float distance);
     void ThrowOutPersonFromCar();
+    void CheckIfFoundStolenCar();
+    void MakeSureTheWantedCarIsInTown();
     void PlaceFigureBesideCar();
     Routine EnterCarAnimation(Handle<engine::Object> figure);
     Routine ExitCarAnimation(Handle<engine::Object> figure);
@@ -62,6 +75,10 @@ private:
     Handle<PlayerCharacter> player;
     Handle<engine::Canvas> controls;
     bool _didPlayerStealCar = false;
+    std::vector<JsonModel::NewCar> _carsToSteal;
+    std::string _currentCarToSteal;
+    bool isStealCarsSeriesRunning = false;
+    Handle<ConfirmDialogUI> stealCarPopup;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

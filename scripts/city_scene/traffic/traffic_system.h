@@ -18,6 +18,9 @@ public:
     bool IsDriving() const { return speed > 0.05f; }
     bool IsStoppedByOrder() const { return isStoppedByOrder; }
     float Speed() const { return speed; }
+    const std::vector<engine::Vec3>& Lane() const { return lane; }
+    size_t NextPoint() const { return nextPoint; }
+    float CruiseSpeed() const { return cruiseSpeed; }
 
 private:
     void Update() override;

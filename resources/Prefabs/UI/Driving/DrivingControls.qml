@@ -3,9 +3,23 @@ import QtQuick.Layouts
 import Kit
 
 // The controls of a car in town, over the HUD while the player drives: the speed, gas and reverse, the horn, the
-// siren of a police car and the way out.
+// siren of a police car and the way out. The picture of the car wanted by a car-theft mission stays on foot too.
 Item {
     id: controls
+
+    Card {
+        objectName: "StealCarHolder"
+        anchors.right: parent.right
+        anchors.rightMargin: 64
+        y: 150
+        width: 112
+        padding: Theme.gap
+        spacing: 2
+        visible: false
+
+        Label { Layout.fillWidth: true; centered: true; text: "Wanted"; size: Theme.small; bold: true; muted: true }
+        Picture { objectName: "StealCarImage"; Layout.alignment: Qt.AlignHCenter; size: 64 }
+    }
 
     Card {
         objectName: "SpeedCard"

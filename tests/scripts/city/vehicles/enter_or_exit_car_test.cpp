@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -5,8 +6,12 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/content/load_json_service.h"
+
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -28,9 +33,9 @@ struct Street {
         cars = &Object::Create("Cars").Add<EnterOrExitCar>();
     }
 
-    Object& Car(Vec3 at, bool inTraffic)
+    Object& Car(Vec3 at, bool inTraffic, std::string_view model = "Car3_tovrenna")
     {
-        Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, at, 0);
+        Object& car = *CarPrefabs::Spawn(model, nullptr, at, 0);
         if (inTraffic)
             car.Add<TrafficCar>(std::vector<Vec3>{at, at + Vec3(0, 0, 50)}, 1, 0.f);
         SetCarDriven(car, true);
@@ -87,6 +92,67 @@ TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
     street.cars->ExitPlayerFromCar();
     EXPECT_FALSE(street.player->IsPlayerDrivingCar());
     EXPECT_EQ(street.player->Owner().Position(), car.Get<VehicleCollisionHelper>()->carEntryExitPos->Position());
+}
+
+// A series asks for one car at a time by its picture, never twice, and each new series starts by asking to find one.
+TEST(EnterOrExitCar, AStolenCarSeriesNamesEachCarOnceAndForgetsItsLastCarWhenItEnds)
+{
+    Street street;
+    street.Car({0, 0, 40}, true, "Car1_tovrenna");
+    const size_t catalogue = LoadJsonService::LoadJSON_Cars().size();
+    street.cars->StartStealCarsMission();
+    EXPECT_TRUE(test::Shows("Find this car to steal."));
+    const std::string first = street.cars->CurrentCarToSteal();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(street.cars->CarsLeftToSteal(), catalogue - 1);
+    // The wanted car drives somewhere in town, whichever model the traffic had.
+    const auto inTown = [](const std::string& model) {
+        return std::ranges::any_of(TrafficSystem::AllVehicles(),
+                                   [&](TrafficCar* car) { return engine::Contains(car->Owner().Name(), model); });
+    };
+    EXPECT_TRUE(inTown(first));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+
+    std::set<std::string> asked{first};
+    for (int delivery = 0; delivery < 4; ++delivery) {
+        street.cars->GetNextCarToSteal();
+        EXPECT_TRUE(test::Shows("Great! Here is your $1,000\n Now go and find the next car."));
+        EXPECT_TRUE(asked.insert(street.cars->CurrentCarToSteal()).second) << "asked twice";
+        EXPECT_TRUE(inTown(street.cars->CurrentCarToSteal()));
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("Ok"));
+        test::StepSeconds(0.5f);
+    }
+
+    street.cars->HideStealCarHolder();
+    EXPECT_TRUE(street.cars->CurrentCarToSteal().empty());
+    street.cars->StartStealCarsMission();
+    EXPECT_TRUE(test::Shows("Find this car to steal."));
+    EXPECT_EQ(street.cars->CarsLeftToSteal(), catalogue - 1);
+}
+
+// Only the wanted model counts as found, and only while a series runs.
+TEST(EnterOrExitCar, GettingIntoTheWantedModelMarksItAsThePlayersCar)
+{
+    Street street;
+    street.cars->StartStealCarsMission();
+    const std::string wanted = street.cars->CurrentCarToSteal();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    const std::string other = wanted == "Car1_tovrenna" ? "Car2_tovrenna" : "Car1_tovrenna";
+    Object& wrong = street.Car({10, 0, 0}, false, other);
+    street.cars->EnterTheCar(wrong);
+    EXPECT_NE(wrong.Tag(), "Player");
+    Object& right = street.Car({-10, 0, 0}, false, wanted);
+    street.cars->EnterTheCar(right);
+    EXPECT_EQ(right.Tag(), "Player");
+
+    street.cars->HideStealCarHolder();
+    Object& after = street.Car({-20, 0, 0}, false, wanted);
+    street.cars->EnterTheCar(after);
+    EXPECT_NE(after.Tag(), "Player") << "a finished series opens no drop-off";
 }
 
 } // namespace

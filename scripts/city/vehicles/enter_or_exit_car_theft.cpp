@@ -1,0 +1,103 @@
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/vibration_service.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A new series forgets the last one's car, so that its first dialog asks to find a car instead of paying one.
+void EnterOrExitCar::StartStealCarsMission()
+{
+    isStealCarsSeriesRunning = true;
+    _currentCarToSteal.clear();
+    controls->Find("StealCarHolder").SetVisible(true);
+    _carsToSteal = LoadJsonService::LoadJSON_Cars();
+    GetNextCarToSteal();
+}
+
+void EnterOrExitCar::GetNextCarToSteal()
+{
+    if (_carsToSteal.empty())
+        return;
+    // Each car draws its key into a local before the order is taken, so that no car is asked for twice.
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t index = 0; index < _carsToSteal.size(); ++index) {
+        const int key = ProbabilityAndRandomizerService::RandomizerRandom().Next();
+        keys.emplace_back(key, index);
+    }
+    const size_t chosen = std::ranges::min(keys).second;
+    const bool isFirstCar = _currentCarToSteal.empty();
+    _currentCarToSteal = _carsToSteal[chosen].PrefabName;
+    const std::string picture = "Icons/CarIcons/" + _carsToSteal[chosen].ImageNameFront;
+    controls->Find("StealCarImage").SetImage(picture);
+    ShowNextCarToStealPopup(picture, isFirstCar);
+    _carsToSteal.erase(_carsToSteal.begin() + static_cast<std::ptrdiff_t>(chosen));
+    MakeSureTheWantedCarIsInTown();
+}
+
+void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isFirstCar)
+{
+    const std::string message = isFirstCar
+                                    ? "Find this car to steal."
+                                    : "Great! Here is your " + CharacterService::GET_MainCharacterData()->Currency() +
+                                          "1,000\n Now go and find the next car.";
+    stealCarPopup = ConfirmDialogUI::Ask({.title = "Mission",
+                                          .message = message,
+                                          .icon = carImg,
+                                          .positive = "Ok",
+                                          .negative = "",
+                                          .onPositive = VibrationService::VibrateHaptic});
+}
+
+// The series is over with its last delivery: nothing is wanted any more, so no car opens the drop-off again.
+void EnterOrExitCar::HideStealCarHolder()
+{
+    controls->Find("StealCarHolder").SetVisible(false);
+    isStealCarsSeriesRunning = false;
+    _currentCarToSteal.clear();
+    _carsToSteal.clear();
+}
+
+void EnterOrExitCar::CheckIfFoundStolenCar()
+{
+    if (!isStealCarsSeriesRunning || _currentCarToSteal.empty() || !car ||
+        !engine::Contains(car->Name(), _currentCarToSteal))
+        return;
+    car->SetTag("Player");
+    // TODO(city): send "Start Spawner" with "Stolen Cars Dropoff Spawner" on the quest bus, to place the drop-off.
+}
+
+// The town's traffic holds only some of the catalogue's models, so a wanted car that is nowhere in town joins the
+// traffic, on a lane across the town from the car whose lane it shares.
+void EnterOrExitCar::MakeSureTheWantedCarIsInTown()
+{
+    const std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
+    if (traffic.empty())
+        return;
+    for (const TrafficCar* other : traffic)
+        if (other && engine::Contains(other->Owner().Name(), _currentCarToSteal))
+            return;
+    const int pick = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, static_cast<int>(traffic.size()));
+    const TrafficCar& model = *traffic[static_cast<size_t>(pick)];
+    const std::vector<engine::Vec3>& lane = model.Lane();
+    if (lane.size() < 2)
+        return;
+    const size_t corner = (model.NextPoint() + lane.size() / 2) % lane.size();
+    const engine::Vec3 from = lane[corner], to = lane[(corner + 1) % lane.size()];
+    engine::Object* wanted = CarPrefabs::Spawn(_currentCarToSteal, model.Owner().Parent(), glm::mix(from, to, 0.5f), 0);
+    if (!wanted)
+        return;
+    wanted->LookAt(to);
+    wanted->Add<TrafficCar>(lane, (corner + 1) % lane.size(), model.CruiseSpeed());
+}
+
+} // namespace TOVRENNA_FILES::Scripts
