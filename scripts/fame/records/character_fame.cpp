@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "scripts/fame/system/fame_extras.h"
+#include "scripts/fame/system/fame_system.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +30,8 @@ FameAchievementTracker::FameAchievementTracker()
            [] { engine::Log("✨ Awarded golden influencer badge!"); }},
           {"Global Icon", "You've become globally recognized.", 5000,
            [] { engine::Log("🌍 Global event invites unlocked!"); }},
-          // TODO(fame): unlocking this one sets EnableStalkers of the FameNPCSystem
-          {"Celebrity Magnet", "Your fame attracts attention... both good and bad.", 3000, nullptr},
+          {"Celebrity Magnet", "Your fame attracts attention... both good and bad.", 3000,
+           [] { FameNPCSystem::Instance().EnableStalkers = true; }},
       }
 {}
 
@@ -37,6 +39,14 @@ void FameAchievementTracker::CheckAll(float currentFame)
 {
     for (FameMilestone& milestone : milestones)
         milestone.CheckAndUnlock(currentFame);
+}
+
+void FameAchievementTracker::CheckUnlock(std::string_view title)
+{
+    const auto milestone = std::ranges::find_if(
+        milestones, [&](const FameMilestone& each) { return each.Title == title && !each.Unlocked; });
+    if (milestone != milestones.end())
+        milestone->CheckAndUnlock(FameSystem::Instance().Popularity());
 }
 
 void CharacterFame::IncreasePopularity(float amount)

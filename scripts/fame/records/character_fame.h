@@ -28,6 +28,9 @@ public:
     const std::vector<FameMilestone>& Milestones() const { return milestones; }
     void CheckAll(float currentFame);
 
+    // The first locked milestone of that title, against the run's own fame; none, and nothing happens.
+    void CheckUnlock(std::string_view title);
+
 private:
     std::vector<FameMilestone> milestones;
 };

@@ -140,6 +140,88 @@ constexpr FameBand FanMeetUpBands[] = {
     {"Private Fan Dinner", 0.03f, 0.06f, true},
 };
 
+constexpr FameBand BookBands[] = {
+    {"Autobiography", 0.03f, 0.06f, false}, {"Scandal Memoir", 0.05f, 0.08f, true},
+    {"Self-Help Book", 0.02f, 0.05f, true}, {"Children's Book", 0.03f, 0.06f, false},
+    {"Fiction Novel", 0.02f, 0.05f, true},  {"Poetry Collection", 0.01f, 0.03f, true},
+    {"Fitness Guide", 0.02f, 0.05f, false}, {"Controversial Opinions", 0.04f, 0.08f, true},
+    {"Cookbook", 0.02f, 0.04f, false},      {"Conspiracy Theory Book", 0.04f, 0.08f, true},
+};
+
+constexpr FameBand AwardShowBands[] = {
+    {"Music Awards", 0.03f, 0.06f, false},        {"Film Awards", 0.04f, 0.07f, false},
+    {"Fashion Awards", 0.03f, 0.06f, false},      {"Influencer Awards", 0.02f, 0.05f, true},
+    {"Humanitarian Awards", 0.03f, 0.06f, false}, {"Controversial Icon Awards", 0.05f, 0.08f, true},
+    {"Rising Star Awards", 0.03f, 0.06f, false},  {"Lifetime Achievement", 0.04f, 0.07f, false},
+    {"Fan Choice Awards", 0.02f, 0.05f, false},   {"International Awards", 0.03f, 0.06f, false},
+};
+
+constexpr FameBand BrandCollabBands[] = {
+    {"Fashion Line", 0.03f, 0.06f, false},
+    {"Cosmetics Collab", 0.03f, 0.06f, false},
+    {"Fragrance Launch", 0.02f, 0.06f, true},
+    {"Tech Gadget Endorsement", 0.02f, 0.05f, true},
+    {"Food & Snack Brand", 0.02f, 0.05f, true},
+    {"Luxury Watch Collection", 0.04f, 0.07f, false},
+    {"Fitness Apparel Collab", 0.02f, 0.05f, false},
+    {"Limited Edition Sneakers", 0.03f, 0.06f, false},
+    {"Eco-Friendly Brand Partner", 0.03f, 0.06f, false},
+    {"Alcohol Brand Collab", 0.04f, 0.07f, true},
+};
+
+constexpr FameBand CharityEventBands[] = {
+    {"Gala Dinner Fundraiser", 0.03f, 0.06f, false},   {"Charity Auction", 0.03f, 0.06f, false},
+    {"Volunteer Day at Shelter", 0.03f, 0.06f, false}, {"Telethon Appearance", 0.02f, 0.05f, false},
+    {"Charity Concert", 0.03f, 0.06f, false},          {"Social Media Donation Campaign", 0.02f, 0.05f, true},
+    {"Build-a-Home Project", 0.03f, 0.06f, false},     {"Animal Rescue Event", 0.03f, 0.06f, false},
+    {"Environmental Clean-Up", 0.03f, 0.06f, false},   {"Run for a Cause", 0.02f, 0.05f, false},
+};
+
+constexpr FameBand MerchBands[] = {
+    {"T-Shirts", 0.01f, 0.04f, false},        {"Hoodies", 0.02f, 0.05f, false},
+    {"Phone Cases", 0.01f, 0.04f, false},     {"Signed Posters", 0.02f, 0.05f, false},
+    {"Stickers & Pins", 0.01f, 0.04f, false}, {"Limited Edition Drops", 0.04f, 0.07f, true},
+    {"Action Figures", 0.03f, 0.06f, true},   {"Makeup Kit", 0.03f, 0.06f, false},
+    {"Mugs & Tumblers", 0.01f, 0.04f, false}, {"Perfume/Cologne", 0.04f, 0.07f, true},
+};
+
+constexpr FameBand PhotoShootBands[] = {
+    {"High Fashion", 0.03f, 0.06f, false}, {"Swimwear", 0.02f, 0.05f, true},
+    {"Lingerie", 0.03f, 0.06f, true},      {"Nude", 0.04f, 0.08f, true},
+    {"Boudoir", 0.03f, 0.07f, true},       {"Fitness", 0.02f, 0.05f, false},
+    {"Cosplay", 0.02f, 0.05f, false},      {"Luxury Lifestyle", 0.03f, 0.06f, false},
+    {"Scandalous", 0.04f, 0.08f, true},
+};
+
+constexpr FameBand RealityShowBands[] = {
+    {"Dating Reality Show", 0.04f, 0.08f, true},   {"Survival Challenge Show", 0.03f, 0.06f, false},
+    {"Celebrity House Show", 0.04f, 0.08f, true},  {"Makeover Transformation Show", 0.02f, 0.05f, true},
+    {"Dance Competition", 0.03f, 0.06f, false},    {"Cooking Battle Show", 0.02f, 0.05f, true},
+    {"Talk Trash Tournament", 0.04f, 0.08f, true}, {"Talent Show Judge", 0.03f, 0.06f, false},
+    {"Docu-Drama Series", 0.03f, 0.07f, true},     {"Celebrity Dating Game", 0.04f, 0.08f, true},
+};
+
+constexpr FameBand RedCarpetBands[] = {
+    {"Movie Premiere", 0.03f, 0.06f, true},
+    {"Award Show Arrival", 0.04f, 0.07f, false},
+    {"Fashion Gala", 0.03f, 0.07f, true},
+    {"Charity Fundraiser Ball", 0.03f, 0.06f, false},
+    {"Luxury Brand Launch", 0.03f, 0.06f, true},
+    {"Streaming Platform Debut", 0.02f, 0.05f, false},
+    {"Nightclub Grand Opening", 0.03f, 0.06f, true},
+    {"Paparazzi Trap Event", 0.04f, 0.08f, true},
+    {"Celebrity Wedding", 0.03f, 0.07f, true},
+    {"Metropolitan Art Gala", 0.03f, 0.07f, true},
+};
+
+constexpr FameBand TalkShowBands[] = {
+    {"Late Night Talk Show", 0.03f, 0.06f, false},     {"Daytime Gossip Show", 0.03f, 0.06f, true},
+    {"Political Commentary Show", 0.03f, 0.07f, true}, {"Emotional Tell-All Interview", 0.03f, 0.07f, true},
+    {"Celebrity Game Show", 0.02f, 0.05f, false},      {"Podcast Appearance", 0.02f, 0.05f, true},
+    {"Live Debate Panel", 0.03f, 0.07f, true},         {"Streaming Talk Show", 0.02f, 0.05f, false},
+    {"Fan Q&A Special", 0.02f, 0.05f, false},          {"Fashion or Lifestyle Talk Show", 0.03f, 0.06f, false},
+};
+
 FameSystem::FameChange FameChangeFrom(std::span<const FameBand> bands, int fameStat, std::string_view kind)
 {
     constexpr FameBand Default = {"", 0.02f, 0.04f, false};
@@ -267,6 +349,52 @@ FameSystem::FameChange FameSystem::GenerateFameChangeFromCommercial(int fameStat
 FameSystem::FameChange FameSystem::GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType)
 {
     return FameChangeFrom(FanMeetUpBands, fameStat, fanMeetUpType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromBookRelease(int fameStat, std::string_view bookCategoryType)
+{
+    return FameChangeFrom(BookBands, fameStat, bookCategoryType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromAwardShow(int fameStat, std::string_view awardShowType)
+{
+    return FameChangeFrom(AwardShowBands, fameStat, awardShowType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromBrandCollab(int fameStat, std::string_view brandCollabType)
+{
+    return FameChangeFrom(BrandCollabBands, fameStat, brandCollabType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromCharityEvent(int fameStat, std::string_view charityEventType)
+{
+    return FameChangeFrom(CharityEventBands, fameStat, charityEventType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromMerch(int fameStat, std::string_view merchType)
+{
+    return FameChangeFrom(MerchBands, fameStat, merchType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromPhotoShoot(int fameStat, std::string_view photoShootType)
+{
+    return FameChangeFrom(PhotoShootBands, fameStat, photoShootType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromRealityShow(int fameStat, std::string_view realityShowType)
+{
+    return FameChangeFrom(RealityShowBands, fameStat, realityShowType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromRedCarpetEvent(int fameStat,
+                                                                        std::string_view redCarpetEventType)
+{
+    return FameChangeFrom(RedCarpetBands, fameStat, redCarpetEventType);
+}
+
+FameSystem::FameChange FameSystem::GenerateFameChangeFromTalkShow(int fameStat, std::string_view talkShowType)
+{
+    return FameChangeFrom(TalkShowBands, fameStat, talkShowType);
 }
 
 void SocialMediaCharacterAnimations::ProcessActionStudioAnimationNPC(NPCCharacter& npc)

@@ -58,6 +58,15 @@ public:
     };
     static FameChange GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType);
     static FameChange GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType);
+    static FameChange GenerateFameChangeFromBookRelease(int fameStat, std::string_view bookCategoryType);
+    static FameChange GenerateFameChangeFromAwardShow(int fameStat, std::string_view awardShowType);
+    static FameChange GenerateFameChangeFromBrandCollab(int fameStat, std::string_view brandCollabType);
+    static FameChange GenerateFameChangeFromCharityEvent(int fameStat, std::string_view charityEventType);
+    static FameChange GenerateFameChangeFromMerch(int fameStat, std::string_view merchType);
+    static FameChange GenerateFameChangeFromPhotoShoot(int fameStat, std::string_view photoShootType);
+    static FameChange GenerateFameChangeFromRealityShow(int fameStat, std::string_view realityShowType);
+    static FameChange GenerateFameChangeFromRedCarpetEvent(int fameStat, std::string_view redCarpetEventType);
+    static FameChange GenerateFameChangeFromTalkShow(int fameStat, std::string_view talkShowType);
 };
 
 // The player's moves in the scenes of fame and social media: a cheer, a pose, a selfie or typing.

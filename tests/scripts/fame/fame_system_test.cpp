@@ -206,5 +206,52 @@ TEST(FameEconomics, ACommercialMovesPopularityByItsBand)
     EXPECT_TRUE(down);
 }
 
+// Each activity's table: a kind of its own at full popularity stays within its band and keeps its sign rule.
+TEST(FameEconomics, EveryActivityMovesPopularityByItsOwnBand)
+{
+    using Change = FameSystem::FameChange (*)(int, std::string_view);
+    const struct {
+        Change change;
+        const char* kind;
+        int least, most;
+        bool risky;
+    } cases[] = {
+        {FameSystem::GenerateFameChangeFromBookRelease, "Scandal Memoir", 5, 8, true},
+        {FameSystem::GenerateFameChangeFromBookRelease, "Children's Book", 3, 6, false},
+        {FameSystem::GenerateFameChangeFromAwardShow, "Controversial Icon Awards", 5, 8, true},
+        {FameSystem::GenerateFameChangeFromAwardShow, "Film Awards", 4, 7, false},
+        {FameSystem::GenerateFameChangeFromBrandCollab, "Food & Snack Brand", 2, 5, true},
+        {FameSystem::GenerateFameChangeFromBrandCollab, "Eco-Friendly Brand Partner", 3, 6, false},
+        {FameSystem::GenerateFameChangeFromCharityEvent, "Social Media Donation Campaign", 2, 5, true},
+        {FameSystem::GenerateFameChangeFromCharityEvent, "Build-a-Home Project", 3, 6, false},
+        {FameSystem::GenerateFameChangeFromMerch, "Perfume/Cologne", 4, 7, true},
+        {FameSystem::GenerateFameChangeFromMerch, "Stickers & Pins", 1, 4, false},
+        {FameSystem::GenerateFameChangeFromPhotoShoot, "Nude", 4, 8, true},
+        {FameSystem::GenerateFameChangeFromPhotoShoot, "Cosplay", 2, 5, false},
+        {FameSystem::GenerateFameChangeFromRealityShow, "Docu-Drama Series", 3, 7, true},
+        {FameSystem::GenerateFameChangeFromRealityShow, "Talent Show Judge", 3, 6, false},
+        {FameSystem::GenerateFameChangeFromRedCarpetEvent, "Paparazzi Trap Event", 4, 8, true},
+        {FameSystem::GenerateFameChangeFromRedCarpetEvent, "Award Show Arrival", 4, 7, false},
+        {FameSystem::GenerateFameChangeFromTalkShow, "Emotional Tell-All Interview", 3, 7, true},
+        {FameSystem::GenerateFameChangeFromTalkShow, "Fan Q&A Special", 2, 5, false},
+        // A kind of another activity takes the default band.
+        {FameSystem::GenerateFameChangeFromTalkShow, "Charity Auction", 2, 4, false},
+    };
+    for (const auto& [change, kind, least, most, risky] : cases) {
+        SCOPED_TRACE(kind);
+        std::set<int> seen;
+        bool down = false;
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto moved = change(100, kind);
+            seen.insert(moved.change);
+            down = down || !moved.isPositive;
+            EXPECT_EQ(change(0, kind).change, 1);
+        }
+        EXPECT_EQ(*seen.begin(), least);
+        EXPECT_EQ(*seen.rbegin(), most);
+        EXPECT_EQ(down, risky);
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/text_table.h"
+#include "scripts/fame/system/fame_system.h"
+#include "scripts/interactions/base_interaction.h"
+#include "scripts/interactions/catalogue/option_tables.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// How an activity's money moves once it is accepted.
+enum class CelebrityMoney {
+    None,
+    // The offer is paid in.
+    Offer,
+    // A donation drawn for the offer is taken.
+    Donation,
+    // The making is paid for and the sales come in: merchandise, or a book whose outcome word is shown.
+    Merch,
+    Book,
+};
+
+// One celebrity activity: the columns in which the activities differ. Every text is the system's own.
+struct CelebrityActivity {
+    using Kinds = const std::vector<const engine::TextTable*>& (*)();
+    using Offer = int64_t (*)(int fameStat, std::string_view kind);
+    using Change = FameSystem::FameChange (*)(int fameStat, std::string_view kind);
+
+    InteractionType type;
+    const char* icon;
+    // The offer popup's title, and the 3D scenario behind it.
+    const char* title;
+    std::string_view scenario;
+
+    // A weak celebrity may be turned down with one of these; none means never.
+    const engine::TextTable* declined;
+    const engine::TextTable* titles;
+    // One list of texts for each option, in the order of the options.
+    Kinds kinds;
+    const engine::TextTable* hosts;
+    const char* hostLabel;
+    const char* kindLabel;
+
+    // The summary: verb + the option in lower case + joiner + host + ".".
+    const char* verb;
+    const char* joiner;
+
+    CelebrityMoney money = CelebrityMoney::None;
+    Offer offer = nullptr;
+    Change change = nullptr;
+    const char* event = "";
+
+    // The option's price is taken as it is chosen.
+    bool priceStep = false;
+    // A talk show names its presenter too.
+    bool presenter = false;
+};
+
+// The activities of a celebrity that an offer opens: the player picks a kind, may be turned down, sees who offers
+// what, and on "Accept" gets the money, the move in popularity, the result and the story line. "Deny" changes
+// nothing, the story included.
+class CelebrityOfferActivity : public InteractionWithOptions {
+public:
+    explicit CelebrityOfferActivity(const CelebrityActivity& activity) : activity(activity) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+    void ContinueInteraction(const ChosenOption& option) override;
+
+    const CelebrityActivity& Activity() const { return activity; }
+
+    // The chance to be turned down falls as popularity rises, and is gone from 99.
+    static bool IsTurnedDown(float popularity);
+
+    // The option that the index stands for, or none. Past the end the last one serves; an option for adults is
+    // refused to a minor, who is told so, and the action ends having changed nothing.
+    static const Option* OptionAt(InteractionType type, int index);
+
+    // The currency symbol and the amount grouped in thousands.
+    static std::string MoneyText(int64_t amount);
+
+    // A change in popularity as its bar shows it, the change signed; and, unless left out, the crowd's reaction.
+    static std::vector<PopupBar> ChangePopularity(int amount, bool isGain, bool withReaction = true);
+
+    // Shows a result at once, and writes its story line, which saves the life.
+    static void ShowAtOnce(const std::string& icon, std::string title, const std::string& raw,
+                           std::vector<PopupBar> bars);
+
+private:
+    // What the offer holds until it is answered.
+    struct Deal {
+        std::string kind;
+        std::string title;
+        std::string summary;
+        int64_t value = 0;
+        FameSystem::MerchOutcome merch;
+        FameSystem::BookOutcome book;
+    };
+
+    void Accept(const Deal& deal) const;
+
+    const CelebrityActivity& activity;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

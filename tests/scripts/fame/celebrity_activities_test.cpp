@@ -1,0 +1,171 @@
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/interactions/catalogue/option_tables.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+using test::Shows;
+using testing::HasSubstr;
+
+void Wait(float seconds = 1)
+{
+    for (float passed = 0; passed < seconds; passed += 0.125f)
+        engine::World::Step(0.125f);
+}
+
+bool Press(std::string_view name)
+{
+    const bool tapped = test::Tap(name) || test::TapText(name);
+    Wait();
+    return tapped;
+}
+
+void Dismiss()
+{
+    for (int popup = 0; popup < 5 && (test::Tap("Ok") || test::Tap("Close")); ++popup)
+        Wait();
+}
+
+// How an accepted activity moves the bank: what the story line says it paid in, less what it says it took.
+struct Activity {
+    InteractionType type;
+    const char* option;
+    const char* summary;
+    std::vector<const char*> paidIn;
+    std::vector<const char*> takenOut;
+};
+
+const Activity Offers[] = {
+    {Fame_Commercial, "Luxury Car", "commercial with", {"Income: "}, {}},
+};
+
+class CelebrityActivities : public testing::Test {
+protected:
+    void Begin(int age, int64_t money, float popularity = 100)
+    {
+        test::Restart();
+        life = GivenLife(age);
+        life->CharacterFinancesData()->SetBankBalance(money);
+        life->SetCharacterFameData(New<CharacterFame>());
+        Fame().SetIsFamous(true);
+        Fame().SetPopularity(popularity);
+        linesBefore = Lines().size();
+    }
+
+    // Opens the activity and picks the option; true when the offer came.
+    bool Choose(InteractionType type, std::string_view option)
+    {
+        InteractionsService::ExecuteInteractionActivity_FameMenu(type);
+        Wait();
+        return Press(option) && Press("Continue");
+    }
+
+    CharacterFame& Fame() const { return *life->CharacterFameData(); }
+    int64_t Balance() const { return life->CharacterFinancesData()->BankBalance(); }
+    std::vector<Ref<StorylineLogsData>>& Lines() const { return life->CharacterStorylineLogsData().back()->Logs(); }
+    std::vector<std::string> NewLines() const
+    {
+        std::vector<std::string> lines;
+        for (size_t line = linesBefore; line < Lines().size(); ++line)
+            lines.push_back(Lines()[line]->Text());
+        return lines;
+    }
+    int Done(InteractionType type) const
+    {
+        return static_cast<int>(std::ranges::count(life->CharacterActionsDoneData()->ActionsDone(), type,
+                                                   &CharacterActionDone::ActionType));
+    }
+
+    // The amount after a label in a line, such as "Income: $1,234".
+    static int64_t AmountAfter(const std::string& line, std::string_view label)
+    {
+        const size_t at = line.find(label);
+        EXPECT_NE(at, std::string::npos) << label << " in " << line;
+        std::string digits;
+        for (size_t i = at + label.size(); i < line.size() && line[i] != '.'; ++i)
+            if (std::isdigit(static_cast<unsigned char>(line[i])))
+                digits += line[i];
+        return digits.empty() ? 0 : std::stoll(digits);
+    }
+
+    Ref<MainCharacter> life;
+    size_t linesBefore = 0;
+};
+
+TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
+{
+    for (const Activity& activity : Offers) {
+        SCOPED_TRACE(engine::NameOf(activity.type));
+        Begin(30, 1'000'000, 100);
+        ASSERT_TRUE(Choose(activity.type, activity.option));
+        EXPECT_TRUE(Shows(activity.option));
+        EXPECT_TRUE(NewLines().empty()) << "nothing is written before the answer";
+        ASSERT_TRUE(Press("Accept"));
+        EXPECT_TRUE(Shows("Popularity"));
+        EXPECT_TRUE(Shows("Reaction"));
+
+        const auto lines = NewLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], HasSubstr(activity.summary));
+        EXPECT_THAT(lines[0], HasSubstr(engine::ToLower(activity.option)));
+        int64_t moved = 0;
+        for (const char* label : activity.paidIn)
+            moved += AmountAfter(lines[0], label);
+        for (const char* label : activity.takenOut)
+            moved -= AmountAfter(lines[0], label);
+        EXPECT_EQ(Balance(), 1'000'000 + moved);
+        EXPECT_EQ(Done(activity.type), 1);
+        EXPECT_NE(Fame().Popularity(), 100.f + 1) << "popularity stays within 100";
+    }
+}
+
+TEST_F(CelebrityActivities, ADeniedOfferChangesNothingAndDoesNotCount)
+{
+    for (const Activity& activity : Offers) {
+        SCOPED_TRACE(engine::NameOf(activity.type));
+        Begin(30, 1'000'000, 100);
+        ASSERT_TRUE(Choose(activity.type, activity.option));
+        ASSERT_TRUE(Press("Deny"));
+        EXPECT_TRUE(NewLines().empty());
+        EXPECT_EQ(Balance(), 1'000'000);
+        EXPECT_EQ(Fame().Popularity(), 100);
+        EXPECT_EQ(Done(activity.type), 0);
+    }
+}
+
+// At popularity 0 about one attempt in three is turned down: told and written, but never counted.
+TEST_F(CelebrityActivities, AWeakCelebrityIsSometimesTurnedDown)
+{
+    Begin(30, 0, 0);
+    int declined = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        linesBefore = Lines().size();
+        ASSERT_TRUE(Choose(Fame_Commercial, "Hotel"));
+        if (Shows("Deny")) {
+            Press("Deny");
+            continue;
+        }
+        ++declined;
+        EXPECT_EQ(NewLines().size(), 1u);
+        EXPECT_THAT(NewLines().at(0), testing::Not(HasSubstr("commercial with")));
+        Dismiss();
+    }
+    EXPECT_GT(declined, 2);
+    EXPECT_LT(declined, 20);
+    EXPECT_EQ(Done(Fame_Commercial), 0);
+    EXPECT_EQ(Balance(), 0);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,194 @@
+#include "engine/core/log.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/system/fame_extras.h"
+#include "scripts/fame/system/fame_system.h"
+#include "tests/support/people.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Type = SocialMediaRelationship::RelationshipType;
+using State = SocialMediaRelationship::RelationshipState;
+
+class FameExtras : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
+        FameSystem::Instance().SetPopularity(50);
+    }
+    void TearDown() override
+    {
+        engine::SetLogSink([](std::string_view) {});
+    }
+
+    static float Popularity() { return FameSystem::Instance().Popularity(); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(FameExtras, AStalkerGrowsBolderUntilTheLeakAndOnlyByTheirOwnName)
+{
+    auto& people = FameNPCSystem::Instance();
+    people.ActiveNPCs = {{"Mystery_7", NPCRole::Stalker, 7}, {"Fan_1234", NPCRole::Fan, 2}};
+    people.AddStalkerBacklash("Mystery_7");
+    EXPECT_EQ(people.ActiveNPCs[0].Intensity, 9);
+    people.AddStalkerBacklash("Mystery_7");
+    EXPECT_EQ(people.ActiveNPCs[0].Intensity, 10);
+
+    lines.clear();
+    people.AddStalkerBacklash("Fan_1234");
+    EXPECT_THAT(lines, ElementsAre("🚨 Stalker 'Fan_1234' backlash escalates!",
+                                   "⚠️ Stalker 'Fan_1234' not found in NPC list."));
+    EXPECT_EQ(people.ActiveNPCs[1].Intensity, 2);
+}
+
+TEST_F(FameExtras, PeopleSayWhatTheyDoAndABoldStalkerThreatens)
+{
+    CelebrityNPC fan("Fan_1000", NPCRole::Fan, 2);
+    fan.Retire();
+    fan.Interact();
+    EXPECT_TRUE(lines.empty());
+
+    CelebrityNPC(("Mystery_1"), NPCRole::Stalker, 7).Interact();
+    EXPECT_EQ(lines.size(), 1u);
+    CelebrityNPC(("Mystery_2"), NPCRole::Stalker, 8).Interact();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "🚨 Mystery_2 may leak personal info... take action?");
+
+    FameNPCSystem::Instance().AddRival("@CloutKing101");
+    EXPECT_GE(FameNPCSystem::Instance().ActiveNPCs.back().Intensity, 3);
+    EXPECT_LE(FameNPCSystem::Instance().ActiveNPCs.back().Intensity, 7);
+}
+
+TEST_F(FameExtras, SecurityIsHighFromFive)
+{
+    auto& security = FameSecuritySystem::Instance();
+    security.IncreaseSecurity(4);
+    EXPECT_FALSE(security.IsHighSecurity());
+    security.IncreaseSecurity(1);
+    EXPECT_TRUE(security.IsHighSecurity());
+    EXPECT_EQ(lines.back(), "🔐 Security increased to Level 5");
+}
+
+TEST_F(FameExtras, LossesAndIncidentsActOnce)
+{
+    FameDecayEvent decay("Old Tweets", "Someone dug them up", 12);
+    decay.Trigger();
+    decay.Trigger();
+    EXPECT_EQ(Popularity(), 38);
+
+    const auto account = New<SocialMediaPlatform>();
+    SocialMediaFameScandal scandal("Controversial Post Backlash", "Outrage", 8, 0.1f);
+    scandal.Resolve(*account);
+    scandal.Resolve(*account);
+    EXPECT_EQ(Popularity(), 30);
+    EXPECT_THAT(lines.back(), HasSubstr("Lost 8 fame, 10% reputation"));
+
+    StalkerEvent incident("Mystery_9", 9);
+    incident.Resolve(StalkerAction::HireSecurity);
+    incident.Resolve(StalkerAction::HireSecurity);
+    EXPECT_FLOAT_EQ(Popularity(), 25.5f);
+    EXPECT_EQ(FameSecuritySystem::Instance().SecurityLevel, 1);
+    EXPECT_EQ(lines.back(), "🧠 Stalker 'Mystery_9' resolved via HireSecurity");
+}
+
+TEST_F(FameExtras, GoingPublicTagsEveryAccount)
+{
+    const auto player = PlayerAged(25);
+    player->SetCharacterSocialMediaData(New<SocialMediaData>());
+    for (int count = 0; count < 2; ++count)
+        player->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(New<SocialMediaPlatform>());
+    StalkerEvent("Mystery_3", 6).Resolve(StalkerAction::GoPublic);
+    for (const auto& account : player->CharacterSocialMediaData()->SocialMediaPlatforms())
+        EXPECT_EQ(account->CurrentTrendingTag(), "#ProtectInfluencers");
+    EXPECT_EQ(Popularity(), 55);
+}
+
+TEST_F(FameExtras, RelationshipsMoveThroughTheirStates)
+{
+    const struct {
+        Type type;
+        float affinity, delta;
+        State state;
+    } cases[] = {
+        {Type::Fan, 60, 25, State::Stalking},
+        {Type::Fan, 40, 15, State::Admiring},
+        {Type::Rival, 0, -85, State::SpreadingRumors},
+        {Type::Rival, 0, 31, State::Collabing},
+        {Type::RomanticInterest, 50, 41, State::Dating},
+        {Type::RomanticInterest, 50, 11, State::Flirting},
+        {Type::RomanticInterest, 0, -51, State::Hating},
+        {Type::Friend, 0, 99, State::Neutral},
+    };
+    for (const auto& [type, affinity, delta, state] : cases) {
+        SCOPED_TRACE(engine::NameOf(state));
+        SocialMediaRelationship relationship("Someone", type);
+        EXPECT_GE(relationship.Affinity, 0);
+        EXPECT_LE(relationship.Affinity, 30);
+        relationship.Affinity = affinity;
+        relationship.ModifyAffinity(delta);
+        EXPECT_EQ(relationship.State, state);
+    }
+
+    SocialMediaRelationship rival("Rumours", Type::Rival);
+    rival.Affinity = -85;
+    rival.EvaluateState();
+    rival.Interact("so fake");
+    EXPECT_EQ(rival.Affinity, -95);
+    rival.Interact("fake again");
+    EXPECT_EQ(rival.Affinity, -100);
+
+    SocialMediaRelationship partner("Sweetheart", Type::RomanticInterest);
+    partner.Affinity = 95;
+    partner.EvaluateState();
+    partner.Interact("Love this");
+    EXPECT_EQ(partner.Affinity, 95);
+}
+
+TEST_F(FameExtras, ARumourMongerLeaksScreenshotsOnce)
+{
+    auto& manager = SocialMediaRelationshipManager::Instance();
+    manager.AddRelationship("Gossip Gale", Type::Rival);
+    EXPECT_EQ(lines.back(), "🔗 Relationship with Gossip Gale (Rival) created.");
+    manager.TriggerRandomDrama();
+    EXPECT_EQ(Popularity(), 50);
+    manager.Relationships[0].Affinity = -90;
+    manager.Relationships[0].EvaluateState();
+    manager.TriggerRandomDrama();
+    EXPECT_EQ(Popularity(), 35);
+    EXPECT_THAT(lines.back(), HasSubstr("Gossip Gale Leaks Screenshots"));
+}
+
+// Popularity stops at 100, so the milestones stay out of reach in play; when they are reached, each opens once.
+TEST_F(FameExtras, MilestonesUnlockOnceAndTheMagnetSwitchesStalkersOn)
+{
+    FameAchievementTracker tracker;
+    tracker.CheckAll(3000);
+    EXPECT_TRUE(FameNPCSystem::Instance().EnableStalkers);
+    EXPECT_FALSE(tracker.Milestones()[0].Unlocked);
+    EXPECT_TRUE(tracker.Milestones()[2].Unlocked);
+    tracker.CheckAll(10000);
+    EXPECT_TRUE(tracker.Milestones()[0].Unlocked && tracker.Milestones()[1].Unlocked);
+    lines.clear();
+    tracker.CheckAll(10000);
+    tracker.CheckUnlock("Dirty Tactics");
+    EXPECT_TRUE(lines.empty());
+
+    CharacterFame fame;
+    fame.IncreasePopularity(250);
+    EXPECT_EQ(fame.Popularity(), 100);
+    EXPECT_FALSE(fame.AchievementTracker()->Milestones()[2].Unlocked);
+
+    SocialMediaFamePerks perks;
+    perks.Evaluate(fame);
+    EXPECT_FALSE(perks.VIPAreaUnlocked);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
