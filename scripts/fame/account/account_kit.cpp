@@ -3,8 +3,12 @@
 
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/content/social_media_texts.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -23,6 +27,36 @@ std::string AccountInteraction::PlatformName() const
 void AccountInteraction::LogEvent(std::string_view suffix) const
 {
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(PlatformName()) + std::string(suffix));
+}
+
+std::string AccountInteraction::PostTitleOf(SocialMediaType platform)
+{
+    using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+    using enum SocialMediaType;
+    const auto pick = [](const engine::TextTable& titles) { return SharedRandom().Pick(titles); };
+    switch (platform) {
+    case Instagram: return pick(Texts::InstagramPostTitles);
+    case Facebook: return pick(Texts::FacebookPostTitles);
+    case TwitterX: return pick(Texts::TwitterPostTitles);
+    case TikTok: return pick(Texts::TikTokPostTitles);
+    case YouTube: return pick(Texts::YouTubePostTitles);
+    case Twitch: return pick(Texts::TwitchPostTitles);
+    case OnlyFans: return pick(Texts::OnlyFansPostTitles);
+    }
+    return {};
+}
+
+void AccountInteraction::QueueFinalResult(std::string title, std::string icon, std::string text, std::string story,
+                                          std::vector<PopupLine> lines, std::vector<PopupBar> bars)
+{
+    const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), std::move(text));
+    popup->SetTextLines(std::move(lines));
+    popup->SetProgressBars(std::move(bars));
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
+    RefreshScreen();
+    CheckAchievements();
+    Close();
 }
 
 const Option* AccountInteraction::OptionAt(InteractionType type, int index) const

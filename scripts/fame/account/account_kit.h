@@ -17,12 +17,20 @@ public:
     // Only the actions that open the option list go on here.
     void ContinueInteraction(const ChosenOption&) override {}
 
+    // A post's headline on the account's platform, drawn from that platform's own titles.
+    static std::string PostTitleOf(SocialMediaType platform);
+
 protected:
     Ref<SocialMediaPlatform> Account() const;
     std::string PlatformName() const;
 
     // "social_" + the platform in lower case + the suffix.
     void LogEvent(std::string_view suffix) const;
+
+    // The result popup is queued and the story line written with texts that are final: nothing in them is read as a
+    // placeholder again. Then the screen is refreshed, achievements checked and the action closed.
+    static void QueueFinalResult(std::string title, std::string icon, std::string text, std::string story,
+                                 std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {});
 
     // The option that the index stands for, or none. An index beyond the table stands for its last row, and an
     // option for adults only is refused to a minor, who is told so: the action then ends, having changed nothing.

@@ -292,8 +292,7 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                             {SocialMedia_BuyFollowers, StartOnAccount<InteractionSocialMediaBuyFollowers>},
                             {SocialMedia_CancelAccount, StartOnAccount<InteractionSocialMediaCancelAccount>},
                             {SocialMedia_Feed, OpenFeed},
-                            {SocialMedia_Username, ChangeUsername},
-                            Idle(SocialMedia_Followers, "Followers")});
+                            {SocialMedia_Username, ChangeUsername}});
 
 } // namespace
 

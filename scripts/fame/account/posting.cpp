@@ -35,19 +35,7 @@ constexpr int RepostFriendIndex = 22;
 // A post's headline and picture follow its platform. The two the screen never offers have a title of their own.
 std::pair<std::string, std::string> TitleAndIconOf(SocialMediaType platform)
 {
-    const auto pick = [](const engine::TextTable& titles) { return SharedRandom().Pick(titles); };
-    using enum SocialMediaType;
-    const std::string icon(SocialMediaManager::IconOf(platform));
-    switch (platform) {
-    case Instagram: return {pick(Texts::InstagramPostTitles), icon};
-    case Facebook: return {pick(Texts::FacebookPostTitles), icon};
-    case TwitterX: return {pick(Texts::TwitterPostTitles), icon};
-    case TikTok: return {pick(Texts::TikTokPostTitles), icon};
-    case YouTube: return {pick(Texts::YouTubePostTitles), icon};
-    case Twitch: return {pick(Texts::TwitchPostTitles), icon};
-    case OnlyFans: return {pick(Texts::OnlyFansPostTitles), icon};
-    }
-    return {};
+    return {AccountInteraction::PostTitleOf(platform), std::string(SocialMediaManager::IconOf(platform))};
 }
 
 Ref<TovrennaCharacter> AnyFriend(const MainCharacter& player)
@@ -153,24 +141,11 @@ public:
         account->Posts().push_back(
             New<SMPost>(story, kind, platform, result.likesOrViews, result.followersChange, "+"));
 
-        QueueAndClose(title, icon, shown + result.viralText, story, std::move(lines));
+        QueueFinalResult(title, icon, shown + result.viralText, story, std::move(lines));
         LogEvent(posting.suffix);
     }
 
 private:
-    // The texts are final here: nothing in them is read as a placeholder again.
-    void QueueAndClose(std::string title, std::string icon, std::string text, std::string story,
-                       std::vector<PopupLine> lines) const
-    {
-        const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), std::move(text));
-        popup->SetTextLines(std::move(lines));
-        QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-        MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
-        RefreshScreen();
-        CheckAchievements();
-        Close();
-    }
-
     std::string kind;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/fame/sign_up/interaction_social_media_service.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -82,31 +83,72 @@ private:
     SignUpForSocialMediaPopupModel model;
 };
 
+void OfferSignUp(SocialMediaType platform, std::string uid)
+{
+    if (SocialMediaManager::IsAdultsOnly(platform) && CharacterService::GET_MainCharacterData()->Age() < 18)
+        return SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.");
+    SignUpForSocialMediaPopupController(platform, std::move(uid)).SetupControllerAndSpawnView();
+}
+
 // The platforms offer themselves under the names of their entries. The adult one is behind its age in the menu too.
-template <SocialMediaType platform>
+template <void (InteractionSocialMediaService::*entry)(std::string) const>
 void Offer(const InteractionRequest& request)
 {
     engine::Log("Social Media Action");
-    if (SocialMediaManager::IsAdultsOnly(platform) && request.character->Age() < 18)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.");
-    SignUpForSocialMediaPopupController(platform, request.id).SetupControllerAndSpawnView();
+    (InteractionSocialMediaService().*entry)(request.id);
 }
 
 using enum InteractionType;
+using Service = InteractionSocialMediaService;
 const InteractionRows rows(InteractionMenu::SocialMediaPlatform,
-                           {{SocialMedia_Instagram, Offer<SocialMediaType::Instagram>},
-                            {SocialMedia_Facebook, Offer<SocialMediaType::Facebook>},
-                            {SocialMedia_TwitterX, Offer<SocialMediaType::TwitterX>},
-                            {SocialMedia_Tiktok, Offer<SocialMediaType::TikTok>},
-                            {SocialMedia_YouTube, Offer<SocialMediaType::YouTube>},
-                            {SocialMedia_Twitch, Offer<SocialMediaType::Twitch>},
-                            {SocialMedia_OnlyFans, Offer<SocialMediaType::OnlyFans>}});
+                           {{SocialMedia_Instagram, Offer<&Service::ExecuteInteraction_Instagram>},
+                            {SocialMedia_Facebook, Offer<&Service::ExecuteInteraction_Facebook>},
+                            {SocialMedia_TwitterX, Offer<&Service::ExecuteInteraction_Twitter>},
+                            {SocialMedia_Tiktok, Offer<&Service::ExecuteInteraction_Tiktok>},
+                            {SocialMedia_YouTube, Offer<&Service::ExecuteInteraction_Youtube>},
+                            {SocialMedia_Twitch, Offer<&Service::ExecuteInteraction_Twitch>},
+                            {SocialMedia_OnlyFans, Offer<&Service::ExecuteInteraction_OnlyFans>}});
 
 } // namespace
 
 void SignUpForSocialMediaPopupController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<SignUpForSocialMediaPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Instagram(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::Instagram, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Facebook(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::Facebook, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Twitter(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::TwitterX, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Tiktok(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::TikTok, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Youtube(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::YouTube, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_Twitch(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::Twitch, std::move(uid));
+}
+
+void InteractionSocialMediaService::ExecuteInteraction_OnlyFans(std::string uid) const
+{
+    OfferSignUp(SocialMediaType::OnlyFans, std::move(uid));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,14 +1,59 @@
 #pragma once
 
 #include "scripts/fame/records/social_media_data.h"
+#include "scripts/interactions/model/interaction_type.h"
 
+#include <map>
+#include <optional>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The life of the player's accounts: signing up, and the year that passes over them.
+// The person and the approach last chosen in a people popup. They live for the run, unsaved, and each "Ok" of such a
+// popup overwrites them; the interaction that the popup started reads them when its cutscene ends.
+struct SocialMediaChosenTarget {
+    std::string NPCTargetName;
+    std::string NPCTargetUID;
+    std::string NPCTargetType;
+    std::string InteractionTargetName;
+    int InteractionTargetIndex = 0;
+};
+
+// The life of the player's accounts: signing up, and the year that passes over them. An instance also holds the two
+// pick lists of one people popup, whose entries read "Name IDENTITY:id".
 class SocialMediaManager {
 public:
+    static SocialMediaChosenTarget& Target();
+
+    // Pick lists. Each entry gets a fresh id, but a relation's is the person's identity.
+    std::vector<std::string> GenerateFamousPeople();
+    std::vector<std::string> GenerateTopYouTubers();
+    // The player's people of 14 and over, alive and present, then the online users; all in alphabetical order.
+    std::vector<std::string> GenerateRelativesPeople();
+    std::vector<std::string> GeneratePeopleInteractions(std::vector<std::string> names);
+    // Five celebrities in a random order.
+    std::vector<std::string> GenerateRegularPeopleAndRelations();
+
+    // The two lists that the popup of that title offers, with their headings. A minor is offered no approach for
+    // adults. Nothing for a title that has no people to pick.
+    struct PeoplePickers {
+        std::string peopleHeading;
+        std::vector<std::string> people;
+        std::string interactionsHeading;
+        std::vector<std::string> interactions;
+    };
+    std::optional<PeoplePickers> PickersFor(std::string_view mainTitle);
+
+    // Why "Ok" may not go on with these two entries, or nothing when it may: an approach for adults by a minor, or a
+    // flirt at a relative or at anyone under 18.
+    std::optional<std::string> RefusalOf(std::string_view personId, std::string_view interactionId) const;
+
+    // Stores the chosen target and saves the life. An id that the lists do not know leaves its fields as they were.
+    void ProcessFamousPersonInteraction(const std::string& personId, const std::string& interactionId, int index);
+
+    // Whether the approach is a flirt, which needs an adult player and an adult stranger to the family.
+    static bool IsFlirt(std::string_view interaction);
+
     // Every active account ages and grows. One of 50,000 followers, or any with the Superstar switch on, makes a
     // player who is not famous a new star: once a year at most, however many qualify.
     static void ProcessYearlyAlgorithms_SocialMedia();
@@ -30,6 +75,14 @@ public:
 
     // Gives the player an empty record if there is none.
     static SocialMediaData& Record();
+
+private:
+    std::vector<std::string> Tag(std::vector<std::string> names, std::map<std::string, std::string>& into) const;
+
+    std::map<std::string, std::string> _famousPeopleDic;
+    std::map<std::string, std::string> _npcInteractionsDic;
+    // Where the approaches came from, for their age marks.
+    InteractionType interactionsSource = InteractionType::None;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,6 +6,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/tovrenna_character.h"
+#include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/widgets/screen_widgets.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -72,12 +73,19 @@ void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
         return;
     }
 
-    // TODO(fame): the people and approaches that SocialMediaManager generates for the popup's title, with headings.
+    std::string_view approachesHeading = "Interactions:";
+    socialMediaManager = std::make_shared<SocialMediaManager>();
+    if (auto pickers = socialMediaManager->PickersFor(GetMainPopupData()->MainTitle())) {
+        choicesTexts[0] = std::move(pickers->people);
+        choicesTexts[1] = std::move(pickers->interactions);
+        SetOneChoicesPanelObj(pickers->peopleHeading);
+        approachesHeading = pickers->interactionsHeading;
+    }
     ToggleOneChoicesPanelObj(true);
     SetScrollViewOneChoicesTexts(choicesTexts[0]);
     if (!choicesTexts[0].empty())
         ChooseFirstCellScrollViewOneByDefault();
-    SetTwoChoicesPanelObj("Interactions:");
+    SetTwoChoicesPanelObj(approachesHeading);
     ToggleTwoChoicesPanelObj(true);
     SetScrollViewTwoChoicesTexts(choicesTexts[1]);
     ChooseFirstCellScrollViewTwoByDefault();

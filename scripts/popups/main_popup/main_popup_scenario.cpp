@@ -14,6 +14,7 @@
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/city_scene/combat/guard_field_of_view.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -327,8 +328,21 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
     const std::string person = IdentityOfChoice(scrollViewOneText);
     const std::string interaction = IdentityOfChoice(scrollViewTwoText);
     engine::Log("chosen person: " + person + ", interaction: " + interaction);
-    // TODO(fame): SocialMediaManager::ProcessFamousPersonInteraction(person, interaction, scrollViewTwoIndex).
+    if (socialMediaManager)
+        socialMediaManager->ProcessFamousPersonInteraction(person, interaction, scrollViewTwoIndex);
     return false;
+}
+
+bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
+{
+    if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC ||
+        !socialMediaManager)
+        return false;
+    const auto refusal =
+        socialMediaManager->RefusalOf(IdentityOfChoice(scrollViewOneText), IdentityOfChoice(scrollViewTwoText));
+    if (refusal)
+        SupportPopup::LoadAndShowSupportPopupInfo("Not Allowed", *refusal);
+    return refusal.has_value();
 }
 
 // ---- A mission's controls

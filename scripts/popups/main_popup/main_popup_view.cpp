@@ -164,6 +164,8 @@ void MainPopupView::MainButtonClicked(int indexBtn)
         return;
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Popup);
+    if (RefusesSocialMediaOrFameChoice(indexBtn))
+        return;
 
     engine::Guarded("a popup's answer", [&] { controller.ProcessMainButtonClicked(indexBtn, nameEntry.Name()); });
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))

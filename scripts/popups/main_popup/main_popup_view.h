@@ -6,12 +6,14 @@
 #include "scripts/popups/view/base_popup_view.h"
 
 #include <array>
+#include <memory>
 
 namespace TOVRENNA_FILES::Scripts {
 
 class PMCEquipment;
 class PMCPersonnel;
 class PMCUnit;
+class SocialMediaManager;
 class SportTeam;
 
 // The window of every question and life event. It is a stack of panels, each of which shows itself only when the
@@ -109,6 +111,8 @@ public:
     // approach and closes.
     bool CheckLaunchNukeSetup(int indexBtn);
     bool CheckSocialMediaOrFameSetup(int indexBtn);
+    // True, with a notice, when "Ok" may not go on with the chosen person and approach: the popup stays.
+    bool RefusesSocialMediaOrFameChoice(int indexBtn) const;
 
     // A mission's controls: a slider that moves the target nearer or farther, and sights over the picture.
     void ActivateMovementSlider(bool shown);
@@ -183,6 +187,8 @@ private:
     std::vector<Ref<PMCUnit>> units;
     std::string scrollViewOneText, scrollViewTwoText;
     int scrollViewTwoIndex = 0;
+    // Who may be picked in a fame or social-media popup, for as long as it is open.
+    std::shared_ptr<SocialMediaManager> socialMediaManager;
     bool isRefreshDetailLinesNeeded = false;
     std::array<engine::Widget, 2> horizontalPanels;
 

@@ -7,6 +7,7 @@
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/interactions_service.h"
 #include "tools/pilot/shortcut.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -74,6 +75,12 @@ const Shortcut Famous("famous", [](Words words) {
     if (words.Count() > 1)
         fame->SetCelebrityType(TovrennaUtilities::ParseEnum<FameType>(words.Text(1)));
     SaveAndShow();
+});
+
+// open sign-up PLATFORM: the sign-up of any platform, also of those that the accounts screen does not offer.
+const Shortcut SignUp("sign-up", [](Words words) {
+    const auto platform = TovrennaUtilities::ParseEnum<SocialMediaType>(words.Text(0));
+    InteractionsService::ExecuteInteractionActivity_SocialMedia(platform, engine::ToLower(engine::NameOf(platform)));
 });
 
 } // namespace
