@@ -5,8 +5,96 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The words of the celebrity's activities. Voice placeholders ($_You_I, $_your_my...) turn into "you" in a popup
-// and "I" in the story log; a title is shown as it stands.
+// and "I" in the story log; a title is shown as it stands. An offer begins with $_company, which the activity
+// replaces with the firm it drew; the talk show also fills $_NAME with its host. An activity that can turn the
+// player down has a list of refusals, and each activity has one list of offers or outcomes per option, in the
+// order of its options.
+struct InteractionFameDataTextsPart1 {
+    struct InteractionFame {
+        // The title of every refusal of an activity that can refuse.
+        static const engine::TextTable DeclinedTitles;
+
+        // A publisher wants the celebrity's book.
+        struct FameWriteBook {
+            static const engine::TextTable WriteBookDeclinedTexts;
+            static const engine::TextTable FameWriteBookTitles;
+            // One list for each genre, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+
+        // A show invites the celebrity as a guest. Offers begin with the show ($_company) or its host ($_NAME).
+        struct FameTalkShow {
+            static const engine::TextTable TalkShowDeclinedTexts;
+            static const engine::TextTable FameTalkShowTitles;
+            // One list for each format, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+
+        // A firm wants the celebrity for its commercial. An offer begins with $_company and names the player once.
+        struct FameCommercial {
+            static const engine::TextTable CommercialDeclinedTexts;
+            static const engine::TextTable FameCommercialTitles;
+            // One list for each industry, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+
+        // A magazine or label books the celebrity for a photo shoot.
+        struct FamePhotoShoot {
+            static const engine::TextTable PhotoShootDeclinedTexts;
+            static const engine::TextTable FamePhotoShootTitles;
+            // One list for each style, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+
+        // A brand wants to launch a product with the celebrity.
+        struct FameBrandCollabs {
+            static const engine::TextTable BrandCollabsDeclinedTexts;
+            static const engine::TextTable FameBrandCollabsTitles;
+            // One list for each product, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+
+        // A maker pitches a merchandise line; merchandise never turns anyone down.
+        struct FameMerch {
+            static const engine::TextTable FameMerchTitles;
+            // One list for each product, in the order of the options.
+            static const std::vector<const engine::TextTable*>& Offers();
+        };
+    };
+};
+
 struct InteractionFameDataTextsPart2 {
+    // An award night wants the celebrity in its audience, on its stage or among its nominees.
+    struct FameAwardShows {
+        static const engine::TextTable AwardShowsDeclinedTexts;
+        static const engine::TextTable FameAwardShowsTitles;
+        // One list for each kind of show, in the order of the options.
+        static const std::vector<const engine::TextTable*>& Offers();
+    };
+
+    // A host invites the celebrity onto its red carpet.
+    struct FameRedCarpetEvents {
+        static const engine::TextTable RedCarpetEventsDeclinedTexts;
+        static const engine::TextTable FameRedCarpetEventsTitles;
+        // One list for each kind of event, in the order of the options.
+        static const std::vector<const engine::TextTable*>& Offers();
+    };
+
+    // A production company casts the celebrity in its reality show.
+    struct FameRealityShow {
+        static const engine::TextTable RealityShowDeclinedTexts;
+        static const engine::TextTable FameRealityShowTitles;
+        // One list for each format, in the order of the options.
+        static const std::vector<const engine::TextTable*>& Offers();
+    };
+
+    // A charity invites the celebrity to give time and money; charities never turn anyone down.
+    struct FameCharityEvents {
+        static const engine::TextTable FameCharityEventsTitles;
+        // One list for each kind of event, in the order of the options.
+        static const std::vector<const engine::TextTable*>& Offers();
+    };
+
     // What a paid publicity move did, one list for each move in the order of the options, and one that no option
     // reaches.
     struct FameGetClout {
@@ -25,29 +113,36 @@ struct InteractionFameDataTextsPart2 {
         static const std::vector<const engine::TextTable*>& Moves();
     };
 
+    // The celebrity reaches out to another famous person ($_NAME), who may snub them. An outcome begins with
+    // $_You_I.
+    struct FameCelebs {
+        static const engine::TextTable DeclinedTitles_CelebrityInteraction;
+        static const engine::TextTable DeclinedTexts_CelebrityInteraction;
+        static const engine::TextTable InteractionCelebs_CollaborateOnAProject;
+        static const engine::TextTable InteractionCelebs_StartPublicFeud;
+        static const engine::TextTable InteractionCelebs_GetPhotographedTogether;
+        static const engine::TextTable InteractionCelebs_FlirtySocialMediaExchange;
+        static const engine::TextTable InteractionCelebs_AttendEventTogether;
+        static const engine::TextTable InteractionCelebs_StealTheirPartner;
+        static const engine::TextTable InteractionCelebs_ExposeTheirSecret;
+        static const engine::TextTable InteractionCelebs_FakeFriendshipForPR;
+        static const engine::TextTable InteractionCelebs_BeMentoredByThem;
+        static const engine::TextTable InteractionCelebs_LeakPrivateConversation;
+
+        // The outcome lists of the nine interactions, by option; stealing a partner is not among the options.
+        static const std::vector<const engine::TextTable*>& Outcomes();
+    };
+
+    // Gossip about a scandal around the celebrity, one list for each of the first fifteen kinds of scandal. Every
+    // line begins with $_You_I; the feud names the other celebrity with $_NAME.
+    struct FameDramaAndScandals {
+        static const std::vector<const engine::TextTable*>& Scandals();
+    };
+
     // What the celebrity did when meeting the fans, one list for each kind of meeting in the order of the options.
     struct FameFanMeetUps {
         static const engine::TextTable FameFanMeetUpsTitles;
         static const std::vector<const engine::TextTable*>& Meetings();
-    };
-};
-
-} // namespace TOVRENNA_FILES::Scripts
-
-namespace TOVRENNA_FILES::Scripts {
-
-struct InteractionFameDataTextsPart1 {
-    struct InteractionFame {
-        // The title of every refusal of an activity that can refuse.
-        static const engine::TextTable DeclinedTitles;
-
-        // A firm wants the celebrity for its commercial. An offer begins with $_company and names the player once.
-        struct FameCommercial {
-            static const engine::TextTable CommercialDeclinedTexts;
-            static const engine::TextTable FameCommercialTitles;
-            // One list for each industry, in the order of the options.
-            static const std::vector<const engine::TextTable*>& Offers();
-        };
     };
 };
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -68,6 +70,103 @@ TEST(FameTexts, CommercialOffersNameTheFirmFirstAndThePlayerOnce)
     EXPECT_EQ(naming, 5);
     EXPECT_EQ(Fame::DeclinedTitles.size(), 20u);
     EXPECT_EQ(Fame::FameCommercial::FameCommercialTitles.size(), 20u);
+}
+
+// The placeholders of an entry, in order of appearance.
+std::vector<std::string> Tokens(const std::string& entry)
+{
+    std::vector<std::string> tokens;
+    for (size_t at = entry.find("$_"); at != std::string::npos; at = entry.find("$_", at + 2)) {
+        size_t end = at + 2;
+        while (end < entry.size() && (std::isalpha(static_cast<unsigned char>(entry[end])) || entry[end] == '_'))
+            ++end;
+        tokens.push_back(entry.substr(at, end - at));
+    }
+    return tokens;
+}
+
+// Twenty distinct, non-empty entries.
+void ExpectTwentyDistinct(const engine::TextTable& list, std::string_view name)
+{
+    ASSERT_EQ(list.size(), 20u) << name;
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), 20u) << name;
+    for (const std::string& entry : list)
+        EXPECT_FALSE(entry.empty()) << name;
+}
+
+void ExpectTitles(const engine::TextTable& titles, std::string_view name)
+{
+    ExpectTwentyDistinct(titles, name);
+    for (const std::string& title : titles)
+        EXPECT_THAT(title, Not(HasSubstr("$_"))) << name;
+}
+
+// Refusals name the player with $_you_me in so many entries and hold no other placeholder.
+void ExpectRefusals(const engine::TextTable& refusals, int naming, std::string_view name)
+{
+    ExpectTwentyDistinct(refusals, name);
+    int named = 0;
+    for (const std::string& refusal : refusals) {
+        for (const std::string& token : Tokens(refusal))
+            EXPECT_EQ(token, "$_you_me") << refusal;
+        named += engine::Contains(refusal, "$_you_me");
+        EXPECT_THAT(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, refusal), Not(HasSubstr("$_")))
+            << refusal;
+    }
+    EXPECT_EQ(named, naming) << name;
+}
+
+// An offer opens with the firm, which it names once, speaks to the player through the voice placeholders and holds
+// no placeholder twice. Filled with a firm, the popup form leaves no placeholder behind.
+void ExpectOffers(const std::vector<const engine::TextTable*>& offers, size_t options,
+                  const std::set<std::string>& allowed, std::string_view name, bool mustNamePlayer = true)
+{
+    ASSERT_EQ(offers.size(), options) << name;
+    for (const engine::TextTable* list : offers) {
+        ExpectTwentyDistinct(*list, name);
+        for (const std::string& offer : *list) {
+            EXPECT_TRUE(offer.starts_with("$_company ")) << offer;
+            const std::vector<std::string> tokens = Tokens(offer);
+            EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size()) << offer;
+            for (const std::string& token : tokens)
+                EXPECT_TRUE(allowed.contains(token)) << offer;
+            const bool namesPlayer = std::ranges::any_of(
+                tokens, [](const std::string& token) { return token != "$_company" && token != "$_NAME"; });
+            EXPECT_TRUE(namesPlayer || !mustNamePlayer) << offer;
+            std::string shown = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, offer);
+            shown.replace(shown.find("$_company"), 9, "Firm");
+            if (const size_t host = shown.find("$_NAME"); host != std::string::npos)
+                shown.replace(host, 6, "Host");
+            EXPECT_THAT(shown, Not(HasSubstr("$_"))) << offer;
+        }
+    }
+}
+
+// How many entries of the list hold the placeholder.
+int Holding(const engine::TextTable& list, std::string_view token)
+{
+    int holding = 0;
+    for (const std::string& entry : list)
+        holding += engine::Contains(entry, token);
+    return holding;
+}
+
+TEST(FameTexts, BookOffersFollowTheGenreAndOnlyTwoSayYouAsSubject)
+{
+    PlayerAged(30);
+    using Book = InteractionFameDataTextsPart1::InteractionFame::FameWriteBook;
+    ExpectRefusals(Book::WriteBookDeclinedTexts, 5, "book refusals");
+    ExpectTitles(Book::FameWriteBookTitles, "book titles");
+    ExpectOffers(Book::Offers(), OptionsOf(InteractionType::Fame_WriteBook).size(),
+                 {"$_company", "$_you_me", "$_your_my", "$_you_I"}, "book offers");
+    EXPECT_EQ(Book::Offers()[0]->front(), "$_company wants to publish $_your_my autobiography.");
+    EXPECT_EQ(Book::WriteBookDeclinedTexts.front(), "Nobody's offering $_you_me a book deal yet.");
+    EXPECT_EQ(Book::FameWriteBookTitles.front(), "The Real Me");
+    for (size_t genre = 0; genre < Book::Offers().size(); ++genre) {
+        // The fitness guide and the conspiracy book each have one entry in which the player is the subject.
+        const int subject = genre == 6 || genre == 9 ? 1 : 0;
+        EXPECT_EQ(Holding(*Book::Offers()[genre], "$_you_I"), subject) << genre;
+    }
 }
 
 } // namespace
