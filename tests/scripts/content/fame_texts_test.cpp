@@ -116,27 +116,38 @@ void ExpectRefusals(const engine::TextTable& refusals, int naming, std::string_v
     EXPECT_EQ(named, naming) << name;
 }
 
+// What the offers of an activity may hold.
+struct OfferRules {
+    std::set<std::string> allowed;
+    // The talk show may open with its host instead of the show, or with the show and then its host.
+    bool hostMayLead = false;
+    // Red carpet and charity offers may speak to the player in plain words only.
+    bool mustNamePlayer = true;
+};
+
 // An offer opens with the firm, which it names once, speaks to the player through the voice placeholders and holds
 // no placeholder twice. Filled with a firm, the popup form leaves no placeholder behind.
-void ExpectOffers(const std::vector<const engine::TextTable*>& offers, size_t options,
-                  const std::set<std::string>& allowed, std::string_view name, bool mustNamePlayer = true)
+void ExpectOffers(const std::vector<const engine::TextTable*>& offers, size_t options, const OfferRules& rules,
+                  std::string_view name)
 {
     ASSERT_EQ(offers.size(), options) << name;
     for (const engine::TextTable* list : offers) {
         ExpectTwentyDistinct(*list, name);
         for (const std::string& offer : *list) {
-            EXPECT_TRUE(offer.starts_with("$_company ")) << offer;
+            const bool showLeads =
+                offer.starts_with("$_company ") || (rules.hostMayLead && offer.starts_with("$_company,"));
+            EXPECT_TRUE(showLeads || (rules.hostMayLead && offer.starts_with("$_NAME "))) << offer;
             const std::vector<std::string> tokens = Tokens(offer);
             EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size()) << offer;
             for (const std::string& token : tokens)
-                EXPECT_TRUE(allowed.contains(token)) << offer;
+                EXPECT_TRUE(rules.allowed.contains(token)) << offer;
             const bool namesPlayer = std::ranges::any_of(
                 tokens, [](const std::string& token) { return token != "$_company" && token != "$_NAME"; });
-            EXPECT_TRUE(namesPlayer || !mustNamePlayer) << offer;
+            EXPECT_TRUE(namesPlayer || !rules.mustNamePlayer) << offer;
             std::string shown = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, offer);
-            shown.replace(shown.find("$_company"), 9, "Firm");
-            if (const size_t host = shown.find("$_NAME"); host != std::string::npos)
-                shown.replace(host, 6, "Host");
+            for (const auto& [token, filler] : {std::pair{"$_company", "Firm"}, std::pair{"$_NAME", "Host"}})
+                if (const size_t at = shown.find(token); at != std::string::npos)
+                    shown.replace(at, std::string_view(token).size(), filler);
             EXPECT_THAT(shown, Not(HasSubstr("$_"))) << offer;
         }
     }
@@ -158,7 +169,7 @@ TEST(FameTexts, BookOffersFollowTheGenreAndOnlyTwoSayYouAsSubject)
     ExpectRefusals(Book::WriteBookDeclinedTexts, 5, "book refusals");
     ExpectTitles(Book::FameWriteBookTitles, "book titles");
     ExpectOffers(Book::Offers(), OptionsOf(InteractionType::Fame_WriteBook).size(),
-                 {"$_company", "$_you_me", "$_your_my", "$_you_I"}, "book offers");
+                 {.allowed = {"$_company", "$_you_me", "$_your_my", "$_you_I"}}, "book offers");
     EXPECT_EQ(Book::Offers()[0]->front(), "$_company wants to publish $_your_my autobiography.");
     EXPECT_EQ(Book::WriteBookDeclinedTexts.front(), "Nobody's offering $_you_me a book deal yet.");
     EXPECT_EQ(Book::FameWriteBookTitles.front(), "The Real Me");
@@ -167,6 +178,34 @@ TEST(FameTexts, BookOffersFollowTheGenreAndOnlyTwoSayYouAsSubject)
         const int subject = genre == 6 || genre == 9 ? 1 : 0;
         EXPECT_EQ(Holding(*Book::Offers()[genre], "$_you_I"), subject) << genre;
     }
+}
+
+// A talk-show offer opens with the show or its host. The late-night show names both every time; the others name the
+// host now and then, and two of them once name only the host.
+TEST(FameTexts, TalkShowOffersNameTheShowOrItsHost)
+{
+    PlayerAged(30);
+    using TalkShow = InteractionFameDataTextsPart1::InteractionFame::FameTalkShow;
+    ExpectRefusals(TalkShow::TalkShowDeclinedTexts, 6, "talk-show refusals");
+    ExpectTitles(TalkShow::FameTalkShowTitles, "talk-show titles");
+    const auto& offers = TalkShow::Offers();
+    ExpectOffers(offers, OptionsOf(InteractionType::Fame_TalkShow).size(),
+                 {.allowed = {"$_company", "$_NAME", "$_you_me", "$_your_my"}, .hostMayLead = true},
+                 "talk-show offers");
+    EXPECT_EQ(offers[0]->front(),
+              "$_company wants $_you_me as a guest on their late night talk show hosted by $_NAME.");
+    EXPECT_EQ(TalkShow::TalkShowDeclinedTexts.front(), "Producers aren't chasing $_you_me for interviews.");
+    EXPECT_EQ(TalkShow::FameTalkShowTitles.front(), "The Viral Couch");
+    EXPECT_EQ(Holding(*offers[0], "$_NAME"), 20);
+    EXPECT_EQ(Holding(*offers[0], "$_company"), 20);
+    for (size_t format = 1; format < offers.size(); ++format) {
+        EXPECT_THAT(Holding(*offers[format], "$_NAME"), testing::AllOf(testing::Ge(6), testing::Le(9))) << format;
+        const int hostOnly = format == 1 || format == 5 ? 1 : 0;
+        EXPECT_EQ(Holding(*offers[format], "$_company"), 20 - hostOnly) << format;
+    }
+    // The streaming show and the fans' special never speak of the player's things.
+    EXPECT_EQ(Holding(*offers[7], "$_your_my"), 0);
+    EXPECT_EQ(Holding(*offers[8], "$_your_my"), 0);
 }
 
 } // namespace
