@@ -1,9 +1,13 @@
 #include "engine/core/text.h"
 #include "scripts/content/social_media_texts.h"
 #include "scripts/content/social_media_texts_2.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/catalogue/option_tables.h"
+#include "tests/support/people.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -11,6 +15,7 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
+using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -31,6 +36,53 @@ size_t Words(std::string_view text)
     return words;
 }
 
+// The placeholders an entry holds, each taken whole: "$_your_myself" is "$_your_my" followed by "self", and a
+// name may run straight into the next word, as in a hashtag.
+std::set<std::string> PlaceholdersIn(std::string_view text)
+{
+    static const std::string_view known[] = {
+        "$_yourself_myself", "$_celebrity", "$_REPLY_DM", "$_YOUTUBER", "$_PRODUCT", "$_Your_My", "$_your_my",
+        "$_were_was",        "$_You_I",     "$_you_I",    "$_you_me",   "$_are_am",  "$_NAME",
+    };
+    std::set<std::string> found;
+    for (size_t at = text.find("$_"); at != std::string_view::npos; at = text.find("$_", at + 2)) {
+        std::string token = "unknown at " + std::string(text.substr(at, 12));
+        for (const std::string_view candidate : known)
+            if (text.substr(at).starts_with(candidate)) {
+                token = candidate;
+                break;
+            }
+        found.insert(token);
+    }
+    return found;
+}
+
+size_t Occurrences(std::string_view text, std::string_view part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Words that have no place in an option a player of 13 can pick, and words about children, school or family
+// that have none in an adults-only one.
+bool MentionsAny(const std::string& entry, const std::vector<std::string_view>& words)
+{
+    const std::string lower = engine::ToLower(entry);
+    for (const std::string_view word : words)
+        if (engine::Contains(lower, word))
+            return true;
+    return false;
+}
+const std::vector<std::string_view> NotForYoungPlayers = {
+    "sexy", "nude", "naked", "lingerie", "bedroom", "kiss", "date night", "onlyfans", "hook up", "hookup", "thirst",
+};
+const std::vector<std::string_view> NotForAdultTables = {
+    "school", "class",  "homework", "teen",   "kid",   "child",  "mum",     "dad",  "mom",
+    "parent", "sister", "brother",  "cousin", "grand", "family", "teacher", "baby",
+};
+
 // Shown as they stand, after " Response: ", so they carry nothing to fill.
 TEST(SocialMediaInteractionTexts, NoResponseLinesAreShortWholeSentences)
 {
@@ -45,6 +97,153 @@ TEST(SocialMediaInteractionTexts, NoResponseLinesAreShortWholeSentences)
         EXPECT_GE(Words(line), 1u) << line;
         EXPECT_LE(Words(line), 4u) << line;
     }
+}
+
+// Each kind has its own pair of tables, found by the option's own name.
+TEST(SocialMediaInteractionTexts, DirectMessageKindsFollowTheOptions)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_DirectMessage);
+    const auto& kinds = Messages::Kinds();
+    ASSERT_EQ(kinds.size(), options.size());
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        EXPECT_EQ(kinds[kind].name, options[kind].name);
+        EXPECT_EQ(Messages::Find(options[kind].name), &kinds[kind]);
+    }
+    EXPECT_EQ(Messages::Find("say hi"), nullptr);
+    EXPECT_EQ(Messages::Find("Say Hi")->texts, &Messages::PostThemeTexts_DirectMessages_SayHi);
+}
+
+TEST(SocialMediaInteractionTexts, DirectMessageTitlesAreShortAndShownAsTheyStand)
+{
+    for (const auto& kind : Messages::Kinds()) {
+        const engine::TextTable& titles = *kind.titles;
+        if (kind.titles == &Messages::DirectMessagesTitles_PraiseTheirWork) {
+            ASSERT_EQ(titles.size(), 39u);
+            EXPECT_EQ(DistinctCount(titles), 36u);
+            std::map<std::string, int> counts;
+            for (const std::string& title : titles)
+                ++counts[title];
+            int doubled = 0;
+            for (const auto& [title, count] : counts) {
+                EXPECT_LE(count, 2) << title;
+                doubled += count == 2;
+            }
+            EXPECT_EQ(doubled, 3);
+        } else {
+            EXPECT_EQ(titles.size(), 20u) << kind.name;
+            EXPECT_EQ(DistinctCount(titles), 20u) << kind.name;
+        }
+        for (const std::string& title : titles) {
+            EXPECT_THAT(title, Not(HasSubstr("$_")));
+            EXPECT_FALSE(title.ends_with('.')) << title;
+            EXPECT_GE(title.size(), 7u) << title;
+            EXPECT_LE(title.size(), 32u) << title;
+            EXPECT_GE(Words(title), 2u) << title;
+            EXPECT_LE(Words(title), 5u) << title;
+        }
+    }
+}
+
+// Every line opens with the player, names the person but for two flirts, and ends on the token the reply takes.
+TEST(SocialMediaInteractionTexts, DirectMessageLinesEndOnTheReply)
+{
+    const std::set<std::string> allowed = {"$_You_I",   "$_you_I",  "$_NAME",           "$_REPLY_DM",
+                                           "$_your_my", "$_you_me", "$_yourself_myself"};
+    std::set<std::string> seen;
+    size_t total = 0;
+    for (const auto& kind : Messages::Kinds()) {
+        const engine::TextTable& texts = *kind.texts;
+        const bool isPraise = kind.texts == &Messages::PostThemeTexts_DirectMessages_PraiseTheirWork;
+        EXPECT_EQ(texts.size(), isPraise ? 40u : 20u) << kind.name;
+        int nameless = 0;
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(seen.insert(text).second) << text;
+            EXPECT_TRUE(text.starts_with("$_You_I ")) << text;
+            EXPECT_TRUE(text.ends_with("$_REPLY_DM")) << text;
+            EXPECT_EQ(Occurrences(text, "$_REPLY_DM"), 1u) << text;
+            EXPECT_FALSE(text.ends_with(" $_REPLY_DM")) << text;
+            for (const std::string& token : PlaceholdersIn(text))
+                EXPECT_TRUE(allowed.contains(token)) << token << " in " << text;
+            nameless += !engine::Contains(text, "$_NAME");
+        }
+        EXPECT_EQ(nameless, kind.name == "Flirt" ? 2 : 0) << kind.name;
+        total += texts.size();
+    }
+    EXPECT_EQ(total, 280u);
+}
+
+TEST(SocialMediaInteractionTexts, DirectMessageRepliesOpenWithADash)
+{
+    const engine::TextTable& replies = Messages::DirectMessagesReplies;
+    ASSERT_EQ(replies.size(), 58u);
+    EXPECT_EQ(DistinctCount(replies), 58u);
+    EXPECT_EQ(replies[0], " — no reply.");
+    const std::set<std::string> allowed = {"$_NAME", "$_you_me", "$_your_my", "$_you_I"};
+    for (size_t index = 0; index < replies.size(); ++index) {
+        const std::string& reply = replies[index];
+        ASSERT_TRUE(reply.starts_with(" — ")) << reply;
+        const size_t words = Words(reply) - 1;
+        EXPECT_GE(words, 2u) << reply;
+        EXPECT_LE(words, 12u) << reply;
+        EXPECT_TRUE(reply.ends_with('.') || reply.ends_with('!') || reply.ends_with("’")) << reply;
+        if (index < 2) {
+            EXPECT_THAT(reply, Not(HasSubstr("$_"))) << reply;
+        } else {
+            EXPECT_TRUE(reply.starts_with(" — and $_NAME ")) << reply;
+        }
+        for (const std::string& token : PlaceholdersIn(reply))
+            EXPECT_TRUE(allowed.contains(token)) << token << " in " << reply;
+    }
+}
+
+// The line and the reply are filled for the person written to and joined where the line leaves its token.
+TEST(SocialMediaInteractionTexts, DirectMessagesReadWholeInBothVoices)
+{
+    PlayerAged(30);
+    const auto sister = RelationAged(27, RelationshipType::Sister);
+    sister->CharacterPersonalData()->SetFirstName("Mara");
+    const auto join = [&](bool isStory, const std::string& text, const std::string& reply) {
+        return engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, text, sister),
+                               "$_REPLY_DM",
+                               TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, reply, sister));
+    };
+    EXPECT_EQ(join(false, Messages::PostThemeTexts_DirectMessages_SayHi[0], Messages::DirectMessagesReplies[2]),
+              "You DM’d your sister, Mara just saying ‘hi’ — and your sister, Mara left you on read.");
+    EXPECT_EQ(join(true, Messages::PostThemeTexts_DirectMessages_SayHi[0], Messages::DirectMessagesReplies[2]),
+              "I DM’d my sister, Mara just saying ‘hi’ — and my sister, Mara left me on read.");
+    EXPECT_EQ(join(false, Messages::PostThemeTexts_DirectMessages_SayHi[0], Messages::DirectMessagesReplies[0]),
+              "You DM’d your sister, Mara just saying ‘hi’ — no reply.");
+    for (const auto& kind : Messages::Kinds())
+        for (const std::string& text : *kind.texts)
+            for (const std::string& reply : Messages::DirectMessagesReplies) {
+                const std::string shown = join(false, text, reply);
+                const std::string story = join(true, text, reply);
+                ASSERT_THAT(shown, Not(HasSubstr("$_"))) << text << reply;
+                ASSERT_THAT(story, Not(HasSubstr("$_"))) << text << reply;
+                ASSERT_TRUE(shown.starts_with("You ")) << shown;
+                ASSERT_TRUE(story.starts_with("I ")) << story;
+                ASSERT_THAT(story, Not(HasSubstr("yourself"))) << story;
+            }
+}
+
+// Flirting and sliding into messages are for adults about adults; everything else is open from 13.
+TEST(SocialMediaInteractionTexts, DirectMessagesSuitTheAgesThatCanSendThem)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_DirectMessage);
+    for (const Option& option : options) {
+        const auto* kind = Messages::Find(option.name);
+        ASSERT_NE(kind, nullptr) << option.name;
+        for (const auto* table : {kind->titles, kind->texts})
+            for (const std::string& entry : *table) {
+                if (option.adultsOnly) {
+                    EXPECT_FALSE(MentionsAny(entry, NotForAdultTables)) << entry;
+                } else {
+                    EXPECT_FALSE(MentionsAny(entry, NotForYoungPlayers)) << entry;
+                }
+            }
+    }
+    for (const std::string& reply : Messages::DirectMessagesReplies)
+        EXPECT_FALSE(MentionsAny(reply, NotForYoungPlayers)) << reply;
 }
 
 } // namespace
