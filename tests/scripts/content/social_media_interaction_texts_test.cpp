@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string_view>
@@ -66,21 +67,40 @@ size_t Occurrences(std::string_view text, std::string_view part)
 }
 
 // Words that have no place in an option a player of 13 can pick, and words about children, school or family
-// that have none in an adults-only one.
+// that have none in an adults-only one. A word counts whole, or with a plural "s"; a phrase counts anywhere.
 bool MentionsAny(const std::string& entry, const std::vector<std::string_view>& words)
 {
     const std::string lower = engine::ToLower(entry);
-    for (const std::string_view word : words)
-        if (engine::Contains(lower, word))
-            return true;
+    std::vector<std::string> found;
+    std::string word;
+    for (const char c : lower + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            found.push_back(word);
+            word.clear();
+        }
+    }
+    for (const std::string_view banned : words) {
+        if (engine::Contains(banned, " ")) {
+            if (engine::Contains(lower, banned))
+                return true;
+            continue;
+        }
+        for (const std::string& each : found)
+            if (each == banned || each == std::string(banned) + "s")
+                return true;
+    }
     return false;
 }
 const std::vector<std::string_view> NotForYoungPlayers = {
-    "sexy", "nude", "naked", "lingerie", "bedroom", "kiss", "date night", "onlyfans", "hook up", "hookup", "thirst",
+    "sexy",     "nude",   "naked",   "lingerie", "bedroom", "kiss",      "date night",
+    "onlyfans", "hookup", "hook up", "thirst",   "thirsty", "seductive", "steamy",
 };
 const std::vector<std::string_view> NotForAdultTables = {
-    "school", "class",  "homework", "teen",   "kid",   "child",  "mum",     "dad",  "mom",
-    "parent", "sister", "brother",  "cousin", "grand", "family", "teacher", "baby",
+    "school",  "class",  "homework", "teen",   "teenager", "kid",     "child",       "children",
+    "mum",     "dad",    "mom",      "parent", "sister",   "brother", "cousin",      "grandma",
+    "grandpa", "family", "teacher",  "baby",   "toddler",  "student", "grandmother", "grandfather",
 };
 
 // Shown as they stand, after " Response: ", so they carry nothing to fill.
@@ -244,6 +264,135 @@ TEST(SocialMediaInteractionTexts, DirectMessagesSuitTheAgesThatCanSendThem)
     }
     for (const std::string& reply : Messages::DirectMessagesReplies)
         EXPECT_FALSE(MentionsAny(reply, NotForYoungPlayers)) << reply;
+}
+
+// The twenty actions in the order of the options, each with its own counts.
+TEST(SocialMediaInteractionTexts, FamousPersonActionsFollowTheOptions)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_Famous);
+    const auto& actions = Famous::Actions();
+    ASSERT_EQ(actions.size(), options.size());
+    const std::map<std::string_view, std::pair<size_t, size_t>> counts = {
+        {"Callout", {20, 40}}, {"Flirt", {39, 40}}, {"Like", {40, 20}}, {"Repost", {20, 40}}};
+    size_t titles = 0, texts = 0;
+    for (size_t index = 0; index < actions.size(); ++index) {
+        const auto& action = actions[index];
+        EXPECT_EQ(action.name, options[index].name);
+        EXPECT_EQ(Famous::Find(options[index].name), &action);
+        const auto count = counts.contains(action.name) ? counts.at(action.name) : std::pair<size_t, size_t>{20, 20};
+        EXPECT_EQ(action.titles->size(), count.first) << action.name;
+        EXPECT_EQ(action.texts->size(), count.second) << action.name;
+        titles += action.titles->size();
+        texts += action.texts->size();
+    }
+    EXPECT_EQ(titles, 439u);
+    EXPECT_EQ(texts, 460u);
+    EXPECT_EQ(Famous::Find("Meme Them")->texts, &Famous::PostThemeTexts_InteractionFamousPerson_MemeThem);
+    EXPECT_EQ(Famous::Find("MemeThem"), nullptr);
+}
+
+// Titles are shown as stored: no placeholder, no full stop but the one Repost title's, no repeat but one Flirt.
+TEST(SocialMediaInteractionTexts, FamousPersonTitlesAreHeadlines)
+{
+    int endingInStop = 0;
+    for (const auto& action : Famous::Actions()) {
+        const engine::TextTable& titles = *action.titles;
+        if (action.titles == &Famous::FamousPersonTitles_Flirt) {
+            EXPECT_EQ(titles[7], "Flirted and Fumbled");
+            EXPECT_EQ(titles[33], titles[7]);
+            EXPECT_EQ(DistinctCount(titles), 38u);
+        } else {
+            EXPECT_EQ(DistinctCount(titles), titles.size()) << action.name;
+        }
+        for (const std::string& title : titles) {
+            EXPECT_THAT(title, Not(HasSubstr("$_")));
+            EXPECT_GE(title.size(), 6u) << title;
+            EXPECT_LE(title.size(), 33u) << title;
+            EXPECT_LE(Words(title), 6u) << title;
+            if (title.ends_with('.')) {
+                ++endingInStop;
+                EXPECT_EQ(action.titles, &Famous::FamousPersonTitles_Repost) << title;
+            }
+        }
+    }
+    EXPECT_EQ(endingInStop, 1);
+}
+
+// Every text opens with the player and names the star at most once; the Part's tables leave some unnamed.
+TEST(SocialMediaInteractionTexts, FamousPersonTextsReadWholeWithTheStarsName)
+{
+    PlayerAged(25);
+    const std::map<std::string_view, int> nameless = {
+        {"Comment", 2}, {"Compliment", 5}, {"Cringe Quote", 7}, {"Cringe Reply", 18}, {"Defend", 2},
+        {"Expose", 2},  {"Fan Post", 2},   {"Flirt", 25},       {"Reconcile", 1},     {"Roast", 11},
+        {"Stalk", 2},   {"Start Beef", 3}, {"Troll", 4}};
+    const std::set<std::string> allowed = {"$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_celebrity"};
+    std::set<std::string> seen;
+    for (const auto& action : Famous::Actions()) {
+        int unnamed = 0;
+        for (const std::string& text : *action.texts) {
+            EXPECT_TRUE(seen.insert(text).second) << text;
+            EXPECT_TRUE(text.starts_with("$_You_I ")) << text;
+            EXPECT_GE(text.size(), 47u) << text;
+            EXPECT_LE(text.size(), 140u) << text;
+            EXPECT_LE(Occurrences(text, "$_celebrity"), 1u) << text;
+            unnamed += !engine::Contains(text, "$_celebrity");
+            for (const std::string& token : PlaceholdersIn(text))
+                EXPECT_TRUE(allowed.contains(token)) << token << " in " << text;
+            for (const bool isStory : {false, true}) {
+                const std::string filled = engine::Replace(
+                    TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, text), "$_celebrity", "Nova Reyes");
+                EXPECT_THAT(filled, Not(HasSubstr("$_"))) << text;
+                EXPECT_TRUE(filled.starts_with(isStory ? "I " : "You ")) << filled;
+            }
+        }
+        EXPECT_EQ(unnamed, nameless.contains(action.name) ? nameless.at(action.name) : 0) << action.name;
+    }
+    const std::string routine = Famous::PostThemeTexts_InteractionFamousPerson_Like[0];
+    EXPECT_THAT(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, routine), HasSubstr("lied to myself"));
+    EXPECT_THAT(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, routine), HasSubstr("lied to yourself"));
+}
+
+TEST(SocialMediaInteractionTexts, FamousPersonRepliesSpeakOfTheStar)
+{
+    PlayerAged(25);
+    const engine::TextTable& replies = Famous::SocialMediaCelebrityReplies;
+    ASSERT_EQ(replies.size(), 49u);
+    EXPECT_EQ(DistinctCount(replies), 49u);
+    const std::set<std::string> allowed = {"$_NAME", "$_you_me", "$_your_my"};
+    int namingThePlayer = 0;
+    for (const std::string& reply : replies) {
+        EXPECT_TRUE(reply.starts_with("$_NAME ")) << reply;
+        EXPECT_EQ(Occurrences(reply, "$_NAME"), 1u) << reply;
+        EXPECT_GE(reply.size(), 27u) << reply;
+        EXPECT_LE(reply.size(), 60u) << reply;
+        const auto tokens = PlaceholdersIn(reply);
+        for (const std::string& token : tokens)
+            EXPECT_TRUE(allowed.contains(token)) << token << " in " << reply;
+        namingThePlayer += tokens.size() > 1;
+        const std::string shown =
+            engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, reply), "$_NAME", "Nova Reyes");
+        const std::string story =
+            engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, reply), "$_NAME", "Nova Reyes");
+        EXPECT_TRUE(shown.starts_with("Nova Reyes ")) << shown;
+        EXPECT_THAT(shown + story, Not(HasSubstr("$_"))) << reply;
+    }
+    EXPECT_EQ(namingThePlayer, 4);
+}
+
+// Flirting is for adults about adults; the other actions are open from 13.
+TEST(SocialMediaInteractionTexts, FamousPersonTextsSuitTheAgesThatCanUseThem)
+{
+    for (const Option& option : OptionsOf(InteractionType::SocialMedia_Famous)) {
+        const auto* action = Famous::Find(option.name);
+        ASSERT_NE(action, nullptr) << option.name;
+        for (const auto* table : {action->titles, action->texts})
+            for (const std::string& entry : *table)
+                EXPECT_FALSE(MentionsAny(entry, option.adultsOnly ? NotForAdultTables : NotForYoungPlayers)) << entry;
+    }
+    for (const auto* table : {&Famous::SocialMediaCelebrityReplies, &Famous::SocialMediaCelebrityNoResponseShort})
+        for (const std::string& entry : *table)
+            EXPECT_FALSE(MentionsAny(entry, NotForYoungPlayers)) << entry;
 }
 
 } // namespace
