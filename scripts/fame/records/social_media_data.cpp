@@ -1,7 +1,10 @@
 #include "scripts/fame/records/social_media_data.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "scripts/character/character_service.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -24,6 +27,26 @@ SocialMediaSponsorshipOffer::SocialMediaSponsorshipOffer(std::string brandName, 
       MinFollowersRequired_(minFollowersRequired), PaymentAmount_(paymentAmount), RequiresPost_(requiresPost)
 {}
 
+void SocialMediaSponsorshipOffer::Accept()
+{
+    Accepted_ = true;
+    engine::Log("✅ Sponsorship with " + BrandName_ + " accepted!");
+}
+
+void SocialMediaSponsorshipOffer::Complete()
+{
+    if (!Accepted_ || Completed_)
+        return;
+    Completed_ = true;
+    GivePlayerMoney(PaymentAmount_);
+    engine::Log(fmt::format("💰 Sponsorship with {} completed. Earned ${}", BrandName_, PaymentAmount_));
+}
+
+void SocialMediaSponsorshipOffer::GivePlayerMoney(float amount) const
+{
+    engine::Log(fmt::format("💵 Player received ${:.2f} from sponsor", amount));
+}
+
 bool SocialMediaSponsorshipOffer::IsEligible(const SocialMediaPlatform& account) const
 {
     return account.FollowersCount() >= MinFollowersRequired_ && !account.Banned();
@@ -38,10 +61,32 @@ SocialMediaPlatform::SocialMediaPlatform(SocialMediaType platformType, std::stri
     Username_ = "@" + player->FirstName() + player->LastName();
 }
 
+void SocialMediaPlatform::BanAccount()
+{
+    Banned_ = true;
+    engine::Log(std::string(engine::NameOf(PlatformType_)) + " account banned.");
+}
+
+void SocialMediaPlatform::UnbanAccount()
+{
+    Banned_ = false;
+    engine::Log(std::string(engine::NameOf(PlatformType_)) + " account unbanned.");
+}
+
 void SocialMediaPlatform::IncreaseFollowers(int64_t amount)
 {
     FollowersCount_ = engine::SaturatingAdd(FollowersCount_, amount);
     UpdateReputationFromGrowth();
+}
+
+void SocialMediaPlatform::IncreaseLikesCount(int64_t amount)
+{
+    LikesCount_ = engine::SaturatingAdd(LikesCount_, amount);
+}
+
+void SocialMediaPlatform::IncreaseViewsCount(int64_t amount)
+{
+    ViewsCount_ = engine::SaturatingAdd(ViewsCount_, amount);
 }
 
 void SocialMediaPlatform::DecreaseFollowers(int64_t amount)

@@ -51,8 +51,11 @@ public:
 
     // A deal is completed only once it has been accepted.
     bool IsEligible(const SocialMediaPlatform& account) const;
-    void Accept() { Accepted_ = true; }
-    void Complete() { Completed_ = Accepted_; }
+    void Accept();
+    void Complete();
+
+    // Only says so in the log: a brand's money does not reach the player.
+    void GivePlayerMoney(float amount) const;
 };
 
 // The player's account on one platform.
@@ -95,16 +98,16 @@ public:
 
     void Activate() { IsActive_ = true; }
     void Deactivate() { IsActive_ = false; }
-    void BanAccount() { Banned_ = true; }
-    void UnbanAccount() { Banned_ = false; }
+    void BanAccount();
+    void UnbanAccount();
     void IncrementYearsActive() { ++YearsActive_; }
     void SetTrendingTag(std::string tag) { CurrentTrendingTag_ = std::move(tag); }
 
     // Every gain of followers, whatever its size, earns a little reputation. A loss stops at none.
     void IncreaseFollowers(int64_t amount);
     void DecreaseFollowers(int64_t amount);
-    void IncreaseLikesCount(int64_t amount) { LikesCount_ += amount; }
-    void IncreaseViewsCount(int64_t amount) { ViewsCount_ += amount; }
+    void IncreaseLikesCount(int64_t amount);
+    void IncreaseViewsCount(int64_t amount);
 
     // These three scores stay within 0 and 1.
     void IncreaseVirality(float amount);
@@ -146,6 +149,19 @@ public:
     };
     static PromoImpact CalculateFollowersImpactFromPromo(std::string_view category, std::string_view platform,
                                                          int64_t totalFollowers);
+
+    // A finer model of a post, by the account's engagement, virality and earning rates, which play leaves at 0. Drawn
+    // from the engine's random source. A post adds its followers; the two estimates change nothing.
+    void PostContent();
+    int64_t CalculateFollowers(std::string_view postText) const;
+    float CalculateRevenue(std::string_view postText) const;
+
+    // A post may cost fame on the run's own fame record, and one that mentions the adult platform split the fans.
+    void TriggerPostScandal(std::string_view postText) const;
+
+    // Say so in the log; the second also raises the run's own fame.
+    void GivePlayerMoney(float amount) const;
+    void IncreasePlayerFame(float amount) const;
 };
 
 // The player's accounts, in the order of signing up.

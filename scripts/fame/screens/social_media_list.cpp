@@ -71,6 +71,7 @@ void SocialMediaListView::Awake()
 
 void SocialMediaListView::InitData()
 {
+    SocialMediaManager::MendDamagedRecords();
     platformsActive = SocialMediaManager::Record().SocialMediaPlatforms();
     std::set<std::string> joined;
     for (const Account& account : platformsActive)

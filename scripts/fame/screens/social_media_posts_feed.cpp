@@ -19,6 +19,7 @@ void SocialMediaPostsFeedListView::Awake()
     BaseInitialize();
     Find("Share").OnTap(ShareScreen);
     Find("Close").OnTap([this] { CloseAtOnce(); });
+    SocialMediaManager::MendDamagedRecords();
     platformInUse = SocialMediaManager::AccountOf(platformUID);
     if (platformInUse) {
         allPosts = platformInUse->Posts();

@@ -89,6 +89,7 @@ int SocialMediaManager::PopularityLevel()
 
 void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
 {
+    MendDamagedRecords();
     const auto player = CharacterService::GET_MainCharacterData();
     const auto data = player->CharacterSocialMediaData();
     if (!data)

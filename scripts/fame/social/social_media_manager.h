@@ -73,8 +73,24 @@ public:
     static std::string_view IconOf(SocialMediaType platform);
     static std::string_view AudienceOf(SocialMediaType platform);
 
+    // A finer simulation beside the year's, by the accounts' own rates, which nothing in play raises: a day of viral
+    // posts and brand offers for every active account that is not banned; tags that trend on every account; and now
+    // and then a scandal for an account of poor reputation. Drawn from the engine's random source.
+    static void SimulateDay();
+    static void TryTriggerViralEvent(SocialMediaPlatform& account);
+    static void TryGenerateSponsorshipOffer(SocialMediaPlatform& account);
+    static void SetGlobalTrendingTag(const std::string& tag);
+    static void TriggerTrendingTag(const std::string& tag);
+    static void MaybeTriggerScandal(SocialMediaPlatform& account);
+
     // Gives the player an empty record if there is none.
     static SocialMediaData& Record();
+
+    // What a damaged save may leave is put right where it is found, each with a line in the log, and the rest kept:
+    // an account without one takes its platform's key and a repeated key a key of its own; a platform that its key
+    // contradicts is the key's; a count below 0 or beyond any audience is 0; an empty post goes; a popularity that is
+    // no number or is outside 0 to 100 is 0. Cheap, and true at once for a whole record.
+    static void MendDamagedRecords();
 
 private:
     std::vector<std::string> Tag(std::vector<std::string> names, std::map<std::string, std::string>& into) const;

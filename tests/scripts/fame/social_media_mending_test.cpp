@@ -1,0 +1,79 @@
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "tests/scripts/popups/popup_test.h"
+
+#include <limits>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+class SocialMediaMending : public PopupTest {
+protected:
+    Ref<SocialMediaPlatform> Open(SocialMediaType platform, std::string uid, int64_t followers)
+    {
+        const auto account = New<SocialMediaPlatform>(platform, std::move(uid), "", "");
+        account->SetFollowersCount(followers);
+        account->Activate();
+        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
+        return account;
+    }
+};
+
+TEST_F(SocialMediaMending, DamagedFieldsTakeTheirDefaultsAndTheRestIsKept)
+{
+    // A platform name that the save no longer knows leaves the first platform, which the key contradicts.
+    const auto video = Open(SocialMediaType::Instagram, "youtube", -5);
+    video->SetLikesCount(std::numeric_limits<int64_t>::max());
+    video->SetViewsCount(700);
+    video->Posts() = {New<SMPost>("A good one", "Vlog", "YouTube", 10, 1, "+"), nullptr,
+                      New<SMPost>("  ", "Vlog", "YouTube", 10, 1, "+")};
+    const auto nameless = Open(SocialMediaType::TikTok, "", 300);
+    const auto twin = Open(SocialMediaType::TikTok, "tiktok", 400);
+    SocialMediaManager::Record().SocialMediaPlatforms().push_back(nullptr);
+    player->SetCharacterFameData(New<CharacterFame>());
+    player->CharacterFameData()->SetPopularity(std::numeric_limits<float>::quiet_NaN());
+
+    SocialMediaManager::MendDamagedRecords();
+    EXPECT_EQ(video->PlatformType(), SocialMediaType::YouTube);
+    EXPECT_EQ(video->FollowersCount(), 0);
+    EXPECT_EQ(video->LikesCount(), 0);
+    EXPECT_EQ(video->ViewsCount(), 700);
+    ASSERT_EQ(video->Posts().size(), 1u);
+    EXPECT_EQ(video->Posts()[0]->Text(), "A good one");
+    EXPECT_EQ(nameless->UID(), "tiktok");
+    EXPECT_NE(twin->UID(), "tiktok");
+    EXPECT_EQ(twin->FollowersCount(), 400);
+    EXPECT_EQ(SocialMediaManager::AccountOf(twin->UID()), twin);
+    EXPECT_EQ(SocialMediaManager::Record().SocialMediaPlatforms().size(), 3u);
+    EXPECT_EQ(player->CharacterFameData()->Popularity(), 0);
+
+    // Whole records stay as they are.
+    const std::string key = twin->UID();
+    player->CharacterFameData()->SetPopularity(100);
+    SocialMediaManager::MendDamagedRecords();
+    EXPECT_EQ(twin->UID(), key);
+    EXPECT_EQ(player->CharacterFameData()->Popularity(), 100);
+    player->CharacterFameData()->SetPopularity(100.5f);
+    SocialMediaManager::MendDamagedRecords();
+    EXPECT_EQ(player->CharacterFameData()->Popularity(), 0);
+}
+
+TEST_F(SocialMediaMending, CountsHoldAtTheirBoundsInsteadOfOverflowing)
+{
+    const auto account = Open(SocialMediaType::YouTube, "youtube", std::numeric_limits<int64_t>::max() - 1);
+    account->IncreaseFollowers(10);
+    account->SetViewsCount(std::numeric_limits<int64_t>::max() - 1);
+    account->IncreaseViewsCount(10);
+    account->IncreaseLikesCount(std::numeric_limits<int64_t>::max());
+    account->IncreaseLikesCount(1);
+    EXPECT_EQ(account->FollowersCount(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(account->ViewsCount(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(account->LikesCount(), std::numeric_limits<int64_t>::max());
+    const auto result =
+        account->GeneratePostResultText(account->FollowersCount(), "YouTube", "Vlog", 100, account->IsVerified());
+    EXPECT_GE(result.likesOrViews, 0);
+    EXPECT_GE(result.followersChange, 0);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
