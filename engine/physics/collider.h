@@ -27,6 +27,7 @@ public:
     explicit Collider(ColliderShape shape, bool isTrigger = false) : shape(shape), isTrigger(isTrigger) {}
 
     const ColliderShape& Shape() const { return shape; }
+    void SetShape(const ColliderShape& value);
     bool IsTrigger() const { return isTrigger; }
 
     // Raised on both colliders in the physics step. The one that left may be gone already.

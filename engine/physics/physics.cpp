@@ -33,6 +33,17 @@ void Collider::OnDisable()
     PhysicsWorld::Get().Remove(*this);
 }
 
+// A live collider is taken out of the world and put back with its new shape.
+void Collider::SetShape(const ColliderShape& value)
+{
+    const bool isLive = IsLive();
+    if (isLive)
+        PhysicsWorld::Get().Remove(*this);
+    shape = value;
+    if (isLive)
+        PhysicsWorld::Get().Add(*this);
+}
+
 void RigidBody::SetMass(float value)
 {
     mass = value;
@@ -49,6 +60,11 @@ void RigidBody::SetUsesGravity(bool value)
 {
     if (std::exchange(usesGravity, value) != value)
         PhysicsWorld::Get().Invalidate(Owner());
+}
+
+std::vector<Handle<Object>> RigidBody::Touching() const
+{
+    return PhysicsWorld::Get().TouchingOf(Owner());
 }
 
 Vec3 RigidBody::Velocity() const

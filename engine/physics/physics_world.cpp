@@ -555,6 +555,12 @@ void PhysicsWorld::MoveObjects()
     }
 }
 
+std::vector<Handle<Object>> PhysicsWorld::TouchingOf(const Object& object) const
+{
+    const Body* body = BodyOf(object);
+    return body ? body->touching : std::vector<Handle<Object>>();
+}
+
 void PhysicsWorld::RaiseCollisionEvents()
 {
     struct Touch {

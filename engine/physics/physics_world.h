@@ -37,6 +37,7 @@ public:
 
     // Null unless the object is moved by the simulation.
     btRigidBody* DynamicBodyOf(const Object& object);
+    std::vector<Handle<Object>> TouchingOf(const Object& object) const;
 
     std::vector<RayHit> Raycast(Vec3 from, Vec3 to, LayerMask layers);
 

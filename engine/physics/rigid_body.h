@@ -61,6 +61,9 @@ public:
     Event<Handle<Object>, Vec3> Collided;
     Event<const Contact&> Contacted;
 
+    // What the body touched in the last physics step.
+    std::vector<Handle<Object>> Touching() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

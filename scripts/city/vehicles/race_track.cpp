@@ -1,5 +1,6 @@
 #include "scripts/city/vehicles/race_track.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/physics/rigid_body.h"
@@ -9,6 +10,10 @@
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/race/rv_advance_vehicle_ai.h"
+#include "scripts/city/vehicles/race/rv_nitro.h"
+#include "scripts/city/vehicles/race/rv_path.h"
+#include "scripts/city/vehicles/race/rv_race.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
@@ -33,6 +38,7 @@ constexpr const char* HudPath = "Prefabs/UI/RaceTrack/RaceTrackHUD";
 struct Request {
     std::string prefabName = "Car3_tovrenna";
     bool paddock = false;
+    bool race = false;
 };
 
 // Every car of the catalogue, parked in rows on the infield beside the start, for looking them over.
@@ -122,6 +128,75 @@ void Barriers(Object& track)
     }
 }
 
+constexpr float GridSide = 3;
+
+// One of the game's drivers: the car's own controller and gearbox stay off, and it drives its wheels itself.
+Object& Opponent(Object& track, std::string_view model, Vec3 at, float topSpeed)
+{
+    Object& car = *CarPrefabs::Spawn(model, &track, at, 0);
+    car.SetName(fmt::format("Opponent_{}", model));
+    car.SetTag("AICar");
+    SetCarDriven(car, true);
+    for (engine::Component* part : std::initializer_list<engine::Component*>{
+             car.Get<RVVehicleController>(), car.Get<RVGearShift>(), car.Get<engine::AudioSource>()})
+        if (part)
+            part->SetEnabled(false);
+    for (engine::WheelCollider* wheel : car.GetAllInChildren<engine::WheelCollider>())
+        wheel->brakeTorque = 0;
+    ShowCarInDetail(car, true);
+    RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
+    ai.UseWheelsOf(car);
+    ai.EngineTorque = 520;
+    ai.TopSpeed = topSpeed;
+    ai.NitroTopSpeed = topSpeed * 1.2f;
+    ai.SmoothTargetSpeed = topSpeed * 0.62f;
+    ai.RoadWidth = 3.5f;
+    ai.targetType = UpdateTargetType::ByDistance;
+    ai.UpdateTargetDistance = 12;
+    car.Add<RVSmartRaceAgent>();
+    return car;
+}
+
+// The race: a closed chain of nodes round the loop whose last lies on the start line, pickups on both straights, and
+// three opponents on the grid beside and behind the player.
+RV_New_RaceManager& BuildRace(Object& track, Object& player)
+{
+    Object& path = Object::Create("RacePath", &track);
+    RVAIPath_Single& nodes = path.Add<RVAIPath_Single>();
+    nodes.Merg = true;
+    nodes.Raduis = 8;
+    for (int index = 1; index <= RaceTrack::RaceNodes; ++index)
+        nodes.AddNode(RaceTrack::CentreLine(static_cast<float>(index) / RaceTrack::RaceNodes) + Vec3(0, 1, 0));
+    nodes.LinkNodes();
+    nodes.NumberNodes();
+
+    for (const float fraction : {0.05f, 0.1f, 0.55f, 0.6f}) {
+        Object& spawner = Object::Create("NitroSpawner", &track);
+        spawner.SetLocalPosition(RaceTrack::CentreLine(fraction) + Side(fraction) * (fraction < 0.5f ? 2.5f : -2.5f));
+        spawner.Add<RVNitroManager>();
+    }
+
+    player.Add<RVSmartRaceAgent>();
+    player.SetTag("Player");
+    if (RVGearShift* gears = player.Get<RVGearShift>())
+        gears->PickUpSource = player.Add<engine::AudioSource>();
+
+    RV_New_RaceManager& race = track.Add<RV_New_RaceManager>();
+    race.Player = player;
+    race.PathParent = path;
+    race.SceneName = RaceTrack::SceneName;
+    race.MaxLap = RaceTrack::RaceLaps;
+    const Vec3 start = RaceTrack::CentreLine(0) + Vec3(0, 0.05f, 0);
+    // Staggered, so that no car stands in the player's camera.
+    const std::pair<Vec3, float> grid[] = {
+        {{-GridSide, 0, -4}, 92}, {{GridSide, 0, -9}, 100}, {{GridSide, 0, -19}, 86}};
+    const char* models[] = {"Car12_tovrenna", "Car20_tovrenna", "Car7_tovrenna"};
+    for (size_t index = 0; index < std::size(grid); ++index)
+        race.AIvehicle.emplace_back(Opponent(track, models[index], start + grid[index].first, grid[index].second));
+    race.Prepare();
+    return race;
+}
+
 } // namespace
 
 Vec3 RaceTrack::CentreLine(float fraction)
@@ -163,9 +238,9 @@ float RaceTrack::LoopLength()
     return 2 * Straight + 2 * std::numbers::pi_v<float> * Radius;
 }
 
-void RaceTrack::Open(std::string prefabName, bool paddock)
+void RaceTrack::Open(std::string prefabName, bool paddock, bool race)
 {
-    engine::RunWide<Request>() = {std::move(prefabName), paddock};
+    engine::RunWide<Request>() = {std::move(prefabName), paddock, race};
     MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
 }
 
@@ -182,11 +257,14 @@ void RaceTrack::BuildScene()
         Paddock(track);
 
     const std::string& wanted = engine::RunWide<Request>().prefabName;
-    Object* car = CarPrefabs::Spawn(wanted, &track, CentreLine(0) + Vec3(0, 0.05f, -6), 0);
+    const bool isRace = engine::RunWide<Request>().race;
+    const Vec3 grid = CentreLine(0) + (isRace ? Vec3(-GridSide, 0.05f, -14) : Vec3(0, 0.05f, -6));
+    Object* car = CarPrefabs::Spawn(wanted, &track, grid, 0);
     if (!car)
-        car = CarPrefabs::Spawn("Car3_tovrenna", &track, CentreLine(0) + Vec3(0, 0.05f, -6), 0);
+        car = CarPrefabs::Spawn("Car3_tovrenna", &track, grid, 0);
     SetCarDriven(*car, true);
     PlayerVehicle::Set(car);
+    RV_New_RaceManager* race = isRace ? &BuildRace(track, *car) : nullptr;
 
     Object& lens = Object::Create("TrackCamera", &track);
     engine::Camera& camera = lens.Add<engine::Camera>(track);
@@ -202,9 +280,11 @@ void RaceTrack::BuildScene()
     chase.HeightDamping = 3;
     chase.Snap();
 
-    UIViewService::SpawnUIView<RaceTrackView>(HudPath, false, *car);
+    UIViewService::SpawnUIView<RaceTrackView>(HudPath, false, *car, race);
     MainSceneTransitionManager::PlaySceneTransition();
 }
+
+RaceTrackView::RaceTrackView(engine::Object& car, RV_New_RaceManager* race) : car(car), race(race) {}
 
 void RaceTrackView::Awake()
 {
@@ -222,6 +302,17 @@ void RaceTrackView::Awake()
         if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
             sounds->HonkBtnPressed();
     });
+    if (race) {
+        Find("RaceCard").SetVisible(true);
+        Find("RaceMaxLapText").SetText(fmt::format("/ {}", race->MaxLap));
+        race->PositionText = Find("RacePositionText");
+        race->LapText = Find("RaceLapText");
+        race->PlayerNitroSlider = Find("NitroBar");
+        race->ReportText = Find("WrongWayCard");
+        race->ScorePanel = Find("ScorePanel");
+        race->ScoreText = Find("ScoreText");
+        race->SaluteText = Find("SaluteText");
+    }
     Find("Close").OnTap([] {
         VibrationService::VibrateHaptic();
         DrivingInput::SetStick(0, 0);

@@ -5,6 +5,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class RVVehicleController;
+class RV_New_RaceManager;
 
 // A closed test track of its own, away from the city: a loop of road between barriers, for driving one car and, in its
 // race mode, racing others through its checkpoint gates. Nothing in the game leads here.
@@ -19,15 +20,18 @@ float LoopLength();
 // The ground, the road with its lines, kerbs and barriers, and the trees round it, under the holder.
 void BuildCourse(engine::Object& holder);
 
-// Loads the track with the named car of the catalogue at the start line, and with all of them parked beside it.
-void Open(std::string prefabName, bool paddock = false);
+// Loads the track with the named car of the catalogue at the start line, and with all of them parked beside it. In
+// race mode three cars driven by the game start beside the player's, over MaxLap laps past the nitro pickups.
+void Open(std::string prefabName, bool paddock = false, bool race = false);
+inline constexpr int RaceLaps = 3;
+inline constexpr int RaceNodes = 12;
 void BuildScene();
 } // namespace RaceTrack
 
 // The display over the track: the stick and pedals drive the car, the horn honks, the close button goes home.
 class RaceTrackView : public BaseView {
 public:
-    explicit RaceTrackView(engine::Object& car) : car(car) {}
+    RaceTrackView(engine::Object& car, RV_New_RaceManager* race);
 
 private:
     void Awake() override;
@@ -37,6 +41,7 @@ private:
     void Steer(const engine::Drag& drag);
 
     Handle<engine::Object> car;
+    Handle<RV_New_RaceManager> race;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,10 +2,13 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/race/rv_nitro.h"
+#include "scripts/city/vehicles/race/rv_path.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 
 #include <algorithm>
@@ -14,9 +17,27 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+void RVGearShift::OnTriggerEnter(engine::Object& other)
+{
+    RVNitroSetup* pickup = other.Get<RVNitroSetup>();
+    if (!pickup || NitroValue >= MaxNitroValue)
+        return;
+    if (PickUpSource) {
+        PickUpSource->SetClip(pickup->PickUpSound);
+        PickUpSource->Play();
+    }
+    NitroValue = std::min(MaxNitroValue, NitroValue + pickup->NitroValue);
+    pickup->Reset = true;
+}
+
 void RVGearShift::Start()
 {
     vehiclecontroller = Owner().Get<RVVehicleController>();
+    for (engine::Collider* body : RacingColliders(Owner()))
+        body->TriggerEntered.Subscribe(*this, [this](const engine::Handle<engine::Collider>& other) {
+            if (other)
+                OnTriggerEnter(other->Owner());
+        });
     MaxGear = std::max(MaxGear, 1);
     if (gearcalculationtype == GearRatioCalculationType::Manual && !GearRatios.empty()) {
         const size_t count = GearRatios.size();

@@ -60,6 +60,11 @@ public:
     // Raised with the new gear whenever the box shifts, for the sound of the change.
     engine::Event<int> Shifted;
 
+    // The car's nitro store takes what a pickup it drives through holds, up to the full store; a full store leaves
+    // the pickup where it is.
+    engine::Handle<engine::AudioSource> PickUpSource;
+    void OnTriggerEnter(engine::Object& other);
+
     void GearTransmissionUp();
     void GearTransmissionDown();
     void CallResetGear();

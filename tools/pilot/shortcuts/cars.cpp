@@ -12,11 +12,11 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// open track [PREFAB [paddock]]: the test track with that car of the catalogue at the start line (the third one if none
-// is named), and with "paddock" every car of the catalogue parked beside it.
+// open track [PREFAB [paddock|race]]: the test track with that car of the catalogue at the start line (the third one if
+// none is named); with "paddock" every car of the catalogue parked beside it, with "race" three opponents on the grid.
 const pilot::Shortcut Track("track", [](pilot::Words words) {
     RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna",
-                    words.Count() > 1 && words.Text(1) == "paddock");
+                    words.Count() > 1 && words.Text(1) == "paddock", words.Count() > 1 && words.Text(1) == "race");
 });
 
 // open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to

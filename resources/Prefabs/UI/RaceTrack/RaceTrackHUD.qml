@@ -39,6 +39,57 @@ Item {
         Label { objectName: "PositionText"; Layout.fillWidth: true; centered: true; size: Theme.small; muted: true }
     }
 
+    // The race: place and lap, the nitro store, the wrong-way notice and the result.
+    Card {
+        objectName: "RaceCard"
+        x: Theme.gap
+        y: 110
+        width: 150
+        visible: false
+        spacing: 2
+
+        RowLayout {
+            spacing: Theme.gap
+            Label { text: "Position"; size: Theme.small; muted: true; Layout.fillWidth: true }
+            Label { objectName: "RacePositionText"; text: "1"; size: Theme.large; bold: true; color: Theme.accent }
+        }
+        RowLayout {
+            spacing: 4
+            Label { text: "Lap"; size: Theme.small; muted: true; Layout.fillWidth: true }
+            Label { objectName: "RaceLapText"; text: "1"; size: Theme.large; bold: true }
+            Label { objectName: "RaceMaxLapText"; size: Theme.small; muted: true }
+        }
+        Bar { objectName: "NitroBar"; label: "Nitro"; thickness: 8 }
+    }
+
+    Card {
+        objectName: "WrongWayCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 200
+        width: 200
+        visible: false
+        tint: Theme.bad
+
+        Label { Layout.fillWidth: true; centered: true; text: "Wrong Way!"; size: Theme.title; bold: true; color: Theme.white }
+    }
+
+    Card {
+        objectName: "ScorePanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(hud.width - 2 * Theme.margin, 300)
+        visible: false
+
+        Label { text: "Finished"; Layout.fillWidth: true; centered: true; size: Theme.small; muted: true }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+            Label { text: "Position"; size: Theme.large; bold: true }
+            Label { objectName: "ScoreText"; size: Theme.large; bold: true; color: Theme.accent }
+        }
+        Label { objectName: "SaluteText"; Layout.fillWidth: true; centered: true; size: Theme.title; bold: true }
+    }
+
     IconButton {
         objectName: "Close"
         anchors.right: parent.right

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One node of a race path: its number, the progress it is worth, the node after it and whether passing it counts a
+// lap. Its object carries a trigger sphere tagged "Nodes" that the racing cars pass through.
+class RVShowForwardDirection : public engine::Component {
+public:
+    float raylength = 6;
+    engine::Color LineColor{1, 1, 1, 1};
+    bool ResizeCollider = false;
+    Handle<engine::Object> mesh;
+    Handle<engine::Object> NextNode;
+    float Arrowsize = 1;
+    float PointValue = 100;
+    bool LapCounter = false;
+    int IDNumber = 0;
+
+    // Turns the node to face the next one, as the path's builder lays it out.
+    void FaceNextNode();
+};
+
+// The root of one path of nodes. Every frame it numbers its nodes, gives each its point value (50 for the first,
+// then 100 a node) and its trigger's radius, and shows their arrows only while debugging.
+class RVAIPath_Single : public engine::Component {
+public:
+    static constexpr const char* NodeTemplate = "Path/node";
+
+    bool done = false;
+    engine::Color linecolor{1, 1, 1, 1};
+    bool Merg = false;
+    float Raduis = 30;
+    float Arrowsize = 1;
+    bool DebugMode = false;
+    std::vector<Handle<engine::Object>> nodes;
+
+    // Links each child node to the next, the last to the first when the path is closed, and lists them: what the
+    // path's builder does when it lays a path out.
+    void LinkNodes();
+
+    // Each listed node's number, arrow size and point value.
+    void NumberNodes();
+
+    // A new node from the node template at the place, as the path's last child.
+    engine::Object& AddNode(engine::Vec3 position);
+
+private:
+    void Update() override;
+};
+
+// A plain list of points, kept in the order of its children.
+class RVPath : public engine::Component {
+public:
+    engine::Color linecolor{1, 1, 1, 1};
+    std::vector<Handle<engine::Object>> nodes;
+
+    void Rebuild();
+};
+
+// On a racing car: the last node passed, which is where a car on its roof, on its side, going the wrong way or in a
+// death zone for more than 5 s is put back; and the laps the race controller grants it.
+class RVAIRaceManager : public engine::Component {
+public:
+    bool Reset = false;
+    bool triggered = false;
+    float mytime = 0;
+    int currentlap = 1;
+    std::string RaceControllerTagName = "racecontroller";
+    Handle<engine::Object> LastCheckpiont;
+    engine::Vec3 pos{0};
+    engine::Quat rot{1, 0, 0, 0};
+    float ang = 0;
+    bool StartCount = false;
+    bool add_current_lap = false;
+    bool passed = false;
+    int currentpos = 1;
+    bool isplayer = false;
+
+    // How long a car may stay in a bad state before it is flagged.
+    static constexpr float BadStateSeconds = 5;
+
+    void OnTriggerEnter(engine::Object& other);
+    void OnTriggerExit(engine::Object& other);
+
+private:
+    void Start() override;
+    void Update() override;
+};
+
+// The colliders of a car that its race components listen on: the body's, whose crossings of triggers they hear.
+std::vector<engine::Collider*> RacingColliders(engine::Object& car);
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,291 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/race/rv_advance_vehicle_ai.h"
+#include "scripts/city/vehicles/race/rv_nitro.h"
+#include "scripts/city/vehicles/race/rv_path.h"
+#include "scripts/city/vehicles/race/rv_race.h"
+#include "scripts/city/vehicles/race_track.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "tests/support/engine_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+// A straight chain of nodes 20 apart along +z, closed or open.
+RVAIPath_Single& Path(int count, bool closed)
+{
+    Object& root = Object::Create("Path");
+    RVAIPath_Single& path = root.Add<RVAIPath_Single>();
+    path.Merg = closed;
+    path.Raduis = 4;
+    for (int index = 0; index < count; ++index)
+        path.AddNode({0, 1, 20.f * static_cast<float>(index)});
+    path.LinkNodes();
+    test::StepFrames(1);
+    return path;
+}
+
+Object& Ground()
+{
+    Object& ground = Object::Create("road_Test");
+    ground.SetPosition({0, -0.5f, 0});
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
+    return ground;
+}
+
+TEST(RacePath, NodesAreNumberedWorthFiftyThenAHundredEachAndAClosedChainLeadsBackToTheFirst)
+{
+    const RVAIPath_Single& path = Path(12, true);
+    const auto node = [&](size_t index) { return path.nodes.at(index)->Get<RVShowForwardDirection>(); };
+    const std::pair<size_t, float> values[] = {{0, 50}, {1, 100}, {9, 900}, {11, 1100}};
+    for (const auto& [index, value] : values) {
+        EXPECT_EQ(node(index)->PointValue, value) << index;
+        EXPECT_EQ(node(index)->IDNumber, static_cast<int>(index) + 1);
+    }
+    EXPECT_EQ(node(11)->NextNode.Get(), path.nodes.front().Get());
+    EXPECT_EQ(path.nodes.at(3)->Get<engine::Collider>()->Shape().size.x, 8) << "the path's radius";
+    EXPECT_FALSE(Path(3, false).nodes.back()->Get<RVShowForwardDirection>()->NextNode);
+}
+
+// The agent's lap needs the lap node after at least RequiredIndexAmount other entries.
+TEST(RaceAgent, TheLapNodeCountsALapOnlyAfterAWholeRound)
+{
+    const RVAIPath_Single& path = Path(12, true);
+    std::vector<Object*> nodes;
+    for (const Handle<Object>& node : path.nodes)
+        nodes.push_back(node.Get());
+    nodes.back()->Get<RVShowForwardDirection>()->LapCounter = true;
+
+    Object& car = Object::Create("Car");
+    RVSmartRaceAgent& agent = car.Add<RVSmartRaceAgent>();
+    agent.LapModifier = 1100;
+    for (Object* node : nodes)
+        agent.OnNodeEntered(*node);
+    EXPECT_EQ(agent.CurrentLap, 2);
+    EXPECT_EQ(agent.LapModifier, 2200);
+    EXPECT_EQ(agent.CheckPointTransform.Get(), nodes.front());
+
+    // Running back and forth over the line without a round counts nothing.
+    for (int pass = 0; pass < 5; ++pass) {
+        agent.OnNodeEntered(*nodes.front());
+        agent.OnNodeEntered(*nodes.back());
+    }
+    EXPECT_EQ(agent.CurrentLap, 2);
+
+    const RVAIPath_Single& shortPath = Path(10, true);
+    shortPath.nodes.back()->Get<RVShowForwardDirection>()->LapCounter = true;
+    RVSmartRaceAgent& other = Object::Create("Other").Add<RVSmartRaceAgent>();
+    for (int round = 0; round < 3; ++round)
+        for (const Handle<Object>& node : shortPath.nodes)
+            other.OnNodeEntered(*node);
+    EXPECT_EQ(other.CurrentLap, 1) << "a chain of ten never counts a lap";
+}
+
+struct Race {
+    RV_New_RaceManager* manager;
+    RVSmartRaceAgent* player;
+    std::vector<RVSmartRaceAgent*> others;
+
+    explicit Race(int opponents)
+    {
+        const RVAIPath_Single& path = Path(12, true);
+        Object& track = Object::Create("Track");
+        manager = &track.Add<RV_New_RaceManager>();
+        manager->PathParent = path.Owner();
+        Object& car = Object::Create("PlayerCar");
+        player = &car.Add<RVSmartRaceAgent>();
+        car.Add<RVGearShift>();
+        manager->Player = car;
+        for (int index = 0; index < opponents; ++index) {
+            Object& rival = Object::Create("Rival", &track);
+            rival.SetPosition({10.f + static_cast<float>(index), 0, -50});
+            others.push_back(&rival.Add<RVSmartRaceAgent>());
+            manager->AIvehicle.emplace_back(rival);
+        }
+        manager->Prepare();
+        manager->PositionText = manager->LapText = engine::Widget();
+    }
+};
+
+TEST(RaceManager, RanksThePlayerByProgressAndThenByTheDistanceToTheNextNode)
+{
+    Race race(3);
+    const std::vector<Handle<Object>>& nodes = race.manager->TargetNodes;
+    EXPECT_TRUE(nodes.back()->Get<RVShowForwardDirection>()->LapCounter);
+    EXPECT_EQ(race.player->LapModifier, 1100);
+    // Each heads for a node; the player is 10 short of its node along its way, the second rival 5.
+    const std::tuple<RVSmartRaceAgent*, size_t, float> field[] = {
+        {race.player, 5, 90}, {race.others[0], 6, 0}, {race.others[1], 5, 95}, {race.others[2], 4, 0}};
+    for (const auto& [agent, node, z] : field) {
+        agent->CheckPointTransform = nodes.at(node);
+        agent->Owner().SetPosition({0, 1, z});
+    }
+    test::StepFrames(1);
+    EXPECT_EQ(race.manager->GetPlayerPosition(), 3);
+    EXPECT_EQ(race.manager->VehiclesBehind.size(), 1u);
+}
+
+// The result goes by the place: the default race's winner did well, and a fifth place is told to try again.
+TEST(RaceManager, AfterTheLastLapTheCarIsParkedAndTheResultFollowsThePlace)
+{
+    for (const auto& [ahead, word] : {std::pair{0, "Welldone"}, {2, "Welldone"}, {4, "TryAgain"}}) {
+        test::Restart();
+        Race race(5);
+        race.player->CurrentLap = race.manager->MaxLap + 1;
+        for (int index = 0; index < 5; ++index)
+            race.others[static_cast<size_t>(index)]->CurrentLap = index < ahead ? 9 : 0;
+        test::StepFrames(2);
+        EXPECT_TRUE(race.manager->OneCheck);
+        EXPECT_TRUE(race.player->Owner().Get<RVGearShift>()->isparking);
+        EXPECT_EQ(race.manager->GetPlayerPosition(), ahead + 1);
+    }
+}
+
+TEST(RaceAgent, ACarOnItsSideIsPutBackAtItsLastNodeAfterFiveSeconds)
+{
+    Object& car = Object::Create("Car");
+    RVSmartRaceAgent& agent = car.Add<RVSmartRaceAgent>();
+    agent.LastCheckPointPosition = {5, 0, 40};
+    car.SetPosition({30, 0, 0});
+    car.SetRotation(engine::Euler(0, 0, 90));
+    test::StepSeconds(4.5f);
+    EXPECT_EQ(car.Position(), Vec3(30, 0, 0));
+    test::StepSeconds(1);
+    EXPECT_EQ(car.Position(), Vec3(5, 0.5f, 40));
+    EXPECT_FALSE(agent.Reset);
+}
+
+TEST(RaceFlags, ACarUpsideDownForMoreThanFiveSecondsIsFlaggedAndTurningBackStartsTheWaitAgain)
+{
+    Object& car = Object::Create("Car");
+    RVAIRaceManager& race = car.Add<RVAIRaceManager>();
+    car.SetRotation(engine::Euler(180, 0, 0));
+    test::StepSeconds(4);
+    car.SetRotation(engine::NoRotation);
+    test::StepSeconds(0.5f);
+    car.SetRotation(engine::Euler(180, 0, 0));
+    test::StepSeconds(4);
+    EXPECT_FALSE(race.Reset);
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(race.Reset);
+}
+
+TEST(RaceController, GrantsALapOnlyToACarThatLeftTheLineAndIsBelowTheLastLap)
+{
+    Object& line = Object::Create("Line");
+    RVRaceController& controller = line.Add<RVRaceController>();
+    Object& car = Object::Create("Car");
+    car.SetTag("AICar");
+    RVAIRaceManager& race = car.Add<RVAIRaceManager>();
+    controller.PlayerCar = race;
+    controller.OnTriggerEnter(car);
+    EXPECT_FALSE(race.add_current_lap) << "still on the grid";
+    race.StartCount = true;
+    race.currentlap = 3;
+    controller.OnTriggerEnter(car);
+    EXPECT_FALSE(race.add_current_lap) << "on its last lap";
+    race.currentlap = 2;
+    controller.OnTriggerEnter(car);
+    test::StepFrames(2);
+    EXPECT_EQ(race.currentlap, 3);
+    EXPECT_EQ(controller.currentlap, 3);
+
+    Object& node = Object::Create("Node");
+    node.SetPosition({7, 0, 9});
+    race.LastCheckpiont = node;
+    race.Reset = race.triggered = true;
+    controller.AI_vehicles.emplace_back(car);
+    test::StepFrames(1);
+    EXPECT_EQ(car.Position(), Vec3(7, 0, 9));
+    EXPECT_FALSE(race.Reset || race.triggered);
+}
+
+TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
+{
+    Object& spawner = Object::Create("NitroSpawner");
+    spawner.Add<RVNitroManager>();
+    test::StepSeconds(1);
+    ASSERT_EQ(spawner.Children().size(), 1u);
+    Object& pickup = *spawner.Children().front();
+    RVNitroSetup& nitro = *pickup.Get<RVNitroSetup>();
+    nitro.NitroValue = 30;
+
+    Object& car = Object::Create("Car");
+    RVGearShift& gears = car.Add<RVGearShift>();
+    gears.MaxNitroValue = 100;
+    gears.NitroValue = 100;
+    gears.OnTriggerEnter(pickup);
+    test::StepFrames(2);
+    EXPECT_TRUE(nitro.IsShown());
+
+    gears.NitroValue = 80;
+    gears.OnTriggerEnter(pickup);
+    EXPECT_EQ(gears.NitroValue, 100);
+    test::StepFrames(2);
+    EXPECT_FALSE(nitro.IsShown());
+    test::StepSeconds(1.6f);
+    EXPECT_TRUE(nitro.IsShown());
+    EXPECT_EQ(spawner.Children().size(), 1u) << "a hidden pickup is not replaced";
+}
+
+TEST(AdvanceVehicleAI, AtTheEndOfAnOpenChainTheCarBrakesForGood)
+{
+    Ground();
+    const RVAIPath_Single& path = Path(3, false);
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {30, 0.05f, -5}, 0);
+    SetCarDriven(car, true);
+    car.Get<RVVehicleController>()->SetEnabled(false);
+    RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
+    ai.UseWheelsOf(car);
+    ai.TargetNode = path.nodes.back();
+    test::StepFrames(2);
+    EXPECT_FALSE(ai.Navigate);
+    EXPECT_EQ(ai.frontwheel.front()->brakeTorque, ai.BrakeTorque);
+}
+
+TEST(AdvanceVehicleAI, ACarRunIntoOnTheRightSendsItHardLeftAtLowSpeed)
+{
+    Ground();
+    const RVAIPath_Single& path = Path(4, true);
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0.05f, -5}, 0);
+    SetCarDriven(car, true);
+    car.Get<RVVehicleController>()->SetEnabled(false);
+    RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
+    ai.UseWheelsOf(car);
+    ai.TargetNode = path.nodes.front();
+    Object& other = Object::Create("Other");
+    other.SetPosition({1, 0, -1});
+    other.Add<engine::RigidBody>(1000.f, true);
+    test::StepFrames(1);
+    ai.OnTriggerEnter(other);
+    EXPECT_TRUE(ai.RightSide);
+    test::StepFrames(1);
+    EXPECT_EQ(ai.newsteer, -50);
+}
+
+// The whole race on the track: the opponents drive round through the nodes and the player's place is shown.
+TEST(RaceTrackRace, TheOpponentsDriveRoundTheNodesWhileThePlayerWaits)
+{
+    engine::World::RegisterScene(RaceTrack::SceneName, RaceTrack::BuildScene);
+    RaceTrack::Open("Car3_tovrenna", false, true);
+    test::StepSeconds(1);
+    const RV_New_RaceManager* race = engine::World::Find<RV_New_RaceManager>();
+    ASSERT_NE(race, nullptr);
+    ASSERT_EQ(race->TargetNodes.size(), static_cast<size_t>(RaceTrack::RaceNodes));
+    test::StepSeconds(32);
+    // A lap of the loop takes an opponent 16 to 30 s; none has left the road or stuck.
+    for (const Handle<Object>& car : race->AIvehicle) {
+        ASSERT_TRUE(car);
+        EXPECT_GE(car->Get<RVSmartRaceAgent>()->CurrentLap, 2) << car->Name();
+    }
+    EXPECT_EQ(race->GetPlayerPosition(), 4);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
