@@ -101,6 +101,17 @@ void ExpectTitles(const engine::TextTable& titles, std::string_view name)
         EXPECT_THAT(title, Not(HasSubstr("$_"))) << name;
 }
 
+// A headline of two to six words, without a closing full stop.
+void ExpectHeadlines(const engine::TextTable& titles, std::string_view name)
+{
+    ExpectTitles(titles, name);
+    for (const std::string& title : titles) {
+        const auto words = std::ranges::count(title, ' ') + 1;
+        EXPECT_TRUE(words >= 2 && words <= 6) << title;
+        EXPECT_FALSE(title.ends_with(".")) << title;
+    }
+}
+
 // Refusals name the player with $_you_me in so many entries and hold no other placeholder.
 void ExpectRefusals(const engine::TextTable& refusals, int naming, std::string_view name)
 {
@@ -206,6 +217,49 @@ TEST(FameTexts, TalkShowOffersNameTheShowOrItsHost)
     // The streaming show and the fans' special never speak of the player's things.
     EXPECT_EQ(Holding(*offers[7], "$_your_my"), 0);
     EXPECT_EQ(Holding(*offers[8], "$_your_my"), 0);
+}
+
+TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
+{
+    PlayerAged(30);
+    using Fame = InteractionFameDataTextsPart1::InteractionFame;
+    using AwardShows = InteractionFameDataTextsPart2::FameAwardShows;
+    const std::set<std::string> voices = {"$_company", "$_you_me", "$_your_my"};
+
+    ExpectRefusals(Fame::FamePhotoShoot::PhotoShootDeclinedTexts, 6, "photo-shoot refusals");
+    ExpectHeadlines(Fame::FamePhotoShoot::FamePhotoShootTitles, "photo-shoot titles");
+    const auto& shoots = Fame::FamePhotoShoot::Offers();
+    ExpectOffers(shoots, OptionsOf(InteractionType::Fame_PhotoShoot).size(), {.allowed = {"$_company", "$_you_me"}},
+                 "photo-shoot offers");
+    for (const engine::TextTable* style : shoots)
+        EXPECT_EQ(Holding(*style, "$_you_me"), 20);
+    EXPECT_EQ(shoots[0]->front(), "$_company has invited $_you_me to a high fashion photo shoot.");
+    EXPECT_EQ(Fame::FamePhotoShoot::FamePhotoShootTitles.front(), "Flashed & Famous");
+
+    ExpectRefusals(Fame::FameBrandCollabs::BrandCollabsDeclinedTexts, 4, "brand refusals");
+    ExpectHeadlines(Fame::FameBrandCollabs::FameBrandCollabsTitles, "brand titles");
+    const auto& collabs = Fame::FameBrandCollabs::Offers();
+    ExpectOffers(collabs, OptionsOf(InteractionType::Fame_BrandCollab).size(), {.allowed = voices}, "brand offers");
+    // Activewear and the eco partner speak only of the player, never of the player's things.
+    EXPECT_EQ(Holding(*collabs[6], "$_your_my"), 0);
+    EXPECT_EQ(Holding(*collabs[8], "$_your_my"), 0);
+    EXPECT_EQ(collabs[7]->front(), "$_company wants $_you_me to lead their next drop of collectible sneakers.");
+    EXPECT_EQ(Fame::FameBrandCollabs::BrandCollabsDeclinedTexts.front(), "Brands want hype, not hope.");
+
+    ExpectHeadlines(Fame::FameMerch::FameMerchTitles, "merch titles");
+    ExpectOffers(Fame::FameMerch::Offers(), OptionsOf(InteractionType::Fame_Merch).size(), {.allowed = voices},
+                 "merch offers");
+    EXPECT_EQ(Fame::FameMerch::Offers()[0]->front(),
+              "$_company has pitched a T-shirt collection inspired by $_your_my most viral moments.");
+
+    ExpectRefusals(AwardShows::AwardShowsDeclinedTexts, 6, "award refusals");
+    ExpectHeadlines(AwardShows::FameAwardShowsTitles, "award titles");
+    ExpectOffers(AwardShows::Offers(), OptionsOf(InteractionType::Fame_AwardShows).size(), {.allowed = voices},
+                 "award offers");
+    EXPECT_EQ(AwardShows::Offers()[6]->front(), "$_company offered $_you_me a nomination for rising star of the year.");
+    // A refusal in plain words reaches the story log as written.
+    EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, AwardShows::AwardShowsDeclinedTexts.front()),
+              "Win over more fans before you win awards.");
 }
 
 } // namespace

@@ -1,0 +1,261 @@
+#include "scripts/content/fame_texts.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using PhotoShoot = InteractionFameDataTextsPart1::InteractionFame::FamePhotoShoot;
+
+const engine::TextTable PhotoShoot::PhotoShootDeclinedTexts = {
+    "Nobody's calling $_you_me for a photo shoot yet.",
+    "The magazine wants a face its readers already know.",
+    "The photographer's diary is full of bigger names.",
+    "The editor flicked through the portfolio and said 'maybe next year'.",
+    "No booking agent has asked for $_you_me this season.",
+    "Your follower count didn't make it past the art director.",
+    "The cover is going to someone who trends every week.",
+    "The studio lights stay off until the fame switches on.",
+    "The casting call closed before anyone thought of $_you_me.",
+    "The stylist said the clothes are ready, but the audience isn't.",
+    "Every magazine on the stand said the same thing: not yet.",
+    "The shoot went to a model with ten times your reach.",
+    "The agency put $_you_me on a list called 'one to watch, later'.",
+    "No lens is pointing your way just yet.",
+    "The photo editor asked for a bigger name and a bigger buzz.",
+    "Your headshots are lovely. Nobody is asking for them.",
+    "The brand said the campaign needs a face that sells, and that's not $_you_me yet.",
+    "The fashion desk hasn't heard enough about you to book a shoot.",
+    "The booking agent's reply was three words long: 'not right now'.",
+    "The cameras will come for $_you_me once the headlines do.",
+};
+
+const engine::TextTable PhotoShoot::FamePhotoShootTitles = {
+    "Flashed & Famous",       "Strike a Pose",           "Cover Star Energy",
+    "Frame by Fame",          "Lens Loves You",          "Shot of the Season",
+    "Picture Perfect Moment", "Flash, Snap, Viral",      "Studio Lights, Star Bright",
+    "The Shoot Everyone Saw", "Glossy Page Royalty",     "Focus on the Star",
+    "Best Angle Ever",        "From Shutter to Stardom", "Print-Ready Perfection",
+    "The Gallery Goes Wild",  "Posed, Polished, Posted", "Snapped and Celebrated",
+    "One Click to Icon",      "Exposure Well Earned",
+};
+
+namespace {
+
+const engine::TextTable FamePhotoShootTexts_HighFashion = {
+    "$_company has invited $_you_me to a high fashion photo shoot.",
+    "$_company wants $_you_me in couture gowns and sharp tailoring for its autumn editorial.",
+    "$_company is flying $_you_me to a marble palace for a dramatic fashion story.",
+    "$_company would like $_you_me to front its twelve-page editorial on bold colour.",
+    "$_company has booked a famous photographer to shoot $_you_me on a windswept cliff.",
+    "$_company wants $_you_me to model next season's runway pieces before anyone else.",
+    "$_company is offering $_you_me the cover of its anniversary style issue.",
+    "$_company wants $_you_me draped in silk for a black-and-white couture series.",
+    "$_company has chosen $_you_me for an editorial shot entirely in an empty opera house.",
+    "$_company would love $_you_me to pose in sculptural hats for its avant-garde spread.",
+    "$_company wants $_you_me on a rooftop at dawn for its high fashion feature.",
+    "$_company is inviting $_you_me to a studio shoot with three designers in the room.",
+    "$_company wants $_you_me to wear pieces from its archive for a retrospective story.",
+    "$_company has asked $_you_me to model oversized coats in a snowy city square.",
+    "$_company is offering $_you_me a fashion shoot styled by the most talked-about stylist in town.",
+    "$_company wants $_you_me framed by mirrors and candlelight for its winter editorial.",
+    "$_company has chosen $_you_me to star in its 'new icons' fashion portfolio.",
+    "$_company would like $_you_me to pose with a flock of white doves for its cover story.",
+    "$_company wants $_you_me in head-to-toe metallics for a futuristic editorial.",
+    "$_company is inviting $_you_me to a museum after hours for a couture shoot among the statues.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Swimwear = {
+    "$_company wants $_you_me as the face of its summer swimwear campaign.",
+    "$_company is flying $_you_me to a turquoise lagoon for its beachwear shoot.",
+    "$_company has invited $_you_me to model its new swimsuit range on a private beach.",
+    "$_company would like $_you_me to pose by an infinity pool for its resort collection.",
+    "$_company wants $_you_me splashing through the waves for its sporty swimwear line.",
+    "$_company is offering $_you_me the cover of its holiday swimwear catalogue.",
+    "$_company wants $_you_me on a vintage sailboat for its retro beachwear story.",
+    "$_company has booked a sunset slot to shoot $_you_me in its elegant one-pieces.",
+    "$_company would love $_you_me to model its eco swimwear made from recycled nets.",
+    "$_company wants $_you_me lounging under a striped parasol for its seaside campaign.",
+    "$_company is inviting $_you_me to a cliffside shoot for its bold-print swimwear.",
+    "$_company has chosen $_you_me to launch its swim shorts and cover-ups collection.",
+    "$_company wants $_you_me on a white-sand island for its luxury beachwear spread.",
+    "$_company is offering $_you_me a poolside shoot at the most photographed hotel in the resort.",
+    "$_company would like $_you_me to model its sun hats, sarongs and swimwear in one story.",
+    "$_company wants $_you_me on a surfboard at golden hour for its active swim range.",
+    "$_company has invited $_you_me to a tropical-garden shoot for its neon swimwear.",
+    "$_company wants $_you_me beside a classic beach hut for its heritage collection.",
+    "$_company is inviting $_you_me to a yacht-deck shoot for its high-end swimwear.",
+    "$_company has asked $_you_me to star in its 'summer starts here' swimwear billboard.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Lingerie = {
+    "$_company wants $_you_me to front an elegant lingerie campaign about confidence.",
+    "$_company has invited $_you_me to model its silk lingerie in soft, golden light.",
+    "$_company is offering $_you_me a tasteful lingerie shoot styled like an old film still.",
+    "$_company would like $_you_me to be the confident face of its new lace collection.",
+    "$_company wants $_you_me for a graceful campaign celebrating bodies of every shape.",
+    "$_company has chosen $_you_me to launch its lingerie line with an understated, classy shoot.",
+    "$_company is inviting $_you_me to a velvet-draped studio for its evening lingerie range.",
+    "$_company wants $_you_me to model its comfortable everyday lingerie with a warm smile.",
+    "$_company would love $_you_me to star in a lingerie campaign shot like a Renaissance painting.",
+    "$_company has booked a leading portrait photographer to capture $_you_me for its lace range.",
+    "$_company wants $_you_me in a chic black-and-white lingerie story full of poise.",
+    "$_company is offering $_you_me the lead in its 'wear it for yourself' lingerie campaign.",
+    "$_company wants $_you_me to model its satin robes and lingerie in a sunlit suite.",
+    "$_company has invited $_you_me to an elegant lingerie shoot with a classic Hollywood feel.",
+    "$_company would like $_you_me to celebrate self-assurance in its new lingerie campaign.",
+    "$_company wants $_you_me as the face of its sustainable lingerie made from soft cotton.",
+    "$_company is inviting $_you_me to a refined lingerie shoot in a mirrored dressing room.",
+    "$_company has chosen $_you_me for a lingerie campaign that is all grace and no shouting.",
+    "$_company wants $_you_me to model its pastel lingerie set against fresh spring flowers.",
+    "$_company is offering $_you_me a lingerie shoot about strength, softness and style.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Nude = {
+    "$_company wants $_you_me for an artistic nude series shot in shadow and soft light.",
+    "$_company has invited $_you_me to pose for a fine-art photographer's gallery exhibition.",
+    "$_company is offering $_you_me a tasteful nude shoot about honesty and freedom.",
+    "$_company would like $_you_me to appear in a sculptural series inspired by classical statues.",
+    "$_company wants $_you_me in a minimalist art project where light does all the talking.",
+    "$_company has chosen $_you_me for a discreet nude portrait series in black and white.",
+    "$_company is inviting $_you_me to a silhouette shoot against a desert sunset.",
+    "$_company wants $_you_me to take part in an art book celebrating natural beauty.",
+    "$_company would love $_you_me to pose for a nude study framed entirely by draped linen.",
+    "$_company has booked a celebrated gallery to show an artistic portrait series of $_you_me.",
+    "$_company wants $_you_me for a bold art shoot about being unafraid of the camera.",
+    "$_company is offering $_you_me a nude series in which shadows and angles keep everything tasteful.",
+    "$_company wants $_you_me to pose like a marble statue for a fine-art magazine.",
+    "$_company has invited $_you_me to an honest, body-positive art series shot on film.",
+    "$_company would like $_you_me to appear in an artistic campaign about vulnerability.",
+    "$_company wants $_you_me for a nude portrait project where only the mood is revealed.",
+    "$_company is inviting $_you_me to a waterfall shoot for an artist's nature-and-form series.",
+    "$_company has chosen $_you_me as the muse of a painter-turned-photographer's new collection.",
+    "$_company wants $_you_me in an art exhibition that treats the human form with respect.",
+    "$_company is offering $_you_me a nude shoot for an art book, with every image carefully posed.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Boudoir = {
+    "$_company wants $_you_me for a romantic boudoir shoot in a candlelit suite.",
+    "$_company has invited $_you_me to an elegant boudoir session full of soft focus and roses.",
+    "$_company is offering $_you_me a boudoir shoot styled after an old Parisian salon.",
+    "$_company would like $_you_me to pose on a velvet chaise for its romantic photo series.",
+    "$_company wants $_you_me in a dreamy boudoir story set in a grand old hotel.",
+    "$_company has chosen $_you_me for a boudoir shoot with silk sheets and morning light.",
+    "$_company is inviting $_you_me to a classic boudoir portrait session with a vintage camera.",
+    "$_company wants $_you_me to star in a Valentine's boudoir feature that is all charm.",
+    "$_company would love $_you_me to pose by a rain-streaked window for a moody boudoir series.",
+    "$_company has booked a château bedroom to shoot $_you_me in an elegant boudoir story.",
+    "$_company wants $_you_me for a boudoir campaign about romance and self-love.",
+    "$_company is offering $_you_me a playful boudoir shoot with feathers and a wink.",
+    "$_company wants $_you_me in satin and pearls for a refined boudoir portrait.",
+    "$_company has invited $_you_me to a boudoir session lit only by a crackling fireplace.",
+    "$_company would like $_you_me to model its romantic robes in a tasteful boudoir spread.",
+    "$_company wants $_you_me for a glamorous boudoir shoot inspired by old film stars.",
+    "$_company is inviting $_you_me to a soft-pastel boudoir session with fresh peonies.",
+    "$_company has chosen $_you_me to headline its anniversary boudoir photography book.",
+    "$_company wants $_you_me to pose in a four-poster bed draped with lace for its romance issue.",
+    "$_company is offering $_you_me a boudoir portrait series that keeps things elegant and suggestive.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Fitness = {
+    "$_company wants $_you_me to model its new activewear in a sunrise workout shoot.",
+    "$_company has invited $_you_me to a gym shoot for its training-shoe launch.",
+    "$_company is offering $_you_me the cover of its fitness magazine's strength issue.",
+    "$_company would like $_you_me to sprint along a running track for its sports campaign.",
+    "$_company wants $_you_me mid-jump on a city rooftop for its activewear spread.",
+    "$_company has chosen $_you_me to front its yoga range in a calm forest shoot.",
+    "$_company is inviting $_you_me to a boxing-gym shoot full of sweat and determination.",
+    "$_company wants $_you_me to climb a bouldering wall for its outdoor gear catalogue.",
+    "$_company would love $_you_me to pose with kettlebells for its home-workout campaign.",
+    "$_company has booked a beach at dawn to shoot $_you_me in its running range.",
+    "$_company wants $_you_me to cycle through the hills for its endurance-wear story.",
+    "$_company is offering $_you_me a dance-studio shoot for its stretch-fit collection.",
+    "$_company wants $_you_me to show off a perfect plank for its core-training feature.",
+    "$_company has invited $_you_me to a snowy mountain shoot for its winter sportswear.",
+    "$_company would like $_you_me to lead a group workout in its energetic activewear ad.",
+    "$_company wants $_you_me on a rowing machine for its high-intensity training campaign.",
+    "$_company is inviting $_you_me to a skate-park shoot for its street-sport range.",
+    "$_company has chosen $_you_me for its 'stronger every day' fitness portrait series.",
+    "$_company wants $_you_me to swim laps in an outdoor pool for its training-wear story.",
+    "$_company is offering $_you_me a stadium shoot for its new line of running jackets.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Cosplay = {
+    "$_company wants $_you_me to dress as a legendary space pilot for its cosplay feature.",
+    "$_company has invited $_you_me to a fantasy shoot in full elven armour.",
+    "$_company is offering $_you_me the cover of its convention special in a hand-made costume.",
+    "$_company would like $_you_me to become a famous cartoon villain for a comic-book spread.",
+    "$_company wants $_you_me as a steampunk inventor surrounded by brass gadgets.",
+    "$_company has chosen $_you_me to unveil its new superhero costume in a dramatic shoot.",
+    "$_company is inviting $_you_me to a forest shoot dressed as a woodland spirit.",
+    "$_company wants $_you_me in a glowing robot suit for its science-fiction cosplay story.",
+    "$_company would love $_you_me to recreate the poster of a classic monster film.",
+    "$_company has booked a castle to shoot $_you_me as a knight with a very large sword.",
+    "$_company wants $_you_me to cosplay a video-game hero, pixel-perfect.",
+    "$_company is offering $_you_me a shoot as a pirate captain aboard a real tall ship.",
+    "$_company wants $_you_me as a wizard casting sparks in a smoke-filled studio.",
+    "$_company has invited $_you_me to a group shoot with the country's best cosplayers.",
+    "$_company would like $_you_me to wear a fan-made costume at its convention photo wall.",
+    "$_company wants $_you_me as a masked vigilante on a rain-soaked rooftop set.",
+    "$_company is inviting $_you_me to a shoot as a dragon tamer with a giant puppet dragon.",
+    "$_company has chosen $_you_me for a cosplay calendar with a different character every month.",
+    "$_company wants $_you_me in a detailed samurai costume for its history-meets-fantasy feature.",
+    "$_company is offering $_you_me a shoot as a mermaid queen in a shimmering underwater set.",
+};
+
+const engine::TextTable FamePhotoShootTexts_LuxuryLifestyle = {
+    "$_company wants $_you_me on a superyacht deck for its luxury lifestyle feature.",
+    "$_company has invited $_you_me to a mansion shoot with a staircase made of glass.",
+    "$_company is offering $_you_me a private-jet shoot for its jet-set issue.",
+    "$_company would like $_you_me to pose beside a vintage sports car at a lakeside villa.",
+    "$_company wants $_you_me lounging in a penthouse with the whole city lit up below.",
+    "$_company has chosen $_you_me for a champagne-coloured shoot in a grand ballroom.",
+    "$_company is inviting $_you_me to a helicopter pad for its high-flying lifestyle story.",
+    "$_company wants $_you_me to stroll through a vineyard estate for its weekend-escape spread.",
+    "$_company would love $_you_me to pose in a diamond-bright jewellery vault.",
+    "$_company has booked an island resort to shoot $_you_me for its luxury travel cover.",
+    "$_company wants $_you_me in a chauffeured car on a cliff road for its glamour feature.",
+    "$_company is offering $_you_me a shoot at a mountain chalet with a roaring fire.",
+    "$_company wants $_you_me to pose with designer luggage on a private airstrip.",
+    "$_company has invited $_you_me to a rooftop garden shoot in the most expensive street in town.",
+    "$_company would like $_you_me to model a life of leisure on a marble terrace.",
+    "$_company wants $_you_me on horseback at a country estate for its heritage-luxury story.",
+    "$_company is inviting $_you_me to a five-star spa for its wellness-and-wealth feature.",
+    "$_company has chosen $_you_me to star in its 'day in the life of a star' photo diary.",
+    "$_company wants $_you_me beside a gold-trimmed grand piano for its opulent interiors issue.",
+    "$_company is offering $_you_me a sunset shoot on a catamaran with the coast behind.",
+};
+
+const engine::TextTable FamePhotoShootTexts_Scandalous = {
+    "$_company wants $_you_me for a provocative shoot designed to break the internet.",
+    "$_company has invited $_you_me to a daring cover that will have every critic talking.",
+    "$_company is offering $_you_me a bold, headline-hungry shoot with a shocking concept.",
+    "$_company would like $_you_me to pose wrapped in nothing but newspaper headlines.",
+    "$_company wants $_you_me on a cover styled to start a week of arguments online.",
+    "$_company has chosen $_you_me for a risqué editorial that pushes every boundary of taste.",
+    "$_company is inviting $_you_me to a shoot that mocks the whole celebrity machine.",
+    "$_company wants $_you_me to recreate a famous scandal in a cheeky photo story.",
+    "$_company would love $_you_me to pose for a cover that bookshops may refuse to stock.",
+    "$_company has booked a controversial photographer to shoot $_you_me on a burning set.",
+    "$_company wants $_you_me in a daring fashion story that will trend for all the wrong reasons.",
+    "$_company is offering $_you_me the most talked-about cover of the year, if nerves allow.",
+    "$_company wants $_you_me to pose with a 'no comment' sign for its gossip-themed shoot.",
+    "$_company has invited $_you_me to a shoot built around a very cheeky publicity stunt.",
+    "$_company would like $_you_me to wear a dress made of shredded contracts for its cover.",
+    "$_company wants $_you_me in a shoot that teases a feud nobody has confirmed.",
+    "$_company is inviting $_you_me to a provocative photo series the columnists will hate.",
+    "$_company has chosen $_you_me for a headline-grabbing shoot with a suggestive twist.",
+    "$_company wants $_you_me to star in a cover designed purely to make jaws drop.",
+    "$_company is offering $_you_me a shoot so daring that the publicists are already nervous.",
+};
+
+} // namespace
+
+const std::vector<const engine::TextTable*>& PhotoShoot::Offers()
+{
+    static const std::vector<const engine::TextTable*> offers = {
+        &FamePhotoShootTexts_HighFashion, &FamePhotoShootTexts_Swimwear,        &FamePhotoShootTexts_Lingerie,
+        &FamePhotoShootTexts_Nude,        &FamePhotoShootTexts_Boudoir,         &FamePhotoShootTexts_Fitness,
+        &FamePhotoShootTexts_Cosplay,     &FamePhotoShootTexts_LuxuryLifestyle, &FamePhotoShootTexts_Scandalous,
+    };
+    return offers;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
