@@ -17,6 +17,7 @@ namespace {
 
 using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
 using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
+using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -393,6 +394,126 @@ TEST(SocialMediaInteractionTexts, FamousPersonTextsSuitTheAgesThatCanUseThem)
     for (const auto* table : {&Famous::SocialMediaCelebrityReplies, &Famous::SocialMediaCelebrityNoResponseShort})
         for (const std::string& entry : *table)
             EXPECT_FALSE(MentionsAny(entry, NotForYoungPlayers)) << entry;
+}
+
+// The categories follow the options; an index from outside the list falls to the last one, as the reader's does.
+TEST(SocialMediaInteractionTexts, PromotionCategoriesFollowTheOptions)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_Promotion);
+    const auto& categories = Promotion::Categories();
+    ASSERT_EQ(categories.size(), 18u);
+    ASSERT_EQ(options.size(), categories.size());
+    for (size_t index = 0; index < categories.size(); ++index) {
+        EXPECT_EQ(categories[index].label, options[index].name);
+        EXPECT_EQ(&Promotion::At(static_cast<long long>(index)), &categories[index]);
+    }
+    EXPECT_EQ(Promotion::At(3).products, &Promotion::Product_FashionAndStyle);
+    for (const long long outside : {-1LL, 18LL, 1000LL})
+        EXPECT_EQ(Promotion::At(outside).texts, &Promotion::PromotionTexts_DatingApp) << outside;
+}
+
+bool IsAsciiOnly(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Titles and products are plain headlines and names; no entry stands twice anywhere in the holder.
+TEST(SocialMediaInteractionTexts, PromotionTitlesAndProductsArePlainNames)
+{
+    std::set<std::string> seen;
+    int asking = 0;
+    for (const std::string& title : Promotion::PromotionTitles) {
+        EXPECT_TRUE(seen.insert(title).second) << title;
+        EXPECT_TRUE(IsAsciiOnly(title)) << title;
+        EXPECT_THAT(title, Not(HasSubstr("$_")));
+        EXPECT_FALSE(title.ends_with('.')) << title;
+        EXPECT_GE(title.size(), 10u) << title;
+        EXPECT_LE(title.size(), 24u) << title;
+        EXPECT_GE(Words(title), 2u) << title;
+        EXPECT_LE(Words(title), 4u) << title;
+        asking += title.ends_with('?');
+    }
+    EXPECT_EQ(Promotion::PromotionTitles.size(), 20u);
+    EXPECT_EQ(asking, 3);
+    for (const auto& category : Promotion::Categories()) {
+        EXPECT_EQ(category.products->size(), 20u) << category.label;
+        for (const std::string& product : *category.products) {
+            EXPECT_TRUE(seen.insert(product).second) << product;
+            EXPECT_TRUE(IsAsciiOnly(product)) << product;
+            EXPECT_THAT(product, Not(HasSubstr("$_")));
+            EXPECT_GE(product.size(), 10u) << product;
+            EXPECT_LE(product.size(), 33u) << product;
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(product.back()))) << product;
+            size_t at = 0;
+            for (size_t space = 0; space != std::string::npos; at = space + 1) {
+                space = product.find(' ', at);
+                const char first = product[at];
+                EXPECT_TRUE(std::isupper(static_cast<unsigned char>(first)) || std::isdigit(first)) << product;
+            }
+        }
+        for (const std::string& text : *category.texts)
+            EXPECT_TRUE(seen.insert(text).second) << text;
+    }
+}
+
+// Every offer names its product once and reads whole in the popup; only the player's own opening is a voice token.
+TEST(SocialMediaInteractionTexts, PromotionOffersNameTheirProductOnce)
+{
+    PlayerAged(22);
+    const int openings[] = {6, 7, 7, 5, 5, 5, 6, 5, 5, 4, 4, 6, 5, 5, 5, 5, 5, 5};
+    const std::set<std::string> allowed = {"$_PRODUCT", "$_You_I", "$_you_I", "$_you_me", "$_your_my"};
+    const auto& categories = Promotion::Categories();
+    for (size_t index = 0; index < categories.size(); ++index) {
+        const engine::TextTable& texts = *categories[index].texts;
+        ASSERT_EQ(texts.size(), 20u) << categories[index].label;
+        EXPECT_TRUE(texts[0].starts_with("$_You_I ")) << categories[index].label;
+        int opening = 0;
+        for (const std::string& text : texts) {
+            EXPECT_EQ(Occurrences(text, "$_PRODUCT"), 1u) << text;
+            EXPECT_LE(Occurrences(text, "$_You_I"), 1u) << text;
+            if (engine::Contains(text, "$_You_I")) {
+                EXPECT_TRUE(text.starts_with("$_You_I ")) << text;
+                ++opening;
+            }
+            for (const std::string& token : PlaceholdersIn(text))
+                EXPECT_TRUE(allowed.contains(token)) << token << " in " << text;
+            EXPECT_TRUE(text.ends_with('.') || text.ends_with('?')) << text;
+            EXPECT_GE(engine::Utf8Length(text), 50) << text;
+            EXPECT_LE(engine::Utf8Length(text), 93) << text;
+            for (const char32_t c : engine::DecodeUtf8(text))
+                EXPECT_TRUE(c < 0x80 || c == U'’' || c == U'—') << text;
+            const std::string product = (*categories[index].products)[0];
+            const std::string shown = engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, text),
+                                                      "$_PRODUCT", product);
+            EXPECT_THAT(shown, Not(HasSubstr("$_"))) << text;
+            EXPECT_EQ(Occurrences(shown, product), 1u) << shown;
+            if (text.starts_with("$_You_I ")) {
+                EXPECT_TRUE(shown.starts_with("You ")) << shown;
+            }
+        }
+        EXPECT_EQ(opening, openings[index]) << categories[index].label;
+    }
+}
+
+// Only the dating app is for adults; the controversial offers, open from 13, sell nothing adult.
+TEST(SocialMediaInteractionTexts, PromotionsSuitTheAgesThatCanTakeThem)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_Promotion);
+    for (size_t index = 0; index < options.size(); ++index) {
+        const auto& category = Promotion::Categories()[index];
+        EXPECT_EQ(options[index].adultsOnly, category.label == "Dating App") << category.label;
+        for (const auto* table : {category.products, category.texts})
+            for (const std::string& entry : *table)
+                EXPECT_FALSE(MentionsAny(entry, options[index].adultsOnly ? NotForAdultTables : NotForYoungPlayers))
+                    << entry;
+    }
+    for (const auto* table :
+         {&Promotion::Product_ControversialProduct, &Promotion::PromotionTexts_ControversialProduct})
+        for (const std::string& entry : *table)
+            EXPECT_FALSE(MentionsAny(entry, {"adult", "adults", "sexual", "erotic", "explicit", "dating"})) << entry;
 }
 
 } // namespace
