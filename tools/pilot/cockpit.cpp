@@ -196,6 +196,21 @@ std::vector<WorldTarget> Cockpit::WorldTargets()
     return targets;
 }
 
+std::optional<engine::Vec2> Cockpit::ScreenPointOf(engine::Vec3 point)
+{
+    for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {
+        if (!camera->IsEnabled() || !camera->ShownIn() || !camera->ShownIn().IsVisible())
+            continue;
+        const engine::ScreenRect rect = camera->PictureRect();
+        if (rect.width <= 0 || rect.height <= 0)
+            continue;
+        const auto picture = camera->WorldToPicture(point, rect.width / rect.height);
+        if (picture && picture->x > 0.02f && picture->x < 0.98f && picture->y > 0.02f && picture->y < 0.98f)
+            return engine::Vec2(rect.x, rect.y) + *picture * engine::Vec2(rect.width, rect.height);
+    }
+    return std::nullopt;
+}
+
 std::optional<WorldTarget> Cockpit::FindWorldTarget(std::string_view name)
 {
     // A name that ends in * stands for any that begins so.

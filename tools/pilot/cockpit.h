@@ -69,6 +69,8 @@ public:
     // reachable one first.
     static std::vector<WorldTarget> WorldTargets();
     static std::optional<WorldTarget> FindWorldTarget(std::string_view name);
+    // Where a point of the town shows in the window, when it is in the picture.
+    static std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 point);
 
     void ReportStuck();
     void PrintScreen(std::FILE* out) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/shortcut.h"
 
@@ -78,6 +79,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"drag", [&] { Drag(line); }},
         {"hold", [&] { Hold(line); }},
         {"hold-object", [&] { HoldObject(line); }},
+        {"hold-toward", [&] { HoldToward(line); }},
         {"stick", [&] { Stick(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
@@ -206,6 +208,29 @@ void ScriptPlayer::HoldObject(const Line& line)
     Inspector::PressAt(point);
     cockpit.Wait(Fraction(words.Text(1)));
     Inspector::ReleaseAt(point);
+    cockpit.Pause();
+}
+
+// hold-toward NAME SECONDS: a finger rests on the ground a few metres ahead of a thing of the picture, along the way
+// it points, as a player follows the errand's arrow.
+void ScriptPlayer::HoldToward(const Line& line)
+{
+    const Words words(line.words);
+    cockpit.AwaitControls(Patience);
+    const engine::Object* pointer = engine::World::FindByName(words.Text(0));
+    Require(pointer && pointer->IsActiveInScene(), "there is no such object in the picture");
+    // As far ahead as the picture shows, for a portrait picture is narrow.
+    std::optional<engine::Vec2> point;
+    for (float metres = 4; metres >= 1 && !point; metres -= 0.5f) {
+        const engine::Vec3 ahead = pointer->Position() + pointer->Forward() * metres;
+        point = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z});
+    }
+    Require(point.has_value(), "the way it points is out of view");
+    const auto ground = Inspector::FindByName("Ground");
+    Require(ground && ground->reach == engine::Control::Reach::Reachable, "a finger could not reach the ground");
+    Inspector::PressAt(*point);
+    cockpit.Wait(Fraction(words.Text(1)));
+    Inspector::ReleaseAt(*point);
     cockpit.Pause();
 }
 

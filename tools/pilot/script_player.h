@@ -32,6 +32,7 @@ private:
     void Drag(const Line& line);
     void Hold(const Line& line);
     void HoldObject(const Line& line);
+    void HoldToward(const Line& line);
     void Stick(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);

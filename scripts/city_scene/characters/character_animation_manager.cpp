@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -132,8 +133,16 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
         break;
     case NormalState: SwitchOff({BoolShootingRiffle, BoolShootingPistol, BoolFistFight}); break;
     case FistFightState: animator->SetBool(BoolFistFight, true); break;
+    case StopPunch:
+        After(0.75f, [this] {
+            if (Mover* mover = MoverOfCharacter())
+                mover->EnablePlayersMovement(true);
+        });
+        break;
     case Punch:
-        // TODO(city): switch the tap-to-move mover off; StopPunch switches it on again after 0.75 s.
+        // A punch holds the player in place; the walk comes back a moment after the last one.
+        if (Mover* mover = MoverOfCharacter())
+            mover->EnablePlayersMovement(false);
         animator->ResetTrigger(TriggerGetHit);
         if (SceneHelperService::IfSceneFightClub())
             PlayRandomFightClubHit();
@@ -247,6 +256,12 @@ void CharacterAnimationManager::PlayRandomFightClubHit()
 {
     if (animator)
         animator->SetTrigger(SharedRandom().Pick(std::array{FightPunching, FightHook, FightKicking}));
+}
+
+Mover* CharacterAnimationManager::MoverOfCharacter() const
+{
+    Mover* mover = Owner().Get<Mover>();
+    return mover ? mover : Owner().GetInParents<Mover>();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -34,6 +34,8 @@ public:
     std::string_view GetCurrentClipName() const { return animator ? animator->CurrentClipName() : "null"; }
 
 private:
+    // The tap-to-move walk of this character, when it is the player.
+    class Mover* MoverOfCharacter() const;
     void Awake() override { AssignAnimatorIfNeeded(); }
     void OnEnable() override;
     void LateUpdate() override;

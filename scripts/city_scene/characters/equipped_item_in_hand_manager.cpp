@@ -5,6 +5,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/movement/joystick.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -52,7 +53,17 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
         default: shooter->EnableNormalState(); break;
         }
     }
-    // TODO(city): EnableJoystick for any item, through the JoystickHelper, if driving; never hide it in the fight club.
+    EnableJoystick(itemInHandType != Nothing);
+}
+
+// Only while the player drives; and in the fight club it is never hidden from here.
+void EquippedItemInHandManager::EnableJoystick(bool isEnabled)
+{
+    if (SceneHelperService::IfSceneFightClub() && !isEnabled)
+        return;
+    auto* helper = engine::World::Find<JoystickHelper>();
+    if (helper && player && player->IsPlayerDrivingCar())
+        helper->EnableJoystick(isEnabled);
 }
 
 void EquippedItemInHandManager::ShowIndicator(ItemInHandType item)

@@ -20,6 +20,8 @@ public:
     // Shows the saved item at once, and takes up its way of fighting a second later.
     void SetupInventoryItems();
     void EnableCombatMode(ItemInHandType itemInHandType);
+    // The stick comes with anything in hand, and goes with an empty hand.
+    void EnableJoystick(bool isEnabled);
 
 private:
     void Start() override;

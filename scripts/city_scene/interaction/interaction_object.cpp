@@ -188,13 +188,18 @@ void InteractionProgressBar::Fill(engine::Widget widget) const
     widget.SetValue(fill).SetImage(icon);
 }
 
-void IndicatorManager::ActivateIndicator()
+void IndicatorManager::ActivateIndicator(std::string icon)
 {
-    if (questIndicatorUI)
+    if (questIndicatorUI && icon.empty())
         return questIndicatorUI->SetActive(true);
+    if (questIndicatorUI)
+        questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
-    indicator.SetLocalPosition({0, 2, 1});
-    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [](engine::Widget) {});
+    indicator.SetLocalPosition({0, 2.3f, 0});
+    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget label) {
+        if (!icon.empty())
+            label.SetImage(icon);
+    });
     questIndicatorUI = indicator;
 }
 

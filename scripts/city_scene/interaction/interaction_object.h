@@ -82,7 +82,8 @@ private:
 // The marker over a quest giver or a mission's target.
 class IndicatorManager : public engine::Component {
 public:
-    void ActivateIndicator();
+    // The marker over its object, with the picture of what the errand is about when one is given.
+    void ActivateIndicator(std::string icon = "");
     engine::Object* Indicator() const { return questIndicatorUI.Get(); }
 
 private:

@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -70,7 +72,15 @@ const ItemInteraction::Branch Car({.order = 20,
                                    .run =
                                        [](ItemInteraction& dispatch, Object& car) {
                                            dispatch.interactibleObject = car;
-                                           // TODO(city): a car that carries a quest giver starts its mission instead.
+                                           // A car that carries a quest giver, as the taxi, offers its errand.
+                                           if (auto* giver = car.Get<engine::QuestGiver>()) {
+                                               if (auto* pedestrian = car.Get<PedestrianScript>();
+                                                   pedestrian && pedestrian->HasTalkTrigger())
+                                                   return pedestrian->PedestrianMission();
+                                               if (const auto* player = engine::World::Find<PlayerCharacter>())
+                                                   giver->StartDialogue(player->GetPlayerObject());
+                                               return;
+                                           }
                                            InteractionCityService().InteractWith_DriveCar(car.Name());
                                        },
                                    .flashes = false});
@@ -79,8 +89,10 @@ const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
                                               [](ItemInteraction& dispatch, Object& pedestrian) {
                                                   engine::Log("Pedestrian");
                                                   dispatch.interactibleObject = pedestrian;
-                                                  // TODO(city): a quest giver's talk starts instead, once missions
-                                                  // exist.
+                                                  // A quest giver or an errand's target: walking up starts the talk.
+                                                  if (auto* script = pedestrian.Get<PedestrianScript>();
+                                                      script && script->HasTalkTrigger())
+                                                      return script->PedestrianMission();
                                                   const auto* person = pedestrian.Get<NPCCharacter>();
                                                   if (!person || !person->CharacterData)
                                                       return;

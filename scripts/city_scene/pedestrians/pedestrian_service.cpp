@@ -1,8 +1,15 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/named_enum.h"
 #include "engine/core/run_wide.h"
+#include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/quest/message_bus.h"
+#include "engine/quest/quest.h"
+#include "engine/quest/spawner.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
@@ -12,6 +19,9 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/missions/quest_services.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -36,15 +46,36 @@ engine::Random& Dice()
     return *dice;
 }
 
-// Makes something with the crowd's source standing in for the shared one.
+// The errands of the passers-by draw from one more, so that an errand offered moves no stranger of the crowd.
+engine::Random& ErrandDice()
+{
+    static engine::Random* dice = nullptr;
+    if (!dice) {
+        dice = new engine::Random();
+        engine::OnRunEnd([] {
+            delete dice;
+            dice = nullptr;
+        });
+    }
+    return *dice;
+}
+
+// Makes something with another source standing in for the shared one.
+template <class Make>
+decltype(auto) WithDice(engine::Random& dice, Make make)
+{
+    std::swap(dice, ProbabilityAndRandomizerService::RandomizerRandom());
+    struct Back {
+        engine::Random& dice;
+        ~Back() { std::swap(dice, ProbabilityAndRandomizerService::RandomizerRandom()); }
+    } back{dice};
+    return make();
+}
+
 template <class Make>
 decltype(auto) WithTheCrowdsDice(Make make)
 {
-    std::swap(Dice(), ProbabilityAndRandomizerService::RandomizerRandom());
-    struct Back {
-        ~Back() { std::swap(Dice(), ProbabilityAndRandomizerService::RandomizerRandom()); }
-    } back;
-    return make();
+    return WithDice(Dice(), make);
 }
 
 // What the crowd keeps close to: the minimap's target, which is the player or the car being driven.
@@ -124,6 +155,167 @@ void PedestrianScript::ContinuePedestrianWalking()
     isStopped = false;
 }
 
+bool PedestrianScript::IsMissionGiver() const
+{
+    return Owner().Get<engine::QuestGiver>() != nullptr;
+}
+
+bool PedestrianScript::IsMissionComplete() const
+{
+    return currentQuest && currentQuest->IsSuccessful();
+}
+
+void PedestrianScript::EnableOutline(bool isEnabled)
+{
+    if (!character)
+        character = Owner().Get<NPCCharacter>();
+    if (!character || !character->Customization)
+        return;
+    character->ToggleOutlineShader(isEnabled);
+    if (isEnabled)
+        character->SetOutlineShaderColorToYellow();
+}
+
+std::string PedestrianScript::GetQuestId()
+{
+    if (Globals().IS_COMING_FROM_QUESTS_LIST)
+        return Globals().SELECTED_QUEST_ID;
+    return QuestServices::Instance().ReturnRandomCityMissionId();
+}
+
+Ref<TovrennaCharacter> PedestrianScript::ChangeLookOfPedestrianBasedOnMission(std::string_view relationTypeName)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (!player)
+        return {};
+    for (const Ref<TovrennaCharacter>& relative : player->RelationshipsList()) {
+        if (!relative || !relative->IsAlive())
+            continue;
+        const std::string_view relation = engine::NameOf(relative->RelationType());
+        if (relation == relationTypeName || (relationTypeName == "Fiance" && engine::Contains(relation, "Fiance")))
+            return relative;
+    }
+    return {};
+}
+
+void PedestrianScript::EnableMission(const std::string& questId)
+{
+    const Ref<engine::Quest> quest = engine::Quest::Create(questId);
+    if (!quest) {
+        engine::Log("PedestrianScript: no quest asset " + questId);
+        return;
+    }
+    _isMissionCompleted = false;
+    quest->forbidsRepeatAfterSuccess = true;
+    currentQuest = quest;
+    if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
+        service->IsPedestrianMissionAssigned = true;
+    if (!character)
+        character = Owner().Get<NPCCharacter>();
+    const auto& person = character ? character->CharacterData : Ref<TovrennaCharacter>();
+    auto& giver = Owner().Add<engine::QuestGiver>("Pedestrian", person ? person->FirstName() : "Pedestrian");
+    giver.AddQuest(quest);
+    Owner().SetName(Owner().Name() + "father");
+    AddTriggerToStartDialogueWithPlayer();
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        minimap->AddItem(Owner(), PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1}, "Mission");
+    Owner().Add<IndicatorManager>().ActivateIndicator();
+    EnableOutline(true);
+    StopPedestrianWalking();
+    if (Globals().IS_COMING_FROM_QUESTS_LIST)
+        GiveQuestToPlayer();
+}
+
+void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
+{
+    if (talkTrigger)
+        return;
+    engine::Object& trigger = engine::Object::Create("TalkTrigger", &Owner());
+    trigger.Add<engine::Collider>(engine::ColliderShape::Sphere(1.1f, {0, 1, 0}), true).SetEnabled(false);
+    trigger.Add<engine::TriggerEvent>().Entered.Subscribe(
+        *this, [this](const Handle<engine::Object>&) { OnTalkTriggerEntered(); });
+    talkTrigger = trigger;
+}
+
+// A tap on them switches the sphere on; the player walks up, and walking in starts the talk.
+void PedestrianScript::PedestrianMission()
+{
+    if (!talkTrigger)
+        return;
+    if (auto* sphere = talkTrigger->Get<engine::Collider>()) {
+        sphere->SetEnabled(false);
+        sphere->SetEnabled(true);
+    }
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        if (glm::distance(player->Owner().Position(), Owner().Position()) > 1.6f)
+            player->WalkGoTo(Owner().Position() + Owner().Forward() * 0.9f);
+}
+
+void PedestrianScript::GiveQuestToPlayer()
+{
+    Owner().SetActive(true);
+    Globals().SELECTED_QUEST_ID.clear();
+    Globals().IS_COMING_FROM_QUESTS_LIST = false;
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        if (engine::Object* target = minimap->Target())
+            SceneCharacter::SpawnCharacterAtPosition(Owner().Position() + engine::Vec3(0, 0, 1), *target);
+    PedestrianMission();
+}
+
+void PedestrianScript::OnTalkTriggerEntered()
+{
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return;
+    engine::Object& playerObject = player->GetPlayerObject();
+    if (auto* giver = Owner().Get<engine::QuestGiver>()) {
+        giver->StartDialogue(playerObject);
+    } else if (MissionSpawnerHelper* missions = MissionSpawnerHelper::Instance()) {
+        // A mission's target: the errand counts it, and the one who asked speaks.
+        engine::MessageBus::Send("Found", "Destination");
+        if (missions->missionCharacter)
+            if (auto* giver = missions->missionCharacter->Owner().Get<engine::QuestGiver>())
+                giver->StartDialogue(playerObject);
+        missions->UpdateMissionIfNeeded();
+        if (auto* indicator = Owner().Get<IndicatorManager>(); indicator && indicator->Indicator())
+            indicator->Indicator()->SetActive(false);
+        if (CityMinimap* minimap = CityMinimap::Instance())
+            minimap->RemoveItem(Owner());
+        EnableOutline(false);
+        if (talkTrigger)
+            talkTrigger->Destroy();
+        return;
+    }
+    if (talkTrigger)
+        if (auto* sphere = talkTrigger->Get<engine::Collider>())
+            sphere->SetEnabled(false);
+}
+
+void PedestrianScript::DisableMission()
+{
+    if (_isMissionCompleted || !Owner().Get<IndicatorManager>() || !talkTrigger)
+        return;
+    _isMissionCompleted = true;
+    if (auto* sphere = talkTrigger->Get<engine::Collider>())
+        sphere->SetEnabled(false);
+    if (engine::Object* indicator = Owner().Get<IndicatorManager>()->Indicator())
+        indicator->SetActive(false);
+    EnableOutline(false);
+    if (CityMinimap* minimap = CityMinimap::Instance()) {
+        minimap->RemoveItem(Owner());
+        minimap->ShowAllItems(true);
+    }
+    // The crowd of this town stands for several groups: once an errand is over, another passer-by may offer one.
+    if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
+        service->IsPedestrianMissionAssigned = false;
+    ContinuePedestrianWalking();
+}
+
+std::vector<PedestrianScript*> PedestrianService::Pedestrians() const
+{
+    return Owner().GetAllInChildren<PedestrianScript>();
+}
+
 PedestrianService* PedestrianService::Instance()
 {
     return engine::World::Find<PedestrianService>();
@@ -164,6 +356,19 @@ Routine PedestrianService::KeepTheCrowd()
             if (!isTalking && glm::distance(at, *focus) > RetireBeyond && !IsInView(at))
                 pedestrian->Owner().Destroy();
         }
+        // Once an errand is over, the farthest plain passer-by out of sight makes room for the next giver.
+        if (!IsPedestrianMissionAssigned && Count() >= MostPedestrians) {
+            PedestrianScript* farthest = nullptr;
+            for (PedestrianScript* pedestrian : Owner().GetAllInChildren<PedestrianScript>()) {
+                const engine::Vec3 at = pedestrian->Owner().Position();
+                if (pedestrian->IsStopped() || pedestrian->HasTalkTrigger() || IsInView(at))
+                    continue;
+                if (!farthest || glm::distance(at, *focus) > glm::distance(farthest->Owner().Position(), *focus))
+                    farthest = pedestrian;
+            }
+            if (farthest)
+                farthest->Owner().Destroy();
+        }
         if (Count() < MostPedestrians)
             SpawnOneOutOfSight(false);
     }
@@ -185,23 +390,36 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
         return false;
     const engine::Vec3 spot = spots[Dice().Next(0, static_cast<int>(spots.size()))];
 
-    // A stranger of the player's own town, from 16 to 69.
-    const auto player = CharacterService::GET_MainCharacterData();
-    const int age = Dice().Next(16, 70);
-    const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
-    const auto person = WithTheCrowdsDice([&] {
-        return LifeDataService::CreateRandomTovrennaCharacter(
-            age, gender, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
-    });
-    person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+    // While no one offers an errand, the next passer-by to come along does; the giver of some errands is a relative.
+    std::string questId;
+    Ref<TovrennaCharacter> person;
+    if (!IsPedestrianMissionAssigned && !mayBeSeen) {
+        questId = WithDice(ErrandDice(), [] { return PedestrianScript::GetQuestId(); });
+        if (const auto [isKnown, relation] = QuestServices::Instance().IsCharacterKnownForMission(questId); isKnown)
+            person = PedestrianScript::ChangeLookOfPedestrianBasedOnMission(relation);
+    }
+
+    // Otherwise a stranger of the player's own town, from 16 to 69.
+    if (!person) {
+        const auto player = CharacterService::GET_MainCharacterData();
+        const int age = Dice().Next(16, 70);
+        const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
+        person = WithTheCrowdsDice([&] {
+            return LifeDataService::CreateRandomTovrennaCharacter(
+                age, gender, player->CharacterCountryData()->CountryCode(), player->CharacterCountryData()->City());
+        });
+        person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+    }
 
     NPCCharacter& npc = WithTheCrowdsDice([&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &Owner()); });
     npc.Owner().SetName(fmt::format("Pedestrian_{}", ++spawned));
     npc.Owner().SetTag("Pedestrian");
     SceneCharacter::SpawnCharacterAtPosition(spot, npc.Owner());
-    npc.Owner().Add<PedestrianScript>(walkways);
+    auto& pedestrian = npc.Owner().Add<PedestrianScript>(walkways);
     RagdollOnOff::Equip(npc.Owner());
     npc.Owner().Add<CombatAgent>().confidence = CombatConfidence::Coward;
+    if (!questId.empty())
+        pedestrian.EnableMission(questId);
     return true;
 }
 

@@ -3,9 +3,14 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class Quest;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class NPCCharacter;
+class TovrennaCharacter;
 
 // A passer-by of the town: a stranger who walks from one spot of the walkways to another, stops a moment, and walks on.
 class PedestrianScript : public engine::Component {
@@ -17,14 +22,40 @@ public:
     void ContinuePedestrianWalking();
     bool IsStopped() const { return isStopped; }
 
+    // The errand this passer-by offers, or the one they are the target of; none for most.
+    Ref<engine::Quest> currentQuest;
+
+    // Makes them a quest giver of that errand, standing still and marked on the map and over their head. A quest
+    // chosen outside the town is handed over at once.
+    void EnableMission(const std::string& questId);
+    // The errand a new quest giver offers: the one chosen outside the town, else one of the catalogue's.
+    static std::string GetQuestId();
+    // Opens the talk with the player at once, as for a quest chosen outside the town.
+    void GiveQuestToPlayer();
+    // A sphere round them, off until the player taps them, that starts the talk when the player walks in.
+    void AddTriggerToStartDialogueWithPlayer();
+    void PedestrianMission();
+    // Their errand is over: the marks go, they walk on, and the map shows what the errand hid.
+    void DisableMission();
+    bool IsMissionComplete() const;
+    bool IsMissionGiver() const;
+    bool HasTalkTrigger() const { return static_cast<bool>(talkTrigger); }
+    void EnableOutline(bool isEnabled);
+
+    // The living relative whose look a giver of that mission takes, or none.
+    static Ref<TovrennaCharacter> ChangeLookOfPedestrianBasedOnMission(std::string_view relationTypeName);
+
 private:
     void Start() override;
     Routine Stroll();
     void FleeFromPlayer(const engine::Object& victim);
+    void OnTalkTriggerEntered();
 
     std::vector<engine::Vec3> walkways;
     Handle<NPCCharacter> character;
+    Handle<engine::Object> talkTrigger;
     bool isStopped = false;
+    bool _isMissionCompleted = false;
 };
 
 // Keeps a crowd of passers-by near the camera: at most a few, each made out of sight with a stranger's record and a
@@ -39,6 +70,16 @@ public:
     void HideAllPedestrians(bool isHidden);
     int Count() const;
     static PedestrianService* Instance();
+
+    // One passer-by at a time offers an errand; once it is over, another may.
+    bool IsPedestrianMissionAssigned = false;
+    static constexpr const char* MiniMapIcon = "Icons/CityIcons/cityIcon_Quest";
+    static constexpr const char* BreadIcon = "Icons/CityIcons/cityIcon_Bread";
+    static constexpr const char* AppleJuiceIcon = "Icons/CityIcons/cityIcon_AppleJuice";
+    static constexpr const char* AlcoholIcon = "Icons/CityIcons/cityIcon_Alcohol";
+
+    // Every passer-by, the quest givers and targets included.
+    std::vector<PedestrianScript*> Pedestrians() const;
 
 private:
     void Start() override;

@@ -1,6 +1,9 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -23,12 +26,46 @@ void CityMinimap::Start()
     }
 }
 
-void CityMinimap::AddItem(engine::Object& item, std::string icon, engine::Color tint)
+void CityMinimap::AddItem(engine::Object& item, std::string icon, engine::Color tint, std::string infoText)
 {
     engine::Widget dot = world ? world.Spawn("Prefabs/UI/CityHUD/MinimapDot") : engine::Widget();
     if (dot)
         dot.SetImage(icon).Set("tint", tint);
-    items.push_back({item, dot});
+    items.push_back({item, dot, std::move(infoText)});
+}
+
+std::vector<CityMinimap::Tracked> CityMinimap::Items() const
+{
+    std::vector<Tracked> tracked;
+    for (const Item& item : items)
+        if (item.object)
+            tracked.push_back({item.object.Get(), item.infoText, item.isShown});
+    return tracked;
+}
+
+bool CityMinimap::HasItem(const engine::Object& item) const
+{
+    return std::ranges::any_of(items, [&](const Item& each) { return each.object.Get() == &item; });
+}
+
+void CityMinimap::SetItemShown(const engine::Object& item, bool isShown)
+{
+    for (Item& each : items)
+        if (each.object.Get() == &item) {
+            each.isShown = isShown;
+            if (each.dot)
+                each.dot.SetVisible(isShown);
+        }
+}
+
+void CityMinimap::ShowAllItems(bool isShown, std::string_view exceptNamesWith)
+{
+    for (Item& each : items)
+        if (each.object && (exceptNamesWith.empty() || !engine::Contains(each.object->Name(), exceptNamesWith))) {
+            each.isShown = isShown;
+            if (each.dot)
+                each.dot.SetVisible(isShown);
+        }
 }
 
 void CityMinimap::RemoveItem(const engine::Object& item)

@@ -20,9 +20,23 @@ public:
     void SetTarget(engine::Object& target) { this->target = target; }
     engine::Object* Target() const { return target.Get(); }
 
-    void AddItem(engine::Object& item, std::string icon, engine::Color tint);
+    // A tracked thing; its info text says what it is to a mission: "Mission" for a person, "Mission Target" for a
+    // place.
+    void AddItem(engine::Object& item, std::string icon, engine::Color tint, std::string infoText = "");
     void RemoveItem(const engine::Object& item);
     size_t ItemCount() const { return items.size(); }
+
+    // The tracked things that still exist, in the order they were added, with their info texts.
+    struct Tracked {
+        engine::Object* object;
+        const std::string& infoText;
+        bool isShown;
+    };
+    std::vector<Tracked> Items() const;
+    bool HasItem(const engine::Object& item) const;
+    void SetItemShown(const engine::Object& item, bool isShown);
+    // Every item, or every item whose object's name lacks the word.
+    void ShowAllItems(bool isShown, std::string_view exceptNamesWith = "");
 
     static CityMinimap* Instance();
 
@@ -30,6 +44,8 @@ private:
     struct Item {
         Handle<engine::Object> object;
         engine::Widget dot;
+        std::string infoText;
+        bool isShown = true;
     };
 
     void Start() override;

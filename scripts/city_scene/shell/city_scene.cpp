@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/quest/quest.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +19,9 @@
 #include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/missions/quest_dialogue.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -159,6 +163,8 @@ void BuildCityScene()
     RagdollOnOff::Equip(player.Owner());
     player.Owner().Add<ShootingAIScript>();
     player.Owner().Add<EquippedItemInHandManager>();
+    player.Owner().Add<engine::QuestJournal>();
+    Object::Create("TargetIndicator", &player.Owner()).Add<TargetIndicator>();
     scene.Add<CombatModeManager>();
     follow.Add<ScrollZoom>();
     follow.Add<BuildingHide>();
@@ -166,6 +172,22 @@ void BuildCityScene()
     rig.SnapToTarget();
 
     Object::Create("Pedestrians", &cityScripts).Add<PedestrianService>(town.walkways);
+
+    // The errands: where each one's things go, the banners and the talks with their givers.
+    ShowQuestGiversInTheDialogBox();
+    const float main = 31.6f;
+    Object::Create("Missions", &cityScripts)
+        .Add<MissionSpawnerHelper>(
+            MissionSpawnerHelper::Points{.simpleMission01 = {0, 0, 5},
+                                         .simpleMission02 = {-9, 0, 9},
+                                         .simpleMission03 = {6.5f, 0, 5.6f},
+                                         .simpleMission07 = {-main, 0, -38},
+                                         .simpleMission08 = {-8, 0, main},
+                                         .simpleMission14 = {-10, 0, -main},
+                                         .simpleMission15 = {10, 0, main},
+                                         .simpleMission19 = {-14, 0, 3},
+                                         .simpleMission27 = {Vec3(0, 0, main), Vec3(-main, 0, -4), Vec3(main, 0, 8)}});
+    scene.Add<TextAnimator>(hud.Find("MissionBanner"), hud.Find("MissionBannerText"));
     scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
     scene.Add<PauseGameHelper>();
     auto& buildings = town.buildings->Add<CityBuildingsManager>();

@@ -219,6 +219,11 @@ void HUDScript::ToggleShowHappeningInfoHolderObj(bool isShown)
     Find("HappeningInfo").SetVisible(isShown);
 }
 
+void HUDScript::SetQuestText(std::string_view text)
+{
+    Find("QuestText").SetText(text).SetVisible(!text.empty());
+}
+
 void HUDScript::SetHappeningInfoText(std::string_view text)
 {
     Find("HappeningText").SetText(text);

@@ -45,6 +45,8 @@ public:
     void ToggleShowMinimap(bool isShown);
     void SetMenuButtonText(std::string_view text);
     void SetHappeningInfoText(std::string_view text);
+    // The errand's line of progress under the map ("Stolen 1/3 Cars"); empty hides it.
+    void SetQuestText(std::string_view text);
 
     // The map view hides the player's card and buttons, and shows the Return button and the paused label instead.
     void ToggleShowMainUICity(bool isShown);

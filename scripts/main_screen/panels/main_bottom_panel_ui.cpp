@@ -86,7 +86,15 @@ void ShowHome()
     }
 }
 
+// The City tab's own handler, which the quests list calls too.
+const auto OpenCityTab = &ShowCity;
+
 } // namespace
+
+void MainBottomPanelUI::ShowCity()
+{
+    OpenCityTab();
+}
 
 Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
 {

@@ -11,6 +11,9 @@ public:
 
     void ToggleReturnButtonVisible(bool isVisible) { Find("Return").SetVisible(isVisible); }
 
+    // The City tab: from 4 the places of the town and their happenings.
+    static void ShowCity();
+
     // Live, Character and Relationships take no tap for a moment, so that none slips in between two popups.
     void FreezeQuickButtons();
 

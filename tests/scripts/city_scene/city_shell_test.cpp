@@ -341,6 +341,9 @@ TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
     EXPECT_LE(crowd.Count(), PedestrianService::MostPedestrians);
     const engine::Vec3 player = World::Find<PlayerCharacter>()->Owner().Position();
     for (const auto* pedestrian : World::FindAll<PedestrianScript>()) {
+        // The one who offers an errand may be a relative.
+        if (pedestrian->IsMissionGiver())
+            continue;
         const auto& person = pedestrian->Owner().Get<NPCCharacter>()->CharacterData;
         EXPECT_GE(person->Age(), 16);
         EXPECT_EQ(person->RelationType(), RelationshipType::Stranger);
@@ -386,7 +389,9 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     Enter();
     DismissHint();
     test::StepSeconds(1);
-    const auto pedestrians = World::FindAll<PedestrianScript>();
+    // A plain passer-by, not the one who offers an errand.
+    std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
+    std::erase_if(pedestrians, [](const PedestrianScript* each) { return each->HasTalkTrigger(); });
     ASSERT_FALSE(pedestrians.empty());
     engine::Object& pedestrian = pedestrians.front()->Owner();
     const auto tap = [&] {

@@ -1,4 +1,6 @@
+#include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tools/pilot/shortcut.h"
@@ -16,6 +18,19 @@ const pilot::Shortcut SceneInMode("scene-mode", [](pilot::Words words) {
     CityGeneralSceneManager::ActiveScene() = *mode;
     MainSceneTransitionManager::LoadCity();
 });
+
+// open city-quest ID: the town, where the first passer-by with an errand hands that one over at once, as when an
+// errand is chosen in the quests list or by the car-theft action.
+const pilot::Shortcut CityQuest("city-quest", [](pilot::Words words) {
+    Globals().IS_COMING_FROM_QUESTS_LIST = true;
+    Globals().SELECTED_QUEST_ID = words.Text(0);
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    MainSceneTransitionManager::LoadCity();
+});
+
+// open quests-list: the list of the town's errands this life may take, which no menu opens.
+const pilot::Shortcut QuestsList("quests-list",
+                                 [](pilot::Words) { QuestsListController().SetupControllerAndSpawnView(); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -110,6 +110,26 @@ Item {
         Label { objectName: "HappeningText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
     }
 
+    // The errand in hand: how far the target is, a line of progress, and the banners that fade in and out.
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        width: Math.min(hud.width - 2 * Theme.margin - 120, 240)
+        spacing: 6
+
+        Badge { objectName: "IndicatorDistanceText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.accent; visible: false }
+        Badge { objectName: "QuestText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.gold; visible: false }
+    }
+    Card {
+        objectName: "MissionBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 270
+        width: Math.min(hud.width - 2 * Theme.margin, 300)
+        visible: false
+
+        Label { objectName: "MissionBannerText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true; size: Theme.large }
+    }
+
     Card {
         objectName: "MessageCard"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,438 @@
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
+#include "engine/quest/quest.h"
+#include "engine/quest/spawner.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/components/small_components.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/quest_services.h"
+#include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Quest;
+using engine::QuestState;
+using engine::Vec3;
+
+bool IdHas(const Ref<Quest>& quest, std::string_view word)
+{
+    return quest && engine::Contains(quest->Name(), word);
+}
+
+void SetChildrenActive(Object& object, bool isActive)
+{
+    for (Object* child : object.Children())
+        child->SetActive(isActive);
+}
+
+// Stops a body's motion, as a kinematic switch on and off again does.
+void ResetMotion(Object* object)
+{
+    if (auto* body = object ? object->Get<engine::RigidBody>() : nullptr) {
+        body->SetKinematic(true);
+        body->SetKinematic(false);
+    }
+}
+
+} // namespace
+
+MissionSpawnerHelper* MissionSpawnerHelper::Instance()
+{
+    return engine::World::Find<MissionSpawnerHelper>();
+}
+
+void MissionSpawnerHelper::Awake()
+{
+    const auto point = [this](const char* name, Vec3 at) {
+        Object& made = Object::Create(name, &Owner());
+        made.SetPosition(at);
+        return Handle<Object>(made);
+    };
+    simpleMission01Spawnpoint = point("SimpleMission01Spawnpoint", points.simpleMission01);
+    simpleMission02Spawnpoint = point("SimpleMission02Spawnpoint", points.simpleMission02);
+    simpleMission03Spawnpoint = point("SimpleMission03Spawnpoint", points.simpleMission03);
+    simpleMission07Spawnpoint = point("SimpleMission07Spawnpoint", points.simpleMission07);
+    simpleMission08Spawnpoint = point("SimpleMission08Spawnpoint", points.simpleMission08);
+    simpleMission14Spawnpoint = point("SimpleMission14Spawnpoint", points.simpleMission14);
+    simpleMission15Spawnpoint = point("SimpleMission15Spawnpoint", points.simpleMission15);
+    simpleMission19Spawnpoint = point("SimpleMission19Spawnpoint", points.simpleMission19);
+    simpleMission27Spawnpoint = point("SimpleMission27Spawnpoint", points.simpleMission27[0]);
+    simpleMission27Spawnpoint1 = point("SimpleMission27Spawnpoint1", points.simpleMission27[1]);
+    simpleMission27Spawnpoint2 = point("SimpleMission27Spawnpoint2", points.simpleMission27[2]);
+    Object& spawnerObject = Object::Create("Mission Objects Spawner", &Owner());
+    spawner = spawnerObject.Add<engine::Spawner>();
+    spawnerHome = spawnerObject.LocalPosition();
+}
+
+void MissionSpawnerHelper::Start()
+{
+    if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        PlayerObject = player->GetPlayerObject();
+    engine::MessageBus::Listen(*this, "Start Spawner", _missionSpawnerName,
+                               [this](const std::string&, const std::string&) { StartMission(); });
+}
+
+bool MissionSpawnerHelper::IsMissionComplete() const
+{
+    return currentQuest && currentQuest->IsSuccessful();
+}
+
+void MissionSpawnerHelper::AddMoneyToPlayersAccount(int amount)
+{
+    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, true);
+    if (TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.HasListeners())
+        TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
+}
+
+// A different errand starts from a clean spawner, so that one errand's set-up never leaks into the next.
+void MissionSpawnerHelper::ResetSpawner()
+{
+    if (!spawner)
+        return;
+    spawner->spawnPoints.clear();
+    spawner->templates.clear();
+    spawner->positionMode = engine::Spawner::PositionMode::SpawnPoints;
+    spawner->minimumCount = spawner->maximumCount = 1;
+    spawner->Owner().SetLocalPosition(spawnerHome);
+}
+
+void MissionSpawnerHelper::SpawnAt(Object& point, const char* prefab)
+{
+    if (!spawner)
+        return;
+    spawner->spawnPoints = {point};
+    spawner->templates = {{prefab, 1}};
+    spawner->StartSpawning();
+}
+
+PedestrianScript* MissionSpawnerHelper::FirstActivePedestrianWithQuest(std::string_view missionName) const
+{
+    for (PedestrianScript* pedestrian : engine::World::FindAll<PedestrianScript>())
+        if (pedestrian->Owner().IsActiveInScene() && pedestrian->IsMissionGiver() &&
+            IdHas(pedestrian->currentQuest, missionName))
+            return pedestrian;
+    return nullptr;
+}
+
+void MissionSpawnerHelper::StartMission()
+{
+    auto* journal = PlayerObject ? PlayerObject->Get<engine::QuestJournal>() : nullptr;
+    if (!journal || !journal->First())
+        return;
+    CityMinimap* minimap = CityMinimap::Instance();
+    if (minimap && engine::Contains(engine::World::SceneName(), "City"))
+        minimap->ShowAllItems(false, "Pedestrian");
+    if (auto* arrow = PlayerObject->GetInChildren<TargetIndicator>())
+        arrow->ActivateIndicator();
+
+    currentQuest = journal->First();
+    const std::string missionId = currentQuest->Id();
+    if (missionId != lastMissionId)
+        ResetSpawner();
+    lastMissionId = missionId;
+    const auto reread = [&] {
+        if (journal->First())
+            currentQuest = journal->First();
+    };
+
+    if (missionId == "SimpleMission01" || missionId == "SimpleMission05") {
+        if (minimap && minimap->Target()) {
+            PlayerObject = *minimap->Target();
+            if (auto* tracked = PlayerObject->Get<engine::QuestJournal>(); tracked && tracked->First())
+                currentQuest = tracked->First();
+        }
+        SpawnAt(*simpleMission01Spawnpoint, AuraPath);
+    } else if (missionId == "SimpleMission02") {
+        if (spawner) {
+            spawner->Owner().SetPosition(simpleMission02Spawnpoint->Position());
+            spawner->positionMode = engine::Spawner::PositionMode::Radius;
+            spawner->radius = 10;
+            spawner->templates = {{AuraPath, 1}};
+            spawner->minimumCount = spawner->maximumCount = 3;
+            spawner->StartSpawning();
+        }
+        reread();
+    } else if (missionId == "SimpleMission03" || missionId == "SimpleMission04") {
+        SpawnAt(*simpleMission03Spawnpoint, Mission03Path);
+        if (missionId == "SimpleMission04")
+            reread();
+    } else if (missionId == "SimpleMission07") {
+        SpawnAt(*simpleMission07Spawnpoint, Mission07Path);
+    } else if (missionId == "SimpleMission08") {
+        if (spawner && spawner->templates.empty()) {
+            SpawnAt(*simpleMission08Spawnpoint, AuraPath);
+            GetInsideCar();
+        } else if (spawner && simpleMission08Spawnpoint2) {
+            spawner->spawnPoints = {simpleMission08Spawnpoint2};
+            spawner->StartSpawning();
+        }
+    } else if (missionId == "SimpleMission09" || missionId == "SimpleMission11") {
+        MakeCharacterFollowPlayer(missionId);
+        ChooseAndMarkTargetPerson(missionId == "SimpleMission09" ? PedestrianService::BreadIcon
+                                                                 : PedestrianService::AppleJuiceIcon);
+    } else if (missionId == "SimpleMission14" || missionId == "SimpleMission15") {
+        SpawnAt(missionId == "SimpleMission14" ? *simpleMission14Spawnpoint : *simpleMission15Spawnpoint, AuraPath);
+    } else if (missionId == "SimpleMission16") {
+        missionCharacter = FirstActivePedestrianWithQuest("SimpleMission16");
+        ChooseAndMarkTargetPerson(PedestrianService::AlcoholIcon);
+    } else if (missionId == "SimpleMission19") {
+        SpawnAt(*simpleMission19Spawnpoint, Mission19Path);
+    } else if (missionId == "SimpleMission27") {
+        if (spawner && spawner->templates.empty()) {
+            const Handle<Object> venues[] = {simpleMission27Spawnpoint, simpleMission27Spawnpoint1,
+                                             simpleMission27Spawnpoint2};
+            const int venue = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 3);
+            SpawnAt(*venues[venue], AuraPath);
+            MakeCharacterFollowPlayer("SimpleMission27");
+        }
+    } else if (missionId == "SimpleMission28") {
+        missionCounter = 0;
+        missionCharacter = FirstActivePedestrianWithQuest("SimpleMission28");
+        if (missionCharacter) {
+            if (const auto* wanted = currentQuest->Counter(0))
+                missionCharacter->currentQuest->SetCounterMaximum(0, wanted->maximum);
+            SetChildrenActive(missionCharacter->Owner(), false);
+        }
+        OnStealCarsMissionStarted.Raise();
+    } else if (missionId == "SimpleMission29") {
+        for (ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
+            if (shooter->isGangShooter && !shooter->isBossOfGangShooter)
+                if (const auto* ragdoll = shooter->Owner().Get<RagdollOnOff>())
+                    ragdoll->EnableShooterAIsTarget();
+    } else if (missionId == "BankMission01") {
+        engine::Log("bank mission has started");
+    }
+
+    if (std::ranges::find(paidQuests, currentQuest) == paidQuests.end() &&
+        std::ranges::find(watched, currentQuest) == watched.end())
+        watched.push_back(currentQuest);
+    if (!isWatching) {
+        isWatching = true;
+        StartRoutine(CheckIfMissionIsComplete(1));
+    }
+}
+
+// Once a second, for every errand in hand: a won one is paid once, a lost one is let go.
+Routine MissionSpawnerHelper::CheckIfMissionIsComplete(float seconds)
+{
+    while (!watched.empty()) {
+        co_await engine::Seconds(seconds);
+        const std::vector<Ref<Quest>> now = watched;
+        for (const Ref<Quest>& quest : now) {
+            if (quest->State() == QuestState::Active || quest->State() == QuestState::Inactive)
+                continue;
+            std::erase(watched, quest);
+            if (quest->IsSuccessful())
+                PayAndCleanUp(quest);
+        }
+    }
+    isWatching = false;
+}
+
+void MissionSpawnerHelper::PayAndCleanUp(const Ref<Quest>& quest)
+{
+    if (std::ranges::find(paidQuests, quest) != paidQuests.end())
+        return;
+    paidQuests.push_back(quest);
+    const std::string& id = quest->Id();
+    if (id == "SimpleMission06")
+        return;
+    const int amount = QuestServices::DrawRewardOf(id);
+    AddMoneyToPlayersAccount(amount);
+    if ((id == "SimpleMission08" || id == "SimpleMission28") && missionCharacter) {
+        if (id == "SimpleMission08")
+            ResetMotion(PlayerObject.Get());
+        SetChildrenActive(missionCharacter->Owner(), true);
+    }
+    OnMissionPaid.Raise(id, amount);
+}
+
+void MissionSpawnerHelper::MakeCharacterFollowPlayer(std::string_view missionName)
+{
+    missionCharacter = FirstActivePedestrianWithQuest(missionName);
+    if (!missionCharacter)
+        return;
+    if (auto* ragdoll = missionCharacter->Owner().Get<RagdollOnOff>())
+        ragdoll->disableRagdollMode = true;
+    if (!missionCharacter->Owner().Get<MissionFollower>())
+        missionCharacter->Owner().Add<MissionFollower>(missionCharacter->currentQuest);
+}
+
+void MissionSpawnerHelper::GetInsideCar()
+{
+    missionCharacter = FirstActivePedestrianWithQuest("SimpleMission08");
+    if (!missionCharacter)
+        return;
+    simpleMission08Spawnpoint2 = missionCharacter->Owner();
+    if (PlayerObject)
+        if (auto* journal = PlayerObject->Get<engine::QuestJournal>(); journal && journal->First())
+            currentQuest = journal->First();
+    Object* car = engine::World::FindByName("Car3_tovrenna");
+    ItemInteraction* dispatch = ItemInteraction::Instance();
+    if (!car || !dispatch) {
+        // Without the friend's car the two walk to the shops together.
+        engine::Log("SimpleMission08: no car Car3_tovrenna; the friend walks along");
+        MakeCharacterFollowPlayer("SimpleMission08");
+        return;
+    }
+    SetChildrenActive(missionCharacter->Owner(), false);
+    dispatch->GetInsideCar(*car, false, true);
+}
+
+void MissionSpawnerHelper::UpdateMissionIfNeeded()
+{
+    if (!currentQuest || currentQuest->Id() != "SimpleMission16")
+        return;
+    if (randomPerson)
+        randomPerson->Owner().SetName("target_hidden");
+    if (CityMinimap* minimap = CityMinimap::Instance(); minimap && missionCharacter)
+        minimap->SetItemShown(missionCharacter->Owner(), true);
+}
+
+void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
+{
+    randomPerson = nullptr;
+    for (PedestrianScript* pedestrian : engine::World::FindAll<PedestrianScript>())
+        if (!pedestrian->currentQuest && !pedestrian->HasTalkTrigger()) {
+            randomPerson = pedestrian;
+            break;
+        }
+    if (!randomPerson)
+        return engine::Log("MissionSpawnerHelper: no passer-by to be the target");
+    PedestrianScript& target = *randomPerson;
+    target.currentQuest = currentQuest;
+    target.StopPedestrianWalking();
+    target.AddTriggerToStartDialogueWithPlayer();
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        minimap->AddItem(target.Owner(), icon, {1, 1, 1, 1}, "Mission Target");
+    auto* indicator = target.Owner().Get<IndicatorManager>();
+    (indicator ? *indicator : target.Owner().Add<IndicatorManager>()).ActivateIndicator(icon);
+}
+
+void MissionFollower::Start()
+{
+    StartRoutine(Follow());
+}
+
+Routine MissionFollower::Follow()
+{
+    while (quest && quest->State() == QuestState::Active) {
+        co_await engine::Seconds(0.5f);
+        auto* self = Owner().Get<NPCCharacter>();
+        const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+        if (!self || !player)
+            continue;
+        const Object& leader = player->Owner();
+        if (glm::distance(leader.Position(), Owner().Position()) > 2.4f)
+            self->WalkGoTo(leader.Position() - leader.Forward() * 1.2f + leader.Right() * 0.9f);
+    }
+    if (auto* pedestrian = Owner().Get<PedestrianScript>())
+        pedestrian->ContinuePedestrianWalking();
+}
+
+void MissionTriggerEventSetter::Start()
+{
+    if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _playerObject = player->GetPlayerObject();
+    _missionSpawnerHelper = MissionSpawnerHelper::Instance();
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        minimap->AddItem(Owner(), "Icons/CityIcons/cityIcon_MissionTarget", {1, 0.35f, 0.45f, 1}, "Mission Target");
+    if (auto* trigger = Owner().Get<engine::TriggerEvent>()) {
+        trigger->firingTag.clear();
+        trigger->Entered.Subscribe(*this, [this](const Handle<Object>& who) {
+            // The player on foot, or the car the player drives.
+            const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+            if (!player)
+                return;
+            for (const Object* part = who.Get(); part; part = part->Parent())
+                if (part == &player->GetPlayerObject())
+                    return OnEntered();
+        });
+    }
+}
+
+void MissionTriggerEventSetter::UpdateHUDText(std::string_view newText)
+{
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->SetQuestText(newText);
+}
+
+void MissionTriggerEventSetter::OnEntered()
+{
+    MissionSpawnerHelper* missions = _missionSpawnerHelper.Get();
+    const Ref<Quest> quest = missions ? missions->currentQuest : Ref<Quest>();
+    if (!IdHas(quest, "SimpleMission28")) {
+        engine::MessageBus::Send("Found", "Destination");
+        if (auto* pickup = Owner().Get<PickupItem>())
+            pickup->ShowAnimationAndDestroyItem("Found!", "Icons/CityIcons/cityIcon_MissionTarget");
+        else
+            Owner().Destroy();
+        if (CityMinimap* minimap = CityMinimap::Instance())
+            minimap->RemoveItem(Owner());
+    }
+    if (!missions)
+        return;
+
+    // The shopping trip's second stage: back to where the friend waits.
+    if (missions->PlayerObject && IdHas(quest, "SimpleMission08") && !missions->IsMissionComplete()) {
+        if (missions->spawner && missions->simpleMission08Spawnpoint2) {
+            missions->spawner->spawnPoints = {missions->simpleMission08Spawnpoint2};
+            if (missions->spawner->templates.empty())
+                missions->spawner->templates = {{MissionSpawnerHelper::AuraPath, 1}};
+            missions->spawner->StartSpawning();
+        }
+        return;
+    }
+
+    // A stolen car delivered: counted once per car, and only the car the player is driving.
+    if (IdHas(quest, "SimpleMission28")) {
+        EnterOrExitCar* cars = EnterOrExitCar::Instance();
+        Object* car = cars && cars->IsDriving() ? cars->Car() : nullptr;
+        if (!car || std::ranges::find(deliveredCars, Handle<Object>(car)) != deliveredCars.end())
+            return;
+        const auto* counter = quest->Counter(0);
+        const int maximum = counter ? counter->maximum : 0;
+        if (missions->missionCounter >= maximum)
+            return;
+        deliveredCars.emplace_back(car);
+        engine::MessageBus::Send("Found", "Destination");
+        cars->ExitTheCar();
+        ++missions->missionCounter;
+        UpdateHUDText(fmt::format("Stolen {}/{} Cars", missions->missionCounter, maximum));
+        MissionSpawnerHelper::AddMoneyToPlayersAccount(1000);
+        if (missions->missionCounter < maximum) {
+            if (missions->missionCharacter && _playerObject)
+                if (auto* giver = missions->missionCharacter->Owner().Get<engine::QuestGiver>())
+                    giver->StartDialogue(*_playerObject);
+            OnNextCarToSteal.Raise();
+        } else {
+            UpdateHUDText("");
+            OnStealCarsDone.Raise();
+        }
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Quest;
+class Spawner;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class PedestrianScript;
+
+// Sets the town up for the errand the player has just taken (markers, things to find, a follower, a person to
+// reach, a car), watches it, and pays once when it is won. One lives in the town; it answers "Start Spawner" with
+// "MissionSpawner".
+class MissionSpawnerHelper : public engine::Component {
+public:
+    // Where each errand's things go, in the town's own coordinates.
+    struct Points {
+        engine::Vec3 simpleMission01, simpleMission02, simpleMission03, simpleMission07, simpleMission08,
+            simpleMission14, simpleMission15, simpleMission19;
+        std::array<engine::Vec3, 3> simpleMission27;
+    };
+    explicit MissionSpawnerHelper(Points points) : points(points) {}
+
+    static MissionSpawnerHelper* Instance();
+
+    // The templates that errands spawn: the glowing destination, the bag, the wrench and the stick.
+    static constexpr const char* AuraPath = "Prefabs/Missions/Aura";
+    static constexpr const char* Mission03Path = "Prefabs/Missions/LostBag";
+    static constexpr const char* Mission07Path = "Prefabs/Missions/Wrench";
+    static constexpr const char* Mission19Path = "Prefabs/Missions/Stick";
+
+    void StartMission();
+    bool IsMissionComplete() const;
+    static void AddMoneyToPlayersAccount(int amount);
+    void MakeCharacterFollowPlayer(std::string_view missionName);
+    void GetInsideCar();
+    void UpdateMissionIfNeeded();
+
+    Handle<engine::Spawner> spawner;
+    std::string _missionSpawnerName = "MissionSpawner";
+    Handle<engine::Object> simpleMission01Spawnpoint, simpleMission02Spawnpoint, simpleMission03Spawnpoint,
+        simpleMission07Spawnpoint, simpleMission08Spawnpoint, simpleMission08Spawnpoint2, simpleMission14Spawnpoint,
+        simpleMission15Spawnpoint, simpleMission19Spawnpoint, simpleMission27Spawnpoint, simpleMission27Spawnpoint1,
+        simpleMission27Spawnpoint2;
+    Handle<PedestrianScript> missionCharacter;
+    Handle<PedestrianScript> randomPerson;
+    Ref<engine::Quest> currentQuest;
+    int missionCounter = 0;
+    Handle<engine::Object> PlayerObject;
+
+    // The car-theft errand has begun: the car logic shows its panel and the first car to find.
+    static inline Event<> OnStealCarsMissionStarted;
+    // An errand was won and paid.
+    static inline Event<std::string, int> OnMissionPaid;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    // The completion watcher: one for the errand in hand, ended once it is won or lost.
+    Routine CheckIfMissionIsComplete(float seconds);
+    void PayAndCleanUp(const Ref<engine::Quest>& quest);
+    void ResetSpawner();
+    void SpawnAt(engine::Object& point, const char* prefab);
+    void ChooseAndMarkTargetPerson(const char* icon);
+    PedestrianScript* FirstActivePedestrianWithQuest(std::string_view missionName) const;
+
+    Points points;
+    engine::Vec3 spawnerHome{0};
+    std::string lastMissionId;
+    std::vector<Ref<engine::Quest>> watched;
+    std::vector<Ref<engine::Quest>> paidQuests;
+    bool isWatching = false;
+};
+
+// A destination of an errand: walking (or driving) in tells the errand it was found, and runs the second stage of
+// the shopping trip and the count of stolen cars.
+class MissionTriggerEventSetter : public engine::Component {
+public:
+    void UpdateHUDText(std::string_view newText);
+
+    // The car logic shows the next car to steal, or hides its panel once the last is delivered.
+    static inline Event<> OnNextCarToSteal;
+    static inline Event<> OnStealCarsDone;
+
+private:
+    void Start() override;
+    void OnEntered();
+
+    Handle<engine::Object> _playerObject;
+    Handle<MissionSpawnerHelper> _missionSpawnerHelper;
+    std::vector<Handle<engine::Object>> deliveredCars;
+};
+
+// A passive marker on a building's map pointer.
+class MapLocationPointer : public engine::Component {
+public:
+    Handle<engine::Object> holderObj;
+};
+
+// Walks beside the player until its errand is over.
+class MissionFollower : public engine::Component {
+public:
+    explicit MissionFollower(Ref<engine::Quest> quest) : quest(std::move(quest)) {}
+
+private:
+    void Start() override;
+    Routine Follow();
+
+    Ref<engine::Quest> quest;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,64 @@
+#include "scripts/city_scene/missions/quests_list.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/missions/quest_services.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_bottom_panel_ui.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void QuestsListController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<QuestsListView>(Model.ViewPrefabPath, true);
+}
+
+void QuestsListView::Awake()
+{
+    BaseInitialize();
+    _quests = QuestServices::Instance().GetListOfAllQuests();
+    InitData();
+    Find("Quests").SetRows(static_cast<int>(_cellViews.size()), [this](Widget cell, int index) {
+        const CellView& quest = _cellViews.at(index);
+        cell.SetText(QuestServices::TitleOf(quest.title))
+            .Set("subtitle", quest.description)
+            .SetImage(QuestServices::IconOf(quest.title));
+        cell.OnTap([this, index] { CellClicked(index); });
+    });
+    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] { CloseAtOnce(); });
+}
+
+void QuestsListView::InitData()
+{
+    for (const auto& [id, description] : _quests)
+        _cellViews.push_back({.title = id, .iconPath = "", .description = description, .isDone = false});
+}
+
+void QuestsListView::CellClicked(int index)
+{
+    VibrationService::VibrateHaptic();
+    if (index < 0 || index >= static_cast<int>(_cellViews.size()))
+        return;
+    ConfirmDialogUI::Ask({.title = "Quest",
+                          .message = "Do you want to start this quest?",
+                          .icon = "Icons/QuestionIcons/171-exclamation-2",
+                          .onPositive =
+                              [id = _cellViews[index].title] {
+                                  VibrationService::VibrateHaptic();
+                                  Globals().IS_COMING_FROM_QUESTS_LIST = true;
+                                  Globals().SELECTED_QUEST_ID = id;
+                                  for (QuestsListView* list : engine::World::FindAll<QuestsListView>())
+                                      list->CloseAtOnce();
+                                  for (ActionsListView* actions : engine::World::FindAll<ActionsListView>())
+                                      actions->CloseAtOnce();
+                                  MainBottomPanelUI::ShowCity();
+                              },
+                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,271 @@
+#include "scripts/city_scene/missions/target_indicator.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/quest/message_bus.h"
+#include "engine/quest/quest.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/town/town_builder.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+// A fat, rounded arrow lying flat, pointing along +z.
+const engine::Prefab Arrow(TargetIndicator::ArrowPath, [](Object& root) {
+    TownPainter paint;
+    paint.Paint(0xFFB02E).Box({0, 0, -0.25f}, {0.32f, 0.12f, 0.7f});
+    paint.Paint(0xFFB02E).Cone({0, 0, 0.1f}, {0, 0, 0.75f}, 0.5f, 0.02f, 3);
+    paint.Paint(0xFFFFFF).Box({0, 0.07f, -0.25f}, {0.12f, 0.02f, 0.5f});
+    auto& renderer = root.Add<engine::MeshRenderer>(paint.Finish());
+    renderer.material.glow = 0.35f;
+    renderer.material.castsShadows = false;
+});
+
+} // namespace
+
+void TargetIndicator::Start()
+{
+    if (Owner().Children().empty())
+        if (Object* arrow = engine::Prefab::Spawn(ArrowPath, &Owner()))
+            arrow->SetLocalPosition({0, 0, 1.1f});
+    SetChildrenActive(false);
+    if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _playerObject = player->GetPlayerObject();
+    if (isQuestActive)
+        ActivateIndicator();
+}
+
+void TargetIndicator::ActivateIndicator()
+{
+    isQuestActive = true;
+    _missionSpawnerHelper = MissionSpawnerHelper::Instance();
+    FindMissionTarget();
+    if (!std::exchange(isSearching, true))
+        StartRoutine(SearchEvery(2));
+}
+
+void TargetIndicator::ActivateIndicator(Object& tutorialTarget)
+{
+    target = tutorialTarget;
+    _isCityTutorialActive = true;
+}
+
+Routine TargetIndicator::SearchEvery(float seconds)
+{
+    for (;;) {
+        co_await engine::Seconds(seconds);
+        FindMissionTarget();
+    }
+}
+
+void TargetIndicator::SetChildrenActive(bool isActive)
+{
+    isShown = isActive;
+    for (Object* child : Owner().Children())
+        child->SetActive(isActive);
+    if (_indicatorText)
+        _indicatorText.SetVisible(isActive);
+}
+
+void TargetIndicator::Update()
+{
+    if (isQuestActive && target && !IsMissionComplete())
+        UpdateForTarget(true);
+    if (_isCityTutorialActive && target)
+        UpdateForTarget(false);
+}
+
+void TargetIndicator::UpdateForTarget(bool showsDistance)
+{
+    if (showsDistance)
+        UpdateDistanceText();
+    const Vec3 to = target->Position();
+    const Vec3 here = Owner().Position();
+    if (glm::distance(to, here) < hideDistance) {
+        if (isShown)
+            SetChildrenActive(false);
+        return;
+    }
+    if (!isShown)
+        SetChildrenActive(true);
+    if (glm::distance(Vec3(to.x, 0, to.z), Vec3(here.x, 0, here.z)) > 0.01f)
+        Owner().LookAt({to.x, here.y, to.z});
+}
+
+void TargetIndicator::UpdateDistanceText()
+{
+    if (!_indicatorText) {
+        if (HUDScript* hud = HUDScript::Instance())
+            _indicatorText = hud->Find("IndicatorDistanceText");
+        return;
+    }
+    if (target && _playerObject)
+        _indicatorText.SetText(fmt::format(
+            "Distance: {}m", static_cast<int>(glm::distance(target->Position(), _playerObject->Position()))));
+}
+
+void TargetIndicator::FindMissionTarget()
+{
+    const bool complete = IsMissionComplete();
+    if (target && !complete && !IsTargetHidden())
+        return;
+    const bool toPerson = IsTargetPedestrian();
+    Object* found = nullptr;
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        for (const CityMinimap::Tracked& item : minimap->Items()) {
+            const bool fits = toPerson
+                                  ? item.infoText == "Mission" && engine::Contains(item.object->Name(), "Pedestrian")
+                                  : item.infoText == "Mission Target" && item.object->Name() != _targetHiddenTag;
+            if (fits) {
+                found = item.object;
+                break;
+            }
+        }
+    if (!found)
+        target = nullptr;
+    if (!found || complete) {
+        SetChildrenActive(false);
+        return;
+    }
+    target = *found;
+}
+
+bool TargetIndicator::IsMissionComplete()
+{
+    if (!_currentQuest) {
+        UpdateCurrentQuest();
+        return false;
+    }
+    const engine::QuestState state = _currentQuest->State();
+    if (state != engine::QuestState::Successful && state != engine::QuestState::Failed)
+        return false;
+    if (isShown)
+        SetChildrenActive(false);
+    if (_pedestrian)
+        _pedestrian->DisableMission();
+    return true;
+}
+
+bool TargetIndicator::IsTargetHidden() const
+{
+    return target && target->Name() == _targetHiddenTag;
+}
+
+bool TargetIndicator::HasReturnNode() const
+{
+    return _currentQuest && _currentQuest->HasActiveNode("Return");
+}
+
+void TargetIndicator::UpdateCurrentQuest()
+{
+    if (std::exchange(_questUpdated, true) || !_playerObject || !engine::Contains(_playerObject->Name(), "Taxi"))
+        return;
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        if (Object* taxi = minimap->Target())
+            if (auto* pedestrian = taxi->Get<PedestrianScript>())
+                _currentQuest = pedestrian->currentQuest;
+}
+
+bool TargetIndicator::IsTargetPedestrian()
+{
+    CityMinimap* minimap = CityMinimap::Instance();
+    if (!minimap)
+        return false;
+    Object* person = nullptr;
+    for (const CityMinimap::Tracked& item : minimap->Items())
+        if (item.infoText == "Mission") {
+            person = item.object;
+            break;
+        }
+    if (!person)
+        return false;
+    if (auto* pedestrian = person->Get<PedestrianScript>())
+        _pedestrian = pedestrian;
+    if (_playerObject) {
+        auto* giver = person->Get<engine::QuestGiver>();
+        if (engine::Contains(_playerObject->Name(), "Taxi") && giver) {
+            if (const Ref<engine::Quest> active = giver->FirstActiveQuest())
+                _currentQuest = active;
+        } else if (auto* journal = _playerObject->Get<engine::QuestJournal>()) {
+            if (journal->First())
+                _currentQuest = journal->First();
+        } else if (_missionSpawnerHelper && _missionSpawnerHelper->currentQuest) {
+            _currentQuest = _missionSpawnerHelper->currentQuest;
+        }
+    }
+    return HasReturnNode() || (IsTargetHidden() && _currentQuest && _currentQuest->Id() == "SimpleMission04");
+}
+
+void TextAnimator::Start()
+{
+    banner.SetOpacity(0).SetVisible(false);
+    const auto listen = [this](std::string_view parameter, std::string message) {
+        engine::MessageBus::Listen(
+            *this, "Start Spawner", std::string(parameter),
+            [this, message](const std::string&, const std::string&) { AddFadingText(message, 1.75f); });
+    };
+    listen("Taxi Pickup Spawner", "Pick up Passenger");
+    listen("Taxi Dropoff Spawner", "Drop off Passenger");
+    for (const char* destination :
+         {"Aura Spawner", "SimpleMission02 Spawner", "SimpleMission03 Spawner", "Follower Spawner"})
+        listen(destination, "Find The Destination");
+    for (const auto& [message, shown] :
+         {std::pair{"TaxiMissionFailed", "Mission Failed"}, std::pair{"PoliceChaseBusted", "BUSTED!"},
+          std::pair{"PoliceChaseEscaped", "Escaped Police"}})
+        engine::MessageBus::Listen(
+            *this, message, message,
+            [this, line = std::string(shown)](const std::string&, const std::string&) { AddFadingText(line, 1.75f); });
+    MissionSpawnerHelper::OnMissionPaid.Subscribe(
+        *this, [this](const std::string&, int) { AddFadingText("Mission Complete", 1.75f); });
+}
+
+void TextAnimator::AddFadingText(std::string message, float waitTime)
+{
+    StartRoutine(ShowHideText(std::move(message), waitTime));
+}
+
+Routine TextAnimator::ShowHideText(std::string message, float waitTime)
+{
+    shown = message;
+    text.SetText(message);
+    banner.SetVisible(true);
+    StartRoutine(FadeTextToFullAlpha(1));
+    co_await engine::RealSeconds(waitTime);
+    StartRoutine(FadeTextToZeroAlpha(1));
+}
+
+Routine TextAnimator::FadeTextToFullAlpha(float seconds)
+{
+    alpha = 0;
+    while (alpha < 1) {
+        banner.SetOpacity(alpha);
+        co_await engine::NextFrame();
+        alpha = std::min(1.f, alpha + engine::Clock::RealDeltaTime() / seconds);
+    }
+    banner.SetOpacity(1);
+}
+
+Routine TextAnimator::FadeTextToZeroAlpha(float seconds)
+{
+    alpha = 1;
+    while (alpha > 0) {
+        banner.SetOpacity(alpha);
+        co_await engine::NextFrame();
+        alpha = std::max(0.f, alpha - engine::Clock::RealDeltaTime() / seconds);
+    }
+    banner.SetOpacity(0).SetVisible(false);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Quest;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+class MissionSpawnerHelper;
+class PedestrianScript;
+
+// The arrow that floats with the player and turns, level, towards the errand's target, with the distance on the
+// HUD. It finds the target on the minimap by itself, and turns back to the errand's giver once the errand asks the
+// player to return. The walking tutorial points it at its next waypoint instead.
+class TargetIndicator : public engine::Component {
+public:
+    static constexpr const char* ArrowPath = "Prefabs/Missions/TargetArrow";
+
+    Handle<engine::Object> target;
+    float hideDistance = 3;
+    bool isQuestActive = false;
+
+    void ActivateIndicator();
+    void ActivateIndicator(engine::Object& tutorialTarget);
+    void SetChildrenActive(bool isActive);
+    void FindMissionTarget();
+
+    bool IsMissionComplete();
+    bool IsTargetHidden() const;
+    bool IsTargetPedestrian();
+    bool HasReturnNode() const;
+    void UpdateCurrentQuest();
+
+    bool IsShown() const { return isShown; }
+
+private:
+    void Start() override;
+    void Update() override;
+    void UpdateForTarget(bool showsDistance);
+    void UpdateDistanceText();
+    Routine SearchEvery(float seconds);
+
+    Ref<engine::Quest> _currentQuest;
+    Handle<PedestrianScript> _pedestrian;
+    std::string _targetHiddenTag = "target_hidden";
+    bool _questUpdated = false;
+    Handle<MissionSpawnerHelper> _missionSpawnerHelper;
+    engine::Widget _indicatorText;
+    Handle<engine::Object> _playerObject;
+    bool _isCityTutorialActive = false;
+    bool isSearching = false;
+    bool isShown = true;
+};
+
+// A HUD line that fades a short message in, holds it and fades it out, on real time so that it goes on while the
+// game is paused: the errands' banners ("Find The Destination", "Pick up Passenger") and the chase's outcome.
+class TextAnimator : public engine::Component {
+public:
+    // The banner that fades, and its line of text.
+    TextAnimator(engine::Widget banner, engine::Widget text) : banner(banner), text(text) {}
+
+    void AddFadingText(std::string message, float waitTime);
+    Routine ShowHideText(std::string message, float waitTime);
+    const std::string& Text() const { return shown; }
+
+private:
+    void Start() override;
+    Routine FadeTextToFullAlpha(float seconds);
+    Routine FadeTextToZeroAlpha(float seconds);
+
+    engine::Widget banner;
+    engine::Widget text;
+    std::string shown;
+    float alpha = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,317 @@
+#include "engine/physics/collider.h"
+#include "engine/quest/message_bus.h"
+#include "engine/quest/quest.h"
+#include "engine/quest/spawner.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/missions/quest_services.h"
+#include "scripts/city_scene/missions/quests_list.h"
+#include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::World;
+using P = PreconditionRequiredType;
+
+std::vector<std::string> IdsOf(const std::vector<std::pair<std::string, std::string>>& quests)
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, description] : quests)
+        ids.push_back(id);
+    return ids;
+}
+
+TEST(QuestServices, TheStarterDrawGivesMissionFourTwiceAsOften)
+{
+    PlayerAged(20);
+    std::map<std::string, int> drawn;
+    for (int time = 0; time < 6000; ++time)
+        ++drawn[QuestServices::Instance().GetRandomMissionId()];
+    ASSERT_EQ(drawn.size(), 5u);
+    for (const char* id : {"SimpleMission01", "SimpleMission02", "SimpleMission03", "SimpleMission05"})
+        EXPECT_NEAR(drawn[id], 1000, 150) << id;
+    EXPECT_NEAR(drawn["SimpleMission04"], 2000, 200);
+}
+
+TEST(QuestServices, TheListOffersWhatTheFamilyAllowsAndDeadRelativesOfferNothing)
+{
+    PlayerAged(20);
+    EXPECT_EQ(IdsOf(QuestServices::Instance().GetListOfAllQuests()),
+              (std::vector<std::string>{"SimpleMission09", "SimpleMission11", "SimpleMission19"}));
+    EXPECT_EQ(QuestServices::TitleOf("SimpleMission19"), "Park & Sticks");
+    EXPECT_EQ(QuestServices::TitleOf("SimpleMission02"), "SimpleMission02");
+
+    auto player = CharacterService::GET_MainCharacterData();
+    player->CharacterPersonalData()->AddToMyPreconditionsTypeList(P::Cond_haveSibling);
+    player->CharacterPersonalData()->AddToMyPreconditionsTypeList(P::Cond_haveFather);
+    player->CharacterPersonalData()->AddToMyPreconditionsTypeList(P::Cond_beMarried);
+    const auto sister = RelationAged(17, RelationshipType::Sister);
+    EXPECT_EQ(IdsOf(QuestServices::Instance().GetListOfAllQuests()),
+              (std::vector<std::string>{"SimpleMission07", "SimpleMission09", "SimpleMission11", "SimpleMission14",
+                                        "SimpleMission19", "SimpleMission27"}));
+    sister->CharacterPersonalData()->SetIsAlive(false);
+    const auto ids = IdsOf(QuestServices::Instance().GetListOfAllQuests());
+    EXPECT_EQ(std::ranges::count(ids, "SimpleMission14"), 0);
+}
+
+TEST(QuestServices, APassedOverCandidateLetsTheNextOnesBeOfferedAndCarTheftWaitsForEighteen)
+{
+    PlayerAged(17);
+    std::map<std::string, int> offered;
+    for (int time = 0; time < 3000; ++time)
+        ++offered[QuestServices::Instance().ReturnRandomCityMissionId()];
+    // Without a family: the three errands for anyone, each on its one-in-three draw, and the starters.
+    EXPECT_EQ(offered.count("SimpleMission07"), 0u);
+    EXPECT_EQ(offered.count("SimpleMission28"), 0u);
+    EXPECT_GT(offered["SimpleMission09"], 800);
+    EXPECT_GT(offered["SimpleMission11"], 500);
+    EXPECT_GT(offered["SimpleMission19"], 300);
+    EXPECT_GT(offered["SimpleMission04"], 100);
+
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetAge(18);
+    offered.clear();
+    for (int time = 0; time < 3000; ++time)
+        ++offered[QuestServices::Instance().ReturnRandomCityMissionId()];
+    EXPECT_GT(offered["SimpleMission28"], 0);
+    EXPECT_EQ(QuestServices::Instance().IsCharacterKnownForMission("SimpleMission27"),
+              (std::pair<bool, std::string>{true, "Fiance"}));
+    EXPECT_EQ(QuestServices::Instance().IsCharacterKnownForMission("SimpleMission09").first, false);
+}
+
+class Missions : public testing::Test {
+protected:
+    void SetUp() override { GivenLife(25); }
+
+    // Into the town with an errand chosen beforehand, which the first quest giver hands over at once.
+    static void EnterWithQuest(std::string questId)
+    {
+        Globals().IS_COMING_FROM_QUESTS_LIST = true;
+        Globals().SELECTED_QUEST_ID = std::move(questId);
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+        test::StepSeconds(3);
+    }
+
+    // Takes the errand offered, and puts away the first visit's hint that came with it.
+    static void Accept()
+    {
+        ASSERT_TRUE(test::TapText("Accept"));
+        test::StepSeconds(0.5f);
+        if (test::Shows("Player Movement")) {
+            ASSERT_TRUE(test::TapText("OK"));
+        }
+        test::StepSeconds(0.5f);
+    }
+
+    static int64_t Money() { return CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance(); }
+
+    static Object& Player() { return World::Find<PlayerCharacter>()->GetPlayerObject(); }
+
+    static void WalkTo(engine::Vec3 point)
+    {
+        SceneCharacter::SpawnCharacterAtPosition(point, Player());
+        test::StepSeconds(0.5f);
+    }
+
+    static std::vector<Object*> Destinations() { return MissionSpawnerHelper::Instance()->spawner->Spawned(); }
+
+    static PedestrianScript* Giver()
+    {
+        for (PedestrianScript* pedestrian : World::FindAll<PedestrianScript>())
+            if (pedestrian->IsMissionGiver())
+                return pedestrian;
+        return nullptr;
+    }
+};
+
+TEST_F(Missions, AGiverHandsOverTheChosenErrandAndReachingTheMarkerPaysOnce)
+{
+    EnterWithQuest("SimpleMission01");
+    EXPECT_FALSE(Globals().IS_COMING_FROM_QUESTS_LIST);
+    EXPECT_TRUE(Globals().SELECTED_QUEST_ID.empty());
+    ASSERT_TRUE(test::Shows("Lost Keys"));
+    EXPECT_TRUE(test::Shows("Reward: $100"));
+    Accept();
+    EXPECT_EQ(World::Find<TextAnimator>()->Text(), "Find The Destination");
+    EXPECT_TRUE(test::Shows("Find The Destination"));
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Destinations().size(), 1u);
+    const engine::Vec3 marker = Destinations()[0]->Position();
+    EXPECT_NEAR(glm::distance(marker, engine::Vec3(0, 0, 5)), 0, 0.01f);
+
+    // The arrow points at it, and the map keeps only the people and the errand.
+    auto* arrow = Player().GetInChildren<TargetIndicator>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->target.Get(), Destinations()[0]);
+    for (const CityMinimap::Tracked& item : CityMinimap::Instance()->Items())
+        if (item.isShown) {
+            EXPECT_TRUE(item.infoText == "Mission" || item.infoText == "Mission Target") << item.object->Name();
+        }
+
+    const int64_t before = Money();
+    WalkTo(marker);
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(Money(), before + 100);
+    EXPECT_TRUE(test::Shows("Mission Complete"));
+    EXPECT_TRUE(Player().Get<engine::QuestJournal>()->First()->IsSuccessful());
+    // Walking through again, or the message arriving again, pays nothing more.
+    engine::MessageBus::Send("Start Spawner", "MissionSpawner");
+    WalkTo(marker + engine::Vec3(0, 0, 6));
+    WalkTo(marker);
+    test::StepSeconds(3);
+    EXPECT_EQ(Money(), before + 100);
+}
+
+TEST_F(Missions, ASecondErrandOfTheVisitStartsFromACleanSpawner)
+{
+    EnterWithQuest("SimpleMission02");
+    Accept();
+    ASSERT_EQ(Destinations().size(), 3u);
+    for (Object* marker : Destinations())
+        EXPECT_LE(glm::distance(marker->Position(), engine::Vec3(-9, 0, 9)), 10.01f);
+    const int64_t before = Money();
+    for (Object* marker : Destinations())
+        WalkTo(marker->Position());
+    test::StepSeconds(3);
+    EXPECT_EQ(Money(), before + 200);
+
+    // The next errand, the wrench for a father, spawns its own one thing at its own place.
+    const Ref<engine::Quest> wrench = engine::Quest::Create("SimpleMission07");
+    Player().Get<engine::QuestJournal>()->Add(wrench);
+    wrench->Accept();
+    test::StepSeconds(0.5f);
+    const auto spawned = Destinations();
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(MissionSpawnerHelper::Instance()->spawner->positionMode, engine::Spawner::PositionMode::SpawnPoints);
+    EXPECT_EQ(spawned.back()->Name(), "Wrench");
+    EXPECT_LT(glm::distance(spawned.back()->Position(), engine::Vec3(-31.6f, 0, -38)), 0.01f);
+}
+
+TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
+{
+    EnterWithQuest("SimpleMission09");
+    Accept();
+    PedestrianScript* giver = Giver();
+    ASSERT_NE(giver, nullptr);
+    EXPECT_NE(giver->Owner().Get<MissionFollower>(), nullptr);
+    auto* missions = MissionSpawnerHelper::Instance();
+    ASSERT_TRUE(missions->randomPerson);
+    PedestrianScript& target = *missions->randomPerson;
+    EXPECT_TRUE(target.HasTalkTrigger());
+    EXPECT_TRUE(CityMinimap::Instance()->HasItem(target.Owner()));
+
+    // Walking away, the giver follows.
+    WalkTo(Player().Position() + engine::Vec3(8, 0, 0));
+    test::StepSeconds(4);
+    EXPECT_LT(glm::distance(giver->Owner().Position(), Player().Position()), 4.5f);
+
+    // A tap on the target switches its sphere on; standing in it is the find, and the giver speaks.
+    engine::RayHit hit;
+    hit.collider = target.Owner().Get<engine::Collider>();
+    ItemInteraction::Instance()->InteractWithItem(hit);
+    WalkTo(target.Owner().Position() + engine::Vec3(0, 0, 0.8f));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Warm bread"));
+    const int64_t before = Money();
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(2.5f);
+    EXPECT_GE(Money() - before, 5000);
+    EXPECT_LE(Money() - before, 5999);
+    EXPECT_FALSE(CityMinimap::Instance()->HasItem(target.Owner()));
+}
+
+TEST_F(Missions, ADropOffEnteredOnFootDuringTheCarTheftCountsNothing)
+{
+    EnterWithQuest("SimpleMission28");
+    Accept();
+    auto* missions = MissionSpawnerHelper::Instance();
+    EXPECT_EQ(missions->missionCounter, 0);
+    ASSERT_TRUE(missions->missionCharacter);
+    for (const Object* child : missions->missionCharacter->Owner().Children())
+        EXPECT_FALSE(child->IsActive());
+    Object* dropOff = engine::Prefab::Spawn(MissionSpawnerHelper::AuraPath);
+    dropOff->SetPosition(Player().Position() + engine::Vec3(0, 0, 12));
+    test::StepFrames(2);
+    const int64_t before = Money();
+    WalkTo(dropOff->Position());
+    test::StepSeconds(1);
+    EXPECT_EQ(missions->missionCounter, 0);
+    EXPECT_EQ(Money(), before);
+}
+
+TEST_F(Missions, TheBannerFadesInHoldsAndGoesOnRealTime)
+{
+    EnterWithQuest("SimpleMission19");
+    ASSERT_TRUE(test::TapText("Decline"));
+    test::StepSeconds(1);
+    const TextAnimator& banner = *World::Find<TextAnimator>();
+    engine::MessageBus::Send("Start Spawner", "Somebody Else's Spawner");
+    test::StepFrames();
+    EXPECT_FALSE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+    engine::MessageBus::Send("Start Spawner", "Taxi Pickup Spawner");
+    test::StepSeconds(1.2f);
+    EXPECT_EQ(banner.Text(), "Pick up Passenger");
+    EXPECT_TRUE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+    test::StepSeconds(1.7f);
+    EXPECT_FALSE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+TEST(QuestsList, AsksBeforeHandingAnErrandToTheTownWhichAChildOfThreeCannotVisit)
+{
+    GivenLife(3);
+    QuestsListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    const auto* list = engine::World::Find<QuestsListView>();
+    ASSERT_NE(list, nullptr);
+    const auto offered = QuestServices::Instance().GetListOfAllQuests();
+    ASSERT_EQ(list->Cells().size(), offered.size());
+    EXPECT_TRUE(test::Shows("Food For Homeless"));
+    EXPECT_TRUE(test::Shows("Find some food for the Homeless Man"));
+
+    ASSERT_TRUE(test::TapText("Food For Homeless"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to start this quest?"));
+    ASSERT_TRUE(test::TapText("No"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(Globals().IS_COMING_FROM_QUESTS_LIST);
+    EXPECT_NE(engine::World::Find<QuestsListView>(), nullptr);
+
+    ASSERT_TRUE(test::TapText("Food For Homeless"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(Globals().IS_COMING_FROM_QUESTS_LIST);
+    EXPECT_EQ(Globals().SELECTED_QUEST_ID, "SimpleMission09");
+    EXPECT_TRUE(test::Shows("Age 4 Required"));
+    EXPECT_EQ(engine::World::Find<QuestsListView>(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
