@@ -3,12 +3,13 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
 
@@ -118,8 +119,10 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
          .onPositive =
              [] {
                  VibrationService::VibrateHaptic();
-                 // TODO(city): select the quest "SimpleMission28", mark it as coming from the quest list, open the city
-                 ShowComingSoon();
+                 // The town's first passer-by with an errand hands this one over at once.
+                 Globals().SELECTED_QUEST_ID = "SimpleMission28";
+                 Globals().IS_COMING_FROM_QUESTS_LIST = true;
+                 MainBottomPanelController::LoadCityScene();
              },
          .onNegative = VibrationService::VibrateHaptic});
 }

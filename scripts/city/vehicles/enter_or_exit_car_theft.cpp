@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/quest/message_bus.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -73,7 +74,7 @@ void EnterOrExitCar::CheckIfFoundStolenCar()
         !engine::Contains(car->Name(), _currentCarToSteal))
         return;
     car->SetTag("Player");
-    // TODO(city): send "Start Spawner" with "Stolen Cars Dropoff Spawner" on the quest bus, to place the drop-off.
+    engine::MessageBus::Send("Start Spawner", "Stolen Cars Dropoff Spawner");
 }
 
 // The town's traffic holds only some of the catalogue's models, so a wanted car that is nowhere in town joins the

@@ -12,6 +12,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -85,6 +86,11 @@ void MissionSpawnerHelper::Awake()
     Object& spawnerObject = Object::Create("Mission Objects Spawner", &Owner());
     spawner = spawnerObject.Add<engine::Spawner>();
     spawnerHome = spawnerObject.LocalPosition();
+
+    // Where stolen cars are left: the car logic opens it once the player sits in the wanted car.
+    auto& dropOff = Object::Create("Stolen Cars Dropoff Spawner", &Owner()).Add<engine::Spawner>();
+    dropOff.spawnPoints = {point("StolenCarsDropoffSpawnpoint", points.stolenCarsDropoff)};
+    dropOff.templates = {{AuraPath, 1}};
 }
 
 void MissionSpawnerHelper::Start()
@@ -216,7 +222,8 @@ void MissionSpawnerHelper::StartMission()
                 missionCharacter->currentQuest->SetCounterMaximum(0, wanted->maximum);
             SetChildrenActive(missionCharacter->Owner(), false);
         }
-        OnStealCarsMissionStarted.Raise();
+        if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+            cars->StartStealCarsMission();
     } else if (missionId == "SimpleMission29") {
         for (ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
             if (shooter->isGangShooter && !shooter->isBossOfGangShooter)
@@ -363,12 +370,13 @@ void MissionTriggerEventSetter::Start()
     if (auto* trigger = Owner().Get<engine::TriggerEvent>()) {
         trigger->firingTag.clear();
         trigger->Entered.Subscribe(*this, [this](const Handle<Object>& who) {
-            // The player on foot, or the car the player drives.
+            // The player on foot, or the car the player drives, while the figure waits hidden.
             const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-            if (!player)
-                return;
-            for (const Object* part = who.Get(); part; part = part->Parent())
-                if (part == &player->GetPlayerObject())
+            const Object* playerObject = PlayerVehicle::Current();
+            if (!playerObject && player)
+                playerObject = &player->GetPlayerObject();
+            for (const Object* part = who.Get(); part && playerObject; part = part->Parent())
+                if (part == playerObject)
                     return OnEntered();
         });
     }
@@ -411,7 +419,8 @@ void MissionTriggerEventSetter::OnEntered()
     if (IdHas(quest, "SimpleMission28")) {
         EnterOrExitCar* cars = EnterOrExitCar::Instance();
         Object* car = cars && cars->IsDriving() ? cars->Car() : nullptr;
-        if (!car || std::ranges::find(deliveredCars, Handle<Object>(car)) != deliveredCars.end())
+        if (!car || cars->CurrentCarToSteal().empty() || !engine::Contains(car->Name(), cars->CurrentCarToSteal()) ||
+            std::ranges::find(deliveredCars, Handle<Object>(car)) != deliveredCars.end())
             return;
         const auto* counter = quest->Counter(0);
         const int maximum = counter ? counter->maximum : 0;
@@ -427,11 +436,15 @@ void MissionTriggerEventSetter::OnEntered()
             if (missions->missionCharacter && _playerObject)
                 if (auto* giver = missions->missionCharacter->Owner().Get<engine::QuestGiver>())
                     giver->StartDialogue(*_playerObject);
-            OnNextCarToSteal.Raise();
+            cars->GetNextCarToSteal();
         } else {
             UpdateHUDText("");
-            OnStealCarsDone.Raise();
+            cars->HideStealCarHolder();
         }
+        // The next car found opens the drop-off anew.
+        if (CityMinimap* minimap = CityMinimap::Instance())
+            minimap->RemoveItem(Owner());
+        Owner().Destroy();
     }
 }
 

@@ -22,6 +22,7 @@ public:
         engine::Vec3 simpleMission01, simpleMission02, simpleMission03, simpleMission07, simpleMission08,
             simpleMission14, simpleMission15, simpleMission19;
         std::array<engine::Vec3, 3> simpleMission27;
+        engine::Vec3 stolenCarsDropoff;
     };
     explicit MissionSpawnerHelper(Points points) : points(points) {}
 
@@ -52,8 +53,6 @@ public:
     int missionCounter = 0;
     Handle<engine::Object> PlayerObject;
 
-    // The car-theft errand has begun: the car logic shows its panel and the first car to find.
-    static inline Event<> OnStealCarsMissionStarted;
     // An errand was won and paid.
     static inline Event<std::string, int> OnMissionPaid;
 
@@ -82,10 +81,6 @@ private:
 class MissionTriggerEventSetter : public engine::Component {
 public:
     void UpdateHUDText(std::string_view newText);
-
-    // The car logic shows the next car to steal, or hides its panel once the last is delivered.
-    static inline Event<> OnNextCarToSteal;
-    static inline Event<> OnStealCarsDone;
 
 private:
     void Start() override;

@@ -7,6 +7,8 @@
 #include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/characters/scene_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -21,10 +23,12 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/outlaw/interaction_prison_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
+#include <fmt/core.h>
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -126,7 +130,13 @@ protected:
 
     static int64_t Money() { return CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance(); }
 
-    static Object& Player() { return World::Find<PlayerCharacter>()->GetPlayerObject(); }
+    static Object& Player()
+    {
+        const auto* player = World::Find<PlayerCharacter>();
+        if (!player)
+            throw std::runtime_error("the player is not in the scene");
+        return player->GetPlayerObject();
+    }
 
     static void WalkTo(engine::Vec3 point)
     {
@@ -260,6 +270,60 @@ TEST_F(Missions, ADropOffEnteredOnFootDuringTheCarTheftCountsNothing)
     EXPECT_EQ(Money(), before);
 }
 
+// Three wanted cars, each driven to the drop-off once: 1000 a car, the count on the HUD, then the errand's reward.
+TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
+{
+    EnterWithQuest("SimpleMission28");
+    Accept();
+    EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+    ASSERT_FALSE(cars.CurrentCarToSteal().empty());
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    if (test::Shows("Player Movement")) {
+        ASSERT_TRUE(test::TapText("OK"));
+    }
+    test::StepSeconds(0.5f);
+    const Ref<engine::Quest> quest = Player().Get<engine::QuestJournal>()->First();
+    const int64_t before = Money();
+    for (int delivery = 1; delivery <= 3; ++delivery) {
+        // Out of the last car and on foot again.
+        for (int frame = 0; frame < 300 && !World::Find<PlayerCharacter>(); ++frame)
+            test::StepFrames();
+        ASSERT_NE(World::Find<PlayerCharacter>(), nullptr) << delivery;
+        Object& car =
+            *CarPrefabs::Spawn(cars.CurrentCarToSteal(), nullptr, engine::Vec3(14.f * delivery, 0, -28.6f), 0);
+        // In, and at the wheel once the walk to the door is over.
+        cars.EnterTheCar(car);
+        test::StepSeconds(5);
+        ASSERT_TRUE(cars.IsDriving()) << delivery;
+        const std::vector<Object*> dropOffs =
+            engine::World::FindByName("Stolen Cars Dropoff Spawner")->Get<engine::Spawner>()->Spawned();
+        ASSERT_EQ(dropOffs.size(), 1u) << delivery;
+        car.SetPosition(dropOffs[0]->Position());
+        test::StepSeconds(1);
+        EXPECT_EQ(MissionSpawnerHelper::Instance()->missionCounter, delivery);
+        EXPECT_FALSE(cars.IsDriving());
+        // The drop-off goes with the delivery, so the same car cannot count twice; the next car found opens it anew.
+        EXPECT_TRUE(
+            engine::World::FindByName("Stolen Cars Dropoff Spawner")->Get<engine::Spawner>()->Spawned().empty());
+        if (delivery < 3) {
+            EXPECT_EQ(HUDScript::Instance()->Find("QuestText").Text(), fmt::format("Stolen {}/3 Cars", delivery));
+            // The next car is named, and 1,000 paid for this one.
+            EXPECT_TRUE(test::Shows("Great! Here is your $1,000"));
+            for (const char* answer : {"Ok", "OK"})
+                if (test::Shows(answer) && test::TapText(answer))
+                    test::StepSeconds(0.5f);
+            test::StepSeconds(1.5f);
+        }
+    }
+    test::StepSeconds(2);
+    EXPECT_TRUE(quest->IsSuccessful());
+    EXPECT_TRUE(cars.CurrentCarToSteal().empty());
+    EXPECT_FALSE(HUDScript::Instance()->Find("QuestText").IsVisible());
+    EXPECT_GE(Money() - before, 3000 + 5000);
+    EXPECT_LE(Money() - before, 3000 + 5999);
+}
+
 TEST_F(Missions, TheBannerFadesInHoldsAndGoesOnRealTime)
 {
     EnterWithQuest("SimpleMission19");
@@ -311,6 +375,25 @@ TEST(QuestsList, AsksBeforeHandingAnErrandToTheTownWhichAChildOfThreeCannotVisit
     EXPECT_EQ(Globals().SELECTED_QUEST_ID, "SimpleMission09");
     EXPECT_TRUE(test::Shows("Age 4 Required"));
     EXPECT_EQ(engine::World::Find<QuestsListView>(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The outlaw menu's car theft goes straight to the town, where the first giver hands the series over.
+TEST(CarTheftAction, OpensTheTownWithTheErrandHandedOver)
+{
+    GivenLife(20);
+    InteractionIllegalWorkService::ExecuteInteraction_CarTheft();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(5);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    EXPECT_TRUE(test::Shows("Hot Wheels"));
+    EXPECT_FALSE(Globals().IS_COMING_FROM_QUESTS_LIST);
 }
 
 } // namespace
