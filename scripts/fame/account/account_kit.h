@@ -40,4 +40,9 @@ protected:
     int indexOfContent = 0;
 };
 
+// An action on the account made as its row makes it, for the ways in that no menu offers: an action with people,
+// Followers, or an option action whose choice is then handed to it. Empty for a type that is none of these.
+Ref<AccountInteraction> NewAccountInteraction(InteractionType type, std::string accountId);
+Ref<AccountInteraction> NewPostingInteraction(InteractionType type, std::string accountId);
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -162,4 +162,14 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
 
 } // namespace
 
+Ref<AccountInteraction> NewPostingInteraction(InteractionType type, std::string accountId)
+{
+    switch (type) {
+    case SocialMedia_Post: return New<InteractionSocialMediaPosting<TextPost>>(std::move(accountId));
+    case SocialMedia_PostVideoYouTube: return New<InteractionSocialMediaPosting<YouTubeVideo>>(std::move(accountId));
+    case SocialMedia_PostVideoTikTok: return New<InteractionSocialMediaPosting<TikTokVideo>>(std::move(accountId));
+    default: return {};
+    }
+}
+
 } // namespace TOVRENNA_FILES::Scripts
