@@ -134,6 +134,10 @@ struct OfferRules {
     bool hostMayLead = false;
     // Red carpet and charity offers may speak to the player in plain words only.
     bool mustNamePlayer = true;
+    // Outside the book, the talk show and the commercial an offer may name the player twice.
+    bool playerMayRepeat = false;
+    // The words that may follow the firm.
+    std::set<std::string> verbs;
 };
 
 // An offer opens with the firm, which it names once, speaks to the player through the voice placeholders and holds
@@ -149,7 +153,14 @@ void ExpectOffers(const std::vector<const engine::TextTable*>& offers, size_t op
                 offer.starts_with("$_company ") || (rules.hostMayLead && offer.starts_with("$_company,"));
             EXPECT_TRUE(showLeads || (rules.hostMayLead && offer.starts_with("$_NAME "))) << offer;
             const std::vector<std::string> tokens = Tokens(offer);
-            EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size()) << offer;
+            if (rules.playerMayRepeat)
+                EXPECT_EQ(std::ranges::count(tokens, "$_company"), 1) << offer;
+            else
+                EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size()) << offer;
+            if (!rules.verbs.empty()) {
+                const size_t verb = offer.find(' ') + 1;
+                EXPECT_TRUE(rules.verbs.contains(offer.substr(verb, offer.find(' ', verb) - verb))) << offer;
+            }
             for (const std::string& token : tokens)
                 EXPECT_TRUE(rules.allowed.contains(token)) << offer;
             const bool namesPlayer = std::ranges::any_of(
@@ -260,6 +271,84 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
     // A refusal in plain words reaches the story log as written.
     EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, AwardShows::AwardShowsDeclinedTexts.front()),
               "Win over more fans before you win awards.");
+}
+
+// A title of 11 to 32 characters.
+void ExpectShortTitles(const engine::TextTable& titles, std::string_view name)
+{
+    ExpectTitles(titles, name);
+    for (const std::string& title : titles)
+        EXPECT_THAT(engine::Utf8Length(title), testing::AllOf(testing::Ge(11), testing::Le(32))) << title;
+}
+
+// Which lists of the activity hold the placeholder somewhere.
+std::vector<size_t> ListsHolding(const std::vector<const engine::TextTable*>& lists, std::string_view token)
+{
+    std::vector<size_t> holding;
+    for (size_t at = 0; at < lists.size(); ++at)
+        if (Holding(*lists[at], token) > 0)
+            holding.push_back(at);
+    return holding;
+}
+
+TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
+{
+    PlayerAged(30);
+    using Part2 = InteractionFameDataTextsPart2;
+    const OfferRules rules = {.allowed = {"$_company", "$_you_me", "$_your_my"},
+                              .mustNamePlayer = false,
+                              .playerMayRepeat = true,
+                              .verbs = {"invites", "invited", "wants", "offers", "believes", "sees"}};
+    using testing::ElementsAre;
+
+    ExpectRefusals(Part2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts, 5, "red-carpet refusals");
+    ExpectShortTitles(Part2::FameRedCarpetEvents::FameRedCarpetEventsTitles, "red-carpet titles");
+    const auto& carpets = Part2::FameRedCarpetEvents::Offers();
+    ExpectOffers(carpets, OptionsOf(InteractionType::Fame_RedCarpetEvents).size(), rules, "red-carpet offers");
+    EXPECT_THAT(ListsHolding(carpets, "$_your_my"), ElementsAre(1, 2));
+    EXPECT_EQ(carpets[8]->front(), "$_company invited $_you_me to walk the carpet before the ceremony begins.");
+    EXPECT_EQ(Part2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts.front(),
+              "Nobody’s inviting $_you_me to walk the red carpet yet.");
+
+    // Six refusals name the player, one of them twice.
+    const auto& turnedDown = Part2::FameRealityShow::RealityShowDeclinedTexts;
+    ExpectTwentyDistinct(turnedDown, "reality refusals");
+    EXPECT_EQ(Holding(turnedDown, "$_you_me"), 6);
+    int named = 0;
+    for (const std::string& refusal : turnedDown) {
+        named += static_cast<int>(std::ranges::count(Tokens(refusal), "$_you_me"));
+        EXPECT_EQ(Tokens(refusal).size(), static_cast<size_t>(std::ranges::count(Tokens(refusal), "$_you_me")));
+    }
+    EXPECT_EQ(named, 7);
+    ExpectShortTitles(Part2::FameRealityShow::FameRealityShowTitles, "reality titles");
+    const auto& shows = Part2::FameRealityShow::Offers();
+    OfferRules reality = rules;
+    reality.allowed.insert("$_you_I");
+    ExpectOffers(shows, OptionsOf(InteractionType::Fame_RealityShow).size(), reality, "reality offers");
+    EXPECT_THAT(ListsHolding(shows, "$_your_my"), ElementsAre(1, 3, 4, 5, 8));
+    EXPECT_THAT(ListsHolding(shows, "$_you_I"), ElementsAre(1));
+    EXPECT_EQ(Holding(*shows[1], "$_you_I"), 1);
+    EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, shows[1]->front()),
+              "$_company believes you will go viral whether you win or get eliminated dramatically.");
+
+    ExpectShortTitles(Part2::FameCharityEvents::FameCharityEventsTitles, "charity titles");
+    const auto& causes = Part2::FameCharityEvents::Offers();
+    ExpectOffers(causes, OptionsOf(InteractionType::Fame_CharityEvents).size(), rules, "charity offers");
+    EXPECT_THAT(ListsHolding(causes, "$_your_my"), ElementsAre(0, 1, 2, 3, 5, 7, 9));
+    // Only one offer, at the gala dinner, names the player twice.
+    int twice = 0;
+    for (const engine::TextTable* cause : causes)
+        for (const std::string& offer : *cause)
+            twice += std::ranges::count(Tokens(offer), "$_you_me") == 2;
+    EXPECT_EQ(twice, 1);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            *causes[0], [](const std::string& offer) { return std::ranges::count(Tokens(offer), "$_you_me") == 2; }),
+        1);
+    EXPECT_EQ(causes[2]->front(),
+              "$_company wants $_you_me to roll up $_your_my sleeves and give back where it matters most.");
+
+    ExpectShortTitles(Part2::FameGetClout::FameGetCloutTitles, "clout titles");
 }
 
 } // namespace

@@ -1,0 +1,263 @@
+#include "scripts/content/fame_texts.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+using Charity = InteractionFameDataTextsPart2::FameCharityEvents;
+
+const engine::TextTable Charity::FameCharityEventsTitles = {
+    "Runway for Relief",           "A Night of Giving",     "Hearts Over Headlines",
+    "The Generosity Gala",         "Fame for a Good Cause", "Kindness in the Spotlight",
+    "Stars Who Give Back",         "Every Penny Counts",    "The Big Heart Benefit",
+    "Helping Hands, Famous Faces", "Giving Goes Viral",     "Pledges and Applause",
+    "A Star-Studded Donation",     "Charity Champion",      "The Goodwill Tour",
+    "Fundraiser of the Year",      "Spotlight on Kindness", "Lending a Famous Hand",
+    "Changing Lives Tonight",      "Hope Raised Sky-High",
+};
+
+namespace {
+
+const engine::TextTable FameCharityEventTexts_GalaDinnerFundraiser = {
+    "$_company invites $_you_me to a black-tie fundraising dinner as its guest of honour.",
+    "$_company wants $_you_me to give the speech that opens the evening’s pledges.",
+    "$_company offers $_you_me a seat at the honorary table beside the charity’s founders.",
+    "$_company believes $_your_my presence could double the money raised by dessert.",
+    "$_company sees $_you_me as the host of its candlelit dinner for the city’s hospitals.",
+    "$_company wants $_you_me to announce the night’s total as the final course arrives.",
+    "$_company invites $_you_me to a gala dinner in a ballroom glittering with chandeliers.",
+    "$_company offers $_you_me the chance to match every pledge made at the dinner.",
+    "$_company believes a toast from $_you_me would move every guest to give a little more.",
+    "$_company wants $_your_my story told between courses to inspire the donors.",
+    "$_company invites $_you_me to a fundraising dinner where every plate feeds a family for a week.",
+    "$_company sees $_you_me as the face of its annual gala for clean water.",
+    "$_company offers $_you_me the honour of cutting the gala’s giant celebration cake.",
+    "$_company wants $_you_me to thank the volunteers by name from the stage.",
+    "$_company invites $_you_me to a dinner where the guests’ donations light up a giant sign.",
+    "$_company believes the photos of $_you_me at the top table would bring in new donors.",
+    "$_company wants $_you_me to lead the pledges, and then challenges the room to beat $_you_me.",
+    "$_company offers $_you_me a place beside the mayor at its fundraising banquet.",
+    "$_company invites $_you_me to a garden-party dinner raising money for local shelters.",
+    "$_company sees $_you_me ending the night with a pledge that brings the room to its feet.",
+};
+
+const engine::TextTable FameCharityEventTexts_CharityAuction = {
+    "$_company invites $_you_me to host its celebrity charity auction.",
+    "$_company wants $_you_me to donate a signed item from $_your_my career to the auction.",
+    "$_company offers $_you_me the gavel for the final and most valuable lot of the night.",
+    "$_company believes a lunch with $_you_me would be the most fought-over prize.",
+    "$_company sees $_you_me bidding against other stars to lift the total.",
+    "$_company wants $_your_my stage outfit to be the star lot of its auction.",
+    "$_company invites $_you_me to auction a walk-on part in $_your_my next project.",
+    "$_company offers $_you_me a seat in the front row of a sale for the city’s children’s hospital.",
+    "$_company believes $_your_my signed guitar could raise a small fortune.",
+    "$_company wants $_you_me to auction a day behind the scenes on set.",
+    "$_company invites $_you_me to an online auction watched by fans across the country.",
+    "$_company sees $_you_me cheering as the bidding war breaks a record.",
+    "$_company offers $_you_me the chance to auction a private concert for a lucky winner.",
+    "$_company wants $_you_me to describe each lot with a story that gets the bids flowing.",
+    "$_company invites $_you_me to a silent auction in a gallery full of donated art.",
+    "$_company believes a framed photo of $_you_me, signed and dated, would top the bids.",
+    "$_company wants $_you_me to donate an experience money can’t usually buy.",
+    "$_company offers $_you_me a spot on stage when the auction total is revealed.",
+    "$_company invites $_you_me to auction $_your_my very first award for a cause close to the heart.",
+    "$_company sees $_you_me bringing the auction room to a roar with one last bid.",
+};
+
+const engine::TextTable FameCharityEventTexts_VolunteerDayAtShelter = {
+    "$_company wants $_you_me to roll up $_your_my sleeves and give back where it matters most.",
+    "$_company invites $_you_me to spend a day serving hot meals at the local shelter.",
+    "$_company offers $_you_me a volunteer shift sorting donated coats and blankets.",
+    "$_company believes $_your_my visit would lift the spirits of everyone at the shelter.",
+    "$_company sees $_you_me painting the shelter’s common room in bright new colours.",
+    "$_company wants $_you_me to help pack a thousand care parcels with the volunteers.",
+    "$_company invites $_you_me to cook a big pot of soup for the shelter’s guests.",
+    "$_company offers $_you_me a morning fixing beds and shelves with the shelter’s handyman.",
+    "$_company believes an afternoon of $_your_my time would mean more than any cheque.",
+    "$_company wants $_you_me to listen to the stories of the people the shelter helps.",
+    "$_company invites $_you_me to run a game night for the shelter’s residents.",
+    "$_company sees $_you_me bringing boxes of fresh fruit on $_your_my first visit.",
+    "$_company offers $_you_me the chance to plant a vegetable garden behind the shelter.",
+    "$_company wants $_you_me to share a quiet lunch with the guests, with no cameras inside.",
+    "$_company invites $_you_me to help stock the shelter’s food pantry for winter.",
+    "$_company believes $_your_my example could bring a wave of new volunteers.",
+    "$_company wants $_you_me to hand out warm socks and gloves on the coldest day of the year.",
+    "$_company offers $_you_me a day at the front desk welcoming new arrivals.",
+    "$_company invites $_you_me to sing a few songs in the shelter’s dining hall after dinner.",
+    "$_company sees $_you_me staying long after the shift ends to help clean up.",
+};
+
+const engine::TextTable FameCharityEventTexts_TelethonAppearance = {
+    "$_company invites $_you_me to appear live on its charity telethon.",
+    "$_company wants $_you_me to answer the donation phones for an hour on air.",
+    "$_company offers $_you_me a prime-time slot to ask viewers for their support.",
+    "$_company believes $_your_my appeal could push the telethon past its target.",
+    "$_company sees $_you_me reading out the donation total as the clock ticks down.",
+    "$_company wants $_you_me to take part in a silly challenge for every thousand raised.",
+    "$_company invites $_you_me to host the late-night hour of its telethon.",
+    "$_company offers $_you_me the chance to surprise a caller who pledged big.",
+    "$_company believes a heartfelt message from $_you_me would move the whole country.",
+    "$_company wants $_your_my face painted live on air once the next target is hit.",
+    "$_company invites $_you_me to join a choir of famous faces on the telethon stage.",
+    "$_company sees $_you_me introducing films about the people the money will help.",
+    "$_company offers $_you_me a seat on the famous telethon sofa beside the host.",
+    "$_company wants $_you_me to stay awake for the whole twenty-four hours.",
+    "$_company invites $_you_me to sit in a bath of baked beans if viewers give enough.",
+    "$_company believes $_your_my fans would flood the phone lines in minutes.",
+    "$_company wants $_you_me to read bedtime stories on air for a children’s charity.",
+    "$_company offers $_you_me the final word before the total is announced.",
+    "$_company invites $_you_me to match the donations of the biggest caller of the night.",
+    "$_company sees $_you_me cheering on stage as the telethon breaks its record.",
+};
+
+const engine::TextTable FameCharityEventTexts_CharityConcert = {
+    "$_company invites $_you_me to perform at its benefit concert.",
+    "$_company wants $_you_me to headline a stadium show with every ticket going to charity.",
+    "$_company offers $_you_me a slot on an all-star bill for disaster relief.",
+    "$_company believes a duet from $_you_me would be the moment of the night.",
+    "$_company sees $_you_me closing its benefit gig with a crowd-wide singalong.",
+    "$_company wants $_you_me to sing an acoustic set in a candlelit cathedral for the homeless.",
+    "$_company invites $_you_me to a park concert raising money for the city’s libraries.",
+    "$_company offers $_you_me the chance to record a charity single with other stars.",
+    "$_company believes the tickets would sell out within minutes of announcing $_you_me.",
+    "$_company wants $_you_me to join a choir of famous voices for its benefit show.",
+    "$_company invites $_you_me to a rooftop concert livestreamed to raise donations.",
+    "$_company sees $_you_me performing a song written for the cause.",
+    "$_company offers $_you_me a spot at a festival where every stage raises money for clean water.",
+    "$_company wants $_you_me to open a benefit concert for the children’s hospital.",
+    "$_company invites $_you_me to a gig in a small hall where fans pay whatever they can.",
+    "$_company believes a surprise appearance by $_you_me would double the donations.",
+    "$_company wants $_you_me to bring the encore that sends everyone home happy.",
+    "$_company offers $_you_me the honour of closing the anniversary benefit show.",
+    "$_company invites $_you_me to a concert on the beach raising money for ocean clean-ups.",
+    "$_company sees $_you_me leading the final chorus with every artist on stage.",
+};
+
+const engine::TextTable FameCharityEventTexts_SocialMediaDonationCampaign = {
+    "$_company invites $_you_me to lead an online donation drive for its cause.",
+    "$_company wants $_you_me to post a challenge and ask every follower to give a little.",
+    "$_company offers $_you_me a campaign where each share raises a coin for charity.",
+    "$_company believes $_your_my followers could hit the target in a single weekend.",
+    "$_company sees $_you_me streaming for twelve hours to keep the donations coming.",
+    "$_company wants $_your_my profile picture framed with the campaign’s colours.",
+    "$_company invites $_you_me to match the first thousand donations from fans.",
+    "$_company offers $_you_me the chance to launch a hashtag that trends for good.",
+    "$_company believes a short video from $_you_me could go viral for the right reasons.",
+    "$_company wants $_you_me to nominate three famous friends to join the campaign.",
+    "$_company invites $_you_me to post a daily update on how much has been raised.",
+    "$_company sees $_you_me thanking donors live in a campaign finale stream.",
+    "$_company offers $_you_me a fundraising page with $_your_my name at the top.",
+    "$_company wants $_you_me to run a charity quiz with fans in the comments.",
+    "$_company invites $_you_me to share the stories of the families the campaign supports.",
+    "$_company believes $_your_my reach could bring in donors from around the world.",
+    "$_company wants $_you_me to dye $_your_my hair a bright colour if the goal is reached.",
+    "$_company offers $_you_me a campaign tracker that fills up on screen as fans give.",
+    "$_company invites $_you_me to film a thank-you message for every donor over the target.",
+    "$_company sees $_you_me celebrating online as the campaign smashes its goal.",
+};
+
+const engine::TextTable FameCharityEventTexts_BuildAHomeProject = {
+    "$_company invites $_you_me to help build a home for a family in need.",
+    "$_company wants $_you_me in a hard hat for a week of building with volunteers.",
+    "$_company offers $_you_me the chance to lay the first brick of a new family home.",
+    "$_company believes $_you_me could inspire a whole town to pick up a hammer.",
+    "$_company sees $_you_me painting a child’s bedroom in their favourite colour.",
+    "$_company wants $_you_me to hand over the keys to the family on the final day.",
+    "$_company invites $_you_me to raise the roof beams alongside the building crew.",
+    "$_company offers $_you_me a day planting the garden of a newly built home.",
+    "$_company believes a build day with $_you_me would bring in a flood of volunteers.",
+    "$_company wants $_you_me to carry furniture into the finished house.",
+    "$_company invites $_you_me to a build where ten homes go up in ten days.",
+    "$_company sees $_you_me sharing lunch with the volunteers on an upturned crate.",
+    "$_company offers $_you_me the chance to fit the front door of a family’s first home.",
+    "$_company wants $_you_me to learn bricklaying from an expert for the project.",
+    "$_company invites $_you_me to fix up an old house for a family starting over.",
+    "$_company believes the family would never forget the day $_you_me came to help.",
+    "$_company wants $_you_me to cut the ribbon on a street of newly finished homes.",
+    "$_company offers $_you_me a place on the team that builds a playground next door.",
+    "$_company invites $_you_me to sand, saw and hammer beside a crew of neighbours.",
+    "$_company sees $_you_me welcoming a family through the door of their new home.",
+};
+
+const engine::TextTable FameCharityEventTexts_AnimalRescueEvent = {
+    "$_company invites $_you_me to its pet rescue and adoption day.",
+    "$_company wants $_you_me to introduce shy shelter dogs to their new families.",
+    "$_company offers $_you_me the chance to name the newest litter of rescue kittens.",
+    "$_company believes a photo of $_you_me with a rescue puppy would find it a home in minutes.",
+    "$_company sees $_you_me walking the shelter’s oldest dog around the park.",
+    "$_company wants $_your_my fans to meet the animals waiting for a home.",
+    "$_company invites $_you_me to help bathe and brush the animals before the adoption fair.",
+    "$_company offers $_you_me a day at a wildlife rescue feeding orphaned hedgehogs.",
+    "$_company believes $_your_my visit could empty the kennels by the weekend.",
+    "$_company wants $_you_me to host a dog show where every entrant is a rescue.",
+    "$_company invites $_you_me to release a rescued owl back into the wild.",
+    "$_company sees $_you_me falling in love with a one-eyed cat called Captain.",
+    "$_company offers $_you_me the chance to sponsor a kennel in $_your_my name.",
+    "$_company wants $_you_me to share the stories of rescued animals with $_your_my followers.",
+    "$_company invites $_you_me to a horse sanctuary for a day of mucking out and carrots.",
+    "$_company believes a livestream of $_you_me at the adoption day would bring crowds.",
+    "$_company wants $_you_me to cut the ribbon on a brand-new rescue centre.",
+    "$_company offers $_you_me the chance to help a rescued seal return to the sea.",
+    "$_company invites $_you_me to build cat climbing towers with the volunteers.",
+    "$_company sees $_you_me waving goodbye as every animal heads home with a new family.",
+};
+
+const engine::TextTable FameCharityEventTexts_EnvironmentalCleanUp = {
+    "$_company invites $_you_me to a beach clean-up at sunrise.",
+    "$_company wants $_you_me to plant the first of a thousand trees in the city park.",
+    "$_company offers $_you_me a day clearing litter from the riverbanks with volunteers.",
+    "$_company believes a tree planted by $_you_me would inspire thousands more.",
+    "$_company sees $_you_me hauling an old shopping trolley out of the canal.",
+    "$_company wants $_you_me to lead a clean-up march through the town centre.",
+    "$_company invites $_you_me to restore a meadow for bees and butterflies.",
+    "$_company offers $_you_me the chance to build bird boxes for a new nature reserve.",
+    "$_company believes volunteers would come from miles around to clean up with $_you_me.",
+    "$_company wants $_you_me to sort recycling at a festival that has gone plastic-free.",
+    "$_company invites $_you_me to a forest replanting day after last summer’s fires.",
+    "$_company sees $_you_me diving to clear old fishing nets from a coral reef.",
+    "$_company offers $_you_me a spot on a boat collecting floating rubbish from the bay.",
+    "$_company wants $_you_me to clear a playground of litter before the little ones arrive.",
+    "$_company invites $_you_me to plant a community orchard on an empty lot.",
+    "$_company believes a clean-up with $_you_me could trend under its green hashtag.",
+    "$_company wants $_you_me to pick up litter along a mountain trail.",
+    "$_company offers $_you_me the chance to unveil a park built from recycled materials.",
+    "$_company invites $_you_me to dig a pond for frogs in a school nature garden.",
+    "$_company sees $_you_me weighing the rubbish collected as the volunteers cheer.",
+};
+
+const engine::TextTable FameCharityEventTexts_RunForACause = {
+    "$_company invites $_you_me to run its charity race through the city.",
+    "$_company wants $_you_me to start the race with a blast of the starting horn.",
+    "$_company offers $_you_me a place in its fun run dressed as a giant banana.",
+    "$_company believes $_your_my fans would sponsor every step of the route.",
+    "$_company sees $_you_me crossing the finish line to a wall of cheers.",
+    "$_company wants $_you_me to run a half marathon for the city’s hospice.",
+    "$_company invites $_you_me to a colour run where every kilometre raises money.",
+    "$_company offers $_you_me the chance to pace a team of first-time runners.",
+    "$_company believes a photo of $_you_me at the finish would bring in new sponsors.",
+    "$_company wants $_your_my training diary shared with fans in the weeks before.",
+    "$_company invites $_you_me to a night run lit by glow sticks and lanterns.",
+    "$_company sees $_you_me running beside people whose lives the charity has changed.",
+    "$_company offers $_you_me the honour of handing out medals at the finish line.",
+    "$_company wants $_you_me to take on a hill race for a mental health charity.",
+    "$_company invites $_you_me to run a relay with famous faces from sport and music.",
+    "$_company believes $_your_my costume could make the race’s front page.",
+    "$_company wants $_you_me to run with a rescue dog for an animal charity.",
+    "$_company offers $_you_me a race bib with number one and a big sponsorship target.",
+    "$_company invites $_you_me to a sunrise run along the coast for clean oceans.",
+    "$_company sees $_you_me finishing last but raising more than anyone.",
+};
+
+} // namespace
+
+const std::vector<const engine::TextTable*>& Charity::Offers()
+{
+    static const std::vector<const engine::TextTable*> offers = {
+        &FameCharityEventTexts_GalaDinnerFundraiser,  &FameCharityEventTexts_CharityAuction,
+        &FameCharityEventTexts_VolunteerDayAtShelter, &FameCharityEventTexts_TelethonAppearance,
+        &FameCharityEventTexts_CharityConcert,        &FameCharityEventTexts_SocialMediaDonationCampaign,
+        &FameCharityEventTexts_BuildAHomeProject,     &FameCharityEventTexts_AnimalRescueEvent,
+        &FameCharityEventTexts_EnvironmentalCleanUp,  &FameCharityEventTexts_RunForACause,
+    };
+    return offers;
+}
+
+} // namespace TOVRENNA_FILES::Scripts
