@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@ namespace {
 using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
 using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
 using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
+using Creator = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -514,6 +516,210 @@ TEST(SocialMediaInteractionTexts, PromotionsSuitTheAgesThatCanTakeThem)
          {&Promotion::Product_ControversialProduct, &Promotion::PromotionTexts_ControversialProduct})
         for (const std::string& entry : *table)
             EXPECT_FALSE(MentionsAny(entry, {"adult", "adults", "sexual", "erotic", "explicit", "dating"})) << entry;
+}
+
+struct CreatorAction {
+    std::string_view name;
+    const engine::TextTable* titles;
+    const engine::TextTable* texts;
+    const engine::TextTable* reactions;
+};
+
+// The actions whose tables are written so far.
+const std::vector<CreatorAction>& CreatorActions()
+{
+    static const std::vector<CreatorAction> actions = {
+        {"Ask To Play Tovrenna", &Creator::Titles_InteractionWithYouTuber_AskToPlayTovrenna,
+         &Creator::Texts_InteractionWithYouTuber_AskToPlayTovrenna,
+         &Creator::Texts_InteractionWithYouTuber_AskToPlayTovrenna_Reactions},
+        {"Callout", &Creator::Titles_InteractionWithYouTuber_Callout, &Creator::Texts_InteractionWithYouTuber_Callout,
+         &Creator::Texts_InteractionWithYouTuber_Callout_Reactions},
+        {"Collab Request", &Creator::Titles_InteractionWithYouTuber_CollabRequest,
+         &Creator::Texts_InteractionWithYouTuber_CollabRequest,
+         &Creator::Texts_InteractionWithYouTuber_CollabRequest_Reactions},
+        {"Comment", &Creator::Titles_InteractionWithYouTuber_Comment, &Creator::Texts_InteractionWithYouTuber_Comment,
+         &Creator::Texts_InteractionWithYouTuber_Comment_Reactions},
+        {"Compliment", &Creator::Titles_InteractionWithYouTuber_Compliment,
+         &Creator::Texts_InteractionWithYouTuber_Compliment,
+         &Creator::Texts_InteractionWithYouTuber_Compliment_Reactions},
+        {"Cringe Quote", &Creator::Titles_InteractionWithYouTuber_CringeQuote,
+         &Creator::Texts_InteractionWithYouTuber_CringeQuote,
+         &Creator::Texts_InteractionWithYouTuber_CringeQuote_Reactions},
+        {"Cringe Reply", &Creator::Titles_InteractionWithYouTuber_CringeReply,
+         &Creator::Texts_InteractionWithYouTuber_CringeReply,
+         &Creator::Texts_InteractionWithYouTuber_CringeReply_Reactions},
+        {"Defend", &Creator::Titles_InteractionWithYouTuber_Defend, &Creator::Texts_InteractionWithYouTuber_Defend,
+         &Creator::Texts_InteractionWithYouTuber_Defend_Reactions},
+        {"Expose", &Creator::Titles_InteractionWithYouTuber_Expose, &Creator::Texts_InteractionWithYouTuber_Expose,
+         &Creator::Texts_InteractionWithYouTuber_Expose_Reactions},
+        {"Fan Post", &Creator::Titles_InteractionWithYouTuber_FanPost, &Creator::Texts_InteractionWithYouTuber_FanPost,
+         &Creator::Texts_InteractionWithYouTuber_FanPost_Reactions},
+        {"Flirt", &Creator::Titles_InteractionWithYouTuber_Flirt, &Creator::Texts_InteractionWithYouTuber_Flirt,
+         &Creator::Texts_InteractionWithYouTuber_Flirt_Reactions},
+    };
+    return actions;
+}
+
+// What each action towards a video creator holds: counts, whether its reactions open with the silent line, and
+// how many titles name nobody.
+struct CreatorCounts {
+    std::string_view name;
+    size_t titles, texts, reactions;
+    bool silentFirst;
+    int namelessTitles;
+};
+const CreatorCounts CreatorExpectations[] = {
+    {"Ask To Play Tovrenna", 40, 20, 19, false, 0},
+    {"Callout", 20, 20, 21, true, 0},
+    {"Collab Request", 20, 20, 21, true, 1},
+    {"Comment", 20, 20, 21, true, 0},
+    {"Compliment", 20, 20, 20, true, 0},
+    {"Cringe Quote", 20, 20, 21, true, 0},
+    {"Cringe Reply", 20, 20, 21, true, 0},
+    {"Defend", 20, 19, 20, true, 0},
+    {"Expose", 20, 19, 20, true, 0},
+    {"Fan Post", 20, 20, 20, true, 0},
+    {"Flirt", 20, 20, 20, true, 0},
+    {"Like", 20, 20, 20, true, 3},
+    {"Meme Them", 20, 20, 21, true, 0},
+    {"Reconcile", 20, 20, 21, true, 0},
+    {"Roast", 20, 20, 20, true, 0},
+    {"Shoutout", 20, 20, 21, true, 0},
+    {"Stalk", 20, 19, 20, true, 0},
+    {"Start Beef", 20, 20, 21, true, 0},
+    {"Troll", 20, 20, 20, true, 0},
+    {"Fan Art", 20, 20, 20, true, 0},
+    {"Simp", 20, 20, 19, false, 0},
+    {"Support Statement", 20, 20, 19, false, 0},
+};
+
+const CreatorCounts* ExpectationsFor(std::string_view name)
+{
+    for (const CreatorCounts& counts : CreatorExpectations)
+        if (counts.name == name)
+            return &counts;
+    return nullptr;
+}
+
+TEST(SocialMediaInteractionTexts, CreatorTablesKeepTheirCountsAndSilentLine)
+{
+    for (const CreatorAction& action : CreatorActions()) {
+        const CreatorCounts* counts = ExpectationsFor(action.name);
+        ASSERT_NE(counts, nullptr) << action.name;
+        EXPECT_EQ(action.titles->size(), counts->titles) << action.name;
+        EXPECT_EQ(action.texts->size(), counts->texts) << action.name;
+        EXPECT_EQ(action.reactions->size(), counts->reactions) << action.name;
+        EXPECT_EQ(DistinctCount(*action.texts), action.texts->size()) << action.name;
+        EXPECT_EQ(DistinctCount(*action.reactions), action.reactions->size()) << action.name;
+        const auto silent =
+            std::count(action.reactions->begin(), action.reactions->end(), "$_YOUTUBER had no reaction.");
+        EXPECT_EQ(silent, counts->silentFirst ? 1 : 0) << action.name;
+        if (counts->silentFirst) {
+            EXPECT_EQ(action.reactions->front(), "$_YOUTUBER had no reaction.") << action.name;
+        }
+    }
+}
+
+// A title is shown with the creator's name put in and nothing else changed.
+TEST(SocialMediaInteractionTexts, CreatorTitlesCarryOnlyTheCreatorsName)
+{
+    for (const CreatorAction& action : CreatorActions()) {
+        const engine::TextTable& titles = *action.titles;
+        int nameless = 0;
+        for (const std::string& title : titles) {
+            EXPECT_FALSE(title.ends_with('.')) << title;
+            EXPECT_GE(Words(title), 2u) << title;
+            EXPECT_LE(Words(title), 9u) << title;
+            for (const std::string& token : PlaceholdersIn(title))
+                EXPECT_EQ(token, "$_YOUTUBER") << title;
+            nameless += !engine::Contains(title, "$_YOUTUBER");
+        }
+        EXPECT_EQ(nameless, ExpectationsFor(action.name)->namelessTitles) << action.name;
+        if (action.name == "Ask To Play Tovrenna") {
+            EXPECT_EQ(titles[0], "Begged $_YOUTUBER to Play Tovrenna");
+            EXPECT_EQ(titles[20], titles[0]);
+            EXPECT_EQ(DistinctCount(titles), 39u);
+            const auto hashtag =
+                std::find(titles.begin(), titles.end(), "Started a Movement: #$_YOUTUBERPlaysTovrenna");
+            ASSERT_NE(hashtag, titles.end());
+            EXPECT_EQ(engine::Replace(*hashtag, "$_YOUTUBER", "Pixel Pete"),
+                      "Started a Movement: #Pixel PetePlaysTovrenna");
+        } else {
+            EXPECT_EQ(DistinctCount(titles), titles.size()) << action.name;
+        }
+    }
+}
+
+// Every line opens on what the creator posted, then the player; both it and the reaction read whole in each voice.
+TEST(SocialMediaInteractionTexts, CreatorLinesAndReactionsReadWholeInBothVoices)
+{
+    PlayerAged(24);
+    const std::set<std::string> textTokens = {"$_YOUTUBER", "$_you_I", "$_your_my", "$_you_me"};
+    for (const CreatorAction& action : CreatorActions()) {
+        const engine::TextTable& texts = *action.texts;
+        EXPECT_THAT(texts[0], HasSubstr("latest video")) << action.name;
+        EXPECT_THAT(texts[1], HasSubstr("newest upload")) << action.name;
+        EXPECT_THAT(texts[2], HasSubstr("post")) << action.name;
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(text.starts_with("After watching $_YOUTUBER’s ") ||
+                        text.starts_with("After seeing $_YOUTUBER’s ") ||
+                        text.starts_with("After checking $_YOUTUBER’s "))
+                << text;
+            EXPECT_THAT(text, HasSubstr(", $_you_I ")) << text;
+            EXPECT_TRUE(text.ends_with('.') || text.ends_with('?') || text.ends_with("’")) << text;
+            for (const std::string& token : PlaceholdersIn(text))
+                EXPECT_TRUE(textTokens.contains(token)) << token << " in " << text;
+        }
+        for (const std::string& reaction : *action.reactions) {
+            EXPECT_TRUE(reaction.starts_with("$_YOUTUBER ")) << reaction;
+            EXPECT_GE(Words(reaction), 4u) << reaction;
+            EXPECT_LE(Words(reaction), 16u) << reaction;
+            for (const std::string& token : PlaceholdersIn(reaction))
+                EXPECT_TRUE(textTokens.contains(token)) << token << " in " << reaction;
+        }
+        for (const auto* table : {action.texts, action.reactions})
+            for (const std::string& entry : *table)
+                for (const bool isStory : {false, true}) {
+                    const std::string filled =
+                        engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, entry),
+                                        "$_YOUTUBER", "Pixel Pete");
+                    EXPECT_THAT(filled, Not(HasSubstr("$_"))) << entry;
+                    EXPECT_THAT(filled, HasSubstr("Pixel Pete")) << entry;
+                    EXPECT_TRUE(filled.starts_with(table == action.texts ? "After " : "Pixel Pete ")) << filled;
+                }
+    }
+}
+
+// Flirting and simping are for adults about adults; everything else is open from 13.
+TEST(SocialMediaInteractionTexts, CreatorTextsSuitTheAgesThatCanUseThem)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_InteractWithYouTubers);
+    for (const CreatorAction& action : CreatorActions()) {
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&](const Option& each) { return each.name == action.name; });
+        ASSERT_NE(option, options.end()) << action.name;
+        for (const auto* table : {action.titles, action.texts, action.reactions})
+            for (const std::string& entry : *table)
+                EXPECT_FALSE(MentionsAny(entry, option->adultsOnly ? NotForAdultTables : NotForYoungPlayers)) << entry;
+    }
+}
+
+TEST(SocialMediaInteractionTexts, CreatorLinesSpeakToThePlayerInThePopupAndAsThePlayerInTheLog)
+{
+    const std::string text = Creator::Texts_InteractionWithYouTuber_Comment[8];
+    const std::string reaction = Creator::Texts_InteractionWithYouTuber_Comment_Reactions[1];
+    const auto fill = [](bool isStory, const std::string& entry) {
+        return engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, entry), "$_YOUTUBER",
+                               "Pixel Pete");
+    };
+    EXPECT_EQ(fill(false, text),
+              "After watching Pixel Pete’s latest challenge, you wrote that the ending had surprised you "
+              "completely.");
+    EXPECT_EQ(fill(true, text),
+              "After watching Pixel Pete’s latest challenge, I wrote that the ending had surprised me "
+              "completely.");
+    EXPECT_EQ(fill(false, reaction), "Pixel Pete liked your comment.");
+    EXPECT_EQ(fill(true, reaction), "Pixel Pete liked my comment.");
 }
 
 } // namespace
