@@ -157,6 +157,18 @@ std::vector<SeenObject> Camera::SeenObjects()
     return seen;
 }
 
+DrawCounts Camera::AllDrawn()
+{
+    DrawCounts all;
+    for (const Camera* camera : World::FindAll<Camera>())
+        if (camera->IsLive() && camera->viewport) {
+            all.drawCalls += camera->drawn.drawCalls;
+            all.triangles += camera->drawn.triangles;
+            all.lights += camera->drawn.lights;
+        }
+    return all;
+}
+
 void Camera::OnEnable()
 {
     World::FrameEnded.Subscribe(WhileEnabled(), [this] { Draw(); });
@@ -181,7 +193,7 @@ void Camera::Draw()
         if (fresh)
             viewport = std::make_unique<Viewport>(*holder);
         if (fresh || !Canvas::IsCovered(shownIn))
-            viewport->Mirror(*this);
+            drawn = viewport->Mirror(*this);
     }
 }
 

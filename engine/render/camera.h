@@ -22,6 +22,14 @@ struct SeenObject {
     bool hidden = false;
 };
 
+// What a camera's picture held when it was last drawn: the models that were drawn, each once per copy of its mesh,
+// and their triangles.
+struct DrawCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+    int lights = 0;
+};
+
 // Looks along its object's forward. Without a display it draws nothing, and all the rest works the same.
 class Camera : public Component {
 public:
@@ -61,6 +69,9 @@ public:
     Vec3 DirectionThrough(Vec2 picturePoint, float aspect) const;
 
     Object* Scope() const { return scope.Get(); }
+    const DrawCounts& LastDrawn() const { return drawn; }
+    // The same, added up over every live picture.
+    static DrawCounts AllDrawn();
 
     // Over every live picture, the objects that a finger could reach there.
     static std::vector<SeenObject> SeenObjects();
@@ -77,6 +88,7 @@ private:
     mutable int64_t measuredInFrame = -1;
     mutable ScreenRect measured;
     std::unique_ptr<Viewport> viewport;
+    DrawCounts drawn;
     // After a view has gone, a new one waits until its window has drawn a frame.
     enum class Wait { None, ForFrame, InFrame };
     std::shared_ptr<Wait> wait = std::make_shared<Wait>(Wait::None);

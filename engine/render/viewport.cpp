@@ -201,10 +201,10 @@ void Viewport::SetSmoothEdges(bool smooth)
         Write(*view, "smoothEdges", smooth);
 }
 
-void Viewport::Mirror(const Camera& camera)
+DrawCounts Viewport::Mirror(const Camera& camera)
 {
     if (!view)
-        return;
+        return {};
     QObject& lens = Part(*view, "camera");
     Write(lens, "position", ToQtPoint(camera.Owner().Position()));
     Write(lens, "rotation", ToQt(camera.Owner().Rotation()));
@@ -217,6 +217,20 @@ void Viewport::Mirror(const Camera& camera)
 
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+
+    DrawCounts counts;
+    for (const auto& mirror : models) {
+        const MeshRenderer* renderer = mirror->source.Get();
+        if (!mirror->node || !mirror->node->property("visible").toBool() || !renderer)
+            continue;
+        const int copies = renderer->instances ? static_cast<int>(renderer->instances->size()) : 1;
+        const int outlined = mirror->node->property("outlineWidth").toReal() > 0 ? 2 : 1;
+        counts.drawCalls += outlined;
+        counts.triangles += copies * outlined * renderer->mesh->TriangleCount();
+    }
+    for (const auto& mirror : lights)
+        counts.lights += mirror->node && mirror->node->property("visible").toBool();
+    return counts;
 }
 
 QObject* Viewport::CreateNode(const char* kind)

@@ -17,7 +17,7 @@ public:
     ~Viewport();
 
     // Touches only what has changed, so a scene at rest draws no frames.
-    void Mirror(const Camera& camera);
+    DrawCounts Mirror(const Camera& camera);
     void SetSmoothEdges(bool smooth);
 
 private:

@@ -1,10 +1,33 @@
 #include "engine/render/world_label.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+// The rectangles that labels took in this frame, over which picture; a label looks only at these, never at the scene.
+struct PlacedLabels {
+    struct Rect {
+        const Camera* camera;
+        Vec2 corner, size;
+    };
+    int64_t frame = -1;
+    std::vector<Rect> rects;
+
+    std::vector<Rect>& InThisFrame()
+    {
+        if (frame != Clock::FrameCount()) {
+            frame = Clock::FrameCount();
+            rects.clear();
+        }
+        return rects;
+    }
+};
+
+} // namespace
 
 void WorldLabel::Refresh() const
 {
@@ -36,18 +59,16 @@ void WorldLabel::LateUpdate()
     const Vec2 wanted = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
     const Vec2 corner = glm::round(ClearOfOthers(wanted, size, room));
     widget.Set("x", static_cast<double>(corner.x)).Set("y", static_cast<double>(corner.y));
-    placedCorner = corner;
-    placedSize = size;
-    placedInFrame = Clock::FrameCount();
+    RunWide<PlacedLabels>().InThisFrame().push_back({camera.Get(), corner, size});
 }
 
 Vec2 WorldLabel::ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const
 {
     constexpr float Gap = 2;
     std::vector<std::pair<Vec2, Vec2>> taken;
-    for (const WorldLabel* other : World::FindAll<WorldLabel>())
-        if (other != this && other->widget && other->camera == camera && other->placedInFrame == Clock::FrameCount())
-            taken.emplace_back(other->placedCorner, other->placedSize);
+    for (const auto& [over, otherCorner, otherSize] : RunWide<PlacedLabels>().InThisFrame())
+        if (over == camera.Get())
+            taken.emplace_back(otherCorner, otherSize);
     const auto overlapping = [&](Vec2 at) {
         return std::ranges::find_if(taken, [&](const auto& rect) {
             const auto& [otherCorner, otherSize] = rect;

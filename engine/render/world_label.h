@@ -41,10 +41,6 @@ private:
     std::function<void(Widget)> fill;
     Handle<Camera> camera;
     Widget widget;
-
-    // The top left corner and size last given, and the frame they were given in.
-    Vec2 placedCorner{0}, placedSize{0};
-    int64_t placedInFrame = -1;
 };
 
 } // namespace engine

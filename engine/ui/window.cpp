@@ -16,9 +16,11 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QTimer>
@@ -143,27 +145,36 @@ Routine FadeToast(Handle<Canvas> toast)
 
 } // namespace
 
-// Returns a sum that changes whenever an item moves or grows.
+// Returns a sum that changes whenever an item moves or grows, or would grow: a changed implicit size is a layout
+// still to be done.
 static qreal PolishTree(QQuickItem& item)
 {
     if (!item.isVisible())
         return 0;
     item.ensurePolished();
-    qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height();
+    qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height() + 11 * item.implicitWidth() +
+                13 * item.implicitHeight();
     for (QQuickItem* child : item.childItems())
         sum += PolishTree(*child);
     return sum;
 }
 
 // A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
-// tree and heights up, which takes a few passes.
+// tree and heights up, which takes a few passes. A tree that comes out of its first pass as it was last left is
+// still, and is asked once: a frame measures the picture, the map and the window, most often with nothing between.
 void PolishUntilStill(QQuickItem& screen)
 {
     constexpr int MostPasses = 12;
-    qreal before = -1;
-    for (int pass = 0; pass < MostPasses; ++pass)
+    static QPointer<QQuickItem> lastScreen;
+    static qreal lastSum = -1;
+    qreal before = PolishTree(screen);
+    if (lastScreen == &screen && before == lastSum)
+        return;
+    for (int pass = 1; pass < MostPasses; ++pass)
         if (const qreal now = PolishTree(screen); std::exchange(before, now) == now)
-            return;
+            break;
+    lastScreen = &screen;
+    lastSum = before;
 }
 
 void Window::Open(const WindowOptions& options)

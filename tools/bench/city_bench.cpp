@@ -95,6 +95,10 @@ void CityFrame(benchmark::State& state)
     state.counters["worst_step_ms"] = worst;
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
     state.counters["objects"] = engine::World::ObjectCount();
+    const engine::DrawCounts drawn = engine::Camera::AllDrawn();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+    state.counters["lights"] = drawn.lights;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -17,14 +17,18 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fmt/core.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -35,6 +39,16 @@ using engine::Object;
 using engine::Vec3;
 constexpr const char* Town = SharedConstants::SceneNames::CityGeneralPrototypeScene;
 constexpr const char* Empty = "View_OfficeBenchEmpty";
+
+// The processor time of every thread of the process, the renderer's included: a figure that the machine's other load
+// changes far less than the time on the clock.
+double ProcessorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 long ResidentKilobytes()
 {
@@ -81,6 +95,27 @@ struct OfficeRun {
     {
         for (int frame = 0; frame < count; ++frame)
             engine::World::Step(1.f / 30);
+    }
+
+    // A player answers the notices of the furnishing (loaded, assigned, the new product) before watching the day;
+    // queued ones follow each other over a few frames.
+    static void AnswerNotices()
+    {
+        for (int quiet = 0; quiet < 10;) {
+            bool answered = false;
+            for (auto* dialog : engine::World::FindAll<ConfirmDialogUI>())
+                if (!dialog->Owner().IsDoomed()) {
+                    dialog->Owner().Destroy();
+                    answered = true;
+                }
+            for (auto* notice : engine::World::FindAll<SupportingMainPopupView>())
+                if (!notice->Owner().IsDoomed()) {
+                    notice->CloseSupportBtnClicked();
+                    answered = true;
+                }
+            quiet = answered ? 0 : quiet + 1;
+            Frames(10);
+        }
     }
 
     Ref<BusinessItemData> Buy(std::string_view uid)
@@ -130,6 +165,8 @@ struct OfficeRun {
     void Furnish()
     {
         const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+        CharacterService::GET_MainCharacterData()->MainCharacterBusinessData()->SetHasShownTutorialPlacingItemMessage(
+            true);
         const auto coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans);
         const auto cake = Product(BusinessProductType::Cake, BusinessProductResourceIngredientType::CakeIngredients);
         const auto staff = [&](const Ref<BusinessItemData>& item, BusinessEmployeeType type, const char* name) {
@@ -191,29 +228,43 @@ void OfficeSalesDayFrame(benchmark::State& state)
     OfficeRun run;
     OfficeRun::Enter();
     run.Furnish();
+    OfficeRun::AnswerNotices();
     // Let the shop fill to a dozen customers before measuring.
     for (int frame = 0; frame < 30 * 40 && Customers() < 12; ++frame)
         OfficeRun::Frames(1);
     CustomerSpawner::ChangeTimeIntervalSpawning(3);
-    double stepping = 0, worst = 0;
+    double stepping = 0, updating = 0, worst = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0;
+    const double processorBefore = ProcessorMilliseconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::World::Step(1.f / 30);
+        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         engine::Window::DrawFrame();
         const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         stepping += step;
         worst = std::max(worst, step);
         most = std::max(most, Customers());
     }
+    state.counters["all_threads_ms"] =
+        (ProcessorMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = stepping / static_cast<double>(state.iterations());
     state.counters["worst_frame_ms"] = worst;
+    state.counters["step_ms"] = updating / static_cast<double>(state.iterations());
     state.counters["customers_most"] = most;
     state.counters["units_paid"] = static_cast<double>(run.business->CustomersTotalNumber() - paidBefore);
     state.counters["pieces"] = static_cast<double>(GridPlacerManager::Instance()->SavedItemObjectsOnScene.size());
     state.counters["staff"] = static_cast<double>(engine::World::FindAllByTag("Employee").size());
     state.counters["objects"] = engine::World::ObjectCount();
+    const engine::DrawCounts drawn = engine::Camera::AllDrawn();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
+    state.counters["lights"] = drawn.lights;
+    for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>())
+        if (camera->IsLive() && camera->ShownIn())
+            state.counters[fmt::format("picture_{}", camera->Owner().Name())] =
+                camera->PictureRect().width * camera->PictureRect().height;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -83,10 +83,10 @@ void CityMinimap::LateUpdate()
 {
     if (!world || !target || !frame.IsVisible())
         return;
-    const engine::ScreenRect rect = frame.Rect();
+    // Its own size is enough, and needs no layout of the window in every frame.
+    const double width = frame.GetNumber("width"), height = frame.GetNumber("height");
     const engine::Vec3 centre = target->Position();
-    world.Set("x", static_cast<double>(rect.width / 2 - centre.x * Scale))
-        .Set("y", static_cast<double>(rect.height / 2 + centre.z * Scale));
+    world.Set("x", width / 2 - centre.x * Scale).Set("y", height / 2 + centre.z * Scale);
     for (Item& item : items) {
         if (!item.object || !item.dot)
             continue;
