@@ -1,9 +1,9 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/ui/canvas.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -48,10 +48,13 @@ void MainSceneTransitionManager::PlaySceneTransition()
 void MainSceneTransitionManager::LoadCity()
 {
     const auto* manager = engine::World::Find<MainSceneTransitionManager>();
+    // Off the main screen, where nothing has prepared the scene, it is loaded as it is asked for.
     if (manager && manager->city)
         CoverAndLeave(1, [city = *manager->city] { city.Activate(); });
+    else if (engine::World::HasScene(CityGeneralPrototypeScene))
+        LoadScene(CityGeneralPrototypeScene, 1);
     else
-        ShowComingSoon(); // TODO(city): register the scene, and drop this branch.
+        engine::Log("MainSceneTransitionManager: there is no 3D scene to load");
 }
 
 // The prisoner goes to the prison of the 3D scene; its close button comes back to the main screen's prison look.

@@ -13,6 +13,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tools/pilot/arranged_life.h"
@@ -44,6 +45,8 @@ struct CityRun {
         AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
         CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(
             "House_5");
+        // The town as it is once the walking tutorial has been made.
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
         engine::World::RegisterScene(Town, BuildCityScene);
         engine::World::RegisterScene(Empty, [] {});
     }

@@ -14,6 +14,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -38,6 +39,7 @@ void DrivingFrame(benchmark::State& state)
     LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
     AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
     engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
     for (int frame = 0; frame < 30; ++frame)

@@ -211,26 +211,41 @@ void ScriptPlayer::HoldObject(const Line& line)
     cockpit.Pause();
 }
 
-// hold-toward NAME SECONDS: a finger rests on the ground a few metres ahead of a thing of the picture, along the way
-// it points, as a player follows the errand's arrow.
+// hold-toward NAME SECONDS [UNTIL]: a finger rests on the ground a little ahead of a thing of the picture, along the
+// way it points, as a player follows the errand's arrow; it is set down anew each half second as the thing turns,
+// and lifted early once the object UNTIL can be reached.
 void ScriptPlayer::HoldToward(const Line& line)
 {
     const Words words(line.words);
+    const std::string until = words.Count() > 2 ? words.Text(2) : std::string();
     cockpit.AwaitControls(Patience);
-    const engine::Object* pointer = engine::World::FindByName(words.Text(0));
-    Require(pointer && pointer->IsActiveInScene(), "there is no such object in the picture");
-    // As far ahead as the picture shows, for a portrait picture is narrow.
-    std::optional<engine::Vec2> point;
-    for (float metres = 4; metres >= 1 && !point; metres -= 0.5f) {
-        const engine::Vec3 ahead = pointer->Position() + pointer->Forward() * metres;
-        point = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z});
-    }
-    Require(point.has_value(), "the way it points is out of view");
     const auto ground = Inspector::FindByName("Ground");
     Require(ground && ground->reach == engine::Control::Reach::Reachable, "a finger could not reach the ground");
-    Inspector::PressAt(*point);
-    cockpit.Wait(Fraction(words.Text(1)));
-    Inspector::ReleaseAt(*point);
+    const auto isReached = [&] {
+        const auto target = until.empty() ? std::nullopt : Cockpit::FindWorldTarget(until);
+        return target && target->reach == WorldTarget::Reach::Reachable;
+    };
+    std::optional<engine::Vec2> point;
+    for (float held = 0; held < Fraction(words.Text(1)) && !isReached(); held += 0.5f) {
+        const engine::Object* pointer = engine::World::FindByName(words.Text(0));
+        // The arrow goes once its target is close, or reached.
+        if (held > 0 && (!pointer || !pointer->IsActiveInScene()))
+            break;
+        Require(pointer && pointer->IsActiveInScene(), "there is no such object in the picture");
+        // As far ahead as the picture shows, for a portrait picture is narrow; else where the finger was.
+        for (float metres = 4; metres >= 1; metres -= 0.5f) {
+            const engine::Vec3 ahead = pointer->Position() + pointer->Forward() * metres;
+            if (const auto shown = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z})) {
+                point = shown;
+                break;
+            }
+        }
+        Require(point.has_value(), "the way it points is out of view");
+        Inspector::PressAt(*point);
+        cockpit.Wait(0.5f);
+        Inspector::ReleaseAt(*point);
+    }
+    Require(until.empty() || isReached(), "what it leads to never came in reach");
     cockpit.Pause();
 }
 

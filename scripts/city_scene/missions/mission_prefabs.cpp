@@ -38,13 +38,14 @@ engine::MeshRenderer& Shape(Object& root, const char* name, TownPainter& paint)
 // A ring of light on the ground under a soft column, seen from across the park.
 const engine::Prefab Aura(MissionSpawnerHelper::AuraPath, [](Object& root) {
     TownPainter ring;
-    ring.Paint(0xFFC93C).Torus({0, 0.08f, 0}, 1.3f, 0.12f, 24);
-    ring.Paint(0xFFF1B8).Cylinder({0, 0.02f, 0}, {0, 0.05f, 0}, 1.2f, 24);
+    // Over the park's paths, which lie a little above the grass.
+    ring.Paint(0xFFC93C).Torus({0, 0.28f, 0}, 1.3f, 0.12f, 24);
+    ring.Paint(0xFFF1B8).Cylinder({0, 0.2f, 0}, {0, 0.23f, 0}, 1.2f, 24);
     auto& ground = Shape(root, "AuraRing", ring);
     ground.material.glow = 0.6f;
     ground.material.castsShadows = false;
     TownPainter column;
-    column.Paint(0xFFE27A).Cone({0, 0.05f, 0}, {0, 2.2f, 0}, 1.15f, 0.85f, 20);
+    column.Paint(0xFFE27A).Cone({0, 0.22f, 0}, {0, 2.2f, 0}, 1.15f, 0.85f, 20);
     auto& light = Shape(root, "AuraColumn", column);
     light.material.tint = {1, 1, 1, 0.22f};
     light.material.glow = 0.8f;
@@ -57,9 +58,10 @@ void Pickup(Object& root, const std::function<void(TownPainter&)>& paint)
 {
     TownPainter thing;
     paint(thing);
-    Shape(root, "PickupMesh", thing);
+    // Laid on top of the park's paths and lawns, which stand a little above the ground.
+    Shape(root, "PickupMesh", thing).Owner().SetLocalPosition({0, 0.18f, 0});
     TownPainter ring;
-    ring.Paint(0xFFC93C).Torus({0, 0.05f, 0}, 0.75f, 0.07f, 20);
+    ring.Paint(0xFFC93C).Torus({0, 0.24f, 0}, 0.75f, 0.07f, 20);
     auto& glow = Shape(root, "PickupRing", ring);
     glow.material.glow = 0.6f;
     glow.material.castsShadows = false;

@@ -62,6 +62,13 @@ void TargetIndicator::ActivateIndicator(Object& tutorialTarget)
     _isCityTutorialActive = true;
 }
 
+void TargetIndicator::DeactivateTutorialTarget()
+{
+    _isCityTutorialActive = false;
+    target = nullptr;
+    SetChildrenActive(false);
+}
+
 Routine TargetIndicator::SearchEvery(float seconds)
 {
     for (;;) {

@@ -21,11 +21,14 @@ public:
     static constexpr const char* ArrowPath = "Prefabs/Missions/TargetArrow";
 
     Handle<engine::Object> target;
-    float hideDistance = 3;
+    // Close enough that the target is in sight before the arrow goes, for a portrait picture is narrow.
+    float hideDistance = 1.2f;
     bool isQuestActive = false;
 
     void ActivateIndicator();
     void ActivateIndicator(engine::Object& tutorialTarget);
+    // The walk is over: the arrow goes until a mission asks for it.
+    void DeactivateTutorialTarget();
     void SetChildrenActive(bool isActive);
     void FindMissionTarget();
 

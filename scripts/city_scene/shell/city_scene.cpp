@@ -35,6 +35,7 @@
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/city_scene/town/town_builder.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/city_scene/tutorial/walking_tutorial.h"
 #include "scripts/foundation/globals.h"
 
 #include <fmt/core.h>
@@ -189,6 +190,7 @@ void BuildCityScene()
                                          .simpleMission27 = {Vec3(0, 0, main), Vec3(-main, 0, -4), Vec3(main, 0, 8)},
                                          .stolenCarsDropoff = {-12, 0, -28.6f}});
     scene.Add<TextAnimator>(hud.Find("MissionBanner"), hud.Find("MissionBannerText"));
+    Object::Create("CityTutorial", &cityScripts).Add<CityTutorialStarter>();
     scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
     scene.Add<PauseGameHelper>();
     auto& buildings = town.buildings->Add<CityBuildingsManager>();

@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -88,8 +90,10 @@ void PauseGameHelper::NormalView()
     isInBirdView = false;
     if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
         buildings->ToggleBuildingsMapPointerAndOutline(false);
-    // TODO(city): while the player drives, the car's own camera takes over (EnterOrExitCar).
-    if (_lastFollowTransform)
+    // While the player drives, the car's camera takes over: the rig follows the car again.
+    if (engine::Object* car = PlayerVehicle::Current(); car && EnterOrExitCar::Instance())
+        _vcam->target = *car;
+    else if (_lastFollowTransform)
         _vcam->target = _lastFollowTransform;
     if (_lens)
         _lens->farClip = _lastFarClipPlane;

@@ -37,7 +37,12 @@ constexpr const char* Main = SharedConstants::SceneNames::ViewMainScene;
 
 class CityShell : public testing::Test {
 protected:
-    void SetUp() override { GivenLife(20); }
+    // The walking tutorial of the first visit has its own tests.
+    void SetUp() override
+    {
+        GivenLife(20);
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    }
 
     // As a feature sends the player there: the mode first, then the load.
     static void Enter(Mode mode = Mode::City)

@@ -28,6 +28,7 @@ protected:
     static void EnterHome(int age, std::string sceneName = "House_3", int number = 4)
     {
         const auto life = GivenLife(age);
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
         life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(sceneName);
         life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
         CityGeneralSceneManager::ActiveScene() = Mode::House;

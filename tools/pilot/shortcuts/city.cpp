@@ -1,7 +1,9 @@
+#include "engine/storage/save_store.h"
 #include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tools/pilot/shortcut.h"
 
@@ -26,6 +28,12 @@ const pilot::Shortcut CityQuest("city-quest", [](pilot::Words words) {
     Globals().SELECTED_QUEST_ID = words.Text(0);
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     MainSceneTransitionManager::LoadCity();
+});
+
+// given city-walked: the walking tutorial was made once on this device, so the town opens without it.
+const pilot::Shortcut CityWalked("city-walked", [](pilot::Words) {
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedCityTutorial, true);
 });
 
 // open quests-list: the list of the town's errands this life may take, which no menu opens.

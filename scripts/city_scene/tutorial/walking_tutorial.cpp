@@ -1,0 +1,336 @@
+#include "scripts/city_scene/tutorial/walking_tutorial.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/quest/spawner.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/town/town_builder.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+// From the player's spot south of the fountain, round the park's west side and back.
+const std::vector<Vec3> WalkingTutorialWaypoints = {{0, 0, -5.5f}, {-7, 0, 0}, {-16, 0, 0}, {-8, 0, -12}};
+
+Ref<MainPopup> TutorialPopup(std::string title, std::string text, std::string question, std::string consequence,
+                             Action onOk)
+{
+    auto popup = MainPopup::Create(
+        {.type = PopupType::SimplePopup,
+         .scene = ActivityInteractionSceneType::DefaultScene,
+         .theme = "City Tutorial",
+         .title = std::move(title),
+         .text = std::move(text),
+         .question = std::move(question)},
+        {{.label = "Ok", .consequence = std::move(consequence), .stats = {10, 0, 0, 0}, .run = std::move(onOk)}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    return popup;
+}
+
+void ShowQueued(const Ref<MainPopup>& popup)
+{
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    PopupQuestionService::ShowPopupFromQueue();
+}
+
+} // namespace
+
+void CityTutorialWaypoint::OnEnable()
+{
+    auto* trigger = Owner().Get<engine::Collider>();
+    if (!trigger)
+        return;
+    trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
+        if (!other || other->Owner().Tag() != "Player" || HasReachedWaypoint)
+            return;
+        HasReachedWaypoint = true;
+        engine::Log("DO SOMETHING");
+        const int number = _waypointNumber;
+        Owner().SetActive(false);
+        OnActivateNextCityTutorialWaypoint.Raise(number);
+    });
+}
+
+void CityTutorialWaypointsController::OnEnable()
+{
+    CityTutorialWaypoint::OnActivateNextCityTutorialWaypoint.Subscribe(
+        WhileEnabled(), [this](int number) { ActivateNextEscapeWaypoint(number); });
+}
+
+CityTutorialWaypoint* CityTutorialWaypointsController::GetWaypoint() const
+{
+    for (const Handle<CityTutorialWaypoint>& waypoint : wayPoints)
+        if (waypoint && !waypoint->HasReachedWaypoint)
+            return waypoint.Get();
+    return wayPoints.empty() ? nullptr : wayPoints.front().Get();
+}
+
+std::vector<Vec3> CityTutorialWaypointsController::GetAllWaypoints() const
+{
+    std::vector<Vec3> points;
+    for (const Handle<CityTutorialWaypoint>& waypoint : wayPoints)
+        if (waypoint)
+            points.push_back(waypoint->Owner().Position());
+    return points;
+}
+
+void CityTutorialWaypointsController::ActivateNextEscapeWaypoint(int waypointNum)
+{
+    const size_t next = static_cast<size_t>(waypointNum) + 1;
+    if (waypointNum >= 0 && next < wayPoints.size() && wayPoints[next])
+        wayPoints[next]->Owner().SetActive(true);
+}
+
+CityTutorialWaypointsController& CityTutorialWaypointsController::Build(Object& parent, const std::vector<Vec3>& points)
+{
+    Object& holder = Object::Create("CityTutorialWaypoints", &parent);
+    auto& controller = holder.Add<CityTutorialWaypointsController>();
+    TownPainter ring;
+    // Over the park's paths, which lie a little above the grass.
+    ring.Paint(0x7FD8FF).Torus({0, 0.26f, 0}, 1.1f, 0.1f, 24);
+    ring.Paint(0xDDF6FF).Cylinder({0, 0.2f, 0}, {0, 0.22f, 0}, 1, 24);
+    const engine::Mesh mesh = ring.Finish();
+    TownPainter ball;
+    ball.Paint(0x7FD8FF).Sphere({0, 0, 0}, 0.25f, 10);
+    const engine::Mesh beaconMesh = ball.Finish();
+    for (size_t index = 0; index < points.size(); ++index) {
+        Object& point = Object::Create(fmt::format("CityTutorialWaypoint_{}", index), &holder);
+        point.SetPosition(points[index]);
+        point.Add<engine::Collider>(engine::ColliderShape::Sphere(1.3f, {0, 1, 0}), true);
+        auto& renderer = point.Add<engine::MeshRenderer>(mesh);
+        renderer.material.glow = 0.6f;
+        renderer.material.castsShadows = false;
+        // Over head height, where a finger can rest on it to walk there.
+        Object& beacon = Object::Create("TutorialBeacon", &point);
+        beacon.SetLocalPosition({0, 2.4f, 0});
+        beacon.Add<engine::Collider>(engine::ColliderShape::Sphere(0.3f));
+        beacon.Add<engine::MeshRenderer>(beaconMesh).material.glow = 0.7f;
+        controller.wayPoints.emplace_back(point.Add<CityTutorialWaypoint>(static_cast<int>(index)));
+        point.SetActive(index == 0);
+    }
+    return controller;
+}
+
+CH_WalkingTutorial::CH_WalkingTutorial(engine::Component& routineHost, Object& spawnParent,
+                                       PlayerCharacter& playerCharacter, CityTutorialWaypointsController& waypoints,
+                                       HUDScript& hudScript, ScrollZoom* scrollZoomCam)
+    : _routineHost(routineHost), _playerCharacter(playerCharacter), _spawnParent(spawnParent),
+      _scrollZoomCam(scrollZoomCam), _hudScript(hudScript), _cityTutorialWaypointsController(waypoints)
+{}
+
+CH_WalkingTutorial::~CH_WalkingTutorial()
+{
+    subscriptions.End();
+}
+
+bool CH_WalkingTutorial::CheckIfNeedsToShowTutorial()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    return player && player->Age() >= 4 && !Globals().HAS_FINISHED_CITY_TUTORIAL;
+}
+
+void CH_WalkingTutorial::InitializeHappening()
+{
+    engine::Log("CH_WalkingTutorial InitializeCityHappening");
+    IsActivated = true;
+    LoadCharacters();
+    engine::Component* host = _routineHost.Get();
+    if (!host)
+        return;
+    SpawnMainCharacterAtPlace(PlayerStart);
+    host->After(1, [] { engine::Log("Restricting player's movement"); });
+    host->After(4, [this] { ShowStartPopup(); });
+    host->After(3, [this] {
+        if (_scrollZoomCam)
+            _scrollZoomCam->SetCameraForCityTutorial();
+    });
+    CityTutorialWaypoint::OnActivateNextCityTutorialWaypoint.Subscribe(subscriptions,
+                                                                       [this](int number) { WaypointReached(number); });
+}
+
+void CH_WalkingTutorial::LoadCharacters()
+{
+    SpawnCharacter();
+}
+
+void CH_WalkingTutorial::SpawnMainCharacterAtPlace(Vec3 position)
+{
+    if (engine::Component* host = _routineHost.Get())
+        host->After(2, [this, position] {
+            if (_playerCharacter)
+                SceneCharacter::SpawnCharacterAtPosition(position, _playerCharacter->Owner());
+        });
+}
+
+// The guide is the first living male relative older than 3; without one, a man of the town.
+void CH_WalkingTutorial::SpawnCharacter()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    _maleFamilyMembers.clear();
+    for (const Ref<TovrennaCharacter>& relative : player->RelationshipsList())
+        if (relative && !relative->CharacterPersonalData()->IsHiddenCharacter() && relative->IsAlive() &&
+            relative->IsMale() && relative->Age() > 3)
+            _maleFamilyMembers.push_back(relative);
+    engine::Log("CH_WalkingTutorial: im hereeeee");
+    Ref<TovrennaCharacter> guide = _maleFamilyMembers.empty() ? Ref<TovrennaCharacter>() : _maleFamilyMembers.front();
+    if (!guide) {
+        guide = LifeDataService::CreateRandomTovrennaCharacter(40, GenderType::Male,
+                                                               player->CharacterCountryData()->CountryCode(),
+                                                               player->CharacterCountryData()->City());
+        guide->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+    }
+    NPCCharacter& npc = NPCCharacter::Spawn(guide, _spawnParent.Get(), NPCType::Common);
+    npc.Owner().SetName("WalkingTutorialGuide");
+    SceneCharacter::SpawnCharacterAtPosition(GuideStart, npc.Owner());
+    _npc = npc;
+    _characterObject = npc.Owner();
+    if (engine::Component* host = _routineHost.Get())
+        host->After(2, [this] {
+            if (_npc)
+                SceneCharacter::SpawnCharacterAtPosition(GuideStart, _npc->Owner());
+        });
+}
+
+void CH_WalkingTutorial::ShowStartPopup()
+{
+    ShowQueued(TutorialPopup("How To Move Around",
+                             "Hey kid, let me show you how you need to move around the city as you grow up.",
+                             "Follow me", "My father showed me how to orient around the city.", [this] {
+                                 if (engine::Component* host = _routineHost.Get())
+                                     host->StartRoutine(StartHappening());
+                             }));
+}
+
+void CH_WalkingTutorial::ShowFinishPopup()
+{
+    ShowQueued(TutorialPopup("Finished", "Well done, kid! You now know how to move around in the city!",
+                             "Congratulations!", "", [this] { FinishHappening(true); }));
+}
+
+Routine CH_WalkingTutorial::StartHappening()
+{
+    engine::Log("CH_WalkingTutorial StartCityHappening");
+    if (engine::Component* host = _routineHost.Get())
+        host->StartRoutine(MoveRoutine());
+    if (_npc)
+        _npc->SpeechBubble().ActivateSpeechBubbleAndKeepActivated("FOLLOW ME");
+    co_return;
+}
+
+// The guide walks to the lit ring, the arrow points at it, and each ring reached sends them on to the next.
+Routine CH_WalkingTutorial::MoveRoutine()
+{
+    engine::Log("CH_WalkingTutorial: the walk begins");
+    UpdateTargetIndicator();
+    if (_npc && _cityTutorialWaypointsController)
+        if (const CityTutorialWaypoint* next = _cityTutorialWaypointsController->GetWaypoint())
+            _npc->WalkGoTo(next->Owner().Position(), true);
+    co_await engine::Seconds(0);
+}
+
+void CH_WalkingTutorial::WaypointReached(int number)
+{
+    engine::Log(fmt::format("CH_WalkingTutorial: ring {} reached", number));
+    AllowNpcCharacterToContinueWalking();
+    if (!IsActivated || !_cityTutorialWaypointsController)
+        return;
+    const auto& points = _cityTutorialWaypointsController->wayPoints;
+    if (number + 1 >= static_cast<int>(points.size())) {
+        engine::Log("CH_WalkingTutorial: the walk is over");
+        if (_playerCharacter)
+            if (auto* arrow = _playerCharacter->Owner().GetInChildren<TargetIndicator>())
+                arrow->DeactivateTutorialTarget();
+        if (_npc)
+            _npc->SpeechBubble().ActivateSpeechBubbleAndHide("Well done!");
+        if (engine::Component* host = _routineHost.Get())
+            host->After(1, [this] { ShowFinishPopup(); });
+        return;
+    }
+    UpdateTargetIndicator();
+    if (_npc && points[static_cast<size_t>(number) + 1])
+        _npc->WalkGoTo(points[static_cast<size_t>(number) + 1]->Owner().Position(), true);
+}
+
+void CH_WalkingTutorial::UpdateTargetIndicator()
+{
+    if (!_playerCharacter || !_cityTutorialWaypointsController)
+        return;
+    auto* arrow = _playerCharacter->Owner().GetInChildren<TargetIndicator>();
+    CityTutorialWaypoint* next = _cityTutorialWaypointsController->GetWaypoint();
+    if (arrow && next)
+        arrow->ActivateIndicator(next->Owner());
+}
+
+void CH_WalkingTutorial::FinishHappening(bool)
+{
+    if (std::exchange(hasFinished, true))
+        return;
+    subscriptions.End();
+    IsActivated = false;
+    engine::Log("CH_WalkingTutorial FinishCityHappening");
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedCityTutorial, true);
+    if (_hudScript)
+        _hudScript->StartReturnToMainScene(1);
+}
+
+bool CH_WalkingTutorial::GetStatusHappening() const
+{
+    engine::Log(fmt::format("CH_WalkingTutorial Status: {}", IsActivated));
+    return IsActivated;
+}
+
+void CH_WalkingTutorial::DeinitializeHappening()
+{
+    engine::Log("CH_WalkingTutorial DeinitializeCityHappening");
+}
+
+// Not when the visit was made for an errand chosen beforehand, which a giver hands over at once.
+void CityTutorialStarter::Start()
+{
+    if (CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::City || Globals().IS_COMING_FROM_QUESTS_LIST ||
+        !CH_WalkingTutorial::CheckIfNeedsToShowTutorial())
+        return;
+    After(0.5f, [this] {
+        PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+        HUDScript* hud = HUDScript::Instance();
+        if (!player || !hud)
+            return;
+        auto& waypoints = CityTutorialWaypointsController::Build(Owner(), WalkingTutorialWaypoints);
+        tutorial = std::make_unique<CH_WalkingTutorial>(*this, Owner(), *player, waypoints, *hud,
+                                                        engine::World::Find<ScrollZoom>());
+        tutorial->InitializeHappening();
+    });
+}
+
+void CityTutorialStarter::OnDestroy()
+{
+    if (tutorial)
+        tutorial->DeinitializeHappening();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

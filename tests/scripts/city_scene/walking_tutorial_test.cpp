@@ -1,0 +1,108 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/tutorial/walking_tutorial.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::World;
+constexpr const char* City = SharedConstants::SceneNames::CityGeneralPrototypeScene;
+
+void EnterTheTown()
+{
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    World::LoadScene(City);
+    test::StepSeconds(1.5f);
+    if (test::Shows("Player Movement")) {
+        ASSERT_TRUE(test::TapText("OK"));
+    }
+}
+
+TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLife)
+{
+    const auto life = GivenLife(8);
+    ASSERT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::Shows("How To Move Around"));
+    EXPECT_TRUE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
+    const CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+    ASSERT_NE(tutorial.Guide(), nullptr);
+    // The guide is the first living man of the family older than 3, when there is one.
+    const auto& guide = tutorial.Guide()->CharacterData;
+    EXPECT_TRUE(guide->IsMale());
+    if (guide->RelationType() != RelationshipType::Stranger) {
+        EXPECT_NE(std::ranges::find(life->RelationshipsList(), guide), life->RelationshipsList().end());
+    }
+    Object& player = World::Find<PlayerCharacter>()->Owner();
+    EXPECT_LT(glm::distance(player.Position(), tutorial.Guide()->Owner().Position()), 3.f);
+
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("FOLLOW ME"));
+    auto& rings = *World::Find<CityTutorialWaypointsController>();
+    ASSERT_EQ(rings.wayPoints.size(), 4u);
+    const auto* arrow = player.GetInChildren<TargetIndicator>();
+    for (size_t index = 0; index < rings.wayPoints.size(); ++index) {
+        Object& ring = rings.wayPoints[index]->Owner();
+        ASSERT_TRUE(ring.IsActive()) << index;
+        EXPECT_EQ(arrow->target.Get(), &ring) << index;
+        if (index + 1 < rings.wayPoints.size()) {
+            EXPECT_FALSE(rings.wayPoints[index + 1]->Owner().IsActive());
+        }
+        SceneCharacter::SpawnCharacterAtPosition(ring.Position(), player);
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(rings.wayPoints[index]->HasReachedWaypoint);
+        EXPECT_FALSE(ring.IsActive());
+    }
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(test::Shows("Well done, kid! You now know how to move around in the city!"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(3);
+    EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_TRUE(engine::SaveStore::Exists(SharedConstants::SavedKeyString::HasFinishedCityTutorial));
+
+    // Another life on the device walks into town without it.
+    test::Restart();
+    GivenLife(30);
+    EXPECT_TRUE(Globals().HAS_FINISHED_CITY_TUTORIAL);
+    EnterTheTown();
+    test::StepSeconds(5);
+    EXPECT_FALSE(test::Shows("How To Move Around"));
+    EXPECT_EQ(World::Find<CityTutorialWaypointsController>(), nullptr);
+}
+
+TEST(WalkingTutorial, ARingReachedOutOfOrderLightsTheOneAfterItAndTheLastLightsNothing)
+{
+    GivenLife(10);
+    EXPECT_TRUE(CH_WalkingTutorial::CheckIfNeedsToShowTutorial());
+    PlayerAged(3);
+    EXPECT_FALSE(CH_WalkingTutorial::CheckIfNeedsToShowTutorial());
+
+    Object& root = Object::Create("Root");
+    auto& rings = CityTutorialWaypointsController::Build(root, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    test::StepFrames();
+    rings.ActivateNextEscapeWaypoint(1);
+    EXPECT_TRUE(rings.wayPoints[2]->Owner().IsActive());
+    EXPECT_FALSE(rings.wayPoints[1]->Owner().IsActive());
+    rings.ActivateNextEscapeWaypoint(2);
+    rings.ActivateNextEscapeWaypoint(-1);
+    EXPECT_EQ(rings.GetWaypoint(), rings.wayPoints[0].Get());
+    EXPECT_EQ(rings.GetAllWaypoints().size(), 3u);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
