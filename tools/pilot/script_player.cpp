@@ -402,6 +402,10 @@ void ScriptPlayer::AnswerPopup(int attempt)
     });
     if (buttons.empty())
         return cockpit.Wait(1);
+    // The yearly offer of a happening would leave for the 3D scene: a script that dismisses it stays where it is.
+    for (const Control& button : buttons)
+        if (button.label == "Nope")
+            return void(cockpit.Tap(button));
     for (const std::string_view name : {"Answer", "Positive", "Ok", "Confirm"})
         for (const Control& button : buttons)
             if (attempt < 40 && button.name.starts_with(name))

@@ -1,18 +1,101 @@
 #include "scripts/city/happenings/city_happening_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/happenings/city_happening.h"
+
+#include <fmt/format.h>
+#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::map<HappeningType, CityHappeningManager::Maker>& Makers()
+{
+    static std::map<HappeningType, CityHappeningManager::Maker> makers;
+    return makers;
+}
+
+} // namespace
+
+CityHappeningManager::CityHappeningManager()
+    : _cityHappeningScenarioSOToUse(std::make_unique<std::optional<CityHappeningScenarioSO>>())
+{}
+
+CityHappeningManager::~CityHappeningManager() = default;
 
 Ref<Happening>& CityHappeningManager::HappeningToExecute()
 {
     return engine::RunWide<Ref<Happening>>();
 }
 
+CityHappeningManager::Registration::Registration(HappeningType type, Maker make)
+{
+    Makers()[type] = std::move(make);
+}
+
+const char* CityHappeningManager::DataNameOf(HappeningType type)
+{
+    switch (type) {
+    case HappeningType::RunAwayFromBullies: return CityHappeningRunAwayFromBullies;
+    case HappeningType::WalkElderlyAcrossTheRoad: return CityHappeningWalkElderlyAcrossTheRoad;
+    case HappeningType::CityParkCleanUp: return CityHappeningCityParkCleanUp;
+    case HappeningType::LostPetSearch: return CityHappeningLostPetSearch;
+    case HappeningType::CitywideScavengerHunt: return CityHappeningCitywideScavengeHunt;
+    case HappeningType::StreetPerformanceChallenge: return CityHappeningStreetPerformanceChallenge;
+    case HappeningType::CarDragRacing: return CityHappeningCarDragRacing;
+    case HappeningType::BankHeist: return CityHappeningBankHeist;
+    case HappeningType::WalkingTutorial:
+    case HappeningType::NeighborhoodBlockParty: return nullptr;
+    }
+    return nullptr;
+}
+
+const std::optional<CityHappeningScenarioSO>& CityHappeningManager::ScenarioData() const
+{
+    return *_cityHappeningScenarioSOToUse;
+}
+
+void CityHappeningManager::OnEnable()
+{
+    const Ref<Happening>& happening = HappeningToExecute();
+    if (!happening)
+        return;
+    engine::Log(fmt::format("HappeningToExecute.Happening.Title: {}", happening->Title()));
+    engine::Log(fmt::format("HappeningToExecute.Happening.Description: {}", happening->Description()));
+    engine::Log(fmt::format("HappeningToExecute.Happening.IconPath: {}", happening->IconPath()));
+    engine::Log(fmt::format("HappeningToExecute.Happening.Type: {}", engine::NameOf(happening->Type())));
+    _playerCharacter = engine::World::Find<PlayerCharacter>();
+}
+
+void CityHappeningManager::Start()
+{
+    const Ref<Happening> happening = HappeningToExecute();
+    if (!happening || std::exchange(hasBegun, true))
+        return;
+    if (const char* name = DataNameOf(happening->Type()))
+        *_cityHappeningScenarioSOToUse = CityHappeningScenarioSO::Load(name);
+    const auto maker = Makers().find(happening->Type());
+    if (maker == Makers().end() || !maker->second) {
+        engine::Log(fmt::format("No scenario for the happening {}", engine::NameOf(happening->Type())));
+        return;
+    }
+    _currentCityHappening = maker->second(*this);
+    if (_currentCityHappening)
+        _currentCityHappening->InitializeHappening();
+}
+
 // The happening belongs to the visit that played it.
 void CityHappeningManager::OnDestroy()
 {
+    if (!HappeningToExecute())
+        return;
     HappeningToExecute() = nullptr;
+    StopAllRoutines();
+    if (_currentCityHappening)
+        _currentCityHappening->DeinitializeHappening();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

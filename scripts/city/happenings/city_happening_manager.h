@@ -3,9 +3,17 @@
 #include "engine/scene/object.h"
 #include "scripts/city/happenings/happening.h"
 
+#include <functional>
+#include <memory>
+
 namespace TOVRENNA_FILES::Scripts {
 
-// Plays, in the 3D scene, the happening that a screen chose before sending the player there.
+class CityHappening;
+struct CityHappeningScenarioSO;
+class PlayerCharacter;
+
+// Plays, in the 3D scene, the happening that a screen chose before sending the player there: it loads the
+// happening's data, makes its scenario and starts it, and ends it with the scene.
 class CityHappeningManager : public engine::Component {
 public:
     // The happening to play; empty when none was chosen.
@@ -13,8 +21,42 @@ public:
 
     static bool IsHappeningIsInProgress() { return static_cast<bool>(HappeningToExecute()); }
 
+    // The names of the happenings' data, under "ScriptableObjects/CityHappenings/".
+    static constexpr const char* CityHappeningBankHeist = "CH_SO_BankHeist";
+    static constexpr const char* CityHappeningRunAwayFromBullies = "CH_SO_RunAwayFromBullies";
+    static constexpr const char* CityHappeningWalkElderlyAcrossTheRoad = "CH_SO_WalkElderlyAcrossTheRoad";
+    static constexpr const char* CityHappeningCityParkCleanUp = "CH_SO_CityParkCleanUp";
+    static constexpr const char* CityHappeningLostPetSearch = "CH_SO_LostPetSearch";
+    static constexpr const char* CityHappeningCitywideScavengeHunt = "CH_SO_CitywideScavengeHunt";
+    static constexpr const char* CityHappeningStreetPerformanceChallenge = "CH_SO_StreetPerformanceChallenge";
+    static constexpr const char* CityHappeningCarDragRacing = "CH_SO_CarDragRacing";
+    static const char* DataNameOf(HappeningType type);
+
+    // Each scenario registers how it is made, in its own file. A type without one leaves the manager idle.
+    using Maker = std::function<std::unique_ptr<CityHappening>(CityHappeningManager& manager)>;
+    struct Registration {
+        Registration(HappeningType type, Maker make);
+    };
+
+    // The scene's parts that the happenings are handed, as the scene builder made them.
+    Handle<engine::Object> _npcCharacterObj;
+
+    CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
+    const std::optional<CityHappeningScenarioSO>& ScenarioData() const;
+    Handle<PlayerCharacter> Player() const { return _playerCharacter; }
+
+    CityHappeningManager();
+    ~CityHappeningManager() override;
+
 private:
+    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
+
+    std::unique_ptr<std::optional<CityHappeningScenarioSO>> _cityHappeningScenarioSOToUse;
+    Handle<PlayerCharacter> _playerCharacter;
+    std::unique_ptr<CityHappening> _currentCityHappening;
+    bool hasBegun = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -120,8 +120,8 @@ void CityGeneralSceneManager::LoadActiveScene()
     case Mode::CityHappening:
         Show(parts.cityHappeningsScripts, true);
         buttons(false, false);
+        // The happening manager under the holder starts what the screens chose.
         ToggleSunLight(true);
-        // TODO(city): the happening manager starts CityHappeningManager::HappeningToExecute.
         return;
     case Mode::UniqueProfession:
         Show(parts.uniqueProfessionsScripts, true);

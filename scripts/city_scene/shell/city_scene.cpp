@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
@@ -17,6 +18,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
@@ -136,6 +138,8 @@ void BuildCityScene()
     houseScripts.Add<HousesSpawnsManager>();
     houseScripts.Add<HouseManager>();
     Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
+    happeningsScripts.Add<CityHappeningManager>();
+    happeningsScripts.Add<GridTopCameraManager>(Handle<Object>());
     Object& professionScripts = Holder("UniqueProfessionsScripts", world, false);
     Object& locations = Holder("Locations", world);
     Object& drivingTest = Holder("DrivingTestObjects", world, false);

@@ -23,9 +23,6 @@ struct ComingSoon {
     }
 };
 
-// TODO(city): the city's events.
-const ComingSoon city({Menu::ActionsMain}, "InteractiveScene_Events");
-
 // TODO(business): the business entries still to come: the equipment items and the office.
 const ComingSoon business({Menu::Business, Menu::BusinessOffices, Menu::BusinessSharesAndInvestors,
                            Menu::BusinessItemEquipment, Menu::BusinessEmployees, Menu::BusinessProduct,

@@ -88,6 +88,12 @@ void MainBottomPanelController::LoadCityScene()
     OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
 }
 
+void MainBottomPanelController::ShowCityView()
+{
+    ActiveSceneMode() = SceneMode::City;
+    OpenTab(MainScreenAlertType::City, MainSceneTransitionManager::LoadCity);
+}
+
 void MainBottomPanelController::ShowHouse()
 {
     if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::House))

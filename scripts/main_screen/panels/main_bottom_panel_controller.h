@@ -17,8 +17,9 @@ public:
     static void ShowCharacterView();
     static void ShowRelationshipsView();
     static void ShowHomeView();
-    static void ShowCityView() { LoadCityScene(); }
+    // The free city; and the 3D scene in whatever mode the caller has stored, as a happening sets it.
     static void LoadCityScene();
+    static void ShowCityView();
 
     // Enters the house, without a question and leaving the history as it is.
     static void ShowHouse();

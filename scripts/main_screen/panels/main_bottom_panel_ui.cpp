@@ -4,7 +4,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
-#include "scripts/foundation/coming_soon.h"
+#include "scripts/city_scene/happenings/city_happening_screens.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
@@ -64,8 +64,7 @@ void ShowCity()
     VibrationService::VibrateHaptic();
     if (!IsOldEnough(4, "You'll soon be able to go to the city."))
         return;
-    // TODO(city): CityHappeningCategoriesController().SetupControllerAndSpawnView();
-    ShowComingSoon();
+    CityHappeningCategoriesController().SetupControllerAndSpawnView();
 }
 
 void ShowHome()

@@ -5,6 +5,8 @@
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/health_data_service.h"
+#include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/happenings/happening_popup_controller.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -209,8 +211,8 @@ void CheckIfItsTimeTo_ShowAvailableHappeningEvent()
 {
     if (!IsAged(16, 29) || SharedRandom().Next(10) != 1 || HasCalling())
         return;
-    // TODO(city): if (CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow())
-    // HappeningPopupController::ShowHappeningAvailablePopup();
+    if (CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow())
+        HappeningPopupController().ShowHappeningAvailablePopup();
 }
 
 } // namespace

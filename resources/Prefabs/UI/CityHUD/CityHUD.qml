@@ -102,9 +102,9 @@ Item {
 
     Card {
         objectName: "HappeningInfo"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: 128
         y: 150
-        width: Math.min(hud.width - 2 * Theme.margin, 340)
+        width: Math.min(hud.width - x - 64, 240)
         visible: false
 
         Label { objectName: "HappeningText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
@@ -128,6 +128,28 @@ Item {
         visible: false
 
         Label { objectName: "MissionBannerText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true; size: Theme.large }
+    }
+
+    // A happening's counter: what is looked for, and how many are found.
+    Card {
+        objectName: "HappeningsUIHolder"
+        x: 128
+        y: 150
+        width: Math.min(hud.width - x - 64, 240)
+        visible: false
+
+        RowLayout {
+            objectName: "HappeningsCounterPanel"
+            spacing: Theme.gap
+
+            Label { objectName: "HappeningsLabel"; Layout.fillWidth: true; bold: true }
+            RowLayout {
+                objectName: "HappeningsCounterBox"
+                spacing: 4
+                Label { objectName: "HappeningsCounter"; bold: true; color: Theme.link }
+                Picture { objectName: "HappeningsCounterIcon"; size: 22 }
+            }
+        }
     }
 
     Card {

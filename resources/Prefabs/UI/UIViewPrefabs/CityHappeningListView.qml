@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Screen {
+    objectName: "CityHappeningList"
+    title: "Happenings"
+    subtitle: "What is going on here"
+
+    List {
+        objectName: "Happenings"
+        emptyText: "Nothing is going on here right now."
+
+        ListRow {
+            icon: "emoji:🎪"
+
+            Ring {
+                objectName: "Difficulty"
+                Layout.fillWidth: false
+                Layout.preferredWidth: 76
+                size: 44
+                caption: "Difficulty"
+            }
+            Picture {
+                objectName: "Finished"
+                size: 28
+                icon: "mdi:check-circle"
+                tint: Theme.good
+                visible: false
+            }
+        }
+    }
+}

@@ -1,0 +1,299 @@
+// The three searches. The lost dog hides among the homes of Maple Corner, the scavenger hunt's two chests lie
+// apart in the park with a path line to the next, and the park clean-up has ten pieces of litter to pick up.
+#include "engine/core/log.h"
+#include "engine/scene/prefab.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/happenings/happening_locations.h"
+#include "scripts/city_scene/happenings/happening_scenarios.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/image_service.h"
+#include "scripts/outlaw/area_scene_transition.h"
+
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::MeshBuilder;
+using engine::Object;
+using engine::Vec3;
+constexpr float Lawn = HappeningLocationBuilder::Lawn;
+
+// A sitting dog with a red collar, looking about.
+engine::Mesh Dog()
+{
+    MeshBuilder dog;
+    dog.Paint(0xC98B4F).Ellipsoid({0, Lawn + 0.42f, 0}, {0.26f, 0.3f, 0.38f}, 12);
+    dog.Paint(0xC98B4F).Sphere({0, Lawn + 0.82f, 0.22f}, 0.22f, 12);
+    dog.Paint(0xE9C9A3).Ellipsoid({0, Lawn + 0.76f, 0.42f}, {0.11f, 0.09f, 0.12f}, 10);
+    dog.Paint(0x2B2B2B).Sphere({0, Lawn + 0.79f, 0.53f}, 0.04f, 6);
+    for (const float side : {-1.f, 1.f}) {
+        dog.Paint(0x8A5A33).Ellipsoid({side * 0.17f, Lawn + 0.86f, 0.18f}, {0.06f, 0.15f, 0.08f}, 8);
+        dog.Paint(0x2B2B2B).Sphere({side * 0.08f, Lawn + 0.88f, 0.4f}, 0.03f, 6);
+        dog.Paint(0xC98B4F).Cylinder({side * 0.12f, Lawn, 0.18f}, {side * 0.12f, Lawn + 0.35f, 0.2f}, 0.06f, 8);
+        dog.Paint(0xC98B4F).Ellipsoid({side * 0.16f, Lawn + 0.12f, -0.14f}, {0.1f, 0.12f, 0.18f}, 8);
+    }
+    dog.Paint(0xE0413C).Cylinder({0, Lawn + 0.64f, 0.16f}, {0, Lawn + 0.68f, 0.2f}, 0.2f, 12);
+    dog.Paint(0xF2C230).Sphere({0, Lawn + 0.6f, 0.36f}, 0.04f, 6);
+    dog.Paint(0xC98B4F).Cone({0, Lawn + 0.35f, -0.34f}, {0, Lawn + 0.6f, -0.55f}, 0.05f, 0.02f, 6);
+    return dog.Finish();
+}
+
+// A wooden chest with a gold lid band, which shines a little.
+engine::Mesh Chest()
+{
+    MeshBuilder chest;
+    chest.Paint(0x9A6A45).RoundedBox({0, Lawn + 0.3f, 0}, {0.9f, 0.5f, 0.6f}, 0.05f);
+    chest.Paint(0xB8864F).Ellipsoid({0, Lawn + 0.56f, 0}, {0.46f, 0.16f, 0.31f}, 12);
+    chest.Paint(0xF2C230)
+        .Box({0, Lawn + 0.3f, 0.31f}, {0.16f, 0.2f, 0.02f})
+        .Box({-0.3f, Lawn + 0.4f, 0}, {0.06f, 0.36f, 0.62f})
+        .Box({0.3f, Lawn + 0.4f, 0}, {0.06f, 0.36f, 0.62f});
+    for (int sparkle = 0; sparkle < 4; ++sparkle) {
+        const float angle = static_cast<float>(sparkle) * 1.5708f;
+        chest.Paint(0xFFF3A0).Sphere({std::cos(angle) * 0.5f, Lawn + 1.0f + sparkle * 0.08f, std::sin(angle) * 0.4f},
+                                     0.06f, 5);
+    }
+    return chest.Finish();
+}
+
+// Ten kinds of litter: a can, a bottle, a crumpled paper, a cup, a bag.
+engine::Mesh Litter(int kind)
+{
+    MeshBuilder litter;
+    switch (kind % 5) {
+    case 0:
+        litter.Paint(0xE0413C).Cylinder({-0.12f, Lawn + 0.06f, 0}, {0.12f, Lawn + 0.06f, 0}, 0.06f, 10);
+        litter.Paint(0xD0D4DA).Cylinder({0.12f, Lawn + 0.06f, 0}, {0.13f, Lawn + 0.06f, 0}, 0.05f, 10);
+        break;
+    case 1:
+        litter.Paint(0x5FBF7F).Cylinder({0, Lawn + 0.06f, -0.15f}, {0, Lawn + 0.06f, 0.1f}, 0.07f, 10);
+        litter.Paint(0x5FBF7F).Cone({0, Lawn + 0.06f, 0.1f}, {0, Lawn + 0.06f, 0.2f}, 0.07f, 0.025f, 10);
+        break;
+    case 2: litter.Paint(0xF4F1E8).Ellipsoid({0, Lawn + 0.1f, 0}, {0.13f, 0.1f, 0.12f}, 6); break;
+    case 3:
+        litter.Paint(0xFFFFFF).Cone({0, Lawn + 0.06f, -0.08f}, {0, Lawn + 0.06f, 0.1f}, 0.05f, 0.08f, 10);
+        litter.Paint(0x4F8FE8).Cylinder({0, Lawn + 0.06f, 0}, {0, Lawn + 0.06f, 0.03f}, 0.07f, 10);
+        break;
+    default:
+        litter.Paint(0xF2B33D).Ellipsoid({0, Lawn + 0.1f, 0}, {0.18f, 0.1f, 0.14f}, 8);
+        litter.Paint(0xF2B33D).Box({0, Lawn + 0.2f, 0}, {0.1f, 0.06f, 0.02f});
+        break;
+    }
+    return litter.Finish();
+}
+
+// The lost dog: posters on the lamp posts of the corner, a kennel left empty, the dog behind a house.
+const engine::Prefab PetSearch("ScriptableObjects/CityHappenings/CH_SO_LostPetSearch", [](Object& root) {
+    const HappeningLayout layouts[] = {{{-50, 0, 31.6f}, 0, {}}, {{-56, 0, 31.6f}, 20, {}}, {{-44, 0, 31.6f}, -20, {}}};
+    HappeningLocationBuilder location(root, layouts);
+    location.Exit({-30, 0, 31.6f});
+    location.Item("LostDog", {-36.4f, 0, 46}, Dog());
+    MeshBuilder& props = location.Props();
+    for (const Vec3 post : {Vec3(-53, 0, 33.4f), Vec3(-46, 0, 33.4f), Vec3(-38, 0, 33.4f)}) {
+        props.Paint(0x8C8F96).Cylinder(post, post + Vec3(0, 2.2f, 0), 0.05f, 8);
+        props.Paint(0xFFFFFF).Box(post + Vec3(0, 1.7f, -0.07f), {0.6f, 0.8f, 0.03f});
+        props.Paint(0xE0413C).Box(post + Vec3(0, 2.0f, -0.09f), {0.5f, 0.12f, 0.01f});
+        props.Paint(0xC98B4F).Sphere(post + Vec3(0, 1.62f, -0.09f), 0.14f, 8);
+        for (const float side : {-1.f, 1.f})
+            props.Paint(0x8A5A33).Sphere(post + Vec3(side * 0.12f, 1.76f, -0.09f), 0.05f, 6);
+    }
+    // The kennel in the garden, with a bowl.
+    props.Paint(0xD9A25A).Box({-47, Lawn + 0.45f, 45}, {1, 0.9f, 1.1f});
+    props.Paint(0xC0583F).Cone({-47, Lawn + 0.9f, 45}, {-47, Lawn + 1.5f, 45}, 0.85f, 0.02f, 4);
+    props.Paint(0x3A2A20).Box({-47, Lawn + 0.35f, 45.56f}, {0.45f, 0.55f, 0.02f});
+    props.Paint(0x4F8FE8).Cylinder({-46, Lawn, 45.9f}, {-46, Lawn + 0.08f, 45.9f}, 0.16f, 12);
+    location.FinishProps();
+});
+
+// The scavenger hunt: a start board by the fountain and two chests in far corners of the park.
+const engine::Prefab Hunt("ScriptableObjects/CityHappenings/CH_SO_CitywideScavengeHunt", [](Object& root) {
+    const HappeningLayout layouts[] = {{{0, 0, -9}, 0, {}}, {{-2, 0, -10}, 20, {}}, {{2, 0, -10}, -20, {}}};
+    HappeningLocationBuilder location(root, layouts);
+    location.Exit({17, 0, 17});
+    location.Item("TreasureChest_1", {13, 0, 8}, Chest());
+    location.Item("TreasureChest_2", {-15, 0, -15.5f}, Chest());
+    MeshBuilder& props = location.Props();
+    props.Paint(0x9A6A45).Cylinder({-1.4f, Lawn, -7}, {-1.4f, Lawn + 1.4f, -7}, 0.06f, 8);
+    props.Paint(0x9A6A45).Cylinder({1.4f, Lawn, -7}, {1.4f, Lawn + 1.4f, -7}, 0.06f, 8);
+    props.Paint(0xF6E7C1).Box({0, Lawn + 1.6f, -7}, {3, 1.4f, 0.06f});
+    props.Paint(0x8ACB6E).Box({-0.6f, Lawn + 1.6f, -7.04f}, {1.2f, 0.9f, 0.01f});
+    props.Paint(0x7BD3EA).Box({0.8f, Lawn + 1.5f, -7.04f}, {0.8f, 0.6f, 0.01f});
+    props.Paint(0xE0413C).Box({0.3f, Lawn + 1.8f, -7.05f}, {0.35f, 0.07f, 0.01f});
+    props.Paint(0xE0413C).Box({0.3f, Lawn + 1.8f, -7.05f}, {0.07f, 0.35f, 0.01f});
+    location.FinishProps();
+});
+
+// The clean-up: ten pieces of litter round the park's paths and lawns, and a bin by the south gate.
+const engine::Prefab CleanUp("ScriptableObjects/CityHappenings/CH_SO_CityParkCleanUp", [](Object& root) {
+    const HappeningLayout layouts[] = {{{0, 0, -17}, 0, {}}, {{-3, 0, -17}, 10, {}}, {{3, 0, -17}, -10, {}}};
+    HappeningLocationBuilder location(root, layouts);
+    location.Exit({0, 0, 18.6f});
+    const Vec3 places[] = {{-3, 0, -12}, {4, 0, -11}, {-9, 0, -6}, {8, 0, -3},   {-13, 0, 3},
+                           {12, 0, 2},   {-5, 0, 9},  {6, 0, 11},  {-10, 0, 14}, {14, 0, 13}};
+    for (int piece = 0; piece < 10; ++piece)
+        location.Item(fmt::format("Litter_{}", piece + 1), places[piece], Litter(piece));
+    MeshBuilder& props = location.Props();
+    props.Paint(0x4C9A5A).Cylinder({2.6f, Lawn, -17.4f}, {2.6f, Lawn + 0.9f, -17.4f}, 0.32f, 14);
+    props.Paint(0x3B7A47).Cylinder({2.6f, Lawn + 0.9f, -17.4f}, {2.6f, Lawn + 1.0f, -17.4f}, 0.36f, 14);
+    props.Paint(0xFFFFFF).Box({2.6f, Lawn + 0.5f, -17.73f}, {0.3f, 0.3f, 0.01f});
+    location.FinishProps();
+});
+
+CityHappeningManager::Maker Collection(auto make)
+{
+    return [make](CityHappeningManager& manager) -> std::unique_ptr<CityHappening> {
+        return make(PartsForHappening(manager, true));
+    };
+}
+
+const CityHappeningManager::Registration Pet(HappeningType::LostPetSearch, Collection([](CityHappening::Parts parts) {
+                                                 return std::make_unique<CH_LostPetSearch>(std::move(parts));
+                                             }));
+const CityHappeningManager::Registration
+    Scavenger(HappeningType::CitywideScavengerHunt, Collection([](CityHappening::Parts parts) {
+                  return std::make_unique<CH_CitywideScavengerHunt>(std::move(parts));
+              }));
+const CityHappeningManager::Registration
+    Park(HappeningType::CityParkCleanUp,
+         Collection([](CityHappening::Parts parts) { return std::make_unique<CH_CityParkCleanUp>(std::move(parts)); }));
+
+} // namespace
+
+void CollectionHappening::SetCounterText(std::string_view text) const
+{
+    HappeningsUIHolder.Find("HappeningsCounter").SetText(text);
+}
+
+void CollectionHappening::InitializeHappening()
+{
+    const Counter counter = CounterSetup();
+    HappeningsUIHolder.SetVisible(true);
+    HappeningsUIHolder.Find("HappeningsLabel").SetText(counter.label);
+    SetCounterText(counter.start);
+    const engine::Widget icon = HappeningsUIHolder.Find("HappeningsCounterIcon");
+    if (counter.icon)
+        ImageService::LoadImageRaw(counter.icon, icon);
+    else
+        icon.SetVisible(false);
+    StandardStart({});
+    SubscribeProgression();
+    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
+    PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(subscriptions,
+                                                             [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
+    if (CityHappeningInUse->IsComingFromPopup())
+        Delay(2, [this] { ExecuteMainScenario(); });
+    else
+        StartOnHost(LoadAndShowPopup_Intro());
+}
+
+Routine CollectionHappening::MainScenarioHappening()
+{
+    co_await StartHappening();
+}
+
+Routine CollectionHappening::StartHappening()
+{
+    ToggleJoystickActive(true);
+    if (HudScript) {
+        HudScript->ToggleShowInteractionButton(true);
+        HudScript->ToggleShowHappeningInfoHolderObj(false);
+    }
+    if (PlayerChar)
+        PlayerChar->MakeFreeMove();
+    co_return;
+}
+
+void CollectionHappening::LoadAndShowPopup_Success()
+{
+    if (!EndOnce())
+        return;
+    ShowSuccessPopup({.text = "Well done! You just finished this happening.",
+                      .consequence = CounterSetup().storyLine,
+                      .storyLine = CounterSetup().storyLine,
+                      .reward = CityHappeningInUse->RewardMoney()});
+}
+
+void CollectionHappening::FinishHappening(bool isWin)
+{
+    StandardFinish(isWin);
+}
+
+void CollectionHappening::DeinitializeHappening()
+{
+    subscriptions.Renew();
+}
+
+CollectionHappening::Counter CH_LostPetSearch::CounterSetup() const
+{
+    return {"Found Pet:", "0/1", nullptr, "I finished lost pet search happening."};
+}
+
+void CH_LostPetSearch::PlayerBaseState_OnPlayerPickedUpItem()
+{
+    if (HasEnded())
+        return;
+    SetCounterText("DONE");
+    LoadAndShowPopup_Success();
+}
+
+CollectionHappening::Counter CH_CitywideScavengerHunt::CounterSetup() const
+{
+    return {"Found Items:", "0/2", nullptr, "I finished city scavenger hunt happening."};
+}
+
+Routine CH_CitywideScavengerHunt::StartHappening()
+{
+    co_await CollectionHappening::StartHappening();
+    StartOnHost(NextItem());
+}
+
+void CH_CitywideScavengerHunt::IncrementItemCount()
+{
+    ++_itemsCollected;
+    SetCounterText(fmt::format("{}/2", _itemsCollected));
+}
+
+void CH_CitywideScavengerHunt::PlayerBaseState_OnPlayerPickedUpItem()
+{
+    if (HasEnded())
+        return;
+    IncrementItemCount();
+    StartOnHost(NextItem());
+}
+
+Routine CH_CitywideScavengerHunt::NextItem()
+{
+    co_await engine::Seconds(1);
+    if (HasEnded() || !PlayerChar)
+        co_return;
+    PlayerCharacterStateMachine& machine = PlayerChar->Machine();
+    if (Object* item = FindNextInInteractableItems()) {
+        machine.ResetDrawPathLine();
+        PlayerChar->SetCoordinatesOfTarget(item->Position());
+        machine.DrawPathLine(false);
+        co_return;
+    }
+    machine.ResetDrawPathLine();
+    SetCounterText("DONE");
+    LoadAndShowPopup_Success();
+}
+
+CollectionHappening::Counter CH_CityParkCleanUp::CounterSetup() const
+{
+    return {"Trash Collected:", "0/10", "Icons/Other/icon_trashcan", "I finished city park clean up happening."};
+}
+
+void CH_CityParkCleanUp::PlayerBaseState_OnPlayerPickedUpItem()
+{
+    if (HasEnded())
+        return;
+    ++_trashCollected;
+    SetCounterText(fmt::format("{}/10", _trashCollected));
+    if (_trashCollected >= 10)
+        LoadAndShowPopup_Success();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,382 @@
+#include "scripts/city_scene/happenings/city_happening.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/prefab.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/components/scene_helpers.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/relationships/relationship_service.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+constexpr const char* SuccessIcon = "Icons/QuestionIcons/iconQuestions_secondary_05";
+
+Object* ChildAt(const Object* parent, size_t index)
+{
+    if (!parent)
+        return nullptr;
+    const std::vector<Object*> children = parent->Children();
+    return index < children.size() ? children[index] : nullptr;
+}
+
+GridTopCameraManager* TopCamera()
+{
+    return engine::World::Find<GridTopCameraManager>();
+}
+
+} // namespace
+
+std::optional<CityHappeningScenarioSO> CityHappeningScenarioSO::Load(std::string_view name)
+{
+    std::string path = std::string(Folder) + std::string(name);
+    if (!engine::Prefab::Exists(path)) {
+        engine::Log(fmt::format("ERROR: no happening data at {}", path));
+        return std::nullopt;
+    }
+    return CityHappeningScenarioSO{.MainLocationHolder = std::move(path)};
+}
+
+CityHappening::CityHappening(Parts parts)
+    : RoutineHost(parts.RoutineHost), CityHappeningInUse(std::move(parts.CityHappeningInUse)),
+      PlayerChar(std::move(parts.PlayerChar)), NPCCharacterObj(std::move(parts.NPCCharacterObj)),
+      CityHappeningScenarioSo(std::move(parts.CityHappeningScenarioSo)),
+      TransformParent(std::move(parts.TransformParent)), HudScript(std::move(parts.HudScript)),
+      JoystickHolderObj(parts.JoystickHolderObj),
+      DisplayOtherCharacterToInteractWithAvatar(std::move(parts.DisplayOtherCharacterToInteractWithAvatar)),
+      HappeningsUIHolder(parts.HappeningsUIHolder)
+{}
+
+CityHappening::~CityHappening() = default;
+
+bool CityHappening::CheckIfHasFinishedHappeningBefore(HappeningType type)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (!player)
+        return false;
+    return std::ranges::any_of(player->EventHappenings(), [type](const Ref<Happening>& happening) {
+        return happening && happening->Type() == type && happening->IsFinished();
+    });
+}
+
+bool CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow()
+{
+    using enum HappeningType;
+    for (const HappeningType type : {WalkElderlyAcrossTheRoad, LostPetSearch, CityParkCleanUp, CitywideScavengerHunt,
+                                     StreetPerformanceChallenge, RunAwayFromBullies})
+        if (!CheckIfHasFinishedHappeningBefore(type))
+            return true;
+    return false;
+}
+
+std::string CityHappening::Money(int64_t amount)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    return engine::FormatMoney(player ? player->Currency() : "$", amount);
+}
+
+std::string CityHappening::FirstNameOf(const NPCCharacter& npc)
+{
+    return npc.CharacterData ? npc.CharacterData->FirstName() : std::string();
+}
+
+bool CityHappening::EndOnce()
+{
+    return !std::exchange(hasEnded, true);
+}
+
+void CityHappening::StartOnHost(Routine routine)
+{
+    if (RoutineHost)
+        RoutineHost->StartRoutine(std::move(routine));
+}
+
+void CityHappening::Delay(float seconds, Action action)
+{
+    StartOnHost(SetDelayWithAction(std::move(action), seconds));
+}
+
+void CityHappening::PrepareLocationSceneAndSpawns()
+{
+    if (!CityHappeningScenarioSo || !RoutineHost)
+        return;
+    // Under the host, where the scene's camera draws, and so at the host's place.
+    Object* root = engine::Prefab::Spawn(CityHappeningScenarioSo->GetMainLocationHolder(), &RoutineHost->Owner());
+    if (!root)
+        return;
+    RootObjectOfLocation = *root;
+    Object* layouts = ChildAt(root, 0);
+    const int count = layouts ? static_cast<int>(layouts->Children().size()) : 0;
+    ChosenSpawnerNum = count > 0 ? ProbabilityAndRandomizerService::RandomizerRandom().Next(0, count) : 0;
+    if (Object* layout = ChildAt(layouts, static_cast<size_t>(ChosenSpawnerNum)))
+        SpawnerHolderInUse = *layout;
+    if (Object* exit = ChildAt(root, 1))
+        ExitPos = *exit;
+    if (Object* start = ChildAt(SpawnerHolderInUse.Get(), 0); start && PlayerChar)
+        PlayerChar->MoveCharacterToTransformCoords(*start);
+}
+
+NPCCharacter* CityHappening::CreateNPCAtCoords(int index, Object* parent, Object* spawner)
+{
+    Object* point = ChildAt(ChildAt(spawner, 1), static_cast<size_t>(index));
+    if (!point)
+        return nullptr;
+    const Ref<TovrennaCharacter> person = RelationshipService::CreateStranger(GenderType::Male);
+    NPCCharacter& npc = NPCCharacter::Spawn(person, parent);
+    npc.MoveCharacterToTransformCoords(*point);
+    npc.Owner().SetName(fmt::format(
+        "{}_{}", TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()), person->FirstName()));
+    npc.NpcType = NPCType::Common;
+    npc.Owner().SetTag("CharacterNPC");
+    NPCCharacters.emplace_back(npc);
+    return &npc;
+}
+
+Routine CityHappening::LoadAndShowPopup_Intro()
+{
+    co_await engine::Seconds(2);
+    const Happening& happening = *CityHappeningInUse;
+    const auto popup = MainPopup::Create({.type = PopupType::SimplePopup,
+                                          .theme = "Happening",
+                                          .title = happening.Title(),
+                                          .text = happening.Description(),
+                                          .question = "Good luck!",
+                                          .icon = happening.IconPath()},
+                                         {{.label = "Ok", .run = [this] { ExecuteMainScenario(); }}});
+    if (!CheckIfHasFinishedHappeningBefore(happening.Type()))
+        popup->SetTextLines({{"Reward:", Money(happening.RewardMoney())}, {"", ""}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->Show();
+    co_await engine::NextFrame();
+}
+
+void CityHappening::ExecuteMainScenario()
+{
+    if (GridTopCameraManager* camera = TopCamera())
+        camera->UpdateCamera(false);
+    StartOnHost(MainScenarioHappening());
+}
+
+void CityHappening::ExecuteNextActionInQueue()
+{
+    if (ActionsQueue.empty())
+        return;
+    const Action next = std::move(ActionsQueue.front());
+    ActionsQueue.pop_front();
+    if (next)
+        next();
+}
+
+void CityHappening::ShowSupportPopup(std::string title, std::string text, std::string iconPath)
+{
+    SupportPopup::Create(PopupType::CityHappeningDialoguePopup, std::move(iconPath), std::move(title), std::move(text))
+        ->Show();
+}
+
+void CityHappening::ShowMainPopupWithText()
+{
+    PopupQuestionService::ShowPopupFromQueue();
+}
+
+Routine CityHappening::SetDelayWithAction(Action action, float seconds)
+{
+    co_await engine::Seconds(seconds);
+    if (action)
+        action();
+}
+
+Routine CityHappening::MoveWalkCharacterTo(Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap)
+{
+    co_await engine::Seconds(delay);
+    if (!character)
+        co_return;
+    const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
+    co_await character->MoveWalkToPos(point, gap);
+}
+
+Routine CityHappening::MoveRunCharacterTo(Vec3 point, Handle<SceneCharacter> character, bool hasGap, float delay)
+{
+    co_await engine::Seconds(delay);
+    if (!character)
+        co_return;
+    const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
+    co_await character->MoveRunToPos(point, gap);
+}
+
+void CityHappening::MoveRunCharacterInstantlyTo(Vec3 point, SceneCharacter& character, bool hasGap)
+{
+    character.RunGoTo(point, hasGap && !dynamic_cast<PlayerCharacter*>(&character));
+}
+
+void CityHappening::ChaseMainPlayerByNPC(SceneCharacter& character)
+{
+    character.NPCChaseMainPlayer();
+}
+
+void CityHappening::OutlineNPCColorYellow(NPCCharacter& npc)
+{
+    npc.ToggleOutlineShader(true);
+    npc.SetOutlineShaderColorToYellow();
+}
+
+void CityHappening::ToggleJoystickActive(bool isActive)
+{
+    if (HudScript)
+        HudScript->ShowJoystickHolder(isActive);
+}
+
+Routine CityHappening::RestrictMovement()
+{
+    co_await engine::Seconds(0.1f);
+    ToggleJoystickActive(false);
+    engine::Log("Restricting player's movement");
+}
+
+void CityHappening::StartChatBubbles(std::vector<std::string> texts)
+{
+    StartOnHost(ChatBubbles(std::move(texts)));
+}
+
+Routine CityHappening::ChatBubbles(std::vector<std::string> texts)
+{
+    if (!HasToShowNPCsChatting || texts.empty())
+        co_return;
+    const std::vector<Handle<NPCCharacter>> speakers = NPCCharacters;
+    for (const Handle<NPCCharacter>& npc : speakers) {
+        const int wait = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10);
+        co_await engine::Seconds(static_cast<float>(wait) + 0.2f);
+        if (!HasToShowNPCsChatting)
+            co_return;
+        if (!npc)
+            continue;
+        engine::Log("Showing chat bubble");
+        const int pick = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, static_cast<int>(texts.size()));
+        npc->SpeechBubble().ActivateSpeechBubbleAndHide(texts[static_cast<size_t>(pick)]);
+    }
+}
+
+Routine CityHappening::DieNPC(Handle<NPCCharacter> npc)
+{
+    if (npc)
+        npc->MakeDead();
+    co_await engine::NextFrame();
+}
+
+void CityHappening::RefreshSubEvents(NPCCharacter& npc)
+{
+    if (!PlayerChar || !PlayerChar->CharacterStateMachine || !npc.CharacterStateMachine)
+        return;
+    auto* player = dynamic_cast<PlayerCharacterStateMachine*>(PlayerChar->CharacterStateMachine.Get());
+    auto* other = dynamic_cast<NpcCharacterStateMachine*>(npc.CharacterStateMachine.Get());
+    if (player && npc.OpponentsAnimationEventReceiver)
+        player->RefreshSubEvents(*npc.OpponentsAnimationEventReceiver);
+    if (other && PlayerChar->OpponentsAnimationEventReceiver)
+        other->RefreshSubEvents(*PlayerChar->OpponentsAnimationEventReceiver);
+}
+
+Object* CityHappening::FindNextInInteractableItems() const
+{
+    Object* items = ChildAt(RootObjectOfLocation.Get(), 2);
+    if (!items)
+        return nullptr;
+    const Vec3 heading = PlayerChar && PlayerChar->CharacterStateMachine
+                             ? PlayerChar->CharacterStateMachine->CoordsToGoTo
+                             : Vec3(std::numeric_limits<float>::max());
+    for (Object* item : items->Children()) {
+        if (!item || !item->IsActiveInScene())
+            continue;
+        const Vec3 apart = item->Position() - heading;
+        if (glm::dot(apart, apart) >= 1e-10f)
+            return item;
+    }
+    return nullptr;
+}
+
+void CityHappening::SubscribeProgression()
+{
+    TovrennaEventsDispatcher::CityHappening_OnContinueProgression.Subscribe(subscriptions,
+                                                                            [this] { ExecuteNextActionInQueue(); });
+}
+
+void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain, bool restrictsMovement)
+{
+    // The map's pause would hold the happening's popups where nothing can answer them.
+    if (HudScript)
+        HudScript->ToggleShowMinimapButton(false);
+    if (restrictsMovement) {
+        if (HudScript) {
+            HudScript->ToggleShowInteractionButton(false);
+            HudScript->ToggleShowHappeningInfoHolderObj(true);
+        }
+        StartOnHost(RestrictMovement());
+    }
+    PrepareLocationSceneAndSpawns();
+    if (movesPlayerAgain && PlayerChar)
+        if (Object* start = ChildAt(SpawnerHolderInUse.Get(), 0))
+            PlayerChar->MoveCharacterToTransformCoords(*start);
+    if (PlayerChar)
+        StartOnHost(PlayerChar->SnapCamera());
+    Object* parent = TransformParent ? TransformParent.Get() : RootObjectOfLocation.Get();
+    for (const int point : npcPoints)
+        CreateNPCAtCoords(point, parent, SpawnerHolderInUse.Get());
+    if (GridTopCameraManager* camera = TopCamera())
+        camera->UpdateCamera(true);
+}
+
+void CityHappening::StandardFinish(bool isWin)
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (isWin && player && !CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
+        CityHappeningInUse->SetIsFinished(true);
+        player->EventHappenings().push_back(CityHappeningInUse);
+        FinancesDataService::AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+    if (HudScript)
+        HudScript->StartReturnToMainScene(1);
+}
+
+void CityHappening::ShowSuccessPopup(const SuccessPopup& success)
+{
+    const auto popup =
+        MainPopup::Create({.type = PopupType::SimplePopup,
+                           .theme = "Happening",
+                           .title = "Success",
+                           .text = success.text,
+                           .icon = SuccessIcon},
+                          {{.label = "Ok", .consequence = success.consequence, .stats = {5, 0, 0, 0}, .run = [this] {
+                                FinishHappening(true);
+                            }}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    if (!CheckIfHasFinishedHappeningBefore(CityHappeningInUse->Type())) {
+        std::vector<PopupLine> lines{{"Reward:", Money(success.reward)}};
+        if (success.detailLines > 1)
+            lines.push_back({"", ""});
+        popup->SetTextLines(std::move(lines));
+    }
+    popup->Show();
+    MainStoryDataService::AddTextToStoryline(success.storyLine, CityHappeningInUse->IconPath(), true);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

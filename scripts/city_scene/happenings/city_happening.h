@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+#include "scripts/city/happenings/happening.h"
+#include "scripts/foundation/common.h"
+
+#include <deque>
+#include <functional>
+#include <span>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class DisplayOtherCharacterToInteractWith;
+class HUDScript;
+class NPCCharacter;
+class PlayerCharacter;
+class SceneCharacter;
+
+// The data of one happening: the location that its scenario is played in, packaged under
+// "ScriptableObjects/CityHappenings/". The location is a template whose children are, in order, the spawn layouts
+// (each with the player's start point first and the people's points second), the exit point and the items.
+struct CityHappeningScenarioSO {
+    static constexpr std::string_view Folder = "ScriptableObjects/CityHappenings/";
+
+    std::string MainLocationHolder;
+    int RewardMoneyAmount = 0;
+
+    const std::string& GetMainLocationHolder() const { return MainLocationHolder; }
+
+    // Empty when the resource is missing.
+    static std::optional<CityHappeningScenarioSO> Load(std::string_view name);
+};
+
+// What every happening in the city is made of, and the toolkit its scenario is written with. The manager makes it
+// with the scene's parts, initialises it once and deinitialises it when the scene goes. Everything that waits runs
+// on the manager, so it ends with the scene.
+class CityHappening {
+public:
+    // The scene's parts that a happening is handed.
+    struct Parts {
+        engine::Component* RoutineHost = nullptr;
+        Ref<Happening> CityHappeningInUse;
+        Handle<engine::Object> TransformParent;
+        std::optional<CityHappeningScenarioSO> CityHappeningScenarioSo;
+        Handle<PlayerCharacter> PlayerChar;
+        Handle<engine::Object> NPCCharacterObj;
+        Handle<HUDScript> HudScript;
+        engine::Widget JoystickHolderObj;
+        Handle<DisplayOtherCharacterToInteractWith> DisplayOtherCharacterToInteractWithAvatar;
+        engine::Widget HappeningsUIHolder;
+    };
+
+    explicit CityHappening(Parts parts);
+    virtual ~CityHappening();
+
+    virtual void InitializeHappening() = 0;
+    virtual Routine StartHappening() = 0;
+    virtual void FinishHappening(bool isWin) = 0;
+    virtual bool GetStatusHappening() = 0;
+    virtual void DeinitializeHappening() = 0;
+    virtual Routine MainScenarioHappening() = 0;
+
+    // Whether the life has won a happening of that type; and whether any of the six that the yearly offer draws is
+    // still to be won.
+    static bool CheckIfHasFinishedHappeningBefore(HappeningType type);
+    static bool CheckIfThereAreAnyAvailableHappeningsToShow();
+
+    // The toolkit. A dialogue popup's close runs the next queued action; an empty queue does nothing.
+    void PrepareLocationSceneAndSpawns();
+    NPCCharacter* CreateNPCAtCoords(int index, engine::Object* parent, engine::Object* spawner);
+    Routine LoadAndShowPopup_Intro();
+    void ExecuteMainScenario();
+    void ExecuteNextActionInQueue();
+    void ShowSupportPopup(std::string title, std::string text, std::string iconPath);
+    void ShowMainPopupWithText();
+    Routine SetDelayWithAction(Action action, float seconds);
+    Routine MoveWalkCharacterTo(engine::Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap);
+    Routine MoveRunCharacterTo(engine::Vec3 point, Handle<SceneCharacter> character, bool hasGap, float delay);
+    void MoveRunCharacterInstantlyTo(engine::Vec3 point, SceneCharacter& character, bool hasGap);
+    void ChaseMainPlayerByNPC(SceneCharacter& character);
+    void OutlineNPCColorYellow(NPCCharacter& npc);
+    void ToggleJoystickActive(bool isActive);
+    Routine RestrictMovement();
+    void StartChatBubbles(std::vector<std::string> texts);
+    Routine DieNPC(Handle<NPCCharacter> npc);
+    void RefreshSubEvents(NPCCharacter& npc);
+    engine::Object* FindNextInInteractableItems() const;
+    void StartOnHost(Routine routine);
+    void Delay(float seconds, Action action);
+
+    // The standard beginning and end of a happening, which most scenarios follow step by step.
+    void StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain = true, bool restrictsMovement = true);
+    void StandardFinish(bool isWin);
+
+    // The success popup: its texts and whether it names the reward, as the scenario gives them.
+    struct SuccessPopup {
+        std::string text;
+        std::string consequence;
+        std::string storyLine;
+        int detailLines = 2;
+        int64_t reward = 0;
+    };
+    void ShowSuccessPopup(const SuccessPopup& popup);
+
+    const Ref<Happening>& Record() const { return CityHappeningInUse; }
+    const std::vector<Handle<NPCCharacter>>& NPCs() const { return NPCCharacters; }
+    size_t QueuedActions() const { return ActionsQueue.size(); }
+    engine::Object* Location() const { return RootObjectOfLocation.Get(); }
+    int ChosenSpawner() const { return ChosenSpawnerNum; }
+    bool HasEnded() const { return hasEnded; }
+
+protected:
+    // The currency of the life, and an amount with thousands separators and no decimals.
+    static std::string Money(int64_t amount);
+    static std::string FirstNameOf(const NPCCharacter& npc);
+    void SubscribeProgression();
+    void SetIsActivated(bool value) { IsActivated_ = value; }
+    bool IsActivated() const { return IsActivated_; }
+
+    // The first ending of a happening counts; a later exit, hit or pick-up finds it over.
+    bool EndOnce();
+
+    engine::Component* RoutineHost = nullptr;
+    Ref<Happening> CityHappeningInUse;
+    Handle<PlayerCharacter> PlayerChar;
+    Handle<engine::Object> NPCCharacterObj;
+    std::optional<CityHappeningScenarioSO> CityHappeningScenarioSo;
+    Handle<engine::Object> TransformParent;
+    Handle<HUDScript> HudScript;
+    engine::Widget JoystickHolderObj;
+    Handle<DisplayOtherCharacterToInteractWith> DisplayOtherCharacterToInteractWithAvatar;
+    engine::Widget HappeningsUIHolder;
+    std::deque<Action> ActionsQueue;
+    bool HasToShowNPCsChatting = true;
+    std::vector<Handle<NPCCharacter>> NPCCharacters;
+    int ChosenSpawnerNum = 0;
+    Handle<engine::Object> SpawnerHolderInUse;
+    Handle<engine::Object> ExitPos;
+    Handle<engine::Object> RootObjectOfLocation;
+
+    // Every subscription of the happening ends with this.
+    engine::Lifetime subscriptions;
+
+private:
+    Routine ChatBubbles(std::vector<std::string> texts);
+
+    bool IsActivated_ = false;
+    bool hasEnded = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "scripts/city/happenings/happening.h"
+
+#include <array>
+#include <span>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One happening of the catalogue: its texts, reward and difficulty, from which a fresh record is made.
+struct HappeningDefinition {
+    const char* Title;
+    const char* Description;
+    const char* IconPath;
+    HappeningType Type;
+    HappeningCategoryType CategoryType;
+    int64_t RewardMoney;
+    double RewardHappiness;
+    double Difficulty;
+    bool IsFinished = false;
+    bool IsLocked = false;
+
+    Ref<Happening> MakeRecord() const;
+};
+
+// The helper at a street crossing who is afraid of the cars.
+struct CH_WalkElderlyAcrossTheRoadModel {
+    static constexpr const char* Title = "Help Crossing The Road";
+    static constexpr const char* IconPath = "Icons/QuestionIcons/015-grandfather";
+    static constexpr const char* Description = "You need to help a a person in need to cross the road.";
+    static constexpr HappeningType Type = HappeningType::WalkElderlyAcrossTheRoad;
+    static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::StreetCrossing;
+    static constexpr bool IsFinished = false;
+    static constexpr bool IsLocked = false;
+    static constexpr int64_t RewardMoney = 250;
+    static constexpr std::array<double, 2> RewardHappinessRange{10.0, 20.0};
+    static constexpr int64_t PunishmentMoney = 15;
+    static constexpr double Difficulty = 20.0;
+    static constexpr std::array<int, 2> AgeRange{10, 19};
+
+    struct LocationEnvironment {
+        static constexpr std::array<const char*, 5> NPCBackgroundSwearWords{
+            "Hey, fool!", "Come here", "What are you looking at?", "Looking for trouble?!", "Look at this idiot"};
+    };
+    struct DialoguePopup_StartHappening {
+        static constexpr const char* Title = "Person Is Stuck";
+        static constexpr const char* Text =
+            "Good morning! I am scared of roads and cars. Can you please help me crossing the road safe?";
+        struct OutcomeScenario_01 {
+            static constexpr std::array<const char*, 5> PlayerAnswers{"Yeah, sure", "Why not", "I can do that", "Ok",
+                                                                      "Yes"};
+            static constexpr std::array<const char*, 2> NPCReactionTitles{"Thank you", "Awww, so sweet"};
+            static constexpr std::array<const char*, 2> NPCReactionTexts{"I'm so happy that you can help",
+                                                                         "Appreciate your help"};
+        };
+        struct OutcomeScenario_02 {
+            static constexpr std::array<const char*, 4> PlayerAnswers{"No I can't", "Sorry no",
+                                                                      "I don't want to do that", "No"};
+            static constexpr std::array<const char*, 2> NPCReactionTitles{"Ohhh", "So sad"};
+            static constexpr std::array<const char*, 2> NPCReactionTexts{"I will try to find someone else",
+                                                                         "No worries, I can wait"};
+        };
+    };
+
+    static HappeningDefinition Definition();
+};
+
+// Three bullies who want the player's money.
+struct CH_RunAwayFromBulliesModel {
+    static constexpr const char* Title = "Deal With Bullies";
+    static constexpr const char* IconPath = "Icons/QuestionIcons/038-angry-3";
+    static constexpr const char* Description = "There are bullies that are trying to get some money from you.";
+    static constexpr HappeningType Type = HappeningType::RunAwayFromBullies;
+    static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Warehouses;
+    static constexpr bool IsFinished = false;
+    static constexpr bool IsLocked = false;
+    static constexpr int64_t RewardMoney = 300;
+    static constexpr int64_t PunishmentMoney = 300;
+    static constexpr std::array<double, 2> RewardHappinessRange{10.0, 20.0};
+    static constexpr int Difficulty = 90;
+    static constexpr std::array<int, 2> AgeRange{15, 19};
+
+    struct LocationEnvironment {
+        static constexpr std::array<const char*, 5> NPCBackgroundSwearWords{
+            "Hey, fool!", "Come here", "What are you looking at?", "Looking for trouble?!", "Look at this idiot"};
+    };
+    struct DialoguePopup_StartHappening {
+        static constexpr const char* Title = "What? Them again?! Ugh...";
+        static constexpr const char* Text = "Hey fool! What are you doing here?";
+        struct OutcomeScenario_01 {
+            static constexpr std::array<const char*, 5> PlayerAnswers{
+                "Me? Just hanging around...", "I'm just looking around", "Minding my own business", "Nothing really",
+                "Nothing"};
+            static constexpr std::array<const char*, 2> NPCReactionTitles{"Ok cool", "I don't see it that way"};
+            static constexpr std::array<const char*, 2> NPCReactionTexts{"I get that you are just hanging around.",
+                                                                         "You need to cooperate with us."};
+        };
+        struct OutcomeScenario_02 {
+            static constexpr std::array<const char*, 4> PlayerAnswers{
+                "Why do you care?", "Why should I tell you?", "I'm here to annoy you", "Just here to smash you"};
+            static constexpr std::array<const char*, 2> NPCReactionTitles{"Shocked!", "This means trouble"};
+            static constexpr std::array<const char*, 2> NPCReactionTexts{"I don't like the way you behave",
+                                                                         "This is a negative outcome, bro"};
+        };
+    };
+    struct DialoguePopup_Outcome_01 {
+        static constexpr const char* Title = "Hmm";
+        static constexpr const char* Text =
+            "Ok I get that you are just hanging around. But you need to give us your money. Now!";
+        struct OutcomeScenario_01 {
+            static constexpr std::array<const char*, 3> PlayerAnswers{"I really don't want to do that",
+                                                                      "I don't want that", "Sorry, no"};
+        };
+        struct OutcomeScenario_02 {
+            static constexpr std::array<const char*, 1> PlayerAnswers{"Get lost!"};
+        };
+    };
+    struct DialoguePopup_Outcome_02 {
+        static constexpr const char* Title = "Well Hmm...";
+        static constexpr const char* Text = "Oh ok don't mind us and carry on!";
+        struct PositiveOutcomeScenario {
+            static constexpr std::array<const char*, 1> PlayerAnswers{"Ok fine thanks"};
+        };
+        struct NegativeOutcomeScenario {
+            static constexpr std::array<const char*, 1> PlayerAnswers{"Hit & Run"};
+        };
+    };
+
+    static HappeningDefinition Definition();
+};
+
+// The places of the city whose happenings the categories screen lists.
+class CityHappeningCategoriesModel {
+public:
+    using HappeningCategoryType = Scripts::HappeningCategoryType;
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIViewPrefabs/CityHappeningCategoriesView";
+
+    // One row of the screen.
+    struct HappeningLocation {
+        std::string Title, Description, IconPath;
+        HappeningCategoryType CategoryType = HappeningCategoryType::None;
+        bool IsLocked = false;
+    };
+
+    struct PlaceDefinition {
+        const char* Title;
+        const char* Description;
+        const char* IconPath;
+        HappeningCategoryType CategoryType;
+        bool IsLocked = false;
+    };
+
+    // Every place that the game knows; the screen offers the first six.
+    static std::span<const PlaceDefinition> AllPlaces();
+    static std::vector<HappeningLocation> GetListViewContent();
+};
+
+// The happenings of the city, as the list screen and the yearly offer build them.
+class CityHappeningListModel {
+public:
+    using HappeningType = Scripts::HappeningType;
+    static constexpr const char* TemplatePath = "Prefabs/UI/UIViewPrefabs/CityHappeningListView";
+
+    HappeningCategoryType CategoryTypeToShow = HappeningCategoryType::None;
+
+    // Every happening that has a definition, the seven of the list first.
+    static std::span<const HappeningDefinition> AllDefinitions();
+    static const HappeningDefinition& DefinitionOf(HappeningType type);
+
+    // Seven fresh records: bullies, crossing, drag race, lost pet, park, street performance, scavenger hunt.
+    static std::vector<Ref<Happening>> GetListViewContent();
+
+    // Ticks the records whose type the life has already won.
+    static void MarkFinished(const std::vector<Ref<Happening>>& happenings);
+};
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,44 @@
+#include "engine/scene/world.h"
+#include "scripts/character/avatar/face_booth.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/happenings/happening_scenarios.h"
+#include "scripts/city_scene/shell/hud_script.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+CityHappening::Parts PartsForHappening(CityHappeningManager& manager, bool takesCounter)
+{
+    HUDScript* hud = HUDScript::Instance();
+    CityHappening::Parts parts{.RoutineHost = &manager,
+                               .CityHappeningInUse = CityHappeningManager::HappeningToExecute(),
+                               .TransformParent = manager.Owner(),
+                               .CityHappeningScenarioSo = manager.ScenarioData(),
+                               .PlayerChar = manager.Player(),
+                               .NPCCharacterObj = manager._npcCharacterObj,
+                               .HudScript = hud,
+                               .DisplayOtherCharacterToInteractWithAvatar =
+                                   engine::World::Find<DisplayOtherCharacterToInteractWith>()};
+    if (hud) {
+        parts.JoystickHolderObj = hud->Find("JoystickHolder");
+        if (takesCounter)
+            parts.HappeningsUIHolder = hud->Find("HappeningsUIHolder");
+        hud->SetHappeningInfoText(parts.CityHappeningInUse ? parts.CityHappeningInUse->Title() : "");
+    }
+    return parts;
+}
+
+CH_NeighborhoodBlockParty::CH_NeighborhoodBlockParty(engine::Component* host, Handle<engine::Object> parent,
+                                                     Handle<engine::Object> spawnPointsHolder,
+                                                     Handle<PlayerCharacter> player, Handle<engine::Object> npcTemplate,
+                                                     Handle<HUDScript> hud)
+    : _host(host), _player(std::move(player)), _npcTemplate(std::move(npcTemplate)), _parent(std::move(parent)),
+      _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
+{}
+
+Routine CH_NeighborhoodBlockParty::StartHappening()
+{
+    co_await engine::NextFrame();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

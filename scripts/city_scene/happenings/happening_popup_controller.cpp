@@ -1,0 +1,71 @@
+#include "scripts/city_scene/happenings/happening_popup_controller.h"
+
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/happenings/city_happening_catalogue.h"
+#include "scripts/city_scene/happenings/city_happening_screens.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+#include "scripts/popups/model/popups.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum HappeningType;
+constexpr HappeningType Offers[] = {
+    WalkElderlyAcrossTheRoad, RunAwayFromBullies,   StreetPerformanceChallenge, LostPetSearch,
+    CityParkCleanUp,          CitywideScavengerHunt};
+
+// The actions' "Events" opens the places of the city.
+const InteractionRows
+    Events(InteractionMenu::ActionsMain,
+           {{InteractionType::InteractiveScene_Events,
+             [](const InteractionRequest&) { CityHappeningCategoriesController().SetupControllerAndSpawnView(); },
+             InteractionRow::Kind::Passage}});
+
+} // namespace
+
+void HappeningPopupController::ShowHappeningAvailablePopup()
+{
+    const int draw = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 6);
+    OfferHappening(Offers[draw]);
+}
+
+void HappeningPopupController::OfferHappening(HappeningType type)
+{
+    if (CityHappening::CheckIfHasFinishedHappeningBefore(type))
+        return;
+    const HappeningDefinition& definition = CityHappeningListModel::DefinitionOf(type);
+    const Ref<Happening> happening = definition.MakeRecord();
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto popup = MainPopup::Create(
+        {.type = PopupType::HappeningEvent,
+         .scene = ActivityInteractionSceneType::DefaultScene,
+         .theme = "Happening",
+         .title = happening->Title(),
+         .text = happening->Description(),
+         .question = "What are you going to do?",
+         .icon = happening->IconPath()},
+        {{.label = "Let's go", .stats = {0, 0, 0, 0}, .run = [happening] { AcceptHappening(happening); }},
+         {.label = "Nope", .stats = {0, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+    popup->SetTextLines({{"Reward:", engine::FormatMoney(player ? player->Currency() : "$", definition.RewardMoney)}});
+    popup->SetProgressBars({{"Difficulty", definition.Difficulty}, {"", 0}, {"", 0}, {"", 0}});
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+}
+
+void HappeningPopupController::AcceptHappening(const Ref<Happening>& happening)
+{
+    happening->SetIsComingFromPopup(true);
+    CityHappeningManager::HappeningToExecute() = happening;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
+    MainBottomPanelController::ShowCityView();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "scripts/city_scene/happenings/city_happening.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CityHappeningManager;
+class TovrennaCharacter;
+
+// The scene's parts for a happening, with or without the HUD's counter panel.
+CityHappening::Parts PartsForHappening(CityHappeningManager& manager, bool takesCounter);
+
+// A stranger at a street crossing asks to be walked across; a car that touches either of them ends it.
+class CH_WalkElderlyAcrossTheRoad : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void LoadAndShowPopup_Outcome_01();
+    void LoadAndShowPopup_Outcome_02();
+    void Scenario_WalkGrannyCrossTheRoad();
+    void HitByTheCarBumper();
+    void LoadAndShowPopup_Failure_WithDelay();
+    void LoadAndShowPopup_Failure();
+    static void SetTextAboveNPC(NPCCharacter& npc, engine::Color colorToUse, std::string text, std::string iconPath);
+
+private:
+    Routine FollowPlayer();
+    std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;
+};
+
+// Three bullies at the warehouses want the player's money. Two rounds of talk decide how it ends.
+class CH_RunAwayFromBullies : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void LoadAndShowPopup_Outcome_01();
+    void LoadAndShowPopup_Outcome_02();
+    void Scenario_TheyLetYouGo();
+    void Scenario_TheyRunAfterYou();
+    void Scenario_WalkAwayFromThem();
+    void Scenario_ComeToNPCAndHit();
+    void LoadAndShowPopup_Failure_WithDelay();
+    void LoadAndShowPopup_Failure();
+    Routine GiveKiss();
+
+private:
+    void ShowDialogue(std::string title, std::string text, std::string first, Action onFirst, std::string second,
+                      Action onSecond);
+    Routine RunOffAndSucceed(std::vector<Handle<NPCCharacter>> runners);
+    Routine Chase();
+    Routine WalkAway();
+    Routine HitAndRun();
+};
+
+// Nine street performers dare the player to dance, gather round, perform and clap.
+class CH_StreetPerformanceChallenge : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void LoadAndShowPopup_Outcome_01();
+    void LoadAndShowPopup_Outcome_02();
+    void Scenario_ComeToPlayerAndClap();
+
+private:
+    Routine Crowd();
+};
+
+// The three searches: the player walks about and picks things up, with a counter on the HUD.
+class CollectionHappening : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override { return false; }
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    virtual void PlayerBaseState_OnPlayerPickedUpItem() = 0;
+
+protected:
+    struct Counter {
+        const char* label;
+        const char* start;
+        const char* icon;
+        const char* storyLine;
+    };
+    virtual Counter CounterSetup() const = 0;
+    void SetCounterText(std::string_view text) const;
+};
+
+class CH_LostPetSearch : public CollectionHappening {
+public:
+    using CollectionHappening::CollectionHappening;
+    void PlayerBaseState_OnPlayerPickedUpItem() override;
+
+protected:
+    Counter CounterSetup() const override;
+};
+
+class CH_CitywideScavengerHunt : public CollectionHappening {
+public:
+    using CollectionHappening::CollectionHappening;
+    Routine StartHappening() override;
+    void PlayerBaseState_OnPlayerPickedUpItem() override;
+    void IncrementItemCount();
+    int ItemsCollected() const { return _itemsCollected; }
+
+protected:
+    Counter CounterSetup() const override;
+
+private:
+    Routine NextItem();
+    int _itemsCollected = 0;
+};
+
+class CH_CityParkCleanUp : public CollectionHappening {
+public:
+    using CollectionHappening::CollectionHappening;
+    void PlayerBaseState_OnPlayerPickedUpItem() override;
+    int TrashCollected() const { return _trashCollected; }
+
+protected:
+    Counter CounterSetup() const override;
+
+private:
+    int _trashCollected = 0;
+};
+
+// A drag race at the race track, watched by nine. Reaching the finish wins.
+class CH_CarDragRacing : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Success();
+    void LoadAndShowPopup_Outcome_01();
+    void EnableCarDriving(engine::Object& car);
+    void SpeedUpOpponentCar();
+    void DriveBtnClicked(bool boolean);
+
+private:
+    Handle<NPCCharacter> _charactersExtras;
+    Handle<engine::Object> _dragRaceCarObj1;
+    Handle<engine::Object> _dragRaceCarObj2;
+};
+
+// Three attackers outside the bank; the exit pays what the robbery took.
+class CH_BankHeist : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override { return false; }
+    void DeinitializeHappening() override;
+    Routine MainScenarioHappening() override;
+
+    void LoadAndShowPopup_Outcome_01();
+    void LoadAndShowPopup_Outcome_02();
+    void LoadAndShowPopup_Success();
+};
+
+// A party of the neighbourhood that has no scenario yet; nothing makes it.
+class CH_NeighborhoodBlockParty {
+public:
+    CH_NeighborhoodBlockParty(engine::Component* host, Handle<engine::Object> parent,
+                              Handle<engine::Object> spawnPointsHolder, Handle<PlayerCharacter> player,
+                              Handle<engine::Object> npcTemplate, Handle<HUDScript> hud);
+
+    void InitializeHappening() {}
+    Routine StartHappening();
+    void FinishHappening(bool) {}
+    bool GetStatusHappening() { return false; }
+    void DeinitializeHappening() {}
+
+private:
+    engine::Component* _host;
+    Handle<PlayerCharacter> _player;
+    Handle<engine::Object> _npcTemplate;
+    Handle<engine::Object> _parent;
+    Handle<engine::Object> _spawnPointsHolder;
+    Handle<HUDScript> _hud;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

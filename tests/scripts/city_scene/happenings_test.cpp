@@ -1,0 +1,198 @@
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/happenings/city_happening_catalogue.h"
+#include "scripts/city_scene/happenings/city_happening_screens.h"
+#include "scripts/city_scene/happenings/happening_popup_controller.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum HappeningType;
+using Category = HappeningCategoryType;
+
+class Happenings : public testing::Test {
+protected:
+    void SetUp() override { GivenLife(20); }
+
+    static Ref<MainCharacter> Player() { return CharacterService::GET_MainCharacterData(); }
+
+    static void Win(HappeningType type)
+    {
+        const auto record = CityHappeningListModel::DefinitionOf(type).MakeRecord();
+        record->SetIsFinished(true);
+        Player()->EventHappenings().push_back(record);
+    }
+
+    static int HappeningOffersQueued()
+    {
+        int offers = 0;
+        for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
+            offers += popup->Type() == PopupType::HappeningEvent;
+        return offers;
+    }
+
+    // Plays the chosen happening in the 3D scene, from the list as a player would pick it.
+    static void Play(HappeningType type, bool fromOffer = false)
+    {
+        const auto record = CityHappeningListModel::DefinitionOf(type).MakeRecord();
+        if (fromOffer)
+            HappeningPopupController::AcceptHappening(record);
+        else
+            CityHappeningListController::ProcessAndLoadCityHappening(record);
+        test::StepSeconds(1.5f);
+        if (test::Shows("Player Movement"))
+            test::TapText("OK");
+        test::StepSeconds(2.5f);
+    }
+
+    static int64_t Bank() { return Player()->CharacterFinancesData()->BankBalance(); }
+};
+
+TEST_F(Happenings, EachOfferedPlaceListsExactlyOneHappeningAndTheDragRaceNone)
+{
+    const std::vector<std::pair<Category, HappeningType>> expected = {
+        {Category::City, CitywideScavengerHunt},
+        {Category::Mall, StreetPerformanceChallenge},
+        {Category::StreetCrossing, WalkElderlyAcrossTheRoad},
+        {Category::Park, CityParkCleanUp},
+        {Category::Warehouses, RunAwayFromBullies},
+        {Category::Neighbourhood, LostPetSearch}};
+    const auto places = CityHappeningCategoriesModel::GetListViewContent();
+    ASSERT_EQ(places.size(), expected.size());
+    for (size_t index = 0; index < places.size(); ++index) {
+        EXPECT_EQ(places[index].CategoryType, expected[index].first) << places[index].Title;
+        EXPECT_FALSE(places[index].IsLocked);
+        CityHappeningListController list;
+        list.Model.CategoryTypeToShow = places[index].CategoryType;
+        const auto shown = list.LoadListViewContent();
+        ASSERT_EQ(shown.size(), 1u) << places[index].Title;
+        EXPECT_EQ(shown[0]->Type(), expected[index].second) << places[index].Title;
+    }
+    const auto listed = CityHappeningListModel::GetListViewContent();
+    ASSERT_EQ(listed.size(), 7u);
+    EXPECT_EQ(listed[2]->Type(), CarDragRacing);
+    EXPECT_EQ(listed[2]->CategoryType(), Category::Car);
+    EXPECT_EQ(CityHappeningListModel::DefinitionOf(WalkElderlyAcrossTheRoad).RewardMoney, 250);
+    EXPECT_EQ(CityHappeningListModel::DefinitionOf(RunAwayFromBullies).Difficulty, 90);
+}
+
+TEST_F(Happenings, DifficultyIsTintedByItsBand)
+{
+    using namespace SharedConstants::Colors;
+    const std::vector<std::pair<double, std::optional<engine::Color>>> cases = {
+        {90, AppColorRed},   {80, AppColorRed},  {70, AppColorRed},  {50, AppColorOrange}, {40, AppColorOrange},
+        {30, AppColorGreen}, {0, AppColorGreen}, {100, AppColorRed}, {101, std::nullopt},  {-1, std::nullopt}};
+    for (const auto& [difficulty, colour] : cases)
+        EXPECT_EQ(CityHappeningListView::DifficultyColor(difficulty), colour) << difficulty;
+}
+
+TEST_F(Happenings, TheOfferStopsOnlyWhenAllSixOfferedHappeningsAreWon)
+{
+    EXPECT_TRUE(CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow());
+    EXPECT_FALSE(CityHappening::CheckIfHasFinishedHappeningBefore(LostPetSearch));
+    for (const HappeningType type : {WalkElderlyAcrossTheRoad, LostPetSearch, CityParkCleanUp, CitywideScavengerHunt,
+                                     StreetPerformanceChallenge}) {
+        Win(type);
+        EXPECT_TRUE(CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow()) << engine::NameOf(type);
+    }
+    EXPECT_TRUE(CityHappening::CheckIfHasFinishedHappeningBefore(LostPetSearch));
+    Win(RunAwayFromBullies);
+    EXPECT_FALSE(CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow()) << "the drag race is never offered";
+
+    // A won happening offers nothing; another is queued with its reward and difficulty.
+    QueuesDispatcher::ClearMainPopupQueue();
+    HappeningPopupController::OfferHappening(LostPetSearch);
+    EXPECT_EQ(HappeningOffersQueued(), 0);
+    Player()->EventHappenings().clear();
+    HappeningPopupController::OfferHappening(LostPetSearch);
+    ASSERT_EQ(HappeningOffersQueued(), 1);
+    const auto& offer = static_cast<const MainPopup&>(*QueuesDispatcher::GetMainPopupQueue().back());
+    EXPECT_EQ(offer.MainTitle(), "Lost Pet Search");
+    EXPECT_EQ(offer.Answer(0).label, "Let's go");
+    EXPECT_EQ(offer.Answer(1).label, "Nope");
+    ASSERT_FALSE(offer.TextLines().empty());
+    EXPECT_EQ(offer.TextLines()[0].value, "$1,000");
+    ASSERT_FALSE(offer.ProgressBars().empty());
+    EXPECT_EQ(offer.ProgressBars()[0].value, 50);
+}
+
+TEST_F(Happenings, TheYearlyOfferComesOnlyToYoungAdultsWithoutABusiness)
+{
+    struct Case {
+        int age;
+        bool business;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {15, false, false}, {16, false, true}, {29, false, true}, {30, false, false}, {20, true, false}};
+    for (const Case& test : cases) {
+        GivenLife(test.age);
+        int offers = 0;
+        for (int year = 0; year < 400; ++year) {
+            // Other checks of the year may change the occupation, so it is set again each time.
+            const auto occupation = Player()->CharacterOccupationData();
+            occupation->SetIsBusinessActive(test.business);
+            QueuesDispatcher::ClearMainPopupQueue();
+            PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+            offers += HappeningOffersQueued();
+        }
+        EXPECT_EQ(offers > 0, test.offered) << test.age << " " << test.business << " " << offers;
+    }
+}
+
+TEST_F(Happenings, AStreetPerformanceWonPaysOnceAndEndsBackOnTheMainScreen)
+{
+    const int64_t before = Bank();
+    Play(StreetPerformanceChallenge);
+    ASSERT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    ASSERT_NE(engine::World::Find<CityHappeningManager>(), nullptr);
+    EXPECT_TRUE(CityHappeningManager::IsHappeningIsInProgress());
+    EXPECT_TRUE(test::Shows("Reward:"));
+    EXPECT_TRUE(test::Shows("$700"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Hip Hop Dance"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Hip Hop Dance It Is Then"));
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(11);
+    EXPECT_FALSE(test::Shows("Success")) << "the crowd takes twelve seconds";
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("Well done! You just finished this happening."));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_FALSE(CityHappeningManager::IsHappeningIsInProgress());
+    EXPECT_EQ(Bank(), before + 700);
+    EXPECT_EQ(Player()->EventHappenings().size(), 1u);
+
+    // Played again from the yearly offer: no intro, and the win pays nothing more.
+    Play(StreetPerformanceChallenge, true);
+    EXPECT_FALSE(test::Shows("Good luck!"));
+    EXPECT_TRUE(test::Shows("Challenge"));
+    ASSERT_TRUE(test::TapText("Chicken Dance"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(12.5f);
+    EXPECT_TRUE(test::Shows("Success"));
+    EXPECT_FALSE(test::Shows("Reward:"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_EQ(Bank(), before + 700);
+    EXPECT_EQ(Player()->EventHappenings().size(), 1u);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
