@@ -5,6 +5,7 @@ import QtQuick3D
 CustomMaterial {
     property color tint
     property real glow: 1
+    property real gloss: 0
     property real plain: 1
     property real swell: 0
     property real recede: 0

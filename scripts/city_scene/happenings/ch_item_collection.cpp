@@ -25,19 +25,21 @@ constexpr float Lawn = HappeningLocationBuilder::Lawn;
 engine::Mesh Dog()
 {
     MeshBuilder dog;
-    dog.Paint(0xC98B4F).Ellipsoid({0, Lawn + 0.42f, 0}, {0.26f, 0.3f, 0.38f}, 12);
-    dog.Paint(0xC98B4F).Sphere({0, Lawn + 0.82f, 0.22f}, 0.22f, 12);
-    dog.Paint(0xE9C9A3).Ellipsoid({0, Lawn + 0.76f, 0.42f}, {0.11f, 0.09f, 0.12f}, 10);
-    dog.Paint(0x2B2B2B).Sphere({0, Lawn + 0.79f, 0.53f}, 0.04f, 6);
-    for (const float side : {-1.f, 1.f}) {
-        dog.Paint(0x8A5A33).Ellipsoid({side * 0.17f, Lawn + 0.86f, 0.18f}, {0.06f, 0.15f, 0.08f}, 8);
-        dog.Paint(0x2B2B2B).Sphere({side * 0.08f, Lawn + 0.88f, 0.4f}, 0.03f, 6);
-        dog.Paint(0xC98B4F).Cylinder({side * 0.12f, Lawn, 0.18f}, {side * 0.12f, Lawn + 0.35f, 0.2f}, 0.06f, 8);
-        dog.Paint(0xC98B4F).Ellipsoid({side * 0.16f, Lawn + 0.12f, -0.14f}, {0.1f, 0.12f, 0.18f}, 8);
-    }
-    dog.Paint(0xE0413C).Cylinder({0, Lawn + 0.64f, 0.16f}, {0, Lawn + 0.68f, 0.2f}, 0.2f, 12);
-    dog.Paint(0xF2C230).Sphere({0, Lawn + 0.6f, 0.36f}, 0.04f, 6);
-    dog.Paint(0xC98B4F).Cone({0, Lawn + 0.35f, -0.34f}, {0, Lawn + 0.6f, -0.55f}, 0.05f, 0.02f, 6);
+    dog.At({0, Lawn, 0}, engine::NoRotation, [&] {
+        dog.Paint(0xC98B4F).Ellipsoid({0, 0.42f, 0}, {0.26f, 0.3f, 0.38f}, 12);
+        dog.Paint(0xC98B4F).Sphere({0, 0.82f, 0.22f}, 0.22f, 12);
+        dog.Paint(0xE9C9A3).Ellipsoid({0, 0.76f, 0.42f}, {0.11f, 0.09f, 0.12f}, 10);
+        dog.Paint(0x2B2B2B).Sphere({0, 0.79f, 0.53f}, 0.04f, 6);
+        for (const float side : {-1.f, 1.f}) {
+            dog.Paint(0x8A5A33).Ellipsoid({side * 0.17f, 0.86f, 0.18f}, {0.06f, 0.15f, 0.08f}, 8);
+            dog.Paint(0x2B2B2B).Sphere({side * 0.08f, 0.88f, 0.4f}, 0.03f, 6);
+            dog.Paint(0xC98B4F).Cylinder({side * 0.12f, 0, 0.18f}, {side * 0.12f, 0.35f, 0.2f}, 0.06f, 8);
+            dog.Paint(0xC98B4F).Ellipsoid({side * 0.16f, 0.12f, -0.14f}, {0.1f, 0.12f, 0.18f}, 8);
+        }
+        dog.Paint(0xE0413C).Cylinder({0, 0.64f, 0.16f}, {0, 0.68f, 0.2f}, 0.2f, 12);
+        dog.Paint(0xF2C230).Sphere({0, 0.6f, 0.36f}, 0.04f, 6);
+        dog.Paint(0xC98B4F).Cone({0, 0.35f, -0.34f}, {0, 0.6f, -0.55f}, 0.05f, 0.02f, 6);
+    });
     return dog.Finish();
 }
 
@@ -45,44 +47,53 @@ engine::Mesh Dog()
 engine::Mesh Chest()
 {
     MeshBuilder chest;
-    chest.Paint(0x9A6A45).RoundedBox({0, Lawn + 0.3f, 0}, {0.9f, 0.5f, 0.6f}, 0.05f);
-    chest.Paint(0xB8864F).Ellipsoid({0, Lawn + 0.56f, 0}, {0.46f, 0.16f, 0.31f}, 12);
-    chest.Paint(0xF2C230)
-        .Box({0, Lawn + 0.3f, 0.31f}, {0.16f, 0.2f, 0.02f})
-        .Box({-0.3f, Lawn + 0.4f, 0}, {0.06f, 0.36f, 0.62f})
-        .Box({0.3f, Lawn + 0.4f, 0}, {0.06f, 0.36f, 0.62f});
-    for (int sparkle = 0; sparkle < 4; ++sparkle) {
-        const float angle = static_cast<float>(sparkle) * 1.5708f;
-        chest.Paint(0xFFF3A0).Sphere({std::cos(angle) * 0.5f, Lawn + 1.0f + sparkle * 0.08f, std::sin(angle) * 0.4f},
-                                     0.06f, 5);
-    }
+    chest.At({0, Lawn, 0}, engine::NoRotation, [&] {
+        chest.Paint(0x9A6A45).RoundedBox({0, 0.3f, 0}, {0.9f, 0.5f, 0.6f}, 0.05f);
+        chest.Paint(0xB8864F).Ellipsoid({0, 0.56f, 0}, {0.46f, 0.16f, 0.31f}, 12);
+        chest.Paint(0xF2C230)
+            .Box({0, 0.3f, 0.31f}, {0.16f, 0.2f, 0.02f})
+            .Box({-0.3f, 0.4f, 0}, {0.06f, 0.36f, 0.62f})
+            .Box({0.3f, 0.4f, 0}, {0.06f, 0.36f, 0.62f});
+        for (int sparkle = 0; sparkle < 4; ++sparkle) {
+            const float angle = static_cast<float>(sparkle) * 1.5708f;
+            chest.Paint(0xFFF3A0).Sphere({std::cos(angle) * 0.5f, 1.0f + sparkle * 0.08f, std::sin(angle) * 0.4f},
+                                         0.06f, 5);
+        }
+    });
     return chest.Finish();
 }
+
+void Piece(MeshBuilder& litter, int kind);
 
 // Ten kinds of litter: a can, a bottle, a crumpled paper, a cup, a bag.
 engine::Mesh Litter(int kind)
 {
     MeshBuilder litter;
+    litter.At({0, Lawn, 0}, engine::Euler(0, kind * 47.f, 0), Vec3(2.2f), [&] { Piece(litter, kind); });
+    return litter.Finish();
+}
+
+void Piece(MeshBuilder& litter, int kind)
+{
     switch (kind % 5) {
     case 0:
-        litter.Paint(0xE0413C).Cylinder({-0.12f, Lawn + 0.06f, 0}, {0.12f, Lawn + 0.06f, 0}, 0.06f, 10);
-        litter.Paint(0xD0D4DA).Cylinder({0.12f, Lawn + 0.06f, 0}, {0.13f, Lawn + 0.06f, 0}, 0.05f, 10);
+        litter.Paint(0xE0413C).Cylinder({-0.12f, 0.06f, 0}, {0.12f, 0.06f, 0}, 0.06f, 10);
+        litter.Paint(0xD0D4DA).Cylinder({0.12f, 0.06f, 0}, {0.13f, 0.06f, 0}, 0.05f, 10);
         break;
     case 1:
-        litter.Paint(0x5FBF7F).Cylinder({0, Lawn + 0.06f, -0.15f}, {0, Lawn + 0.06f, 0.1f}, 0.07f, 10);
-        litter.Paint(0x5FBF7F).Cone({0, Lawn + 0.06f, 0.1f}, {0, Lawn + 0.06f, 0.2f}, 0.07f, 0.025f, 10);
+        litter.Paint(0x5FBF7F).Cylinder({0, 0.06f, -0.15f}, {0, 0.06f, 0.1f}, 0.07f, 10);
+        litter.Paint(0x5FBF7F).Cone({0, 0.06f, 0.1f}, {0, 0.06f, 0.2f}, 0.07f, 0.025f, 10);
         break;
-    case 2: litter.Paint(0xF4F1E8).Ellipsoid({0, Lawn + 0.1f, 0}, {0.13f, 0.1f, 0.12f}, 6); break;
+    case 2: litter.Paint(0xF4F1E8).Ellipsoid({0, 0.1f, 0}, {0.13f, 0.1f, 0.12f}, 6); break;
     case 3:
-        litter.Paint(0xFFFFFF).Cone({0, Lawn + 0.06f, -0.08f}, {0, Lawn + 0.06f, 0.1f}, 0.05f, 0.08f, 10);
-        litter.Paint(0x4F8FE8).Cylinder({0, Lawn + 0.06f, 0}, {0, Lawn + 0.06f, 0.03f}, 0.07f, 10);
+        litter.Paint(0xFFFFFF).Cone({0, 0.06f, -0.08f}, {0, 0.06f, 0.1f}, 0.05f, 0.08f, 10);
+        litter.Paint(0x4F8FE8).Cylinder({0, 0.06f, 0}, {0, 0.06f, 0.03f}, 0.07f, 10);
         break;
     default:
-        litter.Paint(0xF2B33D).Ellipsoid({0, Lawn + 0.1f, 0}, {0.18f, 0.1f, 0.14f}, 8);
-        litter.Paint(0xF2B33D).Box({0, Lawn + 0.2f, 0}, {0.1f, 0.06f, 0.02f});
+        litter.Paint(0xF2B33D).Ellipsoid({0, 0.1f, 0}, {0.18f, 0.1f, 0.14f}, 8);
+        litter.Paint(0xF2B33D).Box({0, 0.2f, 0}, {0.1f, 0.06f, 0.02f});
         break;
     }
-    return litter.Finish();
 }
 
 // The lost dog: posters on the lamp posts of the corner, a kennel left empty, the dog behind a house.
@@ -92,19 +103,21 @@ const engine::Prefab PetSearch("ScriptableObjects/CityHappenings/CH_SO_LostPetSe
     location.Exit({-30, 0, 31.6f});
     location.Item("LostDog", {-36.4f, 0, 46}, Dog());
     MeshBuilder& props = location.Props();
-    for (const Vec3 post : {Vec3(-53, 0, 33.4f), Vec3(-46, 0, 33.4f), Vec3(-38, 0, 33.4f)}) {
-        props.Paint(0x8C8F96).Cylinder(post, post + Vec3(0, 2.2f, 0), 0.05f, 8);
-        props.Paint(0xFFFFFF).Box(post + Vec3(0, 1.7f, -0.07f), {0.6f, 0.8f, 0.03f});
-        props.Paint(0xE0413C).Box(post + Vec3(0, 2.0f, -0.09f), {0.5f, 0.12f, 0.01f});
-        props.Paint(0xC98B4F).Sphere(post + Vec3(0, 1.62f, -0.09f), 0.14f, 8);
-        for (const float side : {-1.f, 1.f})
-            props.Paint(0x8A5A33).Sphere(post + Vec3(side * 0.12f, 1.76f, -0.09f), 0.05f, 6);
-    }
-    // The kennel in the garden, with a bowl.
-    props.Paint(0xD9A25A).Box({-47, Lawn + 0.45f, 45}, {1, 0.9f, 1.1f});
-    props.Paint(0xC0583F).Cone({-47, Lawn + 0.9f, 45}, {-47, Lawn + 1.5f, 45}, 0.85f, 0.02f, 4);
-    props.Paint(0x3A2A20).Box({-47, Lawn + 0.35f, 45.56f}, {0.45f, 0.55f, 0.02f});
-    props.Paint(0x4F8FE8).Cylinder({-46, Lawn, 45.9f}, {-46, Lawn + 0.08f, 45.9f}, 0.16f, 12);
+    props.At({0, Lawn, 0}, engine::NoRotation, [&] {
+        for (const Vec3 post : {Vec3(-53, 0, 33.4f), Vec3(-46, 0, 33.4f), Vec3(-38, 0, 33.4f)}) {
+            props.Paint(0x8C8F96).Cylinder(post, post + Vec3(0, 2.2f, 0), 0.05f, 8);
+            props.Paint(0xFFFFFF).Box(post + Vec3(0, 1.7f, -0.07f), {0.6f, 0.8f, 0.03f});
+            props.Paint(0xE0413C).Box(post + Vec3(0, 2.0f, -0.09f), {0.5f, 0.12f, 0.01f});
+            props.Paint(0xC98B4F).Sphere(post + Vec3(0, 1.62f, -0.09f), 0.14f, 8);
+            for (const float side : {-1.f, 1.f})
+                props.Paint(0x8A5A33).Sphere(post + Vec3(side * 0.12f, 1.76f, -0.09f), 0.05f, 6);
+        }
+        // The kennel in the garden, with a bowl.
+        props.Paint(0xD9A25A).Box({-47, 0.45f, 45}, {1, 0.9f, 1.1f});
+        props.Paint(0xC0583F).Cone({-47, 0.9f, 45}, {-47, 1.5f, 45}, 0.85f, 0.02f, 4);
+        props.Paint(0x3A2A20).Box({-47, 0.35f, 45.56f}, {0.45f, 0.55f, 0.02f});
+        props.Paint(0x4F8FE8).Cylinder({-46, 0, 45.9f}, {-46, 0.08f, 45.9f}, 0.16f, 12);
+    });
     location.FinishProps();
 });
 
@@ -116,13 +129,15 @@ const engine::Prefab Hunt("ScriptableObjects/CityHappenings/CH_SO_CitywideScaven
     location.Item("TreasureChest_1", {13, 0, 8}, Chest());
     location.Item("TreasureChest_2", {-15, 0, -15.5f}, Chest());
     MeshBuilder& props = location.Props();
-    props.Paint(0x9A6A45).Cylinder({-1.4f, Lawn, -7}, {-1.4f, Lawn + 1.4f, -7}, 0.06f, 8);
-    props.Paint(0x9A6A45).Cylinder({1.4f, Lawn, -7}, {1.4f, Lawn + 1.4f, -7}, 0.06f, 8);
-    props.Paint(0xF6E7C1).Box({0, Lawn + 1.6f, -7}, {3, 1.4f, 0.06f});
-    props.Paint(0x8ACB6E).Box({-0.6f, Lawn + 1.6f, -7.04f}, {1.2f, 0.9f, 0.01f});
-    props.Paint(0x7BD3EA).Box({0.8f, Lawn + 1.5f, -7.04f}, {0.8f, 0.6f, 0.01f});
-    props.Paint(0xE0413C).Box({0.3f, Lawn + 1.8f, -7.05f}, {0.35f, 0.07f, 0.01f});
-    props.Paint(0xE0413C).Box({0.3f, Lawn + 1.8f, -7.05f}, {0.07f, 0.35f, 0.01f});
+    props.At({0, Lawn, 0}, engine::NoRotation, [&] {
+        props.Paint(0x9A6A45).Cylinder({-1.4f, 0, -7}, {-1.4f, 1.4f, -7}, 0.06f, 8);
+        props.Paint(0x9A6A45).Cylinder({1.4f, 0, -7}, {1.4f, 1.4f, -7}, 0.06f, 8);
+        props.Paint(0xF6E7C1).Box({0, 1.6f, -7}, {3, 1.4f, 0.06f});
+        props.Paint(0x8ACB6E).Box({-0.6f, 1.6f, -7.04f}, {1.2f, 0.9f, 0.01f});
+        props.Paint(0x7BD3EA).Box({0.8f, 1.5f, -7.04f}, {0.8f, 0.6f, 0.01f});
+        props.Paint(0xE0413C).Box({0.3f, 1.8f, -7.05f}, {0.35f, 0.07f, 0.01f});
+        props.Paint(0xE0413C).Box({0.3f, 1.8f, -7.05f}, {0.07f, 0.35f, 0.01f});
+    });
     location.FinishProps();
 });
 
@@ -136,9 +151,11 @@ const engine::Prefab CleanUp("ScriptableObjects/CityHappenings/CH_SO_CityParkCle
     for (int piece = 0; piece < 10; ++piece)
         location.Item(fmt::format("Litter_{}", piece + 1), places[piece], Litter(piece));
     MeshBuilder& props = location.Props();
-    props.Paint(0x4C9A5A).Cylinder({2.6f, Lawn, -17.4f}, {2.6f, Lawn + 0.9f, -17.4f}, 0.32f, 14);
-    props.Paint(0x3B7A47).Cylinder({2.6f, Lawn + 0.9f, -17.4f}, {2.6f, Lawn + 1.0f, -17.4f}, 0.36f, 14);
-    props.Paint(0xFFFFFF).Box({2.6f, Lawn + 0.5f, -17.73f}, {0.3f, 0.3f, 0.01f});
+    props.At({0, Lawn, 0}, engine::NoRotation, [&] {
+        props.Paint(0x4C9A5A).Cylinder({2.6f, 0, -17.4f}, {2.6f, 0.9f, -17.4f}, 0.32f, 14);
+        props.Paint(0x3B7A47).Cylinder({2.6f, 0.9f, -17.4f}, {2.6f, 1.0f, -17.4f}, 0.36f, 14);
+        props.Paint(0xFFFFFF).Box({2.6f, 0.5f, -17.73f}, {0.3f, 0.3f, 0.01f});
+    });
     location.FinishProps();
 });
 

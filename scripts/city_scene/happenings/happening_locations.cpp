@@ -52,6 +52,8 @@ Object& HappeningLocationBuilder::Item(std::string name, Vec3 at, engine::Mesh m
 {
     Object& thing = Object::Create(std::move(name), items.Get());
     thing.SetLocalPosition(at);
+    const auto [low, high] = mesh->Bounds();
+    thing.Add<engine::Collider>(engine::ColliderShape::Box(glm::max(high - low, Vec3(0.3f)), (low + high) / 2.f));
     thing.Add<engine::MeshRenderer>(std::move(mesh), engine::Material{.gloss = 0.35f});
     Object& area = Object::Create("Reach", &thing);
     area.Add<engine::Collider>(engine::ColliderShape::Sphere(reach), true);

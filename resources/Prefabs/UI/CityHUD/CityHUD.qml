@@ -142,11 +142,11 @@ Item {
             objectName: "HappeningsCounterPanel"
             spacing: Theme.gap
 
-            Label { objectName: "HappeningsLabel"; Layout.fillWidth: true; bold: true }
+            Label { objectName: "HappeningsLabel"; Layout.fillWidth: true; size: Theme.small; bold: true }
             RowLayout {
                 objectName: "HappeningsCounterBox"
                 spacing: 4
-                Label { objectName: "HappeningsCounter"; bold: true; color: Theme.link }
+                Label { objectName: "HappeningsCounter"; bold: true; color: Theme.link; wrapMode: Text.NoWrap }
                 Picture { objectName: "HappeningsCounterIcon"; size: 22 }
             }
         }
