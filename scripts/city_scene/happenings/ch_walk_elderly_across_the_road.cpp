@@ -135,7 +135,7 @@ Routine CH_WalkElderlyAcrossTheRoad::MainScenarioHappening()
     if (NPCCharacters.empty() || !NPCCharacters[0] || !PlayerChar)
         co_return;
     const Handle<NPCCharacter> stranger = NPCCharacters[0];
-    stranger->ToggleOutlineShader(true);
+    OutlineNPCColorYellow(*stranger);
     co_await MoveWalkCharacterTo(stranger->Owner().Position(), Handle<SceneCharacter>(PlayerChar.Get()), 1, false);
     if (stranger && PlayerChar)
         stranger->ChatWith(*PlayerChar);
@@ -259,9 +259,10 @@ void CH_WalkElderlyAcrossTheRoad::SetTextAboveNPC(NPCCharacter& npc, engine::Col
                                                   std::string iconPath)
 {
     npc.SpeechBubble().DeactivateSpeechBubble();
-    auto* label = npc.Owner().Get<HappeningMoodLabel>();
+    // On an object of its own, which the label lifts to the head.
+    auto* label = npc.Owner().GetInChildren<HappeningMoodLabel>();
     if (!label)
-        label = &npc.Owner().Add<HappeningMoodLabel>();
+        label = &Object::Create("MoodLabel", &npc.Owner()).Add<HappeningMoodLabel>();
     label->Show(std::move(text), colorToUse, std::move(iconPath));
 }
 
