@@ -44,5 +44,6 @@ protected:
 // Followers, or an option action whose choice is then handed to it. Empty for a type that is none of these.
 Ref<AccountInteraction> NewAccountInteraction(InteractionType type, std::string accountId);
 Ref<AccountInteraction> NewPostingInteraction(InteractionType type, std::string accountId);
+Ref<AccountInteraction> NewPromotionInteraction(std::string accountId);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -269,6 +269,7 @@ Ref<AccountInteraction> NewAccountInteraction(InteractionType type, std::string 
     case SocialMedia_DirectMessage: return New<InteractionSocialMediaDirectMessages>(std::move(accountId));
     case SocialMedia_InteractWithOthers: return New<InteractionSocialMediaInteractWithOthers>(std::move(accountId));
     case SocialMedia_Followers: return New<InteractionSocialMediaFollowers>(std::move(accountId));
+    case SocialMedia_Promotion: return NewPromotionInteraction(std::move(accountId));
     default: return NewPostingInteraction(type, std::move(accountId));
     }
 }

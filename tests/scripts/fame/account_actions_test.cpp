@@ -1,0 +1,92 @@
+#include "engine/core/text.h"
+#include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/fame/account/account_kit.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "tests/scripts/popups/popup_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using enum InteractionType;
+
+class AccountActions : public PopupTest {
+protected:
+    Ref<SocialMediaPlatform> Open(SocialMediaType platform, int64_t followers)
+    {
+        const auto account = New<SocialMediaPlatform>(platform, engine::ToLower(engine::NameOf(platform)), "", "");
+        account->SetFollowersCount(followers);
+        account->Activate();
+        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
+        return account;
+    }
+
+    int64_t Money() const { return player->CharacterFinancesData()->BankBalance(); }
+
+    static void Choose(InteractionType type, std::string_view account, int index)
+    {
+        NewAccountInteraction(type, std::string(account))->ContinueInteraction({.index = index});
+        test::StepSeconds(0.5f);
+    }
+
+    int Promotions() const
+    {
+        return player->CharacterActionsDoneData()
+            ->CheckSpecificActionDoneWithinAgeFrameAndFrequency(SocialMedia_Promotion, InteractionOutcomeType::Success,
+                                                                "", player->Age(), 100)
+            .count;
+    }
+};
+
+TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNothing)
+{
+    const auto account = Open(SocialMediaType::YouTube, 300'000);
+    player->CharacterFinancesData()->SetBankBalance(0);
+
+    Choose(SocialMedia_Promotion, "youtube", 5);
+    ASSERT_TRUE(test::Shows("Offer:"));
+    EXPECT_TRUE(Press("Answer1"));
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(account->FollowersCount(), 300'000);
+    EXPECT_EQ(Promotions(), 0);
+
+    Choose(SocialMedia_Promotion, "youtube", 11);
+    EXPECT_TRUE(Press("Answer0"));
+    test::StepFrames(2);
+    EXPECT_GE(Money(), 100);
+    // The result waits in the queue for the main screen to show it.
+    ASSERT_FALSE(Queue().empty());
+    const std::vector<PopupLine>& lines = Queue().back()->TextLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].value, player->Currency() + engine::FormatGrouped(Money()));
+    EXPECT_EQ(lines[1].title, "Subscribers Change:");
+    // A charity campaign always brings followers.
+    EXPECT_GT(account->FollowersCount(), 300'000);
+    EXPECT_EQ(Promotions(), 1);
+}
+
+TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)
+{
+    player->CharacterPersonalData()->SetAge(15);
+    const auto account = Open(SocialMediaType::Instagram, 300'000);
+    // Dating App, and an index beyond the table, which stands for its last row.
+    for (const int index : {17, 99}) {
+        Choose(SocialMedia_Promotion, "instagram", index);
+        EXPECT_TRUE(test::Shows("Adults Only"));
+        EXPECT_FALSE(test::Shows("Offer:"));
+        EXPECT_TRUE(Press("Ok") || Press("Close"));
+    }
+    // Sexy Pic and Thirst Trap among the posts.
+    for (const int index : {24, 29}) {
+        Choose(SocialMedia_Post, "instagram", index);
+        EXPECT_TRUE(test::Shows("Adults Only"));
+        EXPECT_TRUE(Press("Ok") || Press("Close"));
+    }
+    test::StepSeconds(4);
+    EXPECT_TRUE(account->Posts().empty());
+    EXPECT_EQ(account->FollowersCount(), 300'000);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
