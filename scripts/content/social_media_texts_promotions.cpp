@@ -30,7 +30,7 @@ const engine::TextTable Promotion::PromotionTexts_LuxuryProduct = {
     "$_You_I got a gilded envelope asking for a single post about $_PRODUCT.",
     "The atelier behind $_PRODUCT wants a refined, paid spotlight on your page.",
     "You’ve been chosen for a private preview — $_PRODUCT, one post, top fee.",
-    "$_You_I received an offer to model $_PRODUCT in a sleek photo set.",
+    "$_You_I got a premium offer to promote $_PRODUCT online.",
     "A heritage brand is paying handsomely for one post about $_PRODUCT.",
     "$_PRODUCT deserves a tasteful spotlight, and the fee is generous.",
     "$_You_I got a call from a boutique label wanting $_PRODUCT on $_your_my page.",

@@ -685,7 +685,7 @@ const engine::TextTable YouTuber::Titles_InteractionWithYouTuber_Flirt = {
     "Dropped a Pickup Line for $_YOUTUBER",
     "$_YOUTUBER Flirted Back",
     "Fumbled the Flirt With $_YOUTUBER",
-    "Serenaded $_YOUTUBER in the Comments",
+    "Wrote $_YOUTUBER a Little Love Song",
 };
 
 const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Flirt = {

@@ -525,38 +525,14 @@ struct CreatorAction {
     const engine::TextTable* reactions;
 };
 
-// The actions whose tables are written so far.
 const std::vector<CreatorAction>& CreatorActions()
 {
-    static const std::vector<CreatorAction> actions = {
-        {"Ask To Play Tovrenna", &Creator::Titles_InteractionWithYouTuber_AskToPlayTovrenna,
-         &Creator::Texts_InteractionWithYouTuber_AskToPlayTovrenna,
-         &Creator::Texts_InteractionWithYouTuber_AskToPlayTovrenna_Reactions},
-        {"Callout", &Creator::Titles_InteractionWithYouTuber_Callout, &Creator::Texts_InteractionWithYouTuber_Callout,
-         &Creator::Texts_InteractionWithYouTuber_Callout_Reactions},
-        {"Collab Request", &Creator::Titles_InteractionWithYouTuber_CollabRequest,
-         &Creator::Texts_InteractionWithYouTuber_CollabRequest,
-         &Creator::Texts_InteractionWithYouTuber_CollabRequest_Reactions},
-        {"Comment", &Creator::Titles_InteractionWithYouTuber_Comment, &Creator::Texts_InteractionWithYouTuber_Comment,
-         &Creator::Texts_InteractionWithYouTuber_Comment_Reactions},
-        {"Compliment", &Creator::Titles_InteractionWithYouTuber_Compliment,
-         &Creator::Texts_InteractionWithYouTuber_Compliment,
-         &Creator::Texts_InteractionWithYouTuber_Compliment_Reactions},
-        {"Cringe Quote", &Creator::Titles_InteractionWithYouTuber_CringeQuote,
-         &Creator::Texts_InteractionWithYouTuber_CringeQuote,
-         &Creator::Texts_InteractionWithYouTuber_CringeQuote_Reactions},
-        {"Cringe Reply", &Creator::Titles_InteractionWithYouTuber_CringeReply,
-         &Creator::Texts_InteractionWithYouTuber_CringeReply,
-         &Creator::Texts_InteractionWithYouTuber_CringeReply_Reactions},
-        {"Defend", &Creator::Titles_InteractionWithYouTuber_Defend, &Creator::Texts_InteractionWithYouTuber_Defend,
-         &Creator::Texts_InteractionWithYouTuber_Defend_Reactions},
-        {"Expose", &Creator::Titles_InteractionWithYouTuber_Expose, &Creator::Texts_InteractionWithYouTuber_Expose,
-         &Creator::Texts_InteractionWithYouTuber_Expose_Reactions},
-        {"Fan Post", &Creator::Titles_InteractionWithYouTuber_FanPost, &Creator::Texts_InteractionWithYouTuber_FanPost,
-         &Creator::Texts_InteractionWithYouTuber_FanPost_Reactions},
-        {"Flirt", &Creator::Titles_InteractionWithYouTuber_Flirt, &Creator::Texts_InteractionWithYouTuber_Flirt,
-         &Creator::Texts_InteractionWithYouTuber_Flirt_Reactions},
-    };
+    static const std::vector<CreatorAction> actions = [] {
+        std::vector<CreatorAction> all;
+        for (const Creator::Action& action : Creator::Actions())
+            all.push_back({action.name, action.titles, action.texts, action.reactions});
+        return all;
+    }();
     return actions;
 }
 
@@ -720,6 +696,64 @@ TEST(SocialMediaInteractionTexts, CreatorLinesSpeakToThePlayerInThePopupAndAsThe
               "completely.");
     EXPECT_EQ(fill(false, reaction), "Pixel Pete liked your comment.");
     EXPECT_EQ(fill(true, reaction), "Pixel Pete liked my comment.");
+}
+
+// The twenty-two actions follow the options, each found by its own name: "Fan Art" is the twentieth.
+TEST(SocialMediaInteractionTexts, CreatorActionsFollowTheOptions)
+{
+    const OptionTable& options = OptionsOf(InteractionType::SocialMedia_InteractWithYouTubers);
+    const auto& actions = Creator::Actions();
+    ASSERT_EQ(actions.size(), 22u);
+    ASSERT_EQ(options.size(), actions.size());
+    for (size_t index = 0; index < actions.size(); ++index) {
+        EXPECT_EQ(actions[index].name, options[index].name);
+        EXPECT_EQ(Creator::Find(options[index].name), &actions[index]);
+    }
+    EXPECT_EQ(Creator::Find("Fan Art")->titles, &Creator::Titles_InteractionWithYouTuber_FanArt);
+    EXPECT_EQ(Creator::Find("Support Statement")->reactions,
+              &Creator::Texts_InteractionWithYouTuber_SupportStatement_Reactions);
+    EXPECT_EQ(Creator::Find("FanArt"), nullptr);
+    EXPECT_EQ(Creator::Find("fan art"), nullptr);
+}
+
+// The last eleven share one sequence of openings, entry by entry, and name the player again only where noted.
+TEST(SocialMediaInteractionTexts, CreatorLinesOfTheLastElevenFollowOneSequence)
+{
+    const auto opening = [](const std::string& text) { return text.substr(0, text.find(", $_you_I ")); };
+    const engine::TextTable& like = Creator::Texts_InteractionWithYouTuber_Like;
+    int againByPossessive = 0, againBySubject = 0;
+    for (size_t index = 11; index < Creator::Actions().size(); ++index) {
+        const auto& action = Creator::Actions()[index];
+        int namingTwice = 0;
+        for (size_t entry = 0; entry < action.texts->size(); ++entry) {
+            const std::string& text = (*action.texts)[entry];
+            EXPECT_EQ(opening(text), opening(like[entry])) << text;
+            EXPECT_TRUE(text.ends_with('.')) << text;
+            EXPECT_GE(engine::Utf8Length(text), 68) << text;
+            EXPECT_LE(engine::Utf8Length(text), 115) << text;
+            namingTwice += Occurrences(text, "$_YOUTUBER") == 2;
+            againByPossessive += engine::Contains(text, "$_your_my");
+            againBySubject += Occurrences(text, "$_you_I") == 2;
+        }
+        const bool namesTwiceOnce = action.name == "Shoutout" || action.name == "Troll";
+        EXPECT_EQ(namingTwice, namesTwiceOnce ? 1 : 0) << action.name;
+        for (const std::string& title : *action.titles) {
+            EXPECT_GE(engine::Utf8Length(title), 18) << title;
+            EXPECT_LE(engine::Utf8Length(title), 47) << title;
+        }
+        for (const std::string& reaction : *action.reactions) {
+            EXPECT_GE(engine::Utf8Length(reaction), 27) << reaction;
+            EXPECT_LE(engine::Utf8Length(reaction), 95) << reaction;
+        }
+    }
+    EXPECT_EQ(againByPossessive, 2);
+    EXPECT_EQ(againBySubject, 3);
+    EXPECT_THAT(like[0], HasSubstr("stayed silent"));
+    EXPECT_EQ(Creator::Texts_InteractionWithYouTuber_Stalk.back().substr(0, 40), like[18].substr(0, 40));
+    int stalkNamingThePlayer = 0;
+    for (const std::string& reaction : Creator::Texts_InteractionWithYouTuber_Stalk_Reactions)
+        stalkNamingThePlayer += engine::Contains(reaction, "$_you_me") || engine::Contains(reaction, "$_your_my");
+    EXPECT_EQ(stalkNamingThePlayer, 6);
 }
 
 } // namespace
