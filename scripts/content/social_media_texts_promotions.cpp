@@ -326,11 +326,11 @@ const engine::TextTable Promotion::PromotionTexts_MusicPromo = {
 
 // Open from 13: risky and frowned upon, never adult or sexual.
 const engine::TextTable Promotion::Product_ControversialProduct = {
-    "Sports Betting Bonus",        "Casino Spin Credits",         "Miracle Diet Pill Pack",
+    "Sports Betting Bonus",        "Fake Review Bundle",          "Miracle Diet Pill Pack",
     "Meme Coin Presale",           "Get Rich Quick Course",       "Flat Tummy Detox Tea",
     "Flavoured Vape Pen Kit",      "Fake Follower Service",       "Essay Writing Service",
     "Loot Box Bundle Deal",        "Pyramid Sales Starter Kit",   "Crash Diet Shake Plan",
-    "Unlicensed Supplement Stack", "Online Poker Welcome Bonus",  "Knock-Off Designer Bags",
+    "Unlicensed Supplement Stack", "Instant Whitening Strips",    "Knock-Off Designer Bags",
     "Instant Payday Loan App",     "Miracle Hair Growth Pills",   "Mystery Box Gamble Pass",
     "Gossip Leak Subscription",    "Conspiracy Documentary Pass",
 };

@@ -483,7 +483,7 @@ TEST(SocialMediaInteractionTexts, PromotionOffersNameTheirProductOnce)
             for (const std::string& token : PlaceholdersIn(text))
                 EXPECT_TRUE(allowed.contains(token)) << token << " in " << text;
             EXPECT_TRUE(text.ends_with('.') || text.ends_with('?')) << text;
-            EXPECT_GE(engine::Utf8Length(text), 50) << text;
+            EXPECT_GE(engine::Utf8Length(text), 53) << text;
             EXPECT_LE(engine::Utf8Length(text), 93) << text;
             for (const char32_t c : engine::DecodeUtf8(text))
                 EXPECT_TRUE(c < 0x80 || c == U'’' || c == U'—') << text;
