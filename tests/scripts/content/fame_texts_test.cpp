@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -349,6 +350,133 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
               "$_company wants $_you_me to roll up $_your_my sleeves and give back where it matters most.");
 
     ExpectShortTitles(Part2::FameGetClout::FameGetCloutTitles, "clout titles");
+}
+
+// A line that opens with the player as subject reads for "You" and for "I" alike, so its verb never agrees with
+// only one of them.
+void ExpectSubjectFitsBothVoices(const std::string& entry)
+{
+    for (const std::string_view opening : {"$_You_I ", "$_you_I "})
+        for (const std::string_view verb : {"was ", "were ", "is ", "are ", "am ", "has ", "have ", "does "}) {
+            std::string wrong(opening);
+            wrong += verb;
+            EXPECT_THAT(entry, Not(HasSubstr(wrong))) << entry;
+        }
+}
+
+// Both readings of a line about a celebrity, with the celebrity's name put in.
+std::pair<std::string, std::string> WithCelebrity(const std::string& entry)
+{
+    auto fill = [](std::string text) {
+        for (size_t at = text.find("$_NAME"); at != std::string::npos; at = text.find("$_NAME", at))
+            text.replace(at, 6, "Nova Quill");
+        return text;
+    };
+    return {fill(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, entry)),
+            fill(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, entry))};
+}
+
+TEST(FameTexts, CelebrityRefusalsAndOutcomesNameTheCelebrity)
+{
+    PlayerAged(30);
+    using Celebs = InteractionFameDataTextsPart2::FameCelebs;
+    ExpectHeadlines(Celebs::DeclinedTitles_CelebrityInteraction, "celebrity refusal titles");
+    for (const std::string& title : Celebs::DeclinedTitles_CelebrityInteraction)
+        EXPECT_LE(engine::Utf8Length(title), 27) << title;
+
+    const auto& refusals = Celebs::DeclinedTexts_CelebrityInteraction;
+    ExpectTwentyDistinct(refusals, "celebrity refusals");
+    int plain = 0, straight = 0, curly = 0;
+    for (const std::string& refusal : refusals) {
+        plain += refusal.starts_with("$_NAME ");
+        straight += refusal.starts_with("$_NAME's ");
+        curly += refusal.starts_with("$_NAME’s ");
+        for (const std::string& token : Tokens(refusal))
+            EXPECT_TRUE(token == "$_NAME" || token == "$_you_me" || token == "$_your_my") << refusal;
+        const auto [popup, story] = WithCelebrity(refusal);
+        EXPECT_THAT(popup + story, Not(HasSubstr("$_"))) << refusal;
+    }
+    EXPECT_EQ(plain, 18);
+    EXPECT_EQ(straight, 1);
+    EXPECT_EQ(curly, 1);
+    EXPECT_EQ(Holding(refusals, "$_NAME"), 20);
+    EXPECT_EQ(Holding(refusals, "$_you_me"), 14);
+    EXPECT_EQ(Holding(refusals, "$_your_my"), 3);
+    const auto [ghostedPopup, ghostedStory] = WithCelebrity(refusals.front());
+    EXPECT_EQ(ghostedPopup, "Nova Quill ghosted you. Not famous enough to get a reply.");
+    EXPECT_EQ(ghostedStory, "Nova Quill ghosted me. Not famous enough to get a reply.");
+
+    // How many entries of each outcome list hold $_you_me, $_your_my and $_you_I, in the order of the options.
+    struct Counts {
+        const engine::TextTable* list;
+        int youMe, yourMy, youI;
+    };
+    const std::vector<Counts> outcomes = {
+        {&Celebs::InteractionCelebs_CollaborateOnAProject, 0, 0, 0},
+        {&Celebs::InteractionCelebs_StartPublicFeud, 1, 2, 0},
+        {&Celebs::InteractionCelebs_GetPhotographedTogether, 0, 0, 0},
+        {&Celebs::InteractionCelebs_FlirtySocialMediaExchange, 0, 0, 0},
+        {&Celebs::InteractionCelebs_AttendEventTogether, 0, 0, 0},
+        {&Celebs::InteractionCelebs_ExposeTheirSecret, 0, 0, 0},
+        {&Celebs::InteractionCelebs_FakeFriendshipForPR, 0, 1, 0},
+        {&Celebs::InteractionCelebs_BeMentoredByThem, 9, 2, 0},
+        {&Celebs::InteractionCelebs_LeakPrivateConversation, 0, 0, 1},
+        {&Celebs::InteractionCelebs_StealTheirPartner, 0, 0, 0},
+    };
+    ASSERT_EQ(Celebs::Outcomes().size(), OptionsOf(InteractionType::Fame_Celebs).size());
+    for (size_t option = 0; option < Celebs::Outcomes().size(); ++option)
+        EXPECT_EQ(Celebs::Outcomes()[option], outcomes[option].list) << option;
+    for (const Counts& counts : outcomes) {
+        ExpectTwentyDistinct(*counts.list, "celebrity outcomes");
+        EXPECT_EQ(Holding(*counts.list, "$_you_me"), counts.youMe) << counts.list->front();
+        EXPECT_EQ(Holding(*counts.list, "$_your_my"), counts.yourMy) << counts.list->front();
+        EXPECT_EQ(Holding(*counts.list, "$_you_I"), counts.youI) << counts.list->front();
+        EXPECT_EQ(Holding(*counts.list, "$_NAME"), 20) << counts.list->front();
+        for (const std::string& outcome : *counts.list) {
+            EXPECT_TRUE(outcome.starts_with("$_You_I ")) << outcome;
+            ExpectSubjectFitsBothVoices(outcome);
+            const auto [popup, story] = WithCelebrity(outcome);
+            EXPECT_THAT(popup + story, Not(HasSubstr("$_"))) << outcome;
+        }
+    }
+    EXPECT_EQ(WithCelebrity(Celebs::InteractionCelebs_CollaborateOnAProject.front()).second,
+              "I and Nova Quill teased something huge, sending both fanbases into meltdown.");
+}
+
+TEST(FameTexts, EveryScandalIsGossipAboutThePlayer)
+{
+    PlayerAged(30);
+    const auto& scandals = InteractionFameDataTextsPart2::FameDramaAndScandals::Scandals();
+    // The last three kinds of scandal have no list of their own.
+    ASSERT_EQ(scandals.size() + 3, OptionsOf(InteractionType::Fame_DramaAndScandals).size());
+    const std::map<size_t, int> possessive = {{1, 4}, {5, 4}, {8, 3}, {9, 5}, {11, 4}};
+    const size_t feud = 7;
+    const std::set<std::string> voices = {"$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_NAME"};
+    for (size_t kind = 0; kind < scandals.size(); ++kind) {
+        const engine::TextTable& lines = *scandals[kind];
+        ExpectTwentyDistinct(lines, "scandal");
+        int owning = 0;
+        for (const std::string& line : lines) {
+            owning += line.starts_with("$_You_I’s ");
+            EXPECT_TRUE(line.starts_with("$_You_I ") || line.starts_with("$_You_I’s ")) << line;
+            ExpectSubjectFitsBothVoices(line);
+            for (const std::string& token : Tokens(line))
+                EXPECT_TRUE(voices.contains(token)) << line;
+        }
+        EXPECT_EQ(owning, possessive.contains(kind) ? possessive.at(kind) : 0) << kind;
+        EXPECT_EQ(Holding(lines, "$_NAME"), kind == feud ? 20 : 0) << kind;
+    }
+    EXPECT_EQ(scandals[5]->front(), "$_You_I tried to explain an old comment, but it just made things worse.");
+}
+
+TEST(FameTexts, CloutAndMeetUpLinesReadForYouAndForI)
+{
+    using Part2 = InteractionFameDataTextsPart2;
+    std::vector<const engine::TextTable*> lists = Part2::FameGetClout::Moves();
+    lists.insert(lists.end(), Part2::FameFanMeetUps::Meetings().begin(), Part2::FameFanMeetUps::Meetings().end());
+    for (const engine::TextTable* list : lists)
+        for (const std::string& line : *list)
+            ExpectSubjectFitsBothVoices(line);
 }
 
 } // namespace
