@@ -19,7 +19,8 @@ void PathLine::LateUpdate()
         renderer = &Owner().Add<engine::MeshRenderer>(
             nullptr, engine::Material{.glow = 1, .castsShadows = false, .twoSided = true});
 
-    constexpr float HalfWidth = 0.05f, Lift = 0.02f;
+    // Above the town's pavements and lawns, which stand a little over the walkable floor.
+    constexpr float HalfWidth = 0.05f, Lift = 0.2f;
     engine::MeshBuilder ribbon;
     ribbon.Paint(0x6FD3FF);
     for (size_t end = 1; end < points.size(); ++end) {

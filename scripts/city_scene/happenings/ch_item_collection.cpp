@@ -98,10 +98,10 @@ void Piece(MeshBuilder& litter, int kind)
 
 // The lost dog: posters on the lamp posts of the corner, a kennel left empty, the dog behind a house.
 const engine::Prefab PetSearch("ScriptableObjects/CityHappenings/CH_SO_LostPetSearch", [](Object& root) {
-    const HappeningLayout layouts[] = {{{-50, 0, 31.6f}, 0, {}}, {{-56, 0, 31.6f}, 20, {}}, {{-44, 0, 31.6f}, -20, {}}};
+    const HappeningLayout layouts[] = {{{-45, 0, 31.6f}, 0, {}}, {{-45, 0, 31.8f}, 10, {}}, {{-45, 0, 31.4f}, -10, {}}};
     HappeningLocationBuilder location(root, layouts);
     location.Exit({-30, 0, 31.6f});
-    location.Item("LostDog", {-36.4f, 0, 46}, Dog());
+    location.Item("LostDog", {-36.6f, 0, 41.2f}, Dog());
     MeshBuilder& props = location.Props();
     props.At({0, Lawn, 0}, engine::NoRotation, [&] {
         for (const Vec3 post : {Vec3(-53, 0, 33.4f), Vec3(-46, 0, 33.4f), Vec3(-38, 0, 33.4f)}) {
@@ -113,21 +113,21 @@ const engine::Prefab PetSearch("ScriptableObjects/CityHappenings/CH_SO_LostPetSe
                 props.Paint(0x8A5A33).Sphere(post + Vec3(side * 0.12f, 1.76f, -0.09f), 0.05f, 6);
         }
         // The kennel in the garden, with a bowl.
-        props.Paint(0xD9A25A).Box({-47, 0.45f, 45}, {1, 0.9f, 1.1f});
-        props.Paint(0xC0583F).Cone({-47, 0.9f, 45}, {-47, 1.5f, 45}, 0.85f, 0.02f, 4);
-        props.Paint(0x3A2A20).Box({-47, 0.35f, 45.56f}, {0.45f, 0.55f, 0.02f});
-        props.Paint(0x4F8FE8).Cylinder({-46, 0, 45.9f}, {-46, 0.08f, 45.9f}, 0.16f, 12);
+        props.Paint(0xD9A25A).Box({-35.4f, 0.45f, 44}, {1, 0.9f, 1.1f});
+        props.Paint(0xC0583F).Cone({-35.4f, 0.9f, 44}, {-35.4f, 1.5f, 44}, 0.85f, 0.02f, 4);
+        props.Paint(0x3A2A20).Box({-35.4f, 0.35f, 43.44f}, {0.45f, 0.55f, 0.02f});
+        props.Paint(0x4F8FE8).Cylinder({-36.4f, 0, 43.1f}, {-36.4f, 0.08f, 43.1f}, 0.16f, 12);
     });
     location.FinishProps();
 });
 
 // The scavenger hunt: a start board by the fountain and two chests in far corners of the park.
 const engine::Prefab Hunt("ScriptableObjects/CityHappenings/CH_SO_CitywideScavengeHunt", [](Object& root) {
-    const HappeningLayout layouts[] = {{{0, 0, -9}, 0, {}}, {{-2, 0, -10}, 20, {}}, {{2, 0, -10}, -20, {}}};
+    const HappeningLayout layouts[] = {{{0, 0, -9}, 0, {}}, {{-0.4f, 0, -9.2f}, 15, {}}, {{0.4f, 0, -9.2f}, -15, {}}};
     HappeningLocationBuilder location(root, layouts);
     location.Exit({17, 0, 17});
-    location.Item("TreasureChest_1", {13, 0, 8}, Chest());
-    location.Item("TreasureChest_2", {-15, 0, -15.5f}, Chest());
+    location.Item("TreasureChest_1", {3.6f, 0, -4}, Chest());
+    location.Item("TreasureChest_2", {-6.5f, 0, 5}, Chest());
     MeshBuilder& props = location.Props();
     props.At({0, Lawn, 0}, engine::NoRotation, [&] {
         props.Paint(0x9A6A45).Cylinder({-1.4f, 0, -7}, {-1.4f, 1.4f, -7}, 0.06f, 8);
@@ -143,11 +143,12 @@ const engine::Prefab Hunt("ScriptableObjects/CityHappenings/CH_SO_CitywideScaven
 
 // The clean-up: ten pieces of litter round the park's paths and lawns, and a bin by the south gate.
 const engine::Prefab CleanUp("ScriptableObjects/CityHappenings/CH_SO_CityParkCleanUp", [](Object& root) {
-    const HappeningLayout layouts[] = {{{0, 0, -17}, 0, {}}, {{-3, 0, -17}, 10, {}}, {{3, 0, -17}, -10, {}}};
+    const HappeningLayout layouts[] = {{{1, 0, -14}, 0, {}}, {{0, 0, -13}, 10, {}}, {{1.5f, 0, -12.5f}, -10, {}}};
     HappeningLocationBuilder location(root, layouts);
     location.Exit({0, 0, 18.6f});
-    const Vec3 places[] = {{-3, 0, -12}, {4, 0, -11}, {-9, 0, -6}, {8, 0, -3},   {-13, 0, 3},
-                           {12, 0, 2},   {-5, 0, 9},  {6, 0, 11},  {-10, 0, 14}, {14, 0, 13}};
+    // Each piece within a few steps of the last, round the fountain.
+    const Vec3 places[] = {{-1.5f, 0, -11.5f}, {2.5f, 0, -9.5f}, {-1, 0, -7}, {3.6f, 0, -4.6f}, {5.6f, 0, 0.5f},
+                           {4, 0, 5},          {0, 0, 6.6f},     {-4, 0, 5},  {-5.6f, 0, 0},    {-4, 0, -4.6f}};
     for (int piece = 0; piece < 10; ++piece)
         location.Item(fmt::format("Litter_{}", piece + 1), places[piece], Litter(piece));
     MeshBuilder& props = location.Props();

@@ -55,8 +55,8 @@ Object& CrossingCar(Object& parent)
 const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_WalkElderlyAcrossTheRoad", [](Object& root) {
     const HappeningLayout layouts[] = {
         {{50, 0, -13.5f}, 180, {{50, 0, -18.6f}}, 0},
-        {{46, 0, -13.5f}, 160, {{47, 0, -18.6f}}, 0},
-        {{54, 0, -13.5f}, 200, {{53, 0, -18.6f}}, 0},
+        {{49, 0, -13.5f}, 170, {{49.5f, 0, -18.6f}}, 0},
+        {{51, 0, -13.5f}, 190, {{50.5f, 0, -18.6f}}, 0},
     };
     HappeningLocationBuilder location(root, layouts);
     location.Exit({50, 0, -32.4f}, 2);
