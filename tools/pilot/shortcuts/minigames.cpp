@@ -1,0 +1,46 @@
+#include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
+#include "scripts/minigames/hacking/hacking_mini_game.h"
+#include "scripts/outlaw/popups/hacking_popup.h"
+#include "tools/pilot/shortcut.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using pilot::Shortcut;
+using pilot::Words;
+
+// Taps the keys of a line on the terminal keyboard, as a player reads them off the screen.
+void TypeOnTerminalKeyboard(const std::string& line)
+{
+    for (const char letter : line) {
+        const auto key =
+            std::ranges::find(HackingPopupView::Keys(), std::string(1, letter), &HackingPopupView::Key::text);
+        if (key == HackingPopupView::Keys().end())
+            throw std::runtime_error(std::string("the keyboard has no key for ") + letter);
+        const auto control = engine::Inspector::FindByName(key->name);
+        if (!control || !engine::Inspector::Tap(*control))
+            throw std::runtime_error(std::string("the key ") + key->name + " cannot be tapped");
+    }
+}
+
+// open hacking-game [trial]: the terminal typing game, in its trial form with "trial".
+const Shortcut HackingGame("hacking-game", [](Words words) {
+    const bool isTrial = words.Count() > 0 && words.Text(0) == "trial";
+    if (!HackingMiniGameView::Open(isTrial))
+        throw std::runtime_error("the terminal game did not open");
+});
+
+// given terminal-command: types the command that the terminal game shows.
+const Shortcut TerminalCommand("terminal-command", [](Words) {
+    const auto* game = engine::World::Find<HackingMiniGameView>();
+    if (!game || game->CurrentCommand().empty())
+        throw std::runtime_error("no terminal game shows a command");
+    TypeOnTerminalKeyboard(game->CurrentCommand());
+});
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
