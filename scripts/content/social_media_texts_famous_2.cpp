@@ -130,7 +130,7 @@ const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_Reconcile
     "$_You_I deleted the old posts about $_celebrity and wrote ‘water under the bridge’.",
     "$_You_I thanked $_celebrity for handling the feud with more grace than $_you_I had.",
     "$_You_I proposed a public handshake with $_celebrity, even if only in emoji form.",
-    "$_You_I wrote that $_celebrity and $_you_me should leave the drama in the past.",
+    "$_You_I wrote that it was time for $_celebrity and $_you_me to leave the drama behind.",
     "$_You_I posted ‘I was wrong, and I’m sorry’ under $_celebrity’s latest photo.",
     "$_You_I invited $_celebrity to a charity match to settle things the friendly way.",
     "$_You_I shared a throwback to happier times with $_celebrity and called for peace.",
