@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/minigames/hacking/hacking_mini_game.h"
+#include "scripts/minigames/video_channel/you_tube_mini_game.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "tools/pilot/shortcut.h"
 
@@ -40,6 +41,12 @@ const Shortcut TerminalCommand("terminal-command", [](Words) {
     if (!game || game->CurrentCommand().empty())
         throw std::runtime_error("no terminal game shows a command");
     TypeOnTerminalKeyboard(game->CurrentCommand());
+});
+
+// open video-game: a video to watch on a channel of the player's choice.
+const Shortcut VideoGame("video-game", [](Words) {
+    if (!YouTubeMiniGameView::Open())
+        throw std::runtime_error("the video game did not open");
 });
 
 } // namespace
