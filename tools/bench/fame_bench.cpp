@@ -1,9 +1,15 @@
 // A celebrity's year on the old life with five accounts of ten million followers and 5,000 posts each: the yearly
-// social-media and fame steps; and the accounts screen and a feed of 5,000 posts as they open.
+// social-media and fame steps; a tap of Live and a save of that life, the save beside its floor, what RapidJSON alone
+// needs for the same document; and the accounts screen and a feed of 5,000 posts as they open.
 #include "app/game.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_form.h"
+#include "engine/storage/save_store.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/character_finances.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/screens/social_media_list.h"
@@ -11,11 +17,18 @@
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/life_events/player_born.h"
+#include "scripts/progression/achievements_service.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -26,9 +39,12 @@ void Settle(float seconds)
         engine::World::Step(1.f / 30);
 }
 
-void BeginCelebrity()
+namespace fs = std::filesystem;
+using SharedConstants::SavedKeyString::MainCharacterKey;
+
+// The old life, famous and with its five big accounts, saved.
+Ref<MainCharacter> MakeCelebrityLife()
 {
-    engine::Window::Resize(390, 844);
     const auto life = BeginOldLife();
     for (const SocialMediaType platform :
          {SocialMediaType::Instagram, SocialMediaType::Facebook, SocialMediaType::TwitterX, SocialMediaType::TikTok,
@@ -46,7 +62,14 @@ void BeginCelebrity()
     life->SetCharacterFameData(New<CharacterFame>());
     life->CharacterFameData()->SetIsFamous(true);
     life->CharacterFameData()->SetPopularity(50);
-    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    return life;
+}
+
+void BeginCelebrity()
+{
+    engine::Window::Resize(390, 844);
+    MakeCelebrityLife();
     SkipFirstRunScreens();
     StartGame();
     Settle(3);
@@ -68,6 +91,75 @@ void YearStep(benchmark::State& state)
         state.ResumeTiming();
     }
     engine::World::Shutdown();
+}
+
+void SaveLifeFloor(benchmark::State& state)
+{
+    MakeCelebrityLife();
+    const std::string file = engine::DataFolder::Read(MainCharacterKey).value();
+    rapidjson::Document tree;
+    if (tree.Parse(file.c_str() + engine::ByteOrderMark.size()).HasParseError())
+        throw std::runtime_error("this life is not plain JSON");
+    rapidjson::StringBuffer text;
+    for (auto _ : state) {
+        text.Clear();
+        rapidjson::Writer writer(text);
+        tree.Accept(writer);
+        engine::DataFolder::Write(MainCharacterKey, {text.GetString(), text.GetSize()});
+    }
+    state.counters["kB"] = static_cast<double>(text.GetSize()) / 1000.0;
+    engine::World::Shutdown();
+}
+
+// Composed as the frame ends and written on the writer thread, which is waited for, as the floor waits for the disk.
+void SaveLife(benchmark::State& state)
+{
+    const auto life = MakeCelebrityLife();
+    for (auto _ : state) {
+        life->CharacterFinancesData()->IncreaseBankBalance(1);
+        CharacterService::SaveMainCharacterDataToFile();
+        engine::World::Step(1.f / 60);
+        engine::SaveStore::Flush();
+    }
+    engine::World::Shutdown();
+}
+
+// Each tap starts from the same saved year, on an open main screen.
+void LiveTap(benchmark::State& state)
+{
+    engine::Window::Resize(390, 844);
+    MakeCelebrityLife();
+    SkipFirstRunScreens();
+    PlayerBorn::MarkGreeted();
+    AchievementsService::CheckIfCompletedAnyAchievements();
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    engine::World::Shutdown();
+    const fs::path year = ScratchPath().string() + "-fame-year";
+    fs::remove_all(year);
+    fs::copy(ScratchPath(), year, fs::copy_options::recursive);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::World::Shutdown();
+        fs::remove_all(ScratchPath());
+        fs::copy(year, ScratchPath(), fs::copy_options::recursive);
+        StartGame();
+        Settle(5);
+        QueuesDispatcher::ClearMainPopupQueue();
+        GameManager::CloseAllPopups();
+        Settle(1);
+        engine::Window::Settle();
+        const auto live = MainScreenView::Instance() ? engine::Inspector::FindByName("Live") : std::nullopt;
+        if (!live || !live->IsUsable()) {
+            state.SkipWithError("the main screen did not open on the life");
+            break;
+        }
+        state.ResumeTiming();
+        engine::Inspector::Tap(*live);
+        engine::World::Step(1.f / 60);
+        engine::Window::Settle();
+    }
+    engine::World::Shutdown();
+    fs::remove_all(year);
 }
 
 template <class Open>
@@ -97,6 +189,9 @@ void OpenFeed(benchmark::State& state)
 }
 
 BENCHMARK(YearStep)->Name("YearStep/Fame")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLifeFloor)->Name("SaveLifeFloor/Fame")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLife)->Name("SaveLife/Fame")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTap)->Name("LiveTap/80/Fame")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAccounts)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFeed)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
