@@ -266,6 +266,7 @@ Ref<AccountInteraction> NewAccountInteraction(InteractionType type, std::string 
 {
     switch (type) {
     case SocialMedia_Famous: return New<InteractionSocialMediaFamous>(std::move(accountId));
+    case SocialMedia_InteractWithYouTubers: return NewYouTubersInteraction(std::move(accountId));
     case SocialMedia_DirectMessage: return New<InteractionSocialMediaDirectMessages>(std::move(accountId));
     case SocialMedia_InteractWithOthers: return New<InteractionSocialMediaInteractWithOthers>(std::move(accountId));
     case SocialMedia_Followers: return New<InteractionSocialMediaFollowers>(std::move(accountId));

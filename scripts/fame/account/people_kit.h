@@ -54,4 +54,6 @@ private:
     const PeopleWay& way;
 };
 
+Ref<AccountInteraction> NewYouTubersInteraction(std::string accountId);
+
 } // namespace TOVRENNA_FILES::Scripts

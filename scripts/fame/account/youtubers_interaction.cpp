@@ -1,0 +1,62 @@
+// A top video creator, addressed from an account: the creator reacts in their own way, when they react at all.
+#include "engine/core/text.h"
+#include "scripts/content/social_media_texts_2.h"
+#include "scripts/fame/account/people_kit.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+using enum InteractionType;
+using YouTubers = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
+
+constexpr const char* YouTubersIcon = "Icons/Interactions/icon_interaction_socialmedia_youtubers";
+
+constexpr PeopleWay YouTubersWay = {SocialMedia_InteractWithYouTubers,
+                                    "Interact",
+                                    "Interact With YouTubers",
+                                    "You have an opportunity to interact with famous YouTubers.",
+                                    YouTubersIcon,
+                                    "Interact With YouTubers"};
+
+class InteractionSocialMediaInteractWithYouTubers : public PeopleInteraction {
+public:
+    explicit InteractionSocialMediaInteractWithYouTubers(std::string id)
+        : PeopleInteraction(std::move(id), YouTubersWay)
+    {}
+
+    void CompleteAndResultInteraction() override
+    {
+        indexOfContent = Target().InteractionTargetIndex;
+        const auto account = Account();
+        if (!account || !IsChoiceAllowed())
+            return;
+        const YouTubers::Action* action = YouTubers::Find(Target().InteractionTargetName);
+        const std::string& creator = Target().NPCTargetName;
+        const std::string title = engine::Replace(PickOf(action ? action->titles : nullptr), "$_YOUTUBER", creator);
+        TextForms text(PickOf(action ? action->texts : nullptr));
+        text.Fill("$_YOUTUBER", creator);
+        TextForms reaction(PickOf(action ? action->reactions : nullptr));
+        reaction.Fill("$_YOUTUBER", creator);
+        FinishWithAnswer(*account, title, YouTubersIcon, text, reaction);
+        LogEvent("_others");
+    }
+};
+
+void Start(const InteractionRequest& request)
+{
+    Ref<BaseInteractionWithCharacter>(New<InteractionSocialMediaInteractWithYouTubers>(request.id))
+        ->ExecuteInteractionWith(request.character);
+}
+
+const InteractionRows rows(InteractionMenu::SocialMediaAccount, {{SocialMedia_InteractWithYouTubers, Start}});
+
+} // namespace
+
+Ref<AccountInteraction> NewYouTubersInteraction(std::string accountId)
+{
+    return New<InteractionSocialMediaInteractWithYouTubers>(std::move(accountId));
+}
+
+} // namespace TOVRENNA_FILES::Scripts
