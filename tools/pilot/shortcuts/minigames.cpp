@@ -1,5 +1,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/minigames/debug_console/console_log_overlay.h"
 #include "scripts/minigames/hacking/hacking_mini_game.h"
 #include "scripts/minigames/video_channel/you_tube_mini_game.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
@@ -47,6 +50,20 @@ const Shortcut TerminalCommand("terminal-command", [](Words) {
 const Shortcut VideoGame("video-game", [](Words) {
     if (!YouTubeMiniGameView::Open())
         throw std::runtime_error("the video game did not open");
+});
+
+// open console-log [FIRST-NAME]: the debug console for the player, or for the relation of that first name.
+const Shortcut ConsoleLog("console-log", [](Words words) {
+    const auto life = CharacterService::GET_MainCharacterData();
+    Ref<TovrennaCharacter> person = life;
+    if (words.Count() > 0) {
+        const auto& people = life->RelationshipsList();
+        const auto found = std::ranges::find(people, words.Text(0), [](const auto& one) { return one->FirstName(); });
+        if (found == people.end())
+            throw std::runtime_error("nobody is called " + words.Text(0));
+        person = *found;
+    }
+    ConsoleLogTovrenna().SpawnConsoleLog(person, "Opened by the pilot at age " + std::to_string(life->Age()) + ".");
 });
 
 } // namespace
