@@ -236,7 +236,8 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == JusticeCourt) {
         SpawnJusticeCourtNPCs();
         InitializeCharacterNPCs();
-    } else if (kind == BecameFamous) {
+    } else if (engine::IsOneOf(kind, {BecameFamous, FameBG})) {
+        // A celebrity is never without a crowd to cheer.
         SpawnCrowdNPCs();
     } else if (kind == InteractiveScenarioActorActing) {
         InitializeAndSetupInteractiveActorOnSetActionScenario();

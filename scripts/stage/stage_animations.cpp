@@ -182,7 +182,13 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case Fishing:
     case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
-    case FameBG: RunAnimation(Made<SocialMediaCharacterAnimations>(true, false)); return;
+    // A celebrity on a couch or at a signing table stays seated for the show.
+    case FameBG:
+        if (_playerPos && _playerPos->Tag() == "Seat")
+            RunAnimation(Posed({BodyGestureType::SittingDrinking, false}));
+        else
+            RunAnimation(Made<SocialMediaCharacterAnimations>(true, false));
+        return;
     default: RunAnimation(Nobody()); return;
     }
 }

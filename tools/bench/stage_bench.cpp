@@ -142,6 +142,43 @@ void StagePlaceFrame(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The ten sets of a celebrity's activities, with the crowd of five and the player: a frame, and the first one.
+constexpr std::pair<const char*, const char*> FameSets[] = {
+    {"Award Shows", StageScenarios::InteractionFameAwardShows},
+    {"Brand Collabs", StageScenarios::InteractionFameBrandCollabs},
+    {"Charity Events", StageScenarios::InteractionFameCharityEvents},
+    {"Commercial", StageScenarios::InteractionFameCommercial},
+    {"Merch", StageScenarios::InteractionFameMerch},
+    {"Photo Shoot", StageScenarios::InteractionFamePhotoShoot},
+    {"Reality Show", StageScenarios::InteractionFameRealityShow},
+    {"Red Carpet Event", StageScenarios::InteractionFameRedCarpetEvents},
+    {"Talk Show", StageScenarios::InteractionFameTalkShow},
+    {"Write Book", StageScenarios::InteractionFameWriteBook},
+};
+
+void StageFameFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    const auto& [title, scenario] = FameSets[state.range(0)];
+    const auto opened = std::chrono::steady_clock::now();
+    scene.Open(ActivityInteractionSceneType::FameBG, title, scenario);
+    engine::World::Step(1.f / 30);
+    engine::Window::DrawFrame();
+    const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    for (auto _ : state) {
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+    }
+    state.SetLabel(title);
+    state.counters["first_frame_ms"] = first;
+    state.counters["figures"] = StageScene::Figures();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 // From the popup's opening to its first frame with the stage in it.
 void StageFirstFrame(benchmark::State& state)
 {
@@ -180,6 +217,7 @@ void StageFiftyScenes(benchmark::State& state)
 
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(StagePlaceFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(StageFameFrame)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(StageFiftyScenes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

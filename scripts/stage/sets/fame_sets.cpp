@@ -57,6 +57,13 @@ void PressWall(SetBuilder& set, uint32_t color)
         set.Ball(star % 2 ? Gold : White, {star % 8 * 0.85f - 3, 0.6f + star / 8 * 0.8f, -0.04f}, 0.07f);
 }
 
+// The fans, press and guests who cheer a celebrity on: the places after the set's own people.
+void Crowd(SetBuilder& set, std::initializer_list<Spot> spots)
+{
+    for (const Spot spot : spots)
+        set.Other(spot);
+}
+
 void RedCarpetBase(SetBuilder& set)
 {
     set.Room(Night, 0x3C3A5C);
@@ -88,6 +95,7 @@ void RedCarpet(SetBuilder& set)
     set.Put({-2.2f, -0.6f, 135}, TripodCamera, true);
     set.Player({0, 0.3f});
     set.Other({1.7f, 0.4f, -130});
+    Crowd(set, {{-1.7f, 1.1f, 150}, {1.8f, 1.4f, -150}, {-2.1f, 0.1f, 125}, {2.2f, -0.4f, -125}});
     set.Shot({0, 1.05f, 0}, 5, 8);
 }
 
@@ -134,6 +142,7 @@ void AwardStage(SetBuilder& set)
         set.Put({side * 2.3f, -0.2f, 180 - side * 40}, Spotlight);
     set.Player({-0.4f, 0.2f, 170, 0.3f});
     set.Other({0.5f, 0.6f, 180, 0.3f});
+    Crowd(set, {{-1.5f, -0.9f, 155}, {1.5f, -0.9f, -155}, {-2.0f, -0.2f, 135}, {2.0f, -0.1f, -135}});
     set.Shot({0, 1.25f, 0}, 5, 8);
 }
 
@@ -152,6 +161,7 @@ void TalkShow(SetBuilder& set)
     set.Rod(Ink, {0.9f, 0.85f, 0.4f}, {0.85f, 1.05f, 0.35f}, 0.012f);
     set.Player({-0.9f, 0.5f, 150}, true);
     set.Other({1.4f, 1.0f, -150}, true);
+    Crowd(set, {{-2.0f, -0.7f, 150}, {2.1f, -0.5f, -150}, {-2.2f, 1.3f, 140}, {0.2f, 1.6f, 180}});
     set.Shot({0, 0.95f, 0}, 4.8f, 8);
 }
 
@@ -169,6 +179,9 @@ void PhotoStudio(SetBuilder& set)
         });
     set.Put({0.9f, -0.9f, 200}, TripodCamera, false);
     set.Player({-0.2f, 0.5f});
+    // The photographer behind the camera, and the crew who watch.
+    set.Other({1.25f, -0.7f, -50});
+    Crowd(set, {{-1.4f, -0.2f, 150}, {-2.1f, 0.8f, 130}, {2.1f, 1.0f, -130}, {1.9f, -0.1f, -140}});
     set.Shot({0, 1.05f, 0}, 4.8f, 8);
 }
 
@@ -183,6 +196,7 @@ void CommercialSet(SetBuilder& set)
     set.Put({-2.3f, 0.4f, 145}, Spotlight);
     set.Player({0.2f, 0.3f, 190});
     set.Other({1.4f, 0.9f, -140});
+    Crowd(set, {{1.4f, -0.4f, -150}, {-1.6f, -0.4f, 150}, {-2.0f, 0.6f, 130}, {2.2f, 1.2f, -140}});
     set.Shot({0, 1, 0}, 4.8f, 8);
 }
 
@@ -203,6 +217,7 @@ void Showroom(SetBuilder& set)
     set.Put({0.1f, 0.3f}, Table, White, 1.2f, 0.6f);
     set.Put({0.35f, 0.3f, 0, TableHeight}, Laptop);
     FaceToFace(set, 1.6f, 35);
+    Crowd(set, {{-2.1f, 0.5f, 135}, {2.1f, 0.5f, -135}, {-1.5f, -0.6f, 160}, {1.5f, -0.6f, -160}});
     set.Shot({0, 1.05f, 0}, 4.8f, 8);
 }
 
@@ -222,6 +237,7 @@ void CharityGala(SetBuilder& set)
     set.Block(Gold, {0.1f, 0.45f, 1.3f}, {0.4f, 0.9f, 0.4f}, 0.03f)
         .Slab(Ink, {0.1f, 0.91f, 1.3f}, {0.2f, 0.01f, 0.03f});
     FaceToFace(set, 1.3f, 35);
+    Crowd(set, {{-2.1f, -0.2f, 135}, {2.1f, -0.2f, -135}, {-1.0f, 1.8f, 170}, {1.1f, 1.8f, -170}});
     set.Shot({0, 1.05f, 0}, 4.8f, 8);
 }
 
@@ -242,6 +258,7 @@ void MerchStall(SetBuilder& set)
         set.Block(Rainbow[(hung + 3) % 7], {1.65f + hung * 0.25f, 1.3f, 0.9f}, {0.06f, 0.5f, 0.4f}, 0.02f);
     set.Player({-0.3f, 0.3f});
     set.Other({0.9f, 0.2f, -140});
+    Crowd(set, {{-1.5f, -0.5f, 150}, {1.9f, -0.3f, -145}, {-2.2f, 0.4f, 130}, {0.6f, -0.9f, -170}});
     set.Shot({0, 1.05f, 0}, 5, 8);
 }
 
@@ -261,24 +278,41 @@ void ConfessionRoom(SetBuilder& set)
     set.Put({-1.8f, 0.8f, 150}, Spotlight);
     set.Put({2, 1.5f}, Plant);
     set.Player(chair, true);
+    // The housemates who crowd in to watch.
+    Crowd(set, {{-1.4f, 0.1f, 150}, {1.4f, 0.2f, -150}, {-2.1f, 1.1f, 135}, {2.1f, 1.2f, -135}, {-1.0f, -0.7f, 165}});
     set.Shot({0, 0.95f, 0}, 4.4f, 8);
 }
 
-void WritersDesk(SetBuilder& set)
+// A stack of new books, their covers up.
+void BookStack(SetBuilder& set, uint32_t cover, int count)
+{
+    for (int book = 0; book < count; ++book)
+        set.Block(book % 2 ? cover : White, {0, 0.02f + book * 0.045f, 0}, {0.26f, 0.04f, 0.34f}, 0.005f);
+    set.Slab(cover, {0, 0.045f * count + 0.001f, 0}, {0.24f, 0.004f, 0.32f});
+}
+
+// A bookshop's signing: the author at a table of stacked books under the cover's poster, the fans gathered round.
+void BookSigning(SetBuilder& set)
 {
     set.Room(0xCFC3A6, DarkWood);
-    set.Put({-1.6f, 1.8f}, Bookcase);
-    set.Put({1.8f, 1.8f}, Bookcase);
-    const Spot chair{0, 0.55f};
-    set.Put({0, 0}, Table, Wood, 1.4f, 0.7f);
-    set.Put(chair, Chair, Green);
-    set.Put({0, -0.05f, 0, TableHeight}, Laptop);
-    for (int sheet = 0; sheet < 5; ++sheet)
-        set.Slab(Paper, {0.45f, TableHeight + 0.01f + sheet * 0.012f, -0.05f}, {0.24f, 0.01f, 0.32f});
-    set.Put({-0.45f, 0, 0, TableHeight}, Cup, White);
-    set.Put({0.9f, 0.6f}, FloorLamp);
+    set.Put({-2.1f, 1.8f}, Bookcase);
+    set.Put({2.1f, 1.8f}, Bookcase);
+    // The book's cover, large, on a stand behind the table.
+    set.Place({0, 1.6f}, 1, [&] {
+        set.Drum(Ink, Vec3(0), 0.2f, 0.03f).Drum(Ink, Vec3(0), 0.02f, 1.2f);
+        set.Block(Velvet, {0, 1.75f, 0}, {0.9f, 1.2f, 0.05f}, 0.02f);
+        set.Slab(Gold, {0, 2.05f, 0.03f}, {0.6f, 0.1f, 0.01f}).Slab(Paper, {0, 1.6f, 0.03f}, {0.5f, 0.45f, 0.01f});
+    });
+    const Spot chair{0, 0.75f};
+    set.Put({0, 0.35f}, Table, Red, 1.8f, 0.7f);
+    set.Put(chair, Chair, DarkWood);
+    set.Put({-0.65f, 0.3f, 0, TableHeight}, BookStack, Velvet, 5);
+    set.Put({0.65f, 0.3f, 0, TableHeight}, BookStack, Velvet, 4);
+    set.Slab(Paper, {0.1f, TableHeight + 0.01f, 0.2f}, {0.24f, 0.01f, 0.32f});
+    set.Rod(Ink, {0.22f, TableHeight + 0.012f, 0.1f}, {0.3f, TableHeight + 0.012f, 0.25f}, 0.008f);
     set.Player(chair, true);
-    set.Shot({0, 0.95f, -0.1f}, 4.2f, 14);
+    Crowd(set, {{-1.3f, -0.3f, 130}, {1.3f, -0.3f, -130}, {-1.9f, 0.3f, 115}, {1.9f, 0.3f, -115}, {-2.2f, 1.0f, 105}});
+    set.Shot({0, 1.05f, -0.2f}, 5, 12);
 }
 
 // A film camera on a dolly, with its operator's seat.
@@ -463,7 +497,7 @@ const ActionStudioScenarioSO Scenarios[] = {
     {InteractionFameCharityEvents, CharityGala},
     {InteractionFameMerch, MerchStall},
     {InteractionFameRealityShow, ConfessionRoom},
-    {InteractionFameWriteBook, WritersDesk},
+    {InteractionFameWriteBook, BookSigning},
 };
 
 } // namespace
