@@ -90,6 +90,8 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
 };
 
 using Fame = InteractionFameDataTextsPart1::InteractionFame;
+using Fame2 = InteractionFameDataTextsPart2;
+using Hosts = InteractionDataTexts;
 
 // A firm offers money for the celebrity's face; the campaign may do the name good or harm.
 const CelebrityActivity Commercial{
@@ -100,7 +102,7 @@ const CelebrityActivity Commercial{
     .declined = &Fame::FameCommercial::CommercialDeclinedTexts,
     .titles = &Fame::FameCommercial::FameCommercialTitles,
     .kinds = &Fame::FameCommercial::Offers,
-    .hosts = &InteractionDataTexts::CompanyNames_Commercial,
+    .hosts = &Hosts::CompanyNames_Commercial,
     .hostLabel = "Company:",
     .kindLabel = "Commercial Type:",
     .verb = "$_You_I did a ",
@@ -111,6 +113,44 @@ const CelebrityActivity Commercial{
     .event = "celeb_commercial",
 };
 
+const CelebrityActivity WriteBook{
+    .type = Fame_WriteBook,
+    .icon = "Icons/Interactions/icon_interaction_fame_write_book",
+    .title = "Write Book",
+    .scenario = StageScenarios::InteractionFameWriteBook,
+    .declined = &Fame::FameWriteBook::WriteBookDeclinedTexts,
+    .titles = &Fame::FameWriteBook::FameWriteBookTitles,
+    .kinds = &Fame::FameWriteBook::Offers,
+    .hosts = &Hosts::CompanyNames_BookPublishers,
+    .hostLabel = "Company:",
+    .kindLabel = "Book Type:",
+    .verb = "$_Your_My ",
+    .joiner = " book was published by ",
+    .money = CelebrityMoney::Book,
+    .change = FameSystem::GenerateFameChangeFromBookRelease,
+    .event = "celeb_write_book",
+    .priceStep = true,
+};
+
+// A show books the celebrity as a guest of its presenter.
+const CelebrityActivity TalkShow{
+    .type = Fame_TalkShow,
+    .icon = "Icons/Interactions/icon_interaction_fame_talk_show",
+    .title = "Talk Show",
+    .scenario = StageScenarios::InteractionFameTalkShow,
+    .declined = &Fame::FameTalkShow::TalkShowDeclinedTexts,
+    .titles = &Fame::FameTalkShow::FameTalkShowTitles,
+    .kinds = &Fame::FameTalkShow::Offers,
+    .hosts = &Hosts::CompanyNames_TalkShow,
+    .hostLabel = "Company:",
+    .kindLabel = "Talk Show Type:",
+    .verb = "$_You_I participated in ",
+    .joiner = " with ",
+    .change = FameSystem::GenerateFameChangeFromTalkShow,
+    .event = "celeb_talk_show",
+    .presenter = true,
+};
+
 // Each activity of the offer form keeps its own name.
 template <const CelebrityActivity& Row>
 class InteractionFameOffer : public CelebrityOfferActivity {
@@ -119,11 +159,26 @@ public:
 };
 
 using InteractionFameCommercial = InteractionFameOffer<Commercial>;
+using InteractionFameWriteBook = InteractionFameOffer<WriteBook>;
+using InteractionFameTalkShow = InteractionFameOffer<TalkShow>;
 
-const InteractionRows rows(InteractionMenu::Fame, {{Fame_GetClout, Start<InteractionFameGetClout>},
-                                                   {Fame_Commercial, Start<InteractionFameCommercial>},
-                                                   {Fame_FanMeetUps, Start<InteractionFameFanMeetUps>}});
+const InteractionRows rows(InteractionMenu::Fame, {
+                                                      {Fame_GetClout, Start<InteractionFameGetClout>},
+                                                      {Fame_Commercial, Start<InteractionFameCommercial>},
+                                                      {Fame_TalkShow, Start<InteractionFameTalkShow>},
+                                                      {Fame_FanMeetUps, Start<InteractionFameFanMeetUps>},
+                                                      {Fame_WriteBook, Start<InteractionFameWriteBook>},
+                                                  });
 
 } // namespace
+
+const CelebrityActivity* CelebrityActivityOf(InteractionType type)
+{
+    static const CelebrityActivity* const activities[] = {&Commercial, &WriteBook, &TalkShow};
+    for (const CelebrityActivity* activity : activities)
+        if (activity->type == type)
+            return activity;
+    return nullptr;
+}
 
 } // namespace TOVRENNA_FILES::Scripts

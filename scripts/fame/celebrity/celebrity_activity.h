@@ -59,6 +59,9 @@ struct CelebrityActivity {
     bool presenter = false;
 };
 
+// The activity of the offer form of that type, or none.
+const CelebrityActivity* CelebrityActivityOf(InteractionType type);
+
 // The activities of a celebrity that an offer opens: the player picks a kind, may be turned down, sees who offers
 // what, and on "Accept" gets the money, the move in popularity, the result and the story line. "Deny" changes
 // nothing, the story included.

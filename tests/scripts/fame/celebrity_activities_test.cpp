@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/fame/celebrity/celebrity_activity.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/interactions/interactions_service.h"
@@ -48,6 +49,13 @@ struct Activity {
 
 const Activity Offers[] = {
     {Fame_Commercial, "Luxury Car", "commercial with", {"Income: "}, {}},
+    {Fame_WriteBook, "Children's Book", "book was published by", {"Income: "}, {"Expenses: "}},
+    {Fame_TalkShow, "Late Night Talk Show", "and its host", {}, {}},
+};
+
+// What a minor is refused, at a position the list leaves out.
+const std::pair<InteractionType, int> AdultsOnly[] = {
+    {Fame_Commercial, 13},
 };
 
 class CelebrityActivities : public testing::Test {
@@ -110,6 +118,7 @@ TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
         Begin(30, 1'000'000, 100);
         ASSERT_TRUE(Choose(activity.type, activity.option));
         EXPECT_TRUE(Shows(activity.option));
+        EXPECT_FALSE(Shows("$_")) << "every placeholder is filled";
         EXPECT_TRUE(NewLines().empty()) << "nothing is written before the answer";
         ASSERT_TRUE(Press("Accept"));
         EXPECT_TRUE(Shows("Popularity"));
@@ -119,6 +128,7 @@ TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_THAT(lines[0], HasSubstr(activity.summary));
         EXPECT_THAT(lines[0], HasSubstr(engine::ToLower(activity.option)));
+        EXPECT_THAT(lines[0], testing::Not(HasSubstr("$_")));
         int64_t moved = 0;
         for (const char* label : activity.paidIn)
             moved += AmountAfter(lines[0], label);
@@ -165,6 +175,47 @@ TEST_F(CelebrityActivities, AWeakCelebrityIsSometimesTurnedDown)
     EXPECT_LT(declined, 20);
     EXPECT_EQ(Done(Fame_Commercial), 0);
     EXPECT_EQ(Balance(), 0);
+}
+
+// What is paid on "Accept" cannot be paid without the money: told so, and nothing else happens.
+TEST_F(CelebrityActivities, WithoutTheMoneyToMakeItNothingHappens)
+{
+    Begin(30, 0, 100);
+    ASSERT_TRUE(Choose(Fame_WriteBook, "Cookbook"));
+    ASSERT_TRUE(Press("Accept"));
+    EXPECT_TRUE(Shows("don't have enough money"));
+    EXPECT_TRUE(NewLines().empty());
+    EXPECT_EQ(Done(Fame_WriteBook), 0);
+    EXPECT_EQ(Fame().Popularity(), 100);
+    EXPECT_EQ(Balance(), 0);
+}
+
+// A minor's list leaves out the options for adults, and the rows after them keep their own; one forced at a minor
+// is refused before anything is drawn, paid or written.
+TEST_F(CelebrityActivities, AMinorIsRefusedWhatIsForAdults)
+{
+    for (const auto& [type, index] : AdultsOnly) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Begin(15, 1'000'000, 0);
+        const CelebrityActivity* activity = CelebrityActivityOf(type);
+        ASSERT_TRUE(activity);
+        const auto interaction = New<CelebrityOfferActivity>(*activity);
+        interaction->ContinueInteraction({.index = index});
+        Wait();
+        EXPECT_TRUE(Shows("Adults Only"));
+        EXPECT_TRUE(NewLines().empty());
+        EXPECT_EQ(Done(type), 0);
+        EXPECT_EQ(Balance(), 1'000'000);
+        EXPECT_FALSE(Shows("Deny"));
+    }
+
+    Begin(15, 0, 100);
+    InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_Commercial);
+    Wait();
+    EXPECT_FALSE(Shows("Adult Product"));
+    EXPECT_FALSE(Shows("Dating App"));
+    ASSERT_TRUE(Press("Charity Campaign") && Press("Continue"));
+    EXPECT_TRUE(Shows("Charity Campaign"));
 }
 
 } // namespace
