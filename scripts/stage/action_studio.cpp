@@ -236,8 +236,9 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == JusticeCourt) {
         SpawnJusticeCourtNPCs();
         InitializeCharacterNPCs();
-    } else if (engine::IsOneOf(kind, {BecameFamous, FameBG})) {
-        // A celebrity is never without a crowd to cheer.
+    } else if (kind == BecameFamous ||
+               (kind == FameBG && mainPopup->ActionStudioScenarioNameSO().starts_with("AS_SO_InteractionFame"))) {
+        // A celebrity's own activities are never without a crowd to cheer.
         SpawnCrowdNPCs();
     } else if (kind == InteractiveScenarioActorActing) {
         InitializeAndSetupInteractiveActorOnSetActionScenario();

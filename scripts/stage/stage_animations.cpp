@@ -184,7 +184,8 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
     // A celebrity on a couch or at a signing table stays seated for the show.
     case FameBG:
-        if (_playerPos && _playerPos->Tag() == "Seat")
+        if (_playerPos && _playerPos->Tag() == "Seat" && _actionStudioScenarioSo &&
+            _actionStudioScenarioSo->Name().starts_with("AS_SO_InteractionFame"))
             RunAnimation(Posed({BodyGestureType::SittingDrinking, false}));
         else
             RunAnimation(Made<SocialMediaCharacterAnimations>(true, false));
