@@ -95,7 +95,7 @@ void RedCarpet(SetBuilder& set)
     set.Put({-2.2f, -0.6f, 135}, TripodCamera, true);
     set.Player({0, 0.3f});
     set.Other({1.7f, 0.4f, -130});
-    Crowd(set, {{-1.7f, 1.1f, 150}, {1.8f, 1.4f, -150}, {-2.1f, 0.1f, 125}, {2.2f, -0.4f, -125}});
+    Crowd(set, {{-1.7f, 1.1f, 150}, {1.8f, 1.4f, -150}, {-2.0f, 0.2f, 125}, {1.9f, 0.2f, -125}});
     set.Shot({0, 1.05f, 0}, 5, 8);
 }
 
@@ -142,7 +142,7 @@ void AwardStage(SetBuilder& set)
         set.Put({side * 2.3f, -0.2f, 180 - side * 40}, Spotlight);
     set.Player({-0.4f, 0.2f, 170, 0.3f});
     set.Other({0.5f, 0.6f, 180, 0.3f});
-    Crowd(set, {{-1.5f, -0.9f, 155}, {1.5f, -0.9f, -155}, {-2.0f, -0.2f, 135}, {2.0f, -0.1f, -135}});
+    Crowd(set, {{-1.6f, 1.3f, 160, 0.3f}, {1.7f, 1.3f, -160, 0.3f}, {-1.8f, 0.3f, 140, 0.3f}, {1.8f, 0.4f, -140, 0.3f}});
     set.Shot({0, 1.25f, 0}, 5, 8);
 }
 
@@ -161,7 +161,7 @@ void TalkShow(SetBuilder& set)
     set.Rod(Ink, {0.9f, 0.85f, 0.4f}, {0.85f, 1.05f, 0.35f}, 0.012f);
     set.Player({-0.9f, 0.5f, 150}, true);
     set.Other({1.4f, 1.0f, -150}, true);
-    Crowd(set, {{-2.0f, -0.7f, 150}, {2.1f, -0.5f, -150}, {-2.2f, 1.3f, 140}, {0.2f, 1.6f, 180}});
+    Crowd(set, {{-1.8f, 0.3f, 150}, {1.9f, 0.2f, -150}, {-2.1f, 1.3f, 140}, {0.2f, 1.6f, 180}});
     set.Shot({0, 0.95f, 0}, 4.8f, 8);
 }
 
@@ -237,7 +237,7 @@ void CharityGala(SetBuilder& set)
     set.Block(Gold, {0.1f, 0.45f, 1.3f}, {0.4f, 0.9f, 0.4f}, 0.03f)
         .Slab(Ink, {0.1f, 0.91f, 1.3f}, {0.2f, 0.01f, 0.03f});
     FaceToFace(set, 1.3f, 35);
-    Crowd(set, {{-2.1f, -0.2f, 135}, {2.1f, -0.2f, -135}, {-1.0f, 1.8f, 170}, {1.1f, 1.8f, -170}});
+    Crowd(set, {{-1.8f, 0.3f, 135}, {1.8f, 0.3f, -135}, {-1.0f, 1.8f, 170}, {1.1f, 1.8f, -170}});
     set.Shot({0, 1.05f, 0}, 4.8f, 8);
 }
 
