@@ -93,6 +93,45 @@ using Fame = InteractionFameDataTextsPart1::InteractionFame;
 using Fame2 = InteractionFameDataTextsPart2;
 using Hosts = InteractionDataTexts;
 
+// An award night invites the celebrity; being seen there is the whole reward.
+const CelebrityActivity AwardShows{
+    .type = Fame_AwardShows,
+    .icon = "Icons/Interactions/icon_interaction_fame_award_shows",
+    .title = "Award Shows",
+    .scenario = StageScenarios::InteractionFameAwardShows,
+    .declined = &Fame2::FameAwardShows::AwardShowsDeclinedTexts,
+    .titles = &Fame2::FameAwardShows::FameAwardShowsTitles,
+    .kinds = &Fame2::FameAwardShows::Offers,
+    .hosts = &Hosts::CompanyNames_AwardShows,
+    .hostLabel = "Hosted By:",
+    .kindLabel = "Award Type:",
+    .verb = "$_You_I went to ",
+    .joiner = " hosted by ",
+    .change = FameSystem::GenerateFameChangeFromAwardShow,
+    .event = "celeb_award_show",
+    .priceStep = true,
+};
+
+const CelebrityActivity BrandCollab{
+    .type = Fame_BrandCollab,
+    .icon = "Icons/Interactions/icon_interaction_fame_brand_collabs",
+    .title = "Brand Collabs",
+    .scenario = StageScenarios::InteractionFameBrandCollabs,
+    .declined = &Fame::FameBrandCollabs::BrandCollabsDeclinedTexts,
+    .titles = &Fame::FameBrandCollabs::FameBrandCollabsTitles,
+    .kinds = &Fame::FameBrandCollabs::Offers,
+    .hosts = &Hosts::CompanyNames_BrandCollabs,
+    .hostLabel = "Company:",
+    .kindLabel = "Collab Type:",
+    .verb = "$_You_I collaborated on ",
+    .joiner = " with ",
+    .money = CelebrityMoney::Offer,
+    .offer = FameSystem::GenerateOfferValueBrandCollab,
+    .change = FameSystem::GenerateFameChangeFromBrandCollab,
+    .event = "celeb_brand_collab",
+    .priceStep = true,
+};
+
 // A firm offers money for the celebrity's face; the campaign may do the name good or harm.
 const CelebrityActivity Commercial{
     .type = Fame_Commercial,
@@ -113,6 +152,45 @@ const CelebrityActivity Commercial{
     .event = "celeb_commercial",
 };
 
+// A charity asks for a donation; no cause turns a celebrity away.
+const CelebrityActivity CharityEvents{
+    .type = Fame_CharityEvents,
+    .icon = "Icons/Interactions/icon_interaction_fame_charity_events",
+    .title = "Charity Events",
+    .scenario = StageScenarios::InteractionFameCharityEvents,
+    .declined = nullptr,
+    .titles = &Fame2::FameCharityEvents::FameCharityEventsTitles,
+    .kinds = &Fame2::FameCharityEvents::Offers,
+    .hosts = &Hosts::CompanyNames_CharityEvents,
+    .hostLabel = "Hosted By:",
+    .kindLabel = "Charity Type:",
+    .verb = "$_You_I attended ",
+    .joiner = " charity event hosted by ",
+    .money = CelebrityMoney::Donation,
+    .change = FameSystem::GenerateFameChangeFromCharityEvent,
+    .event = "celeb_charity",
+    .priceStep = true,
+};
+
+// A maker pitches a line of merchandise, whose sales are worked out from popularity as it is offered.
+const CelebrityActivity Merch{
+    .type = Fame_Merch,
+    .icon = "Icons/Interactions/icon_interaction_fame_merch",
+    .title = "Merch",
+    .scenario = StageScenarios::InteractionFameMerch,
+    .declined = nullptr,
+    .titles = &Fame::FameMerch::FameMerchTitles,
+    .kinds = &Fame::FameMerch::Offers,
+    .hosts = &Hosts::CompanyNames_Merch,
+    .hostLabel = "Company:",
+    .kindLabel = "Merch Type:",
+    .verb = "$_You_I created ",
+    .joiner = " merch with ",
+    .money = CelebrityMoney::Merch,
+    .change = FameSystem::GenerateFameChangeFromMerch,
+    .event = "celeb_merch",
+};
+
 const CelebrityActivity WriteBook{
     .type = Fame_WriteBook,
     .icon = "Icons/Interactions/icon_interaction_fame_write_book",
@@ -129,6 +207,63 @@ const CelebrityActivity WriteBook{
     .money = CelebrityMoney::Book,
     .change = FameSystem::GenerateFameChangeFromBookRelease,
     .event = "celeb_write_book",
+    .priceStep = true,
+};
+
+const CelebrityActivity PhotoShoot{
+    .type = Fame_PhotoShoot,
+    .icon = "Icons/Interactions/icon_interaction_fame_photo_shoot",
+    .title = "Photo Shoot",
+    .scenario = StageScenarios::InteractionFamePhotoShoot,
+    .declined = &Fame::FamePhotoShoot::PhotoShootDeclinedTexts,
+    .titles = &Fame::FamePhotoShoot::FamePhotoShootTitles,
+    .kinds = &Fame::FamePhotoShoot::Offers,
+    .hosts = &Hosts::CompanyNames_PhotoShoot,
+    .hostLabel = "Company:",
+    .kindLabel = "Photo Shoot Type:",
+    .verb = "$_You_I created ",
+    .joiner = " photo shoot with ",
+    .money = CelebrityMoney::Offer,
+    .offer = FameSystem::GenerateOfferValuePhotoShoot,
+    .change = FameSystem::GenerateFameChangeFromPhotoShoot,
+    .event = "celeb_photo_shoot",
+};
+
+const CelebrityActivity RealityShow{
+    .type = Fame_RealityShow,
+    .icon = "Icons/Interactions/icon_interaction_fame_reality_show",
+    .title = "Reality Show",
+    .scenario = StageScenarios::InteractionFameRealityShow,
+    .declined = &Fame2::FameRealityShow::RealityShowDeclinedTexts,
+    .titles = &Fame2::FameRealityShow::FameRealityShowTitles,
+    .kinds = &Fame2::FameRealityShow::Offers,
+    .hosts = &Hosts::CompanyNames_RealityShow,
+    .hostLabel = "Company:",
+    .kindLabel = "Reality Show Type:",
+    .verb = "$_You_I participated in ",
+    .joiner = " with ",
+    .money = CelebrityMoney::Offer,
+    .offer = FameSystem::GenerateOfferValueRealityShow,
+    .change = FameSystem::GenerateFameChangeFromRealityShow,
+    .event = "celeb_reality_show",
+    .priceStep = true,
+};
+
+const CelebrityActivity RedCarpetEvents{
+    .type = Fame_RedCarpetEvents,
+    .icon = "Icons/Interactions/icon_interaction_fame_red_carpet",
+    .title = "Red Carpet Event",
+    .scenario = StageScenarios::InteractionFameRedCarpetEvents,
+    .declined = &Fame2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts,
+    .titles = &Fame2::FameRedCarpetEvents::FameRedCarpetEventsTitles,
+    .kinds = &Fame2::FameRedCarpetEvents::Offers,
+    .hosts = &Hosts::CompanyNames_RedCarpetEvents,
+    .hostLabel = "Hosted By:",
+    .kindLabel = "Red Carpet Event Type:",
+    .verb = "$_You_I attended ",
+    .joiner = " red carpet event hosted by ",
+    .change = FameSystem::GenerateFameChangeFromRedCarpetEvent,
+    .event = "celeb_red_carpet",
     .priceStep = true,
 };
 
@@ -158,23 +293,39 @@ public:
     InteractionFameOffer() : CelebrityOfferActivity(Row) {}
 };
 
+using InteractionFameAwardShows = InteractionFameOffer<AwardShows>;
+using InteractionFameBrandCollab = InteractionFameOffer<BrandCollab>;
 using InteractionFameCommercial = InteractionFameOffer<Commercial>;
+using InteractionFameCharityEvents = InteractionFameOffer<CharityEvents>;
+using InteractionFameMerch = InteractionFameOffer<Merch>;
 using InteractionFameWriteBook = InteractionFameOffer<WriteBook>;
+using InteractionFamePhotoShoot = InteractionFameOffer<PhotoShoot>;
+using InteractionFameRealityShow = InteractionFameOffer<RealityShow>;
+using InteractionFameRedCarpetEvents = InteractionFameOffer<RedCarpetEvents>;
 using InteractionFameTalkShow = InteractionFameOffer<TalkShow>;
 
 const InteractionRows rows(InteractionMenu::Fame, {
                                                       {Fame_GetClout, Start<InteractionFameGetClout>},
+                                                      {Fame_BrandCollab, Start<InteractionFameBrandCollab>},
+                                                      {Fame_AwardShows, Start<InteractionFameAwardShows>},
                                                       {Fame_Commercial, Start<InteractionFameCommercial>},
+                                                      {Fame_RedCarpetEvents, Start<InteractionFameRedCarpetEvents>},
+                                                      {Fame_RealityShow, Start<InteractionFameRealityShow>},
                                                       {Fame_TalkShow, Start<InteractionFameTalkShow>},
                                                       {Fame_FanMeetUps, Start<InteractionFameFanMeetUps>},
                                                       {Fame_WriteBook, Start<InteractionFameWriteBook>},
+                                                      {Fame_Merch, Start<InteractionFameMerch>},
+                                                      {Fame_PhotoShoot, Start<InteractionFamePhotoShoot>},
+                                                      {Fame_CharityEvents, Start<InteractionFameCharityEvents>},
                                                   });
 
 } // namespace
 
 const CelebrityActivity* CelebrityActivityOf(InteractionType type)
 {
-    static const CelebrityActivity* const activities[] = {&Commercial, &WriteBook, &TalkShow};
+    static const CelebrityActivity* const activities[] = {&AwardShows,      &BrandCollab, &Commercial, &CharityEvents,
+                                                          &Merch,           &WriteBook,   &PhotoShoot, &RealityShow,
+                                                          &RedCarpetEvents, &TalkShow};
     for (const CelebrityActivity* activity : activities)
         if (activity->type == type)
             return activity;

@@ -51,11 +51,22 @@ const Activity Offers[] = {
     {Fame_Commercial, "Luxury Car", "commercial with", {"Income: "}, {}},
     {Fame_WriteBook, "Children's Book", "book was published by", {"Income: "}, {"Expenses: "}},
     {Fame_TalkShow, "Late Night Talk Show", "and its host", {}, {}},
+    {Fame_AwardShows, "Film Awards", "hosted by", {}, {}},
+    {Fame_BrandCollab, "Food & Snack Brand", "collaborated on", {"Income: "}, {}},
+    {Fame_CharityEvents, "Run for a Cause", "charity event hosted by", {}, {"Donation: "}},
+    {Fame_Merch, "Stickers & Pins", "merch with", {"Sales: "}, {"Expenses: "}},
+    {Fame_PhotoShoot, "Cosplay", "photo shoot with", {"Income: "}, {}},
+    {Fame_RealityShow, "Dance Competition", "participated in", {"Income: "}, {}},
+    {Fame_RedCarpetEvents, "Fashion Gala", "red carpet event hosted by", {}, {}},
 };
 
 // What a minor is refused, at a position the list leaves out.
 const std::pair<InteractionType, int> AdultsOnly[] = {
     {Fame_Commercial, 13},
+    {Fame_PhotoShoot, 3},
+    // Past the end stands for the last row, which is for adults.
+    {Fame_PhotoShoot, 40},
+    {Fame_RealityShow, 0},
 };
 
 class CelebrityActivities : public testing::Test {
@@ -115,7 +126,7 @@ TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
 {
     for (const Activity& activity : Offers) {
         SCOPED_TRACE(engine::NameOf(activity.type));
-        Begin(30, 1'000'000, 100);
+        Begin(30, 10'000'000, 100);
         ASSERT_TRUE(Choose(activity.type, activity.option));
         EXPECT_TRUE(Shows(activity.option));
         EXPECT_FALSE(Shows("$_")) << "every placeholder is filled";
@@ -134,7 +145,7 @@ TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
             moved += AmountAfter(lines[0], label);
         for (const char* label : activity.takenOut)
             moved -= AmountAfter(lines[0], label);
-        EXPECT_EQ(Balance(), 1'000'000 + moved);
+        EXPECT_EQ(Balance(), 10'000'000 + moved);
         EXPECT_EQ(Done(activity.type), 1);
         EXPECT_NE(Fame().Popularity(), 100.f + 1) << "popularity stays within 100";
     }
@@ -180,14 +191,19 @@ TEST_F(CelebrityActivities, AWeakCelebrityIsSometimesTurnedDown)
 // What is paid on "Accept" cannot be paid without the money: told so, and nothing else happens.
 TEST_F(CelebrityActivities, WithoutTheMoneyToMakeItNothingHappens)
 {
-    Begin(30, 0, 100);
-    ASSERT_TRUE(Choose(Fame_WriteBook, "Cookbook"));
-    ASSERT_TRUE(Press("Accept"));
-    EXPECT_TRUE(Shows("don't have enough money"));
-    EXPECT_TRUE(NewLines().empty());
-    EXPECT_EQ(Done(Fame_WriteBook), 0);
-    EXPECT_EQ(Fame().Popularity(), 100);
-    EXPECT_EQ(Balance(), 0);
+    const std::pair<InteractionType, const char*> cases[] = {
+        {Fame_WriteBook, "Cookbook"}, {Fame_Merch, "Hoodies"}, {Fame_CharityEvents, "Charity Auction"}};
+    for (const auto& [type, option] : cases) {
+        SCOPED_TRACE(option);
+        Begin(30, 0, 100);
+        ASSERT_TRUE(Choose(type, option));
+        ASSERT_TRUE(Press("Accept"));
+        EXPECT_TRUE(Shows("don't have enough money"));
+        EXPECT_TRUE(NewLines().empty());
+        EXPECT_EQ(Done(type), 0);
+        EXPECT_EQ(Fame().Popularity(), 100);
+        EXPECT_EQ(Balance(), 0);
+    }
 }
 
 // A minor's list leaves out the options for adults, and the rows after them keep their own; one forced at a minor
