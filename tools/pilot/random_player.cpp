@@ -1,6 +1,8 @@
 #include "tools/pilot/random_player.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "tools/pilot/game_watch.h"
 
 #include <cmath>
@@ -29,8 +31,11 @@ constexpr std::string_view TextsToType[] = {"Ada", "Milo",  "Zoë", "O'Neil",
 
 bool IsWayOut(const Control& control)
 {
-    return control.name == "Close" || control.name == "Back";
+    return control.name == "Close" || control.name == "Back" || control.name == "CloseBtn";
 }
+
+// A visit to the town lasts this many turns in it before the player heads home.
+constexpr int MostTownTurns = 30;
 
 bool IsAside(const Control& control)
 {
@@ -72,6 +77,7 @@ void RandomPlayer::DrawPlans()
         .heedsHealth = random.Next(10) < 4,
         .undoes = random.Next(10) < 4,
         .raises = random.Next(10) < 7,
+        .walksTown = random.Next(10) < 4,
     };
 }
 
@@ -141,6 +147,12 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                       {{.name = "Actions"}, {.name = "ActionsMenu_Outlaw"}},
                       {{.name = "Outlaw_Pickpocket"}, {.name = "Outlaw_Scam"}},
                       Agreement({{.name = "Option"}})};
+    // Now and then into town, to walk about, talk to people and take an errand.
+    if (wants("town", plans.walksTown && life.age >= 5 && years % 6 == 2))
+        return Errand{"town",
+                      {{.name = "Actions"}},
+                      {{.name = "InteractiveScene_OpenCity"}},
+                      {{.label = "Accept"}, {.label = "OK"}, {.label = "Ok"}, {.label = "Cancel"}}};
     if (wants("work", !life.isWorking && isGrownUp))
         return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
     if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
@@ -231,9 +243,64 @@ bool RandomPlayer::TakeTurn()
         NoteLife();
         return true;
     }
+    if (TakeTownTurn(controls)) {
+        NoteLife();
+        return true;
+    }
     const Control& control = Choose(controls);
     Use(control);
     NoteLife();
+    return true;
+}
+
+bool RandomPlayer::TakeTownTurn(const std::vector<Control>& controls)
+{
+    const auto ground = std::ranges::find_if(controls, [](const Control& control) {
+        return control.name == "Ground" && control.canvas == "CityHUD" && control.IsUsable();
+    });
+    // Only the free town: the home, the office and the crime scenes have ways of their own.
+    if (ground == controls.end() || TOVRENNA_FILES::Scripts::CityGeneralSceneManager::ActiveScene() !=
+                                        TOVRENNA_FILES::Scripts::CityActiveSceneMode::City) {
+        townTurns = 0;
+        return false;
+    }
+    if (cockpit.IsPopupInFront())
+        return false;
+    // Time to go home: the way out is left to the usual choice.
+    if (++townTurns > MostTownTurns)
+        return false;
+    Reach("walked the town");
+    const int draw = random.Next(10);
+    const engine::Object* arrow = engine::World::FindByName("TargetArrow");
+    if (draw < 4 && arrow && arrow->IsActiveInScene()) {
+        // Along the arrow, a little ahead of it, for two seconds.
+        const engine::Vec3 ahead = arrow->Position() + arrow->Forward() * 2.f;
+        if (const auto point = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z})) {
+            Inspector::PressAt(*point);
+            cockpit.Wait(2);
+            Inspector::ReleaseAt(*point);
+            return true;
+        }
+    }
+    if (draw < 7) {
+        std::vector<WorldTarget> reachable;
+        for (const WorldTarget& target : Cockpit::WorldTargets())
+            if (target.reach == WorldTarget::Reach::Reachable && target.name != "PlayerCharacter")
+                reachable.push_back(target);
+        if (!reachable.empty()) {
+            const WorldTarget& target = reachable[random.Next(static_cast<int>(reachable.size()))];
+            ++timesUsed["town/" + target.name];
+            Inspector::TapAt(target.point);
+            cockpit.Pause();
+            return true;
+        }
+    }
+    const engine::ScreenRect& rect = ground->rect;
+    const engine::Vec2 point(rect.x + random.Range(0.2f, 0.8f) * rect.width,
+                             rect.y + random.Range(0.25f, 0.75f) * rect.height);
+    Inspector::PressAt(point);
+    cockpit.Wait(1.5f);
+    Inspector::ReleaseAt(point);
     return true;
 }
 

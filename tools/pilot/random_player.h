@@ -31,7 +31,7 @@ struct Errand {
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
 // Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children and raise
 // them, to break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child after its
-// death.
+// death, to walk the town now and then.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -59,6 +59,8 @@ private:
     std::optional<Errand> ErrandNow() const;
     bool IsOnErrand(const engine::Control& control) const;
     std::string KindOf(const engine::Control& control) const;
+    // In the 3D town: follows the errand's arrow, taps what is in the picture or walks where the finger rests.
+    bool TakeTownTurn(const std::vector<engine::Control>& controls);
     std::string VariantOf(const engine::Control& control) const;
 
     Cockpit& cockpit;
@@ -88,7 +90,9 @@ private:
         bool heedsHealth = false;
         bool undoes = false;
         bool raises = false;
+        bool walksTown = false;
     } plans;
+    int townTurns = 0;
     std::optional<LifeInHand> now;
     std::optional<Errand> errand;
     std::map<std::string_view, int> errandTurns;
