@@ -18,8 +18,11 @@ engine::Canvas& FadeCover(float from, float to)
     constexpr float Seconds = 0.35f;
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
+    // Lifting the cover after a load is paced: the long frame that built and first drew the scene counts for nothing,
+    // so the new scene is seen arriving whole.
+    const auto tween = to < from ? engine::PacedTween : engine::Tween;
     cover.StartRoutine(
-        engine::Tween(from, to, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
+        tween(from, to, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }, {}));
     if (to == 0)
         cover.Owner().DestroyAfter(Seconds);
     return cover;

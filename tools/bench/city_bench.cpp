@@ -111,12 +111,17 @@ void CityEnter(benchmark::State& state)
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     CityRun run;
-    double leaving = 0;
+    double leaving = 0, building = 0, drawing = 0;
     for (auto _ : state) {
+        const auto asked = std::chrono::steady_clock::now();
         CityRun::Enter(CityActiveSceneMode::City);
         engine::World::Step(1.f / 30);
         engine::World::Step(1.f / 30);
+        const auto built = std::chrono::steady_clock::now();
         engine::Window::DrawFrame();
+        const auto drawn = std::chrono::steady_clock::now();
+        building += std::chrono::duration<double, std::milli>(built - asked).count();
+        drawing += std::chrono::duration<double, std::milli>(drawn - built).count();
         state.PauseTiming();
         CityRun::Frames(10);
         const auto start = std::chrono::steady_clock::now();
@@ -127,6 +132,8 @@ void CityEnter(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["leave_ms"] = leaving / static_cast<double>(state.iterations());
+    state.counters["build_ms"] = building / static_cast<double>(state.iterations());
+    state.counters["first_draw_ms"] = drawing / static_cast<double>(state.iterations());
 }
 
 // Home, the town and the home again, fifty times over; the tenth visit is the yardstick.

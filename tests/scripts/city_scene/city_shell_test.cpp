@@ -425,3 +425,32 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// However long the frame that first draws the town, the cover then lifts over its whole fade.
+TEST_F(CityShell, TheCoverLiftsWholeAfterTheLongFrameOfTheLoad)
+{
+    Globals().IS_INITIAL_START_SCENE = false;
+    CityGeneralSceneManager::ActiveScene() = Mode::City;
+    World::LoadScene(City);
+    test::StepFrames(1);
+    // The frame that uploads the whole town to the renderer.
+    World::Step(0.3f);
+    const auto cover = [] {
+        for (engine::Canvas* canvas : engine::Canvas::Shown())
+            if (canvas->Owner().Name().starts_with("LevelLoader"))
+                return canvas;
+        return static_cast<engine::Canvas*>(nullptr);
+    };
+    ASSERT_NE(cover(), nullptr);
+    test::StepFrames(1);
+    ASSERT_NE(cover(), nullptr);
+    EXPECT_GT(cover()->Alpha(), 0.8f);
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(cover(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
