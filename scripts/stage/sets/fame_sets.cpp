@@ -142,7 +142,8 @@ void AwardStage(SetBuilder& set)
         set.Put({side * 2.3f, -0.2f, 180 - side * 40}, Spotlight);
     set.Player({-0.4f, 0.2f, 170, 0.3f});
     set.Other({0.5f, 0.6f, 180, 0.3f});
-    Crowd(set, {{-1.6f, 1.3f, 160, 0.3f}, {1.7f, 1.3f, -160, 0.3f}, {-1.8f, 0.3f, 140, 0.3f}, {1.8f, 0.4f, -140, 0.3f}});
+    Crowd(set,
+          {{-1.6f, 1.3f, 160, 0.3f}, {1.7f, 1.3f, -160, 0.3f}, {-1.8f, 0.3f, 140, 0.3f}, {1.8f, 0.4f, -140, 0.3f}});
     set.Shot({0, 1.25f, 0}, 5, 8);
 }
 
