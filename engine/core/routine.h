@@ -12,6 +12,9 @@ struct RunningRoutine;
 
 // A function that waits: `co_await Seconds(0.5f)`, or `co_await` another routine. It does nothing until it is started
 // or awaited. Take its arguments by value, and never write one as a lambda with captures: both must outlive the call.
+// Inside a `co_await` expression, hand an awaited routine no argument that must be converted on the way (a lambda
+// capturing by value made into a std::function, a braced list made into a struct): our compiler destroys such a
+// temporary twice. Name it first and hand over the name; `tools/await_check`, run by ./check, finds the pattern.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {

@@ -243,11 +243,9 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == InteractiveScenarioActorActing) {
         InitializeAndSetupInteractiveActorOnSetActionScenario();
     } else if (kind == InteractiveScenarioSportspersonGameSimulation) {
-        // TODO(warlord): InitializeAndSetupInteractiveSportspersonGameSimulationScenario empties the stage for the
-        // match.
+        InitializeAndSetupInteractiveSportspersonGameSimulationScenario();
     } else if (kind == InteractiveScenarioMusicianRecordingStudio) {
-        // TODO(warlord): the interactive session in the recording studio; its band members react through
-        // MusicianSystem::AnimateBandCharacter.
+        InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
     }
     ProcessActionStudioAnimation(kind);
     OnSceneBuilt.Raise();
@@ -362,6 +360,7 @@ void ActionStudio::ExecuteActionStudioOccupationBG(const ActionStudioCutsceneDat
             return;
         ToggleMoveFloor(false);
         SetFarClip(150);
+        InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
         break;
     case SportspersonProfession:
         if (!withPlayer())
@@ -495,6 +494,13 @@ void ActionStudio::MovePlayerToPos()
     ResetCharacterVisualPositionAndRotation();
     if (_playerPos->Tag() == "Seat")
         _playerChar->MakeBodyGesture(BodyGestureType::SittingIdle, false);
+}
+
+Routine ActionStudio::DelayTurnPlayer()
+{
+    co_await engine::Seconds(0.1f);
+    if (_playerChar)
+        ResetCharacterVisualPositionAndRotation();
 }
 
 void ActionStudio::ResetCharacterVisualPositionAndRotation()

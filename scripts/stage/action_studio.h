@@ -138,6 +138,14 @@ public:
     void AnimateCharactersOnSet();
     void SetTextAndIconForDirectorReaction(DirectorReactionType reactionType);
 
+    // The recording studio of a musician with a band: the guitarist seated at the first point with a hum in his
+    // bubble, the singer at the second; without a band the studio stays the player's alone.
+    void InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
+    // The stage of a match that the popup plays as a live score: the floor lowered and nobody on it.
+    void InitializeAndSetupInteractiveSportspersonGameSimulationScenario();
+    // Waits a moment and stands the player's figure straight on its object again.
+    Routine DelayTurnPlayer();
+
     // Who fights on the mission's stage, which the popup's battle bar weighs.
     const std::vector<Ref<TovrennaCharacter>>& AllyCharacters() const { return allyCharacters; }
     const std::vector<Ref<TovrennaCharacter>>& EnemyCharacters() const { return enemyCharacters; }

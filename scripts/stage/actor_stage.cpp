@@ -68,6 +68,7 @@ void ActionStudio::InitializeAndSetupInteractiveActorOnSetActionScenario()
         seated->SpeechBubble().ActivateSpeechBubbleAndHideNew("CAMERA! LIGHTS! ACTION!");
         ActorSystem::AnimateDirectorCharacter(*seated, DirectorReactionType::Sitting);
     }
+    engine::StartRoutine(whileScene, DelayTurnPlayer());
 }
 
 void ActionStudio::AnimateDirector(DirectorReactionType reactionType)

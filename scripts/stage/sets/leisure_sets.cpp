@@ -315,6 +315,12 @@ void MusicRoom(SetBuilder& set)
     for (const float x : {-0.9f, -0.55f})
         set.Ball(White, {x, 1.6f, WallZ}, 0.1f).Drum(White, {x + 0.085f, 1.6f, WallZ - 0.02f}, 0.018f, 0.42f);
     set.Slab(White, {-0.64f, 2, WallZ - 0.02f}, {0.38f, 0.08f, 0.03f});
+    // Where a band joins the session: the guitarist on a stool, the singer at the microphone.
+    const Spot guitarist{-1.05f, 0.35f, 150}, singer{1.0f, 0.25f, -150};
+    set.Put(guitarist, Stool, Red);
+    set.Rod(Ink, {1.22f, 0, 0.05f}, {1.22f, 1.45f, 0.05f}, 0.015f).Ball(Ink, {1.2f, 1.5f, 0.02f}, 0.05f);
+    set.Other(guitarist, true);
+    set.Other(singer);
 }
 
 void Library(SetBuilder& set)

@@ -67,7 +67,8 @@ Routine WarlordInteractiveScenario::MoveWalkCharacterTo(float x, float y, float 
     co_await engine::Seconds(delay);
     if (!character)
         co_return;
-    co_await character->MoveWalkToPos({x, y, z}, hasGap);
+    const engine::Vec3 to{x, y, z};
+    co_await character->MoveWalkToPos(to, hasGap);
 }
 
 bool WarlordInteractiveScenario::ProbabilityCheck(int skill)

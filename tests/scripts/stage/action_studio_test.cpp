@@ -12,6 +12,8 @@
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -353,6 +355,56 @@ TEST_F(Stage, ACareersBackgroundStandsBehindItsDetailsUntilTheyClose)
     ASSERT_EQ(People(), 1u);
     EXPECT_EQ(studio->GetNPCCharacter()->CharacterAnimation->GetCurrentClipName(), "Scared Hands Up Idle");
     DynamicDetailsActionsView::ExitView.Raise();
+}
+
+TEST_F(Stage, TheRecordingStudioSeatsTheBandsGuitaristBesideItsSinger)
+{
+    const auto showStudio = [] {
+        DynamicDetailsActionsView::ShowActionStudio.Raise(
+            {ActionStudioCutsceneType::MusicianProfession, StageScenarios::InteractionMusicianBG}, {});
+        test::StepSeconds(0.5f);
+    };
+    const auto career = New<MusicianProfession>();
+    player->SetUniqueProfessionMusicianData(career);
+
+    // No band: the player records alone.
+    showStudio();
+    ASSERT_TRUE(studio->IsShowingScene());
+    EXPECT_EQ(People(), 0u);
+    DynamicDetailsActionsView::ExitView.Raise();
+
+    const auto member = [](std::string name, std::string title) {
+        auto person = Named(PersonAged(30), std::move(name));
+        person->CharacterOccupationData()->SetOccupationTitle(std::move(title));
+        return person;
+    };
+    career->SetBand(New<MusicBand>());
+    for (auto person : {member("Bo", "Drummer"), member("Cy", "Backing Singer"), member("Di", "lead guitarist")})
+        career->Band()->AddToBandCharacters(person);
+    showStudio();
+    ASSERT_EQ(People(), 2u);
+    const auto people = studio->GetNPCCharacters();
+    EXPECT_EQ(people[0]->CharacterData->FirstName(), "Di");
+    EXPECT_EQ(people[1]->CharacterData->FirstName(), "Cy");
+    EXPECT_TRUE(people[0]->SpeechBubble().IsShown());
+    DynamicDetailsActionsView::ExitView.Raise();
+    EXPECT_EQ(People(), 0u);
+
+    // A band without a guitarist or a singer gets strangers in their places.
+    career->Band()->SetBandCharacters({member("Bo", "Drummer")});
+    showStudio();
+    ASSERT_EQ(People(), 2u);
+    EXPECT_NE(studio->GetNPCCharacters()[0]->CharacterData->FirstName(), "Bo");
+    DynamicDetailsActionsView::ExitView.Raise();
+}
+
+TEST_F(Stage, AMatchPlayedAsALiveScoreLeavesTheStageEmpty)
+{
+    Scene(InteractiveScenarioSportspersonGameSimulation, StageScenarios::InteractionSportspersonSoccerBG);
+    ASSERT_TRUE(studio->IsShowingScene());
+    EXPECT_FALSE(studio->GetPlayerCharacter() && studio->GetPlayerCharacter()->Owner().IsActive());
+    EXPECT_EQ(People(), 0u);
+    Press("Answer0");
 }
 
 // Opens the cutscene popup of an interaction, as the interaction itself does.
