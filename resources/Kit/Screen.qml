@@ -102,4 +102,5 @@ Item {
         width: body.width - 2 * Theme.margin
         spacing: Theme.gap
     }
+    TutorialOverlay { objectName: "TutorialOverlay" }
 }

@@ -6,6 +6,8 @@ MouseArea {
     id: area
 
     property bool tappable: false
+    // Raised through a screen's TutorialOverlay, which leaves it in sight and in reach.
+    property bool lifted: false
     readonly property bool down: containsPress
     readonly property bool dimmed: !enabled || (parent !== null && !parent.enabled && canvasStage.enabled)
 

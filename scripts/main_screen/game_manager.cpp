@@ -15,6 +15,7 @@
 #include "scripts/popups/view/base_popup_view.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -118,6 +119,7 @@ void BuildMainScene()
     services.Add<UniqueProfessionSportspersonProcessorManager>();
     services.Add<UniqueProfessionActorProcessorManager>();
     services.Add<UniqueProfessionWarlordProcessorManager>();
+    services.Add<WarlordFTUE>();
 
     engine::Object::Create("GameManager").Add<GameManager>();
     ActionStudio::AddTo(services);

@@ -7,12 +7,14 @@
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/ads_service.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/warlord/company/warlord_ftue.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -117,8 +119,12 @@ void DynamicDetailsActionsView::SetupTableCells()
         const InteractionsStructureData& entry = sheet.actions.at(index);
         cell.SetName(engine::NameOf(entry.InteractionType())).SetText(entry.Title()).SetImage(entry.IconImg());
         cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
-        cell.OnTap([this, type = entry.InteractionType()] { CellClicked(type); });
+        cell.OnTap([this, type = entry.InteractionType(), cell] { CellClicked(type, cell); });
         GrayOutCellIfNeeded(cell, entry);
+        if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
+            !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
+            if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
+                tutorial->AddTutorialModeHighlight(cell, Find("TutorialOverlay"), 0);
     });
 }
 
@@ -145,9 +151,13 @@ void DynamicDetailsActionsView::RecordForReturn() const
 }
 
 // Ages are tested by the dispatcher, which every way to an action passes.
-void DynamicDetailsActionsView::CellClicked(InteractionType type) const
+void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) const
 {
     PlayMenuButtonFeedback();
+    if (engine::IsOneOf(type, {InteractionType::UniqueProfession_Warlord_Market_BuildFacility,
+                               InteractionType::UniqueProfession_Warlord_Contract_Execute}))
+        if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
+            tutorial->CleanupTutorialModeHighlight(cell, Find("TutorialOverlay"), true);
     ExitView.Raise();
     const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
     if ((allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High)) || !sheet.execute)

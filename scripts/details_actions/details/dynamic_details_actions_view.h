@@ -28,7 +28,7 @@ private:
     void GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const;
     void RecordForReturn() const;
 
-    void CellClicked(InteractionType type) const;
+    void CellClicked(InteractionType type, Widget cell) const;
     void CloseBtnClicked();
     void CloseAtOnce();
     void ShowAddCustomAction() const;

@@ -70,8 +70,9 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
             Rings().SetTarget(ring, *row.ring / 100);
         }
         if (row.onTap)
-            cell.OnTap([tap = row.onTap] {
+            cell.OnTap([this, tap = row.onTap, cell] {
                 Tapped();
+                tappedCell = cell;
                 tap();
             });
         else

@@ -103,8 +103,11 @@ protected:
     static void Tapped();
 
     const std::vector<WarlordRow>& Rows() const { return rows; }
+    // The cell of the row being tapped, while its tap runs.
+    engine::Widget TappedCell() const { return tappedCell; }
 
 private:
+    engine::Widget tappedCell;
     std::vector<WarlordRow> rows;
     ActionRow actionRow;
 };

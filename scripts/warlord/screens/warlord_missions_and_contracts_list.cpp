@@ -1,11 +1,14 @@
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 
+#include "scripts/warlord/company/warlord_ftue.h"
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 #include <algorithm>
@@ -143,7 +146,7 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
                                 (isLease ? "   Years: " + std::to_string(offer->YearsDurationTotal()) : "") + "\n" +
                                 offer->Description(),
                        .bands = RingBands::Risk,
-                       .onTap = [index, uid = offer->UID()] { CellClicked(index, uid); }};
+                       .onTap = [this, index, uid = offer->UID()] { CellClicked(index, uid); }};
         if (running) {
             row.marker = "Years " + std::to_string(offer->CurrentYearDuration()) + "/" +
                          std::to_string(offer->YearsDurationTotal());
@@ -177,9 +180,15 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
     return rows;
 }
 
-void WarlordMissionsAndContractsListView::CellClicked(int index, const std::string& uid)
+void WarlordMissionsAndContractsListView::CellClicked(int index, const std::string& uid) const
 {
-    // TODO(warlord): WarlordFTUE::CleanupTutorialModeHighlight lets the guided start go on past a hostage rescue.
+    const auto company = Company();
+    const auto offer = company ? engine::FindFirst(company->ActiveMissionsAvailable(),
+                                                   [&](const auto& one) { return one && one->UID() == uid; })
+                               : Ref<PMCMissionOrContract>();
+    if (offer && offer->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
+        if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
+            tutorial->CleanupTutorialModeHighlight(TappedCell(), Find("TutorialOverlay"), true);
     if (!WarlordSteps::PassesFacilityGate(FacilityType::CommandCenter))
         return;
     DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, uid).SetupControllerAndSpawnView();

@@ -1,0 +1,101 @@
+#include "engine/ui/inspector.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/tutorial_highlight.h"
+#include "scripts/warlord/company/warlord_ftue.h"
+#include "scripts/warlord/company/warlord_guided_start.h"
+#include "tests/scripts/warlord/warlord_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Control;
+using engine::Inspector;
+using engine::Widget;
+using Tutorial = WarlordTest;
+
+constexpr const char* BuildFacility = "UniqueProfession_Warlord_Market_BuildFacility";
+
+DynamicDetailsActionsView* OpenFirstFacility()
+{
+    ArrangeCompany()->GenerateFacilitiesToBuildForYear();
+    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    engine::World::Step(0.5f);
+    return engine::World::Find<DynamicDetailsActionsView>();
+}
+
+Widget Cell(std::string_view name)
+{
+    const auto control = Inspector::FindByName(name);
+    return control ? control->widget : Widget();
+}
+
+bool HasPointer(Widget control)
+{
+    return control.Has(TutorialHighlight::PointerHandName);
+}
+
+Control::Reach ReachOf(std::string_view name)
+{
+    const auto control = Inspector::FindByName(name);
+    return control ? control->reach : Control::Reach::Hidden;
+}
+
+TEST_F(Tutorial, ANewWarlordIsPointedAtBuildingUntilTheTapAndThenNeverAgain)
+{
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
+    ASSERT_TRUE(WarlordFTUE::Instance());
+    auto* view = OpenFirstFacility();
+    ASSERT_TRUE(view);
+    Wait();
+    ASSERT_TRUE(HasPointer(Cell(BuildFacility)));
+    EXPECT_TRUE(view->Find("TutorialOverlay").IsVisible());
+    // Only the lifted cell is in reach under the veil.
+    EXPECT_EQ(ReachOf(BuildFacility), Control::Reach::Reachable);
+    EXPECT_EQ(ReachOf("Close"), Control::Reach::Covered);
+
+    ASSERT_TRUE(Press(BuildFacility));
+    EXPECT_TRUE(test::Shows("Build Success"));
+
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
+    view = OpenFirstFacility();
+    ASSERT_TRUE(view);
+    Wait();
+    EXPECT_FALSE(HasPointer(Cell(BuildFacility)));
+    EXPECT_FALSE(view->Find("TutorialOverlay").IsVisible());
+    EXPECT_EQ(ReachOf("Close"), Control::Reach::Reachable);
+}
+
+TEST_F(Tutorial, EachHighlightKeepsItsOwnPointerAndACleanUpTouchesOnlyItsCell)
+{
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
+    auto* view = OpenFirstFacility();
+    ASSERT_TRUE(view);
+    Wait();
+    const Widget overlay = view->Find("TutorialOverlay");
+    const Widget build = Cell(BuildFacility);
+    const Widget close = Cell("Close");
+    WarlordFTUE& tutorial = *WarlordFTUE::Instance();
+
+    tutorial.AddTutorialModeHighlight(build, overlay, 3);
+    tutorial.AddTutorialModeHighlight(close, overlay, 3);
+    EXPECT_TRUE(HasPointer(build) && HasPointer(close));
+    EXPECT_EQ(build.GetNumber("z"), 4);
+
+    tutorial.CleanupTutorialModeHighlight(close, overlay, false);
+    engine::World::Step(0.1f);
+    EXPECT_FALSE(HasPointer(close));
+    EXPECT_FALSE(close.GetFlag("lifted"));
+    EXPECT_TRUE(HasPointer(build) && build.GetFlag("lifted"));
+    EXPECT_TRUE(overlay.IsVisible());
+
+    // A missing control leaves even the overlay as it is; a bare one only hides it.
+    tutorial.CleanupTutorialModeHighlight(Widget(), overlay, true);
+    EXPECT_TRUE(overlay.IsVisible());
+    tutorial.CleanupTutorialModeHighlight(close, overlay, true);
+    EXPECT_FALSE(overlay.IsVisible());
+    EXPECT_TRUE(HasPointer(build));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
