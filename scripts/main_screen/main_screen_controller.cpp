@@ -246,6 +246,8 @@ void MainScreenController::CheckMainCharacterAgeForTutorial()
 bool MainScreenController::CheckWhichInitialSceneToShow()
 {
     if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
+        if (const auto company = WarlordSystem::PlayersCompany())
+            WarlordSystem::DropOrphansOfLoadedCompany(*company);
         OnPushNotificationsRequestShown.Raise();
         return true;
     }

@@ -96,6 +96,36 @@ Ref<PrivateMilitaryCompany> WarlordSystem::PlayersCompany()
     return Player()->UniqueProfessionWarlordData();
 }
 
+void WarlordSystem::DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company)
+{
+    const auto keepUnits = [](PMCMissionOrContract& job) {
+        auto units = job.DeployedUnits();
+        const auto dropped = std::erase_if(units, [](const Ref<PMCUnit>& unit) {
+            return !unit || (unit->Type() == PMCUnitType::Human ? !unit->Personnel() : !unit->Equipment());
+        });
+        if (dropped == 0)
+            return;
+        engine::Log(fmt::format("The save's contract \"{}\" named {} unit(s) that are gone; they are dropped.",
+                                job.Name(), dropped));
+        job.SetDeployedUnits(std::move(units));
+    };
+    const auto keepOffers = [&](std::vector<Ref<PMCMissionOrContract>> offers, std::string_view list) {
+        const auto dropped =
+            std::erase_if(offers, [](const Ref<PMCMissionOrContract>& offer) { return !offer || !offer->Client(); });
+        if (dropped > 0)
+            engine::Log(
+                fmt::format("The save's {} held {} offer(s) without a client; they are dropped.", list, dropped));
+        for (const auto& offer : offers)
+            keepUnits(*offer);
+        return offers;
+    };
+    company.SetAllAvailableMissionsAndContracts(keepOffers(company.AllAvailableMissionsAndContracts(), "offer board"));
+    company.SetActiveMissionsAvailable(keepOffers(company.ActiveMissionsAvailable(), "active missions"));
+    company.SetPassiveContractsAvailable(keepOffers(company.PassiveContractsAvailable(), "passive contracts"));
+    company.SetLeaseContractsAvailable(keepOffers(company.LeaseContractsAvailable(), "lease offers"));
+    company.SetLeaseContractsInProgress(keepOffers(company.LeaseContractsInProgress(), "leases in progress"));
+}
+
 void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo,
                                                    int64_t deposit, int64_t salary)
 {

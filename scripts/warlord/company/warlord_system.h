@@ -17,6 +17,10 @@ public:
     // The player's company, or none.
     static Ref<PrivateMilitaryCompany> PlayersCompany();
 
+    // A save that lost part of the company's graph: offers without a client and units whose member or item is gone
+    // are dropped, each with a log line, and the rest is kept. Run when a life is loaded.
+    static void DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company);
+
     // Founding takes the deposit from the player's account; the founding popup has checked the entries.
     static void StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo, int64_t deposit,
                                                int64_t salary);

@@ -5,6 +5,7 @@
 #include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/company/pmc_market_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
@@ -307,6 +308,29 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCom
                                                                       company->PassiveContractsAvailable().size() +
                                                                       company->LeaseContractsAvailable().size())
         << "last year's offers are dropped, having been " << first;
+}
+
+TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndTheRestKept)
+{
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto client = ArrangeClient(*company, "Ministry", FactionType::Government);
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Harbour Hostages", client, 50);
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Lost Client", nullptr, 50);
+    ArrangeOffer(*company, PMCContractViewType::PassiveContract, "No One's Escort", nullptr, 20);
+    const auto kept = ArrangeMember(*company, PersonnelType::Soldier, "Rune");
+    const auto lease = Lease(company, 3, 90'000, {kept, ArrangeMember(*company, PersonnelType::Scout, "Ilse")});
+    lease->DeployedUnits().back()->SetPersonnel(nullptr);
+
+    WarlordSystem::DropOrphansOfLoadedCompany(*company);
+
+    ASSERT_EQ(company->ActiveMissionsAvailable().size(), 1u);
+    EXPECT_EQ(company->ActiveMissionsAvailable().front()->Name(), "Harbour Hostages");
+    EXPECT_TRUE(company->PassiveContractsAvailable().empty());
+    EXPECT_EQ(company->AllAvailableMissionsAndContracts().size(), 1u);
+    ASSERT_EQ(company->LeaseContractsInProgress().size(), 1u);
+    ASSERT_EQ(lease->DeployedUnits().size(), 1u);
+    EXPECT_EQ(lease->DeployedUnits().front()->Personnel(), kept);
 }
 
 } // namespace
