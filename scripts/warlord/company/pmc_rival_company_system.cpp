@@ -149,46 +149,44 @@ std::tuple<std::string, std::string, Ref<PMCRivalCompany>> PMCRivalCompanySystem
     return {std::move(title), std::move(message), rival};
 }
 
-void PMCRivalCompanySystem::ShowPopupRivalReactionToCapturedHostages(const std::string& rivalUID,
-                                                                     std::vector<Ref<PMCUnit>> units) const
+void PMCRivalCompanySystem::ShowPopupRivalReaction(const std::string& rivalUID, const std::vector<std::string>& titles,
+                                                   const std::vector<std::string>& texts,
+                                                   std::function<void(const Ref<PMCRivalCompany>&)> onOk) const
 {
     const auto rival = FindRival(rivalUID);
     if (!rival)
         return;
-    const std::string title = WarlordContentData::Draw(WarlordContentData::RivalReactionToCapturedPersonnelTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::RivalReactionToCapturedPersonnelTexts);
-    auto self = *this;
+    const std::string title = WarlordContentData::Draw(titles);
+    const std::string text = WarlordContentData::Draw(texts);
     auto popup = MainPopup::Create({.theme = "Rival",
                                     .title = title,
                                     .text = "Your rival, " + rival->Name() + " " + text,
                                     .icon = rival->LogoImagePath()},
-                                   {{.label = "Ok", .run = [self, rival, units] {
-                                         if (!units.empty() && SharedRandom().Next(0, 5) == 1)
-                                             self.RivalOffersToBuyBackHostage(rival, units);
-                                     }}});
+                                   {{.label = "Ok", .run = [rival, onOk = std::move(onOk)] { onOk(rival); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     ShowQueued(popup);
+}
+
+void PMCRivalCompanySystem::ShowPopupRivalReactionToCapturedHostages(const std::string& rivalUID,
+                                                                     std::vector<Ref<PMCUnit>> units) const
+{
+    ShowPopupRivalReaction(rivalUID, WarlordContentData::RivalReactionToCapturedPersonnelTitles,
+                           WarlordContentData::RivalReactionToCapturedPersonnelTexts,
+                           [self = *this, units](const Ref<PMCRivalCompany>& rival) {
+                               if (!units.empty() && SharedRandom().Next(0, 5) == 1)
+                                   self.RivalOffersToBuyBackHostage(rival, units);
+                           });
 }
 
 void PMCRivalCompanySystem::ShowPopupRivalReactionToAcquiredAssets(const std::string& rivalUID,
                                                                    std::vector<Ref<PMCUnit>> units) const
 {
-    const auto rival = FindRival(rivalUID);
-    if (!rival)
-        return;
-    const std::string title = WarlordContentData::Draw(WarlordContentData::RivalReactionToAcquiredAssetsTitles);
-    const std::string text = WarlordContentData::Draw(WarlordContentData::RivalReactionToAcquiredAssetsTexts);
-    auto self = *this;
-    auto popup = MainPopup::Create({.theme = "Rival",
-                                    .title = title,
-                                    .text = "Your rival, " + rival->Name() + " " + text,
-                                    .icon = rival->LogoImagePath()},
-                                   {{.label = "Ok", .run = [self, rival, units] {
-                                         if (!units.empty())
-                                             self.RivalOffersToBuyBackAsset(rival, units);
-                                     }}});
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    ShowQueued(popup);
+    ShowPopupRivalReaction(rivalUID, WarlordContentData::RivalReactionToAcquiredAssetsTitles,
+                           WarlordContentData::RivalReactionToAcquiredAssetsTexts,
+                           [self = *this, units](const Ref<PMCRivalCompany>& rival) {
+                               if (!units.empty())
+                                   self.RivalOffersToBuyBackAsset(rival, units);
+                           });
 }
 
 void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>& rival,

@@ -32,6 +32,11 @@ public:
     Ref<PMCRivalCompany> FindRival(const std::string& uid) const;
 
 private:
+    // The rival's answer in a popup of a title and a text drawn from those tables; its Ok hands the rival on.
+    void ShowPopupRivalReaction(const std::string& rivalUID, const std::vector<std::string>& titles,
+                                const std::vector<std::string>& texts,
+                                std::function<void(const Ref<PMCRivalCompany>&)> onOk) const;
+
     Ref<PrivateMilitaryCompany> company;
 };
 

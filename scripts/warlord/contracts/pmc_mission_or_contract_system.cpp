@@ -152,6 +152,44 @@ bool CanGenerate(const std::vector<Row>& jobs)
     return true;
 }
 
+// The rows of a table whose kind has names of its own, and a briefing where the row has briefings; each other row is
+// left out with a log line naming it.
+template <class Type, class Row, class Names>
+std::vector<Row> PlayableRows(std::vector<Row> rows, const Names& names, std::string_view file)
+{
+    constexpr bool isBriefed = requires(const Row& row)
+    {
+        row.DescriptionBriefings;
+    };
+    std::erase_if(rows, [&](const Row& row) {
+        const Type type = ParseIgnoringCase<Type>(row.ContractType).value_or(Type::None);
+        if constexpr (isBriefed) {
+            if (names.contains(type) && !row.DescriptionBriefings.empty())
+                return false;
+            engine::Log(fmt::format("{}: \"{}\" has no names or briefing; row left out", file, row.ContractTitle));
+        } else {
+            if (names.contains(type))
+                return false;
+            engine::Log(fmt::format("{}: \"{}\" has no names; row left out", file, row.ContractType));
+        }
+        return true;
+    });
+    return rows;
+}
+
+// Ten to fifteen offers, each made from a row drawn at random.
+template <class Row, class Make>
+std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, Make make)
+{
+    std::vector<Ref<PMCMissionOrContract>> offers;
+    if (!CanGenerate(rows))
+        return offers;
+    const int count = SharedDraw(10, 15);
+    for (int index = 0; index < count; ++index)
+        offers.push_back(make(rows.at(SharedRandom().Next(0, static_cast<int>(rows.size())))));
+    return offers;
+}
+
 // A briefing that ends its own sentence gets no second full stop.
 std::string Sentence(const std::string& text)
 {
@@ -222,21 +260,10 @@ Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient()
 // A row whose kind has no names of its own is left out: the board offers only what can be played to its end.
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
 {
-    auto rows = LoadJsonService::LoadJSON_WarlordActiveMissions();
-    std::erase_if(rows, [](const auto& row) {
-        const auto type =
-            ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
-        const bool named = WarlordContentData::ActiveMissionNames.contains(type);
-        if (!named)
-            engine::Log("WarlordActiveMissions: \"" + row.ContractType + "\" has no names; row left out");
-        return !named;
-    });
-    std::vector<Ref<PMCMissionOrContract>> offers;
-    if (!CanGenerate(rows))
-        return offers;
-    const int count = SharedDraw(10, 15);
-    for (int index = 0; index < count; ++index) {
-        const auto& row = rows.at(SharedRandom().Next(0, static_cast<int>(rows.size())));
+    const auto rows =
+        PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
+                                           WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
+    return DrawOffers(rows, [&](const auto& row) {
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
         const std::string name = WarlordContentData::Draw(WarlordContentData::ActiveMissionNames, type);
@@ -244,33 +271,20 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] =
             GenerateRequiredPersonnelOrEquipmentForActiveMission(row.RequiredPersonnel, row.RequiredEquipments, type);
-        offers.push_back(New<PMCMissionOrContract>(
-            name, type, PMCPassiveContractType::None, PMCLeaseContractType::None, PMCContractViewType::ActiveMission,
-            ContractIcons + row.ImageName, description, values.reward, values.reputation,
-            static_cast<float>(values.risk), GenerateRandomClient(), std::move(personnel), std::move(equipment),
-            Ref<PMCPassiveContract>(), Ref<PMCLeaseContract>(), 0));
-    }
-    return offers;
+        return New<PMCMissionOrContract>(name, type, PMCPassiveContractType::None, PMCLeaseContractType::None,
+                                         PMCContractViewType::ActiveMission, ContractIcons + row.ImageName, description,
+                                         values.reward, values.reputation, static_cast<float>(values.risk),
+                                         GenerateRandomClient(), std::move(personnel), std::move(equipment),
+                                         Ref<PMCPassiveContract>(), Ref<PMCLeaseContract>(), 0);
+    });
 }
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedPassiveContracts() const
 {
-    auto rows = LoadJsonService::LoadJSON_WarlordPassiveContracts();
-    std::erase_if(rows, [](const auto& row) {
-        const auto type =
-            ParseIgnoringCase<PMCPassiveContractType>(row.ContractType).value_or(PMCPassiveContractType::None);
-        const bool named = WarlordContentData::PassiveContractNames.contains(type) && !row.DescriptionBriefings.empty();
-        if (!named)
-            engine::Log("WarlordPassiveContracts: \"" + row.ContractTitle +
-                        "\" has no names or briefing; row left out");
-        return !named;
-    });
-    std::vector<Ref<PMCMissionOrContract>> offers;
-    if (!CanGenerate(rows))
-        return offers;
-    const int count = SharedDraw(10, 15);
-    for (int index = 0; index < count; ++index) {
-        const auto& row = rows.at(SharedRandom().Next(0, static_cast<int>(rows.size())));
+    const auto rows =
+        PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
+                                             WarlordContentData::PassiveContractNames, "WarlordPassiveContracts");
+    return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         const auto type =
@@ -280,32 +294,20 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedP
         const std::string name = WarlordContentData::Draw(WarlordContentData::PassiveContractNames, type);
         auto texts = New<PMCPassiveContract>(row.DescriptionBriefings, row.GeneralProgressUpdates, row.DecisionPauses,
                                              row.FinalOutcomeSuccesses, row.FinalOutcomesFailures);
-        offers.push_back(New<PMCMissionOrContract>(
-            name, PMCActiveMissionType::None, type, PMCLeaseContractType::None, PMCContractViewType::PassiveContract,
-            ContractIcons + row.ImageName, description, values.reward, values.reputation,
-            static_cast<float>(values.risk), GenerateRandomClient(), std::move(personnel), std::move(equipment), texts,
-            Ref<PMCLeaseContract>(), 0));
-    }
-    return offers;
+        return New<PMCMissionOrContract>(name, PMCActiveMissionType::None, type, PMCLeaseContractType::None,
+                                         PMCContractViewType::PassiveContract, ContractIcons + row.ImageName,
+                                         description, values.reward, values.reputation, static_cast<float>(values.risk),
+                                         GenerateRandomClient(), std::move(personnel), std::move(equipment), texts,
+                                         Ref<PMCLeaseContract>(), 0);
+    });
 }
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedLeaseContracts() const
 {
-    auto rows = LoadJsonService::LoadJSON_WarlordLeaseContracts();
-    std::erase_if(rows, [](const auto& row) {
-        const auto type =
-            ParseIgnoringCase<PMCLeaseContractType>(row.ContractType).value_or(PMCLeaseContractType::None);
-        const bool named = WarlordContentData::LeaseContractNames.contains(type) && !row.DescriptionBriefings.empty();
-        if (!named)
-            engine::Log("WarlordLeaseContracts: \"" + row.ContractTitle + "\" has no names or briefing; row left out");
-        return !named;
-    });
-    std::vector<Ref<PMCMissionOrContract>> offers;
-    if (!CanGenerate(rows))
-        return offers;
-    const int count = SharedDraw(10, 15);
-    for (int index = 0; index < count; ++index) {
-        const auto& row = rows.at(SharedRandom().Next(0, static_cast<int>(rows.size())));
+    const auto rows =
+        PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
+                                           WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
+    return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] = GenerateRequiredPersonnelOrEquipmentForLeaseContract(values.risk);
@@ -315,13 +317,12 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedL
         const std::string name = WarlordContentData::Draw(WarlordContentData::LeaseContractNames, type);
         auto texts = New<PMCLeaseContract>(row.DescriptionBriefings, row.YearlyProgressUpdates,
                                            row.FinalOutcomeSuccesses, row.FinalOutcomesFailures);
-        offers.push_back(New<PMCMissionOrContract>(
-            name, PMCActiveMissionType::None, PMCPassiveContractType::None, type, PMCContractViewType::LeaseContract,
-            ContractIcons + row.ImageName, description, values.reward, values.reputation,
-            static_cast<float>(values.risk), GenerateRandomClient(), std::move(personnel), std::move(equipment),
-            Ref<PMCPassiveContract>(), texts, years));
-    }
-    return offers;
+        return New<PMCMissionOrContract>(name, PMCActiveMissionType::None, PMCPassiveContractType::None, type,
+                                         PMCContractViewType::LeaseContract, ContractIcons + row.ImageName, description,
+                                         values.reward, values.reputation, static_cast<float>(values.risk),
+                                         GenerateRandomClient(), std::move(personnel), std::move(equipment),
+                                         Ref<PMCPassiveContract>(), texts, years);
+    });
 }
 
 namespace {

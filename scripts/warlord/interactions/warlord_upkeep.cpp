@@ -84,6 +84,29 @@ void AskAndPay(const std::string& title, const std::string& message, const char*
     });
 }
 
+// Filling one item up to full: asked, paid, done and told. The words are the action's, as in "Refuel", "refuel" and
+// "refueled".
+struct TopUpWords {
+    const char* title;
+    const char* verb;
+    const char* pastTense;
+    const char* icon;
+};
+
+void TopUpItem(const Ref<PMCEquipment>& item, int price, TopUpWords words,
+               void (*apply)(const Ref<PMCEquipment>& item, int amount))
+{
+    constexpr int Full = 100;
+    AskAndPay(words.title, fmt::format("Do you want to {} {} for {}?", words.verb, item->Name(), Steps::Money(price)),
+              words.icon, price, [item, price, words, apply] {
+                  apply(item, Full);
+                  const std::string done = fmt::format("{} Success", words.title);
+                  const std::string pattern = fmt::format("have {} {{0}} (+{{1}}) for {{2}}{{3}}", words.pastTense);
+                  Steps::Result(words.icon, done, ForItem("You " + pattern, item->Name(), Full, price),
+                                ForItem("I " + pattern, item->Name(), Full, price));
+              });
+}
+
 class InteractionWarlordEquipmentRefuel : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordEquipmentRefuel(std::string uid) : _uid(std::move(uid)) {}
@@ -99,14 +122,7 @@ public:
         if (item->Fuel() > 99)
             return Steps::Notice("Full", "This equipment doesn't need to be refueled.");
         const int price = DrawBelow(500, 2500);
-        const int amount = 100;
-        AskAndPay("Refuel", "Do you want to refuel " + item->Name() + " for " + Steps::Money(price) + "?", FuelIcon,
-                  price, [item, amount, price] {
-                      PMCEquipmentSystem::RefuelEquipment(item, amount);
-                      Steps::Result(FuelIcon, "Refuel Success",
-                                    ForItem("You have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price),
-                                    ForItem("I have refueled {0} (+{1}) for {2}{3}", item->Name(), amount, price));
-                  });
+        TopUpItem(item, price, {"Refuel", "refuel", "refueled", FuelIcon}, PMCEquipmentSystem::RefuelEquipment);
     }
 
 private:
@@ -129,14 +145,7 @@ public:
         const int price = DrawBelow(low, high);
         if (item->Condition() > 99)
             return Steps::Notice("Great Condition", "This equipment doesn't need to be fixed.");
-        const int amount = 100;
-        AskAndPay("Repair", "Do you want to repair " + item->Name() + " for " + Steps::Money(price) + "?", RepairIcon,
-                  price, [item, amount, price] {
-                      PMCEquipmentSystem::RepairEquipment(item, amount);
-                      Steps::Result(RepairIcon, "Repair Success",
-                                    ForItem("You have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price),
-                                    ForItem("I have repaired {0} (+{1}) for {2}{3}", item->Name(), amount, price));
-                  });
+        TopUpItem(item, price, {"Repair", "repair", "repaired", RepairIcon}, PMCEquipmentSystem::RepairEquipment);
     }
 
 private:
