@@ -1,4 +1,5 @@
 #include "scripts/business/office/business_manager.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -205,6 +206,8 @@ void BusinessManager::FirstEnable()
     hud.SetSortOrder(0);
     panel = hud;
     hud.Owner().Add<BusinessStatsPanel>();
+    hud.Owner().Add<HUDQuestInfoPanel>(hud.Find("Checklist"), hud.Find("ChecklistHeader"), hud.Find("ChecklistTitle"),
+                                       hud.Find("Quests"));
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (businessData) {
         if (!businessData->IsBusinessActive()) {

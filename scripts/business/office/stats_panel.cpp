@@ -1,4 +1,5 @@
 #include "scripts/business/office/stats_panel.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -246,6 +247,8 @@ void BusinessStatsPanel::ProcessBusinessTransaction()
 
 void BusinessStatsPanel::SetupQuestTutorial()
 {
+    if (auto* checklist = Owner().Get<HUDQuestInfoPanel>())
+        return checklist->SetupQuestTutorial();
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     std::vector<Ref<BusinessQuest>> open;
     if (business)

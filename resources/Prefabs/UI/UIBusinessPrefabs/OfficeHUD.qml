@@ -61,7 +61,14 @@ Item {
             width: parent.width - 20
             spacing: 4
 
-            Label { objectName: "ChecklistTitle"; text: "First steps"; bold: true; size: Theme.small; color: Theme.white }
+            // The company's name; a tap offers to stop the tutorial.
+            Tappable {
+                objectName: "ChecklistHeader"
+                width: parent.width
+                height: 44
+
+                Label { objectName: "ChecklistTitle"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: "First steps"; bold: true; size: Theme.small; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
+            }
             Rows {
                 objectName: "Quests"
                 width: parent.width

@@ -1,0 +1,57 @@
+#include "engine/ui/canvas.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
+#include "tests/scripts/business/office/office_fixture.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+class QuestChecklist : public OfficeScene_ {
+protected:
+    static HUDQuestInfoPanel& Panel() { return *engine::World::Find<HUDQuestInfoPanel>(); }
+    static bool IsShown() { return Panel().Owner().Get<engine::Canvas>()->Find("Checklist").IsVisible(); }
+};
+
+TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItForGood)
+{
+    for (const char* task : {"BUY - Table Counter (MENU)", "OPEN DOORS - Once you have everything setup"})
+        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(BusinessType::CoffeeShop, task, "", task, false));
+    Enter();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Panel().Cells().size(), 2u);
+    EXPECT_TRUE(IsShown());
+    if (test::Shows("Player Movement")) {
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(0.5f);
+    }
+    EXPECT_EQ(Panel().Headers(), std::vector<std::string>{"Bean There"});
+    EXPECT_TRUE(test::Shows("Bean There"));
+    EXPECT_TRUE(test::Shows("• BUY - Table Counter (MENU)"));
+
+    // A task done takes its row away at once.
+    Panel().DeleteCellIfNeeded(0);
+    ASSERT_EQ(Panel().Cells().size(), 1u);
+    EXPECT_EQ(Panel().Cells()[0].cellTxt, "OPEN DOORS - Once you have everything setup");
+
+    ASSERT_TRUE(test::Tap("ChecklistHeader"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to stop tutorial?"));
+    ASSERT_TRUE(test::TapText("Cancel"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(business->BusinessQuestTutorialList().empty());
+
+    ASSERT_TRUE(test::Tap("ChecklistHeader"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(business->BusinessQuestTutorialList().empty());
+    EXPECT_TRUE(Panel().Cells().empty());
+    EXPECT_FALSE(IsShown());
+    // Opening the office again shows no panel.
+    Panel().SetupQuestTutorial();
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(IsShown());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
