@@ -39,11 +39,11 @@ constexpr const char* SuccessIcon = "Icons/QuestionIcons/iconQuestions_secondary
 // A floodlit strip of asphalt with a start gantry and its lights, a chequered finish, stands and two parked cars.
 const engine::Prefab Track("ScriptableObjects/CityHappenings/CH_SO_CarDragRacing", [](Object& root) {
     const HappeningLayout layouts[] = {
-        {{-24, 0, StripZ - 1.5f}, 90, {{-14, 0, StripZ + 8}, {0, 0, StripZ + 8}, {14, 0, StripZ + 8}}, 180},
-        {{-24, 0, StripZ + 1.5f}, 90, {{-10, 0, StripZ + 8}, {4, 0, StripZ + 8}, {18, 0, StripZ + 8}}, 180},
+        {{-24, 0, StripZ}, 90, {{-14, 0, StripZ + 8}, {0, 0, StripZ + 8}, {14, 0, StripZ + 8}}, 180},
+        {{-24.5f, 0, StripZ}, 90, {{-10, 0, StripZ + 8}, {4, 0, StripZ + 8}, {18, 0, StripZ + 8}}, 180},
     };
     HappeningLocationBuilder location(root, layouts);
-    location.Exit({27, 0, StripZ}, 2.6f);
+    location.Exit({27, 0, StripZ}, 2.6f, {4, 3, 14});
     location.Ground({0, 0, StripZ}, {80, 1, 40});
     MeshBuilder& props = location.Props();
     props.Paint(0x8FC77A).Box({0, 0.01f, StripZ}, {80, 0.02f, 40});
@@ -80,12 +80,12 @@ const engine::Prefab Track("ScriptableObjects/CityHappenings/CH_SO_CarDragRacing
         props.Paint(tree % 2 ? 0x5DB874 : 0x6FC47F).Sphere({x, 2.7f, StripZ - 16}, 1.6f, 10);
     }
     location.FinishProps();
-    // The two cars on the line, parked and waiting.
+    // The two cars behind the line, parked and waiting their turn.
     const std::vector<std::string> models = engine::Prefab::PathsUnder(CarPrefabs::Folder);
     if (models.size() >= 2)
         for (const float z : {StripZ - 2.4f, StripZ + 2.4f}) {
             const size_t pick = z < StripZ ? 1 : models.size() / 2;
-            CarPrefabs::Spawn(std::string_view(models[pick]).substr(CarPrefabs::Folder.size()), &root, {-20, 0, z}, 90);
+            CarPrefabs::Spawn(std::string_view(models[pick]).substr(CarPrefabs::Folder.size()), &root, {-29, 0, z}, 90);
         }
 });
 
@@ -96,7 +96,7 @@ const engine::Prefab Getaway("ScriptableObjects/CityHappenings/CH_SO_BankHeist",
         {{-4, 0, 31.4f}, 200, {{-8, 0, 35}, {-3, 0, 35.5f}, {1, 0, 34}}, 180},
     };
     HappeningLocationBuilder location(root, layouts);
-    location.Exit({-22, 0, 31.6f});
+    location.Exit({-16, 0, 31.6f});
     MeshBuilder& props = location.Props();
     props.At({0, HappeningLocationBuilder::Lawn, 0}, engine::NoRotation, [&] {
         for (const Vec3 bag : {Vec3(-6, 0, 32.2f), Vec3(-5.3f, 0, 32.5f), Vec3(-4.6f, 0, 32.1f)}) {

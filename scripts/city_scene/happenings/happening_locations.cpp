@@ -36,9 +36,14 @@ HappeningLocationBuilder::HappeningLocationBuilder(Object& root, std::span<const
 
 void HappeningLocationBuilder::Exit(Vec3 at, float radius)
 {
+    Exit(at, radius, {2 * radius, 3, 2 * radius});
+}
+
+void HappeningLocationBuilder::Exit(Vec3 at, float radius, Vec3 area)
+{
     Object& exit = *root.Children()[1];
     exit.SetLocalPosition(at);
-    exit.Add<engine::Collider>(engine::ColliderShape::Box({2 * radius, 3, 2 * radius}, {0, 1.5f, 0}), true);
+    exit.Add<engine::Collider>(engine::ColliderShape::Box(area, {0, area.y / 2, 0}), true);
     exit.Add<Outlaw::AreaSceneTransition>();
     engine::MeshBuilder ring;
     ring.Paint(0x6EE08A).Torus({0, Lawn + 0.08f, 0}, radius - 0.2f, 0.14f, 28);

@@ -25,6 +25,9 @@ public:
     // The exit: a ring on the ground with a flag, whose area ends the happening when the player walks in.
     void Exit(engine::Vec3 at, float radius = 2.2f);
 
+    // The same with an area of its own size: a finish line across a track.
+    void Exit(engine::Vec3 at, float radius, engine::Vec3 area);
+
     // A thing to walk up to and pick up with the interaction button.
     engine::Object& Item(std::string name, engine::Vec3 at, engine::Mesh mesh, float reach = 1.6f);
 

@@ -56,7 +56,7 @@ void HappeningPopupController::OfferHappening(HappeningType type)
          {.label = "Nope", .stats = {0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Reward:", engine::FormatMoney(player ? player->Currency() : "$", definition.RewardMoney)}});
-    popup->SetProgressBars({{"Difficulty", definition.Difficulty}, {"", 0}, {"", 0}, {"", 0}});
+    popup->SetProgressBars({{"Difficulty", definition.Difficulty}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
 

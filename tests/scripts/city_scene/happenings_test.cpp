@@ -3,14 +3,19 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
 #include "scripts/city_scene/happenings/happening_popup_controller.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "tests/support/life.h"
@@ -192,6 +197,92 @@ TEST_F(Happenings, AStreetPerformanceWonPaysOnceAndEndsBackOnTheMainScreen)
     test::StepSeconds(2);
     EXPECT_EQ(Bank(), before + 700);
     EXPECT_EQ(Player()->EventHappenings().size(), 1u);
+}
+
+// Counts the story lines written while it lives.
+struct StoryLines {
+    StoryLines()
+    {
+        MainStoryDataService::OnLineAdded.Subscribe(
+            listening, [this](const Ref<StorylineLogsData>& line) { texts.push_back(line->Text()); });
+    }
+    int Count(std::string_view text) const { return static_cast<int>(std::ranges::count(texts, text)); }
+
+    std::vector<std::string> texts;
+    engine::Lifetime listening;
+};
+
+// Only the first ending of a happening counts: an eleventh piece of litter or a walk into the exit afterwards shows
+// no second success, writes no second line and pays once.
+TEST_F(Happenings, AParkCleanUpEndsOnceOnItsTenthPickUp)
+{
+    const int64_t before = Bank();
+    Play(CityParkCleanUp);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    const StoryLines story;
+    for (int piece = 1; piece <= 9; ++piece)
+        PlayerBaseCharacterState::OnPlayerPickedUpItem.Raise();
+    test::StepSeconds(0.2f);
+    EXPECT_TRUE(test::Shows("9/10"));
+    EXPECT_FALSE(test::Shows("Success"));
+    PlayerBaseCharacterState::OnPlayerPickedUpItem.Raise();
+    PlayerBaseCharacterState::OnPlayerPickedUpItem.Raise();
+    Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Success"));
+    EXPECT_EQ(story.Count("I finished city park clean up happening."), 1);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_FALSE(test::Shows("Success")) << "no second success popup waits";
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_EQ(Bank(), before + 500);
+}
+
+// A second car hit is the same accident: one failure, and losing changes nothing.
+TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
+{
+    const int64_t before = Bank();
+    Play(WalkElderlyAcrossTheRoad);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    const StoryLines story;
+    Car::CarBumperZone::OnBumperHitTriggered.Raise();
+    test::StepSeconds(1);
+    Car::CarBumperZone::OnBumperHitTriggered.Raise();
+    Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(test::Shows("You didn't help a stranger in need to cross the road.")) << "three seconds after";
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("You didn't help a stranger in need to cross the road."));
+    EXPECT_FALSE(test::Shows("Success"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_FALSE(test::Shows("Failure"));
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_EQ(Bank(), before);
+    EXPECT_TRUE(Player()->EventHappenings().empty());
+    EXPECT_TRUE(story.texts.empty());
+}
+
+// Leaving the scene ends every handler: in the next visit each event reaches only the new happening.
+TEST_F(Happenings, AHappeningLeftBehindHearsNothingMore)
+{
+    Play(CityParkCleanUp);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    Play(LostPetSearch);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    const StoryLines story;
+    PlayerBaseCharacterState::OnPlayerPickedUpItem.Raise();
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(story.Count("I finished lost pet search happening."), 1);
+    EXPECT_EQ(story.texts.size(), 1u);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
+#include "scripts/city_scene/happenings/happening_popup_controller.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "tools/pilot/shortcut.h"
 
 #include <stdexcept>
@@ -27,6 +29,13 @@ const pilot::Shortcut Play("happening", [](pilot::Words words) {
     CityHappeningManager::HappeningToExecute() = record;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
     MainSceneTransitionManager::LoadCity();
+});
+
+// given happening-offer TYPE: this year's offer of that happening waits in the popup queue, as the yearly draw
+// would have put it there.
+const pilot::Shortcut Offer("happening-offer", [](pilot::Words words) {
+    HappeningPopupController::OfferHappening(TypeNamed(words.Text(0)));
+    PopupQuestionService::ShowPopupFromQueue();
 });
 
 // given happening-won TYPE: the life has won that happening before.
