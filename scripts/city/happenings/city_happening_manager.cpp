@@ -94,8 +94,10 @@ void CityHappeningManager::OnDestroy()
         return;
     HappeningToExecute() = nullptr;
     StopAllRoutines();
-    if (_currentCityHappening)
+    if (_currentCityHappening) {
+        _currentCityHappening->ForgetPopups();
         _currentCityHappening->DeinitializeHappening();
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -148,12 +148,12 @@ Routine CH_CarDragRacing::MainScenarioHappening()
 Routine CH_CarDragRacing::StartHappening()
 {
     engine::Log("CH_CarDragRacing StartCityHappening");
-    MainPopup::Create({.type = PopupType::SimplePopup,
-                       .theme = "Drag Race",
-                       .title = "Too Fast Too Furious",
-                       .text = "Get set! Ready! GO!"},
-                      {{.label = "Push Pedal", .run = [this] { LoadAndShowPopup_Outcome_01(); }}, {.label = "Break"}})
-        ->Show();
+    ShowOwned(MainPopup::Create(
+        {.type = PopupType::SimplePopup,
+         .theme = "Drag Race",
+         .title = "Too Fast Too Furious",
+         .text = "Get set! Ready! GO!"},
+        {{.label = "Push Pedal", .run = [this] { LoadAndShowPopup_Outcome_01(); }}, {.label = "Break"}}));
     co_return;
 }
 
@@ -271,14 +271,13 @@ Routine CH_BankHeist::MainScenarioHappening()
 
 Routine CH_BankHeist::StartHappening()
 {
-    MainPopup::Create({.type = PopupType::SimplePopup,
-                       .theme = "Bank Heist",
-                       .title = "Challenge",
-                       .text = "You are being challenged to show your best moves!",
-                       .question = "What are you going to show?"},
-                      {{.label = "Go", .run = [this] { LoadAndShowPopup_Outcome_01(); }},
-                       {.label = "No", .run = [this] { LoadAndShowPopup_Outcome_02(); }}})
-        ->Show();
+    ShowOwned(MainPopup::Create({.type = PopupType::SimplePopup,
+                                 .theme = "Bank Heist",
+                                 .title = "Challenge",
+                                 .text = "You are being challenged to show your best moves!",
+                                 .question = "What are you going to show?"},
+                                {{.label = "Go", .run = [this] { LoadAndShowPopup_Outcome_01(); }},
+                                 {.label = "No", .run = [this] { LoadAndShowPopup_Outcome_02(); }}}));
     co_await engine::NextFrame();
 }
 
@@ -310,7 +309,7 @@ void CH_BankHeist::LoadAndShowPopup_Success()
           }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Reward:", stolen}, {"", ""}});
-    popup->Show();
+    ShowOwned(popup);
     MainStoryDataService::AddTextToStoryline("I finished Bank Heist and stole " + stolen + ".",
                                              CityHappeningInUse->IconPath(), true);
 }

@@ -181,13 +181,12 @@ void CH_RunAwayFromBullies::ShowDialogue(std::string title, std::string text, st
                                          std::string second, Action onSecond)
 {
     const Handle<NPCCharacter> talker = NPCCharacters.empty() ? Handle<NPCCharacter>() : NPCCharacters[0];
-    MainPopup::Create({.type = PopupType::CityHappeningDialoguePopup,
-                       .theme = (talker ? FirstNameOf(*talker) : std::string()) + " (Bully)",
-                       .title = std::move(title),
-                       .text = std::move(text)},
-                      {{.label = std::move(first), .run = std::move(onFirst)},
-                       {.label = std::move(second), .run = std::move(onSecond)}})
-        ->Show();
+    ShowOwned(MainPopup::Create({.type = PopupType::CityHappeningDialoguePopup,
+                                 .theme = (talker ? FirstNameOf(*talker) : std::string()) + " (Bully)",
+                                 .title = std::move(title),
+                                 .text = std::move(text)},
+                                {{.label = std::move(first), .run = std::move(onFirst)},
+                                 {.label = std::move(second), .run = std::move(onSecond)}}));
 }
 
 Routine CH_RunAwayFromBullies::StartHappening()
@@ -358,7 +357,7 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Failure()
                             .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Money:", "-" + taken}});
-    popup->Show();
+    ShowOwned(popup);
 }
 
 void CH_RunAwayFromBullies::LoadAndShowPopup_Success()

@@ -92,14 +92,13 @@ Routine CH_StreetPerformanceChallenge::MainScenarioHappening()
 
 Routine CH_StreetPerformanceChallenge::StartHappening()
 {
-    MainPopup::Create({.type = PopupType::SimplePopup,
-                       .theme = "Street Performers",
-                       .title = "Challenge",
-                       .text = "You are being challenged to show your best moves!",
-                       .question = "What are you going to show?"},
-                      {{.label = "Chicken Dance", .run = [this] { LoadAndShowPopup_Outcome_01(); }},
-                       {.label = "Hip Hop Dance", .run = [this] { LoadAndShowPopup_Outcome_02(); }}})
-        ->Show();
+    ShowOwned(MainPopup::Create({.type = PopupType::SimplePopup,
+                                 .theme = "Street Performers",
+                                 .title = "Challenge",
+                                 .text = "You are being challenged to show your best moves!",
+                                 .question = "What are you going to show?"},
+                                {{.label = "Chicken Dance", .run = [this] { LoadAndShowPopup_Outcome_01(); }},
+                                 {.label = "Hip Hop Dance", .run = [this] { LoadAndShowPopup_Outcome_02(); }}}));
     co_return;
 }
 

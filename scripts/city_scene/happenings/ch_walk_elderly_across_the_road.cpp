@@ -157,7 +157,7 @@ Routine CH_WalkElderlyAcrossTheRoad::StartHappening()
     if (stranger && stranger->CharacterData && stranger->Customization && DisplayOtherCharacterToInteractWithAvatar)
         DisplayOtherCharacterToInteractWithAvatar->ShowOtherCharacter(stranger->CharacterData,
                                                                       *stranger->Customization);
-    popup->Show();
+    ShowOwned(popup);
     co_return;
 }
 
@@ -242,7 +242,7 @@ void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Failure()
                                            .stats = {5, 0, 0, 0},
                                            .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->Show();
+    ShowOwned(popup);
 }
 
 void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Success()

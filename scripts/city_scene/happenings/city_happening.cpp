@@ -15,6 +15,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -112,6 +113,32 @@ void CityHappening::StartOnHost(Routine routine)
         RoutineHost->StartRoutine(std::move(routine));
 }
 
+void CityHappening::ShowOwned(const Ref<MainPopup>& popup)
+{
+    const Handle<engine::Component> host(RoutineHost);
+    for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer)
+        if (Action run = popup->Answer(answer).run)
+            popup->SetExecutableActionButton(answer, [host, run] {
+                if (host)
+                    run();
+            });
+    ownPopups.push_back(popup);
+    popup->Show();
+}
+
+void CityHappening::ShowOwned(const Ref<SupportPopup>& popup)
+{
+    ownPopups.push_back(popup);
+    popup->Show();
+}
+
+void CityHappening::ForgetPopups()
+{
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    std::erase_if(queue, [this](const Ref<BasePopup>& queued) { return std::ranges::count(ownPopups, queued) > 0; });
+    ownPopups.clear();
+}
+
 void CityHappening::Delay(float seconds, Action action)
 {
     StartOnHost(SetDelayWithAction(std::move(action), seconds));
@@ -167,7 +194,7 @@ Routine CityHappening::LoadAndShowPopup_Intro()
     if (!CheckIfHasFinishedHappeningBefore(happening.Type()))
         popup->SetTextLines({{"Reward:", Money(happening.RewardMoney())}, {"", ""}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->Show();
+    ShowOwned(popup);
     co_await engine::NextFrame();
 }
 
@@ -190,8 +217,8 @@ void CityHappening::ExecuteNextActionInQueue()
 
 void CityHappening::ShowSupportPopup(std::string title, std::string text, std::string iconPath)
 {
-    SupportPopup::Create(PopupType::CityHappeningDialoguePopup, std::move(iconPath), std::move(title), std::move(text))
-        ->Show();
+    ShowOwned(SupportPopup::Create(PopupType::CityHappeningDialoguePopup, std::move(iconPath), std::move(title),
+                                   std::move(text)));
 }
 
 void CityHappening::ShowMainPopupWithText()
@@ -375,7 +402,7 @@ void CityHappening::ShowSuccessPopup(const SuccessPopup& success)
             lines.push_back({"", ""});
         popup->SetTextLines(std::move(lines));
     }
-    popup->Show();
+    ShowOwned(popup);
     MainStoryDataService::AddTextToStoryline(success.storyLine, CityHappeningInUse->IconPath(), true);
 }
 

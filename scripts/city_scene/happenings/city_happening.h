@@ -11,7 +11,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class BasePopup;
 class DisplayOtherCharacterToInteractWith;
+class MainPopup;
+class SupportPopup;
 class HUDScript;
 class NPCCharacter;
 class PlayerCharacter;
@@ -87,6 +90,12 @@ public:
     void RefreshSubEvents(NPCCharacter& npc);
     engine::Object* FindNextInInteractableItems() const;
     void StartOnHost(Routine routine);
+
+    // Shows a popup of the happening. Its answers do nothing once the scene has gone, and the manager takes it off
+    // the queue then, so that no answer of a past visit reaches a happening that no longer exists.
+    void ShowOwned(const Ref<MainPopup>& popup);
+    void ShowOwned(const Ref<SupportPopup>& popup);
+    void ForgetPopups();
     void Delay(float seconds, Action action);
 
     // The standard beginning and end of a happening, which most scenarios follow step by step.
@@ -138,6 +147,8 @@ protected:
     Handle<engine::Object> SpawnerHolderInUse;
     Handle<engine::Object> ExitPos;
     Handle<engine::Object> RootObjectOfLocation;
+
+    std::vector<Ref<BasePopup>> ownPopups;
 
     // Every subscription of the happening ends with this.
     engine::Lifetime subscriptions;
