@@ -75,9 +75,13 @@ void Story::ShowLines()
     Find("Lines").SetRows(static_cast<int>(lines.size()), LineBinder());
 }
 
+// The list may ask for a row after the story has gone with its scene: such a row stays empty.
 engine::Widget::RowBinder Story::LineBinder()
 {
-    return [this](Widget row, int index) { BindLine(row, lines.at(index)); };
+    return [story = Handle<Story>(this)](Widget row, int index) {
+        if (story && index >= 0 && static_cast<size_t>(index) < story->lines.size())
+            story->BindLine(row, story->lines[static_cast<size_t>(index)]);
+    };
 }
 
 void Story::BindLine(Widget row, const Line& line) const
