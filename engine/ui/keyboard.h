@@ -10,4 +10,14 @@ struct Keyboard {
     static inline Event<char> LetterPressed;
 };
 
+// The buttons of a desktop's mouse, whatever lies under the pointer: 0 the primary, 1 the secondary, 2 the middle.
+struct Mouse {
+    static constexpr int Primary = 0;
+    static constexpr int Secondary = 1;
+    static constexpr int Middle = 2;
+
+    // Once for each press, before the screens hear of it.
+    static inline Event<int> ButtonPressed;
+};
+
 } // namespace engine

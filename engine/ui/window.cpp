@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -33,6 +34,20 @@ public:
     using QQuickWindow::QQuickWindow;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto button = static_cast<QMouseEvent*>(event)->button();
+            const int number = button == Qt::LeftButton     ? Mouse::Primary
+                               : button == Qt::RightButton  ? Mouse::Secondary
+                               : button == Qt::MiddleButton ? Mouse::Middle
+                                                            : -1;
+            if (number >= 0)
+                Guarded("a mouse button", [&] { Mouse::ButtonPressed.Raise(number); });
+        }
+        return QQuickWindow::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back)

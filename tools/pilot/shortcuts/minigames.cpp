@@ -4,6 +4,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/minigames/debug_console/console_log_overlay.h"
 #include "scripts/minigames/hacking/hacking_mini_game.h"
+#include "scripts/minigames/sandbox/sandbox_scene.h"
 #include "scripts/minigames/video_channel/you_tube_mini_game.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "tools/pilot/shortcut.h"
@@ -64,6 +65,13 @@ const Shortcut ConsoleLog("console-log", [](Words words) {
         person = *found;
     }
     ConsoleLogTovrenna().SpawnConsoleLog(person, "Opened by the pilot at age " + std::to_string(life->Age()) + ".");
+});
+
+// open sandbox [photos FOLDER]: the developers' test scene; with a folder, the photo batch writes there.
+const Shortcut Sandbox("sandbox", [](Words words) {
+    if (words.Count() >= 2 && words.Text(0) == "photos")
+        return SandboxScene::Open(std::filesystem::absolute(words.Text(1)));
+    SandboxScene::Open();
 });
 
 } // namespace

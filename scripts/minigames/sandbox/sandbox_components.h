@@ -1,0 +1,119 @@
+// Small components of the developers' test scenes, each trying one facility of the game on its own.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+#include <filesystem>
+
+namespace engine {
+class Animator;
+struct AnimatorController;
+class Figure;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class CenterCameraAtCharFace;
+class ScrollZoom;
+
+namespace Interfaces {
+
+// Something that can strike.
+class IAttack {
+public:
+    virtual ~IAttack() = default;
+    virtual void Attack(int damageValue) = 0;
+};
+
+} // namespace Interfaces
+
+// Plays the pistol shot of a 3D test character at each press of the secondary mouse button. On the placed test
+// character it drives the animator of its first child; anywhere else the last animator of the rig.
+class CharacterShoot : public engine::Component, public Interfaces::IAttack {
+public:
+    static constexpr const char* TestCharacterName = "TestCharacterMale";
+    static constexpr const char* ShootingState = "Shooting Pistol Gesture";
+
+    // The human moves with the test character's own shooting state, which the shot's bool and trigger lead to.
+    static const engine::AnimatorController& ShootingController();
+
+    // Without an animator it does nothing.
+    void Attack(int damageValue) override;
+    const Handle<engine::Animator>& AnimationController() const { return _anim; }
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    Handle<engine::Animator> _anim;
+    bool isSecondaryPressed = false;
+};
+
+// Has no fields and does nothing: a test scene's placeholder.
+class CharCustomTestLogic : public engine::Component {};
+
+// Each click of its button queues five dialogs of different make-up in the scene's dialog box.
+class Demo : public engine::Component {
+public:
+    Demo(engine::Widget button, std::string longText) : showMessageButton(button), longText(std::move(longText)) {}
+
+    void ShowDialogs() const;
+
+private:
+    void Start() override;
+
+    engine::Widget showMessageButton;
+    std::string longText;
+};
+
+// Two camera moves of the 3D city. Nothing starts them by itself.
+class NewCityTest : public engine::Component {
+public:
+    NewCityTest(Handle<ScrollZoom> scrollZoomCam, Handle<engine::Object> playerHeadTransform)
+        : _scrollZoomCam(std::move(scrollZoomCam)), _playerHeadTransform(std::move(playerHeadTransform))
+    {}
+
+    // The player's character goes, and the camera follows the head, blinking off and on.
+    Routine DelaySet();
+    // After three seconds the camera stands at the city tutorial's distance.
+    Routine SetCameraForTutorial();
+
+private:
+    Handle<ScrollZoom> _scrollZoomCam;
+    Handle<engine::Object> _playerHeadTransform;
+};
+
+// Gives the booth's figure ten random male looks of the life's country, and keeps each as a look file and a portrait
+// in the folder it is given. The booth goes when the batch is done.
+class SaveRenderTextureToPng : public engine::Component {
+public:
+    static constexpr int Looks = 10;
+    static constexpr int PortraitPixels = 256;
+
+    SaveRenderTextureToPng(Handle<CenterCameraAtCharFace> characterForPhoto, Handle<engine::Object> photoBoothHolder,
+                           std::filesystem::path folder)
+        : characterForPhoto(std::move(characterForPhoto)), photoBoothHolder(std::move(photoBoothHolder)),
+          folder(std::move(folder))
+    {}
+
+    // Writes what the booth's camera sees now as "avaImg_" + name + ".png"; false when there was nothing to write.
+    bool SavePNG(std::string_view fileName) const;
+    bool IsDone() const { return isDone; }
+    int LooksSaved() const { return looksSaved; }
+    int PortraitsSaved() const { return portraitsSaved; }
+
+private:
+    void Start() override;
+    Routine CreateCharCoroutine();
+
+    Handle<CenterCameraAtCharFace> characterForPhoto;
+    Handle<engine::Object> photoBoothHolder;
+    std::filesystem::path folder;
+    bool isDone = false;
+    int looksSaved = 0;
+    mutable int portraitsSaved = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
