@@ -13,6 +13,7 @@
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/sports/animations/match_animation_scene.h"
+#include "scripts/warlord/base/warlord_base_scene.h"
 
 namespace TOVRENNA_FILES {
 
@@ -28,6 +29,7 @@ void RegisterScenes()
     engine::World::RegisterScene(CityGeneralPrototypeScene, Scripts::BuildCityScene);
     engine::World::RegisterScene(Scripts::SportGamesSimulation::MatchAnimationScene::SceneName,
                                  Scripts::SportGamesSimulation::MatchAnimationScene::BuildScene);
+    engine::World::RegisterScene(Scripts::WarlordBaseScene::SceneName, Scripts::WarlordBaseScene::BuildScene);
 }
 
 static void TellThePlayerOfSaveTrouble()

@@ -1,6 +1,7 @@
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/warlord/base/warlord_base_scene.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/shortcut.h"
 
@@ -66,6 +67,9 @@ const Shortcut Arsenal("company-arsenal", [](Words) {
     bomb->SetCategoryType(EquipmentCategoryType::Ammo);
     CharacterService::SaveMainCharacterDataToFile();
 });
+
+// open warlord-base: the scene that holds the base, which places it for a warlord and leaves it empty for anyone else.
+const Shortcut Base("warlord-base", [](Words) { WarlordBaseScene::Open(); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

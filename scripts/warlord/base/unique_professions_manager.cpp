@@ -1,0 +1,54 @@
+#include "scripts/warlord/base/unique_professions_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/warlord/base/warlord_base_location.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+const WarlordSO* LoadWarlordSO(std::string_view name)
+{
+    static const WarlordSO SetUps[] = {{"WarlordSetupSO", BuildWarlordBaseLocation}};
+    for (const WarlordSO& setUp : SetUps)
+        if (setUp.name == name)
+            return &setUp;
+    return nullptr;
+}
+
+void UniqueProfessionsManager::OnEnable()
+{
+    if (!_playerCharacter)
+        _playerCharacter = engine::World::Find<PlayerCharacter>();
+}
+
+void UniqueProfessionsManager::Start()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life || life->CharacterOccupationData()->ProfessionType() != ProfessionType::Warlord)
+        return;
+    _warlordSOToUse = LoadWarlordSO(_warlordSO);
+    if (!_warlordSOToUse || !_warlordBaseSpawnPoint) {
+        engine::Log("The warlord's base has no set-up or no place to stand; the scene stays as it is.");
+        return;
+    }
+    engine::Object& root = _warlordSOToUse->mainPrefab(*_warlordBaseSpawnPoint);
+    root.SetPosition(_warlordBaseSpawnPoint->Position());
+    root.SetRotation(engine::NoRotation);
+    RootObject = root;
+
+    engine::Object* holders = root.Children().empty() ? nullptr : root.Children().front();
+    if (!holders || holders->Children().empty())
+        return;
+    const auto& spawners = holders->Children();
+    ChosenSpawnerNum = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, static_cast<int>(spawners.size()));
+    SpawnerHolderInUse = spawners.at(ChosenSpawnerNum);
+    if (_playerCharacter && !SpawnerHolderInUse->Children().empty())
+        _playerCharacter->MoveCharacterToTransformCoords(*SpawnerHolderInUse->Children().front());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scripts/main_screen/base_view.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A scene that holds the warlord's base: desert ground under a warm sun, the player's walking character and a camera
+// that follows it, and the manager that places the base. Nothing in the game leads here yet.
+namespace WarlordBaseScene {
+inline constexpr const char* SceneName = "WarlordBase";
+
+void Open();
+void BuildScene();
+} // namespace WarlordBaseScene
+
+// Over the base: its picture and the way back.
+class WarlordBaseView : public BaseView {
+private:
+    void Awake() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

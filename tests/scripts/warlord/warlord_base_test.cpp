@@ -1,0 +1,44 @@
+#include "engine/scene/world.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/warlord/base/unique_professions_manager.h"
+#include "scripts/warlord/base/warlord_base_scene.h"
+#include "tests/scripts/warlord/warlord_test.h"
+
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Base = WarlordTest;
+
+UniqueProfessionsManager& EnterBase()
+{
+    engine::World::LoadScene(WarlordBaseScene::SceneName);
+    test::StepFrames(3);
+    return *engine::World::Find<UniqueProfessionsManager>();
+}
+
+TEST_F(Base, AWarlordStandsOnOneOfTheBasesMarkersAndAnyoneElseFindsNoBase)
+{
+    player->CharacterOccupationData()->SetProfessionType(ProfessionType::Regular);
+    EXPECT_FALSE(EnterBase().RootObject);
+
+    player->CharacterOccupationData()->SetProfessionType(ProfessionType::Warlord);
+    std::set<int> chosen;
+    for (int visit = 0; visit < 12; ++visit) {
+        const UniqueProfessionsManager& manager = EnterBase();
+        ASSERT_TRUE(manager.RootObject);
+        ASSERT_TRUE(manager.SpawnerHolderInUse);
+        EXPECT_EQ(manager.SpawnerHolderInUse->Parent(), manager.RootObject->Children().front());
+        const engine::Object& marker = *manager.SpawnerHolderInUse->Children().front();
+        const auto* walker = engine::World::Find<PlayerCharacter>();
+        ASSERT_TRUE(walker);
+        EXPECT_LT(glm::distance(walker->Owner().Position(), marker.Position()), 0.01f);
+        chosen.insert(manager.ChosenSpawnerNum);
+    }
+    EXPECT_EQ(chosen, (std::set<int>{0, 1, 2}));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
