@@ -1,0 +1,110 @@
+#include "engine/core/text.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/fame/celebrity/celebrity_encounters.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <gmock/gmock.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class CelebrityEncounters : public testing::Test {
+protected:
+    void Begin(float popularity)
+    {
+        test::Restart();
+        life = GivenLife(30);
+        life->SetCharacterFameData(New<CharacterFame>());
+        life->CharacterFameData()->SetIsFamous(true);
+        life->CharacterFameData()->SetPopularity(popularity);
+        SocialMediaManager::Target() = {.NPCTargetName = "Nova Vale",
+                                        .NPCTargetUID = "nova",
+                                        .NPCTargetType = "celebrity",
+                                        .InteractionTargetName = "Be Mentored by Them",
+                                        .InteractionTargetIndex = 7};
+        before = Lines().size();
+    }
+
+    std::vector<Ref<StorylineLogsData>>& Lines() const { return life->CharacterStorylineLogsData().back()->Logs(); }
+    std::vector<Ref<StorylineLogsData>> NewLines() const { return {Lines().begin() + before, Lines().end()}; }
+
+    void AddAccount(SocialMediaType platform) const
+    {
+        if (!life->CharacterSocialMediaData())
+            life->SetCharacterSocialMediaData(New<SocialMediaData>());
+        const auto account = New<SocialMediaPlatform>();
+        account->SetPlatformType(platform);
+        life->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(account);
+    }
+
+    Ref<MainCharacter> life;
+    size_t before = 0;
+};
+
+TEST_F(CelebrityEncounters, AMeetingNamesTheCelebrityAndAlwaysGainsALittle)
+{
+    Begin(100);
+    New<InteractionFameCelebs>()->CheckIfNeedToDeclineBeforeProceed();
+    test::StepFrames(2);
+    const auto lines = NewLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0]->Text(), HasSubstr("Nova Vale"));
+    EXPECT_THAT(lines[0]->Text(), Not(HasSubstr("$_")));
+    EXPECT_EQ(life->CharacterFameData()->Popularity(), 100);
+    EXPECT_TRUE(test::Shows("No response."));
+}
+
+// At popularity 0 about one meeting in three is snubbed, by name; the others gain 1 to 3 points.
+TEST_F(CelebrityEncounters, AWeakNameIsSometimesSnubbedByTheCelebrityItChose)
+{
+    Begin(0);
+    int snubbed = 0;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const float popularity = life->CharacterFameData()->Popularity();
+        before = Lines().size();
+        life->CharacterFameData()->SetPopularity(0);
+        New<InteractionFameCelebs>()->CheckIfNeedToDeclineBeforeProceed();
+        ASSERT_EQ(NewLines().size(), 1u);
+        EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("Nova Vale"));
+        const float gained = life->CharacterFameData()->Popularity();
+        snubbed += gained == 0 ? 1 : 0;
+        EXPECT_TRUE(gained == 0 || (gained >= 1 && gained <= 3)) << popularity;
+    }
+    EXPECT_GT(snubbed, 2);
+    EXPECT_LT(snubbed, 20);
+}
+
+TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountInItsWordsOrNotAtAll)
+{
+    Begin(50);
+    New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
+    EXPECT_TRUE(NewLines().empty());
+
+    AddAccount(SocialMediaType::TikTok);
+    AddAccount(SocialMediaType::Instagram);
+    SocialMediaManager::Target().InteractionTargetName = "Feud with Another Celebrity";
+    New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
+    ASSERT_EQ(NewLines().size(), 1u);
+    EXPECT_EQ(NewLines()[0]->IconImgPath(), "Icons/SocialMediaIcons/iconSocialMedia_tiktok");
+    EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("Nova Vale"));
+
+    // The three kinds without words of their own are named outright.
+    before = Lines().size();
+    SocialMediaManager::Target().InteractionTargetName = "Plagiarism Scandal";
+    New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
+    ASSERT_EQ(NewLines().size(), 1u);
+    EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("plagiarism scandal"));
+    EXPECT_THAT(NewLines()[0]->Text(), Not(HasSubstr("$_")));
+    EXPECT_EQ(life->CharacterFameData()->Popularity(), 50);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
