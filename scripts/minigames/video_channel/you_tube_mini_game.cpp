@@ -67,6 +67,13 @@ engine::Color YouTubeMiniGameView::FrameColor(int index)
 void YouTubeMiniGameView::Start()
 {
     Find("Close").OnTap([this] { CloseAtOnce(); });
+    // Escape puts the channel picker away before it leaves the screen.
+    GetCanvas().OnEscape([this] {
+        if (Find("Popup").IsVisible())
+            ClosePopupBtnClicked();
+        else
+            CloseAtOnce();
+    });
     SetupView();
 }
 

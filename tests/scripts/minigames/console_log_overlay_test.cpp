@@ -74,7 +74,14 @@ TEST_F(DebugConsole, BabiesShowTheirIconAndCopiesCloseApart)
 
     overlays.front()->CloseBtnClicked();
     test::StepFrames();
-    EXPECT_EQ(Open().size(), 1u);
+    ASSERT_EQ(Open().size(), 1u);
+    Open().front()->CloseBtnClicked();
+
+    baby->CharacterVisualAvatarData()->SetBabyAvatarIconPath("Icons/BabyAvatarIcons/avaImg_male_white");
+    ConsoleLogTovrenna().SpawnConsoleLog(baby, "");
+    test::StepFrames();
+    ASSERT_EQ(Open().size(), 1u);
+    EXPECT_EQ(Open().front()->Find("avatarImg").GetText("icon"), "Icons/BabyAvatarIcons/avaImg_male_white");
 }
 
 // Without a person, or without a part it shows, nothing opens.

@@ -50,23 +50,16 @@ Screen {
         }
     }
 
-    GridLayout {
-        Layout.fillWidth: true
-        columns: 3
-        rowSpacing: Theme.gap
-        columnSpacing: Theme.gap
-
-        Button { objectName: "likeBtn"; compact: true; Layout.fillWidth: true; quiet: true; icon: "mdi:thumb-up"; text: "Like" }
-        Button { objectName: "unlikeBtn"; compact: true; Layout.fillWidth: true; quiet: true; icon: "mdi:thumb-down"; text: "Dislike" }
-        Button { objectName: "commentBtn"; compact: true; Layout.fillWidth: true; quiet: true; icon: "mdi:comment-text"; text: "Comment" }
-        Button {
-            objectName: "subscribeBtn"
-            Layout.columnSpan: 3
-            Layout.fillWidth: true
-            tint: Theme.bad
-            icon: "mdi:bell-ring"
-            text: "Subscribe"
-        }
+    ButtonRow {
+        Button { objectName: "likeBtn"; quiet: true; text: "Like" }
+        Button { objectName: "unlikeBtn"; quiet: true; text: "Dislike" }
+        Button { objectName: "commentBtn"; quiet: true; text: "Comment" }
+    }
+    Button {
+        objectName: "subscribeBtn"
+        tint: Theme.bad
+        icon: "mdi:bell-ring"
+        text: "Subscribe"
     }
 
     SectionHeader { text: "Your activity" }
