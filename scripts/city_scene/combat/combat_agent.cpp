@@ -266,8 +266,16 @@ void CombatAgent::Attack(Object& target)
                                           std::min(minMeleeAttackSpeed, maxMeleeAttackSpeed),
                                           std::max(minMeleeAttackSpeed, maxMeleeAttackSpeed)));
     const MeleeAttack attack = meleeAttacks.empty() ? MeleeAttack{} : random.Pick(meleeAttacks);
-    if (animator)
-        animator->CrossFade(Punches[std::clamp(attack.animationIndex, 0, int(std::size(Punches)) - 1)], 0.1f);
+    // The attack's animation is the profile's numbered slot when the profile has that many attacks.
+    if (animator) {
+        const auto count = animations.counts.find(AnimationFamily::Attack);
+        const bool isInProfile = count != animations.counts.end() && attack.animationIndex < count->second;
+        const std::string clip =
+            isInProfile
+                ? animations.slots[AnimationProfile::SlotName(AnimationFamily::Attack, attack.animationIndex + 1)].clip
+                : std::string(Punches[std::clamp(attack.animationIndex, 0, int(std::size(Punches)) - 1)]);
+        animator->CrossFade(clip, 0.1f);
+    }
     const int damage =
         random.Next(std::min(attack.minDamage, attack.maxDamage), std::max(attack.minDamage, attack.maxDamage) + 1);
 
@@ -288,8 +296,16 @@ void CombatAgent::Shoot(Object& target)
     auto& random = SharedRandom();
     untilNextAttack =
         ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(minFireInterval, maxFireInterval);
-    if (animator)
-        animator->CrossFade("Weapon Pistol Shoot", 0.05f);
+    if (animator) {
+        const auto count = animations.counts.find(AnimationFamily::RangedAttack);
+        const int shots = count == animations.counts.end() ? 0 : count->second;
+        const std::string clip =
+            shots > 0
+                ? animations.slots[AnimationProfile::SlotName(AnimationFamily::RangedAttack, random.Next(1, shots + 1))]
+                      .clip
+                : "Weapon Pistol Shoot";
+        animator->CrossFade(clip, 0.05f);
+    }
     const int damage = random.Next(minRangedDamage, maxRangedDamage + 1);
     const Vec3 muzzle = rangedFiringPoint ? rangedFiringPoint->Position() : HitPoint() + Owner().Forward() * 0.5f;
     PlayersBullet::Fire(muzzle, Owner(), &target, damage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "scripts/city_scene/combat/animation_profile.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ class CharacterStateMachine;
 
 NAMED_ENUM(CombatBehaviour, Passive, Aggressive, Fleeing);
 NAMED_ENUM(CombatConfidence, Coward, Brave);
-NAMED_ENUM(CombatWeaponKind, Melee, Ranged, Both);
 NAMED_ENUM(WanderType, Stationary, Destination);
 
 // One of a fighter's melee attacks: which of the fist-fight animations it plays, and the damage it may deal.
@@ -60,6 +60,9 @@ public:
     int maxRangedDamage = 9;
     bool isWeaponPutAway = false;
     Handle<engine::Object> rangedFiringPoint;
+
+    // The animations it plays, loaded by ShootingAIScriptExtension::ReloadAnimator.
+    AnimationProfile animations;
 
     float walkSpeed = 1.6f;
     float runSpeed = 4.2f;

@@ -135,6 +135,8 @@ void ShootingAIScript::SwitchToPistolGun()
     auto* agent = Owner().Get<CombatAgent>();
     if (!agent)
         return;
+    if (const AnimationProfile* profile = AnimationProfile::Find(AnimationProfiles::Pistol))
+        ShootingAIScriptExtension::ReloadAnimator(Owner(), *profile);
     agent->weaponType = CombatWeaponKind::Ranged;
     agent->isWeaponPutAway = false;
     if (const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol); pistol && Owner().Get<SceneCharacter>())
@@ -150,6 +152,8 @@ void ShootingAIScript::SwitchAIToFistFight()
     auto* agent = Owner().Get<CombatAgent>();
     if (!agent)
         return;
+    if (const AnimationProfile* profile = AnimationProfile::Find(AnimationProfiles::FistFight))
+        ShootingAIScriptExtension::ReloadAnimator(Owner(), *profile);
     agent->attackDistance = 1;
     agent->forceWalkDistance = 2.5f;
     agent->attackHeight = 20;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+#include <map>
+
+namespace TOVRENNA_FILES::Scripts {
+
+NAMED_ENUM(CombatWeaponKind, Melee, Ranged, Both);
+
+// One animation of a fighter: the animator state it plays and how fast.
+struct AnimationClipSlot {
+    std::string clip;
+    float speed = 1;
+
+    friend bool operator==(const AnimationClipSlot&, const AnimationClipSlot&) = default;
+};
+
+// The numbered animations a fighter picks among: its attacks, idles, hits, deaths and emotes.
+NAMED_ENUM(AnimationFamily, Attack, RangedAttack, Idle, Hit, CombatHit, RangedCombatHit, RunningAttack,
+           RangedRunningAttack, Death, RangedDeath, Emote);
+
+// A fighter's set of animations, as data: every single slot by name ("Attack 1", "Combat Walk Left", ...), the
+// mirror and reverse switches, the options, and the lists from which the numbered slots of each family are filled.
+struct AnimationProfile {
+    std::map<std::string, AnimationClipSlot> slots;
+    std::map<std::string, bool> switches;
+    bool useWarningAnimation = false;
+    bool useBlocking = false;
+    bool useRunningAttacks = false;
+    bool useEquipAnimation = false;
+    bool useHitAnimations = true;
+    CombatWeaponKind weaponType = CombatWeaponKind::Melee;
+    std::map<AnimationFamily, std::vector<AnimationClipSlot>> lists;
+    std::map<AnimationFamily, int> counts;
+
+    // How many numbered slots a family has: six, three for the running attacks, ten emotes.
+    static int SlotsOf(AnimationFamily family);
+    static std::string SlotName(AnimationFamily family, int number);
+
+    // The names of all 101 single slots and of the 20 switches.
+    static const std::vector<std::string>& SlotNames();
+    static const std::vector<std::string>& SwitchNames();
+
+    // A profile packaged under its resource path; null for a path that holds none.
+    static const AnimationProfile* Find(std::string_view path);
+};
+
+namespace AnimationProfiles {
+inline constexpr std::string_view FistFight = "ScriptableObjects/AnimationProfiles/AnimationProfile_FistFight";
+inline constexpr std::string_view Pistol = "ScriptableObjects/AnimationProfiles/AnimationProfile_Pistol";
+} // namespace AnimationProfiles
+
+namespace ShootingAIScriptExtension {
+// Loads a profile into the character's fighter while the game runs: its slots, speeds (the fighter keeps its own
+// ranged-death speeds), switches and options, nine of its lists (the fighter keeps its emotes and ranged deaths), and
+// then each family's numbered slots and count from the fighter's lists.
+void ReloadAnimator(engine::Object& character, const AnimationProfile& profile);
+} // namespace ShootingAIScriptExtension
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,72 @@
+#include "scripts/city_scene/combat/animation_profile.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "tests/support/engine_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+std::vector<AnimationClipSlot> Clips(std::string_view stem, int count)
+{
+    std::vector<AnimationClipSlot> clips;
+    for (int number = 1; number <= count; ++number)
+        clips.push_back({fmt::format("{} {}", stem, number), 1.f + 0.1f * static_cast<float>(number)});
+    return clips;
+}
+
+TEST(AnimationProfile, HasItsHundredAndOneSlotsAndTwentySwitches)
+{
+    EXPECT_EQ(AnimationProfile::SlotNames().size(), 101u);
+    EXPECT_EQ(AnimationProfile::SwitchNames().size(), 20u);
+    EXPECT_TRUE(AnimationProfile::Find(AnimationProfiles::FistFight));
+    EXPECT_FALSE(AnimationProfile::Find("ScriptableObjects/AnimationProfiles/Nothing"));
+}
+
+// A profile fills the numbered slots from its lists; what its lists lack keeps the profile's single slots, and the
+// fighter keeps its own emotes, ranged deaths and their speeds.
+TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFighterOwns)
+{
+    Object& guard = Object::Create("Guard");
+    CombatAgent& agent = guard.Add<CombatAgent>();
+    AnimationProfile& own = agent.animations;
+    own.lists[AnimationFamily::Emote] = Clips("Wave", 2);
+    own.lists[AnimationFamily::RangedDeath] = Clips("Slump", 1);
+    own.slots["Ranged Death 2"] = {"Old Fall", 0.7f};
+    own.counts[AnimationFamily::Hit] = 3;
+    own.lists[AnimationFamily::Hit] = Clips("Old Hit", 3);
+
+    AnimationProfile profile;
+    for (const std::string& name : AnimationProfile::SlotNames())
+        profile.slots[name] = {"Single " + name, 2};
+    profile.lists[AnimationFamily::Attack] = Clips("Jab", 4);
+    profile.lists[AnimationFamily::Idle] = Clips("Stand", 8);
+    profile.lists[AnimationFamily::Emote] = Clips("Dance", 5);
+    profile.weaponType = CombatWeaponKind::Both;
+    ShootingAIScriptExtension::ReloadAnimator(guard, profile);
+
+    const auto slot = [&](AnimationFamily family, int number) {
+        return own.slots.at(AnimationProfile::SlotName(family, number));
+    };
+    const std::tuple<AnimationFamily, int, std::string> expected[] = {
+        {AnimationFamily::Attack, 4, "Jab 4"},           {AnimationFamily::Attack, 5, "Single Attack 5"},
+        {AnimationFamily::Attack, 6, "Single Attack 6"}, {AnimationFamily::Idle, 6, "Stand 6"},
+        {AnimationFamily::Emote, 2, "Wave 2"},           {AnimationFamily::Emote, 3, "Single Emote 3"},
+        {AnimationFamily::RangedDeath, 1, "Slump 1"},    {AnimationFamily::Hit, 1, "Single Hit 1"},
+    };
+    for (const auto& [family, number, clip] : expected)
+        EXPECT_EQ(slot(family, number).clip, clip) << AnimationProfile::SlotName(family, number);
+    EXPECT_EQ(own.counts[AnimationFamily::Attack], 4);
+    EXPECT_EQ(own.counts[AnimationFamily::Idle], 6);
+    EXPECT_EQ(own.lists[AnimationFamily::Idle].size(), 8u);
+    EXPECT_EQ(own.lists[AnimationFamily::Emote].size(), 2u);
+    EXPECT_EQ(own.counts[AnimationFamily::Emote], 2);
+    // A ranged death takes the profile's clip but keeps its speed; an empty list empties the fighter's, not its count.
+    EXPECT_EQ(slot(AnimationFamily::RangedDeath, 2), (AnimationClipSlot{"Single Ranged Death 2", 0.7f}));
+    EXPECT_TRUE(own.lists[AnimationFamily::Hit].empty());
+    EXPECT_EQ(own.counts[AnimationFamily::Hit], 3);
+    EXPECT_EQ(own.weaponType, CombatWeaponKind::Both);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
