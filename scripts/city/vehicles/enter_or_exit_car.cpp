@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
+#include "engine/quest/quest.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +23,7 @@
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -78,6 +81,15 @@ class Driver : public CityCarDriver {
     }
 };
 
+// The taxi's errand, when the car carries it.
+Ref<engine::Quest> TaxiQuestOf(const Object& car)
+{
+    const auto* giver = car.Get<PedestrianScript>();
+    if (!giver || !giver->currentQuest || !engine::Contains(giver->currentQuest->Name(), "SimpleMission06"))
+        return {};
+    return giver->currentQuest;
+}
+
 const bool Registered = [] {
     CityCarDriver::Register(std::make_unique<Driver>());
     return true;
@@ -112,6 +124,14 @@ void EnterOrExitCar::Awake()
     canvas.Find("CarHornBtn").OnTap([this] { HonkBtnPressed(); });
     canvas.Find("PoliceSirenBtn").OnTap([this] { SirenBtnClicked(); });
     HideDrivingControls();
+    // A taxi's passenger getting in or out holds the car still.
+    engine::MessageBus::Listen(*this, "StopCar", "StopCar", [this](const std::string&, const std::string&) {
+        if (!car)
+            return;
+        if (auto* body = car->Get<engine::RigidBody>())
+            body->SetKinematic(true);
+        DisableDriving();
+    });
 }
 
 void EnterOrExitCar::OnDestroy()
@@ -210,6 +230,20 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
 
     if (fromHouse) {
         ShowDrivingControls(true, true);
+    } else if (const Ref<engine::Quest> fare = TaxiQuestOf(newCar)) {
+        // The taxi's errand: the player drives from inside, unseen, and cannot get out until the last fare is home.
+        if (figure) {
+            SetMoverEnabled(*figure, false);
+            figure->SetLocalScale(Vec3(0));
+            if (const auto* journal = figure->Get<engine::QuestJournal>(); journal && journal->First())
+                newCar.Get<PedestrianScript>()->currentQuest = journal->First();
+        }
+        ShowDrivingControls(true, false);
+        const Ref<engine::Quest> shift = newCar.Get<PedestrianScript>()->currentQuest;
+        shift->StateChanged.Subscribe(*this, [this, taxi = Handle<Object>(newCar)](engine::QuestState state) {
+            if (state != engine::QuestState::Active && taxi && car.Get() == taxi.Get() && IsDriving())
+                ShowDrivingControls(true, true);
+        });
     } else if (!helper || !helper->carEntryExitPos || !helper->carSittingPos) {
         // Without a door to walk to, the player is simply at the wheel.
         if (figure)
@@ -362,6 +396,9 @@ void EnterOrExitCar::ExitTheCar()
         helper->OpenCloseDoor(false);
     else if (helper)
         helper->isPersonThrownOut = true;
+    if (const auto* giver = engine::Contains(car->Name(), "Taxi") ? car->Get<PedestrianScript>() : nullptr;
+        giver && giver->currentQuest && giver->currentQuest->State() == engine::QuestState::Active)
+        engine::MessageBus::Send("TaxiMissionFailed", "TaxiMissionFailed");
     PlaceFigureBesideCar();
     DisableDriving();
     HideDrivingControls();

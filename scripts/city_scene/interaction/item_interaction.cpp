@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
@@ -130,6 +132,35 @@ void ItemInteraction::OnEnable()
 {
     // A talk that was cut short by leaving the scene leaves no one frozen in the next.
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
+}
+
+// The taxi's errand seats the player; a passenger who has got in or out lets the taxi drive on.
+void ItemInteraction::Start()
+{
+    engine::MessageBus::Listen(*this, "Start Spawner", taxiPickupMissionSpawnerName,
+                               [this](const std::string&, const std::string&) { StartTaxiMission(); });
+    engine::MessageBus::Listen(*this, "StartCar", "StartCar", [this](const std::string&, const std::string&) {
+        if (!interactibleObject)
+            return;
+        if (auto* body = interactibleObject->Get<engine::RigidBody>())
+            body->SetKinematic(false);
+        EnableDriving();
+    });
+}
+
+void ItemInteraction::StartTaxiMission()
+{
+    CityCarDriver* driver = CityCarDriver::Get();
+    if (!interactibleObject || !driver)
+        return;
+    Object& taxi = *interactibleObject;
+    driver->EnableDriving(taxi);
+    driver->EnterTheCar(taxi, false);
+    taxi.SetTag("Player");
+    After(1.5f, [taxi = Handle<Object>(taxi)] {
+        if (auto* body = taxi ? taxi->Get<engine::RigidBody>() : nullptr)
+            body->SetKinematic(false);
+    });
 }
 
 void ItemInteraction::InteractWithItem(const engine::RayHit& hit)

@@ -57,6 +57,8 @@ public:
     std::string taxiPickupMissionSpawnerName = "Taxi Pickup Spawner";
 
     void EnableDriving();
+    // The taxi's errand taken: the player is put at the wheel of the taxi tapped last.
+    void StartTaxiMission();
     void GetInsideCar(engine::Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer);
     void GetInsideCarForDrivingTest(engine::Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer);
     static bool CheckIfPlayersCar(std::string_view carName);
@@ -77,6 +79,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Start() override;
     Routine FaceEachOther(Handle<engine::Object> other);
     Routine WaitForTheScreen(Handle<engine::Object> other);
     void TapPedestrian(engine::Object& pedestrian);

@@ -12,6 +12,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -390,6 +391,9 @@ void MissionTriggerEventSetter::UpdateHUDText(std::string_view newText)
 
 void MissionTriggerEventSetter::OnEntered()
 {
+    // The taxi at one of its stops: a passenger gets in, or out at the end of the ride.
+    if (TaxiMissionHelper::TaxiReachedStop(Owner()))
+        return;
     MissionSpawnerHelper* missions = _missionSpawnerHelper.Get();
     const Ref<Quest> quest = missions ? missions->currentQuest : Ref<Quest>();
     if (!IdHas(quest, "SimpleMission28")) {

@@ -102,7 +102,9 @@ bool IsInView(engine::Vec3 point)
 void PedestrianScript::Start()
 {
     character = Owner().Get<NPCCharacter>();
-    StartRoutine(Stroll());
+    // A giver that is no person, as the taxi at its rank, goes nowhere.
+    if (character)
+        StartRoutine(Stroll());
     RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object& victim) { FleeFromPlayer(victim); });
 }
 

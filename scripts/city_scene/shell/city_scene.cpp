@@ -12,6 +12,7 @@
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
@@ -130,6 +131,7 @@ void BuildCityScene()
     Object& traffic = Object::Create("Traffic", &world);
     AddTraffic(traffic, town);
     traffic.Add<CarGarageHome>();
+    traffic.Add<TaxiMissions>();
 
     // The holders of each mode's scripts and locations.
     Object& cityScripts = Holder("CityScripts", world);

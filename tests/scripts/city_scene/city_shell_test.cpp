@@ -396,7 +396,9 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     test::StepSeconds(1);
     // A plain passer-by, not the one who offers an errand.
     std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
-    std::erase_if(pedestrians, [](const PedestrianScript* each) { return each->HasTalkTrigger(); });
+    std::erase_if(pedestrians, [](const PedestrianScript* each) {
+        return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
+    });
     ASSERT_FALSE(pedestrians.empty());
     engine::Object& pedestrian = pedestrians.front()->Owner();
     const auto tap = [&] {

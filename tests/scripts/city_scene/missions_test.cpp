@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
@@ -148,8 +149,9 @@ protected:
 
     static PedestrianScript* Giver()
     {
+        // The taxi waiting at the kerb gives its own errand.
         for (PedestrianScript* pedestrian : World::FindAll<PedestrianScript>())
-            if (pedestrian->IsMissionGiver())
+            if (pedestrian->IsMissionGiver() && !engine::Contains(pedestrian->Owner().Name(), "Taxi"))
                 return pedestrian;
         return nullptr;
     }

@@ -1,0 +1,121 @@
+#include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/quest/quest.h"
+#include "engine/quest/spawner.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/taxi_mission_helper.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/foundation/shared_constants.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using engine::World;
+
+struct Town {
+    Object* taxi = nullptr;
+
+    Town()
+    {
+        GivenLife(25);
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+        test::StepSeconds(3);
+        if (test::Shows("Player Movement"))
+            test::TapText("OK");
+        test::StepSeconds(0.5f);
+        for (TaxiMissionHelper* helper : World::FindAll<TaxiMissionHelper>())
+            if (!helper->IsPassenger())
+                taxi = &helper->Owner();
+    }
+
+    static engine::Spawner& SpawnerNamed(std::string_view name)
+    {
+        return *World::FindByName(name)->Get<engine::Spawner>();
+    }
+
+    // The taxi is put down in a stop, as if driven there.
+    void DriveInto(const Object& stop) const
+    {
+        engine::RigidBody& body = *taxi->Get<engine::RigidBody>();
+        body.SetKinematic(true);
+        taxi->SetPosition(stop.Position() + Vec3(0, 0.05f, 0));
+        test::StepSeconds(0.3f);
+    }
+
+    // The one who waits at the newest pick-up.
+    static TaxiMissionHelper& Passenger()
+    {
+        const std::vector<Object*> spots = SpawnerNamed("Taxi Pickup Spawner").Spawned();
+        TaxiMissionHelper* helper = spots.empty() ? nullptr : spots.back()->GetInChildren<TaxiMissionHelper>();
+        if (!helper)
+            throw std::runtime_error("no passenger waits at a stop");
+        return *helper;
+    }
+
+    static Object& Stop()
+    {
+        Object* stop = World::FindByName("TaxiStop");
+        if (!stop)
+            throw std::runtime_error("no taxi stop");
+        return *stop;
+    }
+};
+
+// Three fares: each passenger walks to the taxi where it stops, rides hidden, and walks from the taxi to the stop
+// across town; the shift ends after the third, and only then may the driver get out.
+TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    const auto* giver = town.taxi->Get<PedestrianScript>();
+    ASSERT_TRUE(giver && giver->currentQuest);
+    ItemInteraction::Instance()->interactibleObject = *town.taxi;
+    town.taxi->Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->GetPlayerObject());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Accept"));
+    test::StepSeconds(2);
+    const EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+    ASSERT_TRUE(cars.IsDriving());
+    EXPECT_EQ(cars.Car(), town.taxi);
+    EXPECT_TRUE(test::Shows("GAS"));
+    EXPECT_FALSE(World::FindByName("ExitCarBtn") && test::Tap("ExitCarBtn")) << "no way out during the shift";
+    const TaxiMissionHelper& taxi = *town.taxi->Get<TaxiMissionHelper>();
+
+    for (int fare = 1; fare <= 3; ++fare) {
+        SCOPED_TRACE(fare);
+        ASSERT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), static_cast<size_t>(fare));
+        TaxiMissionHelper& passenger = town.Passenger();
+        town.DriveInto(Town::Stop());
+        test::StepSeconds(16);
+        EXPECT_TRUE(passenger.IsRiding());
+        EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::DropOff);
+
+        test::StepSeconds(3.5f);
+        Object& dropOff = Town::Stop();
+        const Vec3 stop = dropOff.Position();
+        EXPECT_GT(glm::distance(stop, town.taxi->Position()), 40);
+        town.DriveInto(dropOff);
+        EXPECT_FALSE(passenger.IsRiding());
+        EXPECT_EQ(giver->currentQuest->Counter(0)->value, fare);
+        test::StepSeconds(16);
+        EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::PickUp);
+        EXPECT_LT(glm::distance(passenger.Owner().Position() * Vec3(1, 0, 1), stop * Vec3(1, 0, 1)), 6);
+    }
+    EXPECT_TRUE(giver->currentQuest->IsSuccessful());
+    EXPECT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), 3u) << "no fourth fare";
+    EXPECT_TRUE(test::Tap("ExitCarBtn"));
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
