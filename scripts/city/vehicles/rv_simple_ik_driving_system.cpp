@@ -1,0 +1,108 @@
+#include "scripts/city/vehicles/rv_simple_ik_driving_system.h"
+
+#include "engine/animation/animator.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+
+#include <glm/gtx/quaternion.hpp>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Quat;
+using engine::Vec3;
+
+// The turn that takes one direction onto another, none for a direction of no length.
+Quat Between(Vec3 from, Vec3 to)
+{
+    if (glm::dot(from, from) < 1e-10f || glm::dot(to, to) < 1e-10f)
+        return engine::NoRotation;
+    return glm::rotation(glm::normalize(from), glm::normalize(to));
+}
+
+void Turn(Object& joint, const Quat& turn, float weight)
+{
+    joint.SetRotation(glm::slerp(engine::NoRotation, turn, weight) * joint.Rotation());
+}
+
+} // namespace
+
+void RV_SimpleIkDrivingSystem::Start()
+{
+    const auto find = [this](Handle<Object>& joint, const char* name) {
+        if (!joint)
+            if (Object* found = Owner().FindDescendant(name))
+                joint = *found;
+    };
+    find(leftArm.shoulder, "Shoulder.L");
+    find(leftArm.forearm, "Forearm.L");
+    find(leftArm.hand, "Hand.L");
+    find(rightArm.shoulder, "Shoulder.R");
+    find(rightArm.forearm, "Forearm.R");
+    find(rightArm.hand, "Hand.R");
+    find(head, "Head");
+    if (!animator)
+        animator = Owner().GetInChildren<engine::Animator>();
+}
+
+// The wheel turns about its own axis by the steering, the other two angles as they are.
+void RV_SimpleIkDrivingSystem::Update()
+{
+    if (Steering && vehicleController) {
+        const Vec3 angles = glm::degrees(glm::eulerAngles(Steering->LocalRotation()));
+        const float turn = SteerAngle * vehicleController->Steer * (_sign == Sign::Positive ? 1.f : -1.f);
+        const Vec3 turned(steerRotation == SteerRotationAxis::XAxis ? turn : angles.x,
+                          steerRotation == SteerRotationAxis::YAxis ? turn : angles.y,
+                          steerRotation == SteerRotationAxis::ZAxis ? turn : angles.z);
+        Steering->SetLocalRotation(Quat(glm::radians(turned)));
+    }
+    if (animator && UpdateAnimInEdit)
+        animator->Advance(0);
+}
+
+void RV_SimpleIkDrivingSystem::LateUpdate()
+{
+    OnAnimatorIK();
+}
+
+void RV_SimpleIkDrivingSystem::OnAnimatorIK()
+{
+    if (!animator || !LeftHandIkTarget || !RightHandIKTarget || !LookPos)
+        return;
+    Reach(rightArm, *RightHandIKTarget);
+    Reach(leftArm, *LeftHandIkTarget);
+    if (head) {
+        const Vec3 towards = LookPos->Position() - head->Position();
+        Turn(*head, Between(head->Rotation() * engine::Axis::Forward, towards), LookWeight * HeadWeight);
+    }
+}
+
+// Two bones: the upper arm swings so that the elbow lies where both bones meet the grip, then the forearm points at
+// it, and the hand takes the grip's rotation.
+void RV_SimpleIkDrivingSystem::Reach(const Arm& arm, const Object& target) const
+{
+    if (!arm.shoulder || !arm.forearm || !arm.hand || IKWeight <= 0)
+        return;
+    const Vec3 shoulder = arm.shoulder->Position(), elbow = arm.forearm->Position(), hand = arm.hand->Position();
+    const float upper = glm::distance(shoulder, elbow), lower = glm::distance(elbow, hand);
+    if (upper < 1e-4f || lower < 1e-4f)
+        return;
+    const Vec3 toTarget = target.Position() - shoulder;
+    const float reach = std::clamp(glm::length(toTarget), std::abs(upper - lower) + 1e-3f, upper + lower - 1e-3f);
+    const Vec3 along = engine::Normalized(toTarget);
+    // The elbow keeps to the side it bends to now.
+    Vec3 bend = (elbow - shoulder) - along * glm::dot(elbow - shoulder, along);
+    if (glm::dot(bend, bend) < 1e-8f)
+        bend = glm::cross(along, engine::Axis::Up);
+    bend = engine::Normalized(bend);
+    const float shoulderAngle =
+        std::acos(std::clamp((upper * upper + reach * reach - lower * lower) / (2 * upper * reach), -1.f, 1.f));
+    const Vec3 newElbow = shoulder + (along * std::cos(shoulderAngle) + bend * std::sin(shoulderAngle)) * upper;
+
+    Turn(*arm.shoulder, Between(elbow - shoulder, newElbow - shoulder), IKWeight);
+    const Vec3 movedElbow = arm.forearm->Position();
+    Turn(*arm.forearm, Between(arm.hand->Position() - movedElbow, target.Position() - movedElbow), IKWeight);
+    arm.hand->SetRotation(glm::slerp(arm.hand->Rotation(), target.Rotation(), IKWeight));
+}
+
+} // namespace TOVRENNA_FILES::Scripts
