@@ -11,6 +11,7 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -22,12 +23,24 @@ using engine::Object;
 using engine::Vec3;
 using engine::World;
 
+// Steps the world until the condition holds, for at most a few seconds.
+bool StepUntil(const std::function<bool()>& holds)
+{
+    for (int step = 0; step < 40; ++step) {
+        if (holds())
+            return true;
+        test::StepSeconds(0.25f);
+    }
+    return holds();
+}
+
 struct Town {
     Object* taxi = nullptr;
 
     Town()
     {
         GivenLife(25);
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
         World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
         test::StepSeconds(3);
@@ -84,17 +97,18 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     town.taxi->Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->GetPlayerObject());
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Accept"));
-    test::StepSeconds(2);
     const EnterOrExitCar& cars = *EnterOrExitCar::Instance();
-    ASSERT_TRUE(cars.IsDriving());
+    ASSERT_TRUE(StepUntil([&] { return cars.IsDriving() && test::Shows("GAS"); }));
     EXPECT_EQ(cars.Car(), town.taxi);
-    EXPECT_TRUE(test::Shows("GAS"));
     EXPECT_FALSE(World::FindByName("ExitCarBtn") && test::Tap("ExitCarBtn")) << "no way out during the shift";
     const TaxiMissionHelper& taxi = *town.taxi->Get<TaxiMissionHelper>();
 
     for (int fare = 1; fare <= 3; ++fare) {
         SCOPED_TRACE(fare);
-        ASSERT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), static_cast<size_t>(fare));
+        ASSERT_TRUE(StepUntil([&] {
+            const std::vector<Object*> spots = Town::SpawnerNamed("Taxi Pickup Spawner").Spawned();
+            return spots.size() == static_cast<size_t>(fare) && spots.back()->GetInChildren<TaxiMissionHelper>();
+        }));
         TaxiMissionHelper& passenger = town.Passenger();
         town.DriveInto(Town::Stop());
         test::StepSeconds(16);
@@ -114,7 +128,7 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     }
     EXPECT_TRUE(giver->currentQuest->IsSuccessful());
     EXPECT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), 3u) << "no fourth fare";
-    EXPECT_TRUE(test::Tap("ExitCarBtn"));
+    EXPECT_TRUE(StepUntil([] { return test::Tap("ExitCarBtn"); })) << "out once the shift is over";
 }
 
 } // namespace
