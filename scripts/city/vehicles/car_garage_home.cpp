@@ -43,6 +43,19 @@ std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int house
     return {beside, player ? player->Owner().Rotation() : engine::NoRotation};
 }
 
+void CarGarageHome::PlaceBoughtCar(const VehicleCar& car)
+{
+    if (!CarPrefabs::HasModel(car.PrefabName())) {
+        engine::Log(fmt::format("No car model for \"{}\"; the bought car is not shown", car.PrefabName()));
+        return;
+    }
+    const auto [position, rotation] = SpawnCarNearHouse(car.ParkedAtHouseNumber());
+    engine::Object* holder = engine::World::FindByName("Traffic");
+    if (engine::Object* parked = CarPrefabs::Spawn(car.PrefabName(), holder, position, engine::YawOf(rotation)))
+        if (VehicleCollisionHelper* helper = parked->Get<VehicleCollisionHelper>())
+            helper->isPersonThrownOut = true;
+}
+
 void CarGarageHome::Start()
 {
     TakeOutCarFromGarageForADrive();

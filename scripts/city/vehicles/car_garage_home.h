@@ -19,6 +19,10 @@ public:
 
     void TakeOutCarFromGarageForADrive();
 
+    // A car bought while the town or the home is shown stands parked by the house whose garage it went to, or beside
+    // the player; a car without a model is only named in the log.
+    static void PlaceBoughtCar(const VehicleCar& car);
+
 private:
     void Start() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
@@ -16,6 +17,7 @@
 #include "scripts/city/vehicles/race/rv_race.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_surfaces.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/foundation/shared_constants.h"
@@ -42,14 +44,17 @@ struct Request {
 };
 
 // Every car of the catalogue, parked in rows on the infield beside the start, for looking them over.
-void Paddock(Object& track)
+std::vector<Object*> Paddock(Object& track)
 {
+    std::vector<Object*> parked;
     const auto paths = engine::Prefab::PathsUnder(CarPrefabs::Folder);
     for (size_t index = 0; index < paths.size(); ++index) {
         const float x = RaceTrack::CentreLine(0).x - RaceTrack::RoadWidth / 2 - 6 - static_cast<float>(index % 3) * 6;
         const float z = -30 + static_cast<float>(index / 3) * 6.5f;
-        engine::Prefab::Spawn(paths[index], &track, {x, 0, z}, engine::Euler(0, 100, 0));
+        if (Object* car = engine::Prefab::Spawn(paths[index], &track, {x, 0, z}, engine::Euler(0, 100, 0)))
+            parked.push_back(car);
     }
+    return parked;
 }
 
 Vec3 Side(float fraction)
@@ -253,8 +258,8 @@ void RaceTrack::BuildScene()
 
     BuildCourse(track);
     track.Add<DrivenCarSounds>();
-    if (engine::RunWide<Request>().paddock)
-        Paddock(track);
+    track.Add<RVSkidManager>();
+    track.Add<RVParticleManager>();
 
     const std::string& wanted = engine::RunWide<Request>().prefabName;
     const bool isRace = engine::RunWide<Request>().race;
@@ -264,6 +269,8 @@ void RaceTrack::BuildScene()
         car = CarPrefabs::Spawn("Car3_tovrenna", &track, grid, 0);
     SetCarDriven(*car, true);
     PlayerVehicle::Set(car);
+    for (engine::WheelCollider* wheel : car->GetAllInChildren<engine::WheelCollider>())
+        wheel->Owner().Add<RVSurfaceSystem>();
     RV_New_RaceManager* race = isRace ? &BuildRace(track, *car) : nullptr;
 
     Object& lens = Object::Create("TrackCamera", &track);
@@ -279,6 +286,16 @@ void RaceTrack::BuildScene()
     chase.RotationDamping = 3;
     chase.HeightDamping = 3;
     chase.Snap();
+
+    // In the paddock the keys 0 to 4 take the wheel of the car at the start or of one of the first four parked.
+    if (engine::RunWide<Request>().paddock) {
+        const std::vector<Object*> parked = Paddock(track);
+        RVSwitchCars& switcher = track.Add<RVSwitchCars>();
+        switcher.cam = chase;
+        switcher.cars[0] = *car;
+        for (size_t index = 0; index < 4 && index < parked.size(); ++index)
+            switcher.cars[index + 1] = *parked[index];
+    }
 
     UIViewService::SpawnUIView<RaceTrackView>(HudPath, false, *car, race);
     MainSceneTransitionManager::PlaySceneTransition();

@@ -6,7 +6,9 @@
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/inventory_data_service.h"
+#include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/property/asset_steps.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
@@ -69,7 +71,8 @@ void DeliverCar(const ShopOffer& offer)
                                      offer.iconRight, offer.prefabName);
     Register(car, Steps::Holdings().CarsDataList());
     VehicleService::Park(*car, Steps::Holdings());
-    // TODO(city): bought in the city or at home, the car's model also appears at (224, 0, 110).
+    if (SceneHelperService::IfSceneIsHouseOrCity())
+        CarGarageHome::PlaceBoughtCar(*car);
 }
 
 void DeliverBoat(const ShopOffer& offer)

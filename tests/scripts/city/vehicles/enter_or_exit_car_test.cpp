@@ -1,12 +1,14 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/property/records/vehicles.h"
 
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -153,6 +155,25 @@ TEST(EnterOrExitCar, GettingIntoTheWantedModelMarksItAsThePlayersCar)
     Object& after = street.Car({-20, 0, 0}, false, wanted);
     street.cars->EnterTheCar(after);
     EXPECT_NE(after.Tag(), "Player") << "a finished series opens no drop-off";
+}
+
+// A car bought in town stands parked at once; one whose model is missing is only logged.
+TEST(EnterOrExitCar, ABoughtCarIsParkedInTownAndOneWithoutAModelIsNot)
+{
+    Street street;
+    const auto bought = New<VehicleCar>();
+    bought->SetPrefabName("Car7_tovrenna");
+    CarGarageHome::PlaceBoughtCar(*bought);
+    test::StepFrames(1);
+    const Object* parked = engine::World::FindByName("Car7_tovrenna");
+    ASSERT_NE(parked, nullptr);
+    EXPECT_TRUE(parked->Get<engine::RigidBody>()->IsKinematic());
+    EXPECT_LT(glm::distance(parked->Position(), street.player->Owner().Position()), 6);
+
+    bought->SetPrefabName("Car404_tovrenna");
+    CarGarageHome::PlaceBoughtCar(*bought);
+    test::StepFrames(1);
+    EXPECT_EQ(engine::World::FindByName("Car404_tovrenna"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "scripts/city/vehicles/rv_surfaces.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/rv_audio_system.h"
+#include "scripts/city/vehicles/rv_cameras.h"
+#include "scripts/city/vehicles/rv_drift.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+
+// The scene's surfaces: the town's and the track's asphalt, and the grass beside them.
+const engine::Prefab SurfacePrefab(RVSurfacePreset::TemplatePath, [](Object& root) {
+    RVSurfacePreset& preset = root.Add<RVSurfacePreset>();
+    preset.addsurface.resize(2);
+    preset.addsurface[0].SurfaceName = "Asphalt";
+    preset.addsurface[0].IsTerrain = false;
+    preset.addsurface[0].TagName = "Ground";
+    preset.addsurface[1].SurfaceName = "Grass";
+    preset.addsurface[1].IsTerrain = false;
+    preset.addsurface[1].TagName = "Grass";
+    preset.addsurface[1].usewheelfrictincurve = true;
+    preset.addsurface[1].forwardslip.extremumvalue = 0.8f;
+    preset.addsurface[1].sideslip.extremumvalue = 0.7f;
+    preset.addsurface[1].EmitParticle = true;
+});
+
+} // namespace
+
+void RVSurfacePreset::SetDefualts(int i)
+{
+    if (i < 0 || i >= static_cast<int>(addsurface.size()))
+        return;
+    addsurface[static_cast<size_t>(i)].SurfaceName = fmt::format("NewSurfacePreset{}", i);
+}
+
+// Without the packaged surface list the wheel has none, and rolls on as it is.
+void RVSurfaceSystem::Awake()
+{
+    if (engine::Prefab::Exists(RVSurfacePreset::TemplatePath))
+        if (Object* surface = engine::Prefab::Spawn(RVSurfacePreset::TemplatePath, &Owner())) {
+            surface->SetActive(false);
+            Surface = *surface;
+            surfacepreset = surface->Get<RVSurfacePreset>();
+        }
+    wheelcollider = Owner().Get<engine::WheelCollider>();
+    _effect = Owner().Get<RVEffect>();
+    Object& source = Object::Create("SurfaceSoundSource", &Owner());
+    const float radius = wheelcollider ? wheelcollider->radius : 0;
+    source.SetPosition(Owner().Position() - (Owner().Rotation() * engine::Axis::Up) * radius);
+    auto& audio = source.Add<engine::AudioSource>(nullptr, true);
+    audio.SetVolume(0.9f);
+    Source = source;
+}
+
+void RVSurfaceSystem::OnDestroy()
+{
+    Surface = {};
+}
+
+void RVSkidManager::ManageSkid()
+{
+    for (Object* holder : engine::World::FindAllByTag("SkidTrashHolder"))
+        if (holder->Parent() != &Owner()) {
+            holder->SetParent(&Owner(), true);
+            skidinscene.emplace_back(*holder);
+        }
+}
+
+void RVParticleManager::ManagerParticles()
+{
+    for (Object* particle : engine::World::FindAllByTag("Particles"))
+        if (particle->Parent() != &Owner()) {
+            particle->SetParent(&Owner(), true);
+            Particles.emplace_back(*particle);
+        }
+}
+
+void RVSwitchCars::Update()
+{
+    for (int digit = 0; digit <= 4; ++digit)
+        if (DrivingInput::KeyPressedThisFrame(static_cast<char>('0' + digit))) {
+            defualtint = digit;
+            break;
+        }
+    if (defualtint < 0 || defualtint > 4 || !cars[static_cast<size_t>(defualtint)])
+        return;
+    if (cam)
+        cam->Target = cars[static_cast<size_t>(defualtint)];
+    for (size_t index = 0; index < cars.size(); ++index)
+        if (cars[index])
+            shufflecompnents(static_cast<int>(index) == defualtint, *cars[index]);
+}
+
+void RVSwitchCars::shufflecompnents(bool on, Object& car) const
+{
+    for (engine::Component* part :
+         std::initializer_list<engine::Component*>{car.Get<engine::AudioSource>(), car.Get<RVGearShift>(),
+                                                   car.Get<RVAudioSystem>(), car.Get<RVVehicleController>()})
+        if (part && part->IsEnabled() != on)
+            part->SetEnabled(on);
+    if (const RVVehicleController* controller = car.Get<RVVehicleController>())
+        if (engine::RigidBody* body = controller->CarRb(); body && body->IsKinematic() == on)
+            body->SetKinematic(!on);
+    if (on)
+        PlayerVehicle::Set(&car);
+}
+
+} // namespace TOVRENNA_FILES::Scripts

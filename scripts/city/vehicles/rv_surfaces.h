@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class AudioClip;
+class WheelCollider;
+} // namespace engine
+
+namespace TOVRENNA_FILES::Scripts {
+
+class RVEffect;
+class RVThirdPersonCarmera;
+
+// One kind of ground under the wheels: a terrain layer or objects of a tag, with its grip, particles and sound.
+struct AddSurface {
+    struct ForwardSlip {
+        float asymptoteslip = 0.8f, asymptotevalue = 0.5f, extremumslip = 0.4f, extremumvalue = 1, Stiffness = 1;
+        std::vector<Handle<engine::WheelCollider>> wheelcollider;
+        std::vector<Handle<engine::Object>> WheelObject;
+        std::string WheelColliderTagName;
+    };
+    struct SideSlip {
+        float asymptoteslip = 0.5f, asymptotevalue = 0.75f, extremumslip = 0.2f, extremumvalue = 1, Stiffness = 1;
+    };
+
+    std::string SurfaceName = "NewSurfacePreset";
+    bool usewheelfrictincurve = false;
+    Handle<engine::Object> ActiveTerrain;
+    std::string TerrainName;
+    bool IsTerrain = true;
+    std::string ParticlePrefab;
+    Handle<engine::Object> Particles;
+    bool EmitParticle = false;
+    int TerrainTextureIndex = 0;
+    std::string TagName;
+    const engine::AudioClip* clip = nullptr;
+    ForwardSlip forwardslip;
+    SideSlip sideslip;
+};
+
+struct GrougSurfaces {
+    int currentsurface = 0;
+};
+
+// The list of the scene's surfaces, packaged as the template "Surfaces/SurfacePreset".
+class RVSurfacePreset : public engine::Component {
+public:
+    static constexpr const char* TemplatePath = "Surfaces/SurfacePreset";
+
+    int surfaceindex = 1;
+    std::vector<AddSurface> addsurface = std::vector<AddSurface>(1);
+
+    // The surface at that place gets its default name with the place's number.
+    void SetDefualts(int i);
+};
+
+// On a wheel: the scene's surface list, and a quiet looped source at the tyre's contact for its rolling sound.
+class RVSurfaceSystem : public engine::Component {
+public:
+    Handle<engine::Object> Surface;
+    Handle<RVSurfacePreset> surfacepreset;
+    Handle<engine::WheelCollider> wheelcollider;
+    bool NotOnTerrain = false;
+    int currentterrainindex = 0, cursurfindex = 0;
+    Handle<RVEffect> _effect;
+    Handle<engine::Object> Source;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// Keeps the scene tidy: skid-mark holders and loose particle objects are gathered under one object each.
+class RVSkidManager : public engine::Component {
+public:
+    std::vector<Handle<engine::Object>> skidinscene;
+    void ManageSkid();
+
+private:
+    void Update() override { ManageSkid(); }
+};
+
+class RVParticleManager : public engine::Component {
+public:
+    std::vector<Handle<engine::Object>> Particles;
+    void ManagerParticles();
+
+private:
+    void Update() override { ManagerParticles(); }
+};
+
+// The number keys 0 to 4 choose which of five cars is driven and followed; the others stand parked.
+class RVSwitchCars : public engine::Component {
+public:
+    Handle<RVThirdPersonCarmera> cam;
+    std::array<Handle<engine::Object>, 5> cars;
+    int defualtint = 0;
+
+    void shufflecompnents(bool on, engine::Object& car) const;
+
+private:
+    void Update() override;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
