@@ -37,6 +37,8 @@ struct CH_WalkElderlyAcrossTheRoadModel {
     static constexpr int64_t PunishmentMoney = 15;
     static constexpr double Difficulty = 20.0;
     static constexpr std::array<int, 2> AgeRange{10, 19};
+    static inline const std::vector<PreconditionRequiredType> Preconditions{};
+    static inline const std::vector<PreconditionRequiredType> Postconditions{};
 
     struct LocationEnvironment {
         static constexpr std::array<const char*, 5> NPCBackgroundSwearWords{
@@ -52,6 +54,7 @@ struct CH_WalkElderlyAcrossTheRoadModel {
             static constexpr std::array<const char*, 2> NPCReactionTitles{"Thank you", "Awww, so sweet"};
             static constexpr std::array<const char*, 2> NPCReactionTexts{"I'm so happy that you can help",
                                                                          "Appreciate your help"};
+            Action ExecutableActionScenario;
         };
         struct OutcomeScenario_02 {
             static constexpr std::array<const char*, 4> PlayerAnswers{"No I can't", "Sorry no",
@@ -59,6 +62,7 @@ struct CH_WalkElderlyAcrossTheRoadModel {
             static constexpr std::array<const char*, 2> NPCReactionTitles{"Ohhh", "So sad"};
             static constexpr std::array<const char*, 2> NPCReactionTexts{"I will try to find someone else",
                                                                          "No worries, I can wait"};
+            Action ExecutableActionScenario;
         };
     };
 
@@ -79,6 +83,8 @@ struct CH_RunAwayFromBulliesModel {
     static constexpr std::array<double, 2> RewardHappinessRange{10.0, 20.0};
     static constexpr int Difficulty = 90;
     static constexpr std::array<int, 2> AgeRange{15, 19};
+    static inline const std::vector<PreconditionRequiredType> Preconditions{};
+    static inline const std::vector<PreconditionRequiredType> Postconditions{};
 
     struct LocationEnvironment {
         static constexpr std::array<const char*, 5> NPCBackgroundSwearWords{
@@ -94,6 +100,7 @@ struct CH_RunAwayFromBulliesModel {
             static constexpr std::array<const char*, 2> NPCReactionTitles{"Ok cool", "I don't see it that way"};
             static constexpr std::array<const char*, 2> NPCReactionTexts{"I get that you are just hanging around.",
                                                                          "You need to cooperate with us."};
+            Action ExecutableActionScenario;
         };
         struct OutcomeScenario_02 {
             static constexpr std::array<const char*, 4> PlayerAnswers{
@@ -101,6 +108,7 @@ struct CH_RunAwayFromBulliesModel {
             static constexpr std::array<const char*, 2> NPCReactionTitles{"Shocked!", "This means trouble"};
             static constexpr std::array<const char*, 2> NPCReactionTexts{"I don't like the way you behave",
                                                                          "This is a negative outcome, bro"};
+            Action ExecutableActionScenario;
         };
     };
     struct DialoguePopup_Outcome_01 {
@@ -110,9 +118,15 @@ struct CH_RunAwayFromBulliesModel {
         struct OutcomeScenario_01 {
             static constexpr std::array<const char*, 3> PlayerAnswers{"I really don't want to do that",
                                                                       "I don't want that", "Sorry, no"};
+            static constexpr std::array<const char*, 1> NPCReactionTitles{"Cool"};
+            static constexpr std::array<const char*, 1> NPCReactionTexts{"Thanks for cooperating fool"};
+            Action ExecutableActionScenario;
         };
         struct OutcomeScenario_02 {
             static constexpr std::array<const char*, 1> PlayerAnswers{"Get lost!"};
+            static constexpr std::array<const char*, 1> NPCReactionTitles{"Shocked!"};
+            static constexpr std::array<const char*, 1> NPCReactionTexts{"I don't like the way you behave"};
+            Action ExecutableActionScenario;
         };
     };
     struct DialoguePopup_Outcome_02 {
@@ -120,9 +134,15 @@ struct CH_RunAwayFromBulliesModel {
         static constexpr const char* Text = "Oh ok don't mind us and carry on!";
         struct PositiveOutcomeScenario {
             static constexpr std::array<const char*, 1> PlayerAnswers{"Ok fine thanks"};
+            static constexpr std::array<const char*, 1> NPCReactionTitles{"1"};
+            static constexpr std::array<const char*, 1> NPCReactionTexts{"2"};
+            Action ExecutableActionScenario;
         };
         struct NegativeOutcomeScenario {
             static constexpr std::array<const char*, 1> PlayerAnswers{"Hit & Run"};
+            static constexpr std::array<const char*, 1> NPCReactionTitles{"1"};
+            static constexpr std::array<const char*, 1> NPCReactionTexts{"2"};
+            Action ExecutableActionScenario;
         };
     };
 
