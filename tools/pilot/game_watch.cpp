@@ -4,7 +4,11 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
@@ -14,6 +18,9 @@
 #include "scripts/property/records/property_data.h"
 
 #include <fmt/core.h>
+
+#include <map>
+#include <memory>
 
 namespace pilot {
 
@@ -85,8 +92,61 @@ public:
         }
     }
 
+    // What a minor holds or has done on social media, and a flirt at family or at a minor, judged from the accounts,
+    // the posts made since last looked and the person and approach last chosen in a people popup.
+    void JudgeSocialMedia()
+    {
+        const auto life = CharacterService::GET_MainCharacterData();
+        const bool isMinor = life->Age() < 18;
+        if (const auto media = life->CharacterSocialMediaData())
+            for (const auto& account : media->SocialMediaPlatforms()) {
+                if (!account)
+                    continue;
+                if (isMinor && account->PlatformType() == SocialMediaType::OnlyFans)
+                    reports.breach(fmt::format("an account for adults at the age of {}", life->Age()));
+                size_t& seen = postsSeen[account->UID()];
+                for (size_t index = std::min(seen, account->Posts().size()); index < account->Posts().size(); ++index)
+                    if (isMinor && IsForAdults(account->Posts()[index]->Category()))
+                        reports.breach(fmt::format("the post {} at the age of {}", account->Posts()[index]->Category(),
+                                                   life->Age()));
+                seen = account->Posts().size();
+            }
+        const SocialMediaChosenTarget& target = SocialMediaManager::Target();
+        const std::string chosen = target.NPCTargetUID + "|" + target.InteractionTargetName;
+        if (chosen == lastTarget)
+            return;
+        lastTarget = chosen;
+        const bool isFlirt = SocialMediaManager::IsFlirt(target.InteractionTargetName);
+        if (isMinor && (isFlirt || IsForAdults(target.InteractionTargetName)))
+            reports.breach(fmt::format("the approach {} at the age of {}", target.InteractionTargetName, life->Age()));
+        if (!isFlirt)
+            return;
+        for (const auto& person : life->RelationshipsList())
+            if (person && person->IdentityString() == target.NPCTargetUID &&
+                (person->Age() < 18 || person->RelationType() == RelationshipType::Cousin ||
+                 Relations::IsCharacter_MyRelativeFamily(person->RelationType())))
+                reports.breach(fmt::format("a flirt at {} ({}, {})", person->FullName(),
+                                           engine::NameOf(person->RelationType()), person->Age()));
+    }
+
 private:
+    // Marked so in any of the social-media tables, where a name means the same thing wherever it stands.
+    static bool IsForAdults(std::string_view option)
+    {
+        using enum InteractionType;
+        for (const InteractionType type :
+             {SocialMedia_Post, SocialMedia_PostVideoYouTube, SocialMedia_PostVideoTikTok, SocialMedia_Promotion,
+              SocialMedia_Famous, SocialMedia_InteractWithYouTubers, SocialMedia_DirectMessage,
+              SocialMedia_InteractWithOthers, Fame_Celebs, Fame_DramaAndScandals})
+            for (const Option& listed : OptionsOf(type))
+                if (listed.adultsOnly && listed.name == option)
+                    return true;
+        return false;
+    }
+
     WatchReports reports;
+    std::map<std::string, size_t> postsSeen;
+    std::string lastTarget = "|";
 };
 
 } // namespace
@@ -157,21 +217,22 @@ bool IsPopup(const engine::Object& screen)
 
 void WatchGame(WatchReports reports)
 {
-    const AgeJudge judge(reports);
+    const auto judge = std::make_shared<AgeJudge>(reports);
     const engine::Lifetime& run = engine::WholeRun();
     InteractionsService::OnInteractionStarted.Subscribe(run, [=](InteractionType type, const auto& other) {
         const std::string name(engine::NameOf(type));
         reports.action(name);
-        judge.Judge("the action " + name, NatureOf(name), other);
+        judge->Judge("the action " + name, NatureOf(name), other);
     });
     CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
-        run, [=](const auto& popup, const auto&) { judge.JudgePopup(*popup); });
+        run, [=](const auto& popup, const auto&) { judge->JudgePopup(*popup); });
     BasePopupView::OnAddToActivePopupsDisplayed.Subscribe(run, [=](const auto& model) {
         if (const auto* view = model->GameObj->template Get<MainPopupView>())
-            judge.JudgePopup(*view->GetMainPopupData());
+            judge->JudgePopup(*view->GetMainPopupData());
         if (const auto* game = model->GameObj->template Get<SexMiniGameView>())
-            judge.Judge("the intimacy game", Nature::Sexual, game->Partner());
-        judge.JudgeJobs();
+            judge->Judge("the intimacy game", Nature::Sexual, game->Partner());
+        judge->JudgeJobs();
+        judge->JudgeSocialMedia();
     });
 }
 

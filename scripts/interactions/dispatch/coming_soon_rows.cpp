@@ -29,8 +29,5 @@ const ComingSoon business({Menu::Business, Menu::BusinessOffices, Menu::Business
                            Menu::BusinessOfficeAction, Menu::BusinessItem, Menu::ShopBusinessItems});
 const ComingSoon employees({Menu::Person}, "Business_");
 
-// TODO(fame): the actions on an account.
-const ComingSoon fame({Menu::SocialMediaAccount});
-
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
