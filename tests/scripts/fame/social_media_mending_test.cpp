@@ -75,5 +75,20 @@ TEST_F(SocialMediaMending, CountsHoldAtTheirBoundsInsteadOfOverflowing)
     EXPECT_GE(result.followersChange, 0);
 }
 
+// Typed names are kept as typed, whatever they hold, through a save and a load.
+TEST_F(SocialMediaMending, ATypedNameSurvivesTheSaveAsTyped)
+{
+    const auto account = Open(SocialMediaType::TwitterX, "twitterx", 10);
+    const std::string name = "@🦊 <b>{0}</b> \"$_NAME\" $_You_I " + std::string(10'000, 'x');
+    account->SetUsername(name);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    SocialMediaManager::MendDamagedRecords();
+    const auto loaded = SocialMediaManager::AccountOf("twitterx");
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(loaded, account);
+    EXPECT_EQ(loaded->Username(), name);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
