@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string_view>
 
@@ -754,6 +755,33 @@ TEST(SocialMediaInteractionTexts, CreatorLinesOfTheLastElevenFollowOneSequence)
     for (const std::string& reaction : Creator::Texts_InteractionWithYouTuber_Stalk_Reactions)
         stalkNamingThePlayer += engine::Contains(reaction, "$_you_me") || engine::Contains(reaction, "$_your_my");
     EXPECT_EQ(stalkNamingThePlayer, 6);
+}
+
+// "$_you_me" is the player as an object: in the story log it reads "me", which cannot start a clause, and
+// "$_you_I" reads "I", which cannot follow a preposition.
+TEST(SocialMediaInteractionTexts, ThePlayersPlaceholdersFitTheirGrammaticalRole)
+{
+    const std::regex meAsSubject(
+        R"(\b(that|if|whether) me\b| me (alone )?(had|would|was|were|should|could|needed|did)\b)");
+    const std::regex iAsObject(R"(\b(to|at|with|for|from|by|of) I\b)");
+    std::vector<const engine::TextTable*> tables = {&Messages::DirectMessagesReplies,
+                                                    &Famous::SocialMediaCelebrityReplies};
+    for (const auto& kind : Messages::Kinds())
+        tables.push_back(kind.texts);
+    for (const auto& action : Famous::Actions())
+        tables.push_back(action.texts);
+    for (const auto& category : Promotion::Categories())
+        tables.push_back(category.texts);
+    for (const auto& action : Creator::Actions()) {
+        tables.push_back(action.texts);
+        tables.push_back(action.reactions);
+    }
+    for (const auto* table : tables)
+        for (const std::string& entry : *table) {
+            const std::string story = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, entry);
+            EXPECT_FALSE(std::regex_search(story, meAsSubject)) << story;
+            EXPECT_FALSE(std::regex_search(story, iAsObject)) << story;
+        }
 }
 
 } // namespace
