@@ -165,6 +165,7 @@ DrawCounts Camera::AllDrawn()
             all.drawCalls += camera->drawn.drawCalls;
             all.triangles += camera->drawn.triangles;
             all.lights += camera->drawn.lights;
+            all.uploads += camera->drawn.uploads;
         }
     return all;
 }

@@ -28,6 +28,8 @@ struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;
     int lights = 0;
+    // Meshes handed to the renderer anew in that frame: each costs an upload.
+    int uploads = 0;
 };
 
 // Looks along its object's forward. Without a display it draws nothing, and all the rest works the same.

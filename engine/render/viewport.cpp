@@ -215,10 +215,11 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "skyLight", ToQt(camera.skyLight));
     Write(*view, "groundLight", ToQt(camera.groundLight));
 
+    uploads = 0;
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
 
-    DrawCounts counts;
+    DrawCounts counts{.uploads = uploads};
     for (const auto& mirror : models) {
         const MeshRenderer* renderer = mirror->source.Get();
         if (!mirror->node || !mirror->node->property("visible").toBool() || !renderer)
@@ -299,6 +300,7 @@ void Viewport::ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer)
             mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(mirror.node.data()));
         mirror.mesh = renderer.mesh;
         Upload(*mirror.geometry, *renderer.mesh, skinned);
+        ++uploads;
     }
     mirror.node->setProperty("geometry", QVariant::fromValue(mirror.geometry));
 }

@@ -26,13 +26,14 @@ private:
 
     QObject* CreateNode(const char* kind);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
-    static void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
+    void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;
     std::vector<std::unique_ptr<LightMirror>> lights;
+    int uploads = 0;
 };
 
 } // namespace engine

@@ -61,6 +61,10 @@ public:
 class BusinessEquipmentService {
 public:
     static std::vector<std::string> LoadEquipmentTypesPerBusinessType(BusinessType businessType);
+
+    // The owned piece behind a scene object's name: its title, "_ID:" and its saved identity; and opening its sheet.
+    static Ref<BusinessItemData> FindByObjectName(std::string_view name);
+    static void ProcessEquipmentData(std::string_view name);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -102,6 +102,7 @@ void CityFrame(benchmark::State& state)
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
     state.counters["lights"] = drawn.lights;
+    state.counters["uploads"] = drawn.uploads;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -233,7 +233,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     for (int frame = 0; frame < 30 * 40 && Customers() < 12; ++frame)
         OfficeRun::Frames(1);
     CustomerSpawner::ChangeTimeIntervalSpawning(3);
-    double stepping = 0, updating = 0, worst = 0;
+    double stepping = 0, updating = 0, worst = 0, uploads = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0;
     const double processorBefore = ProcessorMilliseconds();
@@ -246,6 +246,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
         stepping += step;
         worst = std::max(worst, step);
         most = std::max(most, Customers());
+        uploads += engine::Camera::AllDrawn().uploads;
     }
     state.counters["all_threads_ms"] =
         (ProcessorMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
@@ -261,6 +262,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
     state.counters["lights"] = drawn.lights;
+    state.counters["uploads_per_frame"] = uploads / static_cast<double>(state.iterations());
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>())
         if (camera->IsLive() && camera->ShownIn())
             state.counters[fmt::format("picture_{}", camera->Owner().Name())] =

@@ -2,11 +2,13 @@
 
 #include "engine/core/log.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -184,11 +186,42 @@ namespace {
 
 using enum InteractionType;
 
-const InteractionRows pieceRows(InteractionMenu::BusinessItem,
-                                {{Business_EmployeePlaceAndAssign, [](const InteractionRequest& request) {
-                                      if (const auto item = request.subject.As<BusinessItemData>())
-                                          ChooseEmployeeToBePlacedPopupController(item).SetupControllerAndSpawnView();
-                                  }}});
+// The hired employee seated at the piece, if any.
+Ref<TovrennaCharacter> SeatedAt(const BusinessItemData& item)
+{
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+        business && !item.UsedByEmployeeID().empty())
+        for (const auto& person : business->HiredEmployees())
+            if (person->IdentityString() == item.UsedByEmployeeID())
+                return person;
+    return nullptr;
+}
+
+void Notice(const char* title, const char* message)
+{
+    ConfirmDialogUI::Ask({.title = title, .message = message, .positive = "Ok", .negative = ""});
+}
+
+const InteractionRows
+    pieceRows(InteractionMenu::BusinessItem,
+              {{Business_EmployeePlaceAndAssign,
+                [](const InteractionRequest& request) {
+                    const auto item = request.subject.As<BusinessItemData>();
+                    if (!item)
+                        return;
+                    if (SeatedAt(*item))
+                        return Notice("There is already an employee",
+                                      "There is already an employee assigned at this workstation.");
+                    ChooseEmployeeToBePlacedPopupController(item).SetupControllerAndSpawnView();
+                }},
+               {Business_NPC_RemoveFromDesk, [](const InteractionRequest& request) {
+                    const auto item = request.subject.As<BusinessItemData>();
+                    if (!item)
+                        return;
+                    if (const auto person = SeatedAt(*item))
+                        return InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(person);
+                    Notice("No employee at this workstation", "There is no employee at this workstation.");
+                }}});
 
 const InteractionRows
     personRows(InteractionMenu::Person,

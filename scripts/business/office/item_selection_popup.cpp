@@ -9,12 +9,15 @@
 #include "scripts/business/office/business_unit_data_service.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/business/products/business_product_service.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
@@ -387,72 +390,205 @@ void BusinessItemSelectionPopupView::Awake()
     });
 }
 
-void BusinessItemActionsController::SetupControllerAndSpawnView() const
+void BusinessItemEquipmentDetailsActionsController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessItemActionsView>(ViewPrefabPath, true, item);
+    UIViewService::SpawnUIView<BusinessItemEquipmentDetailsActionsView>(Model.ViewPrefabPath, true, Model);
 }
 
-void BusinessItemActionsView::OnEnable()
+MenuEntries BusinessItemEquipmentDetailsActionsView::ActionsFor(const BusinessItemData& item)
+{
+    using enum BusinessItemType;
+    static constexpr BusinessItemType WorkStations[] = {CoffeeMachine,       CashRegister,     KitchenFriesStation,
+                                                        KitchenDeepFryer,    KitchenPizzaOven, KitchenGrill,
+                                                        ComputerWorkstation, Checkout,         BakingOven};
+    MenuEntries actions = InteractionsStructureDataService::GetInteractions_BusinessItemActions();
+    const auto drop = [&actions](std::initializer_list<const char*> titles) {
+        std::erase_if(actions, [titles](const InteractionsStructureData& entry) {
+            return std::ranges::any_of(titles,
+                                       [&entry](const char* title) { return engine::Contains(entry.Title(), title); });
+        });
+    };
+    if (item.PermittedLoadIngredientTypes().empty())
+        drop({"Load Product Ingredient", "Remove Product Ingredient"});
+    if (std::ranges::find(WorkStations, item.ItemType()) == std::end(WorkStations))
+        drop({"Place & Assign", "Remove From Workstation"});
+    return actions;
+}
+
+std::string BusinessItemEquipmentDetailsActionsView::LoadedText(const BusinessItemData& item)
+{
+    const auto& loaded = item.CurrentLoadedProductIngredient();
+    if (!loaded)
+        return "None";
+    return fmt::format("{} ({}) {}", loaded->NameIngredient(),
+                       TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->IngredientType())),
+                       loaded->CurrentStockNum());
+}
+
+void BusinessItemEquipmentDetailsActionsView::OnEnable()
 {
     Events::BusinessItemEquipmentDetailsActionsView_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
 }
 
-void BusinessItemActionsView::Awake()
+void BusinessItemEquipmentDetailsActionsView::Awake()
 {
     BaseInitialize(0.1f);
-    Root().Set("title", item->Title()).SetImage(item->IconPath());
-    const auto& loaded = item->CurrentLoadedProductIngredient();
-    Find("Holds").SetText(
-        loaded ? fmt::format("{} {}/{}", loaded->NameIngredient(), loaded->CurrentStockNum(), item->LoadMaxStockNum())
-               : std::string("Nothing loaded"));
-    Find("Condition").SetValue(std::clamp(item->Condition(), 0.f, 100.f) / 100);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    const auto actions = InteractionsStructureDataService::GetInteractions_BusinessItemActions();
-    Find("Actions").SetRows(engine::Count(actions), [this, actions](Widget cell, int index) {
-        const auto& entry = actions.at(index);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    InitData();
+    SetupView();
+    SetupTableCells();
+}
+
+void BusinessItemEquipmentDetailsActionsView::InitDataAndSetupView()
+{
+    InitData();
+    SetupView();
+}
+
+void BusinessItemEquipmentDetailsActionsView::InitData()
+{
+    _interactionsStructureData = ActionsFor(*model.BusinessItemInUse);
+}
+
+void BusinessItemEquipmentDetailsActionsView::SetupView()
+{
+    const BusinessItemData& item = *model.BusinessItemInUse;
+    Root().Set("title", item.IsItemPlaced() ? "Item (Placed)" : "Item");
+    Find("Icon").SetImage(item.IconPath());
+    Find("Name").SetText(item.Title());
+    Find("Line1").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item.ItemType())));
+    Find("Line2").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item.BusinessItemCategory())));
+    Find("Line3").SetText(BusinessDataService::Money(static_cast<int64_t>(item.ValuePrice())));
+    Find("Line4").SetText(fmt::format("{}%", item.Condition()));
+    Find("Line5").SetText(LoadedText(item));
+}
+
+void BusinessItemEquipmentDetailsActionsView::SetupTableCells()
+{
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        const auto& entry = _interactionsStructureData.at(index);
         cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
             .SetText(entry.Title())
             .SetImage(entry.IconImg())
             .Set("place", index)
-            .OnTap([type = entry.InteractionType(), item = item] {
-                VibrationService::VibrateHaptic();
-                InteractionsService::ExecuteInteractionActivity_BusinessItem(type, item);
-            });
+            .OnTap([this, index] { CellClicked(index); });
     });
+}
+
+void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    InteractionsService::ExecuteInteractionActivity_BusinessItem(_interactionsStructureData.at(index).InteractionType(),
+                                                                 model.BusinessItemInUse);
+}
+
+void BusinessItemEquipmentDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (Events::PlayerState_OnChangeToFreeMove.HasListeners())
+        Events::PlayerState_OnChangeToFreeMove.Raise();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 void BusinessLoadProductIntoItemPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessLoadProductIntoItemPopupView>(ViewPrefabPath, true, item);
+    UIViewService::SpawnUIView<BusinessLoadProductIntoItemPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 void BusinessLoadProductIntoItemPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Root().Set("title", "Load " + item->Title());
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        for (const auto& product : business->BusinessProductsList())
-            for (const auto& batch : product->ProductIngredientsStock())
-                if (std::ranges::find(item->PermittedLoadIngredientTypes(), batch->IngredientType()) !=
-                        item->PermittedLoadIngredientTypes().end() &&
-                    batch->CurrentStockNum() > 0)
-                    batches.push_back(batch);
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    Root().Set("title", "Load " + model.ItemData->Title());
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Empty").SetVisible(batches.empty());
-    Find("Batches").SetRows(static_cast<int>(batches.size()), [this](Widget row, int index) {
-        const auto batch = batches.at(index);
-        row.SetText(batch->NameIngredient())
-            .SetImage(batch->ProductIconImgPath())
-            .Set("subtitle", fmt::format("{} in stock · quality {} · holds up to {}", batch->CurrentStockNum(),
-                                         batch->Quality(), item->LoadMaxStockNum()))
-            .SetName("Load_" + std::string(engine::NameOf(batch->IngredientType())))
-            .OnTap([this, batch] {
-                VibrationService::VibrateHaptic();
-                const auto item_ = item;
-                Owner().Destroy();
-                BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(item_, batch);
-            });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
     });
+    Find("Load").OnTap([this] { MainBtnClicked(); });
+    InitData();
+    SetScrollView();
+}
+
+// Candidates go by the piece's permitted kinds in order, then by product; used-up batches are dropped on the way.
+void BusinessLoadProductIntoItemPopupView::InitData()
+{
+    const BusinessItemData& item = *model.ItemData;
+    Find("Loaded").SetText(BusinessItemEquipmentDetailsActionsView::LoadedText(item));
+    if (!_businessData)
+        return;
+    for (const auto type : item.PermittedLoadIngredientTypes())
+        for (const auto& product : _businessData->BusinessProductsList()) {
+            BusinessProductService::CheckIngredientsProductStockExist(*product, true);
+            for (const auto& batch : product->ProductIngredientsStock())
+                if (batch->IngredientType() == type)
+                    _productIngredientsToLoad.push_back(batch);
+        }
+    for (const auto& candidate : _productIngredientsToLoad)
+        for (const auto& product : _businessData->BusinessProductsList())
+            for (const auto& batch : product->ProductIngredientsStock())
+                if (batch->UID() == candidate->UID())
+                    _productNames.push_back(product->Name());
+}
+
+void BusinessLoadProductIntoItemPopupView::SetScrollView()
+{
+    Find("Empty").SetVisible(_productIngredientsToLoad.empty());
+    Find("Batches").SetRows(engine::Count(_productIngredientsToLoad), [this](Widget row, int index) {
+        const auto& batch = _productIngredientsToLoad.at(index);
+        const std::string owner = static_cast<size_t>(index) < _productNames.size() ? _productNames[index] : "";
+        row.SetText(fmt::format("{} ({})", batch->NameIngredient(),
+                                TovrennaUtilities::SplitCamelCase(engine::NameOf(batch->BusinessProductCategory()))))
+            .SetImage(batch->ProductIconImgPath())
+            .Set("subtitle",
+                 fmt::format("{}{} a unit · {} in stock · {}% quality · {}", BusinessDataService::Currency(),
+                             batch->UnitPrice(), batch->CurrentStockNum(), batch->Quality(), batch->SupplierName()))
+            .Set("detail", owner)
+            .Set("selected", !_scrollViewText.empty() && batch->UID() == _scrollViewText)
+            .SetName(fmt::format("Batch{}", index))
+            .OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void BusinessLoadProductIntoItemPopupView::CellClicked(int index)
+{
+    _scrollViewText = _productIngredientsToLoad.at(index)->UID();
+    Find("Batches").RefreshRows();
+}
+
+void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_scrollViewText.empty())
+        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
+    for (const auto& candidate : _productIngredientsToLoad)
+        if (candidate->UID() == _scrollViewText) {
+            const auto item = model.ItemData;
+            Owner().Destroy();
+            return BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(item,
+                                                                                                             candidate);
+        }
+}
+
+Ref<BusinessItemData> BusinessEquipmentService::FindByObjectName(std::string_view name)
+{
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& item : business->OfficeItems())
+            if (name == item->Title() + "_ID:" + item->SavedItemUID())
+                return item;
+    return nullptr;
+}
+
+void BusinessEquipmentService::ProcessEquipmentData(std::string_view name)
+{
+    if (const auto item = FindByObjectName(name))
+        BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
 }
 
 namespace {

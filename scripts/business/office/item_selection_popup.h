@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/business/records/business_data.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -10,7 +11,7 @@ class TovrennaCharacter;
 // The owned pieces not yet placed in the office, to add one to the floor; and the way to buy more.
 class BusinessItemSelectionPopupController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ItemSelectionPopup";
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessItemSelectionPopup";
     void SetupControllerAndSpawnView() const;
 };
 
@@ -23,48 +24,83 @@ private:
     std::vector<Ref<BusinessItemData>> items;
 };
 
-// What can be done to one piece: its actions, as a sheet over the office.
-class BusinessItemActionsController {
-public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ItemActionsSheet";
-    explicit BusinessItemActionsController(Ref<BusinessItemData> item) : item(std::move(item)) {}
-    void SetupControllerAndSpawnView() const;
-
-private:
-    Ref<BusinessItemData> item;
+// One piece of equipment or furniture: its icon, five facts and the actions that apply to it.
+struct BusinessItemEquipmentDetailsActionsModel {
+    static constexpr const char* ViewPrefabPath =
+        "Prefabs/UI/UIBusinessPrefabs/BusinessItemEquipmentDetailsActionsView";
+    Ref<BusinessItemData> BusinessItemInUse;
 };
 
-class BusinessItemActionsView : public BasePopupView {
+class BusinessItemEquipmentDetailsActionsController {
 public:
-    explicit BusinessItemActionsView(Ref<BusinessItemData> item) : item(std::move(item)) {}
+    explicit BusinessItemEquipmentDetailsActionsController(Ref<BusinessItemData> item) : Model{std::move(item)} {}
+    void SetupControllerAndSpawnView() const;
+
+    BusinessItemEquipmentDetailsActionsModel Model;
+};
+
+class BusinessItemEquipmentDetailsActionsView : public BasePopupView {
+public:
+    explicit BusinessItemEquipmentDetailsActionsView(BusinessItemEquipmentDetailsActionsModel model)
+        : model(std::move(model))
+    {}
+
+    // The actions that apply: loading and emptying only where the piece takes stock, seating staff only at work
+    // stations.
+    static MenuEntries ActionsFor(const BusinessItemData& item);
+
+    // What a piece holds, as its sheet and the load popup say it.
+    static std::string LoadedText(const BusinessItemData& item);
+
+    // Reruns the facts without rebuilding the grid.
+    void InitDataAndSetupView();
 
 private:
     void Awake() override;
     void OnEnable() override;
+    void InitData();
+    void SetupView();
+    void SetupTableCells();
+    void CellClicked(int index);
+    void CloseBtnClicked();
 
-    Ref<BusinessItemData> item;
+    BusinessItemEquipmentDetailsActionsModel model;
+    MenuEntries _interactionsStructureData;
 };
 
-// The batches of stock that a piece may hold, to load one into it.
+// The batches of stock that a piece may hold: one is ticked, then loaded.
+struct BusinessLoadProductIntoItemPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/LoadProductIntoItemPopup";
+    Ref<BusinessItemData> ItemData;
+};
+
 class BusinessLoadProductIntoItemPopupController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/LoadProductIntoItemPopup";
-    explicit BusinessLoadProductIntoItemPopupController(Ref<BusinessItemData> item) : item(std::move(item)) {}
+    explicit BusinessLoadProductIntoItemPopupController(Ref<BusinessItemData> item) : Model{std::move(item)} {}
     void SetupControllerAndSpawnView() const;
 
-private:
-    Ref<BusinessItemData> item;
+    BusinessLoadProductIntoItemPopupModel Model;
 };
 
 class BusinessLoadProductIntoItemPopupView : public BasePopupView {
 public:
-    explicit BusinessLoadProductIntoItemPopupView(Ref<BusinessItemData> item) : item(std::move(item)) {}
+    explicit BusinessLoadProductIntoItemPopupView(BusinessLoadProductIntoItemPopupModel model) : model(std::move(model))
+    {}
+
+    const std::vector<Ref<BusinessProductIngredient>>& Candidates() const { return _productIngredientsToLoad; }
 
 private:
     void Awake() override;
+    void InitData();
+    void SetScrollView();
+    void CellClicked(int index);
+    void MainBtnClicked();
 
-    Ref<BusinessItemData> item;
-    std::vector<Ref<BusinessProductIngredient>> batches;
+    BusinessLoadProductIntoItemPopupModel model;
+    Ref<BusinessData> _businessData;
+    std::string _scrollViewText;
+    std::vector<Ref<BusinessProductIngredient>> _productIngredientsToLoad;
+    std::vector<std::string> _productNames;
 };
 
 // Selling, repairing, loading and emptying a piece, and putting an employee to work at it.

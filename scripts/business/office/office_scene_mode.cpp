@@ -6,6 +6,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
@@ -52,21 +53,14 @@ private:
             case engine::Drag::Phase::Released: placer->PointerReleased(); break;
             }
         });
-        const auto with = [](void (CubePlacer::*action)()) {
-            return [action] {
-                VibrationService::VibrateHaptic();
-                if (CubePlacer* placer = CubePlacer::Instance())
-                    (placer->*action)();
-            };
-        };
-        hud->Find("RotateItem").OnTap(with(&CubePlacer::RotateItem));
-        hud->Find("PlaceItem").OnTap([] {
+        hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);
+        hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
+        hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);
+        hud->Find("FinishEditing").OnTap([] {
             VibrationService::VibrateHaptic();
             if (CubePlacer* placer = CubePlacer::Instance())
-                placer->PlaceItemDown(false);
+                placer->CloseEditModeBtnClicked();
         });
-        hud->Find("DeleteItem").OnTap(with(&CubePlacer::DeleteItem));
-        hud->Find("FinishEditing").OnTap(with(&CubePlacer::CloseEditModeBtnClicked));
         hud->Find("AddItem").OnTap([] {
             VibrationService::VibrateHaptic();
             BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
@@ -140,18 +134,12 @@ const ItemInteraction::Branch WorkStations({.order = ItemInteraction::Order::Wor
                                             }});
 
 // A tap on a placed piece opens what can be done to it.
-const ItemInteraction::Branch
-    Pieces({.order = ItemInteraction::Order::Anything - 1,
-            .tag = "Item",
-            .nameHas = {"_ID:"},
-            .run = [](ItemInteraction&, Object& piece) {
-                const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-                if (!business)
-                    return;
-                for (const auto& item : business->OfficeItems())
-                    if (piece.Name() == item->Title() + "_ID:" + item->SavedItemUID())
-                        return BusinessItemActionsController(item).SetupControllerAndSpawnView();
-            }});
+const ItemInteraction::Branch Pieces({.order = ItemInteraction::Order::Anything - 1,
+                                      .tag = "Item",
+                                      .nameHas = {"_ID:"},
+                                      .run = [](ItemInteraction&, Object& piece) {
+                                          BusinessEquipmentService::ProcessEquipmentData(piece.Name());
+                                      }});
 
 } // namespace
 

@@ -240,7 +240,7 @@ void BusinessOfficeEquipmentView::Awake()
             .Set("conditionTint", ConditionColour(item.Condition()));
         row.OnTap([item = items.at(index)] {
             VibrationService::VibrateHaptic();
-            BusinessItemActionsController(item).SetupControllerAndSpawnView();
+            BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
         });
     });
 }

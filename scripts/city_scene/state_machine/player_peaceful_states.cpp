@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -102,9 +103,10 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::ItemFridge:
         case ObjectInteractionType::ItemTV:
         case ObjectInteractionType::ItemBath: return UseFurniture(*object, machine.Interacter->interactionType);
-        default:
-            // TODO(business): equipment switches to Idle and goes to BusinessEquipmentService::ProcessEquipmentData.
-            ShowComingSoon();
+        case ObjectInteractionType::ItemBusinessEquipment:
+            machine.SwitchTo(Idle);
+            return BusinessEquipmentService::ProcessEquipmentData(object->Name());
+        default: ShowComingSoon();
         }
     }
 

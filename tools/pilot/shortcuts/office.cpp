@@ -2,6 +2,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/office_visits.h"
@@ -130,6 +131,26 @@ const Shortcut Buys("office-buys", [](Words words) {
     for (size_t index = 0; index < words.Count(); ++index)
         Buy(*business, words.Text(index));
     CharacterService::SaveMainCharacterDataToFile();
+});
+
+// The first owned piece of that catalogue entry, by the name its scene object has.
+std::string PieceName(std::string_view uid)
+{
+    for (const auto& item : InPlay()->OfficeItems())
+        if (item->UID() == uid)
+            return item->Title() + "_ID:" + item->SavedItemUID();
+    throw std::runtime_error("the company owns no such piece");
+}
+
+// open office-piece UID: the sheet of that piece, as a tap on it in the office opens it.
+const Shortcut PieceSheet("office-piece", [](Words words) {
+    BusinessEquipmentService::ProcessEquipmentData(PieceName(words.Text(0)));
+});
+
+// open office-piece-actions UID: the equipment's action popup for that piece.
+const Shortcut PieceActions("office-piece-actions", [](Words words) {
+    EquipmentInteractionPopupView::BusinessItemInUseName() = PieceName(words.Text(0));
+    EquipmentInteractionPopupView::Open();
 });
 
 // given office-day-left SECONDS: the sales day on show has that much time left.

@@ -6,11 +6,13 @@ Sheet {
     title: "Load Product"
     caption: "Choose a batch of stock to load"
     icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem"
+    footer: Button { objectName: "Load"; text: "Load" }
 
+    DetailLine { objectName: "Loaded"; label: "Loaded now"; Layout.fillWidth: true }
     Label { objectName: "Empty"; visible: false; Layout.fillWidth: true; wrapMode: Text.Wrap; muted: true; text: "You have no stock that fits this piece. Purchase ingredients for your product first." }
     Rows {
         objectName: "Batches"
 
-        ListRow { }
+        ListRow { selectable: true }
     }
 }

@@ -1,0 +1,117 @@
+#include "scripts/business/office/equipment_interaction_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/core/text.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+struct ItemInUse {
+    std::string name;
+};
+
+} // namespace
+
+std::string& EquipmentInteractionPopupView::BusinessItemInUseName()
+{
+    return engine::RunWide<ItemInUse>().name;
+}
+
+void EquipmentInteractionPopupView::Open()
+{
+    UIViewService::SpawnUIView<EquipmentInteractionPopupView>(ViewPrefabPath, true);
+}
+
+// Seating staff is offered from the piece's own sheet, so it is left out here.
+MenuEntries EquipmentInteractionPopupView::GetInteractions_BusinessEquipment()
+{
+    MenuEntries offered = {
+        {"Load Product Ingredient", InteractionType::Business_ItemEquipmentLoadProductIngredient, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem"},
+        {"Place & Assign", InteractionType::Business_EmployeePlaceAndAssign, 18,
+         "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_placeAndAssign"},
+    };
+    std::erase_if(offered, [](const InteractionsStructureData& entry) { return entry.Title() == "Place & Assign"; });
+    return offered;
+}
+
+void EquipmentInteractionPopupView::Start()
+{
+    BaseInitialize(0.1f);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+    _interactionsStructureData = GetInteractions_BusinessEquipment();
+    SetupActionsCells();
+}
+
+void EquipmentInteractionPopupView::SetupActionsCells()
+{
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        const auto& entry = _interactionsStructureData.at(index);
+        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+            .SetText(entry.Title())
+            .SetImage(entry.IconImg())
+            .Set("place", index)
+            .OnTap([this, index] { CellClickedActions(index); });
+    });
+}
+
+void EquipmentInteractionPopupView::CellClickedActions(int cellIndex)
+{
+    if (cellIndex != 0)
+        return;
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->LoadProduct(BusinessItemInUseName());
+}
+
+void EquipmentInteractionPopupView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Raise();
+    Owner().Destroy();
+}
+
+void EquipmentInteractionPopupView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture();
+}
+
+// The editor plays the place, delete and turn sounds itself.
+void ItemEditHoverButtons::FinishBtnClicked()
+{
+    engine::Log("FINISH BTN CLICKED");
+    VibrationService::VibrateHaptic();
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->PlaceItemDown(false);
+}
+
+void ItemEditHoverButtons::CancelBtnClicked()
+{
+    engine::Log("CANCEL BTN CLICKED");
+    VibrationService::VibrateHaptic();
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->DeleteItem();
+}
+
+void ItemEditHoverButtons::RotateBtnClicked()
+{
+    engine::Log("ROTATE BTN CLICKED");
+    VibrationService::VibrateHaptic();
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->RotateItem();
+}
+
+void ItemEditHoverButtons::MoveBtnClicked()
+{
+    engine::Log("MOVE BTN CLICKED");
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,146 @@
+#include "engine/core/log.h"
+#include "scripts/business/office/equipment_interaction_popup.h"
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/person.h"
+#include "tests/scripts/business/office/office_fixture.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Ingredient = BusinessProductResourceIngredientType;
+
+class EquipmentScreens : public OfficeScene_ {
+protected:
+    static std::vector<std::string> Titles(const MenuEntries& entries)
+    {
+        std::vector<std::string> titles;
+        for (const auto& entry : entries)
+            titles.push_back(entry.Title());
+        return titles;
+    }
+
+    static BusinessLoadProductIntoItemPopupView* LoadPopup()
+    {
+        return engine::World::Find<BusinessLoadProductIntoItemPopupView>();
+    }
+};
+
+TEST_F(EquipmentScreens, ThePieceOffersOnlyTheActionsThatApplyToIt)
+{
+    const auto workstation = New<BusinessItemData>();
+    workstation->SetItemType(BusinessItemType::ComputerWorkstation);
+    const std::vector<std::pair<Ref<BusinessItemData>, std::vector<std::string>>> cases = {
+        {Buy("CoffeeMachine_01"),
+         {"Load Product Ingredient", "Remove Product Ingredient", "Repair Item", "Sell Item", "Place & Assign",
+          "Remove From Workstation"}},
+        {Buy("Sofa_01"), {"Repair Item", "Sell Item"}},
+        {workstation, {"Repair Item", "Sell Item", "Place & Assign", "Remove From Workstation"}},
+    };
+    for (const auto& [item, titles] : cases)
+        EXPECT_EQ(Titles(BusinessItemEquipmentDetailsActionsView::ActionsFor(*item)), titles)
+            << engine::NameOf(item->ItemType());
+}
+
+TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
+{
+    const auto machine = Buy("CoffeeMachine_01");
+    machine->SetCondition(87.5f);
+    BusinessItemEquipmentDetailsActionsController(machine).SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Coffee Machine"));
+    EXPECT_TRUE(test::Shows("Appliance"));
+    EXPECT_TRUE(test::Shows("87.5%"));
+    EXPECT_TRUE(test::Shows("None"));
+    ASSERT_TRUE(test::Tap("Business_NPC_RemoveFromDesk"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("There is no employee at this workstation."));
+    CloseDialogs();
+
+    const auto barista = ArrangeEmployee(*business, "Milo", 30'000, BusinessEmployeeType::Barista);
+    machine->SetUsedByEmployeeID(barista->IdentityString());
+    ASSERT_TRUE(test::Tap("Business_EmployeePlaceAndAssign"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("There is already an employee assigned at this workstation."));
+}
+
+// Candidates follow the piece's permitted kinds first, whatever the order of the products; the main button loads the
+// row ticked last, and refuses while none is.
+TEST_F(EquipmentScreens, TheLoadPopupLoadsTheBatchTickedLast)
+{
+    const auto oven = Buy("BakingOven_01");
+    ASSERT_GE(oven->PermittedLoadIngredientTypes().size(), 2u);
+    const Ingredient first = oven->PermittedLoadIngredientTypes()[0], second = oven->PermittedLoadIngredientTypes()[1];
+    const auto later = Product(BusinessProductType::Coffee, second, 40);
+    const auto earlier = Product(BusinessProductType::Cake, first, 60);
+    ASSERT_TRUE(later && earlier);
+    later->AddToProductIngredientsStock(New<BusinessProductIngredient>(
+        "Spent Stock", engine::NewGuid(), first, 0.5f, 70, 0, 100, "Hillcrest", BusinessProductType::Coffee, ""));
+
+    OfficeItemActions::OpenLoadProduct(oven);
+    test::StepFrames(10);
+    ASSERT_NE(LoadPopup(), nullptr);
+    const auto& candidates = LoadPopup()->Candidates();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0]->IngredientType(), first);
+    EXPECT_EQ(candidates[1]->IngredientType(), second);
+    EXPECT_EQ(later->ProductIngredientsStock().size(), 1u) << "the used-up batch is dropped";
+
+    ASSERT_TRUE(test::Tap("Load"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Choose your product type."));
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepFrames(30);
+    ASSERT_NE(LoadPopup(), nullptr);
+
+    ASSERT_TRUE(test::Tap("Batch0"));
+    ASSERT_TRUE(test::Tap("Batch1"));
+    ASSERT_TRUE(test::Tap("Load"));
+    test::StepFrames(20);
+    EXPECT_EQ(LoadPopup(), nullptr);
+    ASSERT_TRUE(oven->CurrentLoadedProductIngredient());
+    EXPECT_EQ(oven->CurrentLoadedProductIngredient()->IngredientType(), second);
+}
+
+TEST_F(EquipmentScreens, APlacedPieceIsFoundByItsObjectName)
+{
+    const auto machine = Buy("CoffeeMachine_01");
+    EXPECT_EQ(BusinessEquipmentService::FindByObjectName(machine->Title() + "_ID:" + machine->SavedItemUID()), machine);
+    EXPECT_EQ(BusinessEquipmentService::FindByObjectName(machine->Title() + "_ID:"), nullptr);
+}
+
+// The equipment popup offers loading alone, and hands the named piece to the editor's load popup.
+TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
+{
+    Enter();
+    const auto machine = Buy("CoffeeMachine_01");
+    Place(machine, {0, 1, 8});
+    CloseDialogs();
+    EXPECT_EQ(Titles(EquipmentInteractionPopupView::GetInteractions_BusinessEquipment()),
+              std::vector<std::string>{"Load Product Ingredient"});
+    EquipmentInteractionPopupView::BusinessItemInUseName() = machine->Title() + "_ID:" + machine->SavedItemUID();
+    EquipmentInteractionPopupView::Open();
+    test::StepFrames(10);
+    ASSERT_TRUE(test::Tap("Business_ItemEquipmentLoadProductIngredient"));
+    test::StepFrames(10);
+    EXPECT_NE(LoadPopup(), nullptr);
+}
+
+TEST_F(EquipmentScreens, TheMoveButtonOnlyLogs)
+{
+    Enter();
+    const auto table = Buy("Table_01");
+    CubePlacer& placer = *CubePlacer::Instance();
+    placer.AddItem(table->PrefabName(), table->Title(), table->SavedItemUID());
+    CloseDialogs();
+    engine::Object* held = placer.GridItemInUse->ItemObj.Get();
+    const engine::Vec3 before = held->Position();
+    ItemEditHoverButtons::MoveBtnClicked();
+    ASSERT_TRUE(placer.GridItemInUse && placer.GridItemInUse->ItemObj);
+    EXPECT_EQ(placer.GridItemInUse->ItemObj.Get(), held);
+    EXPECT_EQ(held->Position(), before);
+    ItemEditHoverButtons::FinishBtnClicked();
+    EXPECT_FALSE(placer.GridItemInUse && placer.GridItemInUse->ItemObj) << "put down, nothing is held";
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
