@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
@@ -114,6 +115,7 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         root->Add<CubePlacer>();
         root->Add<BusinessManager>();
         root->Add<OfficeEditControls>();
+        root->Add<BusinessTutorial>();
     }
     if (auto* office = root->Get<BusinessOfficeManager>())
         office->StartRoutine(office->CoroutineSpawnBusiness(true));

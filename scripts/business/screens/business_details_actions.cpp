@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/foundation/sharing_service.h"
@@ -116,8 +117,16 @@ void BusinessDetailsActionsView::SetupView()
 
 void BusinessDetailsActionsView::SetupActionsTableCells()
 {
-    // TODO(business): the office tutorial points a first-time owner at the equipment cell.
-    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index, false, ""); });
+    FillActions(Find("Actions"), interactionsStructureData, [this](int index) {
+        if (interactionsStructureData.at(index).InteractionType() == InteractionType::Business_OfficeEquipment)
+            if (BusinessTutorial* tour = BusinessTutorial::Instance())
+                tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+        CellClicked(index, false, "");
+    });
+    for (const auto& entry : interactionsStructureData)
+        if (entry.InteractionType() == InteractionType::Business_OfficeEquipment &&
+            Find("Actions").Has("Business_OfficeEquipment"))
+            BusinessTutorial::Highlight(Find("Actions").Find("Business_OfficeEquipment"), GetCanvas().SortOrder());
 }
 
 void BusinessDetailsActionsView::SetupProductsTableCells()

@@ -5,6 +5,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -100,7 +101,6 @@ void BusinessShopListView::Awake()
     }
     std::ranges::stable_sort(cellViews, std::greater<>(), &CellView::forSale);
     itemsQty.assign(cellViews.size(), 1);
-    // TODO(business): while the office tutorial runs, the Table Counter's Buy button is pointed at.
     Find("Items").SetRows(engine::Count(cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
@@ -136,7 +136,10 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
         ++itemsQty.at(index);
         Find("Items").RefreshRows();
     });
-    part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
+    const Widget buy = part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
+    // The tour's table counter: the first piece a new shop needs.
+    if (engine::Contains(view.iconRight, "Table_01"))
+        BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
 }
 
 void BusinessShopListView::BuyBtnClicked(int index)
@@ -176,6 +179,11 @@ void BusinessShopListView::Buy(int index, int64_t total)
             BusinessDataService::AddItemToOfficeItems(item, false);
         }
         BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
+        if (engine::Contains(view.iconRight, "Table_01"))
+            if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
+                tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+                tour->HighlightDesignButton();
+            }
     }
     Events::InteractionsService_OnClose.Raise();
     const auto& owned = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();
@@ -216,10 +224,14 @@ void BusinessOfficeEquipmentView::Awake()
             .SetText(entry.Title())
             .SetImage(entry.IconImg())
             .Set("place", index)
-            .OnTap([type = entry.InteractionType()] {
+            .OnTap([type = entry.InteractionType(), cell] {
                 VibrationService::VibrateHaptic();
+                if (type == InteractionType::Business_PurchaseOfficeEquipment)
+                    BusinessTutorial::Cleanup(cell, true);
                 InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
             });
+        if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
+            BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
     });
     Find("NoItems").SetVisible(items.empty());
     Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {

@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_details_actions.h"
@@ -445,6 +446,9 @@ void HUDScript::ShowItemSelectionPopup()
     GridPlacerManager* editor = GridPlacerManager::Instance();
     if (!editor)
         return;
+    if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+        office && office->PlacedItemsInOffice().empty())
+        OnTutorialBusinessDesignButtonPressed.Raise();
     editor->AllowMoveItemsAround();
     ToggleShowInteractionButton(false);
     CityGeneralSceneManager::ToggleShowMainUIOffice(false);

@@ -1,6 +1,7 @@
 #include "scripts/details_actions/actions_list/actions_list.h"
 
 #include "engine/scene/world.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/person.h"
@@ -138,7 +139,10 @@ void ActionsListView::SetupTableCells()
     Find("MenuHeader").SetVisible(hasSections);
     Fill(Find("MainCells"), main);
     Fill(Find("MenuCells"), categories);
-    // TODO(business): the tutorial highlights the cell of ShopBusinessMenu_Furniture until it is tapped.
+    // The office tour leads to the furniture, where the first table counter is.
+    for (const Widget& grid : {Find("MainCells"), Find("MenuCells")})
+        if (grid.Has("ShopBusinessMenu_Furniture"))
+            BusinessTutorial::Highlight(grid.Find("ShopBusinessMenu_Furniture"), GetCanvas().SortOrder());
 }
 
 void ActionsListView::Fill(Widget grid, const Section& section)
@@ -169,6 +173,9 @@ void ActionsListView::CellClicked(const Section& section, int index)
         return;
 
     const InteractionsStructureData& entry = section.entries.at(index);
+    if (entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
+        if (BusinessTutorial* tour = BusinessTutorial::Instance())
+            tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
     if (AgeGate::AdmitsPlayer(entry.AgeRequired()) && section.dispatch)
         InteractionsService::Execute(*section.dispatch, {.type = entry.InteractionType()});
 }

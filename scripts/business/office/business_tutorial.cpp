@@ -1,0 +1,162 @@
+#include "scripts/business/office/business_tutorial.h"
+
+#include "engine/core/routine.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+constexpr const char* NextSteps =
+    "Now choose the item to place. \nAfter placing it, go back to equipment and purchase the cash machine. \nThen "
+    "after placing it on top of the table counter, come close to it and press INTERACT button on the right side when "
+    "nearby to load the ingredients and assign the hired employee.";
+
+engine::Routine ShowMessageLater()
+{
+    // Real time: the editor holds game time still while the design button is in use.
+    co_await engine::RealSeconds(2);
+    ConfirmDialogUI::Ask({.title = "Tutorial", .message = NextSteps, .positive = "Ok", .negative = ""});
+}
+
+// Just above every screen open now, since the control lit is on the top one; under toasts and transitions.
+int AboveTheScreens()
+{
+    int top = 0;
+    for (const engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->SortOrder() < engine::Canvas::OverlayOrder)
+            top = std::max(top, canvas->SortOrder());
+    return top + 1;
+}
+
+} // namespace
+
+BusinessTutorial* BusinessTutorial::Instance()
+{
+    for (BusinessTutorial* tour : engine::World::FindAll<BusinessTutorial>())
+        if (!tour->Owner().IsDoomed())
+            return tour;
+    return nullptr;
+}
+
+void BusinessTutorial::Highlight(engine::Widget control, int canvasSortOrder)
+{
+    if (BusinessTutorial* tour = Instance())
+        tour->AddTutorialModeHighlight(control, canvasSortOrder);
+}
+
+void BusinessTutorial::Cleanup(engine::Widget control, bool doesNeedToHideDarkOverlay)
+{
+    if (BusinessTutorial* tour = Instance())
+        tour->CleanupTutorialModeHighlight(control, doesNeedToHideDarkOverlay);
+}
+
+void BusinessTutorial::Awake()
+{
+    for (BusinessTutorial* other : engine::World::FindAll<BusinessTutorial>())
+        if (other != this && !other->Owner().IsDoomed()) {
+            Owner().Destroy();
+            return;
+        }
+}
+
+void BusinessTutorial::Start()
+{
+    if (CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::Business ||
+        engine::Preferences::GetInt(PreferenceKey, 0) != 0)
+        return;
+    isTutorialActive = true;
+    AddTutorialModeHighlight(HudButton("MenuBtn"), 3);
+}
+
+void BusinessTutorial::OnEnable()
+{
+    HUDScript::OnTutorialBusinessMenuButtonPressed.Subscribe(WhileEnabled(),
+                                                             [this] { RemoveBusinessMenuButtonHighlight(); });
+    HUDScript::OnTutorialBusinessDesignButtonPressed.Subscribe(WhileEnabled(),
+                                                               [this] { RemoveBusinessDesignButtonHighlight(); });
+}
+
+void BusinessTutorial::OnDestroy()
+{
+    if (engine::Canvas* overlay = _darkTutorialOverlayBlockObj.Get())
+        overlay->Owner().Destroy();
+}
+
+engine::Widget BusinessTutorial::HudButton(const char* name) const
+{
+    HUDScript* hud = HUDScript::Instance();
+    return hud ? hud->Find(name) : engine::Widget();
+}
+
+void BusinessTutorial::AddTutorialModeHighlight(engine::Widget objToHighlight, int canvasSortOrder)
+{
+    if (!isTutorialActive || !objToHighlight)
+        return;
+    if (!_darkTutorialOverlayBlockObj)
+        _darkTutorialOverlayBlockObj = &engine::Canvas::Spawn(SpotlightPath, &Owner());
+    _darkTutorialOverlayBlockObj->SetSortOrder(std::max(canvasSortOrder + 1, AboveTheScreens()));
+    lit = objToHighlight;
+    LateUpdate();
+}
+
+void BusinessTutorial::CleanupTutorialModeHighlight(engine::Widget objToRemoveHighlight, bool doesNeedToHideDarkOverlay)
+{
+    if (!isTutorialActive)
+        return;
+    if (lit == objToRemoveHighlight)
+        lit = {};
+    if (doesNeedToHideDarkOverlay && _darkTutorialOverlayBlockObj) {
+        _darkTutorialOverlayBlockObj->Owner().Destroy();
+        _darkTutorialOverlayBlockObj = nullptr;
+    }
+}
+
+void BusinessTutorial::HighlightDesignButton()
+{
+    if (isTutorialActive)
+        AddTutorialModeHighlight(HudButton("DesignBtn"), 3);
+}
+
+// The hole follows the control as its screen lays out and scrolls. With nothing lit, or the lit control under another
+// screen, the overlay stays clear, so that a step the player leaves another way never locks the screen.
+void BusinessTutorial::LateUpdate()
+{
+    engine::Canvas* overlay = _darkTutorialOverlayBlockObj.Get();
+    if (!overlay)
+        return;
+    // A notice over the lit control comes first: the overlay waits under it rather than blocking its button.
+    const bool shown = lit && lit.IsVisible() && engine::Canvas::TakesTaps(lit);
+    const engine::ScreenRect rect = shown ? lit.Rect() : engine::ScreenRect{};
+    overlay->Root()
+        .Set("dark", shown)
+        .Set("holeX", static_cast<double>(rect.x))
+        .Set("holeY", static_cast<double>(rect.y))
+        .Set("holeWidth", static_cast<double>(rect.width))
+        .Set("holeHeight", static_cast<double>(rect.height));
+    overlay->Find("TutorialPointerHand").SetVisible(shown);
+}
+
+void BusinessTutorial::RemoveBusinessMenuButtonHighlight()
+{
+    CleanupTutorialModeHighlight(HudButton("MenuBtn"), true);
+}
+
+void BusinessTutorial::RemoveBusinessDesignButtonHighlight()
+{
+    ShowTutorialMessage();
+    CleanupTutorialModeHighlight(HudButton("DesignBtn"), true);
+    engine::Preferences::SetInt(PreferenceKey, 1);
+    isTutorialActive = false;
+}
+
+void BusinessTutorial::ShowTutorialMessage()
+{
+    StartRoutine(ShowMessageLater());
+}
+
+} // namespace TOVRENNA_FILES::Scripts

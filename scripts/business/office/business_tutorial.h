@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+#include "scripts/foundation/common.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The first visit's tour of an office: a dark overlay with one control at a time left lit under a pointing hand,
+// from the business menu to the first table counter and the design button, then a message on what comes next. It
+// runs once per installation. While it is not running every highlight does nothing, so screens call them freely.
+class BusinessTutorial : public engine::Component {
+public:
+    static constexpr const char* PreferenceKey = "BusinessTutorial";
+    static constexpr const char* SpotlightPath = "Prefabs/UI/UIBusinessPrefabs/TutorialSpotlight";
+
+    static BusinessTutorial* Instance();
+    // Nothing but a no-op without a tour: for screens that light their own cells.
+    static void Highlight(engine::Widget control, int canvasSortOrder);
+    static void Cleanup(engine::Widget control, bool doesNeedToHideDarkOverlay);
+
+    bool IsTutorialActive() const { return isTutorialActive; }
+    engine::Widget Highlighted() const { return lit; }
+
+    void AddTutorialModeHighlight(engine::Widget objToHighlight, int canvasSortOrder);
+    void CleanupTutorialModeHighlight(engine::Widget objToRemoveHighlight, bool doesNeedToHideDarkOverlay);
+    void HighlightDesignButton();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    void RemoveBusinessMenuButtonHighlight();
+    void RemoveBusinessDesignButtonHighlight();
+    void ShowTutorialMessage();
+    engine::Widget HudButton(const char* name) const;
+
+    Handle<engine::Canvas> _darkTutorialOverlayBlockObj;
+    engine::Widget lit;
+    bool isTutorialActive = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

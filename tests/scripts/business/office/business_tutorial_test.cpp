@@ -1,0 +1,85 @@
+#include "engine/storage/preferences.h"
+#include "scripts/business/office/business_tutorial.h"
+#include "scripts/business/screens/business_details_actions.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/popups/supporting_main_popup.h"
+#include "tests/scripts/business/office/office_fixture.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+class OfficeTour : public OfficeScene_ {
+protected:
+    void SetUp() override
+    {
+        OfficeScene_::SetUp();
+        Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 100);
+    }
+
+    static BusinessTutorial& Tour() { return *BusinessTutorial::Instance(); }
+    static bool Lit(std::string_view name) { return Tour().Highlighted() && Tour().Highlighted().Name() == name; }
+};
+
+// Menu, equipment, purchase and the table counter are each lit in turn; the design button in an empty office ends the
+// tour for good, and the message on what comes next follows two seconds later.
+TEST_F(OfficeTour, LeadsFromTheMenuToTheDesignButtonOnce)
+{
+    Enter();
+    ASSERT_NE(BusinessTutorial::Instance(), nullptr);
+    EXPECT_TRUE(Tour().IsTutorialActive());
+    EXPECT_TRUE(Lit("MenuBtn"));
+
+    // The welcome notice of a new shop comes first; the overlay waits under it.
+    while (test::Tap("Ok"))
+        test::StepFrames(30);
+    ASSERT_TRUE(test::Tap("MenuBtn"));
+    test::StepFrames(20);
+    EXPECT_TRUE(Lit("Business_OfficeEquipment"));
+    ASSERT_TRUE(test::Tap("Business_OfficeEquipment"));
+    test::StepFrames(20);
+    EXPECT_TRUE(Lit("Business_PurchaseOfficeEquipment"));
+    ASSERT_TRUE(test::Tap("Business_PurchaseOfficeEquipment"));
+    test::StepFrames(20);
+    EXPECT_TRUE(Lit("ShopBusinessMenu_Furniture"));
+    ASSERT_TRUE(test::Tap("ShopBusinessMenu_Furniture"));
+    test::StepFrames(20);
+    EXPECT_TRUE(Lit("BuyTableCounter"));
+    ASSERT_TRUE(test::Tap("BuyTableCounter"));
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(30);
+    EXPECT_TRUE(Lit("DesignBtn"));
+    while (ConfirmDialogUI::IsAsking() || engine::World::Find<SupportingMainPopupView>()) {
+        if (!test::Tap("Ok") && !test::TapText("Ok"))
+            break;
+        test::StepFrames(30);
+    }
+    while (test::Tap("Close"))
+        test::StepFrames(20);
+
+    ASSERT_TRUE(test::Tap("DesignBtn"));
+    test::StepFrames(5);
+    EXPECT_FALSE(Tour().IsTutorialActive());
+    EXPECT_EQ(engine::Preferences::GetInt(BusinessTutorial::PreferenceKey), 1);
+    test::StepSeconds(2.5f);
+    EXPECT_TRUE(test::Shows("Now choose the item to place."));
+}
+
+TEST_F(OfficeTour, ADoneTourLightsNothingAndASecondTourLeaves)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    ASSERT_NE(BusinessTutorial::Instance(), nullptr);
+    EXPECT_FALSE(Tour().IsTutorialActive());
+    BusinessTutorial::Highlight(HUDScript::Instance()->Find("MenuBtn"), 3);
+    EXPECT_FALSE(Tour().Highlighted());
+
+    BusinessTutorial* first = BusinessTutorial::Instance();
+    engine::Object::Create("Another Tour").Add<BusinessTutorial>();
+    test::StepFrames(2);
+    EXPECT_EQ(engine::World::FindAll<BusinessTutorial>().size(), 1u);
+    EXPECT_EQ(BusinessTutorial::Instance(), first);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
