@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -20,7 +21,16 @@ engine::Routine ShowMessageLater()
 {
     // Real time: the editor holds game time still while the design button is in use.
     co_await engine::RealSeconds(2);
-    ConfirmDialogUI::Ask({.title = "Tutorial", .message = NextSteps, .positive = "Ok", .negative = ""});
+    // A dialog fades in on game time, which the editor holds still; it gives way, and holds time again once the
+    // message is answered.
+    GridPlacerManager* editor = GridPlacerManager::Instance();
+    if (editor)
+        editor->PauseGame(false);
+    ConfirmDialogUI::Ask(
+        {.title = "Tutorial", .message = NextSteps, .positive = "Ok", .negative = "", .onPositive = [] {
+             if (GridPlacerManager* held = GridPlacerManager::Instance(); held && held->IsEditMode())
+                 held->StartRoutine(held->PauseGameDelayed());
+         }});
 }
 
 // Just above every screen open now, since the control lit is on the top one; under toasts and transitions.

@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
@@ -152,6 +154,10 @@ const Shortcut PieceActions("office-piece-actions", [](Words words) {
     EquipmentInteractionPopupView::BusinessItemInUseName() = PieceName(words.Text(0));
     EquipmentInteractionPopupView::Open();
 });
+
+// given office-tour-done: the first visit's tour of an office counts as seen, as after a first office.
+const Shortcut TourDone("office-tour-done",
+                        [](Words) { engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1); });
 
 // given office-day-left SECONDS: the sales day on show has that much time left.
 const Shortcut DayLeft("office-day-left", [](Words words) {
