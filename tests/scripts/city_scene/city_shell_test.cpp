@@ -467,10 +467,7 @@ TEST_F(CityShell, APasserByWithinReachLightsTheButtonForAConfrontation)
     DismissHint();
     test::StepSeconds(1);
     std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
-    // People only: the taxi at its rank gives an errand too.
-    std::erase_if(pedestrians, [](const PedestrianScript* each) {
-        return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
-    });
+    std::erase_if(pedestrians, [](const PedestrianScript* each) { return each->HasTalkTrigger(); });
     ASSERT_FALSE(pedestrians.empty());
     const engine::Object& pedestrian = pedestrians.front()->Owner();
     pedestrians.front()->StopPedestrianWalking();
