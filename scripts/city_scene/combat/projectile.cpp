@@ -82,8 +82,7 @@ void Projectile::Start()
     Owner().LookAt(AimLocation());
     if (auto* trigger = Owner().Get<engine::Collider>())
         trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
-            // Another trigger, as a talk's or a door's reach, is no body to stop in.
-            if (other && !other->IsTrigger())
+            if (other)
                 Hit(other->Owner());
         });
 }
