@@ -1,4 +1,6 @@
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -14,6 +16,8 @@ protected:
 
 TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItForGood)
 {
+    // The first visit's tour would veil the checklist; this company's owner has seen it.
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
     for (const char* task : {"BUY - Table Counter (MENU)", "OPEN DOORS - Once you have everything setup"})
         business->AddToBusinessQuestTutorialList(New<BusinessQuest>(BusinessType::CoffeeShop, task, "", task, false));
     Enter();
