@@ -4,36 +4,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-OfficeBrush& OfficeBrush::Block(uint32_t color, Vec3 centre, Vec3 size, float rounding)
-{
-    Paint(color).RoundedBox(centre, size, rounding);
-    return *this;
-}
-
-OfficeBrush& OfficeBrush::Slab(uint32_t color, Vec3 centre, Vec3 size)
-{
-    Paint(color).Box(centre, size);
-    return *this;
-}
-
-OfficeBrush& OfficeBrush::Drum(uint32_t color, Vec3 base, float radius, float height)
-{
-    Paint(color).Cylinder(base, base + Vec3(0, height, 0), radius, radius > 0.2f ? 18 : 8);
-    return *this;
-}
-
-OfficeBrush& OfficeBrush::Rod(uint32_t color, Vec3 from, Vec3 to, float radius)
-{
-    Paint(color).Cylinder(from, to, radius, radius > 0.1f ? 12 : 6);
-    return *this;
-}
-
-OfficeBrush& OfficeBrush::Ball(uint32_t color, Vec3 centre, float radius)
-{
-    Paint(color).Sphere(centre, radius, radius > 0.1f ? 10 : 6);
-    return *this;
-}
-
 OfficeBrush& OfficeBrush::Legs(uint32_t color, float width, float depth, float height, float radius)
 {
     for (const float x : {-width / 2, width / 2})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/shape_brush.h"
 #include "engine/scene/object.h"
 
 #include <cstdint>
@@ -20,13 +20,11 @@ inline constexpr uint32_t Wood = 0xC9925E, DarkWood = 0x8A5A3C, PaleWood = 0xE9C
 
 // Models a piece or a room as two meshes: one lit by the room's lights and one that shines by itself (lamps,
 // screens, a fridge's light). Colours are 0xRRGGBB.
-class OfficeBrush : public engine::MeshBuilder {
+inline constexpr engine::BrushDetail OfficeDetail{
+    .rounding = 0.03f, .drum = {18, 8, 0.2f}, .rod = {12, 6, 0.1f}, .ball = {10, 6, 0.1f}};
+
+class OfficeBrush : public engine::ShapeBrush<OfficeBrush, OfficeDetail> {
 public:
-    OfficeBrush& Block(uint32_t color, Vec3 centre, Vec3 size, float rounding = 0.03f);
-    OfficeBrush& Slab(uint32_t color, Vec3 centre, Vec3 size);
-    OfficeBrush& Drum(uint32_t color, Vec3 base, float radius, float height);
-    OfficeBrush& Rod(uint32_t color, Vec3 from, Vec3 to, float radius = 0.02f);
-    OfficeBrush& Ball(uint32_t color, Vec3 centre, float radius);
     OfficeBrush& Legs(uint32_t color, float width, float depth, float height, float radius = 0.025f);
 
     // What is modelled inside shines in its own colour.

@@ -304,36 +304,6 @@ engine::Object& Renderer(Object& holder, std::string name, TownPainter& painter)
 
 } // namespace
 
-TownPainter& TownPainter::Block(uint32_t color, Vec3 centre, Vec3 size, float rounding)
-{
-    Paint(color).RoundedBox(centre, size, rounding);
-    return *this;
-}
-
-TownPainter& TownPainter::Slab(uint32_t color, Vec3 centre, Vec3 size)
-{
-    Paint(color).Box(centre, size);
-    return *this;
-}
-
-TownPainter& TownPainter::Drum(uint32_t color, Vec3 base, float radius, float height, int sides)
-{
-    Paint(color).Cylinder(base, base + Vec3(0, height, 0), radius, sides);
-    return *this;
-}
-
-TownPainter& TownPainter::Rod(uint32_t color, Vec3 from, Vec3 to, float radius)
-{
-    Paint(color).Cylinder(from, to, radius, 6);
-    return *this;
-}
-
-TownPainter& TownPainter::Ball(uint32_t color, Vec3 centre, float radius, int sides)
-{
-    Paint(color).Sphere(centre, radius, sides);
-    return *this;
-}
-
 // A gabled roof along x, with its eaves over the walls.
 TownPainter& TownPainter::Roof(uint32_t color, Vec3 centre, float width, float depth, float height)
 {

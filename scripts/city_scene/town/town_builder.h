@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/shape_brush.h"
 #include "engine/scene/object.h"
 #include "scripts/city_scene/town/city_place.h"
 
@@ -32,13 +32,10 @@ struct Town {
 Town BuildTown(engine::Object& root);
 
 // A brush with soft shapes, as the town's builder paints with. Colours are 0xRRGGBB.
-class TownPainter : public engine::MeshBuilder {
+inline constexpr engine::BrushDetail TownDetail{.rounding = 0.08f, .drum = {12, 12}, .rod = {6, 6}, .ball = {8, 8}};
+
+class TownPainter : public engine::ShapeBrush<TownPainter, TownDetail> {
 public:
-    TownPainter& Block(uint32_t color, Vec3 centre, Vec3 size, float rounding = 0.08f);
-    TownPainter& Slab(uint32_t color, Vec3 centre, Vec3 size);
-    TownPainter& Drum(uint32_t color, Vec3 base, float radius, float height, int sides = 12);
-    TownPainter& Rod(uint32_t color, Vec3 from, Vec3 to, float radius);
-    TownPainter& Ball(uint32_t color, Vec3 centre, float radius, int sides = 8);
     TownPainter& Roof(uint32_t color, Vec3 centre, float width, float depth, float height);
 };
 

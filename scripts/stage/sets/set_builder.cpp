@@ -82,36 +82,6 @@ void SetBuilder::Place(Spot spot, float scale, const Action& model)
     At({spot.x, spot.y, spot.z}, engine::Euler(0, spot.yaw, 0), Vec3(scale), model);
 }
 
-SetBuilder& SetBuilder::Block(uint32_t color, Vec3 centre, Vec3 size, float rounding)
-{
-    Paint(color).RoundedBox(centre, size, rounding);
-    return *this;
-}
-
-SetBuilder& SetBuilder::Slab(uint32_t color, Vec3 centre, Vec3 size)
-{
-    Paint(color).Box(centre, size);
-    return *this;
-}
-
-SetBuilder& SetBuilder::Drum(uint32_t color, Vec3 base, float radius, float height)
-{
-    Paint(color).Cylinder(base, base + Vec3(0, height, 0), radius, radius > 0.2f ? 20 : 8);
-    return *this;
-}
-
-SetBuilder& SetBuilder::Rod(uint32_t color, Vec3 from, Vec3 to, float radius)
-{
-    Paint(color).Cylinder(from, to, radius, radius > 0.1f ? 14 : 6);
-    return *this;
-}
-
-SetBuilder& SetBuilder::Ball(uint32_t color, Vec3 centre, float radius)
-{
-    Paint(color).Sphere(centre, radius, radius > 0.1f ? 10 : 6);
-    return *this;
-}
-
 void SetBuilder::Glowing(const Action& model)
 {
     const size_t first = Data().indices.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/particle_emitter.h"
+#include "engine/render/shape_brush.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio_scenario_so.h"
 
@@ -19,7 +20,10 @@ struct Spot {
 inline constexpr float WallZ = 2;
 
 // Models a set as one mesh of lit things and one of glowing ones. Colours are 0xRRGGBB.
-class SetBuilder : public engine::MeshBuilder {
+inline constexpr engine::BrushDetail SetDetail{
+    .rounding = 0.03f, .drum = {20, 8, 0.2f}, .rod = {14, 6, 0.1f}, .ball = {10, 6, 0.1f}};
+
+class SetBuilder : public engine::ShapeBrush<SetBuilder, SetDetail> {
 public:
     explicit SetBuilder(engine::Object& root);
 
@@ -40,13 +44,6 @@ public:
         Place(spot, 1, [&] { prop(*this, args...); });
     }
     void Place(Spot spot, float scale, const Action& model);
-
-    // A box with soft edges, one with sharp edges, an upright cylinder on its base, a rod and a ball.
-    SetBuilder& Block(uint32_t color, Vec3 centre, Vec3 size, float rounding = 0.03f);
-    SetBuilder& Slab(uint32_t color, Vec3 centre, Vec3 size);
-    SetBuilder& Drum(uint32_t color, Vec3 base, float radius, float height);
-    SetBuilder& Rod(uint32_t color, Vec3 from, Vec3 to, float radius = 0.02f);
-    SetBuilder& Ball(uint32_t color, Vec3 centre, float radius);
 
     // What is modelled inside shines in its own colour.
     void Glowing(const Action& model);
