@@ -7,6 +7,7 @@
 #include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -15,26 +16,14 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
-
 void BeginSeasonedActor()
 {
-    engine::Window::Resize(390, 844);
-    BeginOldLife();
-    SkipFirstRunScreens();
-    StartGame();
-    Settle(3);
+    StartOnMainScreen();
     ActorProfession& actor = ActorSystem::Career();
     for (int index = 0; index < 60; ++index)
         actor.AddToCompletedActingProjects(ActorSystem::GetListOfActingProjects(
             index % 2 ? ActorProductionPlatformType::Movie : ActorProductionPlatformType::TV, 1)[0]);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    ClearScreens();
     Settle(1);
 }
 

@@ -16,11 +16,11 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <fstream>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -69,15 +69,6 @@ struct CityRun {
     }
 };
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
 void CityFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
@@ -85,25 +76,9 @@ void CityFrame(benchmark::State& state)
     CityRun run;
     CityRun::Enter(CityActiveSceneMode::City);
     CityRun::Frames(90);
-    double stepping = 0, worst = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        stepping += step;
-        worst = std::max(worst, step);
-        engine::Window::DrawFrame();
-    }
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
-    state.counters["worst_step_ms"] = worst;
+    MeasureFrames(state);
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
     state.counters["objects"] = engine::World::ObjectCount();
-    const engine::DrawCounts drawn = engine::Camera::AllDrawn();
-    state.counters["draw_calls"] = drawn.drawCalls;
-    state.counters["triangles"] = drawn.triangles;
-    state.counters["lights"] = drawn.lights;
-    state.counters["uploads"] = drawn.uploads;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // From the load to the town's first drawn frame, and from leaving to the next scene's.
@@ -141,23 +116,16 @@ void CityEnter(benchmark::State& state)
 void CityFiftyVisits(benchmark::State& state)
 {
     CityRun run;
-    long memoryAtTen = 0;
-    int objectsAtTen = 0;
+    LeftBehind left;
     for (auto _ : state)
         for (int visit = 0; visit < 50; ++visit) {
             CityRun::Enter(visit % 2 ? CityActiveSceneMode::City : CityActiveSceneMode::House);
             CityRun::Frames(20);
             engine::World::LoadScene(Empty);
             CityRun::Frames(3);
-            if (visit == 9) {
-                memoryAtTen = ResidentKilobytes();
-                objectsAtTen = engine::World::ObjectCount();
-            }
+            left.AfterVisit(visit);
         }
-    state.counters["objects_at_10"] = objectsAtTen;
-    state.counters["objects_at_50"] = engine::World::ObjectCount();
-    state.counters["memory_at_10_kb"] = static_cast<double>(memoryAtTen);
-    state.counters["memory_at_50_kb"] = static_cast<double>(ResidentKilobytes());
+    left.Report(state);
 }
 
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);

@@ -16,10 +16,10 @@
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -57,18 +57,10 @@ void DrivingFrame(benchmark::State& state)
     car.Get<RVVehicleController>()->GasButton_Down();
     DrivingInput::SetStick(0.2f, 0);
 
-    double stepping = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine::Window::DrawFrame();
-    }
+    MeasureFrames(state);
     const RHDGameController* chase = engine::World::Find<RHDGameController>();
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
     state.counters["chasing"] = chase && chase->gameStarted;
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     DrivingInput::SetStick(0, 0);
     engine::World::Shutdown();
     fs::remove_all(folder);

@@ -22,6 +22,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/progression/achievements_service.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -32,12 +33,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
-
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
 
 namespace fs = std::filesystem;
 using SharedConstants::SavedKeyString::MainCharacterKey;
@@ -73,9 +68,7 @@ void BeginCelebrity()
     SkipFirstRunScreens();
     StartGame();
     Settle(3);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    ClearScreens();
     Settle(1);
 }
 

@@ -12,10 +12,10 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/foundation/shared_constants.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -55,16 +55,8 @@ void HeistFrame(benchmark::State& state)
     for (int frame = 0; frame < 150; ++frame)
         engine::World::Step(1.f / 30);
 
-    double stepping = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine::Window::DrawFrame();
-    }
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    MeasureFrames(state);
     state.counters["fighters"] = static_cast<double>(engine::World::FindAll<CombatAgent>().size());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::World::Shutdown();
     fs::remove_all(folder);
 }

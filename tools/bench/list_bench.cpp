@@ -9,6 +9,7 @@
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/story.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -23,21 +24,12 @@ struct OldLifeOnScreen {
 
     OldLifeOnScreen()
     {
-        engine::Window::Resize(390, 844);
-        life = BeginOldLife();
-        SkipFirstRunScreens();
-        StartGame();
-        Settle(5);
+        life = StartOnMainScreen();
+        Settle(2);
         if (!engine::World::Find<Story>())
             throw std::runtime_error("the main screen did not open");
     }
     ~OldLifeOnScreen() { engine::World::Shutdown(); }
-
-    static void Settle(float seconds)
-    {
-        for (; seconds > 0; seconds -= 1.f / 30)
-            engine::World::Step(1.f / 30);
-    }
 
     // Lays out and, with a display, draws: until then the player sees nothing of it.
     static void ShowFrame()
@@ -69,7 +61,7 @@ void OpenPeople(benchmark::State& state)
         OldLifeOnScreen::ShowFrame();
         state.PauseTiming();
         GameManager::CloseAllViews();
-        OldLifeOnScreen::Settle(1);
+        Settle(1);
         state.ResumeTiming();
     }
     state.counters["people"] = static_cast<double>(screen.life->RelationshipsList().size());

@@ -18,11 +18,10 @@
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <fstream>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -170,15 +169,6 @@ struct MissionScene {
     engine::Lifetime whileBenching;
 };
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
 // A mission in the thick of it: soldiers on the move, tanks firing, missiles in the air.
 void StageMissionFrame(benchmark::State& state)
 {
@@ -188,17 +178,9 @@ void StageMissionFrame(benchmark::State& state)
     MissionScene scene;
     scene.Open(kind);
     scene.Play(kind);
-    double stepping = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine::Window::DrawFrame();
-    }
+    MeasureFrames(state);
     state.SetLabel(kind.label);
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
     state.counters["objects"] = engine::World::ObjectCount();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // From the start popup's opening to its first frame with the set in it.

@@ -12,6 +12,7 @@
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/music/ui/musician_list_views.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -20,20 +21,10 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
-
 // The old life signed to a label for a long term, with 300 releases of every size behind it.
 void SignSeasonedMusician()
 {
-    engine::Window::Resize(390, 844);
-    BeginOldLife();
-    SkipFirstRunScreens();
-    StartGame();
-    Settle(3);
+    StartOnMainScreen();
     const auto label = New<MusicianRecordLabel>("Lunar Note Records");
     label->SetContractYearsTerm(1'000);
     label->SetRoyaltyRate(20);
@@ -68,9 +59,7 @@ void SignSeasonedMusician()
     actor.SetCurrentActingProject(show);
     actor.SetIsActive(true);
     Settle(2);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    ClearScreens();
     Settle(1);
 }
 

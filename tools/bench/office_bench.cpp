@@ -21,13 +21,13 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/core.h>
-#include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -48,15 +48,6 @@ double ProcessorMilliseconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
 }
 
 struct OfficeRun {
@@ -298,8 +289,7 @@ void OfficeDragStep(benchmark::State& state)
 void OfficeFiftyVisits(benchmark::State& state)
 {
     OfficeRun run;
-    long memoryAtTen = 0;
-    int objectsAtTen = 0;
+    LeftBehind left;
     for (auto _ : state) {
         OfficeRun::Enter();
         run.Furnish();
@@ -312,16 +302,10 @@ void OfficeFiftyVisits(benchmark::State& state)
             OfficeRun::Frames(60);
             engine::World::LoadScene(Empty);
             OfficeRun::Frames(3);
-            if (visit == 9) {
-                memoryAtTen = ResidentKilobytes();
-                objectsAtTen = engine::World::ObjectCount();
-            }
+            left.AfterVisit(visit);
         }
     }
-    state.counters["objects_at_10"] = objectsAtTen;
-    state.counters["objects_at_50"] = engine::World::ObjectCount();
-    state.counters["memory_at_10_kb"] = static_cast<double>(memoryAtTen);
-    state.counters["memory_at_50_kb"] = static_cast<double>(ResidentKilobytes());
+    left.Report(state);
 }
 
 } // namespace

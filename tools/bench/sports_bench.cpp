@@ -11,6 +11,7 @@
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/ui/sportsperson_leagues_views.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -21,28 +22,16 @@ namespace {
 
 using League = SportspersonSportLeagueType;
 
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
-
 // A hockey player of the old life on the main screen, signed to a team of this year's table.
 void SignHockeyPlayer()
 {
-    engine::Window::Resize(390, 844);
-    BeginOldLife();
-    SkipFirstRunScreens();
-    StartGame();
-    Settle(3);
+    StartOnMainScreen();
     const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType::Hockey,
                                                                            League::ProAmericanHockeyLeague, false);
     SportspersonSystem::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
                                                     teams[5]->IconPath(), "Winger", 10, 50'000'000, teams[5]);
     Settle(2);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    ClearScreens();
     Settle(1);
 }
 

@@ -13,11 +13,11 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
 #include "scripts/stage/action_studio.h"
+#include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <fstream>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -89,15 +89,6 @@ struct StageScene {
     static int Figures() { return static_cast<int>(ActionStudio::Instance()->GetNPCCharacters().size()) + 1; }
 };
 
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
-
 void StageFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
@@ -106,16 +97,8 @@ void StageFrame(benchmark::State& state)
     scene.Open();
     for (int frame = 0; frame < 30; ++frame)
         engine::World::Step(1.f / 30);
-    double stepping = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        stepping += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        engine::Window::DrawFrame();
-    }
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    MeasureFrames(state);
     state.counters["figures"] = StageScene::Figures();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The places that scenes of a shared scenario play in: a school dance, a date, a ward and a café terrace.
@@ -134,12 +117,8 @@ void StagePlaceFrame(benchmark::State& state)
     scene.Open(kind, title, scenario);
     for (int frame = 0; frame < 30; ++frame)
         engine::World::Step(1.f / 30);
-    for (auto _ : state) {
-        engine::World::Step(1.f / 30);
-        engine::Window::DrawFrame();
-    }
+    MeasureFrames(state);
     state.SetLabel(title);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The ten sets of a celebrity's activities, with the crowd of five and the player: a frame, and the first one.
@@ -169,14 +148,10 @@ void StageFameFrame(benchmark::State& state)
     const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
     for (int frame = 0; frame < 30; ++frame)
         engine::World::Step(1.f / 30);
-    for (auto _ : state) {
-        engine::World::Step(1.f / 30);
-        engine::Window::DrawFrame();
-    }
+    MeasureFrames(state);
     state.SetLabel(title);
     state.counters["first_frame_ms"] = first;
     state.counters["figures"] = StageScene::Figures();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // From the popup's opening to its first frame with the stage in it.

@@ -14,6 +14,7 @@
 #include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -21,12 +22,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
-
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
 
 // Members never leave in these years: the account is deep, and the loyalty check finds everyone loyal.
 void KeepTheCompanyWhole(PrivateMilitaryCompany& company)
@@ -72,9 +67,7 @@ Ref<PrivateMilitaryCompany> BeginWarlord()
     SkipFirstRunScreens();
     StartGame();
     Settle(3);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    ClearScreens();
     Settle(1);
     return CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
 }

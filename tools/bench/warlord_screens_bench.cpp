@@ -7,6 +7,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
+#include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_life.h"
@@ -16,22 +17,10 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-void Settle(float seconds)
-{
-    for (; seconds > 0; seconds -= 1.f / 30)
-        engine::World::Step(1.f / 30);
-}
-
 void BeginWarlord()
 {
-    engine::Window::Resize(390, 844);
-    BeginOldLife();
-    SkipFirstRunScreens();
-    StartGame();
-    Settle(3);
-    GameManager::CloseAllViews();
-    GameManager::CloseAllPopups();
-    QueuesDispatcher::ClearMainPopupQueue();
+    StartOnMainScreen();
+    ClearScreens();
     const auto company = ArrangeCompany({FacilityType::CommandCenter, FacilityType::Barracks});
     constexpr FactionType factions[] = {FactionType::Government, FactionType::Corporation, FactionType::RebelGroup,
                                         FactionType::PrivateIndividual, FactionType::NGO};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scripts/character/records/main_character.h"
+
+#include <benchmark/benchmark.h>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Steps the world at 30 frames a second for that long, drawing nothing.
+void Settle(float seconds);
+
+// A life of that age, kept in tools/bench/lives, started on the main screen of a 390 by 844 phone as a player finds
+// it after the first-run screens.
+Ref<MainCharacter> StartOnMainScreen(int age = 80);
+
+// Every view, popup and queued main popup gone, as if the player had closed them all.
+void ClearScreens();
+
+// The memory the process holds, in kilobytes.
+long ResidentKilobytes();
+
+// What a scene costs a frame: each iteration steps the world by a 30th of a second and draws it. The counters are
+// the step's mean and worst, the frame rate and what the last frame drew.
+void MeasureFrames(benchmark::State& state);
+
+// What fifty visits to a scene leave behind: objects and memory at the tenth visit, the yardstick, and at the end.
+class LeftBehind {
+public:
+    void AfterVisit(int visit);
+    void Report(benchmark::State& state) const;
+
+private:
+    long memoryAtTen = 0;
+    int objectsAtTen = 0;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
