@@ -618,6 +618,28 @@ const Object* ActionStudio::SpawnPoint(size_t index, std::string_view who) const
     return nullptr;
 }
 
+NPCCharacter* ActionStudio::PlacePairOnSet(std::pair<Ref<TovrennaCharacter>, std::string_view> first,
+                                           std::pair<Ref<TovrennaCharacter>, std::string_view> second,
+                                           std::string_view line)
+{
+    _npcObj->SetActive(true);
+    int index = 0;
+    for (const auto& [person, who] : {first, second}) {
+        const Object* point = SpawnPoint(static_cast<size_t>(index), who);
+        if (!point)
+            break;
+        CreateNPCAtCoords(index++, *_npcObj, *point, person, NPCType::Common, PersonnelNPCType::None);
+    }
+    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
+        if (npc)
+            npc->Machine().SetDoesHaveToChase(false);
+    InitializeCharacterNPCs();
+    NPCCharacter* seated = _npcsToInteractWith.empty() ? nullptr : _npcsToInteractWith.front().Get();
+    if (seated)
+        seated->SpeechBubble().ActivateSpeechBubbleAndHideNew(std::string(line));
+    return seated;
+}
+
 NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, const Object& spawnPos,
                                               const Ref<TovrennaCharacter>& characterToUse, NPCType npcType,
                                               PersonnelNPCType personnelNpcType)

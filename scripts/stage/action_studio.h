@@ -184,6 +184,10 @@ private:
     // Spawns strangers of these kinds on the first points.
     void SpawnStrangers(std::initializer_list<std::pair<GenderType, NPCType>> strangers);
     const engine::Object* SpawnPoint(size_t index, std::string_view who) const;
+    // Stands the set's two people, still, on its first two points and gives the first its line: that one, who sits,
+    // or nothing when the set lacks a place.
+    NPCCharacter* PlacePairOnSet(std::pair<Ref<TovrennaCharacter>, std::string_view> first,
+                                 std::pair<Ref<TovrennaCharacter>, std::string_view> second, std::string_view line);
     void SeatIfOnSeat(NPCCharacter& npc, const engine::Object& point);
 
     // The gestures, and what the player holds.

@@ -50,24 +50,10 @@ NPCCharacter* At(const std::vector<Handle<NPCCharacter>>& people, size_t index)
 
 void ActionStudio::InitializeAndSetupInteractiveActorOnSetActionScenario()
 {
-    _npcObj->SetActive(true);
     const auto [director, coStar] = CastOfTheScene();
-    size_t index = 0;
-    for (const Ref<TovrennaCharacter>& person : {director, coStar}) {
-        const engine::Object* point = SpawnPoint(index, index == 0 ? "the director" : "the co-star");
-        if (!point)
-            break;
-        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, person, NPCType::Common, PersonnelNPCType::None);
-        ++index;
-    }
-    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
-        if (npc)
-            npc->Machine().SetDoesHaveToChase(false);
-    InitializeCharacterNPCs();
-    if (NPCCharacter* seated = At(_npcsToInteractWith, 0)) {
-        seated->SpeechBubble().ActivateSpeechBubbleAndHideNew("CAMERA! LIGHTS! ACTION!");
+    if (NPCCharacter* seated =
+            PlacePairOnSet({director, "the director"}, {coStar, "the co-star"}, "CAMERA! LIGHTS! ACTION!"))
         ActorSystem::AnimateDirectorCharacter(*seated, DirectorReactionType::Sitting);
-    }
     engine::StartRoutine(whileScene, DelayTurnPlayer());
 }
 

@@ -34,30 +34,14 @@ void ActionStudio::InitializeAndSetupInteractiveMusicianRecordingStudioActionSce
     const Ref<MusicBand> band = career ? career->Band() : Ref<MusicBand>();
     if (!band || band->BandCharacters().empty())
         return;
-    _npcObj->SetActive(true);
     Ref<TovrennaCharacter> guitarist = BandMemberTitled(band->BandCharacters(), "Guitarist");
     Ref<TovrennaCharacter> singer = BandMemberTitled(band->BandCharacters(), "Singer");
     if (!guitarist)
         guitarist = RelationshipService::CreateStranger(GenderType::Male);
     if (!singer)
         singer = RelationshipService::CreateStranger(GenderType::Female);
-    size_t index = 0;
-    for (const Ref<TovrennaCharacter>& person : {guitarist, singer}) {
-        const engine::Object* point = SpawnPoint(index, index == 0 ? "the guitarist" : "the singer");
-        if (!point)
-            break;
-        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, person, NPCType::Common, PersonnelNPCType::None);
-        ++index;
-    }
-    for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)
-        if (npc)
-            npc->Machine().SetDoesHaveToChase(false);
-    InitializeCharacterNPCs();
-    if (!_npcsToInteractWith.empty() && _npcsToInteractWith.front()) {
-        NPCCharacter& seated = *_npcsToInteractWith.front();
-        seated.SpeechBubble().ActivateSpeechBubbleAndHideNew("La La La La");
-        MusicianSystem::AnimateBandCharacter(seated, MusicianSystem::DirectorReactionType::Sitting);
-    }
+    if (NPCCharacter* seated = PlacePairOnSet({guitarist, "the guitarist"}, {singer, "the singer"}, "La La La La"))
+        MusicianSystem::AnimateBandCharacter(*seated, MusicianSystem::DirectorReactionType::Sitting);
     engine::StartRoutine(whileScene, DelayTurnPlayer());
 }
 
