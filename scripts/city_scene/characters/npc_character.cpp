@@ -1,12 +1,16 @@
 #include "scripts/city_scene/characters/npc_character.h"
 
 #include "engine/figure/figure.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/guard_field_of_view.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -60,7 +64,15 @@ void NPCCharacter::BuildTemplate(engine::Object& root)
     root.SetTag("CharacterNPC");
     AddBodyParts(root);
     root.Add<NPCCharacter>();
-    // TODO(city): the InteractionObject whose trigger offers this character to the player's Interacter.
+    // In the free town someone within reach lights the HUD's button for a confrontation; at home, in the office and
+    // on the stage people are there to be lived with, and offer nothing.
+    engine::Object& reach = engine::Object::Create("InteractionObject", &root);
+    reach.Add<engine::Collider>(engine::ColliderShape::Sphere(1.4f, {0, 1, 0}), true);
+    reach
+        .Add<InteractionObject>(
+            InteractionObject::Setup{.objectToInteractWith = root, .interactionType = ObjectInteractionType::Dialogue})
+        .SetInteractingIsActive(SceneHelperService::IfSceneIsCity() &&
+                                CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::City);
 }
 
 NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type)

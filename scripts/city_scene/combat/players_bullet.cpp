@@ -43,7 +43,8 @@ void PlayersBullet::StartBullet()
 {
     if (auto* trigger = Owner().Get<engine::Collider>())
         trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
-            if (other && !_collided && !IsShooterPart(other->Owner()))
+            // Another trigger, as a talk's or a door's reach, is no body to stop in.
+            if (other && !other->IsTrigger() && !_collided && !IsShooterPart(other->Owner()))
                 Touch(other->Owner());
         });
 }

@@ -82,7 +82,8 @@ void Projectile::Start()
     Owner().LookAt(AimLocation());
     if (auto* trigger = Owner().Get<engine::Collider>())
         trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
-            if (other)
+            // Another trigger, as a talk's or a door's reach, is no body to stop in.
+            if (other && !other->IsTrigger())
                 Hit(other->Owner());
         });
 }

@@ -456,3 +456,29 @@ TEST_F(CityShell, TheCoverLiftsWholeAfterTheLongFrameOfTheLoad)
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// In the free town a passer-by within reach lights the interaction button for a confrontation.
+TEST_F(CityShell, APasserByWithinReachLightsTheButtonForAConfrontation)
+{
+    Enter();
+    DismissHint();
+    test::StepSeconds(1);
+    std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
+    std::erase_if(pedestrians, [](const PedestrianScript* each) { return each->HasTalkTrigger(); });
+    ASSERT_FALSE(pedestrians.empty());
+    const engine::Object& pedestrian = pedestrians.front()->Owner();
+    pedestrians.front()->StopPedestrianWalking();
+    SceneCharacter::SpawnCharacterAtPosition(pedestrian.Position() + engine::Vec3(0.8f, 0, 0),
+                                             World::Find<PlayerCharacter>()->Owner());
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(Hud().ObjectInteraction(), ObjectInteractionType::Dialogue);
+    // The closest of those around, which is someone of the town.
+    ASSERT_TRUE(Hud().ObjectToInteractWith());
+    EXPECT_NE(Hud().ObjectToInteractWith()->Get<NPCCharacter>(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
