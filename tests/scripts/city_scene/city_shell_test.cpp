@@ -467,7 +467,10 @@ TEST_F(CityShell, APasserByWithinReachLightsTheButtonForAConfrontation)
     DismissHint();
     test::StepSeconds(1);
     std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
-    std::erase_if(pedestrians, [](const PedestrianScript* each) { return each->HasTalkTrigger(); });
+    // People only: the taxi at its rank gives an errand too.
+    std::erase_if(pedestrians, [](const PedestrianScript* each) {
+        return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
+    });
     ASSERT_FALSE(pedestrians.empty());
     const engine::Object& pedestrian = pedestrians.front()->Owner();
     pedestrians.front()->StopPedestrianWalking();
