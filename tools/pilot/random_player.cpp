@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "tools/pilot/game_watch.h"
 
 #include <cmath>
@@ -33,9 +34,6 @@ bool IsWayOut(const Control& control)
 {
     return control.name == "Close" || control.name == "Back" || control.name == "CloseBtn";
 }
-
-// A visit to the town lasts this many turns in it before the player heads home.
-constexpr int MostTownTurns = 30;
 
 bool IsAside(const Control& control)
 {
@@ -255,19 +253,20 @@ bool RandomPlayer::TakeTurn()
 
 bool RandomPlayer::TakeTownTurn(const std::vector<Control>& controls)
 {
+    using namespace TOVRENNA_FILES::Scripts;
+    // Only the free town: the home, the office and the crime scenes have ways of their own.
+    if (!engine::World::Find<HUDScript>() || CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::City) {
+        townVisit.Away();
+        return false;
+    }
+    // A screen over the town, as a passer-by's, is answered as any other; the walk goes on where it was after it.
     const auto ground = std::ranges::find_if(controls, [](const Control& control) {
         return control.name == "Ground" && control.canvas == "CityHUD" && control.IsUsable();
     });
-    // Only the free town: the home, the office and the crime scenes have ways of their own.
-    if (ground == controls.end() || TOVRENNA_FILES::Scripts::CityGeneralSceneManager::ActiveScene() !=
-                                        TOVRENNA_FILES::Scripts::CityActiveSceneMode::City) {
-        townTurns = 0;
-        return false;
-    }
-    if (cockpit.IsPopupInFront())
+    if (ground == controls.end() || cockpit.IsPopupInFront())
         return false;
     // Time to go home: the way out is left to the usual choice.
-    if (++townTurns > MostTownTurns)
+    if (!townVisit.WalksOn())
         return false;
     Reach("walked the town");
     const int draw = random.Next(10);

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "tools/pilot/cockpit.h"
 #include "tools/pilot/game_watch.h"
+#include "tools/pilot/town_visit.h"
 
 #include <map>
 
@@ -92,7 +93,9 @@ private:
         bool raises = false;
         bool walksTown = false;
     } plans;
-    int townTurns = 0;
+    // A visit to the town lasts this many turns in it before the player heads home.
+    static constexpr int MostTownTurns = 30;
+    TownVisit townVisit{MostTownTurns};
     std::optional<LifeInHand> now;
     std::optional<Errand> errand;
     std::map<std::string_view, int> errandTurns;
