@@ -1,5 +1,6 @@
 #include "scripts/business/business_employee_service.h"
 
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -38,9 +39,11 @@ std::vector<BusinessEmployeeType> BusinessEmployeeService::LoadEmployeeTypesPerB
 void BusinessEmployeeService::GenerateEmployeesCandidates(BusinessData& business, int minimum, int maximum,
                                                           BusinessEmployeeType employeeType)
 {
-    for (const auto& person : RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType))
+    // Their portraits are taken over the next frames, while the search bar fills.
+    for (const auto& person : RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType)) {
         business.AddToCandidateEmployees(person);
-    // TODO(business): the office queues the candidates' portraits.
+        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+    }
     CharacterService::SaveMainCharacterDataToFile();
 }
 

@@ -1,9 +1,17 @@
 #include "scripts/business/business_office_interaction_service.h"
 
+#include "engine/scene/world.h"
+
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/office_visits.h"
+#include "scripts/business/office/stats_panel.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 
@@ -36,6 +44,32 @@ void CloseOfficeScreens()
 {
     BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeLocationsView_OnClose,
                           &Events::BusinessOfficeDetailsActionsView_OnClose, &Events::InteractionsService_OnClose});
+}
+
+// Moves the office scene to other premises of the company in play: the building in play goes and the new one's
+// interior is built in its place. From outside the office scene, the player goes there.
+void MoveToPremises(const Ref<BuildingOfficeData>& office)
+{
+    CityGeneralSceneManager* scene = CityGeneralSceneManager::Instance();
+    if (!scene || CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::Business) {
+        OfficeVisits::Enter(BusinessDataService::GetCurrentAccessingBusinessData(), office);
+        return;
+    }
+    if (BusinessOfficeManager* building = BusinessOfficeManager::Instance())
+        building->DestroyObjects();
+    CityGeneralSceneManager::DestroyBusinessObjects();
+    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+        stats->StopViralityIfNeeded();
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
+    scene->EnableMode(CityActiveSceneMode::Business, false);
+    if (CubePlacer* placer = CubePlacer::Instance())
+        placer->Reload();
+    if (engine::World::FindByName("CityMenuDetailsActionsView(Clone)")) {
+        Events::CityMenuDetailsActionsView_OnClose.Raise();
+        if (BusinessManager* day = BusinessManager::Instance())
+            day->ToggleBusinessUI(true);
+    }
 }
 
 // What stood in premises that are given up comes back to the company's store, and their staff are free again.
@@ -131,8 +165,7 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(co
                         .icon = VisitIcon,
                         .onPositive =
                             [officeData] {
-                                // TODO(business): the office scene builds the interior of the premises visited.
-                                BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(officeData);
+                                MoveToPremises(officeData);
                                 CloseOfficeScreens();
                             },
                         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});

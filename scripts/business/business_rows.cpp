@@ -1,4 +1,5 @@
 // The rows of the business menus: each opens a business screen or runs an owner's action.
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/business_steps.h"
 #include "scripts/business/interaction_business_service.h"
@@ -8,6 +9,7 @@
 #include "scripts/business/screens/business_office_locations.h"
 #include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/business/screens/office_shop_list.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
@@ -109,6 +111,10 @@ const InteractionRows tables[] = {
         Opens<TakeOutMoneyPopupController>(Business_TakeOutMoney),
         Opens<BusinessOfficeLocationsController>(Business_OfficesAndLocations),
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
+        {Business_EditLogoDesign, [](const InteractionRequest&) {
+             const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             DesignLogoPopupController(business ? business->CompanyName() : "", false).SetupControllerAndSpawnView();
+         }, InteractionRow::Kind::Passage},
         {Business_ChangeMainCharacterSalary, [](const InteractionRequest&) {
              BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true,
                                                          BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)

@@ -1,11 +1,14 @@
 #include "scripts/business/screens/product_screens.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/object_helpers.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
@@ -18,6 +21,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+using engine::Object;
 using Events = TovrennaEventsDispatcher;
 using Kind = BusinessSoftwareComponentType;
 
@@ -196,7 +200,10 @@ void BusinessProductIngredientsStockPopupView::Discard()
                 if (!loaded || loaded->UID() != batch->UID())
                     continue;
                 item->SetCurrentLoadedProductIngredient(nullptr);
-                // TODO(business): the equipment that held the batch shows that it has nothing loaded.
+                if (const Object* piece = engine::World::FindByName(item->Title() + "_ID:" + item->SavedItemUID()))
+                    if (Object* sign = ObjectHelperService::GetChildWithName(*piece, "BusinessItemDisplay"))
+                        if (auto* display = sign->Get<BusinessItemProductStock>())
+                            display->ShowNoStockProductIngredient();
                 break;
             }
     }

@@ -7,6 +7,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 
@@ -149,8 +150,12 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
         _centerCameraPosition->SetPosition(player);
     if (!_sceneFollowCamera)
         return;
-    // TODO(business): while the office grid's CubePlacer holds an item, the views centre on that item instead.
-    if (_centerCameraPosition && _moveItemsAround)
+    // While the office's furniture editor holds a piece, the views centre on that piece.
+    const CubePlacer* placer = CubePlacer::Instance();
+    const engine::Object* held = placer && placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
+    if (_centerCameraPosition && held)
+        _centerCameraPosition->SetPosition(held->Position());
+    else if (_centerCameraPosition && _moveItemsAround)
         _centerCameraPosition->SetPosition(player);
     _sceneFollowCamera->target = _mainPlayerObj;
     if (_gridTopCamera) {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
@@ -123,6 +125,8 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object& building
     engine::Log("Interacting with building here");
     const Ref<BuildingOfficeData> record = building->cityBuildingOfficeData;
     std::string title = "Building", message, icon;
+    Ref<BusinessData> owner;
+    Ref<BuildingOfficeData> premises;
     for (const Ref<BusinessData>& business : PlayersBusinesses())
         for (const Ref<BuildingOfficeData>& office : business->Offices())
             if (office && office->BuildingNumber() == record->BuildingNumber()) {
@@ -130,19 +134,28 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object& building
                                     TovrennaUtilities::SplitCamelCase(engine::NameOf(business->BusinessCategory())));
                 icon = business->IconImgPath();
                 message = "Do you want to enter your business?";
+                owner = business;
+                premises = office;
                 break;
             }
     if (title == "Building")
         return Notice("Private Property", "This is a private property.");
-    Ask(title, message, icon, [record] {
+    Ask(title, message, icon, [record, owner, premises] {
         CityBuildingsManager::currentlyAccessedCityBuildingData() = record;
         engine::Log(fmt::format("cb.uid: {}", record->UID()));
         engine::Log(fmt::format("cb.title: {}", record->Title()));
         if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business))
             return ShowComingSoon();
+        // The office is built for the company and premises in play: those of this building.
+        BusinessDataService::SetCurrentAccessingBusinessData(owner);
+        BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(premises);
+        Globals().IS_BUSINESS_ACTIVE = true;
         if (CitySceneManager* manager = CitySceneManager::Instance())
             manager->EnableMode(SceneMode::Business, false);
-        // TODO(business): BusinessManager::ToggleBusinessUI(true) shows the office's interface.
+        if (CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance())
+            shell->EnableMode(CityActiveSceneMode::Business, false);
+        if (BusinessManager* day = BusinessManager::Instance())
+            day->ToggleBusinessUI(true);
     });
 }
 

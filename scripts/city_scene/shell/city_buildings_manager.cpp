@@ -5,12 +5,14 @@
 #include "engine/core/run_wide.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/object_helpers.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/occupation/texts/company_names_data.h"
@@ -154,7 +156,10 @@ void CityBuildingsManager::SetupBusinessOfficeInCity()
                     office->UID() == building->cityBuildingOfficeData->UID())
                     continue;
                 Bind(*building, office);
-                // TODO(business): the "BusinessDisplaySign" child paints the copied logo outside.
+                if (engine::Object* sign =
+                        ObjectHelperService::GetChildWithName(building->Owner(), "BusinessDisplaySign"))
+                    if (auto* display = sign->Get<BusinessDisplaySign>())
+                        display->ChangeBusinessDisplaySignLogoExterior(office->BusinessLogoDesign());
                 player->ReplaceCachedActiveBusinessCityBuilding(building->buildingNumber,
                                                                 building->cityBuildingOfficeData);
             }

@@ -66,7 +66,6 @@ CellView CellOf(ShopType shop, const ShopOffer& offer)
         return {{"Pet Type:", offer.categoryItem},
                 {{"Age:", std::to_string(offer.age)}, {"Gender:", offer.isMale ? "Male" : "Female"}}};
     case ShopType::Clothes: return {{"Category Item:", offer.categoryItem}};
-    // TODO(business): the cells of business items and of offices, for the shops of the business screens.
     default: return {{"Description:", offer.description}};
     }
 }

@@ -5,6 +5,9 @@
 #include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
@@ -259,13 +262,33 @@ TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersO
     company->AddToOffices(office);
     owned->AddToCurrentBusinesses(company);
     player->CharacterOccupationData()->SetIsBusinessActive(true);
+    office->SetBusinessLogoDesign(New<BusinessLogoDesign>("Sunny Buns", "", engine::Color{1, 1, 1, 1},
+                                                          engine::Color{0, 0, 0, 1}, engine::Color{1, 0, 0, 1}));
+    // A sign outside the building takes the company's logo when the office is bound to it.
+    const auto third = std::ranges::find(buildings, 3, &CityBuilding::buildingNumber);
+    ASSERT_NE(third, buildings.end());
+    auto& sign = engine::Object::Create("BusinessDisplaySign", &(*third)->Owner())
+                     .Add<BusinessDisplaySign>(BusinessDisplaySignType::Outside);
     const std::string before = cache.at(2)->UID();
     World::Find<CityBuildingsManager>()->SetCityBuildingsData();
     EXPECT_EQ(cache.at(3), office);
+    ASSERT_TRUE(sign.currentBusinessLogoDesign);
+    EXPECT_EQ(sign.currentBusinessLogoDesign->TitleText(), "Sunny Buns");
     EXPECT_EQ(cache.at(2)->UID(), before);
     TapBuilding("Fast Food Building");
     EXPECT_TRUE(test::Shows("Sunny Buns (Coffee Shop)"));
     EXPECT_TRUE(test::Shows("Do you want to enter your business?"));
+
+    // Yes takes the player into that company's office, built where the town was.
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
+    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), company);
+    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), office);
+    const auto* building = World::Find<BusinessOfficeManager>();
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->officeObjects);
+    EXPECT_FALSE(test::Shows("This is a private property."));
 }
 
 TEST_F(CityShell, YesAtTheClothesShopOpensItsList)

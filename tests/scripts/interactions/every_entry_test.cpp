@@ -222,5 +222,16 @@ TEST(InteractionRows, EveryListedEntryHasOne)
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+// "Coming Soon" is what a few entries say of themselves, in their own rows; no entry waits for one.
+TEST(InteractionRows, NoEntryIsLeftWithoutItsFeature)
+{
+    std::string waiting;
+    for (const Menu menu : engine::EnumValues<Menu>())
+        for (const InteractionType type : InteractionRows::TypesOf(menu))
+            if (InteractionRows::Find(menu, type)->kind == InteractionRow::Kind::ComingSoon)
+                waiting += fmt::format(" {}/{}", engine::NameOf(menu), engine::NameOf(type));
+    EXPECT_THAT(waiting, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
