@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/physics.h"
+#include "engine/quest/message_bus.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
@@ -117,6 +118,10 @@ void ShootingAIScript::SetUpRole()
     if (isGangShooter && !hasGun)
         if (auto* agent = Owner().Get<CombatAgent>())
             agent->PutAwayWeapon();
+    // The boss's turf war is won member by member; the boss himself is not counted.
+    if (isGangShooter && !isBossOfGangShooter)
+        if (auto* agent = Owner().Get<CombatAgent>())
+            agent->Died.Subscribe(*this, [] { engine::MessageBus::Send(GangShooterDown, GangShooterDown); });
 
     auto* npc = Owner().Get<NPCCharacter>();
     if (!npc || !npc->Customization || !npc->CharacterData)

@@ -23,6 +23,8 @@ public:
 
     static constexpr const char* TargetCirclePath = "Prefabs/Combat/ShootingTargetCircle";
     static constexpr const char* TargetCircleName = "Shooting Target Circle(Clone)";
+    // Sent, with itself as parameter, when a member of a gang other than its boss falls.
+    static constexpr const char* GangShooterDown = "Gang Shooter Down";
 
     // Roles of a character that is not the player. Without a gun a fighter uses its fists.
     bool isPoliceShooter = false;

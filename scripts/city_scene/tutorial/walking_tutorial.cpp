@@ -138,7 +138,11 @@ CityTutorialWaypointsController& CityTutorialWaypointsController::Build(Object& 
 CH_WalkingTutorial::CH_WalkingTutorial(engine::Component& routineHost, Object& spawnParent,
                                        PlayerCharacter& playerCharacter, CityTutorialWaypointsController& waypoints,
                                        HUDScript& hudScript, ScrollZoom* scrollZoomCam)
-    : _routineHost(routineHost), _playerCharacter(playerCharacter), _spawnParent(spawnParent),
+    : CityHappening({.RoutineHost = &routineHost,
+                     .TransformParent = spawnParent,
+                     .PlayerChar = playerCharacter,
+                     .HudScript = hudScript}),
+      _routineHost(routineHost), _playerCharacter(playerCharacter), _spawnParent(spawnParent),
       _scrollZoomCam(scrollZoomCam), _hudScript(hudScript), _cityTutorialWaypointsController(waypoints)
 {}
 
@@ -156,7 +160,7 @@ bool CH_WalkingTutorial::CheckIfNeedsToShowTutorial()
 void CH_WalkingTutorial::InitializeHappening()
 {
     engine::Log("CH_WalkingTutorial InitializeCityHappening");
-    IsActivated = true;
+    SetIsActivated(true);
     LoadCharacters();
     engine::Component* host = _routineHost.Get();
     if (!host)
@@ -256,7 +260,7 @@ void CH_WalkingTutorial::WaypointReached(int number)
 {
     engine::Log(fmt::format("CH_WalkingTutorial: ring {} reached", number));
     AllowNpcCharacterToContinueWalking();
-    if (!IsActivated || !_cityTutorialWaypointsController)
+    if (!IsActivated() || !_cityTutorialWaypointsController)
         return;
     const auto& points = _cityTutorialWaypointsController->wayPoints;
     if (number + 1 >= static_cast<int>(points.size())) {
@@ -287,10 +291,10 @@ void CH_WalkingTutorial::UpdateTargetIndicator()
 
 void CH_WalkingTutorial::FinishHappening(bool)
 {
-    if (std::exchange(hasFinished, true))
+    if (!EndOnce())
         return;
     subscriptions.End();
-    IsActivated = false;
+    SetIsActivated(false);
     engine::Log("CH_WalkingTutorial FinishCityHappening");
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedCityTutorial, true);
@@ -298,15 +302,20 @@ void CH_WalkingTutorial::FinishHappening(bool)
         _hudScript->StartReturnToMainScene(1);
 }
 
-bool CH_WalkingTutorial::GetStatusHappening() const
+bool CH_WalkingTutorial::GetStatusHappening()
 {
-    engine::Log(fmt::format("CH_WalkingTutorial Status: {}", IsActivated));
-    return IsActivated;
+    engine::Log(fmt::format("CH_WalkingTutorial Status: {}", IsActivated()));
+    return IsActivated();
 }
 
 void CH_WalkingTutorial::DeinitializeHappening()
 {
     engine::Log("CH_WalkingTutorial DeinitializeCityHappening");
+}
+
+Routine CH_WalkingTutorial::MainScenarioHappening()
+{
+    throw std::logic_error("the walking tutorial has no scenario of its own");
 }
 
 // Not when the visit was made for an errand chosen beforehand, which a giver hands over at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -47,19 +48,21 @@ private:
 // The first walk in town: a male relative turns up beside the child, says he will show how to get around, leads the
 // way from ring to ring with "FOLLOW ME" over his head while the arrow points at the next, and once the last ring is
 // reached congratulates the child; then the game goes back to the main screen and remembers, for every life on the
-// device, that the walk was made.
-class CH_WalkingTutorial {
+// device, that the walk was made. It is a happening of the town with no scenario of its own: the rings lead the way.
+class CH_WalkingTutorial : public CityHappening {
 public:
-    CH_WalkingTutorial() = default;
+    CH_WalkingTutorial() : CityHappening(Parts{}) {}
     CH_WalkingTutorial(engine::Component& routineHost, engine::Object& spawnParent, PlayerCharacter& playerCharacter,
                        CityTutorialWaypointsController& waypoints, HUDScript& hudScript, ScrollZoom* scrollZoomCam);
-    ~CH_WalkingTutorial();
+    ~CH_WalkingTutorial() override;
 
-    void InitializeHappening();
-    Routine StartHappening();
-    void FinishHappening(bool isWin);
-    bool GetStatusHappening() const;
-    void DeinitializeHappening();
+    void InitializeHappening() override;
+    Routine StartHappening() override;
+    void FinishHappening(bool isWin) override;
+    bool GetStatusHappening() override;
+    void DeinitializeHappening() override;
+    // The walk has no scenario to play: asking for one is a fault of the caller.
+    Routine MainScenarioHappening() override;
 
     // From 4, once for all lives.
     static bool CheckIfNeedsToShowTutorial();
@@ -91,9 +94,6 @@ private:
     bool _canNpcContinueWalking = false;
     Handle<NPCCharacter> _npc;
     Handle<engine::Object> _characterObject;
-    bool IsActivated = false;
-    bool hasFinished = false;
-    engine::Lifetime subscriptions;
 };
 
 // Starts the walking tutorial on a first visit of the free town, and holds it while it runs.

@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/quest.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -297,6 +298,47 @@ TEST_F(Combat, AStandingCarRunsNobodyOver)
     StepSeconds(0.2f);
     npc.Owner().Get<RagdollOnOff>()->OnHitByCar(car);
     EXPECT_FALSE(npc.Owner().Get<RagdollOnOff>()->isRagdollModeOn);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The boss's turf war ends once three of his crew are down, whoever else falls on the way.
+TEST_F(Combat, TheTurfWarIsWonWhenThreeOfTheBossesCrewAreDown)
+{
+    const Ref<engine::Quest> turfWar = engine::Quest::Create("SimpleMission29");
+    ASSERT_TRUE(turfWar);
+    turfWar->Accept();
+    std::vector<CombatAgent*> crew;
+    const auto member = [&](Vec3 position, bool isBoss) -> CombatAgent& {
+        NPCCharacter& npc = Fighter(position);
+        auto& shooter = npc.Owner().Add<ShootingAIScript>();
+        shooter.isGangShooter = !isBoss;
+        shooter.isBossOfGangShooter = isBoss;
+        shooter.hasGun = false;
+        return AgentOf(npc);
+    };
+    CombatAgent& boss = member({0, 0, 4}, true);
+    for (int index = 0; index < 3; ++index)
+        crew.push_back(&member({-3.f + 3.f * static_cast<float>(index), 0, 8}, false));
+    CombatAgent& bystander = AgentOf(Fighter({5, 0, 0}));
+    StepSeconds(0.2f);
+
+    boss.TakeDamage(1000);
+    bystander.TakeDamage(1000);
+    crew[0]->TakeDamage(1000);
+    crew[1]->TakeDamage(1000);
+    // A fallen member hit again is not counted twice.
+    crew[1]->TakeDamage(1000);
+    StepSeconds(0.2f);
+    EXPECT_EQ(turfWar->Counter(0)->value, 2);
+    EXPECT_EQ(turfWar->State(), engine::QuestState::Active);
+    crew[2]->TakeDamage(1000);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(turfWar->IsSuccessful());
 }
 
 } // namespace

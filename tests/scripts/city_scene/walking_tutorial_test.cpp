@@ -39,8 +39,12 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     test::StepSeconds(3.5f);
     ASSERT_TRUE(test::Shows("How To Move Around"));
     EXPECT_TRUE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
-    const CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+    CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
     ASSERT_NE(tutorial.Guide(), nullptr);
+    // A happening of the town whose rings are its scenario: there is none to play besides.
+    CityHappening& happening = tutorial;
+    EXPECT_TRUE(happening.GetStatusHappening());
+    EXPECT_THROW(happening.MainScenarioHappening(), std::logic_error);
     // The guide is the first living man of the family older than 3, when there is one.
     const auto& guide = tutorial.Guide()->CharacterData;
     EXPECT_TRUE(guide->IsMale());

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -312,7 +313,9 @@ void BankVaultEntrance::OpenVaultDoor()
                 floor->Invalidate();
         }(door, shut, Owner().GetInParents<engine::NavSurface>()));
     }
-    isOpen = true;
+    // Reaching the strong room is what the boss's job asks for.
+    if (!std::exchange(isOpen, true))
+        engine::MessageBus::Send("Found", "Vault");
     StartRoutine(Alarm());
     if (sirenLights)
         sirenLights->SetActive(true);

@@ -1,3 +1,4 @@
+#include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/records/character_finances.h"
@@ -92,12 +93,18 @@ TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
     EXPECT_FALSE(ConfirmDialogUI::IsAsking());
     test::StepSeconds(0.5f);
 
+    // The boss's job in hand ends as the vault opens.
+    const Ref<engine::Quest> vaultJob = engine::Quest::Create("BankMission01");
+    ASSERT_TRUE(vaultJob);
+    vaultJob->Accept();
     bank.manager->currentBankHeistInUse->SetHasVaultAccessCard(true);
     bank.logic->InteractWith_VaultCardScanner();
     ASSERT_TRUE(ConfirmDialogUI::IsAsking());
     test::StepSeconds(0.5f);
+    EXPECT_EQ(vaultJob->State(), engine::QuestState::Active);
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(0.1f);
+    EXPECT_TRUE(vaultJob->IsSuccessful());
     EXPECT_TRUE(bank.logic->isVaultDoorOpened);
     EXPECT_TRUE(BankVaultEntrance::Instance()->IsOpen());
     EXPECT_TRUE(engine::World::FindByName("SirenLights"));
