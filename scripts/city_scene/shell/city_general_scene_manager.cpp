@@ -124,11 +124,11 @@ void CityGeneralSceneManager::LoadActiveScene()
         ToggleSunLight(true);
         return;
     case Mode::UniqueProfession:
+        // The profession registers what its scenes hold, such as the warlord's base.
         Show(parts.uniqueProfessionsScripts, true);
         buttons(false, false);
-        ToggleSunLight(true);
-        // TODO(warlord): the warlord's mission starts here.
-        return RefuseMode();
+        PrepareLocation(mode);
+        return ToggleSunLight(true);
     case Mode::Main:
     case Mode::RunAwayFromBullies: break;
     }

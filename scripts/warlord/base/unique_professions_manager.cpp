@@ -5,11 +5,27 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/warlord/base/warlord_base_location.h"
 
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// In the town's scene, the mode of the unique professions has the base stand at its own place beyond the town.
+void PlaceBaseManager(CityGeneralSceneManager&, engine::Object& spawnPoint)
+{
+    if (spawnPoint.FindDescendant("UniqueProfessionsManager"))
+        return;
+    engine::Object::Create("UniqueProfessionsManager", &spawnPoint)
+        .Add<UniqueProfessionsManager>()
+        ._warlordBaseSpawnPoint = spawnPoint;
+}
+
+const CityGeneralSceneManager::Registration Base(CityActiveSceneMode::UniqueProfession, PlaceBaseManager);
+
+} // namespace
 
 const WarlordSO* LoadWarlordSO(std::string_view name)
 {

@@ -5,16 +5,24 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/town/town_builder.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/warlord/base/unique_professions_manager.h"
 #include "scripts/warlord/company/warlord_system.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
+
+void InteractionWarlordBaseHQ::ProcessAndLoadWarlordBase()
+{
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::UniqueProfession;
+    MainBottomPanelController::ShowCityView();
+}
 
 void WarlordBaseScene::Open()
 {

@@ -13,6 +13,12 @@ void Open();
 void BuildScene();
 } // namespace WarlordBaseScene
 
+// The Base HQ's way into the town's scene in the mode of the unique professions, where the base stands beyond the
+// town. No action or menu leads here.
+struct InteractionWarlordBaseHQ {
+    static void ProcessAndLoadWarlordBase();
+};
+
 // Over the base: its picture and the way back.
 class WarlordBaseView : public BaseView {
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/warlord/base/unique_professions_manager.h"
 #include "scripts/warlord/base/warlord_base_scene.h"
@@ -38,6 +39,24 @@ TEST_F(Base, AWarlordStandsOnOneOfTheBasesMarkersAndAnyoneElseFindsNoBase)
         chosen.insert(manager.ChosenSpawnerNum);
     }
     EXPECT_EQ(chosen, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(Base, TheBaseHQsWayIntoTownStandsAWarlordAtTheBaseBeyondTheTown)
+{
+    player->CharacterOccupationData()->SetProfessionType(ProfessionType::Warlord);
+    InteractionWarlordBaseHQ::ProcessAndLoadWarlordBase();
+    test::StepSeconds(2);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::UniqueProfession);
+    const auto* manager = engine::World::Find<UniqueProfessionsManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->RootObject);
+    ASSERT_TRUE(manager->SpawnerHolderInUse);
+    const auto* walker = engine::World::Find<PlayerCharacter>();
+    ASSERT_TRUE(walker);
+    EXPECT_LT(glm::distance(walker->Owner().Position(), manager->SpawnerHolderInUse->Children().front()->Position()),
+              0.05f);
+    // The town's scene is still there around it, with its way back.
+    EXPECT_TRUE(engine::World::Find<CityGeneralSceneManager>());
 }
 
 } // namespace

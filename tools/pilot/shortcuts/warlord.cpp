@@ -71,5 +71,8 @@ const Shortcut Arsenal("company-arsenal", [](Words) {
 // open warlord-base: the scene that holds the base, which places it for a warlord and leaves it empty for anyone else.
 const Shortcut Base("warlord-base", [](Words) { WarlordBaseScene::Open(); });
 
+// open warlord-base-hq: the Base HQ's way into the town's scene, where the base stands beyond the town.
+const Shortcut BaseInTown("warlord-base-hq", [](Words) { InteractionWarlordBaseHQ::ProcessAndLoadWarlordBase(); });
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
