@@ -50,11 +50,19 @@ bool NavAgent::SetDestination(Vec3 target)
     if (!destination || GroundDistance(*destination, spot->point) > CloseEnough / 2) {
         destination = spot->point;
         isDestinationSent = false;
+        const std::vector<Vec3> corners = NavSurface::CalculatePath(Owner().Position(), spot->point);
+        pathEnd = corners.empty() ? Owner().Position() : corners.back();
     }
     return true;
 }
 
 void NavAgent::ResetPath()
+{
+    Stop();
+    pathEnd.reset();
+}
+
+void NavAgent::Stop()
 {
     destination.reset();
     velocity = Vec3(0);
@@ -149,8 +157,10 @@ void NavAgent::AfterCrowdStep(float seconds)
     // The corridor's own target is where a way that is cut off ends.
     const bool isPlanned = walker.targetState == DT_CROWDAGENT_TARGET_VALID;
     const Vec3 end = isPlanned ? glm::make_vec3(walker.corridor.getTarget()) : *destination;
+    if (isPlanned)
+        pathEnd = end;
     if (GroundDistance(position, end) <= std::max(stoppingDistance, CloseEnough))
-        ResetPath();
+        Stop();
 }
 
 } // namespace engine

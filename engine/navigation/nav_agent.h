@@ -28,6 +28,7 @@ public:
 
     // Heads for the walkable point nearest to the target. False, and no change, when either is off the mesh.
     bool SetDestination(Vec3 target);
+    // Drops the path, and with it its end.
     void ResetPath();
     void Warp(Vec3 position);
 
@@ -38,6 +39,10 @@ public:
     float RemainingDistance() const;
     Vec3 Velocity() const { return velocity; }
 
+    // Where the way last ordered ends: the destination, or as near to it as the mesh goes when the way is cut off.
+    // It is kept after arrival, until the path is dropped; without one it is the agent's own position.
+    Vec3 PathEnd() const { return pathEnd.value_or(Owner().Position()); }
+
 private:
     friend NavSurface;
 
@@ -47,6 +52,7 @@ private:
     // The agent's double in the surface's crowd, placed first if need be; null off the mesh.
     dtCrowdAgent* Join();
     void Leave();
+    void Stop();
     void BeforeCrowdStep();
     void AfterCrowdStep(float seconds);
 
@@ -56,6 +62,7 @@ private:
     Vec3 placedAt{0};
     Vec3 velocity{0};
     std::optional<Vec3> destination;
+    std::optional<Vec3> pathEnd;
     bool isDestinationSent = false;
 };
 

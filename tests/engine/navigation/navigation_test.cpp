@@ -73,6 +73,36 @@ TEST_F(Navigation, AnAgentAvoidsOneWhoStandsAndLeavesThemWhereTheyAre)
     EXPECT_NEAR(glm::distance(agent.Owner().Position(), {3, 0, 5}), 1, 0.15f);
 }
 
+TEST_F(Navigation, AShutDoorwayEndsTheWayShortUntilItsObstacleIsSwitchedOff)
+{
+    for (const float x : {-8.f, 8.f}) {
+        Object& wall = Object::Create("Wall", &set);
+        wall.SetPosition({x, 1.5f, 0});
+        wall.Add<Collider>(ColliderShape::Box({14, 3, 0.4f}));
+    }
+    Object& door = Object::Create("Door");
+    door.SetPosition({0, 1, 0});
+    auto& obstacle = door.Add<NavObstacle>(Vec3(2.4f, 2, 0.6f));
+    NavAgent& agent = Walker({0, 0, -6});
+
+    ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
+    EXPECT_GT(glm::distance(agent.PathEnd(), {0, 0, 6}), 5);
+    EXPECT_LT(agent.PathEnd().z, 0);
+
+    obstacle.SetEnabled(false);
+    test::StepFrames();
+    agent.ResetPath();
+    EXPECT_EQ(agent.PathEnd(), agent.Owner().Position());
+    ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
+    EXPECT_LT(glm::distance(agent.PathEnd(), {0, 0, 6}), 0.2f);
+
+    // The end is still known on arrival, until the path is dropped.
+    for (int frame = 0; frame < 900 && agent.HasPath(); ++frame)
+        test::StepFrames();
+    EXPECT_LT(glm::distance(agent.Owner().Position(), {0, 0, 6}), 0.1f);
+    EXPECT_LT(glm::distance(agent.PathEnd(), {0, 0, 6}), 0.2f);
+}
+
 TEST_F(Navigation, OffTheMeshThereIsNoWayUntilAWarp)
 {
     NavAgent& agent = Walker({100, 0, 0});

@@ -1,0 +1,197 @@
+#include "scripts/devtools/behaviour_tree/bt_agent.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
+namespace {
+
+constexpr float ArrivalRadius = 2;
+// Rays look from the eyes, so that the floor does not meet them first.
+constexpr float EyeHeight = 1.3f;
+constexpr float UnlimitedRay = 1000;
+
+struct HeldBlackboard {
+    Handle<Blackboard> blackboard;
+};
+
+// The unit vector, or none for one too short to have a direction.
+Vec3 UnitOrZero(Vec3 vector)
+{
+    const float length = glm::length(vector);
+    return length > 0.00001f ? vector / length : Vec3(0);
+}
+
+float AngleDegrees(Vec3 a, Vec3 b)
+{
+    if (glm::length(a) <= 0 || glm::length(b) <= 0)
+        return 0;
+    const float cosine = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f);
+    return glm::degrees(std::acos(cosine));
+}
+
+bool IsOnOrUnder(const engine::Object& object, const engine::Object& ancestor)
+{
+    for (const engine::Object* at = &object; at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Blackboard& Blackboard::Instance()
+{
+    Handle<Blackboard>& held = engine::RunWide<HeldBlackboard>().blackboard;
+    if (held && !held->Owner().IsDoomed())
+        return *held;
+    const std::vector<Blackboard*> found = engine::World::FindAll<Blackboard>();
+    if (found.size() == 1) {
+        held = found.front();
+        return *found.front();
+    }
+    engine::Object& holder = engine::Object::Create("Blackboard");
+    Blackboard& made = holder.Add<Blackboard>();
+    holder.KeepAcrossScenes();
+    held = made;
+    return made;
+}
+
+void Blackboard::SetInstance(Blackboard* blackboard)
+{
+    engine::RunWide<HeldBlackboard>().blackboard = blackboard;
+}
+
+bool Blackboard::RegisterPatron(engine::Object& p)
+{
+    patrons.push(p);
+    return true;
+}
+
+std::string Blackboard::ClockText(float hour)
+{
+    return fmt::format("{:02}:00", static_cast<int>(hour));
+}
+
+void Blackboard::Start()
+{
+    StartRoutine(UpdateClock());
+}
+
+Routine Blackboard::UpdateClock()
+{
+    while (true) {
+        timeOfDay += 1;
+        if (timeOfDay > 23)
+            timeOfDay = 0;
+        if (clock)
+            clock.SetText(ClockText(timeOfDay));
+        if (timeOfDay == static_cast<float>(closeTime))
+            patrons = {};
+        co_await engine::Seconds(1);
+    }
+}
+
+void BTAgent::Start()
+{
+    agent = Owner().Get<engine::NavAgent>();
+    if (!agent)
+        engine::Log(fmt::format("{} has no navigation agent and will not move", Owner().Name()));
+    tree = &nodes.Make<BehaviourTree>();
+    _waitForSeconds = SharedRandom().Range(0.1f, 1.0f);
+    StartRoutine(Behave());
+}
+
+Routine BTAgent::Behave()
+{
+    while (true) {
+        treeStatus = tree->Process();
+        co_await engine::Seconds(_waitForSeconds);
+    }
+}
+
+Status BTAgent::GoToLocation(Vec3 destination)
+{
+    if (!agent)
+        return Status::FAILURE;
+    const float distanceToTarget = glm::distance(destination, Owner().Position());
+    if (state == ActionState::IDLE) {
+        agent->SetDestination(destination);
+        state = ActionState::WORKING;
+        return Status::RUNNING;
+    }
+    if (glm::distance(agent->PathEnd(), destination) >= ArrivalRadius) {
+        state = ActionState::IDLE;
+        return Status::FAILURE;
+    }
+    if (distanceToTarget < ArrivalRadius) {
+        state = ActionState::IDLE;
+        return Status::SUCCESS;
+    }
+    return Status::RUNNING;
+}
+
+Status BTAgent::GoToDoor(engine::Object* door)
+{
+    if (!door) {
+        engine::Log(fmt::format("{} was sent to a door that is not there", Owner().Name()));
+        return Status::FAILURE;
+    }
+    const Status walk = GoToLocation(door->Position());
+    if (walk != Status::SUCCESS)
+        return walk;
+    const Lock* lock = door->Get<Lock>();
+    auto* obstacle = door->Get<engine::NavObstacle>();
+    if (!lock || !obstacle) {
+        engine::Log(
+            fmt::format("the door {} has no {} and cannot be passed", door->Name(), lock ? "obstacle" : "lock"));
+        return Status::FAILURE;
+    }
+    if (lock->isLocked)
+        return Status::FAILURE;
+    obstacle->SetEnabled(false);
+    return Status::SUCCESS;
+}
+
+Status BTAgent::Flee(Vec3 location, float distance)
+{
+    if (state != ActionState::IDLE)
+        return GoToLocation(_rememberedLocation);
+    const Vec3 away = UnitOrZero(Owner().Position() - location);
+    _rememberedLocation = Owner().Position() + away * distance;
+    return GoToLocation(_rememberedLocation);
+}
+
+Status BTAgent::CanSee(Vec3 target, std::string_view tag, float distance, float maxAngle)
+{
+    const Vec3 direction = target - Owner().Position();
+    const float angle = AngleDegrees(direction, Owner().Forward());
+    if ((angle > maxAngle && glm::length(direction) > distance) || glm::length(direction) <= 0)
+        return Status::FAILURE;
+    const Vec3 eyes = Owner().Position() + Vec3(0, EyeHeight, 0);
+    for (const engine::RayHit& hit : engine::Physics::RaycastAll(eyes, direction, UnlimitedRay)) {
+        if (!hit.collider || IsOnOrUnder(hit.collider->Owner(), Owner()))
+            continue;
+        return hit.collider->Owner().Tag() == tag ? Status::SUCCESS : Status::FAILURE;
+    }
+    return Status::FAILURE;
+}
+
+Status BTAgent::IsOpen()
+{
+    const Blackboard& blackboard = Blackboard::Instance();
+    const float hour = blackboard.timeOfDay;
+    if (hour < static_cast<float>(blackboard.openTime) || hour > static_cast<float>(blackboard.closeTime))
+        return Status::FAILURE;
+    return Status::SUCCESS;
+}
+
+} // namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI
