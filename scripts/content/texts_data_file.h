@@ -2,13 +2,22 @@
 
 #include "engine/core/text_table.h"
 
+#include <span>
+#include <string_view>
+
 namespace TOVRENNA_FILES::Scripts {
+
+struct ReserveTables;
 
 // General lists from which story lines, news and shared messages are put together. None holds a placeholder.
 struct TextsDataFile {
     struct Data {
         // What a player sends along with a shared picture.
         static const engine::TextTable ShareTexts;
+        // Kept in reserve, unread: one empty entry.
+        static const std::span<const std::string_view> ThingsPeopleDo;
+        // Kept in reserve, unread: things that break, from a plate to someone's trust.
+        static const std::span<const std::string_view> ThingsToBreak;
         // Openings of the television line; a show's title follows directly.
         static const engine::TextTable WatchTV_preffix;
         // Closings of the television line.
@@ -39,6 +48,11 @@ struct TextsDataFile {
         static const engine::TextTable DeathReasonsHighCraziness;
         // Causes of a death from ill health.
         static const engine::TextTable DeathReasonsHealth;
+        // Kept in reserve, unread: how a dog died.
+        static const std::span<const std::string_view> DeathReasonsDogs;
+
+    private:
+        friend struct ReserveTables;
     };
 };
 

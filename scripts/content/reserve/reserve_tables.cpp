@@ -1,0 +1,84 @@
+#include "scripts/content/reserve/reserve_tables.h"
+
+#include "scripts/content/reserve/chat_interaction_texts.h"
+#include "scripts/content/texts_data_file.h"
+#include "scripts/occupation/texts/occupation_interaction_texts.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Gathers the lists; a friend of the holders whose reserve lists are private to them.
+struct ReserveTables {
+    std::vector<ReserveList> Lists;
+
+    // Views and names kept alive for lists that are not stored as views already.
+    std::deque<std::vector<std::string_view>> Views;
+    std::deque<std::string> Names;
+
+    void Add(std::string_view name, std::span<const std::string_view> rows) { Lists.push_back({name, rows, {}}); }
+
+    void Add(std::string_view name, const engine::TextTable& table)
+    {
+        auto& rows = Views.emplace_back(table.begin(), table.end());
+        Lists.push_back({name, rows, {}});
+    }
+
+    // A band of chat texts becomes one list per topic: its lines, keyed by subtopic.
+    void AddChat(std::string_view band, const ChatTable& table)
+    {
+        for (const ChatTopic& topic : table) {
+            auto& keys = Views.emplace_back();
+            auto& lines = Views.emplace_back();
+            for (const ChatSubtopic& subtopic : topic.Subtopics) {
+                keys.push_back(subtopic.Key);
+                lines.push_back(subtopic.Line);
+            }
+            auto& name = Names.emplace_back("ChatInteractionTexts.");
+            name.append(band).append(".ChatTexts.").append(topic.Key);
+            Lists.push_back({name, lines, keys});
+        }
+    }
+
+    ReserveTables()
+    {
+        using Texts = TextsDataFile::Data;
+        Add("TextsDataFile.Data.ThingsPeopleDo", Texts::ThingsPeopleDo);
+        Add("TextsDataFile.Data.ThingsToBreak", Texts::ThingsToBreak);
+        Add("TextsDataFile.Data.DeathReasonsDogs", Texts::DeathReasonsDogs);
+
+        Add("OccupationInteractionTexts.SkipClassesTitles", OccupationInteractionTexts::SkipClassesTitles);
+        Add("OccupationInteractionTexts.SkipClassesTexts", OccupationInteractionTexts::SkipClassesTexts);
+        Add("OccupationInteractionTexts.NeedBreakTitles", OccupationInteractionTexts::NeedBreakTitles);
+        Add("OccupationInteractionTexts.NeedBreakTexts", OccupationInteractionTexts::NeedBreakTexts);
+
+        AddChat("Age_5_10", ChatInteractionTexts::Age_5_10::ChatTexts);
+        AddChat("Age_11_15", ChatInteractionTexts::Age_11_15::ChatTexts);
+        AddChat("Age_16_20", ChatInteractionTexts::Age_16_20::ChatTexts);
+        AddChat("Age_21_30", ChatInteractionTexts::Age_21_30::ChatTexts);
+        AddChat("Age_31_40", ChatInteractionTexts::Age_31_40::ChatTexts);
+        AddChat("Age_41_50", ChatInteractionTexts::Age_41_50::ChatTexts);
+        AddChat("Age_51_60", ChatInteractionTexts::Age_51_60::ChatTexts);
+        AddChat("Age_61_70", ChatInteractionTexts::Age_61_70::ChatTexts);
+        AddChat("Age_71_80", ChatInteractionTexts::Age_71_80::ChatTexts);
+        AddChat("Age_81_100", ChatInteractionTexts::Age_81_100::ChatTexts);
+    }
+};
+
+std::span<const ReserveList> AllReserveLists()
+{
+    static const ReserveTables tables;
+    return tables.Lists;
+}
+
+const ReserveList* FindReserveList(std::string_view name)
+{
+    for (const ReserveList& list : AllReserveLists())
+        if (list.Name == name)
+            return &list;
+    return nullptr;
+}
+
+} // namespace TOVRENNA_FILES::Scripts

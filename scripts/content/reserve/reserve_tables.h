@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// One list of texts that the game keeps in reserve and does not read, under its qualified name.
+// A keyed table is split into one list per key of its outer level, named "Holder.Field.Key"; its rows then carry
+// the keys of the inner level in Keys, one per row, in their order. A plain list leaves Keys empty.
+struct ReserveList {
+    std::string_view Name;
+    std::span<const std::string_view> Rows;
+    std::span<const std::string_view> Keys;
+};
+
+// Every reserve list, in the order of its holder's declarations, the same object for the whole run.
+std::span<const ReserveList> AllReserveLists();
+
+// The list of that qualified name, or null.
+const ReserveList* FindReserveList(std::string_view name);
+
+} // namespace TOVRENNA_FILES::Scripts
