@@ -2,6 +2,8 @@
 
 #include "engine/core/text_table.h"
 
+#include <span>
+#include <string_view>
 #include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -19,6 +21,8 @@ struct InteractionDataTexts {
     static const engine::TextTable FamousPeopleNames;
     // Talk-show hosts.
     static const engine::TextTable TalkShowHostNames;
+    // Kept in reserve, unread: invented consumer brands of many trades.
+    static const std::span<const std::string_view> CompanyNames;
     // Publishers, for a book deal or a fan meet-up.
     static const engine::TextTable CompanyNames_BookPublishers;
     // Who hands out awards.
@@ -45,6 +49,8 @@ struct InteractionDataTexts {
     static const engine::TextTable TopYouTubers;
     // Famous singers and bands, all invented adults.
     static const engine::TextTable FamousPeopleMusicians;
+    // Kept in reserve, unread: ordinary musicians, invented.
+    static const std::span<const std::string_view> RegularPeopleMusicians;
 
     // Activities, from here to the boat. A title heads the popup; a text follows the activity's own opening sentence
     // and holds voice placeholders.

@@ -50,9 +50,20 @@ struct TextsDataFile {
         static const engine::TextTable DeathReasonsHealth;
         // Kept in reserve, unread: how a dog died.
         static const std::span<const std::string_view> DeathReasonsDogs;
+        // Kept in reserve, unread: diseases, conditions, injuries and health topics, alphabetical; some give another
+        // name in brackets.
+        static const std::span<const std::string_view> Illnesses;
 
     private:
         friend struct ReserveTables;
+        // Towns of the United States without their state, grouped by state, states and towns alphabetical; a name
+        // that several states have stands once under each.
+        static const std::span<const std::string_view> CitiesAmerica;
+        // An outline of kinds of pets: a group heading ends with a colon, and each item of its group but the last
+        // with a comma.
+        static const std::span<const std::string_view> Pets;
+        // Criminal offences, alphabetical; a qualifier follows an en dash.
+        static const std::span<const std::string_view> Crimes;
     };
 };
 

@@ -1,8 +1,12 @@
 #include "scripts/content/reserve/reserve_tables.h"
 
+#include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/reserve/chat_interaction_texts.h"
+#include "scripts/content/reserve/uk_usa_name_lists.h"
 #include "scripts/content/texts_data_file.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/occupation_interaction_texts.h"
+#include "scripts/property/asset_interaction_texts_data.h"
 
 #include <deque>
 #include <string>
@@ -47,12 +51,70 @@ struct ReserveTables {
         using Texts = TextsDataFile::Data;
         Add("TextsDataFile.Data.ThingsPeopleDo", Texts::ThingsPeopleDo);
         Add("TextsDataFile.Data.ThingsToBreak", Texts::ThingsToBreak);
+        Add("TextsDataFile.Data.CitiesAmerica", Texts::CitiesAmerica);
+        Add("TextsDataFile.Data.Pets", Texts::Pets);
+        Add("TextsDataFile.Data.Crimes", Texts::Crimes);
         Add("TextsDataFile.Data.DeathReasonsDogs", Texts::DeathReasonsDogs);
+        Add("TextsDataFile.Data.Illnesses", Texts::Illnesses);
 
         Add("OccupationInteractionTexts.SkipClassesTitles", OccupationInteractionTexts::SkipClassesTitles);
         Add("OccupationInteractionTexts.SkipClassesTexts", OccupationInteractionTexts::SkipClassesTexts);
         Add("OccupationInteractionTexts.NeedBreakTitles", OccupationInteractionTexts::NeedBreakTitles);
         Add("OccupationInteractionTexts.NeedBreakTexts", OccupationInteractionTexts::NeedBreakTexts);
+
+        Add("BusinessInteractionTexts.CloseBusinessTitles", BusinessInteractionTexts::CloseBusinessTitles);
+        Add("BusinessInteractionTexts.CloseBusinessTexts", BusinessInteractionTexts::CloseBusinessTexts);
+        Add("BusinessInteractionTexts.ChangeSalaryEmployeeTitles",
+            BusinessInteractionTexts::ChangeSalaryEmployeeTitles);
+        Add("BusinessInteractionTexts.ChangeSalaryEmployeeTexts", BusinessInteractionTexts::ChangeSalaryEmployeeTexts);
+        Add("BusinessInteractionTexts.ResignEmployeeTitles", BusinessInteractionTexts::ResignEmployeeTitles);
+        Add("BusinessInteractionTexts.ResignEmployeeTexts", BusinessInteractionTexts::ResignEmployeeTexts);
+        Add("BusinessInteractionTexts.PromoteProductTitles", BusinessInteractionTexts::PromoteProductTitles);
+        Add("BusinessInteractionTexts.PromoteProductTexts", BusinessInteractionTexts::PromoteProductTexts);
+        Add("BusinessInteractionTexts.EmployeeStartWorkOnFeatureTexts",
+            BusinessInteractionTexts::EmployeeStartWorkOnFeatureTexts);
+        Add("BusinessInteractionTexts.EmployeeDidntFinishWorkOnFeatureTexts",
+            BusinessInteractionTexts::EmployeeDidntFinishWorkOnFeatureTexts);
+        Add("BusinessInteractionTexts.EmployeeTiredTexts", BusinessInteractionTexts::EmployeeTiredTexts);
+
+        Add("AssetInteractionTextsData.RecieveHouseAsGiftTitles", AssetInteractionTextsData::RecieveHouseAsGiftTitles);
+        Add("AssetInteractionTextsData.RecieveHouseAsGiftTexts", AssetInteractionTextsData::RecieveHouseAsGiftTexts);
+        Add("AssetInteractionTextsData.GiveHouseAsGiftTitles", AssetInteractionTextsData::GiveHouseAsGiftTitles);
+        Add("AssetInteractionTextsData.GiveHouseAsGiftTexts", AssetInteractionTextsData::GiveHouseAsGiftTexts);
+        Add("AssetInteractionTextsData.RentOutHouseToOthersTitles",
+            AssetInteractionTextsData::RentOutHouseToOthersTitles);
+        Add("AssetInteractionTextsData.RentOutHouseToOthersTexts",
+            AssetInteractionTextsData::RentOutHouseToOthersTexts);
+        Add("AssetInteractionTextsData.RentingHouseFromOthersTitles",
+            AssetInteractionTextsData::RentingHouseFromOthersTitles);
+        Add("AssetInteractionTextsData.RentingHouseFromOthersTexts",
+            AssetInteractionTextsData::RentingHouseFromOthersTexts);
+        Add("AssetInteractionTextsData.GiveCarAsGiftTitles", AssetInteractionTextsData::GiveCarAsGiftTitles);
+        Add("AssetInteractionTextsData.GiveCarAsGiftTexts", AssetInteractionTextsData::GiveCarAsGiftTexts);
+        Add("AssetInteractionTextsData.RecieveCarAsGiftTitles", AssetInteractionTextsData::RecieveCarAsGiftTitles);
+        Add("AssetInteractionTextsData.RecieveCarAsGiftTexts", AssetInteractionTextsData::RecieveCarAsGiftTexts);
+        Add("AssetInteractionTextsData.BankWarningAboutMortgateTitles",
+            AssetInteractionTextsData::BankWarningAboutMortgateTitles);
+        Add("AssetInteractionTextsData.BankWarningAboutMortgateTexts",
+            AssetInteractionTextsData::BankWarningAboutMortgateTexts);
+        Add("AssetInteractionTextsData.BankKickOutNotPaidMortgateTitles",
+            AssetInteractionTextsData::BankKickOutNotPaidMortgateTitles);
+        Add("AssetInteractionTextsData.BankKickOutNotPaidMortgateTexts",
+            AssetInteractionTextsData::BankKickOutNotPaidMortgateTexts);
+        Add("AssetInteractionTextsData.LandlordWarningForNotPayingRentTitles",
+            AssetInteractionTextsData::LandlordWarningForNotPayingRentTitles);
+        Add("AssetInteractionTextsData.LandlordWarningForNotPayingRentTexts",
+            AssetInteractionTextsData::LandlordWarningForNotPayingRentTexts);
+        Add("AssetInteractionTextsData.LandlordKickOutForNotPayingRentTitles",
+            AssetInteractionTextsData::LandlordKickOutForNotPayingRentTitles);
+        Add("AssetInteractionTextsData.LandlordKickOutForNotPayingRentTexts",
+            AssetInteractionTextsData::LandlordKickOutForNotPayingRentTexts);
+        Add("AssetInteractionTextsData.CharacterIsHomelessTitles",
+            AssetInteractionTextsData::CharacterIsHomelessTitles);
+        Add("AssetInteractionTextsData.CharacterIsHomelessTexts", AssetInteractionTextsData::CharacterIsHomelessTexts);
+
+        Add("InteractionDataTexts.CompanyNames", InteractionDataTexts::CompanyNames);
+        Add("InteractionDataTexts.RegularPeopleMusicians", InteractionDataTexts::RegularPeopleMusicians);
 
         AddChat("Age_5_10", ChatInteractionTexts::Age_5_10::ChatTexts);
         AddChat("Age_11_15", ChatInteractionTexts::Age_11_15::ChatTexts);
@@ -64,6 +126,11 @@ struct ReserveTables {
         AddChat("Age_61_70", ChatInteractionTexts::Age_61_70::ChatTexts);
         AddChat("Age_71_80", ChatInteractionTexts::Age_71_80::ChatTexts);
         AddChat("Age_81_100", ChatInteractionTexts::Age_81_100::ChatTexts);
+
+        Add("FirstNamesUKUSAData.Male.FirstNamesArray", FirstNamesUKUSAData::Male::FirstNamesArray);
+        Add("FirstNamesUKUSAData.Female.FirstNamesArray", FirstNamesUKUSAData::Female::FirstNamesArray);
+        Add("LastNamesUKData.LastNamesArray", LastNamesUKData::LastNamesArray);
+        Add("LastNamesUSAData.LastNamesArray", LastNamesUSAData::LastNamesArray);
     }
 };
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -78,10 +80,42 @@ bool TitleWords(std::string_view text)
     return IsUpper(text.front());
 }
 
+// A name that starts with a capital and holds no full stop but in an abbreviation such as "St.".
+bool PlaceName(std::string_view text)
+{
+    return IsUpper(text.front()) && !text.ends_with(".");
+}
+
 // A label without a final full stop.
 bool Label(std::string_view text)
 {
     return !text.ends_with(".");
+}
+
+// One capital, then lower-case letters.
+bool TitleCase(std::string_view text)
+{
+    for (size_t i = 1; i < text.size(); ++i)
+        if (!IsLower(text[i]))
+            return false;
+    return IsUpper(text.front());
+}
+
+// Title case, but a Mc or Mac name takes a second capital right after its prefix.
+bool BritishSurname(std::string_view text)
+{
+    for (const std::string_view prefix : {"Mac", "Mc"})
+        if (text.starts_with(prefix))
+            return TitleCase(text.substr(prefix.size()));
+    return TitleCase(text);
+}
+
+bool Capitals(std::string_view text)
+{
+    for (const char c : text)
+        if (!IsUpper(c))
+            return false;
+    return true;
 }
 
 // Expectations in registry order: the order of the names is the order of the lists, so a keyed table's outer keys
@@ -97,11 +131,37 @@ const std::vector<ListExpectation>& Expectations()
              .MaxLength = 30,
              .Fixed = {{0, "the TV"}, {1, "someone's trust"}, {2, "ligament"}},
              .RowForm = Label},
+            {.Name = "TextsDataFile.Data.CitiesAmerica",
+             .Count = 1961,
+             .MinLength = 3,
+             .MaxLength = 40,
+             .Distinct = 1682,
+             .Fixed = {{0, "Alexander City"}},
+             .Repeats = {{"Salem", 7}, {"Greenville", 6}, {"Columbia", 6}, {"Anchorage", 1}, {"Springfield", 5}},
+             .RowForm = PlaceName},
+            {.Name = "TextsDataFile.Data.Pets",
+             .Count = 83,
+             .MinLength = 3,
+             .MaxLength = 30,
+             .Fixed = {{0, "Dogs"}, {1, "Cats"}},
+             .RowForm = Label},
+            {.Name = "TextsDataFile.Data.Crimes",
+             .Count = 268,
+             .MinLength = 4,
+             .MaxLength = 107,
+             .Fixed = {{7, "Affray"}, {8, "Aggravated Burglary"}, {257, "Violent Disorder"}},
+             .RowForm = Label},
             {.Name = "TextsDataFile.Data.DeathReasonsDogs",
              .Count = 8,
              .MinLength = 7,
              .MaxLength = 20,
              .Fixed = {{0, "Food Poisoning"}, {1, "Drowning"}, {2, "Struck by Car"}},
+             .RowForm = Label},
+            {.Name = "TextsDataFile.Data.Illnesses",
+             .Count = 1163,
+             .MinLength = 3,
+             .MaxLength = 60,
+             .Fixed = {{9, "Acid and chemical burns"}, {1161, "Yellow fever"}, {1162, "Zika virus"}},
              .RowForm = Label},
             {.Name = "OccupationInteractionTexts.SkipClassesTitles",
              .Count = 6,
@@ -129,6 +189,217 @@ const std::vector<ListExpectation>& Expectations()
              .Fixed = {{0, "You are exhausted after working so hard."},
                        {9, "With so much work done, you take a well deserved rest."}},
              .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.CloseBusinessTitles",
+             .Count = 7,
+             .MinLength = 8,
+             .MaxLength = 30,
+             .Fixed = {{0, "Closing Business"}, {4, "All That Work Gone\u2026"}, {6, "Brighter Pastures"}},
+             .RowForm = TitleWords},
+            {.Name = "BusinessInteractionTexts.CloseBusinessTexts",
+             .Count = 11,
+             .MinLength = 25,
+             .MaxLength = 130,
+             .Fixed = {{0, "You have closed your business."}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.ChangeSalaryEmployeeTitles",
+             .Count = 6,
+             .MinLength = 8,
+             .MaxLength = 30,
+             .Fixed = {{0, "Salary Changed"}, {5, "Here Have Some More"}},
+             .RowForm = TitleWords},
+            {.Name = "BusinessInteractionTexts.ChangeSalaryEmployeeTexts",
+             .Count = 10,
+             .MinLength = 40,
+             .MaxLength = 130,
+             .Fixed =
+                 {{0,
+                   "You have changed the salary of an employee and they don\u2019t know yet. What a surprise that\u2019ll be."}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.ResignEmployeeTitles",
+             .Count = 6,
+             .MinLength = 8,
+             .MaxLength = 30,
+             .Fixed = {{0, "I'm Done With You"}, {4, "Thank Goodness They\u2019re Gone"}, {5, "Alas Another One Gone"}},
+             .RowForm = TitleWords},
+            {.Name = "BusinessInteractionTexts.ResignEmployeeTexts",
+             .Count = 10,
+             .MinLength = 40,
+             .MaxLength = 130,
+             .Fixed = {{1, "Thankfully, that employee decided to take another job! You couldn\u2019t be happier."}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.PromoteProductTitles",
+             .Count = 6,
+             .MinLength = 8,
+             .MaxLength = 30,
+             .Fixed = {{0, "Marketing Promotion Success"}, {5, "Promotions For Days"}},
+             .RowForm = TitleWords},
+            {.Name = "BusinessInteractionTexts.PromoteProductTexts",
+             .Count = 10,
+             .MinLength = 40,
+             .MaxLength = 130,
+             .Fixed = {{0, "Your users are extremely happy with your deal. They are buying loads now!"}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.EmployeeStartWorkOnFeatureTexts",
+             .Count = 15,
+             .MinLength = 20,
+             .MaxLength = 90,
+             .Fixed = {{0, "I\u2019ll get right on it! I\u2019ll make it work."},
+                       {2, "Seems easy enough. Give me an hour or two."}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.EmployeeDidntFinishWorkOnFeatureTexts",
+             .Count = 15,
+             .MinLength = 20,
+             .MaxLength = 90,
+             .Fixed = {{1, "It might have exploded\u2026 please don\u2019t fire me?"}},
+             .RowForm = Sentence},
+            {.Name = "BusinessInteractionTexts.EmployeeTiredTexts",
+             .Count = 15,
+             .MinLength = 20,
+             .MaxLength = 90,
+             .Fixed = {{0, "I\u2019m so freaking exhausted. Can I get a break?"}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.RecieveHouseAsGiftTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "A Roof Over My Head"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.RecieveHouseAsGiftTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "Oh my goodness, a house! Are you crazy?"}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.GiveHouseAsGiftTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Have A House!"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.GiveHouseAsGiftTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "This was my house, but I am giving it to you."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.RentOutHouseToOthersTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Some New Tenants"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.RentOutHouseToOthersTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "I\u2019m trusting you to take care of this place. Its really precious to me."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.RentingHouseFromOthersTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Renting Somewhere New"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.RentingHouseFromOthersTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "Renting isn\u2019t my first choice, but here I can save for my own place."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.GiveCarAsGiftTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Free Car Day"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.GiveCarAsGiftTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "There\u2019s a bit of mileage, but its served me well. Its all yours!"}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.RecieveCarAsGiftTitles",
+             .Count = 5,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "A Car For Me"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.RecieveCarAsGiftTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "This was so thoughtful, now I can visit my parents whenever I want."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.BankWarningAboutMortgateTitles",
+             .Count = 6,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Bank's Warning About Mortgage"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.BankWarningAboutMortgateTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "I need to find some cash and quickly! I cannot lose my house..."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.BankKickOutNotPaidMortgateTitles",
+             .Count = 6,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Kicked Out For Not Paying Mortgage"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.BankKickOutNotPaidMortgateTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "Kicked out for not paying the mortgage... not my greatest moment."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.LandlordWarningForNotPayingRentTitles",
+             .Count = 6,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Landlord Warning For Lacking Rent"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.LandlordWarningForNotPayingRentTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "I need to pay my landlord soon, they are getting angry."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.LandlordKickOutForNotPayingRentTitles",
+             .Count = 6,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Kicked Out Due to Lack of Rent"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.LandlordKickOutForNotPayingRentTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "Next time, I am definitely paying rent to my landlord."}},
+             .RowForm = Sentence},
+            {.Name = "AssetInteractionTextsData.CharacterIsHomelessTitles",
+             .Count = 7,
+             .MinLength = 6,
+             .MaxLength = 40,
+             .Fixed = {{0, "Homeless and Unhealthy"}},
+             .RowForm = TitleWords},
+            {.Name = "AssetInteractionTextsData.CharacterIsHomelessTexts",
+             .Count = 10,
+             .MinLength = 30,
+             .MaxLength = 100,
+             .Fixed = {{0, "I\u2019d better find somewhere to stay or I\u2019m going to get sick!"}},
+             .RowForm = Sentence},
+            {.Name = "InteractionDataTexts.CompanyNames",
+             .Count = 39,
+             .MinLength = 5,
+             .MaxLength = 30,
+             .RowForm = Label},
+            {.Name = "InteractionDataTexts.RegularPeopleMusicians",
+             .Count = 50,
+             .MinLength = 7,
+             .MaxLength = 24,
+             .RowForm = TitleWords},
         };
 
         // The chat texts: ten bands of five topics, each topic a list of lines keyed by subtopic. Their full keys
@@ -200,6 +471,33 @@ const std::vector<ListExpectation>& Expectations()
                            .RowForm = Sentence,
                            .FixedKeys = {{0, topic.FirstKey}, {count - 1, topic.LastKey}}});
         }
+
+        // The name lists: ASCII letters, no name twice even ignoring case.
+        const auto addNames = [&](std::string_view name, size_t count, Form form, std::vector<Row> fixed) {
+            all.push_back({.Name = name,
+                           .Count = count,
+                           .MinLength = 2,
+                           .MaxLength = 11,
+                           .Set = Characters::Letters,
+                           .Compare = Sameness::IgnoringCase,
+                           .Fixed = std::move(fixed),
+                           .RowForm = form});
+        };
+        addNames("FirstNamesUKUSAData.Male.FirstNamesArray", 1000, TitleCase,
+                 {{0, "Liam"},
+                  {1, "Noah"},
+                  {2, "William"},
+                  {3, "James"},
+                  {4, "Logan"},
+                  {15, "Matthew"},
+                  {550, "Mathew"},
+                  {999, "Jaxx"}});
+        addNames("FirstNamesUKUSAData.Female.FirstNamesArray", 1000, TitleCase,
+                 {{0, "Emma"}, {1, "Olivia"}, {2, "Ava"}, {3, "Isabella"}, {4, "Sophia"}, {999, "Alora"}});
+        addNames("LastNamesUKData.LastNamesArray", 1000, BritishSurname,
+                 {{1, "Smith"}, {2, "Jones"}, {3, "Williams"}, {4, "Brown"}, {999, "Simms"}});
+        addNames("LastNamesUSAData.LastNamesArray", 999, Capitals,
+                 {{0, "SMITH"}, {1, "JOHNSON"}, {2, "WILLIAMS"}, {3, "BROWN"}, {4, "JONES"}, {998, "TANG"}});
         return all;
     }();
     return lists;
@@ -312,6 +610,126 @@ TEST(ReserveTables, KeyedListsKeepTheirInnerKeysInOrder)
             EXPECT_FALSE(key.empty());
         }
     }
+}
+
+std::span<const std::string_view> RowsOf(std::string_view name)
+{
+    const ReserveList* list = FindReserveList(name);
+    return list ? list->Rows : std::span<const std::string_view>{};
+}
+
+bool Holds(std::string_view name, std::string_view text)
+{
+    for (const std::string_view row : RowsOf(name))
+        if (row == text)
+            return true;
+    return false;
+}
+
+TEST(ReserveTables, NameListsShareNamesOnlyInTheirOwnLetterCase)
+{
+    constexpr std::string_view Male = "FirstNamesUKUSAData.Male.FirstNamesArray";
+    constexpr std::string_view Female = "FirstNamesUKUSAData.Female.FirstNamesArray";
+    constexpr std::string_view British = "LastNamesUKData.LastNamesArray";
+    constexpr std::string_view American = "LastNamesUSAData.LastNamesArray";
+    struct Case {
+        std::string_view List, Name;
+    };
+    for (const Case& row : std::initializer_list<Case>{
+             {Male, "Taylor"},         {Female, "Taylor"},     {British, "Taylor"},    {American, "TAYLOR"},
+             {Female, "Mckenzie"},     {Female, "Mackenzie"},  {British, "McKenzie"},  {American, "MCKENZIE"},
+             {British, "McDonald"},    {British, "MacDonald"}, {American, "MCDONALD"}, {British, "Fitzpatrick"},
+             {British, "Clarke"},      {British, "Clark"},     {American, "OBRIEN"},   {American, "OCONNELL"},
+             {American, "DELAROSA"},   {American, "MUNOZ"},    {Male, "Ty"},           {Male, "Bo"},
+             {British, "Bi"},          {American, "LI"},       {American, "WU"},       {Male, "Christopher"},
+             {American, "CHRISTENSEN"}})
+        EXPECT_TRUE(Holds(row.List, row.Name)) << row.List << " " << row.Name;
+
+    // Variants stand apart: "Elliott" and "Elliot" side by side, and the rare "Mathew" far behind "Matthew".
+    const auto male = RowsOf(Male);
+    const auto elliott = std::find(male.begin(), male.end(), "Elliott");
+    ASSERT_NE(elliott, male.end());
+    EXPECT_EQ(*(elliott + 1), "Elliot");
+
+    // The British list's first name stands ahead of the ranking, which Smith heads as in the American list, and it
+    // stands in no other list.
+    const std::string first = engine::ToLower(RowsOf(British)[0]);
+    EXPECT_NE(first, "smith");
+    for (const std::string_view other : {Male, Female, American})
+        for (const std::string_view name : RowsOf(other))
+            EXPECT_NE(engine::ToLower(name), first) << other;
+    for (const std::string_view name : RowsOf(British).subspan(1))
+        EXPECT_NE(engine::ToLower(name), first);
+    EXPECT_EQ(engine::ToLower(RowsOf(British)[1]), engine::ToLower(RowsOf(American)[0]));
+}
+
+TEST(ReserveTables, PetsFormAnOutlineOfGroups)
+{
+    const auto pets = RowsOf("TextsDataFile.Data.Pets");
+    size_t headings = 0, commas = 0;
+    bool inGroup = false;
+    for (size_t i = 0; i < pets.size(); ++i) {
+        const std::string_view row = pets[i];
+        if (row.ends_with(":")) {
+            ++headings;
+            EXPECT_FALSE(inGroup) << "a heading inside the group before it: " << row;
+            inGroup = true;
+            ASSERT_LT(i + 1, pets.size());
+            EXPECT_TRUE(pets[i + 1].ends_with(",")) << "a group opens with a listed item: " << row;
+        } else if (row.ends_with(",")) {
+            ++commas;
+            EXPECT_TRUE(inGroup) << row;
+        } else {
+            inGroup = false;
+        }
+    }
+    EXPECT_TRUE(Holds("TextsDataFile.Data.Pets", "Small parrots:"));
+    EXPECT_EQ(headings, 6u);
+    EXPECT_EQ(commas, 31u);
+    EXPECT_FALSE(inGroup);
+}
+
+TEST(ReserveTables, TownsRunAlphabeticallyWithinEachOfTheFiftyStates)
+{
+    // Each state's towns are alphabetical, so the order can fall back only where a new state begins.
+    const auto towns = RowsOf("TextsDataFile.Data.CitiesAmerica");
+    size_t fallsBack = 0;
+    for (size_t i = 1; i < towns.size(); ++i)
+        if (engine::ToLower(towns[i]) < engine::ToLower(towns[i - 1]))
+            ++fallsBack;
+    EXPECT_LE(fallsBack, 49u);
+    EXPECT_GE(fallsBack, 40u);
+}
+
+TEST(ReserveTables, IllnessesAreAlphabeticalAndStartWithACapital)
+{
+    const auto illnesses = RowsOf("TextsDataFile.Data.Illnesses");
+    for (size_t i = 1; i < illnesses.size(); ++i)
+        EXPECT_LE(engine::ToLower(illnesses[i - 1]), engine::ToLower(illnesses[i])) << illnesses[i];
+    for (const std::string_view illness : illnesses)
+        EXPECT_FALSE(IsLower(illness.front())) << illness;
+}
+
+TEST(ReserveTables, CrimesAreAlphabeticalAndQualifiedAfterAnEnDash)
+{
+    const auto crimes = RowsOf("TextsDataFile.Data.Crimes");
+    size_t qualified = 0, outOfOrder = 0;
+    for (size_t i = 0; i < crimes.size(); ++i) {
+        const std::string_view row = crimes[i];
+        if (row.find("\u2013") != std::string_view::npos) {
+            ++qualified;
+            EXPECT_NE(row.find(" \u2013 "), std::string_view::npos) << row;
+        }
+        // Capital initials, but for short joining words.
+        for (const std::string& word : engine::Split(row, " "))
+            if (!word.empty() && IsLower(word.front())) {
+                EXPECT_LE(word.size(), 4u) << row;
+            }
+        if (i > 0 && engine::ToLower(crimes[i - 1]) > engine::ToLower(row))
+            ++outOfOrder;
+    }
+    EXPECT_EQ(qualified, 22u);
+    EXPECT_LE(outOfOrder, 5u);
 }
 
 } // namespace
