@@ -36,12 +36,31 @@ struct TextsDataFile {
         static const engine::TextTable ReasonsNoMother;
         // Kinds of book with their article; the word "book" follows.
         static const engine::TextTable TypesOfBooks;
+
+    private:
+        // Kept in reserve, unread and private to the holder, as is Crimes; only the registry of reserve lists sees
+        // them.
+        friend struct ReserveTables;
+        // Towns of the United States without their state, grouped by state, states and towns alphabetical; a name
+        // that several states have stands once under each.
+        static const std::span<const std::string_view> CitiesAmerica;
+        // An outline of kinds of pets: a group heading ends with a colon, and each item of its group but the last
+        // with a comma.
+        static const std::span<const std::string_view> Pets;
+
+    public:
         // Pastimes for the news; the last 44 are the playing of each instrument.
         static const engine::TextTable Hobbies;
         // Instruments, to follow "playing ".
         static const engine::TextTable MusicInstruments;
         // The countries of the world, compared by exact spelling.
         static const engine::TextTable GlobalCountries;
+
+    private:
+        // Criminal offences, alphabetical; a qualifier follows an en dash.
+        static const std::span<const std::string_view> Crimes;
+
+    public:
         // How fate caught up with a wicked relative.
         static const engine::TextTable DeathReasonsBadKarma;
         // How a reckless relative died.
@@ -53,17 +72,6 @@ struct TextsDataFile {
         // Kept in reserve, unread: diseases, conditions, injuries and health topics, alphabetical; some give another
         // name in brackets.
         static const std::span<const std::string_view> Illnesses;
-
-    private:
-        friend struct ReserveTables;
-        // Towns of the United States without their state, grouped by state, states and towns alphabetical; a name
-        // that several states have stands once under each.
-        static const std::span<const std::string_view> CitiesAmerica;
-        // An outline of kinds of pets: a group heading ends with a colon, and each item of its group but the last
-        // with a comma.
-        static const std::span<const std::string_view> Pets;
-        // Criminal offences, alphabetical; a qualifier follows an en dash.
-        static const std::span<const std::string_view> Crimes;
     };
 };
 

@@ -9,15 +9,15 @@ constexpr std::string_view RecieveHouseAsGiftTitlesRows[] = {
 
 constexpr std::string_view RecieveHouseAsGiftTextsRows[] = {
     "Oh my goodness, a house! Are you crazy?",
-    "I\u2019ve never been given anything bigger than a jumper. Now I have a whole house!",
-    "You\u2019re giving me a house? I don\u2019t know whether to hug you or check it for damp.",
-    "I promise I\u2019ll look after it. I\u2019ll even learn what a boiler does.",
-    "A home of my own at last. I\u2019m going to paint every room a different colour.",
-    "I can\u2019t believe it. I keep jingling the keys to make sure they\u2019re real.",
+    "I’ve never been given anything bigger than a jumper. Now I have a whole house!",
+    "You’re giving me a house? I don’t know whether to hug you or check it for damp.",
+    "I promise I’ll look after it. I’ll even learn what a boiler does.",
+    "A home of my own at last. I’m going to paint every room a different colour.",
+    "I can’t believe it. I keep jingling the keys to make sure they’re real.",
     "No more rent! I might actually be able to save some money now.",
-    "I don\u2019t deserve this, but I\u2019m not giving it back.",
-    "You\u2019ve made me the happiest person on the street. Come round for tea whenever you like.",
-    "I walked through every room twice and I still can\u2019t stop smiling.",
+    "I don’t deserve this, but I’m not giving it back.",
+    "You’ve made me the happiest person on the street. Come round for tea whenever you like.",
+    "I walked through every room twice and I still can’t stop smiling.",
 };
 
 constexpr std::string_view GiveHouseAsGiftTitlesRows[] = {
@@ -27,13 +27,13 @@ constexpr std::string_view GiveHouseAsGiftTitlesRows[] = {
 constexpr std::string_view GiveHouseAsGiftTextsRows[] = {
     "This was my house, but I am giving it to you.",
     "Here are the keys. Treat it well and it will treat you well.",
-    "I\u2019ve loved living here, and now it\u2019s your turn to make memories in it.",
-    "The roof is sound and the neighbours are lovely. It\u2019s all yours.",
-    "You\u2019ve always liked this place, so I want you to have it.",
-    "Don\u2019t thank me. Just promise to water the roses out the front.",
-    "I don\u2019t need all this space any more. Fill it with some life for me.",
+    "I’ve loved living here, and now it’s your turn to make memories in it.",
+    "The roof is sound and the neighbours are lovely. It’s all yours.",
+    "You’ve always liked this place, so I want you to have it.",
+    "Don’t thank me. Just promise to water the roses out the front.",
+    "I don’t need all this space any more. Fill it with some life for me.",
     "The paperwork is signed. Welcome to your new home.",
-    "It\u2019s not a palace, but it\u2019s warm and it\u2019s yours now.",
+    "It’s not a palace, but it’s warm and it’s yours now.",
     "Mind the third step on the stairs, it creaks. Everything else is perfect.",
 };
 
@@ -42,16 +42,16 @@ constexpr std::string_view RentOutHouseToOthersTitlesRows[] = {
 };
 
 constexpr std::string_view RentOutHouseToOthersTextsRows[] = {
-    "I\u2019m trusting you to take care of this place. Its really precious to me.",
-    "Rent is due on the first of the month. Please don\u2019t make me chase you.",
-    "The washing machine is new, so please don\u2019t wash trainers in it.",
+    "I’m trusting you to take care of this place. Its really precious to me.",
+    "Rent is due on the first of the month. Please don’t make me chase you.",
+    "The washing machine is new, so please don’t wash trainers in it.",
     "Welcome in! My number is on the fridge if anything breaks.",
     "No parties, no pets and no painting the walls black, please.",
-    "I\u2019ve left a folder with the bin days and the Wi-Fi password.",
-    "I kept the rent fair, so I hope you\u2019ll keep the place tidy.",
-    "If you ever need anything fixed, just ask. I\u2019m handy with a spanner.",
-    "Please be kind to the neighbours. They\u2019ve known me for twenty years.",
-    "I hope you\u2019ll be as happy here as I was.",
+    "I’ve left a folder with the bin days and the Wi-Fi password.",
+    "I kept the rent fair, so I hope you’ll keep the place tidy.",
+    "If you ever need anything fixed, just ask. I’m handy with a spanner.",
+    "Please be kind to the neighbours. They’ve known me for twenty years.",
+    "I hope you’ll be as happy here as I was.",
 };
 
 constexpr std::string_view RentingHouseFromOthersTitlesRows[] = {
@@ -59,15 +59,15 @@ constexpr std::string_view RentingHouseFromOthersTitlesRows[] = {
 };
 
 constexpr std::string_view RentingHouseFromOthersTextsRows[] = {
-    "Renting isn\u2019t my first choice, but here I can save for my own place.",
-    "Thanks for letting me rent this place. I\u2019ll treat it like it\u2019s my own.",
-    "I\u2019ll pay on time every month, I promise. Mostly on time.",
-    "The deposit nearly wiped me out, but it\u2019s worth it for this view.",
+    "Renting isn’t my first choice, but here I can save for my own place.",
+    "Thanks for letting me rent this place. I’ll treat it like it’s my own.",
+    "I’ll pay on time every month, I promise. Mostly on time.",
+    "The deposit nearly wiped me out, but it’s worth it for this view.",
     "Could you fix the dripping tap before I move in? It kept me up all night.",
     "I love the place already. Is it alright if I put up a few pictures?",
-    "I\u2019ve never rented before. Is there anything I should know about the boiler?",
-    "It\u2019s smaller than I hoped, but it\u2019s close to work and the rent is fair.",
-    "I\u2019ll look after it, I swear. I\u2019m the quietest tenant you\u2019ll ever have.",
+    "I’ve never rented before. Is there anything I should know about the boiler?",
+    "It’s smaller than I hoped, but it’s close to work and the rent is fair.",
+    "I’ll look after it, I swear. I’m the quietest tenant you’ll ever have.",
     "Finally somewhere with a proper kitchen. I might even learn to cook.",
 };
 
@@ -76,16 +76,16 @@ constexpr std::string_view GiveCarAsGiftTitlesRows[] = {
 };
 
 constexpr std::string_view GiveCarAsGiftTextsRows[] = {
-    "There\u2019s a bit of mileage, but its served me well. Its all yours!",
-    "Here are the keys. Please don\u2019t drive it like you stole it.",
+    "There’s a bit of mileage, but its served me well. Its all yours!",
+    "Here are the keys. Please don’t drive it like you stole it.",
     "I want you to have my car. Just remember to check the oil now and then.",
-    "It\u2019s been a faithful car. I hope it takes you lots of good places.",
+    "It’s been a faithful car. I hope it takes you lots of good places.",
     "The tank is full and the tax is paid. Off you go!",
-    "I\u2019m giving you the car so you don\u2019t have to catch the bus in the rain any more.",
-    "The radio only gets one station, but it\u2019s a good one.",
-    "Look after it and it\u2019ll get you anywhere. Mostly.",
-    "It\u2019s yours now. Please stop adjusting my seat when you borrow it.",
-    "I know it\u2019s not brand new, but it starts every morning, which is more than I do.",
+    "I’m giving you the car so you don’t have to catch the bus in the rain any more.",
+    "The radio only gets one station, but it’s a good one.",
+    "Look after it and it’ll get you anywhere. Mostly.",
+    "It’s yours now. Please stop adjusting my seat when you borrow it.",
+    "I know it’s not brand new, but it starts every morning, which is more than I do.",
 };
 
 constexpr std::string_view RecieveCarAsGiftTitlesRows[] = {
@@ -94,15 +94,15 @@ constexpr std::string_view RecieveCarAsGiftTitlesRows[] = {
 
 constexpr std::string_view RecieveCarAsGiftTextsRows[] = {
     "This was so thoughtful, now I can visit my parents whenever I want.",
-    "A car? For me? I\u2019m never taking the bus again!",
-    "I\u2019m going to wash it every Sunday and give it a name.",
+    "A car? For me? I’m never taking the bus again!",
+    "I’m going to wash it every Sunday and give it a name.",
     "I can finally go on road trips. Where shall we go first?",
-    "Thank you so much. I promise I\u2019ll drive carefully and keep it clean.",
-    "I sat in the driver\u2019s seat for an hour without going anywhere. I just loved it.",
+    "Thank you so much. I promise I’ll drive carefully and keep it clean.",
+    "I sat in the driver’s seat for an hour without going anywhere. I just loved it.",
     "It smells like old coffee and freedom. I love it.",
-    "No more waiting in the cold at the bus stop. You\u2019ve changed my life.",
-    "I can\u2019t believe you\u2019d give me your car. I\u2019ll look after it like a baby.",
-    "I\u2019ve already planned a drive to the seaside. You\u2019re coming too.",
+    "No more waiting in the cold at the bus stop. You’ve changed my life.",
+    "I can’t believe you’d give me your car. I’ll look after it like a baby.",
+    "I’ve already planned a drive to the seaside. You’re coming too.",
 };
 
 constexpr std::string_view BankWarningAboutMortgateTitlesRows[] = {
@@ -113,14 +113,14 @@ constexpr std::string_view BankWarningAboutMortgateTitlesRows[] = {
 constexpr std::string_view BankWarningAboutMortgateTextsRows[] = {
     "I need to find some cash and quickly! I cannot lose my house...",
     "The bank sent another letter. This one was printed in red.",
-    "I\u2019ve missed a mortgage payment and the bank has noticed. I need a plan.",
-    "If I don\u2019t pay the bank soon, I\u2019ll be sleeping in my car. If I still have a car.",
+    "I’ve missed a mortgage payment and the bank has noticed. I need a plan.",
+    "If I don’t pay the bank soon, I’ll be sleeping in my car. If I still have a car.",
     "The bank manager was polite on the phone, which made it even scarier.",
-    "I\u2019ll have to cut back on everything until the mortgage is paid.",
+    "I’ll have to cut back on everything until the mortgage is paid.",
     "How did I fall behind on the mortgage? I need to sort my money out now.",
-    "I can\u2019t keep ignoring the bank's letters. They\u2019re piling up by the door.",
-    "One more missed payment and they could take the house. I won\u2019t let that happen.",
-    "I\u2019ve asked the bank for more time. They said they\u2019d think about it.",
+    "I can’t keep ignoring the bank's letters. They’re piling up by the door.",
+    "One more missed payment and they could take the house. I won’t let that happen.",
+    "I’ve asked the bank for more time. They said they’d think about it.",
 };
 
 constexpr std::string_view BankKickOutNotPaidMortgateTitlesRows[] = {
@@ -136,11 +136,11 @@ constexpr std::string_view BankKickOutNotPaidMortgateTextsRows[] = {
     "Kicked out for not paying the mortgage... not my greatest moment.",
     "The bank has taken my house. I should have paid when I had the chance.",
     "They changed the locks while I was at work. Everything I own is in bin bags.",
-    "I lost the house because I couldn\u2019t keep up with the payments. It hurts.",
+    "I lost the house because I couldn’t keep up with the payments. It hurts.",
     "The bailiffs were very polite about throwing me out. That almost made it worse.",
-    "I watched them put a repossessed sign on my front door. I\u2019ve never felt so small.",
+    "I watched them put a repossessed sign on my front door. I’ve never felt so small.",
     "My home belongs to the bank now. I need somewhere to sleep tonight.",
-    "I really thought I\u2019d have more time. The bank didn\u2019t agree.",
+    "I really thought I’d have more time. The bank didn’t agree.",
     "All those years of payments and I still lost the house.",
     "I never want to open another letter from a bank again.",
 };
@@ -156,15 +156,15 @@ constexpr std::string_view LandlordWarningForNotPayingRentTitlesRows[] = {
 
 constexpr std::string_view LandlordWarningForNotPayingRentTextsRows[] = {
     "I need to pay my landlord soon, they are getting angry.",
-    "My landlord left a note under the door. It just says \u201CRENT\u201D in capitals.",
-    "I\u2019ve been avoiding my landlord on the stairs for a week. I need to pay up.",
-    "If I don\u2019t find the rent money soon, I\u2019ll be out on the street.",
-    "My landlord says I have until Friday. I\u2019d better start selling things.",
+    "My landlord left a note under the door. It just says “RENT” in capitals.",
+    "I’ve been avoiding my landlord on the stairs for a week. I need to pay up.",
+    "If I don’t find the rent money soon, I’ll be out on the street.",
+    "My landlord says I have until Friday. I’d better start selling things.",
     "I promised my landlord the money last month, and the month before.",
     "I hear knocking on the door and I hide behind the sofa. This has to stop.",
     "The rent is late again. I really need to sort my spending out.",
-    "My landlord\u2019s patience is running out, and so is my luck.",
-    "I\u2019ll pay the rent first this month, before anything else. I have to.",
+    "My landlord’s patience is running out, and so is my luck.",
+    "I’ll pay the rent first this month, before anything else. I have to.",
 };
 
 constexpr std::string_view LandlordKickOutForNotPayingRentTitlesRows[] = {
@@ -174,32 +174,32 @@ constexpr std::string_view LandlordKickOutForNotPayingRentTitlesRows[] = {
 
 constexpr std::string_view LandlordKickOutForNotPayingRentTextsRows[] = {
     "Next time, I am definitely paying rent to my landlord.",
-    "My landlord threw me out for not paying the rent. I can\u2019t even blame them.",
+    "My landlord threw me out for not paying the rent. I can’t even blame them.",
     "All my belongings are in a pile on the pavement. The neighbours are watching.",
-    "I\u2019ve been evicted. I knew it was coming, but it still hurts.",
+    "I’ve been evicted. I knew it was coming, but it still hurts.",
     "The landlord gave me one hour to pack. I forgot my toothbrush.",
-    "I\u2019m out of the flat for not paying the rent. Lesson learned the hard way.",
+    "I’m out of the flat for not paying the rent. Lesson learned the hard way.",
     "They changed the locks and kept my deposit. I have nowhere to go.",
-    "I spent the rent money on other things, and now I don\u2019t have a home.",
+    "I spent the rent money on other things, and now I don’t have a home.",
     "I begged my landlord for one more week, but the answer was no.",
     "Evicted again. I need to find a job that pays the rent.",
 };
 
 constexpr std::string_view CharacterIsHomelessTitlesRows[] = {
-    "Homeless and Unhealthy", "I\u2019m Homeless Now", "Sleeping Rough",      "No Place To Call Home",
+    "Homeless and Unhealthy", "I’m Homeless Now",      "Sleeping Rough",      "No Place To Call Home",
     "Cold Nights Ahead",      "Living On The Streets", "A Doorway For A Bed",
 };
 
 constexpr std::string_view CharacterIsHomelessTextsRows[] = {
-    "I\u2019d better find somewhere to stay or I\u2019m going to get sick!",
+    "I’d better find somewhere to stay or I’m going to get sick!",
     "Sleeping outside is making me ill. I need a roof over my head.",
-    "I\u2019ve got a cough that won\u2019t go away. The cold nights are getting to me.",
-    "I need a shelter before winter, or I won\u2019t make it through.",
+    "I’ve got a cough that won’t go away. The cold nights are getting to me.",
+    "I need a shelter before winter, or I won’t make it through.",
     "Every night I look for a dry doorway. My back hurts and my chest is tight.",
-    "I haven\u2019t had a warm meal in days. My body is starting to give up on me.",
-    "I need to find a home soon. I\u2019m scared of how sick I\u2019m getting.",
-    "The rain soaked through my blanket again. I don\u2019t feel well at all.",
-    "I keep telling myself it\u2019s only for a little while. My health says otherwise.",
+    "I haven’t had a warm meal in days. My body is starting to give up on me.",
+    "I need to find a home soon. I’m scared of how sick I’m getting.",
+    "The rain soaked through my blanket again. I don’t feel well at all.",
+    "I keep telling myself it’s only for a little while. My health says otherwise.",
     "If I can just get a bed in a hostel, maybe I can get better.",
 };
 

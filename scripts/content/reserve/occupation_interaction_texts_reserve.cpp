@@ -4,30 +4,30 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr std::string_view SkipClassesTitleRows[] = {
-    "Skipping Class",  "Sod Class!",        "I Don\u2019t Want To Go",
+    "Skipping Class",  "Sod Class!",        "I Don’t Want To Go",
     "No Class Today!", "I Hate My Teacher", "Skipping Class Today",
 };
 
 constexpr std::string_view SkipClassesTextRows[] = {
     "You have skipped class for the day to get drunk!",
-    "The teacher isn\u2019t impressed you skipped class, but who cares?",
-    "Skipping class to get some good food isn\u2019t the worst idea\u2026",
+    "The teacher isn’t impressed you skipped class, but who cares?",
+    "Skipping class to get some good food isn’t the worst idea…",
     "You feel guilty for missing class to smoke in the park.",
     "You skipped class to have a lie in. After all, you work hard enough!",
-    "You couldn\u2019t face getting out of bed, so you skipped class.",
+    "You couldn’t face getting out of bed, so you skipped class.",
     "You hate your teacher so much, you decide not to go to class today.",
-    "You study hard, so skipping class once shouldn\u2019t be a big deal!",
-    "Being so smart, skipping class shouldn\u2019t make too much difference.",
-    "Thankfully, your teacher doesn\u2019t care about you skipping class.",
+    "You study hard, so skipping class once shouldn’t be a big deal!",
+    "Being so smart, skipping class shouldn’t make too much difference.",
+    "Thankfully, your teacher doesn’t care about you skipping class.",
 };
 
 constexpr std::string_view NeedBreakTitleRows[] = {
-    "Need a Break", "So Tired\u2026", "I Can\u2019t Keep This Up", "I Need A Break", "Nap Time", "Exhausted Now",
+    "Need a Break", "So Tired…", "I Can’t Keep This Up", "I Need A Break", "Nap Time", "Exhausted Now",
 };
 
 constexpr std::string_view NeedBreakTextRows[] = {
     "You are exhausted after working so hard.",
-    "You could really do with a rest\u2026 or a beer.",
+    "You could really do with a rest… or a beer.",
     "Exhaustion takes you as you collapse to the floor in a ball.",
     "You feel like having the longest sleep known to man.",
     "You really need a break after all this effort.",

@@ -241,7 +241,7 @@ const std::array<std::string_view, 1000> FirstNamesUKUSAData::Female::FirstNames
     "Lailah",    "Leighla",   "Liv",        "Lillie",     "Lottie",     "Madilynn",  "Maryam",    "Milena",
     "Monroe",    "Nellie",    "Paityn",     "Queen",      "Raina",      "Ramona",    "Remington", "Rivka",
     "Romina",    "Rosalind",  "Scarlette",  "Selene",     "Simone",     "Soleil",    "Stormi",    "Tori",
-    "Vienna",    "Vivienne",  "Waverly",    "Yamileth",   "Zahra",      "Zainab",    "Zendaya",   "Adaline",
+    "Vienna",    "Vivienne",  "Waverly",    "Yamileth",   "Zahra",      "Zainab",    "Amberly",   "Adaline",
     "Addisyn",   "Aleeah",    "Alexia",     "Alisha",     "Amirah",     "Angelique", "Annalee",   "Ansley",
     "Ariyah",    "Ashtyn",    "Aubriella",  "Audrina",    "Aurelie",    "Avalyn",    "Azalea",    "Bexley",
     "Brenna",    "Britney",   "Calla",      "Cameron",    "Carina",     "Casey",     "Chandler",  "Charli",
