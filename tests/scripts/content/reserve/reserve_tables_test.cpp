@@ -36,8 +36,10 @@ struct Repeat {
 // A form every row must have beyond its characters, such as title case; null for none.
 using Form = bool (*)(std::string_view);
 
-// One reserve list as it must stand. Lengths count code points and leave the empty rows aside; Distinct of 0 means
-// every row differs. A row may begin or end with a blank only where TrailingBlanks says it ends with one.
+// One reserve list as it must stand; a new list adds one row to Expectations() in the registry's order. Lengths count
+// code points and leave the empty rows aside; Distinct of 0 means every row differs. A row may begin or end with a
+// blank only where TrailingBlanks says it ends with one, holds two blanks in a row only with LooseSpacing, and a
+// placeholder ("$_") only with Placeholders.
 struct ListExpectation {
     std::string_view Name;
     size_t Count;
@@ -52,6 +54,8 @@ struct ListExpectation {
     std::vector<size_t> TrailingBlanks = {};
     Form RowForm = nullptr;
     std::vector<Row> FixedKeys = {};
+    bool LooseSpacing = false;
+    bool Placeholders = false;
 };
 
 bool IsUpper(char c)
@@ -564,8 +568,12 @@ TEST(ReserveTables, EveryListHasItsCountFixedRowsAndForm)
                 EXPECT_TRUE(Allowed(point, expected.Set)) << text << " holds U+" << std::hex << uint32_t(point);
             EXPECT_NE(text.front(), ' ') << text;
             EXPECT_EQ(text.back() == ' ', trailing.contains(i)) << '"' << text << '"';
-            EXPECT_EQ(text.find("  "), std::string_view::npos) << text;
-            EXPECT_EQ(text.find("$_"), std::string_view::npos) << text;
+            if (!expected.LooseSpacing) {
+                EXPECT_EQ(text.find("  "), std::string_view::npos) << text;
+            }
+            if (!expected.Placeholders) {
+                EXPECT_EQ(text.find("$_"), std::string_view::npos) << text;
+            }
             if (expected.RowForm) {
                 EXPECT_TRUE(expected.RowForm(text)) << text;
             }
@@ -661,6 +669,17 @@ TEST(ReserveTables, NameListsShareNamesOnlyInTheirOwnLetterCase)
     for (const std::string_view name : RowsOf(British).subspan(1))
         EXPECT_NE(engine::ToLower(name), first);
     EXPECT_EQ(engine::ToLower(RowsOf(British)[1]), engine::ToLower(RowsOf(American)[0]));
+
+    // A ranking, not an alphabet: no list runs in alphabetical order for long, as sections by initial would.
+    for (const std::string_view list : {Male, Female, British, American}) {
+        const auto names = RowsOf(list);
+        size_t run = 1, longest = 1;
+        for (size_t i = 1; i < names.size(); ++i) {
+            run = engine::ToLower(names[i - 1]) < engine::ToLower(names[i]) ? run + 1 : 1;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LE(longest, 10u) << list;
+    }
 }
 
 TEST(ReserveTables, PetsFormAnOutlineOfGroups)
