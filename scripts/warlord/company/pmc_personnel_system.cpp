@@ -213,14 +213,14 @@ void PMCPersonnelSystem::CheckIfPersonnelNotLoyalAndGonnaLeave() const
                 member->Character()->CharacterStatsData()->Loyalty()) &&
             SharedRandom().Next(0, 2) == 1)
             leaving.push_back(member);
+    // The rival they would join is drawn whether or not anyone leaves, so the year's later draws do not depend on it.
     const auto& rivals = company->RivalCompanies();
-    const bool anyActive =
-        std::ranges::any_of(rivals, [](const auto& rival) { return rival->Status() == RivalStatus::Active; });
-    if (leaving.empty() || !anyActive)
-        return;
     Ref<PMCRivalCompany> rival;
-    while (!rival || rival->Status() != RivalStatus::Active)
-        rival = rivals.at(SharedRandom().Next(0, static_cast<int>(rivals.size())));
+    if (std::ranges::any_of(rivals, [](const auto& one) { return one->Status() == RivalStatus::Active; }))
+        while (!rival || rival->Status() != RivalStatus::Active)
+            rival = rivals.at(SharedRandom().Next(0, static_cast<int>(rivals.size())));
+    if (leaving.empty() || !rival)
+        return;
     for (const auto& member : leaving) {
         RemovePersonnelCharacter(member, true);
         rival->Personnel().push_back(member);

@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -116,8 +118,16 @@ void WarlordPassiveContractScenario::SetupAndStartScenario()
     auto units = view ? view->GetUnitsForWarlord() : std::vector<Ref<PMCUnit>>{};
     if (units.empty())
         return;
-    SharedRandom().Shuffle(units);
-    DeployedUnits = units;
+    // Each unit draws a key of its own, in the order assigned, and the lowest key leads; equal keys keep that order.
+    std::vector<std::pair<int, Ref<PMCUnit>>> keyed;
+    for (auto& unit : units) {
+        const int key = SharedRandom().Next();
+        keyed.emplace_back(key, std::move(unit));
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<PMCUnit>>::first);
+    DeployedUnits.clear();
+    for (auto& [key, unit] : keyed)
+        DeployedUnits.push_back(std::move(unit));
     for (const auto& unit : DeployedUnits)
         if (unit && unit->Personnel()) {
             skillOfMissionNPC = unit->Personnel()->Skill();

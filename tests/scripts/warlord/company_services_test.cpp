@@ -170,6 +170,29 @@ TEST_F(Company, AnEmptyAccountMakesMembersResignAndVoidsTheirLeaseOnce)
     EXPECT_TRUE(first->IsAvailable());
 }
 
+// In a year of the check the rival is drawn, among the active ones, even when every member stays.
+TEST_F(Company, TheLoyaltyCheckDrawsItsRivalWhetherOrNotAnyoneLeaves)
+{
+    const auto company = ArrangeCompany();
+    for (const char* name : {"Ann", "Bo"})
+        ArrangeMember(*company, PersonnelType::Soldier, name)->Character()->CharacterStatsData()->SetLoyalty(100);
+    ArrangeRival(*company, "Ashen Company", 40, 40)->SetStatus(RivalStatus::Eliminated);
+    ArrangeRival(*company, "Grey Lancers", 40, 40);
+    // Come to a year in which the check runs: its first draw is a 0.
+    while (engine::Random(SharedRandom()).Next(0, 2) == 1)
+        SharedRandom().Next();
+
+    engine::Random replay = SharedRandom();
+    replay.Next(0, 2);
+    for (int member = 0; member < 2; ++member)
+        replay.Next(0, 100);
+    while (replay.Next(0, 2) == 0) {
+    }
+    PMCPersonnelSystem(company).CheckIfPersonnelNotLoyalAndGonnaLeave();
+    EXPECT_EQ(company->AlivePersonnel().size(), 2u);
+    EXPECT_EQ(SharedRandom().Next(), replay.Next());
+}
+
 TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
 {
     const auto company = ArrangeCompany({}, 0);

@@ -1,4 +1,7 @@
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
@@ -118,6 +121,44 @@ TEST_F(Processor, TheDecisionsFollowThePausesAndAThinChoiceStillTellsItsOutcome)
 
     const auto none = New<WarlordPassiveContractScenario>(Passive(0, {}), Ref<BaseInteractionWithCharacter>());
     EXPECT_FALSE(none->HasDecisions());
+}
+
+// The units assigned are put in order by a key drawn for each in turn, and the first member in that order decides.
+TEST_F(Processor, TheDeployedUnitsGoInTheOrderOfADrawEachAndTheFirstMemberGivesTheSkill)
+{
+    const auto company = ArrangeCompany();
+    const std::vector members{ArrangeMember(*company, PersonnelType::Negotiator, "Ann", 60, 41),
+                              ArrangeMember(*company, PersonnelType::Negotiator, "Bo", 60, 52),
+                              ArrangeMember(*company, PersonnelType::Negotiator, "Cy", 60, 63),
+                              ArrangeMember(*company, PersonnelType::Negotiator, "Di", 60, 74)};
+    const auto offer = Passive(2, {"Good.", "Fine."});
+    company->PassiveContractsAvailable().push_back(offer);
+    auto& processor = TheProcessor();
+    processor.InitiateContract(offer->UID());
+    Wait();
+    auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_NE(view, nullptr);
+    view->SetScrollViewOneChoicesCharacters(members);
+    for (int index = 0; index < 4; ++index)
+        view->OneChoicesCellClicked(index);
+    ASSERT_EQ(view->GetUnitsForWarlord().size(), 4u);
+
+    engine::Random replay = SharedRandom();
+    std::vector<std::pair<int, std::string>> keys;
+    for (const auto& unit : view->GetUnitsForWarlord()) {
+        const int key = replay.Next();
+        keys.emplace_back(key, unit->UID());
+    }
+    std::ranges::stable_sort(keys, {}, &std::pair<int, std::string>::first);
+    MainPopupController::MissionOrContractStarted.Raise();
+
+    const auto scenario = processor.PassiveContractScenario();
+    ASSERT_TRUE(scenario);
+    ASSERT_EQ(scenario->DeployedUnits.size(), 4u);
+    for (size_t index = 0; index < keys.size(); ++index)
+        EXPECT_EQ(scenario->DeployedUnits[index]->UID(), keys[index].second) << "place " << index;
+    EXPECT_EQ(scenario->SkillOfMissionNPC(), scenario->DeployedUnits.front()->Personnel()->Skill());
+    EXPECT_EQ(SharedRandom().Next(), replay.Next()) << "one draw for each unit, no more";
 }
 
 TEST_F(Processor, ALeaseStartedThroughTheProcessorLeavesItIdle)

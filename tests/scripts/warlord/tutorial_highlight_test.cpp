@@ -97,5 +97,18 @@ TEST_F(Tutorial, EachHighlightKeepsItsOwnPointerAndACleanUpTouchesOnlyItsCell)
     EXPECT_TRUE(HasPointer(build));
 }
 
+// The placing message is for no step of the guided start; it waits two seconds and goes with its one button.
+TEST_F(Tutorial, ThePlacingMessageComesAfterTwoSecondsAndOkDismissesIt)
+{
+    WarlordFTUE::Instance()->ShowTutorialMessage();
+    engine::World::Step(1.5f);
+    EXPECT_FALSE(test::Shows("Now choose the item to place."));
+    Wait(1.0f);
+    EXPECT_TRUE(test::Shows("Tutorial"));
+    EXPECT_TRUE(test::Shows("press INTERACT button on the right side"));
+    ASSERT_TRUE(Press("Ok"));
+    EXPECT_FALSE(test::Shows("Now choose the item to place."));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
