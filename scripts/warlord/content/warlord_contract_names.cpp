@@ -58,7 +58,7 @@ const engine::OrderedMap<PMCActiveMissionType, Texts> WarlordContentData::Active
       "Rebels hold a physicist in a jungle cabin. Bring him home unharmed.",
       "A vaccine researcher is locked in a mountain bunker. Break in and free her.",
       "An armed convoy is moving a kidnapped engineer north. Stop it and recover him.",
-      "The lab fell overnight, and its lead scientist is now a prisoner. Free him.",
+      "The research lab was hit. Only one scientist survived — and he's now a hostage.",
       "A field doctor was taken at a checkpoint. Find her and bring her back.",
       "Militia guards keep a captured geologist in a warehouse. Get him out quietly.",
       "Our client's chief scientist is held in a desert base. Extract him tonight.",

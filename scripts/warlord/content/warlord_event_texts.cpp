@@ -52,7 +52,7 @@ const Texts WarlordContentData::RivalReactionToAcquiredAssetsTexts{
     "calls you ‘a common thief with a logo’ in every bar across the region.",
     "considers the raid a declaration of war and is arming every last truck.",
     "doesn’t take losses lightly. Expect them at your gates soon.",
-    "has put a price on the head of whoever planned the raid.",
+    "has put a bounty on your head. The hunt has begun.",
     "is telling clients that your company only steals what it cannot build.",
     "wants its equipment back, and says ‘by force or by bargain’.",
     "has sent you a short message: ‘Enjoy it while it lasts.’",
@@ -310,7 +310,7 @@ const Texts WarlordContentData::InteractionUseNukeDoesntWorkResultTitles{"Dud!",
                                                                          "Grounded",
                                                                          "Systems Offline",
                                                                          "Misfire",
-                                                                         "Much Ado About Nothing",
+                                                                         "All Hype, No Boom",
                                                                          "Try Again?"};
 
 const Texts WarlordContentData::InteractionUseNukeDoesntWorkResultTexts{
@@ -404,7 +404,7 @@ const Texts WarlordContentData::AssassinationFailTexts{"The shot missed. The tar
                                                        "The target is alive and now on full alert.",
                                                        "Mission failed. The shooter barely got away."};
 
-const Texts WarlordContentData::HelicopterEscapeSuccessTexts{"Evac confirmed. The team is airborne and heading home.",
+const Texts WarlordContentData::HelicopterEscapeSuccessTexts{"Evac confirmed. Your team is airborne and safe.",
                                                              "Wheels up. Everyone made it to the chopper.",
                                                              "The helicopter cleared the border with the whole squad.",
                                                              "Rotors spinning, team aboard, enemy left behind.",

@@ -10,7 +10,7 @@ using enum EquipmentType;
 const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::PersonnelBackgroundStories{
     {Soldier,
      {"Former infantry sergeant who served three tours in the mountains.",
-      "Grew up on a farm, enlisted at eighteen and never looked back.",
+      "Grew up in a war-torn country, enlisted young, knows only battle.",
       "Has guarded embassies, convoys and oil fields across four continents.",
       "Once carried a wounded comrade six miles to safety.",
       "Can strip and rebuild a rifle blindfolded in under a minute.",
@@ -124,7 +124,7 @@ const engine::OrderedMap<EquipmentType, Texts> WarlordContentData::EquipmentSale
       "A history club will drive it in the city's veterans parade.",
       "A paintball park owner wants it as the centrepiece of his arena.",
       "A film producer needs it for a war drama shooting next spring.",
-      "The buyer immediately drove it over a row of old barrels.",
+      "The buyer immediately tested it by driving over their own car.",
       "A private collector will park it beside his vintage tractors.",
       "A demolition firm sees it as a cheaper bulldozer.",
       "An off-road enthusiast wants to test it on the muddiest trail he knows.",
@@ -201,7 +201,7 @@ const engine::OrderedMap<EquipmentType, Texts> WarlordContentData::EquipmentSale
 
 const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::PersonnelTrainingTexts{
     {Soldier,
-     {"Practiced room clearing with live drills.", "Learned to call in artillery support.",
+     {"Learned advanced urban combat techniques.", "Learned to call in artillery support.",
       "Refined rifle marksmanship at long range.", "Mastered first aid under pressure.",
       "Trained in night movement and navigation.", "Studied enemy tactics from recent battles.",
       "Practiced squad formations in open terrain.", "Learned to operate a field radio.",
@@ -258,7 +258,7 @@ const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::PersonnelTrai
 
 const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::MoraleBoostTexts{
     {Soldier,
-     {"Enjoyed a long hot shower after weeks in the field.", "Received a letter and photos from home.",
+     {"Enjoyed a well-deserved night off with squadmates.", "Received a letter and photos from home.",
       "Won the squad's card tournament by a single hand.", "Had a barbecue with the whole platoon.",
       "Got a commendation certificate from the commander.", "Watched a football match with old friends on base.",
       "Received new boots that actually fit.", "Spent a quiet weekend fishing by the lake.",
@@ -315,7 +315,7 @@ const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::MoraleBoostTe
 
 // What members say when they refuse, resign unpaid or leave for a rival.
 const Texts WarlordContentData::PersonnelDeclinesToFollowOrdersTitles{
-    "Orders Refused",       "We're Not Going",   "Count Us Out",          "Morale Check Failed", "Not Feeling It",
+    "Orders Refused",       "We're Not Going",   "Not Today, Boss",       "Morale Check Failed", "Not Feeling It",
     "The Squad Says No",    "Find Someone Else", "Stand Down, Commander", "Talk to Us First",    "Not Worth the Risk",
     "Sitting This One Out", "We Need a Break",   "Nobody Moves",          "Boots Stay Put",      "Not Like This!"};
 
@@ -331,7 +331,7 @@ const Texts WarlordContentData::PersonnelDeclinesToFollowOrdersTexts{
     "Give us one quiet week and I’ll go anywhere you want.",
     "We need a reason to believe in this again, sir.",
     "I can’t lead people who don’t want to be there.",
-    "Ask me tomorrow. Today the answer is no.",
+    "I could go, but I won’t. Simple as that.",
     "We’ve earned a rest, and I’m taking mine.",
     "This feels wrong, and my gut has never failed me.",
     "Find another volunteer. Mine ran out last week."};

@@ -2,6 +2,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -78,6 +83,12 @@ PMCContractRiskType PMCMissionOrContract::GetRiskLevel() const
     if (RiskLevel_ <= 30)
         return PMCContractRiskType::Low;
     return RiskLevel_ <= 60 ? PMCContractRiskType::Medium : PMCContractRiskType::High;
+}
+
+void PMCClient::IncreaseTrustLevel(float amount)
+{
+    TrustLevel_ = std::clamp(TrustLevel_ + amount, 0.f, 100.f);
+    engine::Log(fmt::format("Trust level with '{}' updated to {}.", Name_, TrustLevel_));
 }
 
 void PMCCompetition::AddEvent(const Ref<ClientRivalryEvent>& event)

@@ -179,7 +179,8 @@ public:
     void AddContract(const Ref<PMCMissionOrContract>& contract);
 
     // Trust stays within 0 and 100.
-    void IncreaseTrustLevel(float amount) { TrustLevel_ = std::clamp(TrustLevel_ + amount, 0.f, 100.f); }
+    // Trust stays within 0 to 100.
+    void IncreaseTrustLevel(float amount);
     void DecreaseTrustLevel(float amount) { IncreaseTrustLevel(-amount); }
 
     // Opens the rivalry, at a score of 50, if there is none yet.

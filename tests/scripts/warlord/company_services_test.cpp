@@ -193,6 +193,46 @@ TEST_F(Company, TheLoyaltyCheckDrawsItsRivalWhetherOrNotAnyoneLeaves)
     EXPECT_EQ(SharedRandom().Next(), replay.Next());
 }
 
+// Each side hits the other by its summed skill or power over the target's own; a zero blow is told as a good turn.
+TEST_F(Company, ABattleReportTellsEachHitAndListsTheLossesUnderTheirHeadings)
+{
+    const auto company = ArrangeCompany();
+    const auto ann = ArrangeMember(*company, PersonnelType::Soldier, "Ann", 60, 1);
+    ArrangeMember(*company, PersonnelType::Pilot, "Gone")->Character()->CharacterPersonalData()->SetIsAlive(false);
+    const auto jeep = ArrangeEquipment(*company, EquipmentType::SUV, "Old Jeep");
+    jeep->SetPower(1);
+    ArrangeEquipment(*company, EquipmentType::APCHeavy, "Wreck", 0)->SetIsBroken(true);
+
+    const auto rival = ArrangeRival(*company, "Grey Lancers", 40, 40);
+    const auto enemies = New<PrivateMilitaryCompany>();
+    ArrangeMember(*enemies, PersonnelType::Soldier, "Rex", 60, 100);
+    ArrangeMember(*enemies, PersonnelType::Sniper, "Zed", 60, 300);
+    ArrangeEquipment(*enemies, EquipmentType::TankUSA, "Behemoth")->SetPower(1000);
+    rival->SetPersonnel(enemies->Personnel());
+    rival->SetEquipments(enemies->Equipments());
+
+    const std::string report = PMCMissionOrContractSystem::GeneratePassiveContractOutcome(company, rival);
+    EXPECT_EQ(report, "-- Battle Report --\n"
+                      "Ann (Soldier) was caught in an ambush and didn't make it.\n"
+                      "Rex (Soldier) from the enemy team spotted your squad early and opened fire first!\n"
+                      "Zed (Sniper) from the enemy team spotted your squad early and opened fire first!\n"
+                      "Old Jeep (SUV) was completely destroyed in the crossfire!"
+                      "\n\nDamaged Ally Equipment: "
+                      "\n\nDestroyed Ally Equipment: Old Jeep (SUV)"
+                      "\n\nWounded Ally Personnel: "
+                      "\n\nDead Ally Personnel: Ann (Soldier)"
+                      "\n\nDamaged Enemy Equipment: "
+                      "\n\nDestroyed Enemy Equipment: "
+                      "\n\nWounded Enemy Personnel: "
+                      "\n\nDead Enemy Personnel: ");
+    // Only health and condition change: nobody is marked dead and nothing broken.
+    EXPECT_EQ(ann->Character()->CharacterStatsData()->Health(), 0);
+    EXPECT_TRUE(ann->Character()->CharacterPersonalData()->IsAlive());
+    EXPECT_EQ(jeep->Condition(), 0);
+    EXPECT_FALSE(jeep->IsBroken());
+    EXPECT_EQ(rival->Equipments().front()->Condition(), 100);
+}
+
 TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
 {
     const auto company = ArrangeCompany({}, 0);
