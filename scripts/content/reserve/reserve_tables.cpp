@@ -2,6 +2,8 @@
 
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/reserve/chat_interaction_texts.h"
+#include "scripts/content/reserve/story_yearly_happenings.h"
+#include "scripts/content/reserve/texts_data_file_extended.h"
 #include "scripts/content/reserve/uk_usa_name_lists.h"
 #include "scripts/content/texts_data_file.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
@@ -131,6 +133,81 @@ struct ReserveTables {
         Add("FirstNamesUKUSAData.Female.FirstNamesArray", FirstNamesUKUSAData::Female::FirstNamesArray);
         Add("LastNamesUKData.LastNamesArray", LastNamesUKData::LastNamesArray);
         Add("LastNamesUSAData.LastNamesArray", LastNamesUSAData::LastNamesArray);
+
+        using Extended = TextsDataFileExtended;
+        Add("TextsDataFileExtended.CollegeUK", Extended::CollegeUK);
+        Add("TextsDataFileExtended.UniversityUK", Extended::UniversityUK);
+        Add("TextsDataFileExtended.UniversityUSA", Extended::UniversityUSA);
+        Add("TextsDataFileExtended.Jobs", Extended::Jobs);
+        Add("TextsDataFileExtended.CoffeShopNames", Extended::CoffeShopNames);
+        Add("TextsDataFileExtended.CinemasNames", Extended::CinemasNames);
+        Add("TextsDataFileExtended.NightClubNames", Extended::NightClubNames);
+        Add("TextsDataFileExtended.RestaurantNames", Extended::RestaurantNames);
+        Add("TextsDataFileExtended.FrenchSurnames", Extended::FrenchSurnames);
+        Add("TextsDataFileExtended.PubNames", Extended::PubNames);
+        Add("TextsDataFileExtended.Concerts", Extended::Concerts);
+        Add("TextsDataFileExtended.Theatre", Extended::Theatre);
+        Add("TextsDataFileExtended.Movies", Extended::Movies);
+        Add("TextsDataFileExtended.PrisonerName", Extended::PrisonerName);
+        Add("TextsDataFileExtended.Cars", Extended::Cars);
+        Add("TextsDataFileExtended.PlacesToLive", Extended::PlacesToLive);
+        Add("TextsDataFileExtended.Education", Extended::Education);
+        Add("TextsDataFileExtended.Freelance_Work", Extended::Freelance_Work);
+        Add("TextsDataFileExtended.CitiesUK", Extended::CitiesUK);
+
+        using Story = StoryYearlyHappenings;
+        Add("StoryYearlyHappenings.MainStoryEveryYearMyHappenings", Story::MainStoryEveryYearMyHappenings());
+        Add("StoryYearlyHappenings.MainStoryEveryYearThoughts", Story::MainStoryEveryYearThoughts());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFriends_Age0_3",
+            Story::MainStoryEveryYearHappeningsFriends_Age0_3());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFriends_Age4_15",
+            Story::MainStoryEveryYearHappeningsFriends_Age4_15());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFriends_Age16_30",
+            Story::MainStoryEveryYearHappeningsFriends_Age16_30());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFriends_Age31_60",
+            Story::MainStoryEveryYearHappeningsFriends_Age31_60());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFriends_Age61_100",
+            Story::MainStoryEveryYearHappeningsFriends_Age61_100());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFather_Age0_3",
+            Story::MainStoryEveryYearHappeningsFather_Age0_3());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFather_Age4_15",
+            Story::MainStoryEveryYearHappeningsFather_Age4_15());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFather_Age16_30",
+            Story::MainStoryEveryYearHappeningsFather_Age16_30());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFather_Age31_60",
+            Story::MainStoryEveryYearHappeningsFather_Age31_60());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsFather_Age61_100",
+            Story::MainStoryEveryYearHappeningsFather_Age61_100());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsMother_Age0_3",
+            Story::MainStoryEveryYearHappeningsMother_Age0_3());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsMother_Age4_15",
+            Story::MainStoryEveryYearHappeningsMother_Age4_15());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsMother_Age16_30",
+            Story::MainStoryEveryYearHappeningsMother_Age16_30());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsMother_Age31_60",
+            Story::MainStoryEveryYearHappeningsMother_Age31_60());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsMother_Age61_100",
+            Story::MainStoryEveryYearHappeningsMother_Age61_100());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsSister_Age0_3",
+            Story::MainStoryEveryYearHappeningsSister_Age0_3());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsSister_Age4_15",
+            Story::MainStoryEveryYearHappeningsSister_Age4_15());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsSister_Age16_30",
+            Story::MainStoryEveryYearHappeningsSister_Age16_30());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsSister_Age31_60",
+            Story::MainStoryEveryYearHappeningsSister_Age31_60());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsSister_Age61_100",
+            Story::MainStoryEveryYearHappeningsSister_Age61_100());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_0_3",
+            Story::MainStoryEveryYearHappeningsBrother_Age_0_3());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_4_15",
+            Story::MainStoryEveryYearHappeningsBrother_Age_4_15());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_16_30",
+            Story::MainStoryEveryYearHappeningsBrother_Age_16_30());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_31_60",
+            Story::MainStoryEveryYearHappeningsBrother_Age_31_60());
+        Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_61_100",
+            Story::MainStoryEveryYearHappeningsBrother_Age_61_100());
     }
 };
 

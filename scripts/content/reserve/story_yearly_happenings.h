@@ -17,6 +17,7 @@ public:
     static Lines MainStoryEveryYearMyHappenings();
     static Lines MainStoryEveryYearThoughts();
 
+    // A relation's lists are named MainStoryEveryYearHappenings, the relation, "_Age" and the band of the player's age.
     static Lines MainStoryEveryYearHappeningsFriends_Age0_3();
     static Lines MainStoryEveryYearHappeningsFriends_Age4_15();
     static Lines MainStoryEveryYearHappeningsFriends_Age16_30();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Lists of names and kinds kept in reserve: colleges and universities, joke jobs, venues, surnames, pubs,
+// performers, shows, films, prisoners' nicknames, cars, homes, schooling, odd jobs and towns. Rows stand exactly
+// as written, blanks and repeats included. Only the performers are open to the game, and nothing reads them yet.
+class TextsDataFileExtended {
+public:
+    using Rows = std::span<const std::string_view>;
+
+    TextsDataFileExtended() = default;
+
+    static const Rows Concerts;
+
+private:
+    friend struct ReserveTables;
+
+    static const Rows CollegeUK;
+    static const Rows UniversityUK;
+    static const Rows UniversityUSA;
+    static const Rows Jobs;
+    static const Rows CoffeShopNames;
+    static const Rows CinemasNames;
+    static const Rows NightClubNames;
+    static const Rows RestaurantNames;
+    static const Rows FrenchSurnames;
+    static const Rows PubNames;
+    static const Rows Theatre;
+    static const Rows Movies;
+    static const Rows PrisonerName;
+    static const Rows Cars;
+    static const Rows PlacesToLive;
+    static const Rows Education;
+    static const Rows Freelance_Work;
+    static const Rows CitiesUK;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
