@@ -2,11 +2,17 @@
 
 #include "engine/core/run_wide.h"
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -116,36 +122,45 @@ void NavMesh::DirtyTilesUnder(const NavBlock& block)
             dirtyTiles.emplace(x, z);
 }
 
-void NavMesh::BakeDirtyTiles(const std::vector<NavBlock>& obstacles)
-{
-    for (const auto& [x, z] : std::exchange(dirtyTiles, {}))
-        BakeTile(x, z, obstacles);
-}
+namespace {
 
-void NavMesh::BakeTile(int x, int z, const std::vector<NavBlock>& obstacles)
-{
-    tiles.removeTile(tiles.getTileRefAt(x, z, 0), nullptr, nullptr);
-
-    constexpr float Border = BorderCells * CellSize;
-    constexpr int FieldCells = TileCells + 2 * BorderCells;
-    const Vec3 from = low + Vec3(x * TileSize - Border, 0, z * TileSize - Border);
-    const Vec3 to(from.x + FieldCells * CellSize, high.y + 1, from.z + FieldCells * CellSize);
+// What a tile is baked from, as bytes: its place, its field's bounds and every block that reaches into it. Two tiles
+// with the same inputs come out the same, so a tile baked once in a run is taken again as it was.
+struct TileInputs {
+    int x = 0, z = 0;
+    Vec3 from{0}, to{0};
     std::vector<const NavBlock*> blocks;
-    for (const auto* list : {&std::as_const(scenery), &obstacles})
-        for (const NavBlock& block : *list)
-            if (dtOverlapBounds(&block.low.x, &block.high.x, &from.x, &to.x))
-                blocks.push_back(&block);
 
+    std::string Key() const
+    {
+        std::string key;
+        const auto put = [&key](const void* bytes, size_t size) { key.append(static_cast<const char*>(bytes), size); };
+        put(&x, sizeof x);
+        put(&z, sizeof z);
+        put(&from, sizeof from);
+        put(&to, sizeof to);
+        for (const NavBlock* block : blocks) {
+            put(block->corners.data(), sizeof block->corners);
+            put(&block->isWalkable, sizeof block->isWalkable);
+        }
+        return key;
+    }
+};
+
+// The Detour data of one tile, empty where nothing is walkable. Safe on any thread: it touches nothing but its inputs.
+std::vector<unsigned char> BakeTileData(const TileInputs& tile)
+{
+    constexpr int FieldCells = TileCells + 2 * BorderCells;
     rcContext context(false);
     const auto solid = Owned(rcAllocHeightfield(), rcFreeHeightField);
-    rcCreateHeightfield(&context, *solid, FieldCells, FieldCells, &from.x, &to.x, CellSize, CellHeight);
-    for (const NavBlock* block : blocks)
+    rcCreateHeightfield(&context, *solid, FieldCells, FieldCells, &tile.from.x, &tile.to.x, CellSize, CellHeight);
+    for (const NavBlock* block : tile.blocks)
         Rasterize(context, *block, *solid);
     rcFilterWalkableLowHeightSpans(&context, WalkerHeight, *solid);
 
     const auto open = Owned(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     rcBuildCompactHeightfield(&context, WalkerHeight, WalkerClimb, *solid, *open);
-    for (const NavBlock* block : blocks)
+    for (const NavBlock* block : tile.blocks)
         BlockInside(context, *block, *open);
     rcErodeWalkableArea(&context, WalkerRadius, *open);
 
@@ -156,7 +171,7 @@ void NavMesh::BakeTile(int x, int z, const std::vector<NavBlock>& obstacles)
     rcBuildContours(&context, *open, 1.1f, 80, *contours);
     const auto polygons = Owned(rcAllocPolyMesh(), rcFreePolyMesh);
     if (contours->nconts == 0 || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons))
-        return;
+        return {};
     std::fill_n(polygons->flags, polygons->npolys, 1);
 
     dtNavMeshCreateParams params{};
@@ -167,8 +182,8 @@ void NavMesh::BakeTile(int x, int z, const std::vector<NavBlock>& obstacles)
     params.polyFlags = polygons->flags;
     params.polyCount = polygons->npolys;
     params.nvp = polygons->nvp;
-    params.tileX = x;
-    params.tileY = z;
+    params.tileX = tile.x;
+    params.tileY = tile.z;
     dtVcopy(params.bmin, polygons->bmin);
     dtVcopy(params.bmax, polygons->bmax);
     params.walkableHeight = WalkerHeight * CellHeight;
@@ -179,9 +194,106 @@ void NavMesh::BakeTile(int x, int z, const std::vector<NavBlock>& obstacles)
 
     unsigned char* data = nullptr;
     int size = 0;
-    if (dtCreateNavMeshData(&params, &data, &size) &&
-        dtStatusFailed(tiles.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)))
-        dtFree(data);
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return {};
+    std::vector<unsigned char> bytes(data, data + size);
+    dtFree(data);
+    return bytes;
+}
+
+// The tiles baked in this run, the oldest going first once they hold more than a town's worth of several scenes.
+struct BakedTiles {
+    static constexpr size_t MostBytes = 16u << 20;
+
+    const std::vector<unsigned char>* Find(const std::string& key) const
+    {
+        const auto found = tiles.find(key);
+        return found == tiles.end() ? nullptr : &found->second;
+    }
+
+    void Keep(std::string key, std::vector<unsigned char> data)
+    {
+        bytes += key.size() + data.size();
+        order.push_back(key);
+        tiles.insert_or_assign(std::move(key), std::move(data));
+        while (bytes > MostBytes && !order.empty()) {
+            const auto oldest = tiles.find(order.front());
+            if (oldest != tiles.end()) {
+                bytes -= oldest->first.size() + oldest->second.size();
+                tiles.erase(oldest);
+            }
+            order.pop_front();
+        }
+    }
+
+    std::unordered_map<std::string, std::vector<unsigned char>> tiles;
+    std::deque<std::string> order;
+    size_t bytes = 0;
+};
+
+} // namespace
+
+// Tiles not baked before in this run are baked side by side, each on its own inputs, and added in order.
+void NavMesh::BakeDirtyTiles(const std::vector<NavBlock>& obstacles)
+{
+    constexpr float Border = BorderCells * CellSize;
+    constexpr int FieldCells = TileCells + 2 * BorderCells;
+    BakedTiles& baked = RunWide<BakedTiles>();
+
+    struct Job {
+        TileInputs inputs;
+        std::string key;
+        std::vector<unsigned char> data;
+        bool isKnown = false;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [x, z] : std::exchange(dirtyTiles, {})) {
+        Job& job = jobs.emplace_back();
+        job.inputs.x = x;
+        job.inputs.z = z;
+        job.inputs.from = low + Vec3(x * TileSize - Border, 0, z * TileSize - Border);
+        job.inputs.to =
+            Vec3(job.inputs.from.x + FieldCells * CellSize, high.y + 1, job.inputs.from.z + FieldCells * CellSize);
+        for (const auto* list : {&std::as_const(scenery), &obstacles})
+            for (const NavBlock& block : *list)
+                if (dtOverlapBounds(&block.low.x, &block.high.x, &job.inputs.from.x, &job.inputs.to.x))
+                    job.inputs.blocks.push_back(&block);
+        job.key = job.inputs.Key();
+        if (const std::vector<unsigned char>* known = baked.Find(job.key)) {
+            job.data = *known;
+            job.isKnown = true;
+        }
+    }
+
+    std::vector<Job*> toBake;
+    for (Job& job : jobs)
+        if (!job.isKnown)
+            toBake.push_back(&job);
+    const size_t workers = std::min<size_t>(toBake.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t at = next++; at < toBake.size(); at = next++)
+            toBake[at]->data = BakeTileData(toBake[at]->inputs);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t helper = 1; helper < workers; ++helper)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    for (Job& job : jobs) {
+        tiles.removeTile(tiles.getTileRefAt(job.inputs.x, job.inputs.z, 0), nullptr, nullptr);
+        if (!job.isKnown)
+            baked.Keep(job.key, job.data);
+        if (job.data.empty())
+            continue;
+        // Detour keeps the bytes it is given and frees them with the tile.
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(job.data.size()), DT_ALLOC_PERM));
+        std::ranges::copy(job.data, data);
+        if (dtStatusFailed(tiles.addTile(data, static_cast<int>(job.data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+            dtFree(data);
+    }
 }
 
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float reach) const

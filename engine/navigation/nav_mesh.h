@@ -58,8 +58,6 @@ public:
     dtCrowd& Crowd() { return crowd; }
 
 private:
-    void BakeTile(int x, int z, const std::vector<NavBlock>& obstacles);
-
     std::vector<NavBlock> scenery;
     Vec3 low{0}, high{0};
     glm::ivec2 tileCount{1};

@@ -81,13 +81,13 @@ void CityFrame(benchmark::State& state)
     state.counters["objects"] = engine::World::ObjectCount();
 }
 
-// From the load to the town's first drawn frame, and from leaving to the next scene's.
+// From the load to the town's first drawn frame, the ten frames after it, and from leaving to the next scene's.
 void CityEnter(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     CityRun run;
-    double leaving = 0, building = 0, drawing = 0;
+    double leaving = 0, building = 0, drawing = 0, settle = 0;
     for (auto _ : state) {
         const auto asked = std::chrono::steady_clock::now();
         CityRun::Enter(CityActiveSceneMode::City);
@@ -99,7 +99,10 @@ void CityEnter(benchmark::State& state)
         building += std::chrono::duration<double, std::milli>(built - asked).count();
         drawing += std::chrono::duration<double, std::milli>(drawn - built).count();
         state.PauseTiming();
+        // The first frames of the town, in which its walkers set out and their ways are laid.
+        const auto settling = std::chrono::steady_clock::now();
         CityRun::Frames(10);
+        settle += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settling).count();
         const auto start = std::chrono::steady_clock::now();
         engine::World::LoadScene(Empty);
         engine::World::Step(1.f / 30);
@@ -110,6 +113,7 @@ void CityEnter(benchmark::State& state)
     state.counters["leave_ms"] = leaving / static_cast<double>(state.iterations());
     state.counters["build_ms"] = building / static_cast<double>(state.iterations());
     state.counters["first_draw_ms"] = drawing / static_cast<double>(state.iterations());
+    state.counters["first_ten_frames_ms"] = settle / static_cast<double>(state.iterations());
 }
 
 // Home, the town and the home again, fifty times over; the tenth visit is the yardstick.

@@ -119,3 +119,32 @@ TEST_F(Navigation, OffTheMeshThereIsNoWayUntilAWarp)
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// A set baked before in the run and changed since is walked as it stands now, and as it stood once changed back.
+TEST_F(Navigation, ASetChangedAndChangedBackIsWalkedAsItStandsEachTime)
+{
+    const auto corners = [] { return NavSurface::CalculatePath({0, 0, -6}, {0, 0, 6}).size(); };
+    auto& surface = *set.Get<NavSurface>();
+    EXPECT_EQ(corners(), 2u);
+    Object& wall = Object::Create("Wall", &set);
+    wall.SetLocalPosition({0, 1.5f, 0});
+    wall.Add<Collider>(ColliderShape::Box({8, 3, 1}));
+    surface.Invalidate();
+    EXPECT_GT(corners(), 2u);
+    wall.SetActive(false);
+    surface.Invalidate();
+    EXPECT_EQ(corners(), 2u);
+    wall.SetActive(true);
+    wall.SetLocalPosition({0, 1.5f, 9});
+    surface.Invalidate();
+    EXPECT_EQ(corners(), 2u);
+    wall.SetLocalPosition({0, 1.5f, 0});
+    surface.Invalidate();
+    EXPECT_GT(corners(), 2u);
+}
+
+} // namespace
+} // namespace engine
