@@ -1,19 +1,27 @@
 // The free town on foot with its traffic, passers-by and HUD: 30 frames a second at 390 x 844 in software with the
-// game's update under 4 ms; the first frame of the town, and of the main screen again, soon after the tap; and home,
-// town and home again fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+// game's update under 4 ms; the first frame of the town, and of the main screen again, soon after the tap; a happening
+// in play at the same rate, and its yearly offer a small part of a tap of Live; and home, town and a happening fifty
+// times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/happenings/city_happening_screens.h"
+#include "scripts/city_scene/happenings/happening_popup_controller.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tools/bench/bench_run.h"
@@ -58,6 +66,10 @@ struct CityRun {
 
     static void Enter(CityActiveSceneMode mode)
     {
+        CityHappeningManager::HappeningToExecute() =
+            mode == CityActiveSceneMode::CityHappening
+                ? CityHappeningListModel::DefinitionOf(HappeningType::CityParkCleanUp).MakeRecord()
+                : nullptr;
         CityGeneralSceneManager::ActiveScene() = mode;
         ActiveSceneMode() = mode == CityActiveSceneMode::House ? SceneMode::House : SceneMode::City;
         engine::World::LoadScene(Town);
@@ -116,14 +128,51 @@ void CityEnter(benchmark::State& state)
     state.counters["first_ten_frames_ms"] = settle / static_cast<double>(state.iterations());
 }
 
-// Home, the town and the home again, fifty times over; the tenth visit is the yardstick.
+// A happening in play, the park's clean-up with its litter about and its counter on the HUD, once its intro is read.
+void HappeningFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    CityRun run;
+    CityRun::Enter(CityActiveSceneMode::CityHappening);
+    CityRun::Frames(90);
+    const auto ok = engine::Inspector::FindByText("Ok");
+    if (!ok || !engine::Inspector::Tap(*ok))
+        return state.SkipWithError("the happening's intro did not show");
+    CityRun::Frames(30);
+    MeasureFrames(state);
+    state.counters["objects"] = engine::World::ObjectCount();
+}
+
+// The yearly check of a young adult for a happening to offer, with the offer made: what it adds to a tap of Live.
+void HappeningOffer(benchmark::State& state)
+{
+    CityRun run;
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    AgeHousehold(life, 20);
+    // Nothing won yet, so that each check makes its offer.
+    int offers = 0;
+    for (auto _ : state) {
+        if (CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow())
+            HappeningPopupController().ShowHappeningAvailablePopup();
+        state.PauseTiming();
+        offers += static_cast<int>(QueuesDispatcher::GetMainPopupQueue().size());
+        QueuesDispatcher::ClearMainPopupQueue();
+        state.ResumeTiming();
+    }
+    state.counters["offers_made"] = offers;
+}
+
+// Home, the town and a happening, fifty visits in turn; the tenth visit is the yardstick.
 void CityFiftyVisits(benchmark::State& state)
 {
     CityRun run;
     LeftBehind left;
     for (auto _ : state)
         for (int visit = 0; visit < 50; ++visit) {
-            CityRun::Enter(visit % 2 ? CityActiveSceneMode::City : CityActiveSceneMode::House);
+            constexpr CityActiveSceneMode InTurn[] = {CityActiveSceneMode::House, CityActiveSceneMode::City,
+                                                      CityActiveSceneMode::CityHappening};
+            CityRun::Enter(InTurn[visit % 3]);
             CityRun::Frames(20);
             engine::World::LoadScene(Empty);
             CityRun::Frames(3);
@@ -134,6 +183,8 @@ void CityFiftyVisits(benchmark::State& state)
 
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 BENCHMARK(CityEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(HappeningFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(HappeningOffer)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(CityFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/figure/figure.h"
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -85,6 +88,36 @@ void CityHappeningManager::Start()
     _currentCityHappening = maker->second(*this);
     if (_currentCityHappening)
         _currentCityHappening->InitializeHappening();
+}
+
+engine::Object* CityHappeningManager::GetCarCameraObj()
+{
+    ScrollZoom* zoom = engine::World::Find<ScrollZoom>();
+    return zoom ? zoom->GetCarCameraObj() : nullptr;
+}
+
+Routine CityHappeningManager::DelaySet()
+{
+    ScrollZoom* zoom = engine::World::Find<ScrollZoom>();
+    Handle<engine::FollowCamera> camera = zoom ? zoom->Owner().Get<engine::FollowCamera>() : nullptr;
+    co_await engine::Seconds(2);
+    co_await engine::Seconds(2);
+    const PlayerCharacter* player = _playerCharacter ? _playerCharacter.Get() : engine::World::Find<PlayerCharacter>();
+    if (camera && player && player->Customization)
+        camera->target = player->Customization->BoneObject(engine::Bone::Head);
+    co_await engine::Seconds(0.2f);
+    if (camera)
+        camera->SetEnabled(false);
+    co_await engine::Seconds(0.2f);
+    if (camera)
+        camera->SetEnabled(true);
+}
+
+Routine CityHappeningManager::SetCameraForTutorial()
+{
+    co_await engine::Seconds(3);
+    if (ScrollZoom* zoom = engine::World::Find<ScrollZoom>())
+        zoom->SetCameraForCityTutorial();
 }
 
 // The happening belongs to the visit that played it.

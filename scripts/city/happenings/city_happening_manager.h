@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "scripts/city/happenings/happening.h"
+#include "scripts/foundation/common.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,14 @@ public:
 
     CityHappeningManager();
     ~CityHappeningManager() override;
+
+    // The camera that trails a car, which the zoom camera of the scene holds; null without one.
+    static engine::Object* GetCarCameraObj();
+
+    // Two camera moves that nothing in the game starts. One takes the zoom camera to the player's head after four
+    // seconds and then switches it off and on again; the other frames the walking tutorial after three.
+    Routine DelaySet();
+    Routine SetCameraForTutorial();
 
 private:
     void OnEnable() override;

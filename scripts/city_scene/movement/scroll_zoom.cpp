@@ -85,6 +85,11 @@ void ScrollZoom::SetCameraForCityTutorial()
     ZoomInTemp(13);
 }
 
+engine::Object* ScrollZoom::GetCarCameraObj() const
+{
+    return follow ? &follow->Owner() : nullptr;
+}
+
 float ScrollZoom::CurrentScrollZoom() const
 {
     return follow ? follow->distance : startingCameraDistance;

@@ -31,6 +31,8 @@ public:
     float CurrentScrollZoom() const;
     void ZoomInTemp(float distance);
     float Yaw() const { return xAngle; }
+    // The rig that trails the player on foot trails the car when driving: it is the car's camera too.
+    engine::Object* GetCarCameraObj() const;
 
     // The pitch from which the town is seen.
     static constexpr float Pitch = 63.726f;

@@ -1,13 +1,17 @@
+#include "engine/figure/figure.h"
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
 #include "scripts/city_scene/happenings/happening_popup_controller.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -283,6 +287,46 @@ TEST_F(Happenings, AHappeningLeftBehindHearsNothingMore)
     test::StepSeconds(0.5f);
     EXPECT_EQ(story.Count("I finished lost pet search happening."), 1);
     EXPECT_EQ(story.texts.size(), 1u);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The manager hands out the camera that trails a car, and its two camera moves keep their times.
+TEST_F(Happenings, TheManagersCameraMovesKeepTheirTimesAndTheCarCameraIsTheZoomCamerasRig)
+{
+    Play(CityParkCleanUp);
+    auto* manager = engine::World::Find<CityHappeningManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* zoom = engine::World::Find<ScrollZoom>();
+    ASSERT_NE(zoom, nullptr);
+    engine::Object* rig = CityHappeningManager::GetCarCameraObj();
+    ASSERT_NE(rig, nullptr);
+    auto* follow = rig->Get<engine::FollowCamera>();
+    ASSERT_NE(follow, nullptr);
+
+    zoom->ZoomInTemp(24);
+    manager->StartRoutine(manager->SetCameraForTutorial());
+    test::StepSeconds(2.9f);
+    EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 24);
+    test::StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 13);
+
+    const PlayerCharacter& player = *engine::World::Find<PlayerCharacter>();
+    ASSERT_TRUE(player.Customization);
+    manager->StartRoutine(manager->DelaySet());
+    test::StepSeconds(3.9f);
+    EXPECT_NE(follow->target.Get(), &player.Customization->BoneObject(engine::Bone::Head));
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(follow->target.Get(), &player.Customization->BoneObject(engine::Bone::Head));
+    EXPECT_TRUE(follow->IsEnabled());
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(follow->IsEnabled());
+    test::StepSeconds(0.2f);
+    EXPECT_TRUE(follow->IsEnabled());
 }
 
 } // namespace
