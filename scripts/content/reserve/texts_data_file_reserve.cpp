@@ -30,8 +30,8 @@ constexpr std::string_view ThingsToBreakRows[] = {
 };
 
 constexpr std::string_view DeathReasonsDogsRows[] = {
-    "Food Poisoning", "Drowning",        "Struck by Car", "Old Age",
-    "Heatstroke",     "Eaten Chocolate", "Snake Bite",    "Heart Failure",
+    "Food Poisoning", "Drowning",         "Struck by Car", "Old Age",
+    "Heatstroke",     "Swallowed a Sock", "Snake Bite",    "Heart Failure",
 };
 
 constexpr std::string_view PetsRows[] = {
@@ -105,7 +105,7 @@ constexpr std::string_view PetsRows[] = {
     "Newts",
     "Honey bees",
     "Ant colonies",
-    "Sea monkeys",
+    "Brine shrimp",
     "Invertebrates:",
     "Tarantulas,",
     "Stick insects,",
@@ -152,7 +152,6 @@ constexpr std::string_view CrimesRows[] = {
     "Bigamy",
     "Blackmail",
     "Bomb Hoax",
-    "Breach of a Community Order",
     "Breach of a Restraining Order",
     "Breach of the Peace",
     "Breaking and Entering",
@@ -164,7 +163,7 @@ constexpr std::string_view CrimesRows[] = {
     "Careless Driving",
     "Carrying a Firearm in a Public Place",
     "Cattle Rustling",
-    "Causing Death by Careless Driving",
+    "Causing Death by Careless or Inconsiderate Driving",
     "Causing Death by Dangerous Driving",
     "Causing Grievous Bodily Harm with Intent",
     "Causing Serious Injury by Dangerous Driving",
@@ -215,6 +214,7 @@ constexpr std::string_view CrimesRows[] = {
     "Excise Duty Evasion",
     "Extortion",
     "Facilitating Illegal Entry",
+    "Failing to Comply with a Community Order",
     "Failing to Comply with a Police Direction",
     "Failing to Provide a Breath Specimen",
     "Failing to Report an Accident",

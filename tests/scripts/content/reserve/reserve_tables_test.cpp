@@ -56,6 +56,8 @@ struct ListExpectation {
     std::vector<Row> FixedKeys = {};
     bool LooseSpacing = false;
     bool Placeholders = false;
+    // Rows of five words or more that differ from another row of the list by one word, where the text gives them.
+    size_t Variants = 0;
 };
 
 bool IsUpper(char c)
@@ -813,6 +815,51 @@ TEST(ReserveTables, RowsRepeatOnlyWhereAllowed)
         EXPECT_EQ(times.size(), expected.Distinct ? expected.Distinct : expected.Count);
         for (const Repeat& repeat : expected.Repeats)
             EXPECT_EQ(times[Folded(repeat.Text, expected.Compare)], repeat.Times) << repeat.Text;
+    }
+}
+
+// The lower-case words of a row, its punctuation dropped.
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : engine::ToLower(text)) {
+        if (IsLower(c) || c == '\'' || (c >= '0' && c <= '9')) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
+
+TEST(ReserveTables, NoSentenceIsAnotherWithOneWordChanged)
+{
+    for (const ListExpectation& expected : Expectations()) {
+        SCOPED_TRACE(std::string(expected.Name));
+        const ReserveList* list = FindReserveList(expected.Name);
+        ASSERT_NE(list, nullptr);
+        // Each row under every pattern it makes with one word blanked out; two rows on one pattern are variants.
+        std::map<std::string, std::vector<std::string_view>> patterns;
+        for (const std::string_view row : list->Rows) {
+            const std::vector<std::string> words = Words(row);
+            if (words.size() < 5)
+                continue;
+            for (size_t blank = 0; blank < words.size(); ++blank) {
+                std::string pattern;
+                for (size_t i = 0; i < words.size(); ++i)
+                    pattern += (i == blank ? std::string("*") : words[i]) + " ";
+                patterns[pattern].push_back(row);
+            }
+        }
+        std::set<std::string_view> variants;
+        for (const auto& [pattern, rows] : patterns)
+            if (rows.size() > 1)
+                variants.insert(rows.begin(), rows.end());
+        EXPECT_EQ(variants.size(), expected.Variants) << (variants.empty() ? "" : *variants.begin());
     }
 }
 
