@@ -842,17 +842,20 @@ TEST(ReserveTables, NoSentenceIsAnotherWithOneWordChanged)
         SCOPED_TRACE(std::string(expected.Name));
         const ReserveList* list = FindReserveList(expected.Name);
         ASSERT_NE(list, nullptr);
-        // Each row under every pattern it makes with one word blanked out; two rows on one pattern are variants.
-        std::map<std::string, std::vector<std::string_view>> patterns;
+        // Each sentence under every pattern it makes with one word blanked out; two sentences on one pattern are
+        // variants. Names, such as those of colleges, may differ by a word as real ones do; a repeat is no variant.
+        std::map<std::string, std::set<std::string_view>> patterns;
         for (const std::string_view row : list->Rows) {
             const std::vector<std::string> words = Words(row);
-            if (words.size() < 5)
+            const bool sentence = row.ends_with(".") || row.ends_with("!") || row.ends_with("?") ||
+                                  row.ends_with("\u2026") || row.ends_with("\u201D");
+            if (words.size() < 5 || !sentence)
                 continue;
             for (size_t blank = 0; blank < words.size(); ++blank) {
                 std::string pattern;
                 for (size_t i = 0; i < words.size(); ++i)
                     pattern += (i == blank ? std::string("*") : words[i]) + " ";
-                patterns[pattern].push_back(row);
+                patterns[pattern].insert(row);
             }
         }
         std::set<std::string_view> variants;
