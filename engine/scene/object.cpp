@@ -36,6 +36,12 @@ void Object::DestroyAfter(float seconds)
     After(*this, seconds, [this] { Destroy(); });
 }
 
+void Object::DestroyImmediately()
+{
+    Finish();
+    const std::unique_ptr<Object> self = Detach();
+}
+
 void Object::SetActive(bool value)
 {
     if (std::exchange(active, value) != value)

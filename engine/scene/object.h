@@ -21,6 +21,8 @@ public:
     // Destroys the object with its children and components at the end of the frame, or after a delay.
     void Destroy();
     void DestroyAfter(float seconds);
+    // Destroys it now, for tools that rebuild what they made within one call. Never from inside its own components.
+    void DestroyImmediately();
     bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
 
     // Lets an object at the top of the scene live on through scene loads.

@@ -1,0 +1,85 @@
+// Fills a grid of map cells with tiles by wave-function collapse: take an open cell with the fewest candidates, fix
+// it to one by a weighted draw, place its tile, and take from the cells around it every candidate whose edge no
+// longer fits, spreading from cell to cell. A ring of border pieces goes round the grid, and every building slot
+// shows one look.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "scripts/devtools/tile_map/prototype.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace engine {
+class Object;
+}
+
+namespace TOVRENNA_FILES::Scripts::TileMap {
+
+class Cell;
+
+class WaveFunctionCollapse : public engine::Component {
+public:
+    // The cell template, an object carrying a Cell with every variant; each grid position gets a cell made from it.
+    Handle<engine::Object> allProtoPrefab;
+    // Between neighbouring cell centres, and from the grid to its border.
+    float gridOffset = 1;
+    // Columns along X and rows along Z; a fraction counts as one more, zero or less as none.
+    engine::Vec2 size{0};
+    // Where the cell at column 0, row 0 stands; only x and z are read.
+    engine::Vec3 startPosition{0};
+    // Column 0 from row 0 up, then column 1, and so on.
+    std::vector<Handle<Cell>> cells;
+    std::map<std::pair<float, float>, Handle<Cell>> activeCells;
+    std::deque<Handle<Cell>> cellsAffected;
+    Weights weights;
+    // The resource path of the border piece.
+    std::string borderPrefab;
+
+    // Lays the grid out anew, solves it at once, places the border and shuffles the buildings.
+    void InitializeWaveFunction();
+    // The first half of that: clears, makes, places and links the cells and weighs their candidates, leaving the
+    // solving to a run.
+    void LayOutGrid();
+    // Forgets the cells and destroys every child object at once.
+    void ClearAll();
+    // Collapses until no cell holds two or more candidates.
+    void StartCollapse();
+    // The same, one cell every half second of game time. It runs when the component starts.
+    engine::Routine CollapseOverTime();
+    void CreateBorder();
+    void RandomizeBuildings();
+
+    // True when no cell holds two or more candidates; an empty grid counts as collapsed.
+    bool isCollapsed() const;
+    int Collapsed() const { return collapsed; }
+
+private:
+    void Start() override;
+
+    // One step: lowest entropy, collapse, propagation. False when no open cell is left to take.
+    bool Iterate();
+    Cell* GetCellWithLowestEntropy() const;
+    void CollapseAt(Cell& cell);
+    static int SelectPrototype(const std::vector<int>& prototypeWeights);
+    void Propagate(Cell& cell);
+    void FindNeighbours(Cell& c);
+    Cell* GetCell(float x, float z) const;
+    void DoInstantiate(const std::string& prefab, engine::Vec3 position, engine::Quat rotation,
+                       engine::Object& parent) const;
+    // Logs, once a run is over, the first cell that was left with nothing that fits.
+    void ReportRun();
+
+    int collapsed = 0;
+    std::optional<engine::Vec2> contradiction;
+};
+
+// The distinct sockets that the prototypes show on one edge, in order of first appearance.
+std::vector<WFC_Socket> GetPossibleSocketsPosX(const std::vector<Ref<Prototype>>& prototypesAvailable);
+std::vector<WFC_Socket> GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
+std::vector<WFC_Socket> GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable);
+std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
+
+} // namespace TOVRENNA_FILES::Scripts::TileMap
