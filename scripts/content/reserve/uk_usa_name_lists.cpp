@@ -125,8 +125,8 @@ const std::array<std::string_view, 1000> FirstNamesUKUSAData::Male::FirstNamesAr
     "Khai",      "Koen",      "Kaeden",     "Jireh",      "Lawrence",    "Nathanael",   "Willis",     "Bennie",
     "Jessie",    "Marquis",   "Kenny",      "Randy",      "Ted",         "Franco",      "Gregory",    "Danilo",
     "Esteban",   "Joey",      "Ezrah",      "Abdiel",     "Kolby",       "Javion",      "Dimitri",    "Lucius",
-    "Sylas",     "Vaughn",    "Eliam",      "Tobin",      "Keoni",       "Makai",       "Kaimana",    "Ikaika",
-    "Ahanu",     "Dakari",    "Kamryn",     "Slade",      "Tru",         "Jrue",        "Aurelio",    "Emerick",
+    "Sylas",     "Vaughn",    "Eliam",      "Tobin",      "Keoni",       "Makai",       "Ronnie",     "Donnie",
+    "Wendell",   "Dakari",    "Kamryn",     "Slade",      "Tru",         "Jrue",        "Aurelio",    "Emerick",
     "Kashmir",   "Thorne",    "Lazarus",    "Benton",     "Hollis",      "Ambrose",     "Fitzgerald", "Jaxx",
 };
 
