@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -36,6 +37,46 @@ const std::vector<ExpectedList>& Lists()
         {"JobsName", Data::JobsName, 122, 2, 23},
         {"Ribbons", Data::Ribbons, 31, 3, 11},
         {"Insults", Data::Insults, 595, 2, 26},
+        {"At_the_Bar", Data::At_the_Bar, 52, 6, 26},
+        {"Work", Data::Work, 48, 3, 25},
+        {"Movies_Sayings", Data::Movies_Sayings, 34, 6, 48},
+        {"General", Data::General, 184, 2, 32},
+        {"Gym", Data::Gym, 66, 9, 31},
+        {"Prison", Data::Prison, 83, 8, 45},
+        {"Sex", Data::Sex, 45, 7, 50},
+        {"Food", Data::Food, 37, 11, 54},
+        {"Fight", Data::Fight, 41, 11, 46},
+        {"Murder_Victim", Data::Murder_Victim, 21, 10, 52},
+        {"Hitman_Victim", Data::Hitman_Victim, 16, 15, 42},
+        {"Hitman_if_shot_missed", Data::Hitman_if_shot_missed, 17, 20, 43},
+        {"Drag_Race", Data::Drag_Race, 28, 17, 54},
+        {"First_Kiss", Data::First_Kiss, 27, 15, 42},
+        {"Youtube", Data::Youtube, 25, 7, 56},
+        {"Social_media", Data::Social_media, 30, 22, 75},
+        {"Dog_walking", Data::Dog_walking, 19, 3, 17},
+        {"Person_walking", Data::Person_walking, 27, 4, 42},
+        {"Robbing_bank", Data::Robbing_bank, 21, 4, 67},
+        {"Book_Sayings", Data::Book_Sayings, 25, 11, 40},
+        {"Fast_food", Data::Fast_food, 28, 9, 75},
+        {"Night_club", Data::Night_club, 30, 15, 76},
+        {"Hacking", Data::Hacking, 22, 18, 66},
+        {"Coffee_shop", Data::Coffee_shop, 29, 11, 94},
+        {"Restaurant", Data::Restaurant, 31, 14, 78},
+        {"Meditation", Data::Meditation, 19, 6, 43},
+        {"Toilet_thoughts", Data::Toilet_thoughts, 30, 35, 80},
+        {"Pickpocket", Data::Pickpocket, 17, 15, 60},
+        {"Home", Data::Home, 37, 13, 54},
+        {"Court", Data::Court, 23, 11, 60},
+        {"Lock_picking", Data::Lock_picking, 16, 7, 46},
+        {"Digital_lock", Data::Digital_lock, 19, 13, 65},
+        {"Politics", Data::Politics, 30, 23, 77},
+        {"Excuses_for_speeding", Data::Excuses_for_speeding, 36, 8, 73},
+        {"Police", Data::Police, 28, 19, 76},
+        {"School_sayings", Data::School_sayings, 69, 6, 50},
+        {"Job_Acceptance", Data::Job_Acceptance, 31, 18, 76},
+        {"College_school_university_acceptance", Data::College_school_university_acceptance, 9, 27, 96},
+        {"Adoption", Data::Adoption, 11, 3, 67},
+        {"PetName", Data::PetName, 245, 2, 11},
     };
     return lists;
 }
@@ -148,6 +189,54 @@ TEST(GeneralModelDataReserve, JobNamesRibbonsAndAddressesAreDistinctAndWellForme
         R"([1-9][0-9]{1,2} [A-Z][A-Za-z' ]+ (Park|Grove|Court|Road|Lane|Close|Terrace|Drive|Row|Avenue|Way))");
     for (std::string_view place : Data::BusinessPlaces)
         EXPECT_TRUE(std::regex_match(std::string(place), address)) << place;
+}
+
+bool Holds(Rows rows, std::string_view text)
+{
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+}
+
+TEST(GeneralModelDataReserve, SayingsKeepTheRowsTheirSituationIsKnownBy)
+{
+    EXPECT_TRUE(Holds(Data::Toilet_thoughts, "Nothing is on fire, fire is on things"));
+    EXPECT_TRUE(Holds(Data::Dog_walking, "Woof"));
+    EXPECT_TRUE(Holds(Data::Dog_walking, "Panting sounds"));
+    const auto binary = std::count_if(Data::Hacking.begin(), Data::Hacking.end(), [](std::string_view row) {
+        return row.size() == 39 && row.find_first_not_of("01") == std::string_view::npos;
+    });
+    EXPECT_EQ(binary, 1);
+}
+
+TEST(GeneralModelDataReserve, LetterListsKeepTheirLayoutByPosition)
+{
+    EXPECT_EQ(Data::Job_Acceptance.front(), "Congratulations on your new role");
+    EXPECT_EQ(Data::Job_Acceptance[9], "sorry you have not been offered the job,");
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(Data::Job_Acceptance[i][0]))) << Data::Job_Acceptance[i];
+    EXPECT_TRUE(Holds(Data::Job_Acceptance.subspan(10), "not smiling enough"));
+    for (std::string_view reason : Data::Job_Acceptance.subspan(10))
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(reason[0])) && !reason.ends_with('.')) << reason;
+
+    EXPECT_EQ(Data::College_school_university_acceptance.front(), "Congratulations you have been accepted into");
+    const auto marked = [](std::string_view marker) {
+        const Rows rows = Data::College_school_university_acceptance;
+        return std::count_if(rows.begin(), rows.end(),
+                             [&](std::string_view row) { return row.find(marker) != std::string_view::npos; });
+    };
+    EXPECT_EQ(marked("(name)"), 1);
+    EXPECT_EQ(marked("(name of place)"), 1);
+
+    EXPECT_EQ(Data::Adoption.front(), "You have successfully adopted a child");
+    EXPECT_TRUE(Data::Adoption[1].ends_with("due to..."));
+    EXPECT_TRUE(Holds(Data::Adoption.subspan(2), "criminal record"));
+}
+
+TEST(GeneralModelDataReserve, PetNamesRunAlphabeticallyFromAcorn)
+{
+    const std::vector<std::string> lowered = Lowered(Data::PetName);
+    EXPECT_EQ(Data::PetName.front(), "Acorn");
+    EXPECT_TRUE(std::is_sorted(lowered.begin(), lowered.end()));
+    EXPECT_EQ(std::set<std::string>(lowered.begin(), lowered.end()).size(), lowered.size());
 }
 
 } // namespace
