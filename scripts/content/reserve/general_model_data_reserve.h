@@ -90,6 +90,14 @@ struct GeneralModelData {
 
         // Names for a pet in alphabetical order. New pets are named from PetNames, not from here.
         static const std::span<const std::string_view> PetName;
+
+        // What a character says at 0 to 3, 4 to 14, 15 to 30, 31 to 50, and 51 or more. The children's lines are
+        // the sayings that suit a child, a few reworded, and some of them come twice; nothing maps an age to a list.
+        static const std::span<const std::string_view> MainStoryCharacterTalks_Age03;
+        static const std::span<const std::string_view> MainStoryCharacterTalks_Age414;
+        static const std::span<const std::string_view> MainStoryCharacterTalks_Age1530;
+        static const std::span<const std::string_view> MainStoryCharacterTalks_Age3150;
+        static const std::span<const std::string_view> MainStoryCharacterTalks_Age51plus;
     };
 };
 

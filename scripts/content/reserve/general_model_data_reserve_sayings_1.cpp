@@ -752,7 +752,7 @@ constexpr std::string_view YoutubeRows[] = {
     "This deserves more views.",
     "The algorithm brought me here.",
     "Please do a part two!",
-    "Skip to 4:20 for the good bit.",
+    "Skip to 3:15 for the good bit.",
     "I laughed way too hard at this.",
     "Clickbait title, but still good.",
     "Why is the audio so quiet?",

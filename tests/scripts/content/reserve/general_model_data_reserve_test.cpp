@@ -77,6 +77,11 @@ const std::vector<ExpectedList>& Lists()
         {"College_school_university_acceptance", Data::College_school_university_acceptance, 9, 27, 96},
         {"Adoption", Data::Adoption, 11, 3, 67},
         {"PetName", Data::PetName, 245, 2, 11},
+        {"MainStoryCharacterTalks_Age03", Data::MainStoryCharacterTalks_Age03, 24, 3, 28},
+        {"MainStoryCharacterTalks_Age414", Data::MainStoryCharacterTalks_Age414, 595, 2, 80},
+        {"MainStoryCharacterTalks_Age1530", Data::MainStoryCharacterTalks_Age1530, 213, 7, 92},
+        {"MainStoryCharacterTalks_Age3150", Data::MainStoryCharacterTalks_Age3150, 185, 6, 74},
+        {"MainStoryCharacterTalks_Age51plus", Data::MainStoryCharacterTalks_Age51plus, 157, 12, 94},
     };
     return lists;
 }
@@ -237,6 +242,97 @@ TEST(GeneralModelDataReserve, PetNamesRunAlphabeticallyFromAcorn)
     EXPECT_EQ(Data::PetName.front(), "Acorn");
     EXPECT_TRUE(std::is_sorted(lowered.begin(), lowered.end()));
     EXPECT_EQ(std::set<std::string>(lowered.begin(), lowered.end()).size(), lowered.size());
+}
+
+size_t Distinct(Rows rows)
+{
+    return std::set<std::string_view>(rows.begin(), rows.end()).size();
+}
+
+TEST(GeneralModelDataReserve, TalksRepeatOnlyWhereTheyMayAndKeepTheirVoices)
+{
+    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age03), 24u);
+    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age414), 579u);
+    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age1530), 212u);
+    EXPECT_EQ(std::count(Data::MainStoryCharacterTalks_Age1530.begin(), Data::MainStoryCharacterTalks_Age1530.end(),
+                         "Hey look a squirrel!"),
+              2);
+    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age3150), 185u);
+    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age51plus), 157u);
+    const Rows elderly = Data::MainStoryCharacterTalks_Age51plus;
+    EXPECT_EQ(std::count_if(elderly.begin(), elderly.end(),
+                            [](std::string_view row) { return row.starts_with("Back in my day,"); }),
+              11);
+    EXPECT_TRUE(Holds(Data::MainStoryCharacterTalks_Age1530, "Soon, I will be thirty... or am I already... help!"));
+    EXPECT_TRUE(Holds(Data::MainStoryCharacterTalks_Age3150, "Stop telling me what to do! I'm nearly fifty!"));
+    EXPECT_TRUE(Holds(elderly, "Where's my phone? I want to play Tovrenna!"));
+}
+
+TEST(GeneralModelDataReserve, BabyTalkKeepsSoundsActionsAndDemandsInPlace)
+{
+    const Rows baby = Data::MainStoryCharacterTalks_Age03;
+    for (size_t i = 0; i < baby.size(); ++i) {
+        const bool action = (i >= 10 && i <= 19) || i == 23;
+        EXPECT_EQ(baby[i].starts_with('*') && baby[i].ends_with('*'), action) << i << ": " << baby[i];
+    }
+    EXPECT_EQ(baby[0], "gaga gugu");
+    EXPECT_EQ(baby[10], "*asking for milk*");
+    EXPECT_EQ(baby[20], "Bring me milk, mother!");
+}
+
+// A child's lines are the sayings that suit a child, word for word but for seventeen, and never the lovers' list.
+TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
+{
+    const std::vector<Rows> sources = {Data::School_sayings,
+                                       Data::Police,
+                                       Data::Excuses_for_speeding,
+                                       Data::Politics,
+                                       Data::Digital_lock,
+                                       Data::Lock_picking,
+                                       Data::Court,
+                                       Data::Home,
+                                       Data::Pickpocket,
+                                       Data::Toilet_thoughts,
+                                       Data::Meditation,
+                                       Data::At_the_Bar,
+                                       Data::Work,
+                                       Data::Movies_Sayings,
+                                       Data::General,
+                                       Data::Gym,
+                                       Data::Prison,
+                                       Data::Food,
+                                       Data::Fight,
+                                       Data::Murder_Victim,
+                                       Data::Hitman_Victim,
+                                       Data::Hitman_if_shot_missed,
+                                       Data::Drag_Race,
+                                       Data::First_Kiss,
+                                       Data::Youtube,
+                                       Data::Social_media,
+                                       Data::Dog_walking,
+                                       Data::Person_walking,
+                                       Data::Robbing_bank,
+                                       Data::Book_Sayings,
+                                       Data::Fast_food,
+                                       Data::Hacking,
+                                       Data::Coffee_shop,
+                                       Data::Restaurant};
+    const Rows talks = Data::MainStoryCharacterTalks_Age414;
+    const auto verbatim = std::count_if(talks.begin(), talks.end(), [&](std::string_view row) {
+        return std::any_of(sources.begin(), sources.end(), [&](Rows source) { return Holds(source, row); });
+    });
+    EXPECT_EQ(verbatim, 578);
+    for (std::string_view row : talks)
+        EXPECT_FALSE(Holds(Data::Sex, row)) << row;
+    for (std::string_view example : {"Why do I need maths?", "Can I go to the bathroom?", "I hate cardio"})
+        EXPECT_TRUE(Holds(talks, example)) << example;
+    const auto holding = [&](std::string_view mark) {
+        return std::count_if(talks.begin(), talks.end(),
+                             [&](std::string_view row) { return row.find(mark) != std::string_view::npos; });
+    };
+    EXPECT_EQ(holding("\u2026"), 4);
+    EXPECT_EQ(holding("\u00e9"), 1);
+    EXPECT_EQ(holding("\u2019"), 0);
 }
 
 } // namespace
