@@ -364,5 +364,19 @@ TEST(TextTables, EveryDegreeThatACareerRequiresCanBeStudied)
         EXPECT_THAT(Model::CollegeAndUniversityDegrees, Contains(degree));
 }
 
+// The birth texts keep the typographic marks they were written with, beside plain apostrophes elsewhere.
+TEST(TextTables, BirthTextsKeepTheirTypographicMarks)
+{
+    const auto holding = [](const engine::TextTable& table, std::string_view mark) {
+        return std::ranges::count_if(table,
+                                     [&](const std::string& row) { return row.find(mark) != std::string::npos; });
+    };
+    EXPECT_EQ(holding(Model::MainStoryHowWasBornTexts, "\u2019"), 1);
+    EXPECT_EQ(holding(Model::MainStoryHowWasBornTexts, "\u2014"), 3);
+    EXPECT_EQ(holding(Model::PlayerBornGreetings_Bad, "\u2019"), 0);
+    EXPECT_EQ(holding(Model::PlayerBornGreetings_Normal, "\u2019"), 4);
+    EXPECT_EQ(holding(Model::PlayerBornGreetings_Good, "\u2019"), 17);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
