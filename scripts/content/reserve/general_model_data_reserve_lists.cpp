@@ -1,6 +1,6 @@
-#include "scripts/content/reserve/general_model_data_reserve.h"
+#include "scripts/content/general_model_data.h"
 
-namespace TOVRENNA_FILES::Scripts::Reserve {
+namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr std::string_view Chat_topicsRows[] = {
@@ -878,4 +878,4 @@ const std::span<const std::string_view> GeneralModelData::Data::Insults = Insult
 const std::span<const ReserveTextPair> GeneralModelData::Data::JobsPromotion = JobsPromotionRows;
 const std::span<const ReserveTextPair> GeneralModelData::Data::FreelanceGigs = FreelanceGigsRows;
 
-} // namespace TOVRENNA_FILES::Scripts::Reserve
+} // namespace TOVRENNA_FILES::Scripts

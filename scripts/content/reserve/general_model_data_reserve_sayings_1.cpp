@@ -1,6 +1,6 @@
-#include "scripts/content/reserve/general_model_data_reserve.h"
+#include "scripts/content/general_model_data.h"
 
-namespace TOVRENNA_FILES::Scripts::Reserve {
+namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr std::string_view At_the_BarRows[] = {
@@ -900,4 +900,4 @@ const std::span<const std::string_view> GeneralModelData::Data::Person_walking =
 const std::span<const std::string_view> GeneralModelData::Data::Robbing_bank = Robbing_bankRows;
 const std::span<const std::string_view> GeneralModelData::Data::Book_Sayings = Book_SayingsRows;
 
-} // namespace TOVRENNA_FILES::Scripts::Reserve
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,6 @@
-#include "scripts/content/reserve/general_model_data_reserve.h"
+#include "scripts/content/general_model_data.h"
 
-namespace TOVRENNA_FILES::Scripts::Reserve {
+namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr std::string_view Fast_foodRows[] = {
@@ -74,7 +74,7 @@ constexpr std::string_view HackingRows[] = {
     "Need more coffee for this one.",
     "Running the brute-force script now.",
     "Just one more line of code.",
-    "Why is the server so slow?",
+    "This server is slower than a snail.",
     "They left the admin account open. Amateurs.",
     "Tracing my steps... none left.",
     "Hiding my IP behind six proxies.",
@@ -630,4 +630,4 @@ const std::span<const std::string_view> GeneralModelData::Data::College_school_u
 const std::span<const std::string_view> GeneralModelData::Data::Adoption = AdoptionRows;
 const std::span<const std::string_view> GeneralModelData::Data::PetName = PetNameRows;
 
-} // namespace TOVRENNA_FILES::Scripts::Reserve
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,6 @@
-#include "scripts/content/reserve/general_model_data_reserve.h"
+#include "scripts/content/general_model_data.h"
 
-namespace TOVRENNA_FILES::Scripts::Reserve {
+namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr std::string_view MainStoryCharacterTalks_Age03Rows[] = {
@@ -601,7 +601,7 @@ constexpr std::string_view MainStoryCharacterTalks_Age414Rows[] = {
     "Welcome! What can I get you today?",
     "Can I have the toy with my meal",
     "Just one more line of code.",
-    "Why is the server so slow?",
+    "This server is slower than a snail.",
     "Cracked it in under a minute.",
     "Who writes code like this?",
     "My brain hurts.",
@@ -1205,4 +1205,4 @@ const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharact
 const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age51plus =
     MainStoryCharacterTalks_Age51plusRows;
 
-} // namespace TOVRENNA_FILES::Scripts::Reserve
+} // namespace TOVRENNA_FILES::Scripts

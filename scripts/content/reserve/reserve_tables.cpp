@@ -1,5 +1,6 @@
 #include "scripts/content/reserve/reserve_tables.h"
 
+#include "scripts/content/general_model_data.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/content/reserve/chat_interaction_texts.h"
 #include "scripts/content/reserve/story_yearly_happenings.h"
@@ -30,6 +31,18 @@ struct ReserveTables {
     {
         auto& rows = Views.emplace_back(table.begin(), table.end());
         Lists.push_back({name, rows, {}});
+    }
+
+    // A table of pairs becomes one list of its values, keyed by its keys.
+    void AddPairs(std::string_view name, std::span<const ReserveTextPair> pairs)
+    {
+        auto& keys = Views.emplace_back();
+        auto& values = Views.emplace_back();
+        for (const ReserveTextPair& pair : pairs) {
+            keys.push_back(pair.Key);
+            values.push_back(pair.Value);
+        }
+        Lists.push_back({name, values, keys});
     }
 
     // A band of chat texts becomes one list per topic: its lines, keyed by subtopic.
@@ -208,6 +221,65 @@ struct ReserveTables {
             Story::MainStoryEveryYearHappeningsBrother_Age_31_60());
         Add("StoryYearlyHappenings.MainStoryEveryYearHappeningsBrother_Age_61_100",
             Story::MainStoryEveryYearHappeningsBrother_Age_61_100());
+
+        using Model = GeneralModelData::Data;
+        Add("GeneralModelData.Data.Chat_topics", Model::Chat_topics);
+        Add("GeneralModelData.Data.BusinessEmployee", Model::BusinessEmployee);
+        Add("GeneralModelData.Data.BusinessPlaces", Model::BusinessPlaces);
+        Add("GeneralModelData.Data.ElementarySchoolTeachersTypes", Model::ElementarySchoolTeachersTypes);
+        Add("GeneralModelData.Data.MiddleSchoolTeachersTypes", Model::MiddleSchoolTeachersTypes);
+        Add("GeneralModelData.Data.HighSchoolTeachersTypes", Model::HighSchoolTeachersTypes);
+        Add("GeneralModelData.Data.JobsName", Model::JobsName);
+        Add("GeneralModelData.Data.Ribbons", Model::Ribbons);
+        AddPairs("GeneralModelData.Data.Achievements", Model::Achievements);
+        Add("GeneralModelData.Data.Insults", Model::Insults);
+        AddPairs("GeneralModelData.Data.JobsPromotion", Model::JobsPromotion);
+        AddPairs("GeneralModelData.Data.FreelanceGigs", Model::FreelanceGigs);
+        Add("GeneralModelData.Data.At_the_Bar", Model::At_the_Bar);
+        Add("GeneralModelData.Data.Work", Model::Work);
+        Add("GeneralModelData.Data.Movies_Sayings", Model::Movies_Sayings);
+        Add("GeneralModelData.Data.General", Model::General);
+        Add("GeneralModelData.Data.Gym", Model::Gym);
+        Add("GeneralModelData.Data.Prison", Model::Prison);
+        Add("GeneralModelData.Data.Sex", Model::Sex);
+        Add("GeneralModelData.Data.Food", Model::Food);
+        Add("GeneralModelData.Data.Fight", Model::Fight);
+        Add("GeneralModelData.Data.Murder_Victim", Model::Murder_Victim);
+        Add("GeneralModelData.Data.Hitman_Victim", Model::Hitman_Victim);
+        Add("GeneralModelData.Data.Hitman_if_shot_missed", Model::Hitman_if_shot_missed);
+        Add("GeneralModelData.Data.Drag_Race", Model::Drag_Race);
+        Add("GeneralModelData.Data.First_Kiss", Model::First_Kiss);
+        Add("GeneralModelData.Data.Youtube", Model::Youtube);
+        Add("GeneralModelData.Data.Social_media", Model::Social_media);
+        Add("GeneralModelData.Data.Dog_walking", Model::Dog_walking);
+        Add("GeneralModelData.Data.Person_walking", Model::Person_walking);
+        Add("GeneralModelData.Data.Robbing_bank", Model::Robbing_bank);
+        Add("GeneralModelData.Data.Book_Sayings", Model::Book_Sayings);
+        Add("GeneralModelData.Data.Fast_food", Model::Fast_food);
+        Add("GeneralModelData.Data.Night_club", Model::Night_club);
+        Add("GeneralModelData.Data.Hacking", Model::Hacking);
+        Add("GeneralModelData.Data.Coffee_shop", Model::Coffee_shop);
+        Add("GeneralModelData.Data.Restaurant", Model::Restaurant);
+        Add("GeneralModelData.Data.Meditation", Model::Meditation);
+        Add("GeneralModelData.Data.Toilet_thoughts", Model::Toilet_thoughts);
+        Add("GeneralModelData.Data.Pickpocket", Model::Pickpocket);
+        Add("GeneralModelData.Data.Home", Model::Home);
+        Add("GeneralModelData.Data.Court", Model::Court);
+        Add("GeneralModelData.Data.Lock_picking", Model::Lock_picking);
+        Add("GeneralModelData.Data.Digital_lock", Model::Digital_lock);
+        Add("GeneralModelData.Data.Politics", Model::Politics);
+        Add("GeneralModelData.Data.Excuses_for_speeding", Model::Excuses_for_speeding);
+        Add("GeneralModelData.Data.Police", Model::Police);
+        Add("GeneralModelData.Data.School_sayings", Model::School_sayings);
+        Add("GeneralModelData.Data.Job_Acceptance", Model::Job_Acceptance);
+        Add("GeneralModelData.Data.College_school_university_acceptance", Model::College_school_university_acceptance);
+        Add("GeneralModelData.Data.Adoption", Model::Adoption);
+        Add("GeneralModelData.Data.PetName", Model::PetName);
+        Add("GeneralModelData.Data.MainStoryCharacterTalks_Age03", Model::MainStoryCharacterTalks_Age03);
+        Add("GeneralModelData.Data.MainStoryCharacterTalks_Age414", Model::MainStoryCharacterTalks_Age414);
+        Add("GeneralModelData.Data.MainStoryCharacterTalks_Age1530", Model::MainStoryCharacterTalks_Age1530);
+        Add("GeneralModelData.Data.MainStoryCharacterTalks_Age3150", Model::MainStoryCharacterTalks_Age3150);
+        Add("GeneralModelData.Data.MainStoryCharacterTalks_Age51plus", Model::MainStoryCharacterTalks_Age51plus);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "engine/core/text.h"
-#include "scripts/content/reserve/general_model_data_reserve.h"
+#include "scripts/content/general_model_data.h"
 
 #include <gtest/gtest.h>
 
@@ -10,81 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace TOVRENNA_FILES::Scripts::Reserve {
+namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Rows = std::span<const std::string_view>;
 using Data = GeneralModelData::Data;
-
-struct ExpectedList {
-    const char* Name;
-    Rows Table;
-    size_t Count;
-    int Shortest;
-    int Longest;
-};
-
-// Counts and the lengths, in characters, of the shortest and longest row each list may hold.
-const std::vector<ExpectedList>& Lists()
-{
-    static const std::vector<ExpectedList> lists = {
-        {"Chat_topics", Data::Chat_topics, 3, 4, 8},
-        {"BusinessEmployee", Data::BusinessEmployee, 2, 16, 16},
-        {"BusinessPlaces", Data::BusinessPlaces, 22, 8, 30},
-        {"ElementarySchoolTeachersTypes", Data::ElementarySchoolTeachersTypes, 18, 9, 25},
-        {"MiddleSchoolTeachersTypes", Data::MiddleSchoolTeachersTypes, 21, 9, 25},
-        {"HighSchoolTeachersTypes", Data::HighSchoolTeachersTypes, 21, 9, 25},
-        {"JobsName", Data::JobsName, 122, 2, 23},
-        {"Ribbons", Data::Ribbons, 31, 3, 11},
-        {"Insults", Data::Insults, 595, 2, 26},
-        {"At_the_Bar", Data::At_the_Bar, 52, 6, 26},
-        {"Work", Data::Work, 48, 3, 25},
-        {"Movies_Sayings", Data::Movies_Sayings, 34, 6, 48},
-        {"General", Data::General, 184, 2, 32},
-        {"Gym", Data::Gym, 66, 9, 31},
-        {"Prison", Data::Prison, 83, 8, 45},
-        {"Sex", Data::Sex, 45, 7, 50},
-        {"Food", Data::Food, 37, 11, 54},
-        {"Fight", Data::Fight, 41, 11, 46},
-        {"Murder_Victim", Data::Murder_Victim, 21, 10, 52},
-        {"Hitman_Victim", Data::Hitman_Victim, 16, 15, 42},
-        {"Hitman_if_shot_missed", Data::Hitman_if_shot_missed, 17, 20, 43},
-        {"Drag_Race", Data::Drag_Race, 28, 17, 54},
-        {"First_Kiss", Data::First_Kiss, 27, 15, 42},
-        {"Youtube", Data::Youtube, 25, 7, 56},
-        {"Social_media", Data::Social_media, 30, 22, 75},
-        {"Dog_walking", Data::Dog_walking, 19, 3, 17},
-        {"Person_walking", Data::Person_walking, 27, 4, 42},
-        {"Robbing_bank", Data::Robbing_bank, 21, 4, 67},
-        {"Book_Sayings", Data::Book_Sayings, 25, 11, 40},
-        {"Fast_food", Data::Fast_food, 28, 9, 75},
-        {"Night_club", Data::Night_club, 30, 15, 76},
-        {"Hacking", Data::Hacking, 22, 18, 66},
-        {"Coffee_shop", Data::Coffee_shop, 29, 11, 94},
-        {"Restaurant", Data::Restaurant, 31, 14, 78},
-        {"Meditation", Data::Meditation, 19, 6, 43},
-        {"Toilet_thoughts", Data::Toilet_thoughts, 30, 35, 80},
-        {"Pickpocket", Data::Pickpocket, 17, 15, 60},
-        {"Home", Data::Home, 37, 13, 54},
-        {"Court", Data::Court, 23, 11, 60},
-        {"Lock_picking", Data::Lock_picking, 16, 7, 46},
-        {"Digital_lock", Data::Digital_lock, 19, 13, 65},
-        {"Politics", Data::Politics, 30, 23, 77},
-        {"Excuses_for_speeding", Data::Excuses_for_speeding, 36, 8, 73},
-        {"Police", Data::Police, 28, 19, 76},
-        {"School_sayings", Data::School_sayings, 69, 6, 50},
-        {"Job_Acceptance", Data::Job_Acceptance, 31, 18, 76},
-        {"College_school_university_acceptance", Data::College_school_university_acceptance, 9, 27, 96},
-        {"Adoption", Data::Adoption, 11, 3, 67},
-        {"PetName", Data::PetName, 245, 2, 11},
-        {"MainStoryCharacterTalks_Age03", Data::MainStoryCharacterTalks_Age03, 24, 3, 28},
-        {"MainStoryCharacterTalks_Age414", Data::MainStoryCharacterTalks_Age414, 595, 2, 80},
-        {"MainStoryCharacterTalks_Age1530", Data::MainStoryCharacterTalks_Age1530, 213, 7, 92},
-        {"MainStoryCharacterTalks_Age3150", Data::MainStoryCharacterTalks_Age3150, 185, 6, 74},
-        {"MainStoryCharacterTalks_Age51plus", Data::MainStoryCharacterTalks_Age51plus, 157, 12, 94},
-    };
-    return lists;
-}
 
 std::vector<std::string> Lowered(Rows rows)
 {
@@ -92,21 +22,6 @@ std::vector<std::string> Lowered(Rows rows)
     for (std::string_view row : rows)
         lowered.push_back(engine::ToLower(row));
     return lowered;
-}
-
-TEST(GeneralModelDataReserve, ListsHoldTheirCountOfTrimmedRowsWithinTheirLengths)
-{
-    for (const ExpectedList& list : Lists()) {
-        SCOPED_TRACE(list.Name);
-        EXPECT_EQ(list.Table.size(), list.Count);
-        for (std::string_view row : list.Table) {
-            const int length = engine::Utf8Length(row);
-            EXPECT_GE(length, list.Shortest) << row;
-            EXPECT_LE(length, list.Longest) << row;
-            EXPECT_FALSE(row.starts_with(' ') || row.ends_with(' ')) << '"' << row << '"';
-            EXPECT_EQ(row.find("$_"), std::string_view::npos) << row;
-        }
-    }
 }
 
 TEST(GeneralModelDataReserve, StaffListsLeadWithTheirLevelThenTheCommonTitles)
@@ -244,21 +159,8 @@ TEST(GeneralModelDataReserve, PetNamesRunAlphabeticallyFromAcorn)
     EXPECT_EQ(std::set<std::string>(lowered.begin(), lowered.end()).size(), lowered.size());
 }
 
-size_t Distinct(Rows rows)
+TEST(GeneralModelDataReserve, TalksKeepTheVoiceOfTheirAge)
 {
-    return std::set<std::string_view>(rows.begin(), rows.end()).size();
-}
-
-TEST(GeneralModelDataReserve, TalksRepeatOnlyWhereTheyMayAndKeepTheirVoices)
-{
-    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age03), 24u);
-    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age414), 579u);
-    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age1530), 212u);
-    EXPECT_EQ(std::count(Data::MainStoryCharacterTalks_Age1530.begin(), Data::MainStoryCharacterTalks_Age1530.end(),
-                         "Hey look a squirrel!"),
-              2);
-    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age3150), 185u);
-    EXPECT_EQ(Distinct(Data::MainStoryCharacterTalks_Age51plus), 157u);
     const Rows elderly = Data::MainStoryCharacterTalks_Age51plus;
     EXPECT_EQ(std::count_if(elderly.begin(), elderly.end(),
                             [](std::string_view row) { return row.starts_with("Back in my day,"); }),
@@ -336,4 +238,4 @@ TEST(GeneralModelDataReserve, ChildrensTalkDrawsOnTheSayingsButNeverOnSex)
 }
 
 } // namespace
-} // namespace TOVRENNA_FILES::Scripts::Reserve
+} // namespace TOVRENNA_FILES::Scripts

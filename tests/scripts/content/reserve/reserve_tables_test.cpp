@@ -39,7 +39,7 @@ using Form = bool (*)(std::string_view);
 // One reserve list as it must stand; a new list adds one row to Expectations() in the registry's order. Lengths count
 // code points and leave the empty rows aside; Distinct of 0 means every row differs. A row may begin or end with a
 // blank only where TrailingBlanks says it ends with one, holds two blanks in a row only with LooseSpacing, and a
-// placeholder ("$_") only with Placeholders.
+// placeholder ("$_") only with Placeholders. A keyed list's key may be empty only where EmptyKeys names it.
 struct ListExpectation {
     std::string_view Name;
     size_t Count;
@@ -58,6 +58,8 @@ struct ListExpectation {
     bool Placeholders = false;
     // Rows of five words or more that differ from another row of the list by one word, where the text gives them.
     size_t Variants = 0;
+
+    std::vector<size_t> EmptyKeys = {};
 };
 
 bool IsUpper(char c)
@@ -724,6 +726,173 @@ const std::vector<ListExpectation>& Expectations()
             const std::string& name = names.emplace_back("StoryYearlyHappenings." + std::string(list.Field));
             all.push_back({.Name = name, .Count = list.Count, .MinLength = 9, .MaxLength = 116, .RowForm = Sentence});
         }
+
+        // The character model's general lists, in their holder's order. Lengths in code points, as their texts read.
+        const auto add = [&](ListExpectation list) {
+            std::string& name = names.emplace_back("GeneralModelData.Data.");
+            name.append(list.Name);
+            list.Name = name;
+            all.push_back(std::move(list));
+        };
+        add({.Name = "Chat_topics",
+             .Count = 3,
+             .MinLength = 4,
+             .MaxLength = 8,
+             .Fixed = {{0, "Cars"}, {1, "Personal"}, {2, "Toys"}}});
+        add({.Name = "BusinessEmployee",
+             .Count = 2,
+             .MinLength = 16,
+             .MaxLength = 16,
+             .Fixed = {{0, "Yeah It was good"}, {1, "UI looks perfect"}}});
+        add({.Name = "BusinessPlaces",
+             .Count = 22,
+             .MinLength = 12,
+             .MaxLength = 24,
+             .Fixed = {{0, "501 Pennyhill Park"}, {1, "19 Sparrow Row"}, {2, "14 Bladon Way"}}});
+        add({.Name = "ElementarySchoolTeachersTypes",
+             .Count = 18,
+             .MinLength = 9,
+             .MaxLength = 25,
+             .Fixed = {{0, "Elementary School Teacher"}, {17, "Principal"}}});
+        add({.Name = "MiddleSchoolTeachersTypes",
+             .Count = 21,
+             .MinLength = 9,
+             .MaxLength = 25,
+             .Fixed = {{0, "Middle School Teacher"}, {20, "Principal"}}});
+        add({.Name = "HighSchoolTeachersTypes",
+             .Count = 21,
+             .MinLength = 9,
+             .MaxLength = 25,
+             .Fixed = {{0, "High School Teacher"}, {20, "Principal"}}});
+        add({.Name = "JobsName",
+             .Count = 122,
+             .MinLength = 2,
+             .MaxLength = 23,
+             .Compare = Sameness::IgnoringCase,
+             .Fixed = {{0, "Gum Chewer"}, {1, "Professional Sleeper"}},
+             .RowForm = TitleWords});
+        add({.Name = "Ribbons",
+             .Count = 31,
+             .MinLength = 3,
+             .MaxLength = 11,
+             .Compare = Sameness::IgnoringCase,
+             .Fixed = {{0, "Careless"}, {12, "fruitful"}, {13, "scholarly"}, {30, "Womaniser"}}});
+        add({.Name = "Achievements",
+             .Count = 43,
+             .MinLength = 13,
+             .MaxLength = 56,
+             .Distinct = 43,
+             .Fixed = {{0, "you reached retirement age"},
+                       {42, "you said no to doing exciting things more than 20 times"}},
+             .FixedKeys = {{0, "Retiree"}, {13, "Impish."}, {19, "Hero"}, {18, "Heroic"}, {42, "Coward"}}});
+        add({.Name = "Insults",
+             .Count = 595,
+             .MinLength = 2,
+             .MaxLength = 26,
+             .Compare = Sameness::IgnoringCase,
+             .Distinct = 594,
+             .Repeats = {{"Plonker", 2}},
+             .RowForm = Label});
+        add({.Name = "JobsPromotion",
+             .Count = 1,
+             .MinLength = 12,
+             .MaxLength = 12,
+             .Fixed = {{0, "Gum And Chew"}},
+             .FixedKeys = {{0, "Gum buster"}}});
+        add({.Name = "FreelanceGigs",
+             .Count = 9,
+             .MinLength = 0,
+             .MaxLength = 0,
+             .Distinct = 1,
+             .Repeats = {{"", 9}},
+             .EmptyRows = {0, 1, 2, 3, 4, 5, 6, 7, 8},
+             .FixedKeys = {{0, "Handyman"}, {1, "Tutor"}, {7, "Dog Walker"}, {8, ""}},
+             .EmptyKeys = {8}});
+
+        // Situation sayings: count and the shortest and longest row.
+        struct Sayings {
+            std::string_view Name;
+            size_t Count, MinLength, MaxLength;
+        };
+        for (const Sayings& list : std::initializer_list<Sayings>{{"At_the_Bar", 52, 6, 26},
+                                                                  {"Work", 48, 3, 25},
+                                                                  {"Movies_Sayings", 34, 6, 48},
+                                                                  {"General", 184, 2, 32},
+                                                                  {"Gym", 66, 9, 31},
+                                                                  {"Prison", 83, 8, 45},
+                                                                  {"Sex", 45, 7, 50},
+                                                                  {"Food", 37, 11, 54},
+                                                                  {"Fight", 41, 11, 46},
+                                                                  {"Murder_Victim", 21, 10, 52},
+                                                                  {"Hitman_Victim", 16, 15, 42},
+                                                                  {"Hitman_if_shot_missed", 17, 20, 43},
+                                                                  {"Drag_Race", 28, 17, 54},
+                                                                  {"First_Kiss", 27, 15, 42},
+                                                                  {"Youtube", 25, 7, 56},
+                                                                  {"Social_media", 30, 22, 75},
+                                                                  {"Dog_walking", 19, 3, 17},
+                                                                  {"Person_walking", 27, 4, 42},
+                                                                  {"Robbing_bank", 21, 4, 67},
+                                                                  {"Book_Sayings", 25, 11, 40},
+                                                                  {"Fast_food", 28, 9, 75},
+                                                                  {"Night_club", 30, 15, 76},
+                                                                  {"Hacking", 22, 18, 66},
+                                                                  {"Coffee_shop", 29, 11, 94},
+                                                                  {"Restaurant", 31, 14, 78},
+                                                                  {"Meditation", 19, 6, 43},
+                                                                  {"Toilet_thoughts", 30, 35, 80},
+                                                                  {"Pickpocket", 17, 15, 60},
+                                                                  {"Home", 37, 13, 54},
+                                                                  {"Court", 23, 11, 60},
+                                                                  {"Lock_picking", 16, 7, 46},
+                                                                  {"Digital_lock", 19, 13, 65},
+                                                                  {"Politics", 30, 23, 77},
+                                                                  {"Excuses_for_speeding", 36, 8, 73},
+                                                                  {"Police", 28, 19, 76},
+                                                                  {"School_sayings", 69, 6, 50}})
+            add({.Name = list.Name, .Count = list.Count, .MinLength = list.MinLength, .MaxLength = list.MaxLength});
+        add({.Name = "Job_Acceptance",
+             .Count = 31,
+             .MinLength = 18,
+             .MaxLength = 76,
+             .Fixed = {{0, "Congratulations on your new role"}, {9, "sorry you have not been offered the job,"}}});
+        add({.Name = "College_school_university_acceptance",
+             .Count = 9,
+             .MinLength = 27,
+             .MaxLength = 96,
+             .Fixed = {{0, "Congratulations you have been accepted into"}}});
+        add({.Name = "Adoption",
+             .Count = 11,
+             .MinLength = 3,
+             .MaxLength = 67,
+             .Fixed = {{0, "You have successfully adopted a child"}}});
+        add({.Name = "PetName",
+             .Count = 245,
+             .MinLength = 2,
+             .MaxLength = 11,
+             .Compare = Sameness::IgnoringCase,
+             .Fixed = {{0, "Acorn"}}});
+
+        // What a character says by age.
+        add({.Name = "MainStoryCharacterTalks_Age03",
+             .Count = 24,
+             .MinLength = 3,
+             .MaxLength = 28,
+             .Fixed = {{0, "gaga gugu"}, {10, "*asking for milk*"}, {20, "Bring me milk, mother!"}}});
+        add({.Name = "MainStoryCharacterTalks_Age414",
+             .Count = 595,
+             .MinLength = 2,
+             .MaxLength = 80,
+             .Distinct = 579,
+             .Repeats = {{"Can I go to the bathroom?", 2}, {"He started it!", 3}, {"I finished first!", 3}}});
+        add({.Name = "MainStoryCharacterTalks_Age1530",
+             .Count = 213,
+             .MinLength = 7,
+             .MaxLength = 92,
+             .Distinct = 212,
+             .Repeats = {{"Hey look a squirrel!", 2}}});
+        add({.Name = "MainStoryCharacterTalks_Age3150", .Count = 185, .MinLength = 6, .MaxLength = 74});
+        add({.Name = "MainStoryCharacterTalks_Age51plus", .Count = 157, .MinLength = 12, .MaxLength = 94});
         return all;
     }();
     return lists;
@@ -882,10 +1051,12 @@ TEST(ReserveTables, KeyedListsKeepTheirInnerKeysInOrder)
             EXPECT_EQ(list->Keys[key.Index], key.Text);
         }
         std::set<std::string_view> keys;
-        for (const std::string_view key : list->Keys) {
+        const std::set<size_t> empty(expected.EmptyKeys.begin(), expected.EmptyKeys.end());
+        for (size_t i = 0; i < list->Keys.size(); ++i) {
+            const std::string_view key = list->Keys[i];
             EXPECT_TRUE(keys.insert(key).second) << key;
             EXPECT_EQ(engine::TrimView(key), key);
-            EXPECT_FALSE(key.empty());
+            EXPECT_EQ(key.empty(), empty.contains(i)) << "key " << i;
         }
     }
 }
