@@ -5,11 +5,14 @@
 //     build/tovrenna-devtools solve [COLUMNS ROWS] [--stepped] [--seed N]
 //                                                                 a map solved at once, or a tile every half second of
 //                                                                 game time, drawn in text
+//     build/tovrenna-devtools reserve-tables [NAME]                every text list kept in reserve with its row count;
+//                                                                 with a name, that list's rows
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_form.h"
+#include "scripts/content/reserve/reserve_tables.h"
 #include "scripts/devtools/tile_map/cell.h"
 #include "scripts/devtools/tile_map/prototype_generator.h"
 #include "scripts/devtools/tile_map/tile_set.h"
@@ -162,6 +165,29 @@ int Solve(const std::vector<std::string>& words)
     return 0;
 }
 
+int ReserveTables(const std::vector<std::string>& words)
+{
+    using TOVRENNA_FILES::Scripts::AllReserveLists;
+    if (!words.empty()) {
+        const auto* list = TOVRENNA_FILES::Scripts::FindReserveList(words[0]);
+        if (!list) {
+            fmt::print(stderr, "no reserve list is called {}\n", words[0]);
+            return 1;
+        }
+        for (size_t row = 0; row < list->Rows.size(); ++row)
+            fmt::print("{:5}  {}{}\n", row + 1, list->Keys.empty() ? "" : fmt::format("[{}] ", list->Keys[row]),
+                       list->Rows[row]);
+        return 0;
+    }
+    size_t rows = 0;
+    for (const auto& list : AllReserveLists()) {
+        fmt::print("{:<72} {:6}\n", list.Name, list.Rows.size());
+        rows += list.Rows.size();
+    }
+    fmt::print("{} reserve lists, {} rows\n", AllReserveLists().size(), rows);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,9 +200,12 @@ int main(int argc, char** argv)
         result = Prototypes(words);
     else if (command == "solve")
         result = Solve(words);
+    else if (command == "reserve-tables")
+        result = ReserveTables(words);
     else
         fmt::print(stderr,
-                   "usage: tovrenna-devtools prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N]\n");
+                   "usage: tovrenna-devtools prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] | "
+                   "reserve-tables [NAME]\n");
     engine::World::Shutdown();
     return result;
 }

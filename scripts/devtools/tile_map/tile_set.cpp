@@ -437,7 +437,7 @@ std::vector<Ref<Prototype>> TownSources()
 
 Weights TownWeights()
 {
-    return {.intersectionWeight = 6, .roadStraightWeight = 9, .waterWeight = 2, .waterBendWeight = 2};
+    return {.intersectionWeight = 7, .roadStraightWeight = 10, .waterWeight = 2, .waterBendWeight = 2};
 }
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap
