@@ -26,7 +26,7 @@ add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/re
 set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 600)
 
 # The developers' tool lays out the tile map's prototypes and solves a 20 by 20 map of them.
-add_test(NAME DevTools.Prototypes COMMAND tovrenna-devtools prototypes)
+add_test(NAME DevTools.Prototypes COMMAND tovrenna-devtools generate-prototypes)
 set_tests_properties(DevTools.Prototypes PROPERTIES PASS_REGULAR_EXPRESSION "108 prototypes from 27 sources")
 add_test(NAME DevTools.SolveMap COMMAND tovrenna-devtools solve 20 20)
 set_tests_properties(DevTools.SolveMap PROPERTIES PASS_REGULAR_EXPRESSION "400 tiles placed in")

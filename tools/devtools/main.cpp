@@ -196,16 +196,17 @@ int main(int argc, char** argv)
     const std::string command = argc > 1 ? argv[1] : "";
     engine::SetLogSink([](std::string_view line) { fmt::print(stderr, "{}\n", line); });
     int result = 2;
-    if (command == "prototypes")
+    if (command == "generate-prototypes")
         result = Prototypes(words);
     else if (command == "solve")
         result = Solve(words);
     else if (command == "reserve-tables")
         result = ReserveTables(words);
     else
-        fmt::print(stderr,
-                   "usage: tovrenna-devtools prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] | "
-                   "reserve-tables [NAME]\n");
+        fmt::print(
+            stderr,
+            "usage: tovrenna-devtools generate-prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] | "
+            "reserve-tables [NAME]\n");
     engine::World::Shutdown();
     return result;
 }

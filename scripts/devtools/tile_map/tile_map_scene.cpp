@@ -59,10 +59,15 @@ private:
             camera->ShowIn(Find("Picture"));
         Find("Close").OnTap(
             [] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.3f); });
+        Find("Commands").SetVisible(view != TileMapView::Prototypes);
         Find("Again").SetVisible(view == TileMapView::Solved);
         Find("Again").OnTap([this] {
             if (map)
                 map->InitializeWaveFunction();
+        });
+        Find("Shuffle").OnTap([this] {
+            if (map)
+                map->RandomizeBuildings();
         });
         Find("Slide").OnDrag([this](const engine::Drag& drag) { Slide(drag); });
         Find("Title").SetText(view == TileMapView::Prototypes ? "Tile prototypes" : "Tile map");

@@ -4,6 +4,7 @@
 #include "scripts/devtools/tile_map/building_randomizer.h"
 #include "scripts/devtools/tile_map/cell.h"
 #include "scripts/devtools/tile_map/prototype_generator.h"
+#include "scripts/devtools/tile_map/tile_set.h"
 #include "scripts/devtools/tile_map/wave_function_collapse.h"
 #include "tests/support/engine_test.h"
 
@@ -207,11 +208,39 @@ TEST_F(TileMap, ABuildingSlotShowsOneLook)
     EXPECT_TRUE(Logged("has no looks"));
 }
 
-// Every variant of the prototypes on a 20 by 20 map: solved within a second, every tile fits all four neighbours,
-// the border rings the grid without corners, and every house shows one look.
+// The town has a tile for every way of meeting its neighbours with a road, a verge or lots, so no cell of its maps
+// can be left without one; each tile's object exists, and each of its building slots shows one look.
+TEST_F(TileMap, TheTownHasATileForEveryWayItsNeighboursCanMeetIt)
+{
+    const auto generated = Generate(TownSources());
+    const auto& variants = generated.generator.prototypes->Items();
+    const WFC_Socket kinds[] = {Socket_Road, Socket_Curb, Socket_FullBuildings};
+    for (const WFC_Socket posX : kinds)
+        for (const WFC_Socket negX : kinds)
+            for (const WFC_Socket posZ : kinds)
+                for (const WFC_Socket negZ : kinds)
+                    EXPECT_TRUE(std::ranges::any_of(variants,
+                                                    [&](const Ref<Prototype>& tile) {
+                                                        return tile->posX() == posX && tile->negX() == negX &&
+                                                               tile->posZ() == posZ && tile->negZ() == negZ;
+                                                    }))
+                        << engine::NameOf(posX) << " " << engine::NameOf(negX) << " " << engine::NameOf(posZ) << " "
+                        << engine::NameOf(negZ);
+
+    for (const Ref<Prototype>& source : generated.generator.protoypePrefabs) {
+        Object* tile = engine::Prefab::Spawn(source->prefab());
+        ASSERT_TRUE(tile) << source->name();
+        for (const BuildingRandomizer* slot : tile->GetAllInChildren<BuildingRandomizer>())
+            EXPECT_EQ(std::ranges::count_if(slot->Owner().Children(), &Object::IsActive), 1) << source->name();
+    }
+    EXPECT_TRUE(engine::Prefab::Exists(BorderPrefab));
+}
+
+// Every variant of the town on a 20 by 20 map: solved within a second, every tile fits all four neighbours, the
+// border rings the grid without corners, and every building shows one look.
 TEST_F(TileMap, ATwentyByTwentyMapSolvesWithMatchingEdges)
 {
-    const auto generated = Generate(RoadsAndLawns());
+    const auto generated = Generate(TownSources());
     auto& map = Map(generated.cellTemplate, {20, 20});
     map.startPosition = {4, 7, 9};
     map.gridOffset = 2;

@@ -30,12 +30,14 @@ Item {
         tint: Theme.surface
     }
 
-    Button {
-        objectName: "Again"
-        anchors.horizontalCenter: parent.horizontalCenter
+    ButtonRow {
+        objectName: "Commands"
+        x: Theme.margin
+        width: hud.width - 2 * Theme.margin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
-        icon: "mdi:dice-5"
-        text: "New map"
+
+        Button { objectName: "Again"; icon: "mdi:dice-5"; text: "New map" }
+        Button { objectName: "Shuffle"; icon: "mdi:home-modern"; text: "Randomize Buildings"; quiet: true }
     }
 }
