@@ -247,8 +247,8 @@ constexpr std::string_view Friends16To30[] = {
     "My friend was sick on the waltzers at the theme park.",
     "My friend and I went skydiving. I screamed the whole way down.",
     "My friend talked me into a tandem skydive. Never again.",
-    "My friend and I went to the cinema and he talked through the whole film.",
-    "My friend cried at the end of a cartoon film. He denies it.",
+    "My friend and I went to see Galaxy Riders and he talked through the whole film.",
+    "My friend cried at the end of Toy Box Heroes 4. He denies it.",
     "My friend and I met a celebrity in a service station.",
     "My friend asked a famous singer for a selfie. She said no.",
     "My friend and I went on a road trip to Scotland.",
@@ -261,7 +261,7 @@ constexpr std::string_view Friends16To30[] = {
     "My friend had a hangover so bad he slept through a whole day.",
     "My friend and I went to a quiz night and came last.",
     "My friend moved into a flat and I helped her carry a sofa up five floors.",
-    "My friend and I went to see a horror film and left halfway through.",
+    "My friend and I went to see Nightshade and left halfway through.",
     "My friend and I got kicked out of a club for dancing on a table.",
 };
 
@@ -642,7 +642,7 @@ constexpr std::string_view Mother4To15[] = {
     "My mother took me to the natural history museum to see the dinosaurs.",
     "My mother took me to a museum and I got lost in the Egyptian room.",
     "My mother gave me a big cuddle when I got home.",
-    "My mother cuddled me on the sofa while we watched a film.",
+    "My mother cuddled me on the sofa while we watched Dinosaur Summer.",
     "My mother sewed my name into all my school clothes.",
     "My mother made me a costume for book day.",
     "My mother taught me how to sew a button on.",
@@ -872,7 +872,7 @@ constexpr std::string_view Sister4To15[] = {
     "My sister helped me with my maths homework.",
     "My sister and I made a den under the stairs.",
     "My sister borrowed my jumper and stretched it.",
-    "My sister and I stayed up late watching a scary film.",
+    "My sister and I stayed up late watching Zombie Bake Off. Mum thought we were asleep.",
     "My sister taught me a dance from the internet.",
     "My sister dyed her hair pink with felt-tip pens.",
     "My sister got grounded and blamed me.",
@@ -1267,8 +1267,9 @@ struct Filled {
 
     Filled()
     {
+        // A life without a country part quotes no symbol, as an absent currency does.
         const auto life = CharacterService::GET_MainCharacterData();
-        const auto& country = life->CharacterCountryData();
+        const auto country = life ? life->CharacterCountryData() : Ref<CharacterCountryData>();
         BusinessLine = StoryYearlyHappenings::BrotherBusinessLine(country ? country->Currency() : std::string_view());
         std::copy(std::begin(Brother16To30Opening), std::end(Brother16To30Opening), Brother16To30.begin());
         Brother16To30[43] = BusinessLine;

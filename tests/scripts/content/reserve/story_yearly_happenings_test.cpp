@@ -219,17 +219,24 @@ TEST_F(StoryYearlyHappeningsFilling, TheRowKeepsTheSymbolOfTheLifeCurrentAtTheFi
         testing::ExitedWithCode(0), "");
 }
 
+// An empty symbol, or a life without its country part, leaves the blank of the first piece before "5.".
 TEST_F(StoryYearlyHappeningsFilling, AnEmptySymbolLeavesNothingBetweenThePieces)
 {
-    EXPECT_EXIT(
-        {
-            auto life = New<MainCharacter>();
-            life->CharacterCountryData()->SetCurrency("");
-            CharacterService::SET_MainCharacterData(life);
-            const bool ok = Story::MainStoryEveryYearHappeningsBrother_Age_16_30()[43] == BusinessOpening + "5.";
-            std::exit(ok ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    for (const bool withCountry : {true, false}) {
+        SCOPED_TRACE(withCountry);
+        EXPECT_EXIT(
+            {
+                auto life = New<MainCharacter>();
+                if (withCountry)
+                    life->CharacterCountryData()->SetCurrency("");
+                else
+                    life->SetCharacterCountryData({});
+                CharacterService::SET_MainCharacterData(life);
+                const bool ok = Story::MainStoryEveryYearHappeningsBrother_Age_16_30()[43] == BusinessOpening + "5.";
+                std::exit(ok ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace
