@@ -20,11 +20,15 @@ struct Perspective {
     std::string_view placeholder, story, popup;
 };
 
+// A possessive subject ("$_You_I’s phone") reads "Your"/"My", so it is put in before the bare pronoun would leave
+// "You’s".
 constexpr Perspective Perspectives[] = {
-    {"$_You_I", "I", "You"},       {"$_you_I", "I", "you"},   {"$_Your_My", "My", "Your"},
-    {"$_your_my", "my", "your"},   {"$_are_am", "am", "are"}, {"$_yourself_myself", "myself", "yourself"},
-    {"$_you_me", "me", "you"},     {"$_you_we", "we", "you"}, {"$_You_We", "We", "You"},
-    {"$_were_was", "was", "were"},
+    {"$_You_I’s", "My", "Your"}, {"$_you_I’s", "my", "your"},
+    {"$_You_I", "I", "You"},     {"$_you_I", "I", "you"},
+    {"$_Your_My", "My", "Your"}, {"$_your_my", "my", "your"},
+    {"$_are_am", "am", "are"},   {"$_yourself_myself", "myself", "yourself"},
+    {"$_you_me", "me", "you"},   {"$_you_we", "we", "you"},
+    {"$_You_We", "We", "You"},   {"$_were_was", "was", "were"},
 };
 
 // A stranger goes by name alone, anybody else as "my sister, Mia".

@@ -91,7 +91,7 @@ const Tables& FixedTables()
             {"Poetry Collection"}, {"Fitness Guide"}, {"Controversial Opinions"}, {"Cookbook"},
             {"Conspiracy Theory Book"}}},
         {Fame_Commercial, {
-            {"Hotel"}, {"Alcohol"}, {"Video Games"}, {"Oil & Gas"}, {"Movie Production"}, {"Luxury Fashion"},
+            {"Hotel"}, {"Alcohol", 0, AdultsOnly}, {"Video Games"}, {"Oil & Gas"}, {"Movie Production"}, {"Luxury Fashion"},
             {"Cosmetics"}, {"Crypto"}, {"Luxury Perfume"}, {"Fast Food"}, {"Energy Drink"},
             {"Dating App", 0, AdultsOnly}, {"Skincare Brand"}, {"Adult Product", 0, AdultsOnly}, {"Charity Campaign"},
             {"Luxury Car"}, {"Social Media Platform"}}},
@@ -105,7 +105,7 @@ const Tables& FixedTables()
         {Fame_BrandCollab, {
             {"Fashion Line"}, {"Cosmetics Collab"}, {"Fragrance Launch"}, {"Tech Gadget Endorsement"},
             {"Food & Snack Brand"}, {"Luxury Watch Collection"}, {"Fitness Apparel Collab"},
-            {"Limited Edition Sneakers"}, {"Eco-Friendly Brand Partner"}, {"Alcohol Brand Collab"}}},
+            {"Limited Edition Sneakers"}, {"Eco-Friendly Brand Partner"}, {"Alcohol Brand Collab", 0, AdultsOnly}}},
         {Fame_Merch, {
             {"T-Shirts"}, {"Hoodies"}, {"Phone Cases"}, {"Signed Posters"}, {"Stickers & Pins"},
             {"Limited Edition Drops"}, {"Action Figures"}, {"Makeup Kit"}, {"Mugs & Tumblers"}, {"Perfume/Cologne"}}},

@@ -457,7 +457,12 @@ TEST(FameTexts, EveryScandalIsGossipAboutThePlayer)
         ExpectTwentyDistinct(lines, "scandal");
         int owning = 0;
         for (const std::string& line : lines) {
-            owning += line.starts_with("$_You_I’s ");
+            if (line.starts_with("$_You_I’s ")) {
+                ++owning;
+                const std::string rest = line.substr(std::string_view("$_You_I’s").size());
+                EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, line), "Your" + rest);
+                EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, line), "My" + rest);
+            }
             EXPECT_TRUE(line.starts_with("$_You_I ") || line.starts_with("$_You_I’s ")) << line;
             ExpectSubjectFitsBothVoices(line);
             for (const std::string& token : Tokens(line))

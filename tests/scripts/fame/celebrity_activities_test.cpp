@@ -63,6 +63,9 @@ const Activity Offers[] = {
 // What a minor is refused, at a position the list leaves out.
 const std::pair<InteractionType, int> AdultsOnly[] = {
     {Fame_Commercial, 13},
+    // Selling drink is for adults, however mild the advert's words.
+    {Fame_Commercial, 1},
+    {Fame_BrandCollab, 9},
     {Fame_PhotoShoot, 3},
     // Past the end stands for the last row, which is for adults.
     {Fame_PhotoShoot, 40},
@@ -230,6 +233,7 @@ TEST_F(CelebrityActivities, AMinorIsRefusedWhatIsForAdults)
     Wait();
     EXPECT_FALSE(Shows("Adult Product"));
     EXPECT_FALSE(Shows("Dating App"));
+    EXPECT_FALSE(Shows("Alcohol"));
     ASSERT_TRUE(Press("Charity Campaign") && Press("Continue"));
     EXPECT_TRUE(Shows("Charity Campaign"));
 }
