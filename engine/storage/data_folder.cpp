@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -253,10 +254,36 @@ CheckState ReadCheck(const fs::path& path, std::vector<uint64_t>& prints)
     return CheckState::Read;
 }
 
+// The file as it is on disk, when it matches its check. Safe on any thread, as ReplaceFile is. What is wrong with the
+// file or its check goes to `problem`: a damaged check costs only the check, and a file that cannot be read leaves
+// `problem` empty.
+std::optional<std::string> ReadChecked(const fs::path& path, std::string& problem)
+{
+    auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+    if (!bytes)
+        return std::nullopt;
+    const uint64_t print = ContentPrint(*bytes);
+    std::vector<uint64_t> prints;
+    switch (ReadCheck(path, prints)) {
+    case CheckState::Damaged: problem = fmt::format("the check of {} is damaged", path.string()); break;
+    case CheckState::Missing: break;
+    case CheckState::Read:
+        if (std::ranges::find(prints, print) == prints.end()) {
+            problem = fmt::format("{} is damaged: it does not match its check", path.string());
+            return std::nullopt;
+        }
+    }
+    Known().Set(path, print);
+    return bytes;
+}
+
 // The thread that writes files handed over, and what waits for it. It lives as long as the process, and finishes
 // its work before the process ends.
 class LaterWriter {
 public:
+    // Bytes made on the writer's thread, or nothing and the reason why.
+    using Make = std::function<std::optional<std::string>(std::string& problem)>;
+
     ~LaterWriter()
     {
         {
@@ -268,14 +295,40 @@ public:
             thread.join();
     }
 
-    void Put(fs::path path, std::string bytes, bool syncing, bool isChecked, std::function<std::string()> make = {})
+    void Put(fs::path path, std::string bytes, bool syncing, bool isChecked, Make make = {})
     {
         {
             const std::scoped_lock lock(mutex);
-            std::erase_if(waiting, [&path](const Job& job) { return job.path == path; });
-            waiting.push_back({std::move(path), std::move(bytes), syncing, isChecked, {}, std::move(make)});
-            if (!thread.joinable())
-                thread = std::thread([this] { Run(); });
+            Push({.path = std::move(path),
+                  .bytes = std::make_shared<const std::string>(std::move(bytes)),
+                  .syncing = syncing,
+                  .isChecked = isChecked,
+                  .make = std::move(make)});
+        }
+        changed.notify_all();
+    }
+
+    // A newer write of `from` may still take the place of one that waits, behind the copy, so the copy takes the
+    // waiting bytes themselves; otherwise it reads the file once what is ahead of it is written.
+    void PutCopy(const fs::path& from, fs::path to, bool syncing)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            const auto waits = std::ranges::find(waiting, from, &Job::path);
+            Job copy{.path = std::move(to), .syncing = syncing, .isChecked = true};
+            if (waits != waiting.end() && !waits->make)
+                copy.bytes = waits->bytes;
+            else if (waits != waiting.end())
+                copy.make = waits->make;
+            else
+                copy.make = [from, to = copy.path](std::string& problem) {
+                    auto bytes = ReadChecked(from, problem);
+                    if (!bytes)
+                        problem = fmt::format("could not write {}: {}", to.string(),
+                                              problem.empty() ? from.string() + " cannot be read" : problem);
+                    return bytes;
+                };
+            Push(std::move(copy));
         }
         changed.notify_all();
     }
@@ -318,12 +371,20 @@ public:
 private:
     struct Job {
         fs::path path;
-        std::string bytes;
-        bool syncing;
-        bool isChecked;
+        std::shared_ptr<const std::string> bytes;
+        bool syncing = true;
+        bool isChecked = true;
         std::function<void()> task;
-        std::function<std::string()> make;
+        Make make;
     };
+
+    void Push(Job job)
+    {
+        std::erase_if(waiting, [&job](const Job& other) { return other.path == job.path; });
+        waiting.push_back(std::move(job));
+        if (!thread.joinable())
+            thread = std::thread([this] { Run(); });
+    }
 
     bool IsPendingLocked(const fs::path& path) const
     {
@@ -342,12 +403,14 @@ private:
             writing = job.path;
             lock.unlock();
             std::optional<std::string> failure;
-            if (job.task)
+            if (job.task) {
                 job.task();
-            else {
-                if (job.make)
-                    job.bytes = job.make();
-                failure = ReplaceFile(job.path, job.bytes, job.syncing, job.isChecked);
+            } else if (!job.make) {
+                failure = ReplaceFile(job.path, *job.bytes, job.syncing, job.isChecked);
+            } else if (std::string problem; const auto made = job.make(problem)) {
+                failure = ReplaceFile(job.path, *made, job.syncing, job.isChecked);
+            } else {
+                failure = std::move(problem);
             }
             lock.lock();
             writing.reset();
@@ -401,23 +464,12 @@ std::optional<std::string> DataFolder::Read(std::string_view name)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
-    if (!bytes)
-        return std::nullopt;
-    const uint64_t print = ContentPrint(*bytes);
-    std::vector<uint64_t> prints;
-    switch (ReadCheck(path, prints)) {
-    case CheckState::Damaged:
+    std::string problem;
+    auto bytes = ReadChecked(path, problem);
+    if (bytes && !problem.empty())
         Log(fmt::format("the check of {} is damaged, and the file is read unchecked", name));
-        [[fallthrough]];
-    case CheckState::Missing: break;
-    case CheckState::Read:
-        if (std::ranges::find(prints, print) == prints.end()) {
-            Log(fmt::format("{} is damaged: it does not match its check", path.string()));
-            return std::nullopt;
-        }
-    }
-    Known().Set(path, print);
+    else if (!problem.empty())
+        Log(problem);
     return bytes;
 }
 
@@ -438,7 +490,13 @@ void DataFolder::WriteLater(std::string_view name, std::string bytes)
 
 void DataFolder::WriteLater(std::string_view name, std::function<std::string()> make, Check check)
 {
-    Writer().Put(PathOf(name), {}, TheSettings().syncing, check == Check::Kept, std::move(make));
+    Writer().Put(PathOf(name), {}, TheSettings().syncing, check == Check::Kept,
+                 [make = std::move(make)](std::string&) { return std::optional(make()); });
+}
+
+void DataFolder::CopyLater(std::string_view from, std::string_view to)
+{
+    Writer().PutCopy(PathOf(from), PathOf(to), TheSettings().syncing);
 }
 
 void DataFolder::Flush()

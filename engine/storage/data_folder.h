@@ -36,6 +36,11 @@ public:
     // The same with bytes that are made on that thread too, such as a picture's encoding.
     static void WriteLater(std::string_view name, std::function<std::string()> make, Check check);
 
+    // Replaces `to` with what `from` holds once everything handed over before is written, in the same way and order
+    // as WriteLater, without the bytes passing through the caller. A `from` that is then missing or damaged leaves
+    // `to` as it was, and counts as a write that failed.
+    static void CopyLater(std::string_view from, std::string_view to);
+
     // Waits until every file handed over is written.
     static void Flush();
 

@@ -75,6 +75,18 @@ bool SaveStore::Write(std::string_view key, const ValueType& type, const void* v
     return false;
 }
 
+void SaveStore::CopyLater(std::string_view from, std::string_view to)
+{
+    const size_t size = HistoryOf(from).lastSize;
+    KeyHistory& history = HistoryOf(to);
+    if (history.wasUnreadable && !DataFolder::SetAside(to)) {
+        TellOfFailure();
+        return;
+    }
+    history = {.lastSize = size};
+    DataFolder::CopyLater(from, to);
+}
+
 void SaveStore::Flush()
 {
     DataFolder::Flush();

@@ -34,6 +34,11 @@ public:
         return Write(key, TypeOfValue<T>, &value, true);
     }
 
+    // Has the file of one key written as another's too, on the writer's thread, once what was handed over before is
+    // written: a second copy of a large value that needs no composing. Should it fail, the old file of `to` is whole,
+    // as with SaveLater.
+    static void CopyLater(std::string_view from, std::string_view to);
+
     // Waits until whatever SaveLater handed over is written, and tells of a failure among it.
     static void Flush();
 

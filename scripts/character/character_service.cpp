@@ -27,6 +27,8 @@ using namespace SharedConstants::SavedKeyString;
 struct CurrentLife {
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
     bool isSaveDue = false;
+    // The main file holds this life as it is, but for changes that wait in isSaveDue.
+    bool isFileOfLife = false;
     bool isSweepDue = false;
     bool isWatchingFrames = false;
 };
@@ -70,6 +72,8 @@ bool IsPlayable(const Ref<MainCharacter>& life)
 
 void SetAsideDamaged(std::string_view key, bool wentBackAYear = false)
 {
+    if (key == MainCharacterKey)
+        engine::RunWide<CurrentLife>().isFileOfLife = false;
     SaveStore::SetAside(key);
     CharacterService::OnSaveDamaged.Raise(wentBackAYear);
 }
@@ -93,10 +97,18 @@ Ref<MainCharacter> LoadLife(std::string_view key)
     return nullptr;
 }
 
+bool CanSaveRealLife()
+{
+    return CharacterService::HasSavedLife() && !Life()->FirstName().empty();
+}
+
 // The file is written on another thread, so that a tap does not wait for the disk.
 bool SaveRealLife(std::string_view key)
 {
-    return CharacterService::HasSavedLife() && !Life()->FirstName().empty() && SaveStore::SaveLater(key, Life());
+    const bool isSaved = CanSaveRealLife() && SaveStore::SaveLater(key, Life());
+    if (key == MainCharacterKey)
+        engine::RunWide<CurrentLife>().isFileOfLife = isSaved;
+    return isSaved;
 }
 
 void SaveIfDue()
@@ -139,8 +151,10 @@ void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
 {
     SaveIfDue();
     SaveStore::Flush();
-    if (life != Life())
+    if (life != Life()) {
         SweepWhenFrameEnds();
+        engine::RunWide<CurrentLife>().isFileOfLife = false;
+    }
     Life() = life;
 }
 
@@ -151,7 +165,7 @@ bool CharacterService::HasSavedLife()
 
 void CharacterService::SaveMainCharacterDataToFileFirstTime()
 {
-    SaveStore::Save(MainCharacterKey, Life());
+    engine::RunWide<CurrentLife>().isFileOfLife = SaveStore::Save(MainCharacterKey, Life());
 }
 
 void CharacterService::SaveMainCharacterDataToFile()
@@ -160,9 +174,15 @@ void CharacterService::SaveMainCharacterDataToFile()
     WatchFrames();
 }
 
+// The year before is the main file as the year begins. When that file already holds the life, it is copied on the
+// writer's thread, so that a year composes a large life once, at its end, instead of twice.
 void CharacterService::SaveMainCharacterDataPreviousYear()
 {
-    SaveRealLife(MainCharacterPreviousYearKey);
+    SaveIfDue();
+    if (engine::RunWide<CurrentLife>().isFileOfLife && CanSaveRealLife())
+        SaveStore::CopyLater(MainCharacterKey, MainCharacterPreviousYearKey);
+    else
+        SaveRealLife(MainCharacterPreviousYearKey);
     engine::Log("SAVED TO PREVIOUS YEAR");
 }
 
@@ -178,6 +198,7 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
     const auto outcome = SaveStore::TryLoad(MainCharacterKey, life);
     if (outcome == SaveStore::Outcome::Missing || IsPlayable(life)) {
         Life() = life ? life : New<MainCharacter>();
+        engine::RunWide<CurrentLife>().isFileOfLife = life != nullptr;
         return life != nullptr;
     }
     Ref<MainCharacter> yearBefore;
@@ -185,6 +206,7 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
                            IsPlayable(yearBefore);
     SetAsideDamaged(MainCharacterKey, canGoBack);
     Life() = canGoBack ? yearBefore : New<MainCharacter>();
+    engine::RunWide<CurrentLife>().isFileOfLife = false;
     if (canGoBack)
         SaveMainCharacterDataToFileFirstTime();
     return canGoBack;
@@ -194,8 +216,10 @@ bool CharacterService::LoadMainCharacterDataFromPreviousYear()
 {
     SaveIfDue();
     const Ref<MainCharacter> life = LoadLife(MainCharacterPreviousYearKey);
-    if (life)
+    if (life) {
         Life() = life;
+        engine::RunWide<CurrentLife>().isFileOfLife = false;
+    }
     engine::Log("LOADED FROM PREVIOUS YEAR");
     return life != nullptr;
 }

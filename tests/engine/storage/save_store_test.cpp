@@ -374,6 +374,62 @@ TEST(DataFolder, BytesMadeOnTheWriterAreReadAsIfWrittenAtOnce)
     EXPECT_EQ(DataFolder::Read("picture.png"), "second");
 }
 
+// A copy holds what its source holds when it is handed over, though a newer write of the source may take the place
+// of one that waits ahead of it; a source that is damaged or missing by then leaves the copy's old file whole.
+TEST(DataFolder, ACopyIsOfTheFileAsItWasWhenHandedOver)
+{
+    const auto busyWriter = [] {
+        DataFolder::WriteLater(
+            "slow",
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return std::string("slow");
+            },
+            DataFolder::Check::Kept);
+    };
+    ASSERT_TRUE(DataFolder::Write("life", "year 1"));
+    DataFolder::CopyLater("life", "before");
+    DataFolder::WriteLater("life", std::string("year 2"));
+    DataFolder::Flush();
+    EXPECT_EQ(DataFolder::Read("before"), "year 1");
+
+    busyWriter();
+    DataFolder::WriteLater("life", std::string("year 3"));
+    DataFolder::CopyLater("life", "before");
+    DataFolder::WriteLater("life", std::string("year 4"));
+    DataFolder::Flush();
+    EXPECT_EQ(DataFolder::Read("before"), "year 3");
+    EXPECT_EQ(DataFolder::Read("life"), "year 4");
+    EXPECT_TRUE(DataFolder::TakeFailedWrites().empty());
+
+    WriteBehindTheFoldersBack(DataFolder::PathOf("life"), "year 5");
+    DataFolder::CopyLater("life", "before");
+    DataFolder::CopyLater("nothing", "other");
+    DataFolder::Flush();
+    EXPECT_EQ(DataFolder::TakeFailedWrites().size(), 2u);
+    EXPECT_EQ(DataFolder::Read("before"), "year 3");
+    EXPECT_FALSE(DataFolder::Exists("other"));
+}
+
+// Told like a failed save, and like one it leaves the old file whole.
+TEST(SaveStore, ACopyThatCannotBeMadeIsToldOnce)
+{
+    int told = 0;
+    SaveStore::OnSaveFailed.Subscribe(WholeRun(), [&] { ++told; });
+    ASSERT_TRUE(SaveStore::Save("before", 1));
+    SaveStore::CopyLater("nothing", "before");
+    SaveStore::CopyLater("nothing", "before");
+    EXPECT_EQ(told, 0);
+    DataFolder::Flush();
+    test::StepFrames(1);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(SaveStore::Load<int>("before"), 1);
+
+    ASSERT_TRUE(SaveStore::SaveLater("life", Household()));
+    SaveStore::CopyLater("life", "before");
+    EXPECT_EQ(SaveStore::Load<Ref<Owner>>("before")->Pets().at(0)->Name(), "Rex");
+}
+
 TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)
 {
     const std::string keys[] = {

@@ -78,6 +78,51 @@ TEST(CharacterService, TheSavesOfAFrameWriteTheLifeOnceAsItEndsOrAsTheRunShutsDo
     EXPECT_EQ(SavedAge(), 24);
 }
 
+int PreviousAge()
+{
+    return engine::SaveStore::Load<Ref<MainCharacter>>("maincharacterkey_previous")->Age();
+}
+
+// The year before is the life as the year began: a save that waits is written first, a file that holds the life is
+// copied, and a life made current without a save of its own is never taken for the file of the one before it.
+TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
+{
+    int writes = 0;
+    engine::SetLogSink([&](std::string_view line) { writes += line == "SAVE FUNCTION HAPPENED"; });
+    const auto player = PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::AgeUpCharacter(player);
+    CharacterService::SaveMainCharacterDataToFile();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService::AgeUpCharacter(player);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames();
+    EXPECT_EQ(PreviousAge(), 21);
+    EXPECT_EQ(SavedAge(), 22);
+    EXPECT_EQ(writes, 2);
+
+    // Each year after it copies the file, however the newer saves crowd the writer.
+    for (int year = 0; year < 3; ++year) {
+        CharacterService::SaveMainCharacterDataPreviousYear();
+        CharacterService::AgeUpCharacter(player);
+        CharacterService::SaveMainCharacterDataToFile();
+        test::StepFrames();
+    }
+    EXPECT_EQ(writes, 5);
+    EXPECT_EQ(PreviousAge(), 24);
+    EXPECT_EQ(SavedAge(), 25);
+
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    EXPECT_EQ(PreviousAge(), 25);
+
+    PlayerAged(40);
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    EXPECT_EQ(PreviousAge(), 40);
+    engine::SetLogSink([](std::string_view) {});
+}
+
 TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)
 {
     const auto player = PlayerAged(20);

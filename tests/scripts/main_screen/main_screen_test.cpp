@@ -191,6 +191,7 @@ TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
 TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
 {
     GivenLife(60)->CharacterPersonalData()->SetAge(150);
+    CharacterService::SaveMainCharacterDataToFile();
     ASSERT_TRUE(Tap("Live"));
     StepSeconds(2);
     EXPECT_FALSE(Life()->IsAlive());
