@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // An `icon`, a `text` over a `subtitle`, and a `detail` at the end. Children go at the end, `below` under the texts.
-// A `selectable` row has a tick; a `muted` one looks unavailable but still answers.
+// A `selectable` row has a tick; a `muted` one looks unavailable but still answers. A row with `lines` shows at most
+// that many lines of its text, the last cut with an ellipsis, for texts that players type.
 Tappable {
     id: row
 
@@ -17,6 +18,7 @@ Tappable {
     property bool muted: false
     property bool selectable: false
     property bool selected: false
+    property int lines: 0
     property bool chevron: tappable && !selectable && end.visibleChildren.length === 0
     property color tint: selected ? Theme.wash : muted || selectable ? Theme.well : Theme.surface
     readonly property real middle: (height - slab.depth) / 2 + slab.sink
@@ -46,7 +48,13 @@ Tappable {
         width: end.x - x - Theme.gap
         spacing: 3
 
-        Label { id: title; font.weight: Font.DemiBold; muted: row.muted }
+        Label {
+            id: title
+            font.weight: Font.DemiBold
+            muted: row.muted
+            maximumLineCount: row.lines > 0 ? row.lines : 1000
+            elide: row.lines > 0 ? Text.ElideRight : Text.ElideNone
+        }
         Label { id: second; visible: text !== ""; size: Theme.small; muted: true }
     }
     RowLayout {

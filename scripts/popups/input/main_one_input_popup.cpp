@@ -19,6 +19,9 @@ using Receiver = MainOneInputPopupController::Receiver;
 
 constexpr const char* UsernameIcon = "Icons/Interactions/icon_interaction_socialmedia_username";
 
+// A user name is kept as typed, however long: the screens elide it where a row has no room.
+constexpr int UsernameLength = 10'000;
+
 // Capitalised words with single blanks between them. Of ASCII only letters and the apostrophe are kept.
 std::string AsProperName(std::string typed)
 {
@@ -40,6 +43,7 @@ public:
         std::string current;
         std::string inputTitle;
         bool isProperName = false;
+        int maxLength = 24;
     };
 
     MainOneInputPopupView(Request request, Receiver onNamed) : request(std::move(request)), onNamed(std::move(onNamed))
@@ -58,6 +62,7 @@ private:
         AllowSharing();
         ShowDetail(request.currentTitle, request.current);
         Find("InputTitle").SetText(request.inputTitle);
+        Find("Input").Set("maxLength", request.maxLength);
         if (request.isProperName)
             Find("Input").OnChanged([this] { TidyName(); });
     }
@@ -124,7 +129,8 @@ void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view acc
                                              UsernameIcon, "Change username"},
                                  .currentTitle = "Current Username:",
                                  .current = (*found)->Username(),
-                                 .inputTitle = "New Username:"},
+                                 .inputTitle = "New Username:",
+                                 .maxLength = UsernameLength},
                                 [account = *found](const std::string& name) { ChangeUsername(*account, name); });
 }
 

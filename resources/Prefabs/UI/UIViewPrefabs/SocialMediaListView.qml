@@ -9,6 +9,8 @@ Screen {
         objectName: "Mine"
 
         ListRow {
+            lines: 2
+
             Badge { objectName: "Verified"; text: "✔ Verified" }
         }
     }
