@@ -454,19 +454,32 @@ void AuditionRoom(SetBuilder& set)
     set.Shot({0, 1.05f, 0}, 4.8f, 8);
 }
 
+// A dark hall round a stage in full light: the rig lights the singer warm from the front, while the screen behind, the
+// lamps on the truss, the pool on the boards and the footlights shine in their own colours.
 void ConcertStage(SetBuilder& set)
 {
-    set.Room(0x241E3A, 0x2E2A44);
-    set.Dim(0xD8C8FF, 0x1A1530);
-    set.Slab(0x3A344F, {0, 0.25f, 0.7f}, {6.4f, 0.5f, 2.8f});
+    set.Room(0x2A2147, 0x2E2A44);
+    set.Dim(0xFFE7CF, 0x1A1530, 0.95f);
+    set.Slab(0x6E6590, {0, 0.25f, 0.7f}, {6.4f, 0.5f, 2.8f});
+    set.Slab(0xB9AEDB, {0, 0.505f, -0.69f}, {6.4f, 0.01f, 0.04f});
     set.Glowing([&] {
-        for (int tile = 0; tile < 8; ++tile)
-            set.Slab(Rainbow[tile % 7], {tile * 0.8f - 2.8f, 2.9f, 1.8f}, {0.3f, 0.12f, 0.3f});
+        // The screen: a sunset of stripes in a dark frame.
+        constexpr uint32_t Screen[] = {0xFF8A5B, 0xFF6F91, 0xD65DB1, 0x845EC2, 0x4B4BA8};
+        for (int stripe = 0; stripe < 5; ++stripe)
+            set.Slab(Screen[stripe], {0, 2.45f - stripe * 0.3f, WallZ - 0.06f}, {3.6f, 0.3f, 0.02f});
+        set.Ball(0xFFE08A, {0, 1.95f, WallZ - 0.08f}, 0.32f);
+        set.Drum(0xFFF3D6, {0, 0.506f, 0.3f}, 0.85f, 0.008f);
+        for (int lamp = 0; lamp < 8; ++lamp) {
+            const float x = lamp * 0.8f - 2.8f;
+            set.Drum(Ink, {x, 2.78f, 1.8f}, 0.13f, 0.2f);
+            set.Drum(lamp % 3 ? Lamplight : Rainbow[lamp % 7], {x, 2.76f, 1.8f}, 0.11f, 0.02f);
+        }
         for (int light = 0; light < 12; ++light)
             set.Ball(light % 2 ? Pink : Lamplight, {light * 0.55f - 3, 0.53f, -0.65f}, 0.05f);
     });
     set.Rod(Steel, {-3.2f, 3, 1.8f}, {3.2f, 3, 1.8f}, 0.05f);
     for (const float side : Sides) {
+        set.Rod(Steel, {side * 3.2f, 0.5f, 1.8f}, {side * 3.2f, 3, 1.8f}, 0.05f);
         set.Put({side * 2.5f, 1.5f, 180 + side * 15, 0.5f}, Speaker);
         set.Put({side * 2.5f, 1.5f, 180 + side * 15, 1.25f}, Speaker);
     }

@@ -53,12 +53,12 @@ void SetBuilder::Outdoors(uint32_t ground)
         Glowing([&] { Ball(0xFFFFFF, cloud, 0.5f).Ellipsoid(cloud - Vec3(0, 0.2f, 0), {1.2f, 0.32f, 0.5f}); });
 }
 
-void SetBuilder::Dim(uint32_t light, uint32_t background)
+void SetBuilder::Dim(uint32_t light, uint32_t background, float brightness)
 {
     mood.skyLight = Color::FromHex(light);
     mood.groundLight = Mix(mood.skyLight, {}, 0.25f);
     mood.background = Color::FromHex(background);
-    sun.brightness = 0.35f;
+    sun.brightness = brightness;
 }
 
 void SetBuilder::Player(Spot spot, bool seated)

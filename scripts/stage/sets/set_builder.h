@@ -30,7 +30,8 @@ public:
     // The shell: a floor of boards or tiles and a back wall, or open ground under a sky.
     void Room(uint32_t wall, uint32_t floor, uint32_t secondTile = 0);
     void Outdoors(uint32_t ground = 0x93CF7B);
-    void Dim(uint32_t light, uint32_t background);
+    // An indoor light of its own colour, softer than the day's unless a show lights the set brighter.
+    void Dim(uint32_t light, uint32_t background, float brightness = 0.35f);
 
     // Who stands where. The camera looks at a point from a distance and from above.
     void Player(Spot spot, bool seated = false);
