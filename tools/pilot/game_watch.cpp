@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -184,6 +186,19 @@ std::optional<LifeInHand> CurrentLife()
                (person->RelationType() == Son || person->RelationType() == Daughter);
     });
     std::ranges::sort(ownChildren, std::greater{}, &TovrennaCharacter::Age);
+    int activeAccounts = 0, accounts = 0;
+    int64_t mostFollowers = 0;
+    if (const auto& online = life->CharacterSocialMediaData())
+        for (const auto& account : online->SocialMediaPlatforms())
+            if (account) {
+                ++accounts;
+                activeAccounts += account->IsActive();
+                mostFollowers = std::max(mostFollowers, account->FollowersCount());
+            }
+    const auto& inventory = life->CharacterInventoryData();
+    const bool hasSmartphone = inventory && std::ranges::any_of(inventory->InventoryItemsData(), [](const auto& item) {
+                                   return item && engine::Contains(item->Title(), "Smartphone");
+                               });
     const auto& job = *life->CharacterOccupationData();
     const auto& owned = *life->CharacterPropertyData();
     return LifeInHand{
@@ -207,6 +222,11 @@ std::optional<LifeInHand> CurrentLife()
         .children = static_cast<int>(ownChildren.size()),
         .youngestChild = ownChildren.empty() ? "" : ownChildren.back()->FullName(),
         .heirs = std::move(heirs),
+        .hasSmartphone = hasSmartphone,
+        .accounts = accounts,
+        .activeAccounts = activeAccounts,
+        .mostFollowers = mostFollowers,
+        .isFamous = life->CharacterFameData() && life->CharacterFameData()->IsFamous(),
     };
 }
 

@@ -36,6 +36,13 @@ struct LifeInHand {
     int children;
     std::string youngestChild;
     std::set<std::string> heirs;
+
+    // Online: whether there is a phone to post from, the accounts open and closed, the most followers on one, and fame.
+    bool hasSmartphone;
+    int accounts;
+    int activeAccounts;
+    int64_t mostFollowers;
+    bool isFamous;
 };
 
 std::optional<LifeInHand> CurrentLife();

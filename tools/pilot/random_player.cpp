@@ -76,6 +76,7 @@ void RandomPlayer::DrawPlans()
         .undoes = random.Next(10) < 4,
         .raises = random.Next(10) < 7,
         .walksTown = random.Next(10) < 4,
+        .goesOnline = random.Next(10) < 3,
     };
 }
 
@@ -151,6 +152,36 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                       {{.name = "Actions"}},
                       {{.name = "InteractiveScene_OpenCity"}},
                       {{.label = "Accept"}, {.label = "OK"}, {.label = "Ok"}, {.label = "Cancel"}}};
+    // Online from 13: a phone first, then an account or two, a post now and then and, with money to spare, followers
+    // bought every other year, which is the likeliest way to fame; a closed account is appealed.
+    const bool isOnline = plans.goesOnline && life.age >= 13;
+    const std::vector<Step> toAccounts = {{.name = "Actions"}, {.name = "ActionsMenu_SocialMedia"}};
+    if (wants("phone", isOnline && !life.hasSmartphone && life.money >= 1'000))
+        return Errand{"phone",
+                      {{.name = "Actions"}, {.name = "ActionsMenu_Shopping"}, {.name = "Shopping_Items"}},
+                      {{.name = "BuySmartphone"}},
+                      Agreement()};
+    if (wants("sign up", isOnline && life.hasSmartphone && life.accounts < 2))
+        return Errand{"sign up",
+                      toAccounts,
+                      {{.label = "Instagram"}, {.label = "TikTok"}, {.label = "YouTube"}, {.label = "TwitterX"}},
+                      {{.name = "SignUp"}, {.name = "Ok"}}};
+    if (wants("appeal", isOnline && life.accounts > life.activeAccounts && years % 2 == 0))
+        return Errand{
+            "appeal", {{.name = "Actions"}}, {{.name = "ActionsMenu_SocialMedia"}}, Agreement({{.label = "(@"}})};
+    std::vector<Step> toAnAccount = toAccounts;
+    toAnAccount.push_back({.label = "(@"});
+    if (wants("followers",
+              isOnline && life.activeAccounts > 0 && life.money >= 5'000 && !life.isFamous && years % 2 == 0))
+        return Errand{
+            "followers", toAnAccount, {{.name = "SocialMedia_BuyFollowers"}}, Agreement({{.name = "Option"}})};
+    if (wants("post", isOnline && life.activeAccounts > 0 && years % 3 == 1))
+        return Errand{"post",
+                      toAnAccount,
+                      {{.name = "SocialMedia_Post"},
+                       {.name = "SocialMedia_PostVideoYouTube"},
+                       {.name = "SocialMedia_PostVideoTikTok"}},
+                      Agreement({{.name = "Option"}})};
     if (wants("work", !life.isWorking && isGrownUp))
         return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
     if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
@@ -434,11 +465,10 @@ void RandomPlayer::NoteLife()
     if (!now->isAlive && livesEnded.insert(now->identity).second)
         fmt::print("life {} ended at {} with a health of {:.0f}: {}\n", livesEnded.size(), now->age, now->health,
                    now->deathReason);
-    const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},
-                                                   {now->isParent, "parent"},
-                                                   {now->isWorking, "working"},
-                                                   {now->ownsSomething, "owner"},
-                                                   {now->isInPrison, "prisoner"}};
+    const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},   {now->isParent, "parent"},
+                                                   {now->isWorking, "working"},   {now->ownsSomething, "owner"},
+                                                   {now->isInPrison, "prisoner"}, {now->accounts > 0, "online"},
+                                                   {now->isFamous, "famous"}};
     for (const auto& [isSo, milestone] : states)
         if (isSo)
             Reach(milestone);

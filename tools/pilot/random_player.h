@@ -32,7 +32,7 @@ struct Errand {
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
 // Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children and raise
 // them, to break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child after its
-// death, to walk the town now and then.
+// death, to walk the town now and then, to get a phone and post, buying followers when it can, to be a star.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -45,7 +45,7 @@ public:
     int Years() const { return years; }
 
     // How many lives came to each: "married", "parent", "working", "owner", "prisoner", "left prison", "travelled
-    // back", "heir".
+    // back", "heir", "online", "famous".
     const std::map<std::string, int>& Milestones() const { return milestones; }
 
 private:
@@ -92,6 +92,7 @@ private:
         bool undoes = false;
         bool raises = false;
         bool walksTown = false;
+        bool goesOnline = false;
     } plans;
     // A visit to the town lasts this many turns in it before the player heads home.
     static constexpr int MostTownTurns = 30;
