@@ -5,15 +5,16 @@ import Kit
 Popup {
     id: popup
 
-    footer: ColumnLayout {
-        spacing: 12
-
+    // The foot's own children, not a layout of their own within it: two nested layouts that follow the heights of
+    // wrapped answers go round more often than Qt's layouts allow.
+    footer: [
         Label {
             objectName: "Question"
+            bottomPadding: 4
             color: Theme.readable(popup.tint)
             bold: true
             centered: true
-        }
+        },
         RowLayout {
             objectName: "NameEntry"
             visible: false
@@ -29,13 +30,13 @@ Popup {
                 icon: "emoji:🎲"
                 size: 50
             }
-        }
+        },
         Rows {
             objectName: "Answers"
 
             Button { tint: popup.tint }
         }
-    }
+    ]
 
     PopupStage {}
     PopupTimer {}
