@@ -2,8 +2,12 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/content/social_media_texts_2.h"
 #include "scripts/fame/account/account_kit.h"
+#include "scripts/fame/account/people_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/scripts/popups/popup_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -86,6 +90,42 @@ TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)
     test::StepSeconds(4);
     EXPECT_TRUE(account->Posts().empty());
     EXPECT_EQ(account->FollowersCount(), 300'000);
+}
+
+// A creator's title, what the player did and the silence that follows come from the chosen action's own tables, the
+// creator named in each; an action of no table leaves the texts empty.
+TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
+{
+    using Creator = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
+    Open(SocialMediaType::YouTube, 100);
+    const auto storyOf = [](const std::string& raw) {
+        return engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, raw), "$_YOUTUBER",
+                               "Pixel Rowan");
+    };
+    for (const std::string_view name : {"Ask To Play Tovrenna", "Fan Art", "Support Statement", "No Such Thing"}) {
+        SCOPED_TRACE(name);
+        SocialMediaManager::Target() = {.NPCTargetName = "Pixel Rowan", .InteractionTargetName = std::string(name)};
+        const size_t before = Queue().size();
+        NewYouTubersInteraction("youtube")->CompleteAndResultInteraction();
+        test::StepFrames(2);
+        ASSERT_EQ(Queue().size(), before + 1);
+        const std::string title = Queue().back()->MainTitle();
+        const std::string story = player->CharacterStorylineLogsData().back()->Logs().back()->Text();
+        EXPECT_THAT(story, testing::HasSubstr(" Response: "));
+        const Creator::Action* action = Creator::Find(name);
+        if (!action) {
+            EXPECT_EQ(title, "");
+            EXPECT_TRUE(story.starts_with(" Response: ")) << story;
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::any_of(*action->titles, [&](const std::string& entry) {
+            return engine::Replace(entry, "$_YOUTUBER", "Pixel Rowan") == title;
+        })) << title;
+        EXPECT_TRUE(std::ranges::any_of(*action->texts, [&](const std::string& entry) {
+            return story.starts_with(storyOf(entry) + " Response: ");
+        })) << story;
+        EXPECT_THAT(story, testing::HasSubstr("Pixel Rowan"));
+    }
 }
 
 } // namespace
