@@ -132,6 +132,9 @@ constexpr std::pair<char32_t, char32_t> Unseen[] = {
 
 bool IsBlank(std::string_view text)
 {
+    // Most texts begin with a letter that shows, which no decoding need confirm.
+    if (!text.empty() && text.front() > ' ' && text.front() < 0x7F)
+        return false;
     while (!text.empty()) {
         const char32_t letter = TakeCodePoint(text);
         const bool blank = std::ranges::any_of(
