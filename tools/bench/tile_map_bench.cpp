@@ -31,6 +31,29 @@ void TileMapFrame(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+// Fifty visits, each view in turn, each left for an empty scene: what they leave behind.
+void TileMapFiftyVisits(benchmark::State& state)
+{
+    constexpr const char* Empty = "View_TileMapBenchEmpty";
+    const fs::path folder = fs::temp_directory_path() / ("tovrenna-tile-map-visits-" + std::to_string(getpid()));
+    engine::DataFolder::SetPath(folder);
+    engine::World::RegisterScene(Empty, [] {});
+    LeftBehind left;
+    for (auto _ : state)
+        for (int visit = 0; visit < 50; ++visit) {
+            TileMap::TileMapScene::Open(static_cast<TileMap::TileMapView>(visit % 3));
+            Settle(2);
+            engine::World::LoadScene(Empty);
+            Settle(0.1f);
+            left.AfterVisit(visit);
+        }
+    left.Report(state);
+    engine::World::Shutdown();
+    fs::remove_all(folder);
+}
+
+BENCHMARK(TileMapFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(TileMapFrame)
     ->ArgName("view")
     ->Arg(static_cast<int>(TileMap::TileMapView::Solved))

@@ -2,9 +2,10 @@
 //     build/tovrenna-devtools prototypes [FOLDER]                 the tile map's turned prototypes and their
 //     neighbours;
 //                                                                 with a folder, also stored below it
-//     build/tovrenna-devtools solve [COLUMNS ROWS] [--stepped] [--seed N]
+//     build/tovrenna-devtools solve [COLUMNS ROWS] [--stepped] [--seed N] [--prototypes FILE]
 //                                                                 a map solved at once, or a tile every half second of
-//                                                                 game time, drawn in text
+//                                                                 game time, drawn in text; of the town's prototypes,
+//                                                                 or of those stored in a file
 //     build/tovrenna-devtools reserve-tables [NAME]                every text list kept in reserve with its row count;
 //                                                                 with a name, that list's rows
 #include "engine/core/log.h"
@@ -23,6 +24,8 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,16 +118,37 @@ std::string Picture(const WaveFunctionCollapse& map, int columns, int rows)
     return text;
 }
 
+// The prototypes that generate-prototypes stored; a file that is missing or unreadable gives none, and says so.
+Ref<PrototypeList> ReadPrototypes(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        engine::Log("[TileMap] No prototypes are stored at " + file.string() + ".");
+        return engine::New<PrototypeList>();
+    }
+    std::string text{std::istreambuf_iterator<char>(stream), {}};
+    Ref<PrototypeList> list;
+    try {
+        engine::ReadSaveForm(std::move(text), engine::TypeOfValue<Ref<PrototypeList>>, &list);
+    } catch (const std::exception& error) {
+        engine::Log("[TileMap] The prototypes at " + file.string() + " are unreadable: " + error.what());
+    }
+    return list ? list : engine::New<PrototypeList>();
+}
+
 int Solve(const std::vector<std::string>& words)
 {
     int columns = 20, rows = 20;
     bool stepped = false;
+    std::optional<std::filesystem::path> stored;
     std::vector<std::string> numbers;
     for (size_t index = 0; index < words.size(); ++index) {
         if (words[index] == "--stepped")
             stepped = true;
         else if (words[index] == "--seed" && index + 1 < words.size())
             engine::SeedAllRandomSources(std::stoull(words[++index]));
+        else if (words[index] == "--prototypes" && index + 1 < words.size())
+            stored = words[++index];
         else
             numbers.push_back(words[index]);
     }
@@ -134,6 +158,8 @@ int Solve(const std::vector<std::string>& words)
     }
 
     const Generated town = GenerateTown();
+    if (stored)
+        town.cellTemplate->Get<Cell>()->possiblePrototypes = ReadPrototypes(*stored);
     auto& map = Object::Create("WaveFunctionCollapse").Add<WaveFunctionCollapse>();
     map.allProtoPrefab = town.cellTemplate;
     map.size = {columns, rows};
@@ -144,16 +170,16 @@ int Solve(const std::vector<std::string>& words)
     if (stepped) {
         map.LayOutGrid();
         map.CreateBorder();
+        // The run starts with the component, in the first frame, and ends in the frame after its last tile.
         int placed = 0;
         float gameTime = 0;
-        while (!map.isCollapsed() || placed < map.Collapsed()) {
+        do {
             engine::World::Step(1.f / 60);
             for (; placed < map.Collapsed(); ++placed)
                 fmt::print("{:6.2f} s  tile {}\n", gameTime, placed + 1);
             gameTime += 1.f / 60;
-            if (gameTime > 0.5f * static_cast<float>(map.cells.size()) + 5)
-                break;
-        }
+        } while (!map.isCollapsed() && gameTime < 0.5f * static_cast<float>(map.cells.size()) + 5);
+        engine::World::Step(1.f / 60);
         map.RandomizeBuildings();
     } else {
         map.InitializeWaveFunction();
@@ -205,7 +231,8 @@ int main(int argc, char** argv)
     else
         fmt::print(
             stderr,
-            "usage: tovrenna-devtools generate-prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] | "
+            "usage: tovrenna-devtools generate-prototypes [FOLDER] | solve [COLUMNS ROWS] [--stepped] [--seed N] "
+            "[--prototypes FILE] | "
             "reserve-tables [NAME]\n");
     engine::World::Shutdown();
     return result;

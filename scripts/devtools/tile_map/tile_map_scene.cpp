@@ -3,6 +3,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/world.h"
 #include "scripts/devtools/tile_map/building_randomizer.h"
 #include "scripts/devtools/tile_map/cell.h"
@@ -110,7 +111,7 @@ private:
         const float rows = (drag.position.y - last.y) * 0.02f;
         last = drag.position;
         const float lastSource = static_cast<float>(std::max<size_t>(generator->protoypePrefabs.size(), 1) - 1);
-        focus = std::clamp(focus - rows, FirstFocus, std::max(FirstFocus, lastSource - FirstFocus));
+        focus = std::clamp(focus - rows, FirstFocus, std::max(FirstFocus, lastSource - 3));
         LookAtPrototypes(*lens, focus);
     }
 
@@ -135,6 +136,18 @@ PrototypeGenerator& MakeGenerator(Object& root)
     generator.protoypePrefabs = TownSources();
     generator.GeneratePrototypes();
     return generator;
+}
+
+// Each source's name in the gap over its row of turns.
+void LabelPrototypes(Object& root, const PrototypeGenerator& generator)
+{
+    for (size_t source = 0; source < generator.protoypePrefabs.size(); ++source) {
+        Object& label = Object::Create("Label", &root);
+        label.SetPosition(Vec3(PrototypeSpacing * static_cast<float>(source) - 0.6f, 0, 2.25f));
+        const std::string name = generator.protoypePrefabs[source]->name();
+        label.Add<engine::WorldLabel>(LabelPath, [name](engine::Widget widget) { widget.SetText(name); })
+            .keepsWithinPicture = false;
+    }
 }
 
 // The board the map is laid out on, its cells marked, so that the empty squares of a stepped run read as plots.
@@ -188,6 +201,7 @@ void BuildScene()
     WaveFunctionCollapse* map = nullptr;
     if (view == TileMapView::Prototypes) {
         generator.DisplayPrototypes();
+        LabelPrototypes(root, generator);
         LookAtPrototypes(lens, FirstFocus);
     } else {
         PlaceBoard(root);

@@ -12,6 +12,7 @@ namespace TileMapScene {
 
 inline constexpr const char* SceneName = "TileMap";
 inline constexpr const char* HudPath = "Prefabs/UI/DevTools/TileMapHud";
+inline constexpr const char* LabelPath = "Prefabs/UI/DevTools/TileLabel";
 inline constexpr int Columns = 6;
 inline constexpr int Rows = 10;
 
