@@ -285,12 +285,40 @@ public:
     void ScenarioConsequence2_1_0();
     void ScenarioConsequence3_0_0();
     void ScenarioConsequence3_1_0();
+    // Steps that only lead on: the next step shows 3 s later.
+    void ScenarioConsequence1_2_0();
+    void ScenarioConsequence2_1_1();
+    void ScenarioConsequence2_1_2();
+    void ScenarioConsequence2_2_0();
+    void ScenarioConsequence3_1_1();
+    void ScenarioConsequence3_1_2();
+    void ScenarioConsequence3_2_0();
+    // Steps that end the mission in success at once.
+    void ScenarioConsequence1_2_1();
+    void ScenarioConsequence1_2_2();
+    void ScenarioConsequence2_2_1();
+    void ScenarioConsequence2_2_2();
+    void ScenarioConsequence3_2_1();
+    void ScenarioConsequence3_2_2();
     void RunBackToSaveHostage();
+    void TriggerExplosion();
+    void StartCameraFollowHelicopter();
+    void StartCameraFollowVehicle();
+    // The first set-up of the outpost, which places the units it takes into a list of its own.
+    void SpawnMissionNPCs_ContractHostageRescue1();
+    // Ends the mission as a failure.
+    void Test();
+
+    const std::vector<Ref<PMCUnit>>& UnitsInUse() const { return unitsInUse; }
 
     int skillOfMissionNPC = 0;
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionSabotage"; }
+    void LeadOn(const char* step);
+    void SucceedAtOnce(const char* step);
+
+    std::vector<Ref<PMCUnit>> unitsInUse;
     Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
     void SoldiersAttacking();
     void FollowSceneChild(int child, float distance);

@@ -17,6 +17,8 @@
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/combat/mission_marksman.h"
 
+#include <utility>
+
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
@@ -468,15 +470,25 @@ void ActiveMissionSabotage::ScenarioConsequence1_1_2()
 {
     engine::Log("ScenarioConsequence1_1_2");
     Later(1, [this] { SoldiersAttacking(); });
-    Later(5, [this] { LoadAndShowFinishPopup(false); });
+    Later(5, [this] { Test(); });
 }
 
 void ActiveMissionSabotage::ScenarioConsequence2_0_0()
 {
     engine::Log("ScenarioConsequence2_0_0");
     TurnOnHelicopter.Raise();
-    FollowSceneChild(8, 20);
+    StartCameraFollowHelicopter();
     ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::StartCameraFollowHelicopter()
+{
+    FollowSceneChild(8, 20);
+}
+
+void ActiveMissionSabotage::StartCameraFollowVehicle()
+{
+    FollowSceneChild(6, 20);
 }
 
 void ActiveMissionSabotage::ScenarioConsequence2_1_0()
@@ -498,16 +510,120 @@ void ActiveMissionSabotage::ScenarioConsequence3_0_0()
 void ActiveMissionSabotage::ScenarioConsequence3_1_0()
 {
     engine::Log("ScenarioConsequence3_1_0");
-    Later(1, [this] {
-        if (Object* root = SetRoot(); root && !stage.npcAlliesPositions.empty() && stage.npcAlliesPositions[0]) {
-            if (auto* follow = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr)
-                follow->Shake(0.3f, 2);
-            if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
-                blast->SetPosition(stage.npcAlliesPositions[0]->Position());
-            engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
-        }
-    });
+    Later(1, [this] { TriggerExplosion(); });
     ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::TriggerExplosion()
+{
+    Object* root = SetRoot();
+    if (!root || stage.npcAlliesPositions.empty() || !stage.npcAlliesPositions[0])
+        return;
+    if (auto* follow = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr)
+        follow->Shake(0.3f, 2);
+    if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
+        blast->SetPosition(stage.npcAlliesPositions[0]->Position());
+    engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
+}
+
+void ActiveMissionSabotage::LeadOn(const char* step)
+{
+    engine::Log(step);
+    ShowNextStepLater(3);
+}
+
+void ActiveMissionSabotage::SucceedAtOnce(const char* step)
+{
+    engine::Log(step);
+    LoadAndShowFinishPopup(true);
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_2_0()
+{
+    LeadOn("ScenarioConsequence1_2_0");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_1_1()
+{
+    LeadOn("ScenarioConsequence2_1_1");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_1_2()
+{
+    LeadOn("ScenarioConsequence2_1_2");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_2_0()
+{
+    LeadOn("ScenarioConsequence2_2_0");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_1_1()
+{
+    LeadOn("ScenarioConsequence3_1_1");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_1_2()
+{
+    LeadOn("ScenarioConsequence3_1_2");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_2_0()
+{
+    LeadOn("ScenarioConsequence3_2_0");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_2_1()
+{
+    SucceedAtOnce("ScenarioConsequence1_2_1");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence1_2_2()
+{
+    SucceedAtOnce("ScenarioConsequence1_2_2");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_2_1()
+{
+    SucceedAtOnce("ScenarioConsequence2_2_1");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence2_2_2()
+{
+    SucceedAtOnce("ScenarioConsequence2_2_2");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_2_1()
+{
+    SucceedAtOnce("ScenarioConsequence3_2_1");
+}
+
+void ActiveMissionSabotage::ScenarioConsequence3_2_2()
+{
+    SucceedAtOnce("ScenarioConsequence3_2_2");
+}
+
+void ActiveMissionSabotage::SpawnMissionNPCs_ContractHostageRescue1()
+{
+    if (const MainPopupView* view = engine::World::Find<MainPopupView>())
+        unitsInUse = view->GetUnitsForWarlord();
+    ActionStudio* studio = ActionStudio::Instance();
+    if (unitsInUse.empty() || !studio)
+        return;
+    // The placing reads the deployed list, which this set-up leaves as it found it.
+    const std::vector<Ref<PMCUnit>> deployed = std::exchange(DeployedUnits, unitsInUse);
+    SpawnDeployedSoldiers(*studio);
+    DeployedUnits = deployed;
+    GreenAllies(stage.npcAlliesObjects);
+    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
+    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
+    studio->InitializeCharacterNPCs();
+    AnimateSoldiers(*studio);
+}
+
+void ActiveMissionSabotage::Test()
+{
+    LoadAndShowFinishPopup(false);
 }
 
 void ActiveMissionSabotage::SoldiersAttacking()

@@ -1,8 +1,12 @@
 #include "engine/core/named_enum.h"
 #include "scripts/character/records/character_finances.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
+#include "scripts/warlord/missions/warlord_interactive_scenario.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/shortcut.h"
 
@@ -71,6 +75,27 @@ const Shortcut Mission("mission", [](Words words) {
     company->AllAvailableMissionsAndContracts().push_back(offer);
     company->ActiveMissionsAvailable().push_back(offer);
     processor->InitiateContract(offer->UID());
+});
+
+// open guard-walks-to-lead: the first guard of the mission in play leaves his beat, comes round to the company's line
+// eight metres to the side of the lead soldier and walks along it at him; what he sees is up to his own eyes.
+const Shortcut GuardWalksToLead("guard-walks-to-lead", [](Words) {
+    auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    auto* mission = processor
+                        ? dynamic_cast<WarlordInteractiveScenario*>(processor->PopupInteractiveScenarioFlowData().Get())
+                        : nullptr;
+    if (!mission || mission->NpcEnemiesObjects().empty() || mission->NpcAlliesObjects().empty())
+        throw std::runtime_error("no mission with guards and soldiers is in play");
+    engine::Object* guard = mission->NpcEnemiesObjects().front().Get();
+    engine::Object* lead = mission->NpcAlliesObjects().front().Get();
+    auto* npc = guard ? guard->Get<NPCCharacter>() : nullptr;
+    if (!npc || !lead)
+        throw std::runtime_error("the guard or the lead soldier is gone");
+    engine::Object& beat = engine::Object::Create("GuardBeatToLead", guard->Parent());
+    auto& path = beat.Add<PatrolPath>();
+    for (const engine::Vec3 point : {guard->Position(), lead->Position() + engine::Vec3(8, 0, 0), lead->Position()})
+        engine::Object::Create("Point", &beat).SetPosition(point);
+    npc->Machine().SetWaypointsToPatrolAndStartPatrolling(&path);
 });
 
 } // namespace

@@ -1,0 +1,240 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
+#include "scripts/warlord/missions/camera/mission_camera.h"
+#include "scripts/warlord/missions/damage/health_condition_equipment.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
+#include "scripts/warlord/missions/projectiles/mission_projectiles.h"
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+#include "tests/scripts/warlord/missions/mission_test.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using TankState = UnitTankStateMachine::UnitTankStateType;
+
+// A post of the given size that rays meet.
+Object& Post(const char* name, Vec3 position, Vec3 size = Vec3(1, 3, 1))
+{
+    Object& post = Object::Create(name);
+    post.SetPosition(position);
+    post.Add<engine::Collider>(engine::ColliderShape::Box(size, Vec3(0, size.y / 2, 0)));
+    return post;
+}
+
+// A tank standing at a point of the field; it fights only once it has a side.
+Object& Tank(Vec3 position)
+{
+    Object& tank = *engine::Prefab::Spawn(MissionEffects::TankUSAPath);
+    tank.SetPosition(position);
+    return tank;
+}
+
+template <class Side>
+Object& Tank(Vec3 position)
+{
+    Object& tank = Tank(position);
+    tank.Add<Side>();
+    return tank;
+}
+
+UnitTankStateMachine& MachineOf(Object& tank)
+{
+    return *tank.Get<UnitTankStateMachine>();
+}
+
+// Fires a projectile of the template from the shooter's place at the target.
+template <class Projectile>
+Projectile& Fire(const char* path, Object& shooter, Object& target, Vec3 at)
+{
+    Object& shot = *engine::Prefab::Spawn(path);
+    shot.SetPosition(shooter.Position() + Vec3(0, 1, 0));
+    auto& projectile = *shot.Get<Projectile>();
+    projectile.SetTarget(at, &shooter, &target, 50, 0);
+    return projectile;
+}
+
+TEST_F(MissionTest, ATankHuntsTheNearestTankOfTheOtherSideWithinItsRangeAndFiresFromFifty)
+{
+    Object& hunter = Tank<AllyComp>(Vec3(0));
+    Tank<AllyComp>(Vec3(12, 0, 0));
+    Object& near = Tank<EnemyComp>(Vec3(0, 0, 40));
+    Object& far = Tank<EnemyComp>(Vec3(0, 0, 80));
+    Tank<EnemyComp>(Vec3(0, 0, 130));
+    test::StepFrames(2);
+
+    UnitTankStateMachine& machine = MachineOf(hunter);
+    ASSERT_EQ(machine.Enemies->size(), 2u) << "its own side and the tank beyond 100 m are not enemies";
+    EXPECT_EQ(machine.TargetInteractionObject.Get(), &near);
+    EXPECT_TRUE(machine.IsInAttackRange());
+    test::StepFrames(3);
+    EXPECT_EQ(machine.State(), TankState::Aiming);
+    // The aim takes one to two and a half seconds, then the shell flies.
+    bool fired = false;
+    for (int frame = 0; frame < 27 && !fired; ++frame) {
+        engine::World::Step(0.1f);
+        fired = machine.State() == TankState::Attacking;
+    }
+    EXPECT_TRUE(fired);
+
+    // The far one drives at the nearest tank of the company until it is within fifty metres.
+    UnitTankStateMachine& other = MachineOf(far);
+    EXPECT_FALSE(other.IsInAttackRange());
+    const float before = glm::length(far.Position() - hunter.Position());
+    test::StepSeconds(1);
+    EXPECT_LT(glm::length(far.Position() - hunter.Position()), before);
+}
+
+TEST_F(MissionTest, ATankWhoseTargetBurnsTakesTheNextEnemyOrWaits)
+{
+    Object& hunter = Tank<AllyComp>(Vec3(0));
+    Object& first = Tank<EnemyComp>(Vec3(0, 0, 30));
+    Object& second = Tank<EnemyComp>(Vec3(0, 0, 45));
+    test::StepFrames(2);
+    UnitTankStateMachine& machine = MachineOf(hunter);
+    ASSERT_EQ(machine.TargetInteractionObject.Get(), &first);
+
+    first.Get<HealthConditionEquipment>()->TakeDamage(1000, &hunter, false);
+    EXPECT_TRUE(MachineOf(first).IsDestroyed());
+    machine.SwitchTo(TankState::Chasing);
+    test::StepFrames(2);
+    EXPECT_EQ(machine.TargetInteractionObject.Get(), &second);
+
+    second.Get<HealthConditionEquipment>()->TakeDamage(1000, &hunter, false);
+    machine.SwitchTo(TankState::Chasing);
+    // Once the wrecks have replaced the burning tanks, nobody is left to hunt and it stands.
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(machine.TargetInteractionObject);
+    EXPECT_EQ(machine.State(), TankState::Idle);
+}
+
+// A tank of the company's book, whose record takes the damage.
+Ref<PMCEquipment> Booked(Object& tank)
+{
+    auto record = New<PMCEquipment>("Tank", EquipmentType::TankUSA);
+    MachineOf(tank).SetPmcEquipment(record);
+    return record;
+}
+
+TEST_F(MissionTest, AShellStrikesItsTankWithinOneFastFrameAndIsSpentOnAnyOtherInTheWay)
+{
+    Object& shooter = Tank(Vec3(0));
+    Object& target = Tank(Vec3(0, 0, 50));
+    const auto struck = Booked(target);
+    test::StepFrames(2);
+    const int full = struck->Condition();
+
+    // At 150 metres a second a long frame of a fifth of a second leaps 30 metres, from 30 to 60, clean over the tank
+    // at 50: the sweep between the two places finds it anyway.
+    ShellProjectile& shell = Fire<ShellProjectile>(MissionEffects::ShellPath, shooter, target, target.Position());
+    for (int frame = 0; frame < 3 && !shell.HasHit(); ++frame)
+        engine::World::Step(0.2f);
+    EXPECT_EQ(struck->Condition(), full - 50);
+
+    // Another tank in the line of fire takes the shell's one contact and nothing else: neither is hurt.
+    Object& bystander = Tank(Vec3(0, 0, 20));
+    const auto passed = Booked(bystander);
+    test::StepFrames(2);
+    Object& second = Fire<ShellProjectile>(MissionEffects::ShellPath, shooter, target, target.Position()).Owner();
+    const Handle<Object> spent(&second);
+    test::StepSeconds(1);
+    EXPECT_EQ(passed->Condition(), full);
+    EXPECT_EQ(struck->Condition(), full - 50);
+    EXPECT_TRUE(spent) << "it flies on to the end of its life";
+    test::StepSeconds(2.2f);
+    EXPECT_FALSE(spent);
+}
+
+TEST_F(MissionTest, TheBulletReportsOnceTrueOnlyForTheMarkedTargetAndNeverMeetsItsShooter)
+{
+    std::vector<bool> reports;
+    ActiveMissionAssassination::BulletHitTarget.Subscribe(whileTesting, [&](bool hit) { reports.push_back(hit); });
+    struct Case {
+        const char* name;
+        bool marked;
+        bool expected;
+    };
+    for (const Case& shot : {Case{"Target", true, true}, Case{"Guard", false, false}}) {
+        SCOPED_TRACE(shot.name);
+        reports.clear();
+        // The shooter stands where the bullet sets off, inside its own collider.
+        Object& shooter = Post("Sniper", Vec3(0), Vec3(1, 3, 1));
+        Object& victim = Post(shot.name, Vec3(0, 0, 10));
+        if (shot.marked)
+            victim.Add<EnemyComp>();
+        test::StepFrames();
+        Fire<BulletProjectile>(MissionEffects::BulletPath, shooter, victim, victim.Position() + Vec3(0, 1, 0));
+        test::StepSeconds(4);
+        EXPECT_EQ(reports, std::vector<bool>{shot.expected});
+        shooter.Destroy();
+        victim.Destroy();
+        test::StepFrames();
+    }
+
+    // A shot into the empty sky fails when its life is over, once.
+    reports.clear();
+    Object& shooter = Post("Sniper", Vec3(0));
+    Object& nowhere = Object::Create("Nowhere");
+    nowhere.SetPosition(Vec3(0, 50, 10));
+    Fire<BulletProjectile>(MissionEffects::BulletPath, shooter, nowhere, nowhere.Position());
+    test::StepSeconds(19);
+    EXPECT_TRUE(reports.empty());
+    test::StepSeconds(2);
+    EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+// The sights: dead for three seconds, clamped to thirty degrees each way, and a release shoots through the middle.
+TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShootsWhatIsInTheMiddle)
+{
+    Object& sights = Object::Create("Crosshair");
+    auto& crosshair = sights.Add<CrosshairDrag>();
+    int collected = 0;
+    crosshair.OnCollected([&] { ++collected; });
+    test::StepSeconds(2.5f);
+    crosshair.OnBeginDrag({100, 100});
+    EXPECT_FALSE(crosshair.IsDragging());
+    test::StepSeconds(0.6f);
+    ASSERT_TRUE(crosshair.AcceptsTouches());
+
+    crosshair.OnBeginDrag({100, 100});
+    ASSERT_TRUE(crosshair.IsDragging());
+    crosshair.OnDrag({150, 100});
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().y, 5);
+    crosshair.OnDrag({150, 80});
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().x, 2);
+    // A leap off the picture stops at the edge of the sights.
+    crosshair.OnDrag({100000, -100000});
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().x, 30);
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().y, 30);
+    crosshair.OnDrag({-100000, 100000});
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().x, -30);
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().y, -30);
+
+    // Whatever stands in the middle of the view when the finger lifts is what was shot.
+    test::StepFrames();
+    const Object& eye = studio->GetCamera().Owner();
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition(eye.Position() + eye.Forward() * 20.f);
+    wall.SetRotation(eye.Rotation());
+    wall.Add<engine::Collider>(engine::ColliderShape::Box(Vec3(60, 60, 1)));
+    test::StepFrames();
+    crosshair.OnEndDrag({0, 0});
+    EXPECT_FALSE(crosshair.IsDragging());
+    const auto [point, object] = crosshair.GetShotAtTargetPositionAndObjectAndSelfDestruct();
+    EXPECT_EQ(object, &wall);
+    EXPECT_NEAR(glm::length(point - eye.Position()), 19.5f, 1.5f);
+
+    // Collected once, it takes no more touches and goes half a second later.
+    crosshair.OnBeginDrag({0, 0});
+    EXPECT_FALSE(crosshair.IsDragging());
+    const Handle<Object> gone(&sights);
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(collected, 1);
+    EXPECT_FALSE(gone);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
