@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
@@ -52,6 +53,19 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
     probe->ProgressScenario(1);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(probe->CurrentNode(), root->NextNodes[0]);
+}
+
+// The skill test of the missions: one draw of the shared source, passed when it falls below the skill.
+TEST(MissionSkill, AProbabilityCheckPassesWhenItsOneDrawFallsBelowTheSkill)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_FALSE(WarlordInteractiveScenario::ProbabilityCheck(0));
+        EXPECT_TRUE(WarlordInteractiveScenario::ProbabilityCheck(100));
+        engine::Random replay = SharedRandom();
+        const bool expected = replay.Next(0, 100) < 50;
+        EXPECT_EQ(WarlordInteractiveScenario::ProbabilityCheck(50), expected);
+        EXPECT_EQ(engine::Random(SharedRandom()).Next(), replay.Next());
+    }
 }
 
 TEST_F(MissionTest, TheStartPopupShowsTheContractAndTheStageBuildsItsSet)
