@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -307,20 +308,62 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float reach) const
 std::vector<Vec3> NavMesh::Path(Vec3 from, Vec3 to) const
 {
     const auto start = Nearest(from, PathEndReach);
-    const auto end = Nearest(to, PathEndReach);
+    auto end = Nearest(to, PathEndReach);
     if (!start || !end)
         return {};
 
     dtPolyRef polygons[MaxPathPolygons];
     int polygonCount = 0;
-    query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter, polygons, &polygonCount,
-                   MaxPathPolygons);
+    const dtStatus status = query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter,
+                                           polygons, &polygonCount, MaxPathPolygons);
+    if (IsCutOff(status, polygons, polygonCount, end->polygon))
+        if (const auto closest = NearestReachable(*start, *end, polygons[polygonCount - 1])) {
+            end = closest;
+            query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter, polygons,
+                           &polygonCount, MaxPathPolygons);
+        }
     std::vector<Vec3> corners(MaxPathPolygons);
     int cornerCount = 0;
     query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount, &corners[0].x, nullptr, nullptr,
                            &cornerCount, MaxPathPolygons);
     corners.resize(cornerCount);
     return corners;
+}
+
+// A way that ends short of its goal only because it is long says nothing of whether the goal can be reached.
+bool NavMesh::IsCutOff(dtStatus status, const dtPolyRef* polygons, int count, dtPolyRef goal)
+{
+    return count > 0 && polygons[count - 1] != goal && count < MaxPathPolygons &&
+           !dtStatusDetail(status, DT_BUFFER_TOO_SMALL) && !dtStatusDetail(status, DT_OUT_OF_NODES);
+}
+
+// A search that cannot reach its goal stops at the polygon whose way in lies nearest the goal, which on a large
+// polygon can be metres from the nearest point that can be reached. Every reachable point nearer the goal than the
+// start lies within a circle round the start; one nearer than where the search stopped is taken, or none.
+std::optional<NavMesh::Spot> NavMesh::NearestReachable(const Spot& start, const Spot& goal, dtPolyRef stopped) const
+{
+    Vec3 stoppedAt;
+    if (dtStatusFailed(query.closestPointOnPoly(stopped, &goal.point.x, &stoppedAt.x, nullptr)))
+        return std::nullopt;
+    constexpr int MaxAround = 512;
+    dtPolyRef around[MaxAround];
+    int aroundCount = 0;
+    const float radius = glm::distance(start.point, goal.point) + glm::distance(stoppedAt, goal.point);
+    if (dtStatusFailed(query.findPolysAroundCircle(start.polygon, &start.point.x, radius, &filter, around, nullptr,
+                                                   nullptr, &aroundCount, MaxAround)))
+        return std::nullopt;
+    std::optional<Spot> best;
+    float bestDistance = glm::distance(stoppedAt, goal.point) - 0.05f;
+    for (int i = 0; i < aroundCount; ++i) {
+        Vec3 point;
+        if (dtStatusFailed(query.closestPointOnPoly(around[i], &goal.point.x, &point.x, nullptr)))
+            continue;
+        if (const float distance = glm::distance(point, goal.point); distance < bestDistance) {
+            bestDistance = distance;
+            best = Spot{around[i], point};
+        }
+    }
+    return best;
 }
 
 float NavMesh::GroundHeight(Vec3 point) const

@@ -58,6 +58,9 @@ public:
     dtCrowd& Crowd() { return crowd; }
 
 private:
+    static bool IsCutOff(dtStatus status, const dtPolyRef* polygons, int count, dtPolyRef goal);
+    std::optional<Spot> NearestReachable(const Spot& start, const Spot& goal, dtPolyRef stopped) const;
+
     std::vector<NavBlock> scenery;
     Vec3 low{0}, high{0};
     glm::ivec2 tileCount{1};

@@ -75,6 +75,7 @@ Status Cop::ChaseRobber()
         return GoToLocation(rl);
     if (!robber)
         return Status::FAILURE;
+    ++chases;
     const Vec3 towards = robber->Position() - Owner().Position();
     const float length = glm::length(towards);
     rl = Owner().Position() + (length > 0.00001f ? towards / length : Vec3(0)) * 10.f;
@@ -144,7 +145,11 @@ Status RobberBehaviour::CanSeeCop()
 
 Status RobberBehaviour::FleeFromCop()
 {
-    return cop ? Flee(cop->Position(), 10) : Status::FAILURE;
+    if (!cop)
+        return Status::FAILURE;
+    if (state == ActionState::IDLE)
+        ++escapes;
+    return Flee(cop->Position(), 10);
 }
 
 Status RobberBehaviour::HasMoney()

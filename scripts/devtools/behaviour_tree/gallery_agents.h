@@ -20,11 +20,15 @@ public:
     // Heads 10 from where the cop stood towards the robber when the move began, not at the robber.
     Status ChaseRobber();
 
+    // How often a chase has begun, for the display.
+    int Chases() const { return chases; }
+
 protected:
     void Start() override;
 
 private:
     Vec3 rl{0};
+    int chases = 0;
 };
 
 class RobberBehaviour : public BTAgent {
@@ -52,6 +56,8 @@ public:
     Status GoToVan();
 
     engine::Object* Pickup() const { return _pickup.Get(); }
+    // How often he has begun to run from the cop, for the display.
+    int Escapes() const { return escapes; }
     const Leaf* FrontDoorLeaf() const { return _goToFrontDoor; }
     const Leaf* BackDoorLeaf() const { return _goToBackDoor; }
 
@@ -65,6 +71,7 @@ private:
     ObjectHandle _pickup;
     Leaf* _goToBackDoor = nullptr;
     Leaf* _goToFrontDoor = nullptr;
+    int escapes = 0;
 };
 
 class PatronBehaviour : public BTAgent {

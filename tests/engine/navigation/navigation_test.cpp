@@ -87,7 +87,8 @@ TEST_F(Navigation, AShutDoorwayEndsTheWayShortUntilItsObstacleIsSwitchedOff)
 
     ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
     EXPECT_GT(glm::distance(agent.PathEnd(), {0, 0, 6}), 5);
-    EXPECT_LT(agent.PathEnd().z, 0);
+    // It ends at the shut door, the nearest point that can be reached, not wherever the search gave up.
+    EXPECT_LT(glm::distance(agent.PathEnd(), {0, 0, -0.6f}), 0.6f);
 
     obstacle.SetEnabled(false);
     test::StepFrames();
