@@ -74,7 +74,8 @@ int Prototypes(const std::vector<std::string>& words)
         fmt::print("{:<26} {}  {:<26} {} {} {} {}\n", variant->name(), SocketsOf(*variant), features,
                    beside.posX().size(), beside.posZ().size(), beside.negX().size(), beside.negZ().size());
     }
-    fmt::print("{} prototypes from {} sources\n", variants.size(), town.generator->protoypePrefabs.size());
+    fmt::print("Generate Prototypes: {} prototypes from {} sources\n", variants.size(),
+               town.generator->protoypePrefabs.size());
 
     if (words.empty())
         return 0;

@@ -33,10 +33,10 @@ void PrototypeGenerator::GeneratePrototypes()
     cell->possiblePrototypes = prototypes;
 }
 
-Ref<Prototype> PrototypeGenerator::CreateMyAsset(const std::string& assetFolder, const std::string& name,
-                                                 const std::string& j)
+// The tool that stores the generated records writes the whole list below the generator's path at once.
+Ref<Prototype> PrototypeGenerator::CreateMyAsset([[maybe_unused]] const std::string& assetFolder,
+                                                 const std::string& name, const std::string& j)
 {
-    (void)assetFolder;
     const auto record = New<Prototype>();
     record->Setname(name + "_" + j);
     return record;

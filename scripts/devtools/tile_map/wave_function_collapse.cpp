@@ -78,6 +78,21 @@ std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>
     return SocketsOn<&Prototype::negZ>(prototypesAvailable);
 }
 
+std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors)
+{
+    std::vector<WFC_Socket> sockets;
+    for (const Ref<Prototype>& prototype : possibleNeighbors)
+        for (const WFC_Socket socket : {prototype->posX(), prototype->negX(), prototype->posZ(), prototype->negZ()})
+            if (!HasAConnector(sockets, socket))
+                sockets.push_back(socket);
+    return sockets;
+}
+
+bool HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket)
+{
+    return std::ranges::find(socketsAccepted, thisSocket) != socketsAccepted.end();
+}
+
 void WaveFunctionCollapse::Start()
 {
     StartRoutine(CollapseOverTime());

@@ -82,4 +82,8 @@ std::vector<WFC_Socket> GetPossibleSocketsPosZ(const std::vector<Ref<Prototype>>
 std::vector<WFC_Socket> GetPossibleSocketsNegX(const std::vector<Ref<Prototype>>& prototypesAvailable);
 std::vector<WFC_Socket> GetPossibleSocketsNegZ(const std::vector<Ref<Prototype>>& prototypesAvailable);
 
+// The distinct sockets of all four edges, per prototype in the order +x, -x, +z, -z; and whether a list holds one.
+std::vector<WFC_Socket> GetPossibleSockets(const std::vector<Ref<Prototype>>& possibleNeighbors);
+bool HasAConnector(const std::vector<WFC_Socket>& socketsAccepted, WFC_Socket thisSocket);
+
 } // namespace TOVRENNA_FILES::Scripts::TileMap

@@ -139,6 +139,15 @@ TEST_F(TileMap, EachSourceGivesFourTurnedVariantsSharingItsFeatures)
     for (const Ref<Prototype>& below : mixed.negZ())
         EXPECT_EQ(below->posZ(), Socket_Buildings_Pos);
 
+    // The sockets each edge shows, and all four edges, in order of first appearance.
+    const std::vector<Ref<Prototype>> firstTwo{variants[0], variants[1]};
+    EXPECT_EQ(GetPossibleSocketsPosX(firstTwo), (std::vector{Socket_Road, Socket_FullBuildings}));
+    EXPECT_EQ(GetPossibleSocketsNegZ({variants[4], variants[5]}), std::vector{Socket_Curb});
+    EXPECT_EQ(GetPossibleSockets(firstTwo),
+              (std::vector{Socket_Road, Socket_Curb, Socket_FullBuildings, Socket_Buildings_Pos}));
+    EXPECT_TRUE(HasAConnector(GetPossibleSockets(firstTwo), Socket_Curb));
+    EXPECT_FALSE(HasAConnector(GetPossibleSockets(firstTwo), Socket_Buildings_Neg));
+
     const auto [emptyRoot, empty, emptyTemplate] = Generate({});
     EXPECT_TRUE(empty.prototypes->empty());
     EXPECT_EQ(emptyTemplate.Get<Cell>()->possiblePrototypes, empty.prototypes);
