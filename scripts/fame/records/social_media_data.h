@@ -21,7 +21,9 @@ class SMPost : public engine::Record {
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Text);
     PROPERTY(std::string, Category);
-    PROPERTY(std::string, Platform);
+    // The platform of the account that holds the post, which the account's own type tells: it is not saved, and the
+    // mending of the accounts puts it back. Files from before still hold it, and load as they are.
+    UNSAVED_PROPERTY(std::string, Platform);
     PROPERTY(std::string, CelebrityReaction);
     PROPERTY(int64_t, LikesOrViews);
     PROPERTY(int64_t, FollowersOrSubscribersChange);

@@ -65,6 +65,10 @@ void MendAccount(SocialMediaPlatform& account, std::set<std::string>& keys)
         std::erase_if(account.Posts(), [](const Ref<SMPost>& post) { return !post || engine::IsBlank(post->Text()); });
     if (erased > 0)
         engine::Log("The " + account.UID() + " account had " + std::to_string(erased) + " empty posts");
+    const std::string_view platform = engine::NameOf(account.PlatformType());
+    for (const Ref<SMPost>& post : account.Posts())
+        if (post->Platform() != platform)
+            post->SetPlatform(std::string(platform));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/storage/data_folder.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -6,6 +7,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SocialMediaMending : public PopupTest {
 protected:
@@ -88,6 +92,32 @@ TEST_F(SocialMediaMending, ATypedNameSurvivesTheSaveAsTyped)
     ASSERT_TRUE(loaded);
     EXPECT_NE(loaded, account);
     EXPECT_EQ(loaded->Username(), name);
+}
+
+// A post's platform is its account's: a life is saved without it, once a post, and the mending puts it back; a file
+// from before, which holds it in every post, still loads whole.
+TEST_F(SocialMediaMending, APostsPlatformIsItsAccountsAndIsNotSavedWithEachPost)
+{
+    const auto account = Open(SocialMediaType::TikTok, "tiktok", 10);
+    account->Posts().push_back(New<SMPost>("I danced.", "Dance Video", "TikTok", 40, 3, "+"));
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    EXPECT_THAT(file, Not(HasSubstr("\"Platform\":")));
+
+    const std::string post = "\"Text\":\"I danced.\"";
+    ASSERT_THAT(file, HasSubstr(post));
+    engine::DataFolder::Write("maincharacterkey",
+                              file.replace(file.find(post), post.size(), post + ",\"Platform\":\"TikTok\""));
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto loaded = SocialMediaManager::AccountOf("tiktok");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->Posts().size(), 1u);
+    const SMPost& kept = *loaded->Posts().front();
+    EXPECT_EQ(kept.Text(), "I danced.");
+    EXPECT_EQ(kept.LikesOrViews(), 40);
+    EXPECT_EQ(kept.FollowersOrSubscribersChange(), 3);
+    SocialMediaManager::MendDamagedRecords();
+    EXPECT_EQ(kept.Platform(), "TikTok");
 }
 
 } // namespace
