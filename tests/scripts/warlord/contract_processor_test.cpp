@@ -161,6 +161,32 @@ TEST_F(Processor, TheDeployedUnitsGoInTheOrderOfADrawEachAndTheFirstMemberGivesT
     EXPECT_EQ(SharedRandom().Next(), replay.Next()) << "one draw for each unit, no more";
 }
 
+// A contract whose data hold no decisions still runs its bar to the end: each pause is passed over.
+TEST_F(Processor, APauseWithoutADecisionIsPassedOverAndTheBarGoesOn)
+{
+    const auto company = ArrangeCompany();
+    ArrangeMember(*company, PersonnelType::Negotiator, "Ann");
+    const auto offer = Passive(0, {});
+    company->PassiveContractsAvailable().push_back(offer);
+    auto& processor = TheProcessor();
+    processor.InitiateContract(offer->UID());
+    Wait();
+    auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_NE(view, nullptr);
+    const Ref<MainPopup> popup = view->GetMainPopupData();
+    const std::string before = popup->MainText();
+
+    std::vector<bool> resumed;
+    engine::Lifetime listening;
+    WarlordPassiveContractScenario::ContinueProgress.Subscribe(listening,
+                                                               [&](bool isSuccess) { resumed.push_back(isSuccess); });
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Raise(popup);
+    EXPECT_TRUE(resumed.empty()) << "the bar goes on a moment later, not inside the pause";
+    Wait(0.25f);
+    EXPECT_EQ(resumed, std::vector<bool>{true});
+    EXPECT_EQ(popup->MainText(), before);
+}
+
 TEST_F(Processor, ALeaseStartedThroughTheProcessorLeavesItIdle)
 {
     const auto company = ArrangeCompany();
