@@ -152,17 +152,19 @@ void WarlordPassiveContractScenario::ProcessChoice(int nodeIndex, int choiceInde
     const auto& texts = contract->PassiveContract();
     const int pauses = texts ? engine::Count(texts->DecisionPauses()) : 0;
     if (nodeIndex < 0 || nodeIndex >= pauses) {
-        engine::Log(fmt::format("Error: nodeIndex {} is out of range! Max is {}.", nodeIndex, pauses - 1));
+        engine::Log(fmt::format("❌ Error: nodeIndex {} is out of range! Max is {}.", nodeIndex, pauses - 1));
         return;
     }
     const auto& pause = texts->DecisionPauses()[nodeIndex];
     if (choiceIndex < 0 || choiceIndex >= engine::Count(pause->Choices()) || !pause->Choices()[choiceIndex]) {
-        engine::Log(fmt::format("Error: choiceIndex {} is out of range! Max is {}.", choiceIndex,
+        engine::Log(fmt::format("❌ Error: choiceIndex {} is out of range! Max is {}.", choiceIndex,
                                 engine::Count(pause->Choices()) - 1));
         return;
     }
     const auto& choice = *pause->Choices()[choiceIndex];
     const bool success = ProbabilityCheck();
+    if (choice.ChoiceOutcomeSuccesses().size() < 2)
+        engine::Log("❌ Error: Invalid outcome data in JSON. Expected at least 2 entries.");
     const auto& outcomes = success || choice.ChoiceOutcomeFailures().empty() ? choice.ChoiceOutcomeSuccesses()
                                                                              : choice.ChoiceOutcomeFailures();
     const std::string text = PickFrom(outcomes);
@@ -182,7 +184,7 @@ void WarlordPassiveContractScenario::AdjustContractPerformance(bool wasSuccessfu
         return;
     }
     --contractSuccessScore;
-    engine::Log("Contract suffered a setback! Adjusting success rate.");
+    engine::Log("⚠️ Contract suffered a setback! Adjusting success rate.");
 }
 
 bool WarlordPassiveContractScenario::FinalizeContract() const
