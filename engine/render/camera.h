@@ -49,6 +49,10 @@ public:
     Color skyLight{0.8f, 0.81f, 0.86f};
     Color groundLight{0.68f, 0.63f, 0.62f};
 
+    // Smoothed edges cost a software renderer about as much again as the rest of the drawing; a wide view of small
+    // figures may do without them.
+    bool smoothEdges = true;
+
     static bool CanDraw();
 
     // Fills the widget with a live picture, behind its children, while the camera is live. An empty one ends that.

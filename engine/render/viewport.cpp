@@ -197,6 +197,7 @@ Viewport::~Viewport()
 
 void Viewport::SetSmoothEdges(bool smooth)
 {
+    smoothEdges = smooth;
     if (view)
         Write(*view, "smoothEdges", smooth);
 }
@@ -214,6 +215,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "background", ToQt(camera.background));
     Write(*view, "skyLight", ToQt(camera.skyLight));
     Write(*view, "groundLight", ToQt(camera.groundLight));
+    Write(*view, "smoothEdges", smoothEdges && camera.smoothEdges);
 
     uploads = 0;
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));

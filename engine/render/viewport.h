@@ -18,6 +18,7 @@ public:
 
     // Touches only what has changed, so a scene at rest draws no frames.
     DrawCounts Mirror(const Camera& camera);
+    // Edges are smoothed where both the viewport and the camera allow it.
     void SetSmoothEdges(bool smooth);
 
 private:
@@ -34,6 +35,7 @@ private:
     std::vector<std::unique_ptr<ModelMirror>> models;
     std::vector<std::unique_ptr<LightMirror>> lights;
     int uploads = 0;
+    bool smoothEdges = true;
 };
 
 } // namespace engine

@@ -544,8 +544,12 @@ private:
         camera->background = engine::Mix(engine::Color::FromHex(0x1F2A4D), engine::Color::FromHex(0xCDE7F7), light);
         camera->skyLight = engine::Mix(engine::Color::FromHex(0x4A5680), engine::Color{0.8f, 0.81f, 0.86f}, light);
         camera->groundLight = engine::Mix(engine::Color::FromHex(0x3A3550), engine::Color{0.68f, 0.63f, 0.62f}, light);
-        if (hallLamp)
+        // By day the lamp is off altogether, so that it costs no drawing.
+        if (hallLamp) {
             hallLamp->brightness = 0.9f * (1 - light);
+            if (const bool lit = light < 0.98f; hallLamp->Owner().IsActive() != lit)
+                hallLamp->Owner().SetActive(lit);
+        }
     }
 
     float light = 1;
@@ -747,6 +751,8 @@ Gallery BuildGallery(Object& root, float startHour)
     auto& camera = lens.Add<engine::Camera>(root);
     camera.fieldOfView = 44;
     camera.farClip = 120;
+    // Seen from thirty metres, the figures' edges are small enough to go unsmoothed, which halves the drawing.
+    camera.smoothEdges = false;
     const Vec3 focus(1.0f, 0, -0.9f);
     lens.SetPosition(focus + Vec3(0, 28.5f, -16.5f));
     lens.SetRotation(engine::LookRotation(focus - lens.Position()));
