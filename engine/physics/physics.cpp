@@ -46,8 +46,8 @@ void Collider::SetShape(const ColliderShape& value)
 
 void RigidBody::SetMass(float value)
 {
-    mass = value;
-    PhysicsWorld::Get().Invalidate(Owner());
+    if (std::exchange(mass, value) != value)
+        PhysicsWorld::Get().Invalidate(Owner());
 }
 
 void RigidBody::SetKinematic(bool value)
@@ -181,9 +181,31 @@ void RigidBody::OnDisable()
 
 void Joint::Awake()
 {
+    Rest();
+}
+
+void Joint::Rest()
+{
+    if (!connected)
+        return;
     const Object& other = connected->Owner();
     anchorInConnected = other.ToLocal(Owner().Position());
     restInConnected = glm::inverse(other.Rotation()) * Owner().Rotation();
+}
+
+void Joint::Connect(RigidBody* body)
+{
+    connected = body;
+    Rest();
+    if (IsLive())
+        PhysicsWorld::Get().Rejoin(*this);
+}
+
+void Joint::SetLimits(const JointLimits& value)
+{
+    limits = value;
+    if (IsLive())
+        PhysicsWorld::Get().Rejoin(*this);
 }
 
 void Joint::OnEnable()

@@ -175,6 +175,13 @@ void PhysicsWorld::Remove(Joint& joint)
     links.erase(link);
 }
 
+void PhysicsWorld::Rejoin(Joint& joint)
+{
+    const auto link = std::ranges::find(links, &joint, &Link::joint);
+    if (link != links.end())
+        DropConstraint(**link);
+}
+
 void PhysicsWorld::Add(WheelCollider& wheel)
 {
     wheels.push_back(&wheel);
@@ -458,9 +465,16 @@ void PhysicsWorld::MakeBodies()
             body->rigid->activate();
         }
     }
-    for (const auto& link : links)
+    for (const auto& link : links) {
         if (!link->constraint)
             MakeConstraint(*link);
+        if (link->constraint) {
+            const RigidBody* own = link->joint->Owner().Get<RigidBody>();
+            const RigidBody* other = link->joint->connected.Get();
+            const int passes = std::max(own ? own->SolverIterations() : 0, other ? other->SolverIterations() : 0);
+            link->constraint->setOverrideNumSolverIterations(passes > 0 ? passes : -1);
+        }
+    }
 }
 
 void PhysicsWorld::MakeBody(Body& body)

@@ -29,6 +29,9 @@ public:
     void Remove(Collider& collider);
     void Add(Joint& joint);
     void Remove(Joint& joint);
+
+    // The joint's bodies or limits have changed: its constraint is made anew before the next step.
+    void Rejoin(Joint& joint);
     void Add(WheelCollider& wheel);
     void Remove(WheelCollider& wheel);
 

@@ -64,6 +64,11 @@ public:
     // What the body touched in the last physics step.
     std::vector<Handle<Object>> Touching() const;
 
+    // How many passes the solver gives the joints that hold this body; 0 leaves the world's own number. More passes
+    // keep a long chain or a heavy hitch from sagging.
+    int SolverIterations() const { return solverIterations; }
+    void SetSolverIterations(int value) { solverIterations = value < 0 ? 0 : value; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -74,6 +79,7 @@ private:
     float linearDamping = 0.05f;
     float angularDamping = 1.6f;
     Vec3 centreOfMassOffset{0};
+    int solverIterations = 0;
 };
 
 // How far a joint may turn from the pose in which it was made. Axes are in the object's own space, angles in degrees.
@@ -87,15 +93,26 @@ struct JointLimits {
     float sideSwing = 0;
 };
 
-// Pins its object's body, at the object's origin, to another body. The two then do not collide.
+// Pins its object's body, at the object's origin, to another body. The two then do not collide. A joint with no
+// connected body holds nothing until it is given one.
 class Joint : public Component {
 public:
     Joint(RigidBody& connected, JointLimits limits) : connected(connected), limits(limits) {}
+    explicit Joint(JointLimits limits = {}) : limits(limits) {}
+
+    RigidBody* Connected() const { return connected.Get(); }
+
+    // Pins the body to another, or to none, in the pose the two hold now.
+    void Connect(RigidBody* body);
+
+    const JointLimits& Limits() const { return limits; }
+    void SetLimits(const JointLimits& value);
 
 private:
     friend class PhysicsWorld;
 
     void Awake() override;
+    void Rest();
     void OnEnable() override;
     void OnDisable() override;
 

@@ -18,6 +18,7 @@
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_surfaces.h"
+#include "scripts/city/vehicles/rv_trailer.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/foundation/shared_constants.h"
@@ -41,6 +42,7 @@ struct Request {
     std::string prefabName = "Car3_tovrenna";
     bool paddock = false;
     bool race = false;
+    bool trailer = false;
 };
 
 // Every car of the catalogue, parked in rows on the infield beside the start, for looking them over.
@@ -243,9 +245,9 @@ float RaceTrack::LoopLength()
     return 2 * Straight + 2 * std::numbers::pi_v<float> * Radius;
 }
 
-void RaceTrack::Open(std::string prefabName, bool paddock, bool race)
+void RaceTrack::Open(std::string prefabName, bool paddock, bool race, bool trailer)
 {
-    engine::RunWide<Request>() = {std::move(prefabName), paddock, race};
+    engine::RunWide<Request>() = {std::move(prefabName), paddock, race, trailer};
     MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
 }
 
@@ -272,6 +274,16 @@ void RaceTrack::BuildScene()
     for (engine::WheelCollider* wheel : car->GetAllInChildren<engine::WheelCollider>())
         wheel->Owner().Add<RVSurfaceSystem>();
     RV_New_RaceManager* race = isRace ? &BuildRace(track, *car) : nullptr;
+    const bool towing = engine::RunWide<Request>().trailer && !isRace;
+    if (towing) {
+        // The trailer waits with its bar on the hitch, and couples as soon as the scene's physics first runs.
+        const RVConnector& hitch = AddTowHitch(*car);
+        Object& trailer = Object::Create("Trailer", &track);
+        trailer.SetPosition(hitch.Owner().Position());
+        BuildTrailer(trailer, 0xF59AB5);
+        trailer.Get<RVConnector>()->ContainerStartPos = hitch.Owner().LocalPosition();
+        trailer.Get<RVNeutralWheelController>()->evs = car->Get<RVVehicleController>();
+    }
 
     Object& lens = Object::Create("TrackCamera", &track);
     engine::Camera& camera = lens.Add<engine::Camera>(track);
@@ -280,8 +292,8 @@ void RaceTrack::BuildScene()
     camera.background = Color::FromHex(0xBFE3FF);
     RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
     chase.Target = *car;
-    chase.DistanceFromTarget = 9;
-    chase.HeightFromTarget = 3.4f;
+    chase.DistanceFromTarget = towing ? 12 : 9;
+    chase.HeightFromTarget = towing ? 6 : 3.4f;
     chase.lookHeight = 1.1f;
     chase.RotationDamping = 3;
     chase.HeightDamping = 3;

@@ -21,8 +21,9 @@ float LoopLength();
 void BuildCourse(engine::Object& holder);
 
 // Loads the track with the named car of the catalogue at the start line, and with all of them parked beside it. In
-// race mode three cars driven by the game start beside the player's, over MaxLap laps past the nitro pickups.
-void Open(std::string prefabName, bool paddock = false, bool race = false);
+// race mode three cars driven by the game start beside the player's, over MaxLap laps past the nitro pickups. With a
+// trailer the car stands hitched to one, which M lets go.
+void Open(std::string prefabName, bool paddock = false, bool race = false, bool trailer = false);
 inline constexpr int RaceLaps = 3;
 inline constexpr int RaceNodes = 12;
 void BuildScene();

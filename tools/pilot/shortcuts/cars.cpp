@@ -12,11 +12,13 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// open track [PREFAB [paddock|race]]: the test track with that car of the catalogue at the start line (the third one if
-// none is named); with "paddock" every car of the catalogue parked beside it, with "race" three opponents on the grid.
+// open track [PREFAB [paddock|race|trailer]]: the test track with that car of the catalogue at the start line (the
+// third one if none is named); with "paddock" every car of the catalogue parked beside it, with "race" three opponents
+// on the grid, with "trailer" a trailer on its hitch.
 const pilot::Shortcut Track("track", [](pilot::Words words) {
-    RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna",
-                    words.Count() > 1 && words.Text(1) == "paddock", words.Count() > 1 && words.Text(1) == "race");
+    const std::string mode = words.Count() > 1 ? words.Text(1) : "";
+    RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna", mode == "paddock", mode == "race",
+                    mode == "trailer");
 });
 
 // open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to
