@@ -315,6 +315,14 @@ std::string OfficeInteriors::PathOf(BusinessOfficeInteriorType interior)
     return fmt::format("Prefabs/BusinessOffices/{}", Styles[index].name);
 }
 
+std::optional<engine::Vec2> OfficeInteriors::FloorSize(BusinessOfficeInteriorType interior)
+{
+    const int index = static_cast<int>(interior);
+    if (index < 0 || index >= static_cast<int>(std::size(Styles)))
+        return std::nullopt;
+    return engine::Vec2{Styles[index].width, Styles[index].depth};
+}
+
 std::optional<engine::Vec3> Grid::TileUnder(engine::Vec3 worldPoint) const
 {
     const Vec3 local = Owner().ToLocal(worldPoint);

@@ -18,6 +18,8 @@ class BusinessLogoDesign;
 // in an office, "WorkStations" with "WorkStation_00" to "WorkStation_26".
 namespace OfficeInteriors {
 std::string PathOf(BusinessOfficeInteriorType interior);
+// The floor inside the walls, its width across x and its depth from the door along z; none for no interior.
+std::optional<engine::Vec2> FloorSize(BusinessOfficeInteriorType interior);
 inline constexpr int WorkStationCount = 27;
 } // namespace OfficeInteriors
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
@@ -112,6 +113,7 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         root->Add<BusinessOfficeManager>();
         root->Add<BusinessEmployeeManager>();
         root->Add<GridPlacerManager>();
+        root->Add<BusinessOfficeBuilder>();
         root->Add<CubePlacer>();
         root->Add<BusinessManager>();
         root->Add<OfficeEditControls>();

@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
@@ -84,6 +85,27 @@ Ref<BusinessProduct> Product(BusinessData& business, BusinessProductType type,
 const Shortcut Office("office", [](Words) {
     const auto business = InPlay();
     OfficeVisits::Enter(business, business->Offices().front());
+});
+
+// open office-prebuilt: the shop on show furnished in one step with the prebuilt layout of its interior and kind,
+// which then stands in for its saved pieces.
+const Shortcut Prebuilt("office-prebuilt", [](Words) {
+    GridPlacerManager* editor = GridPlacerManager::Instance();
+    BusinessOfficeBuilder* builder = BusinessOfficeBuilder::Instance();
+    if (!editor || !builder || !editor->businessObjectsHolder)
+        throw std::runtime_error("no office is on show");
+    editor->isPrebuiltOffice = true;
+    builder->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene, *editor->businessObjectsHolder);
+});
+
+// given office-interior NAME: the building in play has that interior, as the places on offer list it.
+const Shortcut Interior("office-interior", [](Words words) {
+    const auto interior = engine::ParseEnum<BusinessOfficeInteriorType>(words.Text(0));
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!interior || !building)
+        throw std::runtime_error("no such interior, or no building in play");
+    building->SetBusinessOfficeInteriorType(*interior);
+    CharacterService::SaveMainCharacterDataToFile();
 });
 
 // given office-furnished: a cosy coffee shop in the office on show, furnished through the editor: two counters with
