@@ -16,6 +16,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/occupation/texts/business_product_reviews_data.h"
 
 #include <fmt/core.h>
 
@@ -153,6 +154,30 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                                        &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});
              },
          .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
+}
+
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+
+void InteractionBusinessService::GenerateProductReviews()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    const engine::TextTable* tables[] = {
+        &BusinessProductReviewsData::Review_Star_1_MockData, &BusinessProductReviewsData::Review_Star_2_MockData,
+        &BusinessProductReviewsData::Review_Star_3_MockData, &BusinessProductReviewsData::Review_Star_4_MockData,
+        &BusinessProductReviewsData::Review_Star_5_MockData};
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    std::vector<int> stars;
+    for (int n = 0; n < 10; ++n)
+        stars.push_back(random.Next(1, 6));
+    std::vector<Ref<BusinessProductReview>> reviews;
+    for (const int count : stars)
+        reviews.push_back(New<BusinessProductReview>(count, random.Pick(*tables[count - 1])));
+    business->ProductData()->SetProductReviews(std::move(reviews));
+    CharacterService::SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -35,6 +35,9 @@ public:
     static void ExecuteInteraction_MakePartyForEmployees();
     static void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
 
+    // Ten fresh customer reviews of the software product of the company in play, in place of the old ones.
+    static void GenerateProductReviews();
+
     // Three offers for the company in play; prison sells every company at once.
     static void ExecuteInteraction_SellCompany();
     static void SellBusinessBecauseWentToPrison();

@@ -22,10 +22,14 @@
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/software/business_logic.h"
+#include "scripts/business/software/business_product_requirements_hud.h"
+#include "scripts/business/software/business_software_component_processing.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/globals.h"
@@ -226,10 +230,23 @@ void BusinessManager::FirstEnable()
         }
         if (auto* stats = hud.Owner().Get<BusinessStatsPanel>())
             stats->SetupQuestTutorial();
+        if (businessData->BusinessCategory() == BusinessType::SoftwareCompany)
+            SetupSoftwareWork(hud);
     }
     SetShopDoorOpenClosedText(building && building->IsFrontDoorOpenForCustomers());
     SetupStatsPanelUI();
     DisplayTime(businessDayTimeRemaining());
+}
+
+// The first visit gives the product its order of kinds and the first level's work; every visit shows the panel.
+void BusinessManager::SetupSoftwareWork(engine::Canvas& hud)
+{
+    if (!businessData->ProductData()->BusinessProductComponentsTree()) {
+        if (auto* logic = Owner().Get<BusinessLogic>())
+            logic->GenerateProductComponentsTree(false);
+        BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(1, false);
+    }
+    hud.Owner().Add<BusinessProductRequirementsHUD>(hud.Find("RequirementsPanel")).LoadAndShowIconsProduct();
 }
 
 Routine BusinessManager::ShowCreateProductPopup()
@@ -435,6 +452,12 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
     if (engine::Figure* body = figure.GetInChildren<engine::Figure>())
         body->Bake();
     MakeEmployeeSitting(figure, workStationNumber);
+    if (businessData && businessData->BusinessCategory() == BusinessType::SoftwareCompany) {
+        Object& bubble = Object::Create("SpeechBubble", &figure);
+        bubble.SetLocalPosition({0, 2.3f, 0});
+        bubble.Add<CharacterSpeechBubble>();
+        figure.Add<BusinessSoftwareComponentProcessing>();
+    }
     const auto seated = New<EmployeeAtWorkStation>();
     seated->SetCharacter(character);
     seated->SetCharacterObj(figure);

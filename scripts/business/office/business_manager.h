@@ -81,6 +81,7 @@ private:
     void FirstEnable();
     Routine SalesDayFinish();
     Routine ShowCreateProductPopup();
+    void SetupSoftwareWork(engine::Canvas& hud);
     Routine FindSpawnerAndStart();
     Routine SpawnEmployees();
     Routine SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber);

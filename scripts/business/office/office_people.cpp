@@ -21,6 +21,8 @@
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/software/business_logic.h"
+#include "scripts/business/software/business_software_component_processing.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -463,12 +465,59 @@ void BusinessEmployeeProgressBar::SetProgressBarValue(float seconds)
     fill = std::clamp(fill + engine::Clock::DeltaTime() / seconds, 0.f, 1.f);
 }
 
+void BusinessEmployeeProgressBar::ActivateEmployeeProgressBar(const Ref<SoftwareComponent>& component,
+                                                              const Ref<TovrennaCharacter>& worker, float seconds)
+{
+    softwareComponent = component;
+    employee = worker;
+    fill = 0;
+    speed = std::max(seconds, 0.05f);
+    activated = true;
+    if (BusinessSoftwareComponentProcessing* processing = Worker())
+        processing->isCurrentlyBusyWorking = true;
+}
+
+BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker() const
+{
+    return Owner().Parent() ? Owner().Parent()->Get<BusinessSoftwareComponentProcessing>() : nullptr;
+}
+
+void BusinessEmployeeProgressBar::OnEnable()
+{
+    BusinessLogic::OnStopEmployeeWork().Subscribe(WhileEnabled(), [this] {
+        DeactivateProgressBar();
+        if (BusinessSoftwareComponentProcessing* processing = Worker()) {
+            processing->isCurrentlyBusyWorking = false;
+            processing->isFinishWorkingToBeShown = true;
+        }
+    });
+}
+
+void BusinessEmployeeProgressBar::FinishSoftwareComponent()
+{
+    const Ref<SoftwareComponent> component = std::exchange(softwareComponent, nullptr);
+    if (const auto& record = employee ? employee->BusinessEmployeeData() : nullptr) {
+        auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+        const int tiring = random.Next(0, 3);
+        const int slowing = random.Next(0, 2);
+        record->IncreaseTiredness(tiring);
+        record->DecreaseEfficiency(slowing);
+        record->IncrementTasksDoneCount();
+    }
+    if (BusinessSoftwareComponentProcessing* processing = Worker()) {
+        processing->isFinishWorkingToBeShown = true;
+        processing->isCurrentlyBusyWorking = false;
+    }
+    BusinessLogic::TrackProductComponents(*component);
+}
+
 void BusinessEmployeeProgressBar::DeactivateProgressBar()
 {
     engine::Log("Deactivated Progress Bar");
     activated = false;
     fill = 0;
     speed = 1;
+    softwareComponent = nullptr;
     if (Object* employee = Owner().Parent())
         if (EmployeeTag* tag = TagOf(*employee)) {
             tag->isBarShown = false;
@@ -493,6 +542,8 @@ void BusinessEmployeeProgressBar::LateUpdate()
         tag->progress = fill;
         tag->Refresh();
     }
+    if (isFull && softwareComponent)
+        FinishSoftwareComponent();
 }
 
 // The customer's bubble and hands.

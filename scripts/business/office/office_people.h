@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "scripts/business/office/goal_planner.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {
@@ -117,8 +118,20 @@ public:
     void SetProgressBarValue(float seconds);
     void DeactivateProgressBar();
 
+    // A software component in hand: when the bar fills, the employee tires a little, counts a task done and the
+    // component counts against the product's level. A finished level stops every bar and drops what it held.
+    void ActivateEmployeeProgressBar(const Ref<SoftwareComponent>& component, const Ref<TovrennaCharacter>& employee,
+                                     float seconds);
+    const Ref<SoftwareComponent>& ComponentInHand() const { return softwareComponent; }
+
 private:
+    void OnEnable() override;
     void LateUpdate() override;
+    void FinishSoftwareComponent();
+    class BusinessSoftwareComponentProcessing* Worker() const;
+
+    Ref<SoftwareComponent> softwareComponent;
+    Ref<TovrennaCharacter> employee;
 };
 
 // The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.

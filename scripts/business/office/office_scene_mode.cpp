@@ -13,6 +13,7 @@
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/stats_panel.h"
+#include "scripts/business/software/business_logic.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -114,6 +115,7 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         root->Add<BusinessEmployeeManager>();
         root->Add<GridPlacerManager>();
         root->Add<BusinessOfficeBuilder>();
+        root->Add<BusinessLogic>();
         root->Add<CubePlacer>();
         root->Add<BusinessManager>();
         root->Add<OfficeEditControls>();

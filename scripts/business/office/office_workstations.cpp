@@ -10,6 +10,7 @@
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/product_development_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -51,6 +52,8 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
             if (person->BusinessEmployeeData() &&
                 person->BusinessEmployeeData()->WorkStationNumberAssigned() == number) {
                 engine::Log(fmt::format("workStationNumberUsed: {}", number));
+                if (business->BusinessCategory() == BusinessType::SoftwareCompany)
+                    return BusinessProductDevelopmentPopupController(number, person).SetupControllerAndSpawnView();
                 SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Workstation {}", number + 1),
                                                           fmt::format("{} works at this desk.", LabelOf(*person)),
                                                           DeskIcon);

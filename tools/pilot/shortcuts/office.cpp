@@ -13,6 +13,7 @@
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
+#include <fmt/core.h>
 #include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -106,6 +107,35 @@ const Shortcut Interior("office-interior", [](Words words) {
         throw std::runtime_error("no such interior, or no building in play");
     building->SetBusinessOfficeInteriorType(*interior);
     CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given office-coder NAME [SKILL...]: a programmer of the company in play, seated at the desk nearest the door
+// (workstation 25), who can build those kinds of component (Backend when none is named).
+const Shortcut Coder("office-coder", [](Words words) {
+    const auto business = InPlay();
+    BusinessManager* day = BusinessManager::Instance();
+    if (!day)
+        throw std::runtime_error("no office is on show");
+    const auto coder = ArrangeEmployee(*business, words.Text(0), 60'000, BusinessEmployeeType::ComputerScientist);
+    std::vector<BusinessSoftwareComponentType> skills;
+    for (size_t index = 1; index < words.Count(); ++index)
+        if (const auto kind = engine::ParseEnum<BusinessSoftwareComponentType>(words.Text(index)))
+            skills.push_back(*kind);
+    coder->BusinessEmployeeData()->SetSkillComponents(
+        skills.empty() ? std::vector{BusinessSoftwareComponentType::Backend} : skills);
+    coder->BusinessEmployeeData()->SetEfficiency(10);
+    coder->BusinessEmployeeData()->SetIsPlaced(true);
+    constexpr int Desk = 24;
+    coder->BusinessEmployeeData()->SetWorkStationNumberAssigned(Desk);
+    business->AddToWorkStationsEmployeePlaced(Desk);
+    day->PlaceEmployeeAtWorkStation(coder, Desk);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// open office-desk NUMBER: what a tap on that workstation of the office opens; a seated figure hides the desk from
+// the camera's side.
+const Shortcut Desk("office-desk", [](Words words) {
+    OfficeWorkStations::InteractWithWorkStation(fmt::format("WorkStation_{:02}", words.Number(0)));
 });
 
 // given office-furnished: a cosy coffee shop in the office on show, furnished through the editor: two counters with

@@ -43,6 +43,195 @@ Item {
         }
     }
 
+    // A software company's product: the level and what it still needs, one slot per kind with bugs last.
+    Card {
+        objectName: "RequirementsPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 176
+        visible: false
+
+        ColumnLayout {
+            spacing: 4
+
+            Label { objectName: "RequirementsLevel"; text: "Level: 0"; bold: true; size: Theme.small; Layout.alignment: Qt.AlignHCenter }
+            Row {
+                spacing: 4
+
+            Item {
+                objectName: "Requirement0"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping2.restart()
+
+                Picture { id: picture0; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture0.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping2
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement1"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping3.restart()
+
+                Picture { id: picture1; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture1.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping3
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement2"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping4.restart()
+
+                Picture { id: picture2; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture2.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping4
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement3"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping5.restart()
+
+                Picture { id: picture3; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture3.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping5
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement4"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping6.restart()
+
+                Picture { id: picture4; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture4.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping6
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement5"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping7.restart()
+
+                Picture { id: picture5; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture5.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping7
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement6"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping8.restart()
+
+                Picture { id: picture6; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture6.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping8
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement7"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping9.restart()
+
+                Picture { id: picture7; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture7.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping9
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            Item {
+                objectName: "Requirement8"
+                property string icon: ""
+                property string count: ""
+                property int pops: 0
+                width: 36
+                height: 48
+                visible: false
+                onPopsChanged: popping10.restart()
+
+                Picture { id: picture8; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture8.bottom; text: parent.count; size: 12; bold: true }
+                SequentialAnimation on scale {
+                    id: popping10
+                    running: false
+                    NumberAnimation { to: 1.3; duration: 120 }
+                    NumberAnimation { to: 1; duration: 160 }
+                }
+            }
+            }
+        }
+    }
+
     Rectangle {
         objectName: "Checklist"
         x: Theme.gap

@@ -1,0 +1,205 @@
+#include "scripts/business/screens/product_development_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/screens/product_screens.h"
+#include "scripts/business/software/business_software_component_processing.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/model/popups.h"
+
+#include <fmt/core.h>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Kind = BusinessSoftwareComponentType;
+
+struct KindEntry {
+    Kind kind;
+    const char* title;
+    const char* icon;
+};
+
+constexpr KindEntry Kinds[] = {
+    {Kind::UIUXDesign, "UI/UX Design", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_uiuxdesign"},
+    {Kind::Backend, "Backend", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_backend"},
+    {Kind::Network, "Network", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_network"},
+    {Kind::Database, "Database", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_database"},
+    {Kind::Memory, "Memory", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_memory"},
+    {Kind::AI, "AI", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_ai"},
+    {Kind::Cloud, "Cloud", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_cloud"},
+    {Kind::Algorithms, "Algorithms", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_algorithms"},
+    {Kind::Bugs, "Bugs", "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_bug"},
+};
+
+std::optional<BusinessProductDevelopmentPopupController> viewController;
+
+std::string HolderName(Kind kind)
+{
+    return "Component" + std::string(engine::NameOf(kind));
+}
+
+} // namespace
+
+void BusinessProductDevelopmentPopupController::SetupControllerAndSpawnView() const
+{
+    BusinessProductDevelopmentPopupView::SetViewController(*this);
+    UIViewService::SpawnUIView<BusinessProductDevelopmentPopupView>(Model.ViewPrefabPath, true, Model);
+}
+
+void BusinessProductDevelopmentPopupView::SetViewController(const BusinessProductDevelopmentPopupController& controller)
+{
+    viewController = controller;
+}
+
+void BusinessProductDevelopmentPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    for (const KindEntry& entry : Kinds)
+        Find(HolderName(entry.kind)).OnTap([this, kind = entry.kind] { AddFeature(kind); });
+    Find("Requirements").OnTap([] { BusinessProductRequirementsPopupController{}.SetupControllerAndSpawnView(); });
+    Find("TransferMoney").OnTap([this] { TransferMoneyBtnClicked(); });
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
+    SetupView();
+    if (!model.EmployeeCharacter)
+        return;
+    SetupViewPerEmployee(*model.EmployeeCharacter);
+    InitCells();
+    BusinessManager* manager = BusinessManager::Instance();
+    const auto business = manager && manager->businessData ? manager->businessData
+                                                           : BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<EmployeeAtWorkStation>* seated =
+        business ? business->WorkStationsInUse().Find(model.WorkStationNumberAccessed) : nullptr;
+    if (!seated || !*seated)
+        return;
+    if (engine::Object* figure = (*seated)->CharacterObj().Get())
+        if (auto* worker = figure->Get<BusinessSoftwareComponentProcessing>())
+            worker->PassCharacterDetails(*figure, model.EmployeeCharacter, model.WorkStationNumberAccessed);
+}
+
+void BusinessProductDevelopmentPopupView::SetupView()
+{
+    for (const KindEntry& entry : Kinds)
+        Find(HolderName(entry.kind)).Set("count", std::to_string(CountOf(entry.kind)));
+    Find("BugsToFix").SetText(fmt::format("Bugs To Fix: {}", CountOf(Kind::Bugs)));
+}
+
+void BusinessProductDevelopmentPopupView::SetupViewPerEmployee(const TovrennaCharacter& employee)
+{
+    const auto& job = employee.BusinessEmployeeData();
+    if (!job)
+        return;
+    Root().Set("title", employee.FirstName() + "'s Work");
+    Find("ProductLevel").SetVisible(false);
+    Find("FeaturesToLevelUp").SetVisible(false);
+    Find("BugsToFix").SetVisible(false);
+    Find("WorkingOn")
+        .SetVisible(true)
+        .SetText("I'm not working on anything at the moment. \n Please assign a new task to me.");
+    for (const KindEntry& entry : Kinds)
+        Find(HolderName(entry.kind)).SetVisible(false);
+    for (const KindEntry& entry : Kinds)
+        if (std::ranges::find(job->SkillComponents(), entry.kind) != job->SkillComponents().end())
+            Find(HolderName(entry.kind)).SetVisible(true);
+    Find(HolderName(Kind::Bugs)).SetVisible(true);
+}
+
+void BusinessProductDevelopmentPopupView::AddFeature(Kind kind)
+{
+    VibrationService::VibrateHaptic();
+    const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
+    if (job && job->Tiredness() >= 100)
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "I'm Tired", "I'm very tired. I cannot work now. \n Tiredness 100% \n \n (You can appreciate your employee "
+                         "to improve the situation. Or you can live up one year to let them refresh.)");
+    int& count = counts.at(static_cast<size_t>(kind));
+    ++count;
+    Find(HolderName(kind)).Set("count", std::to_string(count));
+    const KindEntry& entry = *std::ranges::find(Kinds, kind, &KindEntry::kind);
+    auto component = New<SoftwareComponent>();
+    component->SetTitle(entry.title);
+    component->SetType(kind);
+    component->SetIconPath(entry.icon);
+    component->SetProgress(3.f);
+    AddAndEnqueueSoftwareComponentForExecution(component);
+}
+
+void BusinessProductDevelopmentPopupView::AddAndEnqueueSoftwareComponentForExecution(
+    const Ref<SoftwareComponent>& component)
+{
+    const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
+    if (!job)
+        return;
+    job->EnqueueToWorkInProgressSoftwareComponentQueue(component);
+    CharacterService::SaveMainCharacterDataToFile();
+    if (_cellViews.empty())
+        return InitCells();
+    _cellViews.push_back({component->Title(), component->IconPath(), component->Progress()});
+    AddNewCell();
+}
+
+void BusinessProductDevelopmentPopupView::InitCells()
+{
+    const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
+    if (!job)
+        return;
+    if (job->WorkInProgressSoftwareComponentQueue().empty()) {
+        Find("WorkingOn").SetText("I'm not working on anything at the moment.");
+        Find("Queue").SetVisible(false);
+        Find("QueueEmpty").SetVisible(false);
+        return;
+    }
+    _cellViews.clear();
+    for (const auto& component : job->WorkInProgressSoftwareComponentQueue())
+        _cellViews.push_back({component->Title(), component->IconPath(), component->Progress()});
+    Find("WorkingOn").SetText("I'm currently working on:");
+    Find("Queue").SetVisible(true);
+    Find("QueueEmpty").SetVisible(false);
+    SetupCells();
+}
+
+// Each row shows a queued component, with a button that takes the row off the screen; the queue keeps its work.
+void BusinessProductDevelopmentPopupView::SetupCells()
+{
+    removed.assign(_cellViews.size(), false);
+    AddNewCell();
+}
+
+void BusinessProductDevelopmentPopupView::AddNewCell()
+{
+    removed.resize(_cellViews.size(), false);
+    Find("QueueRows").SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
+        const CellView& cell = _cellViews.at(index);
+        row.SetName(fmt::format("QueueRow{}", index))
+            .SetText(cell.title)
+            .SetImage(cell.icon)
+            .SetVisible(!removed.at(index));
+        row.Find("RemoveRow").OnTap([this, row, index] {
+            removed.at(index) = true;
+            row.SetVisible(false);
+        });
+    });
+}
+
+void BusinessProductDevelopmentPopupView::TransferMoneyBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    engine::Log("Transfer Money button clicked");
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "scripts/business/records/business_employee_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+#include <array>
+
+namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
+
+// The work of one employee of the software company at the workstation tapped.
+struct BusinessProductDevelopmentPopupModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/ProductDevelopmentPopup";
+
+    int WorkStationNumberAccessed = -1;
+    Ref<TovrennaCharacter> EmployeeCharacter;
+};
+
+class BusinessProductDevelopmentPopupController {
+public:
+    BusinessProductDevelopmentPopupController(int workStationNumber, Ref<TovrennaCharacter> employee)
+        : Model{workStationNumber, std::move(employee)}
+    {}
+
+    void SetupControllerAndSpawnView() const;
+
+    BusinessProductDevelopmentPopupModel Model;
+};
+
+// What the employee is working on, a button per kind of component they know and one for bugs, each adding a
+// component to the back of their queue; a tired employee refuses.
+class BusinessProductDevelopmentPopupView : public BasePopupView {
+public:
+    struct CellView {
+        std::string title, icon;
+        float progress = 0;
+    };
+
+    explicit BusinessProductDevelopmentPopupView(BusinessProductDevelopmentPopupModel model) : model(std::move(model))
+    {}
+
+    // The controller that opened the screen, kept by value.
+    static void SetViewController(const BusinessProductDevelopmentPopupController& controller);
+
+    void AddFeature_UXUIDesign() { AddFeature(BusinessSoftwareComponentType::UIUXDesign); }
+    void AddFeature_Backend() { AddFeature(BusinessSoftwareComponentType::Backend); }
+    void AddFeature_Network() { AddFeature(BusinessSoftwareComponentType::Network); }
+    void AddFeature_Database() { AddFeature(BusinessSoftwareComponentType::Database); }
+    void AddFeature_Memory() { AddFeature(BusinessSoftwareComponentType::Memory); }
+    void AddFeature_AI() { AddFeature(BusinessSoftwareComponentType::AI); }
+    void AddFeature_Cloud() { AddFeature(BusinessSoftwareComponentType::Cloud); }
+    void AddFeature_Algorithms() { AddFeature(BusinessSoftwareComponentType::Algorithms); }
+    void RemoveBug() { AddFeature(BusinessSoftwareComponentType::Bugs); }
+    void AddAndEnqueueSoftwareComponentForExecution(const Ref<SoftwareComponent>& component);
+    void TransferMoneyBtnClicked();
+
+    const std::vector<CellView>& Cells() const { return _cellViews; }
+    int CountOf(BusinessSoftwareComponentType kind) const { return counts.at(static_cast<size_t>(kind)); }
+
+private:
+    void Awake() override;
+    void SetupView();
+    void SetupViewPerEmployee(const TovrennaCharacter& employee);
+    void InitCells();
+    void SetupCells();
+    void AddNewCell();
+    void AddFeature(BusinessSoftwareComponentType kind);
+
+    BusinessProductDevelopmentPopupModel model;
+    std::array<int, 9> counts{};
+    std::vector<CellView> _cellViews;
+    std::vector<bool> removed;
+};
+
+} // namespace TOVRENNA_FILES::Scripts

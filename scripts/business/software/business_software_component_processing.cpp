@@ -1,0 +1,120 @@
+#include "scripts/business/software/business_software_component_processing.h"
+
+#include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/office_people.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/person.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+
+#include <algorithm>
+
+namespace TOVRENNA_FILES::Scripts {
+
+float BusinessSoftwareComponentProcessing::SecondsFor(const BusinessEmployeeData& employee)
+{
+    return SecondsPerComponent / static_cast<float>(std::max(employee.Efficiency(), 1));
+}
+
+void BusinessSoftwareComponentProcessing::Start()
+{
+    if (BusinessManager* manager = BusinessManager::Instance())
+        _businessManager = *manager;
+    figure = Owner();
+}
+
+void BusinessSoftwareComponentProcessing::PassCharacterDetails(engine::Object& figureObj,
+                                                               const Ref<TovrennaCharacter>& character,
+                                                               int workStationNum)
+{
+    figure = figureObj;
+    employeeCharacter = character;
+    workStationNumberSittingAt = workStationNum;
+}
+
+engine::Object* BusinessSoftwareComponentProcessing::StationScreenHolder(int number) const
+{
+    if (!_businessManager || number < 0 || number >= static_cast<int>(_businessManager->workStationObjs.size()))
+        return nullptr;
+    return _businessManager->workStationObjs[number].Get();
+}
+
+static EmployeeAtWorkStation* SeatedAt(const BusinessManager* manager, int number)
+{
+    const auto business = manager && manager->businessData ? manager->businessData
+                                                           : BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return nullptr;
+    const Ref<EmployeeAtWorkStation>* seated = business->WorkStationsInUse().Find(number);
+    return seated && *seated ? seated->Get() : nullptr;
+}
+
+void BusinessSoftwareComponentProcessing::LateUpdate()
+{
+    if (workStationNumberSittingAt < 0 || isCurrentlyBusyWorking || !employeeCharacter)
+        return;
+    const auto& employee = employeeCharacter->BusinessEmployeeData();
+    if (!employee)
+        return;
+    auto* bubble = figure ? figure->GetInChildren<CharacterSpeechBubble>() : nullptr;
+    if (employee->WorkInProgressSoftwareComponentQueue().empty()) {
+        if (!isFinishWorkingToBeShown)
+            return;
+        if (bubble)
+            bubble->ActivateSpeechBubble(ProbabilityAndRandomizerService::RandomizerRandom().Pick(
+                BusinessInteractionTexts::EmployeeFinishWorkOnFeatureTexts));
+        if (engine::Object* station = StationScreenHolder(workStationNumberSittingAt))
+            if (auto* screen = station->GetInChildren<BusinessComputerManager>())
+                screen->DeactivateComputerScreen();
+        if (EmployeeAtWorkStation* seated = SeatedAt(_businessManager.Get(), workStationNumberSittingAt))
+            if (engine::Object* body = seated->CharacterObj().Get())
+                if (auto* animation = body->Get<EmployeeCharacterAnimationManager>())
+                    animation->StopEmployeeWorkAnimation();
+        isFinishWorkingToBeShown = false;
+        return;
+    }
+    if (bubble)
+        bubble->DeactivateSpeechBubble();
+    ProcessSoftwareComponent(employeeCharacter, workStationNumberSittingAt);
+}
+
+void BusinessSoftwareComponentProcessing::ProcessSoftwareComponent(const Ref<TovrennaCharacter>& character,
+                                                                   int workStationNum)
+{
+    const auto& employee = character ? character->BusinessEmployeeData() : nullptr;
+    if (!employee)
+        return;
+    const auto component = employee->DequeueFromWorkInProgressSoftwareComponentQueue();
+    if (!component)
+        return;
+    const auto business = _businessManager && _businessManager->businessData
+                              ? _businessManager->businessData
+                              : BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<EmployeeAtWorkStation>* seated = business ? business->WorkStationsInUse().Find(workStationNum) : nullptr;
+    StartEmployeeWorking(seated ? *seated : nullptr, workStationNum, component, SecondsFor(*employee));
+}
+
+void BusinessSoftwareComponentProcessing::StartEmployeeWorking(const Ref<EmployeeAtWorkStation>& employeeAtWorkStation,
+                                                               int workStationNumber,
+                                                               const Ref<SoftwareComponent>& softwareComponent,
+                                                               float speed)
+{
+    const Ref<TovrennaCharacter> worker = employeeAtWorkStation && employeeAtWorkStation->Character()
+                                              ? employeeAtWorkStation->Character()
+                                              : employeeCharacter;
+    if (auto* bar = figure ? figure->GetInChildren<BusinessEmployeeProgressBar>() : nullptr)
+        bar->ActivateEmployeeProgressBar(softwareComponent, worker, speed);
+    engine::Object* station = StationScreenHolder(workStationNumber);
+    engine::Object* body = employeeAtWorkStation ? employeeAtWorkStation->CharacterObj().Get() : figure.Get();
+    if (station && body)
+        if (auto* animation = body->Get<EmployeeCharacterAnimationManager>())
+            animation->StartEmployeeWorkAnimationSeq(*station);
+    if (station)
+        if (auto* screen = station->GetInChildren<BusinessComputerManager>())
+            screen->ActivateComputerScreen();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
