@@ -48,6 +48,8 @@ Item {
         objectName: "RequirementsPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 176
+        width: Math.max(slots.implicitWidth, 96) + 2 * padding
+        padding: Theme.gap
         visible: false
 
         ColumnLayout {
@@ -55,6 +57,7 @@ Item {
 
             Label { objectName: "RequirementsLevel"; text: "Level: 0"; bold: true; size: Theme.small; Layout.alignment: Qt.AlignHCenter }
             Row {
+                id: slots
                 spacing: 4
 
             Item {
