@@ -1,5 +1,7 @@
 #include "engine/render/viewport.h"
 
+#include "engine/render/graphics_quality.h"
+
 #include "engine/ui/qt/host.h"
 
 #include <QMatrix4x4>
@@ -216,6 +218,9 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "skyLight", ToQt(camera.skyLight));
     Write(*view, "groundLight", ToQt(camera.groundLight));
     Write(*view, "smoothEdges", smoothEdges && camera.smoothEdges);
+    const GraphicsQuality::Settings quality = GraphicsQuality::Current();
+    Write(*view, "edgeQuality", quality.edgeSmoothing);
+    Write(*view, "shadowQuality", quality.shadowDetail);
 
     uploads = 0;
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));

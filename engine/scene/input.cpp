@@ -1,14 +1,33 @@
 #include "engine/scene/input.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/run_wide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace engine::Input {
 namespace {
 
 using Axes = std::map<std::string, float, std::less<>>;
+
+// Motion that came since the frame began counts in the next one; motion of the frame before is gone.
+struct MouseMotion {
+    float comingX = 0, comingY = 0;
+    float x = 0, y = 0;
+    int64_t frame = -1;
+
+    void Settle()
+    {
+        if (Clock::FrameCount() == frame)
+            return;
+        frame = Clock::FrameCount();
+        x = std::exchange(comingX, 0.f);
+        y = std::exchange(comingY, 0.f);
+    }
+};
 
 } // namespace
 
@@ -29,8 +48,23 @@ void RemoveAxis(std::string_view name)
         axes.erase(found);
 }
 
+void MoveMouse(float x, float y)
+{
+    MouseMotion& motion = RunWide<MouseMotion>();
+    motion.Settle();
+    if (std::isfinite(x) && std::isfinite(y)) {
+        motion.comingX += x;
+        motion.comingY += y;
+    }
+}
+
 float GetAxis(std::string_view name)
 {
+    if (name == "Mouse X" || name == "Mouse Y") {
+        MouseMotion& motion = RunWide<MouseMotion>();
+        motion.Settle();
+        return name == "Mouse X" ? motion.x : motion.y;
+    }
     const Axes& axes = RunWide<Axes>();
     const auto found = axes.find(name);
     return found == axes.end() ? 0.f : found->second;

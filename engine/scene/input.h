@@ -13,5 +13,9 @@ void SetAxis(std::string_view name, float value);
 void RemoveAxis(std::string_view name);
 float GetAxis(std::string_view name);
 
+// Motion of a pointer over a picture, in axis units that have no bound, which "Mouse X" and "Mouse Y" give for the
+// whole of the next frame: rightward and upward are positive.
+void MoveMouse(float x, float y);
+
 } // namespace Input
 } // namespace engine

@@ -9,6 +9,9 @@ View3D {
     property color skyLight
     property color groundLight
     property bool smoothEdges: true
+    // The graphics quality's levels, from 0 to 3: the samples that smooth edges, and the size of the sun's shadow map.
+    property int edgeQuality: 2
+    property int shadowQuality: 2
 
     function create(kind) {
         return ({ model, joint, sun, lamp })[kind].createObject(scene);
@@ -28,8 +31,9 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
         clearColor: view.background
-        antialiasingMode: view.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: view.smoothEdges && view.edgeQuality > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingQuality: [SceneEnvironment.Medium, SceneEnvironment.Medium, SceneEnvironment.High,
+                              SceneEnvironment.VeryHigh][view.edgeQuality]
     }
 
     PerspectiveCamera { id: lens }
@@ -87,7 +91,8 @@ View3D {
             shadowFactor: 85
             shadowFilter: 4
             shadowBias: -0.002
-            shadowMapQuality: Light.ShadowMapQualityHigh
+            shadowMapQuality: [Light.ShadowMapQualityLow, Light.ShadowMapQualityMedium, Light.ShadowMapQualityHigh,
+                               Light.ShadowMapQualityVeryHigh][view.shadowQuality]
         }
     }
 

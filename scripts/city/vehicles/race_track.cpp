@@ -7,6 +7,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -16,6 +17,7 @@
 #include "scripts/city/vehicles/race/rv_path.h"
 #include "scripts/city/vehicles/race/rv_race.h"
 #include "scripts/city/vehicles/rv_cameras.h"
+#include "scripts/city/vehicles/rv_game_manager.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_surfaces.h"
 #include "scripts/city/vehicles/rv_trailer.h"
@@ -40,9 +42,7 @@ constexpr const char* HudPath = "Prefabs/UI/RaceTrack/RaceTrackHUD";
 
 struct Request {
     std::string prefabName = "Car3_tovrenna";
-    bool paddock = false;
-    bool race = false;
-    bool trailer = false;
+    RaceTrack::Mode mode = RaceTrack::Mode::Drive;
 };
 
 // Every car of the catalogue, parked in rows on the infield beside the start, for looking them over.
@@ -245,9 +245,9 @@ float RaceTrack::LoopLength()
     return 2 * Straight + 2 * std::numbers::pi_v<float> * Radius;
 }
 
-void RaceTrack::Open(std::string prefabName, bool paddock, bool race, bool trailer)
+void RaceTrack::Open(std::string prefabName, Mode mode)
 {
-    engine::RunWide<Request>() = {std::move(prefabName), paddock, race, trailer};
+    engine::RunWide<Request>() = {std::move(prefabName), mode};
     MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
 }
 
@@ -264,7 +264,8 @@ void RaceTrack::BuildScene()
     track.Add<RVParticleManager>();
 
     const std::string& wanted = engine::RunWide<Request>().prefabName;
-    const bool isRace = engine::RunWide<Request>().race;
+    const Mode mode = engine::RunWide<Request>().mode;
+    const bool isRace = mode == Mode::Race;
     const Vec3 grid = CentreLine(0) + (isRace ? Vec3(-GridSide, 0.05f, -14) : Vec3(0, 0.05f, -6));
     Object* car = CarPrefabs::Spawn(wanted, &track, grid, 0);
     if (!car)
@@ -274,7 +275,7 @@ void RaceTrack::BuildScene()
     for (engine::WheelCollider* wheel : car->GetAllInChildren<engine::WheelCollider>())
         wheel->Owner().Add<RVSurfaceSystem>();
     RV_New_RaceManager* race = isRace ? &BuildRace(track, *car) : nullptr;
-    const bool towing = engine::RunWide<Request>().trailer && !isRace;
+    const bool towing = mode == Mode::Trailer;
     if (towing) {
         // The trailer waits with its bar on the hitch, and couples as soon as the scene's physics first runs.
         const RVConnector& hitch = AddTowHitch(*car);
@@ -285,28 +286,67 @@ void RaceTrack::BuildScene()
         trailer.Get<RVNeutralWheelController>()->evs = car->Get<RVVehicleController>();
     }
 
-    Object& lens = Object::Create("TrackCamera", &track);
-    engine::Camera& camera = lens.Add<engine::Camera>(track);
-    camera.fieldOfView = 55;
-    camera.farClip = 400;
-    camera.background = Color::FromHex(0xBFE3FF);
-    RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
-    chase.Target = *car;
-    chase.DistanceFromTarget = towing ? 12 : 9;
-    chase.HeightFromTarget = towing ? 6 : 3.4f;
-    chase.lookHeight = 1.1f;
-    chase.RotationDamping = 3;
-    chase.HeightDamping = 3;
-    chase.Snap();
+    const auto makeLens = [&track](const char* name, Object* parent) -> Object& {
+        Object& lens = Object::Create(name, parent ? parent : &track);
+        engine::Camera& camera = lens.Add<engine::Camera>(track);
+        camera.fieldOfView = 55;
+        camera.farClip = 400;
+        camera.background = Color::FromHex(0xBFE3FF);
+        return lens;
+    };
+    // The orbit camera circles a point above the car, from a little over it to well above.
+    const auto orbit = [&](Object& lens) -> RVThirdPersonCamera360& {
+        RVThirdPersonCamera360& circling = lens.Add<RVThirdPersonCamera360>();
+        circling.Target = *car;
+        circling.DistanceFromTarget = 9;
+        circling.lookHeight = 1.1f;
+        circling.ClampValue = 5;
+        circling.mouseY = -2.5f;
+        lens.SetPosition(car->ToWorld({0, 3.6f, -9}));
+        lens.LookAt(car->Position() + Vec3(0, 1.1f, 0));
+        return circling;
+    };
 
-    // In the paddock the keys 0 to 4 take the wheel of the car at the start or of one of the first four parked.
-    if (engine::RunWide<Request>().paddock) {
+    if (mode == Mode::Paddock) {
+        // The keys 0 to 4 take the wheel of the car at the start or of one of the first four parked, and the orbit
+        // camera follows whichever is driven.
+        Object& lens = makeLens("TrackCamera", nullptr);
         const std::vector<Object*> parked = Paddock(track);
         RVSwitchCars& switcher = track.Add<RVSwitchCars>();
-        switcher.cam = chase;
+        switcher.cam = orbit(lens);
         switcher.cars[0] = *car;
-        for (size_t index = 0; index < 4 && index < parked.size(); ++index)
+        for (size_t index = 0; index < 4 && index < parked.size(); ++index) {
+            // Ready to drive, with the brake off; the switcher keeps all but the chosen one still.
+            SetCarDriven(*parked[index], true);
+            if (RVVehicleController* controller = parked[index]->Get<RVVehicleController>())
+                controller->BreakButton_Up();
             switcher.cars[index + 1] = *parked[index];
+        }
+        track.Add<RVGameManager>();
+    } else {
+        Object& lens = makeLens("TrackCamera", nullptr);
+        RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
+        chase.Target = *car;
+        chase.DistanceFromTarget = towing ? 12 : 9;
+        chase.HeightFromTarget = towing ? 6 : 3.4f;
+        chase.lookHeight = 1.1f;
+        chase.RotationDamping = 3;
+        chase.HeightDamping = 3;
+        chase.Snap();
+        if (mode == Mode::Cameras) {
+            // The driver's eyes, a little above the seat, looking out over the bonnet.
+            const Object* seat = car->FindDescendant("CarSittingPos");
+            Object& eyes = makeLens("SeatCamera", car);
+            eyes.SetLocalPosition((seat ? seat->LocalPosition() : Vec3(-0.4f, 0.5f, 0)) + Vec3(0, 0.6f, 0.1f));
+            eyes.Get<engine::Camera>()->nearClip = 0.05f;
+            eyes.Add<RVFpsCamera>().Target = *car;
+            Object& circling = makeLens("OrbitCamera", nullptr);
+            orbit(circling);
+            RVCameraManager& cameras = track.Add<RVCameraManager>();
+            cameras.camera1 = lens;
+            cameras.camera2 = circling;
+            cameras.camera3 = eyes;
+        }
     }
 
     UIViewService::SpawnUIView<RaceTrackView>(HudPath, false, *car, race);
@@ -318,8 +358,13 @@ RaceTrackView::RaceTrackView(engine::Object& car, RV_New_RaceManager* race) : ca
 void RaceTrackView::Awake()
 {
     BaseInitialize();
-    if (engine::Camera* camera = engine::World::Find<engine::Camera>())
+    for (engine::Camera* camera : engine::World::FindAll<engine::Camera>())
         camera->ShowIn(Find("Picture"));
+    Find("LookPad").OnDrag([this](const engine::Drag& drag) { Look(drag); });
+    if (RVGameManager* quality = engine::World::Find<RVGameManager>()) {
+        Find("QualityCard").SetVisible(true);
+        quality->list = Find("QualityList");
+    }
     if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
         helper->carSpeedText = Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
@@ -384,8 +429,33 @@ void RaceTrackView::Steer(const engine::Drag& drag)
         .Set("y", rect.height / 2 - knob + axis.y * reach * 0.6f);
 }
 
+void RaceTrackView::Look(const engine::Drag& drag)
+{
+    if (drag.phase != engine::Drag::Phase::Pressed) {
+        const engine::Vec2 moved = (drag.position - lastLook) * MouseAxisPerPixel;
+        engine::Input::MoveMouse(moved.x, -moved.y);
+    }
+    lastLook = drag.position;
+}
+
 void RaceTrackView::Update()
 {
+    // In the paddock the number keys hand the wheel to another car: the pedals and the speed go with it.
+    if (Object* driven = PlayerVehicle::Current(); driven && driven != car.Get()) {
+        if (car) {
+            if (RVVehicleController* controller = car->Get<RVVehicleController>()) {
+                controller->GasButton_Up();
+                controller->ReverseButton_Up();
+            }
+            if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>())
+                helper->ShowCarSpeedText(false);
+        }
+        car = *driven;
+        if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
+            helper->carSpeedText = Find("CarSpeedText");
+            helper->ShowCarSpeedText(true);
+        }
+    }
     if (!car)
         return;
     if (const RVGearShift* gears = car->Get<RVGearShift>())

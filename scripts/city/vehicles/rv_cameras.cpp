@@ -1,6 +1,11 @@
 #include "scripts/city/vehicles/rv_cameras.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/render/camera.h"
+#include "engine/scene/input.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +21,35 @@ float FollowYaw(float current, float wanted, float share)
     return current + difference * std::clamp(share, 0.f, 1.f);
 }
 
+engine::Object* CameraTarget::Find()
+{
+    if (!Target && findbyname && !Gameobjname.empty())
+        Target = engine::World::FindByName(Gameobjname);
+    return Target.Get();
+}
+
+namespace {
+
+// The mouse turns only a camera that is being looked through.
+engine::Vec2 MouseFor(const engine::Object& lens)
+{
+    const engine::Camera* camera = lens.Get<engine::Camera>();
+    if (camera && !camera->IsEnabled())
+        return engine::Vec2(0);
+    return {engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y")};
+}
+
+// The height follow: from the camera's height before this update's move towards the target's plus the lift.
+float FollowHeight(float oldHeight, float targetHeight, float lift, float share)
+{
+    return oldHeight + (targetHeight + lift - oldHeight) * std::clamp(share, 0.f, 1.f);
+}
+
+} // namespace
+
 void RVThirdPersonCarmera::Snap()
 {
-    if (!Target)
+    if (!Find())
         return;
     const float yaw = engine::YawOf(Target->Rotation());
     const engine::Vec3 behind = engine::Euler(0, yaw, 0) * engine::Axis::Forward;
@@ -28,7 +59,7 @@ void RVThirdPersonCarmera::Snap()
 
 void RVThirdPersonCarmera::LateUpdate()
 {
-    if (!Target)
+    if (!Find())
         return;
     const float t = engine::Clock::DeltaTime();
     engine::Object& camera = Owner();
@@ -51,9 +82,79 @@ void RVThirdPersonCarmera::LateUpdate()
         place = glm::length(direction) > 0 ? target + direction * glm::mix(fromLength, toLength, share)
                                            : glm::mix(place, wanted, share);
     }
-    place.y = oldHeight + (target.y + HeightFromTarget - oldHeight) * std::clamp(HeightDamping * t, 0.f, 1.f);
+    place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
     camera.LookAt(target + engine::Vec3(0, lookHeight, 0));
+}
+
+void RVThirdPersonCamera360::FixedUpdate()
+{
+    const float t = engine::World::PhysicsStepSeconds();
+    const engine::Vec2 mouse = MouseFor(Owner());
+    mouseX += mouse.x * Sensitivity * t;
+    mouseY = std::clamp(mouseY + mouse.y * Sensitivity * t, -ClampValue, lowerbound);
+    rottarget = mouseX;
+    if (!Find())
+        return;
+    HeightFromTarget = -mouseY;
+    engine::Object& camera = Owner();
+    const engine::Vec3 target = Target->Position() + engine::Vec3(0, lookHeight, 0);
+    const float yaw =
+        FollowYaw(engine::YawOf(camera.Rotation()), engine::YawOf(Target->Rotation()) + rottarget, RotationDamping * t);
+    const engine::Vec3 wanted = target - engine::Euler(0, yaw, 0) * engine::Axis::Forward * DistanceFromTarget;
+    const float oldHeight = camera.Position().y;
+    engine::Vec3 place = glm::mix(camera.Position(), wanted, std::clamp(FollowSpeed * t, 0.f, 1.f));
+    place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
+    camera.SetPosition(place);
+    camera.LookAt(target);
+}
+
+void RVFpsCamera::LateUpdate()
+{
+    if (!Find())
+        return;
+    vehiclerotation = Target->Rotation().y;
+    const engine::Vec2 mouse = MouseFor(Owner());
+    mouseX = std::clamp(mouseX + mouse.x, -mouseXclamp, mouseXclamp);
+    mouseY = engine::SmoothDamp(mouseY - mouse.y, vehiclerotation, Yorientationvelocity,
+                                engine::Clock::DeltaTime() * SmoothSpeed, engine::Clock::DeltaTime());
+    Owner().SetLocalRotation(engine::Euler(0, mouseX, mouseY));
+}
+
+void RVCameraManager::camerasuffle(engine::Object* myobject, bool mybool)
+{
+    if (!myobject)
+        return;
+    if (engine::Camera* camera = myobject->Get<engine::Camera>(); camera && camera->IsEnabled() != mybool)
+        camera->SetEnabled(mybool);
+}
+
+std::array<engine::Object*, 5> RVCameraManager::Cameras() const
+{
+    return {camera1.Get(), camera2.Get(), camera3.Get(), camera4.Get(), camera5.Get()};
+}
+
+void RVCameraManager::Only(int chosen)
+{
+    const auto cameras = Cameras();
+    for (int index = 0; index < 5; ++index)
+        camerasuffle(cameras[static_cast<size_t>(index)], index == chosen);
+}
+
+void RVCameraManager::Start()
+{
+    const int chosen = static_cast<int>(defaultcarmera);
+    if (chosen >= 0 && chosen < 5)
+        Only(chosen);
+}
+
+void RVCameraManager::Update()
+{
+    const char keys[] = {keyboardinput.camera1, keyboardinput.camera2, keyboardinput.camera3, keyboardinput.camera4,
+                         keyboardinput.carmera5};
+    for (int index = 0; index < 5; ++index)
+        if (DrivingInput::KeyPressedThisFrame(keys[index]))
+            Only(index);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

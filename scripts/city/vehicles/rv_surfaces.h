@@ -11,7 +11,7 @@ class WheelCollider;
 namespace TOVRENNA_FILES::Scripts {
 
 class RVEffect;
-class RVThirdPersonCarmera;
+class RVThirdPersonCamera360;
 
 // One kind of ground under the wheels: a terrain layer or objects of a tag, with its grip, particles and sound.
 struct AddSurface {
@@ -94,7 +94,7 @@ private:
 // The number keys 0 to 4 choose which of five cars is driven and followed; the others stand parked.
 class RVSwitchCars : public engine::Component {
 public:
-    Handle<RVThirdPersonCarmera> cam;
+    Handle<RVThirdPersonCamera360> cam;
     std::array<Handle<engine::Object>, 5> cars;
     int defualtint = 0;
 

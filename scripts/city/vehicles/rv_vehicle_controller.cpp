@@ -38,15 +38,16 @@ float QuaternionAngle(const engine::Quat& a, const engine::Quat& b)
 
 struct Keys {
     std::set<char> held, pressed, released;
+    std::set<char> comingPresses, comingReleases;
     int64_t frame = -1;
 
-    // Presses and releases count for the frame in which they came.
+    // Presses and releases come between frames, or late in one, so each counts for the whole of the next frame.
     void Settle()
     {
         if (engine::Clock::FrameCount() != frame) {
             frame = engine::Clock::FrameCount();
-            pressed.clear();
-            released.clear();
+            pressed = std::exchange(comingPresses, {});
+            released = std::exchange(comingReleases, {});
         }
     }
 };
@@ -94,11 +95,10 @@ bool DrivingInput::KeyReleasedThisFrame(char key)
 void DrivingInput::SetKey(char key, bool held)
 {
     Keys& keys = TheKeys();
-    keys.Settle();
     if (held && keys.held.insert(key).second)
-        keys.pressed.insert(key);
+        keys.comingPresses.insert(key);
     if (!held && keys.held.erase(key))
-        keys.released.insert(key);
+        keys.comingReleases.insert(key);
 }
 
 void RVVehicleController::Awake()

@@ -2,6 +2,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/race_track.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
@@ -12,13 +13,28 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// open track [PREFAB [paddock|race|trailer]]: the test track with that car of the catalogue at the start line (the
-// third one if none is named); with "paddock" every car of the catalogue parked beside it, with "race" three opponents
-// on the grid, with "trailer" a trailer on its hitch.
+// open track [PREFAB [paddock|race|trailer|cameras]]: the test track with that car of the catalogue at the start line
+// (the third one if none is named), in one of its modes.
 const pilot::Shortcut Track("track", [](pilot::Words words) {
-    const std::string mode = words.Count() > 1 ? words.Text(1) : "";
-    RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna", mode == "paddock", mode == "race",
-                    mode == "trailer");
+    const std::string mode = words.Count() > 1 ? words.Text(1) : "drive";
+    const auto parsed =
+        engine::ParseEnum<RaceTrack::Mode>(std::string(1, static_cast<char>(std::toupper(mode[0]))) + mode.substr(1));
+    if (!parsed)
+        throw std::runtime_error("the track has no mode called " + mode);
+    RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna", *parsed);
+});
+
+// given key K [held|released]: a key of a desktop's keyboard, by its capital or digit, pressed and let go at once
+// unless held or released is named.
+const pilot::Shortcut Key("key", [](pilot::Words words) {
+    const std::string key = words.Text(0);
+    const std::string how = words.Count() > 1 ? words.Text(1) : "";
+    if (key.size() != 1)
+        throw std::runtime_error("a key is one letter or digit");
+    if (how != "released")
+        DrivingInput::SetKey(key[0], true);
+    if (how != "held")
+        DrivingInput::SetKey(key[0], false);
 });
 
 // open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to

@@ -10,7 +10,13 @@ Item {
     readonly property bool modal: true
 
     Blocker { anchors.fill: parent }
-    Item { objectName: "Picture"; anchors.fill: parent }
+    Item {
+        objectName: "Picture"
+        anchors.fill: parent
+
+        // A drag across the picture turns the orbit and seat cameras.
+        DragArea { objectName: "LookPad"; anchors.fill: parent }
+    }
 
     Card {
         objectName: "SpeedCard"
@@ -88,6 +94,25 @@ Item {
             Label { objectName: "ScoreText"; size: Theme.large; bold: true; color: Theme.accent }
         }
         Label { objectName: "SaluteText"; Layout.fillWidth: true; centered: true; size: Theme.title; bold: true }
+    }
+
+    // The paddock's quality menu: one button a level of the graphics quality, the chosen one lit.
+    Card {
+        objectName: "QualityCard"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: 64
+        width: 132
+        visible: false
+        spacing: Theme.gap
+
+        Label { text: "Quality"; size: Theme.small; muted: true }
+        Rows {
+            objectName: "QualityList"
+            spacing: 6
+
+            Button { compact: true }
+        }
     }
 
     IconButton {

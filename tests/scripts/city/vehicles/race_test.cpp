@@ -273,7 +273,7 @@ TEST(AdvanceVehicleAI, ACarRunIntoOnTheRightSendsItHardLeftAtLowSpeed)
 TEST(RaceTrackRace, TheOpponentsDriveRoundTheNodesWhileThePlayerWaits)
 {
     engine::World::RegisterScene(RaceTrack::SceneName, RaceTrack::BuildScene);
-    RaceTrack::Open("Car3_tovrenna", false, true);
+    RaceTrack::Open("Car3_tovrenna", RaceTrack::Mode::Race);
     test::StepSeconds(1);
     const RV_New_RaceManager* race = engine::World::Find<RV_New_RaceManager>();
     ASSERT_NE(race, nullptr);

@@ -2,6 +2,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_surfaces.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
@@ -46,6 +47,7 @@ TEST(CarSwitcher, OnlyTheChosenCarIsDriven)
     ground.SetPosition({0, -0.5f, 0});
     ground.Add<engine::Collider>(engine::ColliderShape::Box({200, 1, 200}));
     RVSwitchCars& switcher = Object::Create("Switcher").Add<RVSwitchCars>();
+    switcher.cam = Object::Create("Orbit").Add<RVThirdPersonCamera360>();
     for (size_t index = 0; index < 5; ++index) {
         Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {static_cast<float>(index) * 5, 0.05f, 0}, 0);
         SetCarDriven(car, true);
@@ -60,6 +62,7 @@ TEST(CarSwitcher, OnlyTheChosenCarIsDriven)
         EXPECT_EQ(car.Get<RVGearShift>()->IsEnabled(), chosen) << index;
         EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !chosen) << index;
     }
+    EXPECT_EQ(switcher.cam->Target.Get(), switcher.cars[2].Get());
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// The test track's quality menu: one button for each of the engine's graphics quality levels, in their order, which
+// chooses that level at once. The chosen one is lit.
+class RVGameManager : public engine::Component {
+public:
+    // Kept as the scene was set up; none of them changes anything.
+    int targetframerate = 30;
+    int i = 0;
+    float deltatime = 0;
+
+    // The Rows to fill, one button a level.
+    engine::Widget list;
+
+private:
+    void Start() override;
+    void Update() override;
+    void Show();
+
+    int shown = -1;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
