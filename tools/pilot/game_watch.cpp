@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/inventory_data.h"
@@ -14,10 +15,13 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/music/records/musician_profession.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/property/records/property_data.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 
 #include <fmt/core.h>
 
@@ -151,6 +155,43 @@ private:
     std::string lastTarget = "|";
 };
 
+// A league's row reads as its name split at the capitals.
+std::string Spelled(std::string_view name)
+{
+    std::string text;
+    for (const char letter : name) {
+        if (letter >= 'A' && letter <= 'Z' && !text.empty())
+            text += ' ';
+        text += letter;
+    }
+    return text;
+}
+
+// The first team of the home city whose try-out the life may go to; the team sports take men only. Read once per city.
+std::optional<LifeInHand::Team> HomeTeamOf(const MainCharacter& life)
+{
+    if (life.IsFemale())
+        return std::nullopt;
+    const auto& home = *life.CharacterCountryData();
+    static std::map<std::string, std::optional<LifeInHand::Team>> teamsOfCities;
+    const auto [place, isNew] = teamsOfCities.try_emplace(home.City() + ", " + home.Country());
+    if (!isNew)
+        return place->second;
+    using Sport = SportspersonSportType;
+    for (const Sport sport : {Sport::Soccer, Sport::Football, Sport::Basketball, Sport::Baseball, Sport::Hockey})
+        for (const auto league : engine::EnumValues<SportspersonSportLeagueType>()) {
+            if (!SportspersonSystem::IsLeagueOf(sport, league))
+                continue;
+            for (const auto& team : SportspersonSystem::LeagueTeams(league))
+                if (team.City == home.City() && team.Country == home.Country()) {
+                    const std::string_view row = sport == Sport::Football ? "AmericanFootball" : engine::NameOf(sport);
+                    place->second = LifeInHand::Team{std::string(row), Spelled(engine::NameOf(league)), team.TeamName};
+                    return place->second;
+                }
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<LifeInHand> CurrentLife()
@@ -227,6 +268,14 @@ std::optional<LifeInHand> CurrentLife()
         .activeAccounts = activeAccounts,
         .mostFollowers = mostFollowers,
         .isFamous = life->CharacterFameData() && life->CharacterFameData()->IsFamous(),
+        .isInSportClub = life->HasSignedUpToSportClubSoccer() || life->HasSignedUpToSportClubFootball() ||
+                         life->HasSignedUpToSportClubBasketball() || life->HasSignedUpToSportClubBaseball() ||
+                         life->HasSignedUpToSportClubHockey(),
+        .isSportsperson =
+            life->UniqueProfessionSportspersonData() && life->UniqueProfessionSportspersonData()->IsActive(),
+        .isMusician = life->UniqueProfessionMusicianData() && life->UniqueProfessionMusicianData()->IsActive(),
+        .isActor = life->UniqueProfessionActorData() && life->UniqueProfessionActorData()->IsActive(),
+        .homeTeam = HomeTeamOf(*life),
     };
 }
 

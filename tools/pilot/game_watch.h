@@ -43,6 +43,19 @@ struct LifeInHand {
     int activeAccounts;
     int64_t mostFollowers;
     bool isFamous;
+
+    // The careers of their own: a club the child trains at, the careers under way, and a team of the life's own city
+    // that would take them on, with the sport and league that list it, as their rows read.
+    bool isInSportClub;
+    bool isSportsperson;
+    bool isMusician;
+    bool isActor;
+    struct Team {
+        std::string sport;
+        std::string league;
+        std::string name;
+    };
+    std::optional<Team> homeTeam;
 };
 
 std::optional<LifeInHand> CurrentLife();

@@ -78,6 +78,15 @@ void RandomPlayer::DrawPlans()
         .walksTown = random.Next(10) < 4,
         .goesOnline = random.Next(10) < 3,
     };
+    // One life in four sets its heart on a career of its own; a boy whose town has a team of its own dreams more often
+    // of playing for it.
+    using Career = Plans::Career;
+    constexpr Career Careers[] = {Career::Sport, Career::Music, Career::Acting};
+    const bool hasHomeTeam = now && now->homeTeam;
+    if (random.Next(4) == 0)
+        plans.career = random.Pick(Careers);
+    else if (hasHomeTeam && random.Next(4) == 0)
+        plans.career = Career::Sport;
 }
 
 // The first that applies, of what this life wants and has not given up on this year.
@@ -182,6 +191,57 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                        {.name = "SocialMedia_PostVideoYouTube"},
                        {.name = "SocialMedia_PostVideoTikTok"}},
                       Agreement({{.name = "Option"}})};
+    // A career of its own: a child trains for it at a club or in lessons, and at 18 tries out for a team of the home
+    // town, auditions as a solo artist or goes it alone, or goes to a casting or works as an extra, and lives on in it.
+    // Each is tried a few years.
+    using Career = Plans::Career;
+    const std::vector<Step> toSelf = {{.name = "Actions"}, {.name = "ActionsMenu_SelfDevelopment"}};
+    const std::vector<Step> lessonAnswers = {
+        {.name = "Option"}, {.name = "Confirm"}, {.name = "AskParents"}, {.name = "Ok"}};
+    // A singer's audition weighs the voice, so that is what the music lessons train.
+    std::vector<Step> voiceAnswers = lessonAnswers;
+    voiceAnswers.front().label = "Vocal";
+    const bool isYoungForIt = life.age >= 6 && life.age < 18;
+    const bool triesIt = life.age >= 18 && life.age <= 24;
+    if (plans.career == Career::Sport) {
+        std::vector<Step> toClubs = toSelf;
+        toClubs.push_back({.name = "ActionsMenu_SportClubs"});
+        if (wants("club", isYoungForIt && !life.isInSportClub))
+            return Errand{"club", toClubs, {{.name = "SportClub_", .isPrefix = true}}, lessonAnswers};
+    }
+    if (plans.career == Career::Sport && life.homeTeam) {
+        const LifeInHand::Team& team = *life.homeTeam;
+        if (wants("try-out", triesIt && !life.isSportsperson))
+            return Errand{
+                "try-out",
+                {{.name = "Occupation"},
+                 {.name = "Sportsperson"},
+                 {.name = "UniqueProfession_Sportsperson_LeaguesList",
+                  .label = team.sport == "AmericanFootball" ? "Football" : team.sport},
+                 {.name = "League", .label = team.league}},
+                {{.name = "Team", .label = team.name}},
+                Agreement(
+                    {{.name = "Answer0", .label = "Try Out"}, {.label = "Let's Wait"}, {.label = "Sign Contract"}})};
+    }
+    if (plans.career == Career::Music) {
+        if (wants("music lessons", isYoungForIt))
+            return Errand{"music lessons", toSelf, {{.name = "SelfDevelopment_MusicLessons"}}, voiceAnswers};
+        if (wants("audition", triesIt && !life.isMusician))
+            return Errand{"audition",
+                          {{.name = "Occupation"}, {.name = "Musician"}},
+                          {{.name = "UniqueProfession_Musician_SoloArtist"},
+                           {.name = "UniqueProfession_Musician_IndependentArtist"}},
+                          Agreement({{.label = "Accept"}, {.name = "Dice1"}})};
+    }
+    if (plans.career == Career::Acting) {
+        if (wants("acting lessons", isYoungForIt))
+            return Errand{"acting lessons", toSelf, {{.name = "SelfDevelopment_ActingLessons"}}, lessonAnswers};
+        if (wants("casting", triesIt && !life.isActor))
+            return Errand{"casting",
+                          {{.name = "Occupation"}, {.name = "Actor"}, {.name = "UniqueProfession_Actor_Castings"}},
+                          {{.name = "Role"}, {.name = "UniqueProfession_Actor_Extra"}},
+                          Agreement({{.label = "Audition"}, {.label = "Accept"}, {.label = "Act"}})};
+    }
     if (wants("work", !life.isWorking && isGrownUp))
         return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
     if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
@@ -468,7 +528,8 @@ void RandomPlayer::NoteLife()
     const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},   {now->isParent, "parent"},
                                                    {now->isWorking, "working"},   {now->ownsSomething, "owner"},
                                                    {now->isInPrison, "prisoner"}, {now->accounts > 0, "online"},
-                                                   {now->isFamous, "famous"}};
+                                                   {now->isFamous, "famous"},     {now->isSportsperson, "sportsperson"},
+                                                   {now->isMusician, "musician"}, {now->isActor, "actor"}};
     for (const auto& [isSo, milestone] : states)
         if (isSo)
             Reach(milestone);

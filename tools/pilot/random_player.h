@@ -32,7 +32,8 @@ struct Errand {
 // stage of life, and what led last time to a screen of untried things; after a few taps it finds its way back to the
 // Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children and raise
 // them, to break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child after its
-// death, to walk the town now and then, to get a phone and post, buying followers when it can, to be a star.
+// death, to walk the town now and then, to get a phone and post, buying followers when it can, to be a star;
+// now and then to train as a child for a career of its own at 18, in sport, music or acting.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -45,7 +46,7 @@ public:
     int Years() const { return years; }
 
     // How many lives came to each: "married", "parent", "working", "owner", "prisoner", "left prison", "travelled
-    // back", "heir", "online", "famous".
+    // back", "heir", "online", "famous", "sportsperson", "musician", "actor".
     const std::map<std::string, int>& Milestones() const { return milestones; }
 
 private:
@@ -93,6 +94,7 @@ private:
         bool raises = false;
         bool walksTown = false;
         bool goesOnline = false;
+        enum class Career { None, Sport, Music, Acting } career = Career::None;
     } plans;
     // A visit to the town lasts this many turns in it before the player heads home.
     static constexpr int MostTownTurns = 30;
