@@ -38,6 +38,8 @@ float Eased(Ease ease, float t)
     case Ease::OutBack: return 1 - Eased(Ease::InBack, left);
     case Ease::OutBounce: return Bounce(t);
     case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 20 * Pi / 3);
+    case Ease::InSine: return 1 - std::cos(Pi * t / 2);
+    case Ease::OutSine: return std::sin(Pi * t / 2);
     }
     return t;
 }

@@ -7,6 +7,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/sports/animations/baseball_sim.h"
 #include "scripts/sports/animations/possession_sims.h"
 #include "scripts/sports/animations/sport_sim_director.h"
 
@@ -34,8 +35,11 @@ struct SportLayout {
     std::string name;
     std::function<BaseSportSim&(Object& holder)> animation;
     std::function<void(MeshBuilder& brush)> ground;
-    // The length of the playing area along x, which the camera frames and the tokens are sized by.
+    // The length of the playing area, which the camera frames and the tokens are sized by.
     float length;
+    // The camera looks along this way of the field, at a point a little short of the centre.
+    Vec2 forward{1, 0};
+    Vec2 centre{0, 0};
 };
 
 // A white line on the ground from a to b.
@@ -145,6 +149,46 @@ void HockeyRink(MeshBuilder& brush)
     brush.Paint(0xF2C230).Box(Vec3(0, -13.3f, 0.9f), Vec3(61.6f, 0.55f, 0.15f));
 }
 
+void BaseballDiamond(MeshBuilder& brush)
+{
+    Slab(brush, {64, 44}, Color::FromHex(0x3F7F36));
+    // The outfield's grass inside the fence, mown in bands that fan out from the plate.
+    const Vec2 home{0, -8};
+    brush.Paint(0x5A9A44).Cone(Vec3(home, 0), Vec3(home, 0.004f), 29, 29, 40);
+    // The infield's dirt, the grass square inside it and the pitcher's mound.
+    brush.Paint(0xC28B57).At(Vec3(0, 0, 0.008f), glm::angleAxis(std::numbers::pi_v<float> / 4, Vec3(0, 0, 1)),
+                             [&] { brush.Box(Vec3(0), Vec3(14, 14, 0.008f)); });
+    brush.Paint(0x4F9040).At(Vec3(0, 0, 0.014f), glm::angleAxis(std::numbers::pi_v<float> / 4, Vec3(0, 0, 1)),
+                             [&] { brush.Box(Vec3(0), Vec3(9.4f, 9.4f, 0.008f)); });
+    brush.Paint(0xC28B57).Cone(Vec3(0, -2, 0), Vec3(0, -2, 0.22f), 1.5f, 1.1f, 18);
+    brush.Paint(0xF4F4F0).Box(Vec3(0, -2, 0.24f), Vec3(0.5f, 0.12f, 0.04f));
+    brush.Paint(0xC28B57).Cone(Vec3(home, 0), Vec3(home, 0.02f), 2.6f, 2.6f, 18);
+    // Foul lines from the plate past first and third, and the outfield fence between them.
+    for (const float side : {-1.f, 1.f})
+        Line(brush, home, home + 28.5f * Vec2(side * 0.7071f, 0.7071f), 0.14f);
+    brush.Paint(0x2F5D8A);
+    constexpr int Panels = 18;
+    for (int panel = 0; panel < Panels; ++panel) {
+        const float a = std::numbers::pi_v<float> * (0.25f + 0.5f * static_cast<float>(panel) / Panels);
+        const float b = std::numbers::pi_v<float> * (0.25f + 0.5f * static_cast<float>(panel + 1) / Panels);
+        const Vec2 from = home + 29.f * Vec2(std::cos(a), std::sin(a));
+        const Vec2 to = home + 29.f * Vec2(std::cos(b), std::sin(b));
+        const Vec2 mid = (from + to) * 0.5f;
+        brush.At(Vec3(mid, 0.6f), glm::angleAxis(std::atan2(to.y - from.y, to.x - from.x), Vec3(0, 0, 1)),
+                 [&] { brush.Box(Vec3(0), Vec3(glm::distance(from, to) + 0.1f, 0.3f, 1.2f)); });
+    }
+    // The three bags and the plate.
+    brush.Paint(0xF7F7F2);
+    for (const Vec2 bag : {Vec2(8, 0), Vec2(0, 8), Vec2(-8, 0)})
+        brush.At(Vec3(bag, 0.06f), glm::angleAxis(std::numbers::pi_v<float> / 4, Vec3(0, 0, 1)),
+                 [&] { brush.Box(Vec3(0), Vec3(0.7f, 0.7f, 0.12f)); });
+    brush.At(Vec3(home, 0.03f), glm::angleAxis(std::numbers::pi_v<float> / 4, Vec3(0, 0, 1)),
+             [&] { brush.Box(Vec3(0), Vec3(0.6f, 0.6f, 0.04f)); });
+    // The batters' boxes beside the plate.
+    for (const float side : {-1.f, 1.f})
+        Rectangle(brush, home + Vec2(side * 0.9f - 0.45f, -0.9f), home + Vec2(side * 0.9f + 0.45f, 0.9f), 0.07f);
+}
+
 template <class Sim>
 BaseSportSim& Animation(Object& holder)
 {
@@ -158,6 +202,8 @@ const std::vector<SportLayout>& Layouts()
         {"Soccer", Animation<SportSims::SoccerSim>, SoccerPitch, 112},
         {"Basketball", Animation<SportSims::BasketballSim>, BasketballCourt, 32},
         {"Hockey", Animation<SportSims::HockeySim>, HockeyRink, 64},
+        // Seen from behind the home plate, the way a batter sees the field.
+        {"Baseball", Animation<SportSims::BaseballSim>, BaseballDiamond, 33, {0, 1}, {0, 4}},
     };
     return layouts;
 }
@@ -259,8 +305,9 @@ bool MatchAnimationScene::ShowSport(const std::string& sport)
 
     Object& lens = *match->FindDescendant("MatchCamera");
     const float length = layout->length;
-    lens.SetPosition(Vec3(-1.3f * length, 0, 1.12f * length));
-    lens.SetRotation(engine::LookRotation(Vec3(-0.04f * length, 0, 0) - lens.Position(), Vec3(0, 0, 1)));
+    const Vec2 aim = layout->centre - 0.04f * length * layout->forward;
+    lens.SetPosition(Vec3(aim - 1.26f * length * layout->forward, 1.12f * length));
+    lens.SetRotation(engine::LookRotation(Vec3(aim, 0) - lens.Position(), Vec3(0, 0, 1)));
 
     Object& holder = director->Owner();
     BaseSportSim& animation = layout->animation(holder);

@@ -19,10 +19,14 @@ Item {
         spacing: Theme.gap
 
         Label { objectName: "SportTitle"; Layout.fillWidth: true; size: Theme.title; bold: true }
-        ButtonRow {
+        // Seven sports wrap onto as many lines as the width needs.
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gap
             Button { objectName: "Sport_Soccer"; text: "Soccer"; compact: true; quiet: true }
             Button { objectName: "Sport_Basketball"; text: "Basketball"; compact: true; quiet: true }
             Button { objectName: "Sport_Hockey"; text: "Hockey"; compact: true; quiet: true }
+            Button { objectName: "Sport_Baseball"; text: "Baseball"; compact: true; quiet: true }
         }
     }
 
