@@ -8,6 +8,8 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/sports/animations/baseball_sim.h"
+#include "scripts/sports/animations/football_sim.h"
+#include "scripts/sports/animations/net_sims.h"
 #include "scripts/sports/animations/possession_sims.h"
 #include "scripts/sports/animations/sport_sim_director.h"
 
@@ -189,6 +191,77 @@ void BaseballDiamond(MeshBuilder& brush)
         Rectangle(brush, home + Vec2(side * 0.9f - 0.45f, -0.9f), home + Vec2(side * 0.9f + 0.45f, 0.9f), 0.07f);
 }
 
+void Gridiron(MeshBuilder& brush)
+{
+    Slab(brush, {124, 76}, Color::FromHex(0x3E7A34));
+    // Ten-yard bands of grass between the goal lines, and the two end zones in the home side's colours.
+    for (int band = 0; band < 10; ++band)
+        brush.Paint(band % 2 ? 0x5B9B45 : 0x52913E).Box(Vec3(-43 + band * 9.6f, 0, 0.005f), Vec3(9.6f, 53, 0.01f));
+    brush.Paint(0x2E5E9E).Box(Vec3(-51.5f, 0, 0.005f), Vec3(7, 53, 0.01f));
+    brush.Paint(0x2E5E9E).Box(Vec3(51.5f, 0, 0.005f), Vec3(7, 53, 0.01f));
+    Rectangle(brush, {-55, -26.5f}, {55, 26.5f}, 0.5f);
+    for (int line = 0; line <= 10; ++line) {
+        const float x = -48 + line * 9.6f;
+        Line(brush, {x, -26.5f}, {x, 26.5f}, line == 0 || line == 10 ? 0.6f : 0.3f);
+    }
+    // Hash marks down the middle, a short tick at every yard.
+    for (int yard = 1; yard < 50; ++yard) {
+        if (yard % 5 == 0)
+            continue;
+        const float x = -48 + yard * 1.92f;
+        for (const float y : {-3.2f, 3.2f})
+            Line(brush, {x, y - 0.5f}, {x, y + 0.5f}, 0.16f);
+    }
+    // The goal posts behind each end zone: a yellow post, a crossbar and two uprights.
+    brush.Paint(0xF2C230);
+    for (const float side : {-1.f, 1.f}) {
+        const float x = side * 55.5f;
+        brush.Cylinder(Vec3(x, 0, 0), Vec3(x, 0, 3), 0.22f, 8);
+        brush.Cylinder(Vec3(x, -2.8f, 3), Vec3(x, 2.8f, 3), 0.18f, 8);
+        for (const float y : {-2.8f, 2.8f})
+            brush.Cylinder(Vec3(x, y, 3), Vec3(x, y, 9), 0.15f, 8);
+    }
+}
+
+// A net across the court at x = 0: two posts, a band along the top and a pale mesh of that depth below it.
+void Net(MeshBuilder& brush, float halfWidth, float height, float depth, float postRadius)
+{
+    brush.Paint(0x50545C);
+    for (const float y : {-halfWidth, halfWidth})
+        brush.Cylinder(Vec3(0, y, 0), Vec3(0, y, height + 0.1f), postRadius, 8);
+    brush.Paint(Color{0.9f, 0.92f, 0.94f}).Box(Vec3(0, 0, height - depth / 2), Vec3(0.04f, 2 * halfWidth, depth));
+    brush.Paint(0xFFFFFF).Box(Vec3(0, 0, height), Vec3(0.08f, 2 * halfWidth, 0.12f));
+}
+
+void TennisCourt(MeshBuilder& brush)
+{
+    Slab(brush, {40, 24}, Color::FromHex(0x3F6E4F));
+    brush.Paint(0x3C7FB8).Box(Vec3(0, 0, 0.005f), Vec3(23.77f, 10.97f, 0.01f));
+    Rectangle(brush, {-11.885f, -5.485f}, {11.885f, 5.485f}, 0.1f);
+    // The singles side lines, the service lines and the centre service line.
+    for (const float y : {-4.115f, 4.115f})
+        Line(brush, {-11.885f, y}, {11.885f, y}, 0.08f);
+    for (const float x : {-6.4f, 6.4f})
+        Line(brush, {x, -4.115f}, {x, 4.115f}, 0.08f);
+    Line(brush, {-6.4f, 0}, {6.4f, 0}, 0.08f);
+    for (const float x : {-11.885f, 11.885f})
+        Line(brush, {x, -0.15f}, {x, 0.15f}, 0.1f);
+    Net(brush, 6.4f, 0.95f, 0.7f, 0.06f);
+}
+
+void VolleyballCourt(MeshBuilder& brush)
+{
+    Slab(brush, {30, 18}, Color::FromHex(0x2F6F8F));
+    brush.Paint(0xE08A3C).Box(Vec3(0, 0, 0.005f), Vec3(18, 9, 0.01f));
+    Rectangle(brush, {-9, -4.5f}, {9, 4.5f}, 0.08f);
+    // The attack lines three metres either side of the net.
+    for (const float x : {-3.f, 3.f})
+        Line(brush, {x, -4.5f}, {x, 4.5f}, 0.08f);
+    Line(brush, {0, -4.5f}, {0, 4.5f}, 0.08f);
+    // Drawn to the tokens' scale rather than a real net's, so that the far side is seen through the gap below.
+    Net(brush, 5, 1.6f, 0.55f, 0.08f);
+}
+
 template <class Sim>
 BaseSportSim& Animation(Object& holder)
 {
@@ -204,6 +277,9 @@ const std::vector<SportLayout>& Layouts()
         {"Hockey", Animation<SportSims::HockeySim>, HockeyRink, 64},
         // Seen from behind the home plate, the way a batter sees the field.
         {"Baseball", Animation<SportSims::BaseballSim>, BaseballDiamond, 33, {0, 1}, {0, 4}},
+        {"Football", Animation<SportSims::FootballSim>, Gridiron, 118},
+        {"Tennis", Animation<SportSims::TennisSim>, TennisCourt, 28},
+        {"Volleyball", Animation<SportSims::VolleyballSim>, VolleyballCourt, 22},
     };
     return layouts;
 }

@@ -19,14 +19,42 @@ Item {
         spacing: Theme.gap
 
         Label { objectName: "SportTitle"; Layout.fillWidth: true; size: Theme.title; bold: true }
-        // Seven sports wrap onto as many lines as the width needs.
-        Flow {
+        // Seven sports in one line that slides sideways, so that the field keeps the height of the screen.
+        Flickable {
+            id: picker
+            objectName: "SportPicker"
+
+            readonly property real range: Math.max(0, contentWidth - width)
+            readonly property bool scrollable: range > 0.5
+            readonly property real fraction: scrollable ? contentX / range : 1
+
+            function scrollTo(fraction) {
+                contentX = fraction * range
+            }
+            function reveal(item) {
+                contentX = Math.max(0, Math.min(range, item.mapToItem(contentItem, item.width / 2, 0).x - width / 2))
+            }
+
             Layout.fillWidth: true
-            spacing: Theme.gap
-            Button { objectName: "Sport_Soccer"; text: "Soccer"; compact: true; quiet: true }
-            Button { objectName: "Sport_Basketball"; text: "Basketball"; compact: true; quiet: true }
-            Button { objectName: "Sport_Hockey"; text: "Hockey"; compact: true; quiet: true }
-            Button { objectName: "Sport_Baseball"; text: "Baseball"; compact: true; quiet: true }
+            implicitHeight: sports.height
+            contentWidth: sports.width
+            contentHeight: sports.height
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: scrollable
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: sports
+                spacing: Theme.gap
+                Button { objectName: "Sport_Soccer"; text: "Soccer"; compact: true; quiet: true }
+                Button { objectName: "Sport_Basketball"; text: "Basketball"; compact: true; quiet: true }
+                Button { objectName: "Sport_Hockey"; text: "Hockey"; compact: true; quiet: true }
+                Button { objectName: "Sport_Baseball"; text: "Baseball"; compact: true; quiet: true }
+                Button { objectName: "Sport_Football"; text: "Football"; compact: true; quiet: true }
+                Button { objectName: "Sport_Tennis"; text: "Tennis"; compact: true; quiet: true }
+                Button { objectName: "Sport_Volleyball"; text: "Volleyball"; compact: true; quiet: true }
+            }
         }
     }
 
