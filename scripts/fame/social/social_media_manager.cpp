@@ -103,10 +103,12 @@ void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
         if (isSuperstar || account->FollowersCount() >= 50'000) {
             if (!player->CharacterFameData())
                 player->SetCharacterFameData(New<CharacterFame>());
-            const int popularity = SharedRandom().Next(5, 16);
-            if (!player->CharacterFameData()->IsFamous() &&
-                FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Influencer, popularity))
-                PopupQuestionService::ShowPopupFromQueue();
+            // The popularity is drawn only for a star actually made, so a famous life's draws stay where they were.
+            if (FamePopupDataService::IsNewStarDue()) {
+                const int popularity = SharedRandom().Next(5, 16);
+                if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Influencer, popularity))
+                    PopupQuestionService::ShowPopupFromQueue();
+            }
         }
         account->IncrementYearsActive();
         const int level = PopularityLevel() + (isActor ? 15 : 0);

@@ -1,5 +1,7 @@
 #include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -51,6 +53,31 @@ TEST_F(SocialMediaYear, FiftyThousandFollowersBeforeTheYearsGrowthMakeOneStar)
     LiveAYear();
     EXPECT_FALSE(test::Shows("New Star"));
     EXPECT_EQ(player->CharacterFameData()->Popularity(), popularity);
+}
+
+TEST_F(SocialMediaYear, OnlyAStarMadeDrawsItsPopularity)
+{
+    Open(SocialMediaType::Instagram, 60'000);
+    Open(SocialMediaType::Facebook, 70'000);
+    const auto next = [] {
+        engine::Random copy = SharedRandom();
+        return copy.Next();
+    };
+
+    // Famous already: the shared source is not touched.
+    player->SetCharacterFameData(New<CharacterFame>());
+    player->CharacterFameData()->SetIsFamous(true);
+    int expected = next();
+    LiveAYear();
+    EXPECT_EQ(next(), expected);
+
+    // Not famous: one draw for the one star, none for the second account.
+    player->CharacterFameData()->SetIsFamous(false);
+    engine::Random copy = SharedRandom();
+    copy.Next(5, 16);
+    expected = copy.Next();
+    LiveAYear();
+    EXPECT_EQ(next(), expected);
 }
 
 TEST_F(SocialMediaYear, AnOfflineAccountStandsStill)
