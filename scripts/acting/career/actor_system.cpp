@@ -271,13 +271,9 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
     const bool deserved = IAPService::CheckIfUsingIAP(IAPType::Superstar) ||
                           (Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) &&
                            Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()));
-    const auto& fame = player->CharacterFameData();
-    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
-    const bool starWaiting = std::any_of(queue.rbegin(), queue.rend(), [](const Ref<BasePopup>& popup) {
-        return engine::Contains(popup->MainTitle(), "New Star");
-    });
-    if (deserved && fame && !fame->IsFamous() && !starWaiting)
-        FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::Actor, Between(10, 25));
+    // One "New Star" a year: a company's, shown at once and so no longer queued, still counts.
+    if (deserved && player->CharacterFameData() && FamePopupDataService::IsNewStarDue())
+        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, Between(10, 25));
     CharacterService::SaveMainCharacterDataToFile();
 }
 

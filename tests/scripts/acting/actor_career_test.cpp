@@ -8,6 +8,10 @@
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/music/records/musician_profession.h"
@@ -229,6 +233,29 @@ TEST_F(ActorCareer, SigningMakesTheRoleTheJobWithItsTeamAndDirector)
 }
 
 // The year's finances pay the occupation's income: the payment sets it to the popup's total, the agent's fee taken.
+TEST_F(ActorCareer, AStarAlreadyMadeThisYearByTheCompanyIsNotMadeAgainByTheRole)
+{
+    Sign(Project(Platform::Movie));
+    player->SetCharacterFameData(New<CharacterFame>());
+    IAPService::ToggleSetIAPUsingKey(IAPType::Superstar, true);
+
+    // The company's star was queued and shown at once, so it waits in no queue.
+    FamePopupDataService::BeginYear();
+    ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::ProcessYearlyAlgorithms_ActorProfession();
+    const auto titles = TitlesOfQueue();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "New Star"), 0);
+
+    // In a year of its own a role does make a star.
+    FamePopupDataService::BeginYear();
+    Sign(Project(Platform::Movie));
+    System::ProcessYearlyAlgorithms_ActorProfession();
+    const auto next = TitlesOfQueue();
+    EXPECT_EQ(std::count(next.begin(), next.end(), "New Star"), 1);
+    IAPService::ToggleSetIAPUsingKey(IAPType::Superstar, false);
+}
+
 TEST_F(ActorCareer, TheYearPaysTheTotalThatThePaymentShowsAndAMovieEnds)
 {
     System::Career().SetActingAgentManager(New<ActingAgent>(RelationshipService::CreateActorAgentManager(), 10, 5, 50));
