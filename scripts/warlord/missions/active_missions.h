@@ -302,6 +302,7 @@ public:
     void ScenarioConsequence3_2_2();
     void RunBackToSaveHostage();
     void TriggerExplosion();
+    void StartCameraFollowCharacter();
     void StartCameraFollowHelicopter();
     void StartCameraFollowVehicle();
     // The first set-up of the outpost, which places the units it takes into a list of its own.

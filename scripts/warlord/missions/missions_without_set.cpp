@@ -442,13 +442,29 @@ void ActiveMissionSabotage::ScenarioConsequence1_0_0()
 {
     engine::Log("ScenarioConsequence1_0_0");
     GlideCameraTo(0, 1);
+    StartCameraFollowCharacter();
     NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
     if (soldier) {
-        Follow(&soldier->Owner(), 8);
+        // The soldier sneaks in with empty hands.
+        if (soldier->CharacterObject)
+            ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
         if (Object* point = MovePoint(0))
             soldier->RunGoTo(point->Position());
     }
     ShowNextStepLater(3);
+}
+
+// The camera rides behind the soldier's head at the distance it already keeps.
+void ActiveMissionSabotage::StartCameraFollowCharacter()
+{
+    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    ActionStudio* studio = ActionStudio::Instance();
+    Object* head = soldier && soldier->CharacterObject ? soldier->CharacterObject->FindDescendant("Head") : nullptr;
+    if (!head || !studio)
+        return;
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    follow.target = head;
+    follow.offset = engine::Vec3(0);
 }
 
 void ActiveMissionSabotage::ScenarioConsequence1_1_0()

@@ -1,4 +1,6 @@
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -85,6 +87,25 @@ TEST_F(SabotageTest, SneakCrouchAndOpenTheCageThenTheCaptiveFollowsOutAndTheCont
         test::StepSeconds(1);
     EXPECT_EQ(contract->Status(), PMCContractStatus::Completed);
     EXPECT_EQ(company->Finances()->BankAccountBusiness(), account + contract->RewardValue());
+}
+
+TEST_F(SabotageTest, SneakingPutsTheRifleAwayAndTheCameraOnTheSoldiersHead)
+{
+    sabotage->SetupAndStartScenario();
+    test::StepSeconds(3.2f);
+    ASSERT_FALSE(sabotage->NpcAlliesObjects().empty());
+    NPCCharacter* soldier = sabotage->NpcAlliesObjects().front()->Get<NPCCharacter>();
+    ASSERT_TRUE(soldier && soldier->CharacterObject);
+    engine::Object* hand = soldier->CharacterObject->FindDescendant("RightHandHolder");
+    ASSERT_TRUE(hand && !hand->Children().empty()) << "the soldier holds a rifle before the first step";
+    ASSERT_TRUE(hand->Children().front()->IsActive());
+
+    ASSERT_TRUE(test::TapText("Sneak"));
+    for (engine::Object* item : hand->Children())
+        EXPECT_FALSE(item->IsActive());
+    const engine::Object* followed = ActionStudio::Instance()->GetFollowCamera().target.Get();
+    ASSERT_NE(followed, nullptr);
+    EXPECT_EQ(followed->Name(), "Head");
 }
 
 TEST_F(SabotageTest, TheLeadingStepsShowTheStepInPlayThreeSecondsLaterAndTheEndingOnesSettle)
