@@ -19,7 +19,6 @@
 #include "scripts/city_scene/state_machine/character_state_machine.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
-#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 
 #include <fmt/format.h>
@@ -132,12 +131,7 @@ void CH_CarDragRacing::InitializeHappening()
     for (const Handle<NPCCharacter>& spectator : NPCCharacters)
         if (spectator)
             spectator->ToggleOutlineShader(false);
-    SubscribeProgression();
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CH_CarDragRacing::MainScenarioHappening()
@@ -256,12 +250,7 @@ void CH_BankHeist::InitializeHappening()
                                                                                           : std::string("none")));
         RefreshSubEvents(*npc);
     }
-    SubscribeProgression();
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CH_BankHeist::MainScenarioHappening()

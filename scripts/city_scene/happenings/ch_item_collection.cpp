@@ -9,7 +9,6 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/image_service.h"
-#include "scripts/outlaw/area_scene_transition.h"
 
 #include <fmt/format.h>
 
@@ -197,14 +196,9 @@ void CollectionHappening::InitializeHappening()
     else
         icon.SetVisible(false);
     StandardStart({});
-    SubscribeProgression();
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
     PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(subscriptions,
                                                              [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CollectionHappening::MainScenarioHappening()

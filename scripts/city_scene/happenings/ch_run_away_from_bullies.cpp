@@ -19,7 +19,6 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
-#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -155,13 +154,8 @@ void CH_RunAwayFromBullies::InitializeHappening()
         PlayerChar->Machine().SetIsTopFighterChosen(IAPService::CheckIfUsingIAP(IAPType::TopFighter));
     StartChatBubbles({std::begin(Model::LocationEnvironment::NPCBackgroundSwearWords),
                       std::end(Model::LocationEnvironment::NPCBackgroundSwearWords)});
-    SubscribeProgression();
     PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(subscriptions, [this] { LoadAndShowPopup_Failure_WithDelay(); });
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CH_RunAwayFromBullies::MainScenarioHappening()

@@ -7,7 +7,6 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/happening_locations.h"
 #include "scripts/city_scene/happenings/happening_scenarios.h"
-#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -77,12 +76,7 @@ void CH_StreetPerformanceChallenge::InitializeHappening()
     for (const Handle<NPCCharacter>& npc : NPCCharacters)
         if (npc)
             npc->ToggleOutlineShader(false);
-    SubscribeProgression();
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CH_StreetPerformanceChallenge::MainScenarioHappening()

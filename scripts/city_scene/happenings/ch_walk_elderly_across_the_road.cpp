@@ -18,7 +18,6 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/town_builder.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -120,13 +119,8 @@ void CH_WalkElderlyAcrossTheRoad::InitializeHappening()
         NPCCharacters[0]->MakeBodyGesture(BodyGestureType::WavingHands, true);
         NPCCharacters[0]->Owner().SetTag("CharacterNPC");
     }
-    SubscribeProgression();
-    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, [this] { LoadAndShowPopup_Success(); });
     Car::CarBumperZone::OnBumperHitTriggered.Subscribe(subscriptions, [this] { HitByTheCarBumper(); });
-    if (CityHappeningInUse->IsComingFromPopup())
-        Delay(2, [this] { ExecuteMainScenario(); });
-    else
-        StartOnHost(LoadAndShowPopup_Intro());
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
 Routine CH_WalkElderlyAcrossTheRoad::MainScenarioHappening()

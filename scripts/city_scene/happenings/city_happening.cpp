@@ -19,6 +19,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/relationships/relationship_service.h"
@@ -344,6 +345,16 @@ void CityHappening::SubscribeProgression()
 {
     TovrennaEventsDispatcher::CityHappening_OnContinueProgression.Subscribe(subscriptions,
                                                                             [this] { ExecuteNextActionInQueue(); });
+}
+
+void CityHappening::BeginAfterSetUp(Action onExit)
+{
+    SubscribeProgression();
+    Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, std::move(onExit));
+    if (CityHappeningInUse->IsComingFromPopup())
+        Delay(2, [this] { ExecuteMainScenario(); });
+    else
+        StartOnHost(LoadAndShowPopup_Intro());
 }
 
 void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain, bool restrictsMovement)

@@ -124,6 +124,10 @@ protected:
     static std::string Money(int64_t amount);
     static std::string FirstNameOf(const NPCCharacter& npc);
     void SubscribeProgression();
+    // The common close of a set-up: the popups' progression and the exit, which shows the scenario's
+    // success, are heard; then the happening begins two seconds on when the player chose it in a popup,
+    // or shows its intro first.
+    void BeginAfterSetUp(Action onExit);
     void SetIsActivated(bool value) { IsActivated_ = value; }
     bool IsActivated() const { return IsActivated_; }
 
