@@ -111,6 +111,8 @@ void Cockpit::Pause()
 {
     Wait(0.4f);
     CheckTexts();
+    if (std::string screen = DeveloperScreenShown(); !screen.empty())
+        findings.developerScreens.insert(std::move(screen));
 }
 
 std::vector<engine::Control> Cockpit::AwaitControls(float seconds)

@@ -14,6 +14,8 @@ struct Findings {
     int stuck = 0;
     int badTexts = 0;
     int ageRuleBreaches = 0;
+    // Mini-games and developers' tools seen open; only a script may open them.
+    std::set<std::string> developerScreens;
 };
 
 // What the process holds, after a collection of records and after handing back what it freed.

@@ -2,10 +2,14 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/devtools/behaviour_tree/bt_agent.h"
+#include "scripts/devtools/tile_map/prototype_generator.h"
+#include "scripts/devtools/tile_map/wave_function_collapse.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
@@ -14,7 +18,11 @@
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
+#include "scripts/minigames/debug_console/console_log_overlay.h"
+#include "scripts/minigames/hacking/hacking_mini_game.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/minigames/sandbox/sandbox_components.h"
+#include "scripts/minigames/video_channel/you_tube_mini_game.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -282,6 +290,24 @@ std::optional<LifeInHand> CurrentLife()
 bool IsPopup(const engine::Object& screen)
 {
     return screen.Get<BasePopupView>() || screen.Get<ConfirmDialogUI>();
+}
+
+std::string DeveloperScreenShown()
+{
+    using engine::World;
+    if (World::Find<HackingMiniGameView>())
+        return "the terminal game";
+    if (World::Find<YouTubeMiniGameView>())
+        return "the video game";
+    if (World::Find<ConsoleLogOverlay>())
+        return "the debug console";
+    if (World::Find<TileMap::PrototypeGenerator>() || World::Find<TileMap::WaveFunctionCollapse>())
+        return "the tile map";
+    if (World::Find<BehaviourTreeAI::Blackboard>() || World::Find<BehaviourTreeAI::BTAgent>())
+        return "the behaviour-tree gallery";
+    if (World::Find<CharacterShoot>() || World::Find<Demo>() || World::Find<SaveRenderTextureToPng>())
+        return "the sandbox";
+    return {};
 }
 
 void WatchGame(WatchReports reports)

@@ -61,6 +61,9 @@ struct LifeInHand {
 std::optional<LifeInHand> CurrentLife();
 bool IsPopup(const engine::Object& screen);
 
+// The name of a mini-game or developer's tool that is open now, or empty. The game itself never opens one.
+std::string DeveloperScreenShown();
+
 // Tells, for the rest of this run, of each action that starts and of whatever happens to people too young for it.
 // The ages are judged here, not by the game's own rules.
 struct WatchReports {

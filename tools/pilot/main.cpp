@@ -138,12 +138,17 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const Findings& found = cockpit.Found();
-    fmt::print(R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
-               R"("age_rule_breaches":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{},"records":{}}})"
-               "\n",
-               player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
-               engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-               cockpit.ActionsRun(), usage.ru_maxrss / 1024, held.residentMegabytes, held.records);
+    fmt::print(
+        R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
+        R"("age_rule_breaches":{},"developer_screens":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{},"records":{}}})"
+        "\n",
+        player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
+        engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
+        found.developerScreens.size(), cockpit.ActionsRun(), usage.ru_maxrss / 1024, held.residentMegabytes,
+        held.records);
+    if (!found.developerScreens.empty())
+        fmt::print(stderr, "DEVELOPER SCREENS open in play: {}\n",
+                   engine::Join(std::vector(found.developerScreens.begin(), found.developerScreens.end()), ", "));
     return finished;
 }
 
