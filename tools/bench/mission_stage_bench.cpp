@@ -1,6 +1,7 @@
 // The warlord's missions on the stage, each of which must draw its five and five figures, tanks, shots and blasts at
 // 30 frames a second or better at 390 x 844 in software, show its set's first frame within 150 ms of the start
-// popup's, and leave nothing behind after fifty missions. Frames need QT_QPA_PLATFORM=xcb and a display.
+// popup's, and leave nothing behind after fifty missions. Frames need QT_QPA_PLATFORM=xcb and a display. With
+// TOVRENNA_BENCH_SHOTS naming a folder, each mission's last measured frame is written there, to be looked at.
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -22,6 +23,8 @@
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -138,7 +141,9 @@ struct MissionScene {
         view->SetScrollViewTwoChoicesEquipment(items);
         for (int index = 0; index < static_cast<int>(items.size()); ++index)
             view->TwoChoicesCellClicked(index);
-        inPlay->SetupAndStartScenario();
+        // The start as the player presses it: the popup makes room for the set, which it kept hidden while the
+        // units were chosen, and the mission hears the start.
+        view->MainButtonClicked(0);
     }
 
     void Play(const Kind& kind)
@@ -181,24 +186,39 @@ void StageMissionFrame(benchmark::State& state)
     MeasureFrames(state);
     state.SetLabel(kind.label);
     state.counters["objects"] = engine::World::ObjectCount();
+    if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
+        engine::Window::Capture(fs::path(shots) / fmt::format("mission_frame_{}.png", state.range(0)));
 }
 
-// From the start popup's opening to its first frame with the set in it.
+// From the start popup's opening, through the units chosen and the start pressed, to the first frame with the set
+// in it; frames without the set are counted, and a set not drawn within a second fails the benchmark.
 void StageMissionFirstFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     const Kind& kind = Kinds[state.range(0)];
     MissionScene scene;
+    int frames = 0;
+    engine::DrawCounts first;
     for (auto _ : state) {
         scene.Open(kind);
-        engine::World::Step(1.f / 30);
-        engine::Window::DrawFrame();
+        for (frames = 1;; ++frames) {
+            engine::World::Step(1.f / 30);
+            engine::Window::DrawFrame();
+            first = engine::Camera::AllDrawn();
+            if (first.drawCalls > 0 || frames == 30)
+                break;
+        }
         state.PauseTiming();
         scene.Close();
         state.ResumeTiming();
     }
+    if (first.drawCalls == 0)
+        return state.SkipWithError("the set was never drawn");
     state.SetLabel(kind.label);
+    state.counters["frames"] = frames;
+    state.counters["draw_calls"] = first.drawCalls;
+    state.counters["triangles"] = first.triangles;
 }
 
 // Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind.
