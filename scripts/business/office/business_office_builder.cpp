@@ -185,6 +185,32 @@ PrebuiltOfficesItemSpawnerHelper::GetAllItems(BusinessOfficeInteriorType busines
     return items;
 }
 
+namespace {
+
+// A piece of the layout. One for a counter top gets a table counter under it and stands on it: `at` is the floor under
+// it, or, with `onCounter`, the point on the counter where it stood before.
+Object* SpawnOnCounter(const std::string& path, Vec3 at, engine::Quat turn, Object& businessObjectsHolder,
+                       bool onCounter = false)
+{
+    Object* object = engine::Prefab::Spawn(path, &businessObjectsHolder);
+    if (!object)
+        return nullptr;
+    object->SetPosition(at);
+    object->SetRotation(turn);
+    const auto* piece = object->Get<BusinessItem>();
+    if (piece && piece->itemPlaceYPosType == ItemPlaceYPosType::TableTop) {
+        const float floor = onCounter ? at.y - OfficeCatalogue::CounterTop : at.y;
+        if (Object* counter = engine::Prefab::Spawn(OfficeCatalogue::TableCounterPath, &businessObjectsHolder)) {
+            counter->SetPosition({at.x, floor, at.z});
+            counter->SetRotation(turn);
+        }
+        object->SetPosition({at.x, floor + OfficeCatalogue::CounterTop, at.z});
+    }
+    return object;
+}
+
+} // namespace
+
 BusinessOfficeBuilder* BusinessOfficeBuilder::Instance()
 {
     return engine::World::Find<BusinessOfficeBuilder>();
@@ -210,19 +236,9 @@ void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, O
             continue;
         const Vec3 at = businessObjectsHolder.ToWorld(record->position());
         const engine::Quat turn = businessObjectsHolder.Rotation() * record->rotation();
-        Object* object = engine::Prefab::Spawn(record->itemName(), &businessObjectsHolder);
+        Object* object = SpawnOnCounter(record->itemName(), at, turn, businessObjectsHolder);
         if (!object)
             continue;
-        object->SetPosition(at);
-        object->SetRotation(turn);
-        const auto* piece = object->Get<BusinessItem>();
-        if (piece && piece->itemPlaceYPosType == ItemPlaceYPosType::TableTop) {
-            if (Object* counter = engine::Prefab::Spawn(OfficeCatalogue::TableCounterPath, &businessObjectsHolder)) {
-                counter->SetPosition(at);
-                counter->SetRotation(turn);
-            }
-            object->SetPosition({at.x, at.y + OfficeCatalogue::CounterTop, at.z});
-        }
         const std::string id = engine::NewGuid();
         object->SetName(object->Name() + "_ID:" + id);
         object->SetTag("Item");
@@ -239,6 +255,28 @@ void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, O
     }
     if (auto* surface = businessObjectsHolder.GetInParents<engine::NavSurface>())
         surface->Invalidate();
+}
+
+Object* BusinessOfficeBuilder::RestorePrebuiltPiece(const SavedItemModel& placement, Object& businessObjectsHolder)
+{
+    const std::string& name = placement.itemName();
+    const std::string suffix = "_ID:" + placement.itemID();
+    if (placement.isStatic() || placement.itemID().empty() || !name.ends_with(suffix))
+        return nullptr;
+    const std::string_view objectName = std::string_view(name).substr(0, name.size() - suffix.size());
+    const auto found = std::ranges::find_if(Templates, [&](const Template& piece) {
+        const std::string_view path = piece.path;
+        return path.substr(path.rfind('/') + 1) == objectName;
+    });
+    if (found == Templates.end())
+        return nullptr;
+    Object* object =
+        SpawnOnCounter(found->path, placement.position(), placement.rotation(), businessObjectsHolder, true);
+    if (!object)
+        return nullptr;
+    object->SetName(name);
+    object->SetTag("Item");
+    return object;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

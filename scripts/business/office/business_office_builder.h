@@ -26,6 +26,11 @@ public:
     static BusinessOfficeBuilder* Instance();
 
     void ExecutePrebuildOffice(PlacedObjects& savedObjects, engine::Object& businessObjectsHolder);
+
+    // A later visit: a placement that the prebuild step recorded names its template's object and its identity, and
+    // no owned piece stands behind it. Puts the piece back as it was recorded, its counter under it, named as
+    // before; nothing for any other placement.
+    static engine::Object* RestorePrebuiltPiece(const SavedItemModel& placement, engine::Object& businessObjectsHolder);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,6 +17,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_unit_data_service.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_catalogue.h"
@@ -418,6 +419,11 @@ Routine CubePlacer::LoadItems()
             if (item->SavedItemUID() == record->itemID())
                 owned = item;
         if (!owned) {
+            if (Object* piece = BusinessOfficeBuilder::RestorePrebuiltPiece(*record, *manager->businessObjectsHolder)) {
+                piece->SetLocalScale(scale);
+                manager->SavedItemObjectsOnScene.emplace_back(*piece);
+                continue;
+            }
             engine::Log(fmt::format("Placement {} skipped: the piece is no longer owned", record->itemName()));
             continue;
         }

@@ -4,9 +4,11 @@
 #include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/office_catalogue.h"
 #include "scripts/business/office/office_interiors.h"
+#include "scripts/character/character_service.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <cmath>
+#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -179,6 +181,55 @@ TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
     EXPECT_TRUE(editor->SavedItemObjectsOnScene.empty())
         << "without a company in play the list is emptied all the same";
     EXPECT_EQ(building->PlacedItemsInOffice().size(), 8u);
+}
+
+// A shop furnished in one step is the same shop after a restart: every recorded piece stands where it stood, named
+// as before, and each counter-top piece is back on a counter of its own.
+TEST_F(PrebuiltOffice, ComesBackWholeOnALaterVisit)
+{
+    Enter();
+    auto* editor = GridPlacerManager::Instance();
+    BusinessOfficeBuilder::Instance()->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene,
+                                                             *editor->businessObjectsHolder);
+    // The named pieces by name, and the counters under them.
+    std::map<std::string, Vec3> before;
+    std::vector<Vec3> counters;
+    const auto isNamed = [](const Object& child) { return engine::Contains(child.Name(), "_ID:"); };
+    for (Object* child : editor->businessObjectsHolder->Children())
+        if (isNamed(*child))
+            before.emplace(child->Name(), child->Position());
+        else
+            counters.push_back(child->Position());
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(counters.size(), 2u);
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
+    test::StepSeconds(1);
+    test::Restart();
+    StartGame();
+    test::StepSeconds(4.2f);
+    const auto company = BusinessDataService::PlayerBusinesses().front();
+    BusinessDataService::SetCurrentAccessingBusinessData(company);
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
+    Enter();
+    test::StepSeconds(1);
+
+    editor = GridPlacerManager::Instance();
+    ASSERT_FALSE(editor->isPrebuiltOffice) << "a later visit loads the saved placements";
+    EXPECT_EQ(editor->SavedItemObjectsOnScene.size(), 4u);
+    std::vector<Vec3> afterCounters;
+    for (Object* child : editor->businessObjectsHolder->Children()) {
+        if (!isNamed(*child)) {
+            afterCounters.push_back(child->Position());
+            continue;
+        }
+        ASSERT_TRUE(before.contains(child->Name())) << child->Name();
+        EXPECT_EQ(child->Tag(), "Item");
+        EXPECT_NEAR(glm::distance(before[child->Name()], child->Position()), 0, 1e-3f) << child->Name();
+    }
+    ASSERT_EQ(afterCounters.size(), counters.size()) << "machine and till each stand on a counter again";
+    for (const Vec3 at : counters)
+        EXPECT_TRUE(std::ranges::any_of(afterCounters, [&](Vec3 other) { return glm::distance(at, other) < 1e-3f; }));
+    EXPECT_EQ(company->Offices().front()->PlacedItemsInOffice().size(), 4u) << "and nothing is recorded twice";
 }
 
 } // namespace
