@@ -123,7 +123,10 @@ public:
         return bytes;
     }
 
-    bool WriteAll(std::string_view bytes, bool syncing) const
+    bool WriteAll(std::string_view bytes, bool syncing) const { return Put(bytes) && (!syncing || Sync()); }
+
+    // Hands the bytes to the system, which writes them out in its own time.
+    bool Put(std::string_view bytes) const
     {
         if (descriptor < 0)
             return false;
@@ -134,8 +137,14 @@ public:
             else if (count == 0 || errno != EINTR)
                 return false;
         }
-        return !syncing || fdatasync(descriptor) == 0;
+        return true;
     }
+
+    // Has the disk start on what was put, without waiting for it, so that work done meanwhile is not added to the
+    // wait. Only a hint: Sync still waits for everything.
+    void StartWriting() const { sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+    bool Sync() const { return fdatasync(descriptor) == 0; }
 
 private:
     int descriptor;
@@ -201,23 +210,34 @@ std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view by
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
 
+    // The file's print is taken while the disk writes the file.
+    uint64_t print = 0;
+    const auto fileIsWritten = [&] {
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        if (!file.Put(bytes))
+            return false;
+        if (syncing)
+            file.StartWriting();
+        if (isChecked)
+            print = ContentPrint(bytes);
+        return !syncing || file.Sync();
+    };
     const auto checkIsWritten = [&] {
         if (!isChecked)
             return unlink(check.c_str()) == 0 || errno == ENOENT;
-        std::vector<uint64_t> prints{ContentPrint(bytes)};
+        std::vector<uint64_t> prints{print};
         std::optional<uint64_t> onDisk = Known().Of(path);
         if (!onDisk)
             if (const auto old = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll())
                 onDisk = ContentPrint(*old);
-        if (onDisk && *onDisk != prints.front())
+        if (onDisk && *onDisk != print)
             prints.push_back(*onDisk);
         return OpenFile(temporaryCheck, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(CheckText(prints), syncing) &&
                rename(temporaryCheck.c_str(), check.c_str()) == 0;
     };
-    if (OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes, syncing) && checkIsWritten() &&
-        rename(temporary.c_str(), path.c_str()) == 0) {
+    if (fileIsWritten() && checkIsWritten() && rename(temporary.c_str(), path.c_str()) == 0) {
         if (isChecked)
-            Known().Set(path, ContentPrint(bytes));
+            Known().Set(path, print);
         else
             Known().Forget(path);
         return std::nullopt;
