@@ -1,5 +1,5 @@
 // A tap of Live as the player makes it: the year with its saves, and the screen brought up to date for the next frame.
-// Each tap starts from the same saved year on an open main screen.
+// Each tap starts from the same saved year on an open main screen: at 10, 60 and 80, and the warlord of 70.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -11,6 +11,7 @@
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/progression/achievements_service.h"
 #include "tools/bench/old_life.h"
+#include "tools/bench/warlord_life.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
@@ -39,10 +40,9 @@ std::optional<engine::Control> OpenMainScreen()
     return MainScreenView::Instance() ? engine::Inspector::FindByName("Live") : std::nullopt;
 }
 
-void LiveTap(benchmark::State& state)
+// Taps Live on the life current at that age, each time from the year as it is now.
+void TapLive(benchmark::State& state, int age)
 {
-    const int age = static_cast<int>(state.range(0));
-    BeginLife(age);
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
     // A player who has lived to this age earned, and keeps, what the life has done so far.
@@ -73,7 +73,22 @@ void LiveTap(benchmark::State& state)
     fs::remove_all(year);
 }
 
+void LiveTap(benchmark::State& state)
+{
+    const int age = static_cast<int>(state.range(0));
+    BeginLife(age);
+    TapLive(state, age);
+}
+
+// The company's year runs within the tap: its salaries, offers, market, wear and rivals.
+void LiveTapWarlord(benchmark::State& state)
+{
+    BeginWarlordLife();
+    TapLive(state, 70);
+}
+
 BENCHMARK(LiveTap)->Arg(10)->Arg(60)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTapWarlord)->Name("LiveTap/Warlord")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
