@@ -8,19 +8,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Ignores case and surrounding spaces.
+// Ignores case and surrounding spaces. The names of kinds are plain letters, so a letter beyond them matches none.
 template <engine::NamedEnum E>
 std::optional<E> ParseIgnoringCase(std::string_view name)
 {
-    const std::string wanted = engine::ToLower(engine::TrimView(name));
+    const std::string_view wanted = engine::TrimView(name);
+    const auto lower = [](char letter) {
+        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    };
+    const auto same = [&](std::string_view known) { return std::ranges::equal(known, wanted, {}, lower, lower); };
     for (const auto& member : engine::InfoOf<E>().Members())
-        if (engine::ToLower(member.name) == wanted)
+        if (same(member.name))
             return static_cast<E>(member.value);
     return std::nullopt;
 }

@@ -177,6 +177,21 @@ std::vector<Row> PlayableRows(std::vector<Row> rows, const Names& names, std::st
     return rows;
 }
 
+// The playable rows of the three offer tables, read once a run, as the clients are: every year draws from them.
+struct OfferTables {
+    std::optional<std::vector<JsonModel::WarlordActiveMission>> active;
+    std::optional<std::vector<JsonModel::WarlordPassiveContract>> passive;
+    std::optional<std::vector<JsonModel::WarlordLeaseContract>> lease;
+};
+
+template <class Row, class Read>
+const std::vector<Row>& ReadOnce(std::optional<std::vector<Row>>& rows, Read read)
+{
+    if (!rows)
+        rows = read();
+    return *rows;
+}
+
 // Ten to fifteen offers, each made from a row drawn at random.
 template <class Row, class Make>
 std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, Make make)
@@ -260,9 +275,10 @@ Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient()
 // A row whose kind has no names of its own is left out: the board offers only what can be played to its end.
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
 {
-    const auto rows =
-        PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
-                                           WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
+    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().active, [] {
+        return PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
+                                                  WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
+    });
     return DrawOffers(rows, [&](const auto& row) {
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
@@ -281,9 +297,11 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedPassiveContracts() const
 {
-    const auto rows =
-        PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
-                                             WarlordContentData::PassiveContractNames, "WarlordPassiveContracts");
+    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().passive, [] {
+        return PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
+                                                    WarlordContentData::PassiveContractNames,
+                                                    "WarlordPassiveContracts");
+    });
     return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
@@ -304,9 +322,10 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedP
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedLeaseContracts() const
 {
-    const auto rows =
-        PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
-                                           WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
+    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().lease, [] {
+        return PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
+                                                  WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
+    });
     return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
