@@ -13,18 +13,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace {
-
-template <engine::NamedEnum E>
-std::string Spaced(E value)
-{
-    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
-}
-
-using Details = DynamicDetailsActionsController;
-
-} // namespace
-
 void WarlordBaseFacilitiesListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<WarlordBaseFacilitiesListView>(Model.ViewPrefabPath, true);
@@ -48,9 +36,7 @@ void WarlordBaseFacilitiesListView::Awake()
                         .facts = facility->Specifications(),
                         .ring = facility->Condition(),
                         .ringCaption = "Condition",
-                        .onTap = [index, uid = facility->UID()] {
-                            Details(DetailsViewType::WarlordFacilities, "", index, uid).SetupControllerAndSpawnView();
-                        }});
+                        .onTap = OpenDetails(DetailsViewType::WarlordFacilities, index, facility->UID())});
     }
     ShowRows(std::move(rows));
     ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu(),
@@ -82,14 +68,12 @@ void WarlordClientsListView::Awake()
     for (int index = 0; index < engine::Count(clients); ++index) {
         const auto& client = clients[index];
         rows.push_back({.title = client->Name(),
-                        .subtitle = Spaced(client->Faction()),
+                        .subtitle = SpacedName(client->Faction()),
                         .icon = client->ImagePath(),
                         .facts = client->Description(),
                         .ring = client->TrustLevel(),
                         .ringCaption = "Trust",
-                        .onTap = [index, uid = client->UID()] {
-                            Details(DetailsViewType::WarlordClients, "", index, uid).SetupControllerAndSpawnView();
-                        }});
+                        .onTap = OpenDetails(DetailsViewType::WarlordClients, index, client->UID())});
     }
     ShowRows(std::move(rows));
     RecordForReturn([] { WarlordClientsListController().SetupControllerAndSpawnView(); });
@@ -121,7 +105,7 @@ void WarlordFinishedClientsContractsListView::Awake()
         const bool failed = status == PMCContractStatus::Failed;
         const std::string sign = completed ? "+" : failed ? "-" : "";
         WarlordRow row{.title = contract->Name(),
-                       .subtitle = Spaced(contract->ActiveMissionType()),
+                       .subtitle = SpacedName(contract->ActiveMissionType()),
                        .detail = completed ? Money(contract->RewardValue()) : "None",
                        .icon = contract->ImagePath(),
                        .facts = "Reputation: " + sign + std::to_string(contract->ReputationValue()) + "%\n" +
@@ -161,9 +145,7 @@ void WarlordRivalPMCsListView::Awake()
             row.facts = "Reputation: " + std::to_string(rival->Reputation()->ReputationValue()) + "%";
             row.ring = rival->Reputation()->StrengthValue();
             row.ringCaption = "Strength";
-            row.onTap = [index, uid = rival->UID()] {
-                Details(DetailsViewType::WarlordRivals, "", index, uid).SetupControllerAndSpawnView();
-            };
+            row.onTap = OpenDetails(DetailsViewType::WarlordRivals, index, rival->UID());
         }
         rows.push_back(std::move(row));
     }

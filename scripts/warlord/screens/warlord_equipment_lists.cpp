@@ -13,34 +13,29 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-template <engine::NamedEnum E>
-std::string Spaced(E value)
-{
-    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
-}
+// The sections of the owned items: the operating by category, then the broken.
+enum class ItemSection { Machinery, Ammo, Air, Broken };
 
-using Details = DynamicDetailsActionsController;
-
-// Sections of items: each heading is "Name (count)"; the first row of each carries it.
-void AddSection(std::vector<WarlordRow>& rows, const std::string& name, const std::vector<Ref<PMCEquipment>>& items,
-                const std::function<WarlordRow(const Ref<PMCEquipment>&, int)>& rowOf)
+ItemSection SectionOf(const Ref<PMCEquipment>& item)
 {
-    for (int index = 0; index < engine::Count(items); ++index) {
-        WarlordRow row = rowOf(items[index], index);
-        if (index == 0)
-            row.heading = name + " (" + std::to_string(items.size()) + ")";
-        rows.push_back(std::move(row));
+    if (item->IsBroken())
+        return ItemSection::Broken;
+    switch (item->CategoryType()) {
+    case EquipmentCategoryType::Machinery: return ItemSection::Machinery;
+    case EquipmentCategoryType::Ammo: return ItemSection::Ammo;
+    case EquipmentCategoryType::Air: return ItemSection::Air;
     }
+    return ItemSection::Broken;
 }
 
 WarlordRow OwnedRow(const Ref<PMCEquipment>& item, int index)
 {
     WarlordRow row{.title = item->Name(),
-                   .subtitle = Spaced(item->CategoryType()) + " · Power: " + std::to_string(item->Power()) + "%",
+                   .subtitle = SpacedName(item->CategoryType()) + " · Power: " + std::to_string(item->Power()) + "%",
                    .icon = item->IconPath(),
                    .facts = item->Description()};
     if (item->IsBroken()) {
-        row.subtitle = Spaced(item->CategoryType()) + " · Years Used: " + std::to_string(item->YearsUsed());
+        row.subtitle = SpacedName(item->CategoryType()) + " · Years Used: " + std::to_string(item->YearsUsed());
         row.facts = "Destroyed";
         row.muted = true;
         return row;
@@ -52,9 +47,7 @@ WarlordRow OwnedRow(const Ref<PMCEquipment>& item, int index)
         row.marker = "Not Available";
         return row;
     }
-    row.onTap = [index, uid = item->UID()] {
-        Details(DetailsViewType::WarlordEquipment, "", index, uid).SetupControllerAndSpawnView();
-    };
+    row.onTap = WarlordListView::OpenDetails(DetailsViewType::WarlordEquipment, index, item->UID());
     return row;
 }
 
@@ -71,38 +64,21 @@ void WarlordWeaponsAndEquipmentListView::Awake()
     const auto company = Company();
     if (!company)
         return;
-    const std::vector<Ref<PMCEquipment>> operating = company->OperatingEquipments();
-    const auto ofCategory = [&](EquipmentCategoryType category) {
-        std::vector<Ref<PMCEquipment>> items;
-        for (const auto& item : operating)
-            if (item->CategoryType() == category)
-                items.push_back(item);
-        return items;
-    };
-    std::vector<Ref<PMCEquipment>> broken;
-    for (const auto& item : company->Equipments())
-        if (item->IsBroken())
-            broken.push_back(item);
+    using enum ItemSection;
+    static const char* const Headings[] = {"Machinery", "Ammo", "Air", "Broken"};
+    ShowRows(Sectioned<Ref<PMCEquipment>, ItemSection>(
+        company->Equipments(), {Machinery, Ammo, Air, Broken}, SectionOf,
+        [](const ItemSection& section, int count) {
+            return std::string(Headings[static_cast<int>(section)]) + " (" + std::to_string(count) + ")";
+        },
+        OwnedRow));
 
-    std::vector<WarlordRow> rows;
-    AddSection(rows, "Machinery", ofCategory(EquipmentCategoryType::Machinery), OwnedRow);
-    AddSection(rows, "Ammo", ofCategory(EquipmentCategoryType::Ammo), OwnedRow);
-    AddSection(rows, "Air", ofCategory(EquipmentCategoryType::Air), OwnedRow);
-    AddSection(rows, "Broken", broken, OwnedRow);
-    ShowRows(std::move(rows));
-
-    constexpr FacilityType needs[] = {FacilityType::RepairBay, FacilityType::FuelDepot};
+    const bool isEmpty = company->OperatingEquipments().empty();
     ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu(),
-                 .hasItems = !operating.empty(),
+                 .hasItems = !isEmpty,
                  .emptyTitle = "No Equipment",
                  .emptyText = "You have no equipment.",
-                 .isGrey =
-                     [company, empty = operating.empty(), needs](int index) {
-                         if (index == 0)
-                             return false;
-                         return empty ||
-                                (index <= 2 && !WarlordSteps::FacilityIsOperational(company->Base(), needs[index - 1]));
-                     },
+                 .isGrey = GreyWithoutFacilities(company, isEmpty, {FacilityType::RepairBay, FacilityType::FuelDepot}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
     RecordForReturn([] { WarlordWeaponsAndEquipmentListController().SetupControllerAndSpawnView(); });
 }
@@ -152,13 +128,11 @@ std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilita
             const auto& offer = offers[index];
             rows.push_back({.heading = index == 0 ? name : "",
                             .title = offer->Name(),
-                            .subtitle = Spaced(offer->CategoryType()),
+                            .subtitle = SpacedName(offer->CategoryType()),
                             .detail = Money(offer->Value()),
                             .icon = offer->IconPath(),
                             .facts = offer->Description(),
-                            .onTap = [index, uid = offer->UID()] {
-                                Details(DetailsViewType::WarlordMarket, "", index, uid).SetupControllerAndSpawnView();
-                            }});
+                            .onTap = OpenDetails(DetailsViewType::WarlordMarket, index, offer->UID())});
         }
     }
     return rows;
@@ -181,9 +155,7 @@ std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitar
             row.muted = true;
         } else {
             row.detail = Money(offer->Value());
-            row.onTap = [index, uid = offer->UID()] {
-                Details(DetailsViewType::WarlordMarketBuildFacility, "", index, uid).SetupControllerAndSpawnView();
-            };
+            row.onTap = OpenDetails(DetailsViewType::WarlordMarketBuildFacility, index, offer->UID());
         }
         rows.push_back(std::move(row));
     }

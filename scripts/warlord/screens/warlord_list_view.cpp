@@ -11,6 +11,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -99,6 +100,24 @@ void WarlordListView::ShowActions(ActionRow actions)
                     SupportPopup::LoadAndShowSupportPopupInfo(actionRow.emptyTitle, actionRow.emptyText);
             });
     });
+}
+
+std::function<bool(int index)> WarlordListView::GreyWithoutFacilities(Ref<PrivateMilitaryCompany> company, bool isEmpty,
+                                                                      std::vector<FacilityType> needs)
+{
+    return [company = std::move(company), isEmpty, needs = std::move(needs)](int index) {
+        if (index == 0)
+            return false;
+        const size_t need = index - 1;
+        return isEmpty || (need < needs.size() && !WarlordSteps::FacilityIsOperational(company->Base(), needs[need]));
+    };
+}
+
+Action WarlordListView::OpenDetails(DetailsViewType type, int index, std::string uid)
+{
+    return [type, index, uid = std::move(uid)] {
+        DynamicDetailsActionsController(type, "", index, uid).SetupControllerAndSpawnView();
+    };
 }
 
 void WarlordListView::RecordForReturn(Action reopen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -69,6 +71,15 @@ std::vector<WarlordRow> Sectioned(const std::vector<Item>& items, const std::vec
 // What the company's list screens share: they read the company once as they start, lay out their rows and an
 // optional row of actions, record themselves for the Return button, and close or share as every screen does.
 class WarlordListView : public BaseView {
+public:
+    // The usual greying of a list's group actions: the first entry is never grey; each after it is grey while the
+    // list is empty, and so is the one whose facility, in the order given from the second entry on, does not work.
+    static std::function<bool(int index)> GreyWithoutFacilities(Ref<PrivateMilitaryCompany> company, bool isEmpty,
+                                                                std::vector<FacilityType> needs);
+
+    // The tap on a row that opens the details of the thing at that place of its list.
+    static Action OpenDetails(DetailsViewType type, int index, std::string uid);
+
 protected:
     // The player's company, or null.
     static Ref<PrivateMilitaryCompany> Company();

@@ -17,12 +17,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-template <engine::NamedEnum E>
-std::string Spaced(E value)
-{
-    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
-}
-
 struct Group {
     FactionType faction;
     const char* title;
@@ -48,9 +42,9 @@ std::vector<Ref<PMCMissionOrContract>> ByRisk(std::vector<Ref<PMCMissionOrContra
 std::string KindOf(const PMCMissionOrContract& offer)
 {
     switch (offer.ContractViewType()) {
-    case PMCContractViewType::ActiveMission: return Spaced(offer.ActiveMissionType());
-    case PMCContractViewType::PassiveContract: return Spaced(offer.PassiveContractType());
-    case PMCContractViewType::LeaseContract: return Spaced(offer.LeaseContractType());
+    case PMCContractViewType::ActiveMission: return SpacedName(offer.ActiveMissionType());
+    case PMCContractViewType::PassiveContract: return SpacedName(offer.PassiveContractType());
+    case PMCContractViewType::LeaseContract: return SpacedName(offer.LeaseContractType());
     }
     return {};
 }

@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* CoffinIcon = "Icons/QuestionIcons/036-coffin";
 
-template <engine::NamedEnum E>
-std::string Spaced(E value)
-{
-    return TovrennaUtilities::SplitCamelCase(engine::NameOf(value));
-}
-
 std::string NameOf(const Ref<TovrennaCharacter>& person)
 {
     const auto& personal = *person->CharacterPersonalData();
@@ -35,14 +29,14 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
     WarlordRow row{.title = NameOf(person), .round = true};
     if (!person->CharacterPersonalData()->IsAlive()) {
         row.icon = CoffinIcon;
-        row.subtitle = Spaced(member->PreviousRoleType());
+        row.subtitle = SpacedName(member->PreviousRoleType());
         row.facts = "Died at age: " + TovrennaUtilities::GetAgeString(person->Age()) +
                     "\nDeath reason: " + member->DeathReason();
         row.muted = true;
         return row;
     }
     row.portraitOf = person;
-    row.subtitle = Spaced(member->RoleType());
+    row.subtitle = SpacedName(member->RoleType());
     row.facts = "Morale: " + std::to_string(member->Morale()) + "%   Skill: " + std::to_string(member->Skill()) + "%";
     if (!member->IsAvailable()) {
         engine::Log("Not available " + person->CharacterPersonalData()->FirstName() + " " +
@@ -63,7 +57,7 @@ std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& peopl
 {
     return Sectioned<Ref<PMCPersonnel>, PersonnelType>(
         people, engine::EnumValues<PersonnelType>(), [](const Ref<PMCPersonnel>& member) { return member->RoleType(); },
-        [](const PersonnelType& role, int count) { return Spaced(role) + " (" + std::to_string(count) + ")"; },
+        [](const PersonnelType& role, int count) { return SpacedName(role) + " (" + std::to_string(count) + ")"; },
         [](const Ref<PMCPersonnel>& member, int) { return RowOf(member); });
 }
 
@@ -82,19 +76,13 @@ void WarlordPersonnelListView::Awake()
     ShowRows(RowsOfPeople(people));
 
     // Each group treatment needs its working facility; none has anyone to treat in an empty company.
-    constexpr FacilityType needs[] = {FacilityType::Infirmary, FacilityType::RecreationCenter,
-                                      FacilityType::TrainingGrounds};
     ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_Personnel(),
                  .hasItems = !people.empty(),
                  .emptyTitle = "No Personnel",
                  .emptyText = "You have no personnel.",
-                 .isGrey =
-                     [company, empty = people.empty(), needs](int index) {
-                         if (index == 0)
-                             return false;
-                         return empty ||
-                                (index <= 3 && !WarlordSteps::FacilityIsOperational(company->Base(), needs[index - 1]));
-                     },
+                 .isGrey = GreyWithoutFacilities(
+                     company, people.empty(),
+                     {FacilityType::Infirmary, FacilityType::RecreationCenter, FacilityType::TrainingGrounds}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
     RecordForReturn([] { WarlordPersonnelListController().SetupControllerAndSpawnView(); });
 }
