@@ -88,84 +88,112 @@ std::vector<Ref<PMCEquipment>> PMCEquipmentSystem::Treatable() const
     return company->OperatingEquipments();
 }
 
-PMCGroupSummary PMCEquipmentSystem::GenerateGroupRepairSummary() const
+namespace {
+
+// What a group treatment restores on each item, and the words in which it is told.
+struct GroupTreatment {
+    int (PMCEquipment::*level)() const;
+    int (PMCEquipment::*full)() const;
+    void (PMCEquipment::*restore)();
+    int costPerUnit;
+    const char* name;      // "Repair"
+    const char* verb;      // "repair"
+    const char* pastTense; // "repaired"
+    const char* measure;   // "condition"
+    const char* untouched; // why nothing was treated: "no damage"
+};
+
+constexpr GroupTreatment GroupRepair{&PMCEquipment::Condition,
+                                     &PMCEquipment::MaxCondition,
+                                     &PMCEquipment::Repair,
+                                     PMCEquipmentSystem::RepairCostPerUnit,
+                                     "Repair",
+                                     "repair",
+                                     "repaired",
+                                     "condition",
+                                     "no damage"};
+constexpr GroupTreatment GroupRefuel{&PMCEquipment::Fuel,
+                                     &PMCEquipment::MaxFuel,
+                                     &PMCEquipment::Refuel,
+                                     PMCEquipmentSystem::RefuelCostPerUnit,
+                                     "Refuel",
+                                     "refuel",
+                                     "refueled",
+                                     "fuel",
+                                     "no low fuel"};
+
+int CostOf(const PMCEquipment& item, const GroupTreatment& treatment)
 {
-    const auto items = Treatable();
+    return treatment.costPerUnit * ((item.*treatment.full)() - (item.*treatment.level)());
+}
+
+bool Needs(const PMCEquipment& item, const GroupTreatment& treatment)
+{
+    return (item.*treatment.level)() < (item.*treatment.full)();
+}
+
+PMCGroupSummary SummaryOf(const std::vector<Ref<PMCEquipment>>& items, const GroupTreatment& treatment)
+{
     if (items.empty())
         return {"No equipment available.", 0};
-    std::string text = "Equipment Group Repair Summary:\n";
+    std::string text = fmt::format("Equipment Group {} Summary:\n", treatment.name);
     int total = 0;
     for (const auto& item : items) {
-        if (!item->IsDamaged())
+        const PMCEquipment& one = *item;
+        if (!Needs(one, treatment))
             continue;
-        const int cost = RepairCostPerUnit * (item->MaxCondition() - item->Condition());
+        const int cost = CostOf(one, treatment);
         total += cost;
-        text += fmt::format("- {} ({}): {}/{}%, Cost to Repair: {}\n", item->Name(), TypeWords(item->Type()),
-                            item->Condition(), item->MaxCondition(), cost);
+        text += fmt::format("- {} ({}): {}/{}%, Cost to {}: {}\n", one.Name(), TypeWords(one.Type()),
+                            (one.*treatment.level)(), (one.*treatment.full)(), treatment.name, cost);
     }
-    text += total < 1 ? "All equipment are at full condition.\n" : fmt::format("Total Cost to Repair All: {}\n", total);
+    text += total < 1 ? fmt::format("All equipment are at full {}.\n", treatment.measure)
+                      : fmt::format("Total Cost to {} All: {}\n", treatment.name, total);
     return {text, total};
+}
+
+void TreatAll(const std::vector<Ref<PMCEquipment>>& items, const GroupTreatment& treatment)
+{
+    if (items.empty()) {
+        engine::Log(fmt::format("No equipment available to {}.", treatment.verb));
+        return;
+    }
+    int count = 0;
+    int total = 0;
+    for (const auto& item : items) {
+        if (!Needs(*item, treatment))
+            continue;
+        total += CostOf(*item, treatment);
+        (*item.*treatment.restore)();
+        engine::Log(fmt::format("{} has been fully {}.", item->Name(), treatment.pastTense));
+        ++count;
+    }
+    engine::Log(count == 0 ? fmt::format("No equipment {} due to lack of funds or {}.", treatment.pastTense,
+                                         treatment.untouched)
+                           : fmt::format("Group {}: {} equipment {} for a total cost of {}.", treatment.name, count,
+                                         treatment.pastTense, total));
+}
+
+} // namespace
+
+PMCGroupSummary PMCEquipmentSystem::GenerateGroupRepairSummary() const
+{
+    return SummaryOf(Treatable(), GroupRepair);
 }
 
 PMCGroupSummary PMCEquipmentSystem::GenerateGroupRefuelSummary() const
 {
-    const auto items = Treatable();
-    if (items.empty())
-        return {"No equipment available.", 0};
-    std::string text = "Equipment Group Refuel Summary:\n";
-    int total = 0;
-    for (const auto& item : items) {
-        if (!item->IsFuelLowered())
-            continue;
-        const int cost = RefuelCostPerUnit * (item->MaxFuel() - item->Fuel());
-        total += cost;
-        text += fmt::format("- {} ({}): {}/{}%, Cost to Refuel: {}\n", item->Name(), TypeWords(item->Type()),
-                            item->Fuel(), item->MaxFuel(), cost);
-    }
-    text += total < 1 ? "All equipment are at full fuel.\n" : fmt::format("Total Cost to Refuel All: {}\n", total);
-    return {text, total};
+    return SummaryOf(Treatable(), GroupRefuel);
 }
 
 void PMCEquipmentSystem::RepairAllEquipment()
 {
-    const auto items = Treatable();
-    if (items.empty()) {
-        engine::Log("No equipment available to repair.");
-        return;
-    }
-    int count = 0;
-    int total = 0;
-    for (const auto& item : items) {
-        if (!item->IsDamaged())
-            continue;
-        total += RepairCostPerUnit * (item->MaxCondition() - item->Condition());
-        item->Repair();
-        engine::Log(item->Name() + " has been fully repaired.");
-        ++count;
-    }
-    engine::Log(count == 0 ? std::string("No equipment repaired due to lack of funds or no damage.")
-                           : fmt::format("Group Repair: {} equipment repaired for a total cost of {}.", count, total));
+    TreatAll(Treatable(), GroupRepair);
 }
 
 void PMCEquipmentSystem::RefuelAllEquipment()
 {
-    const auto items = Treatable();
-    if (items.empty()) {
-        engine::Log("No equipment available to refuel.");
-        return;
-    }
-    int count = 0;
-    int total = 0;
-    for (const auto& item : items) {
-        if (!item->IsFuelLowered())
-            continue;
-        total += RefuelCostPerUnit * (item->MaxFuel() - item->Fuel());
-        item->Refuel();
-        engine::Log(item->Name() + " has been fully refueled.");
-        ++count;
-    }
-    engine::Log(count == 0 ? std::string("No equipment refueled due to lack of funds or no low fuel.")
-                           : fmt::format("Group Refuel: {} equipment refueled for a total cost of {}.", count, total));
+    TreatAll(Treatable(), GroupRefuel);
 }
 
 int PMCEquipmentSystem::GetRequiredReputation(EquipmentType type)

@@ -100,7 +100,7 @@ TEST_F(Upkeep, TrainingCostsAndGainsByTheMembersSkill)
 TEST_F(Upkeep, SummariesListWhatIsShortAndLeaveBrokenEquipmentOut)
 {
     const auto company = ArrangeCompany();
-    ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40, 100);
+    const auto bull = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40, 100);
     ArrangeEquipment(*company, EquipmentType::SUV, "Scout Car", 100, 100);
     const auto wreck = ArrangeEquipment(*company, EquipmentType::SUV, "Wreck", 3, 0);
     wreck->SetIsBroken(true);
@@ -111,6 +111,16 @@ TEST_F(Upkeep, SummariesListWhatIsShortAndLeaveBrokenEquipmentOut)
     const auto [refuelText, refuelTotal] = PMCEquipmentSystem(company).GenerateGroupRefuelSummary();
     EXPECT_EQ(refuelTotal, 0);
     EXPECT_TRUE(refuelText.ends_with("All equipment are at full fuel.\n"));
+    bull->SetFuel(70);
+    EXPECT_EQ(PMCEquipmentSystem(company).GenerateGroupRefuelSummary().first,
+              "Equipment Group Refuel Summary:\n- Old Bull (Tank USA): 70/100%, Cost to Refuel: 3000\n"
+              "Total Cost to Refuel All: 3000\n");
+    PMCEquipmentSystem(company).RepairAllEquipment();
+    PMCEquipmentSystem(company).RefuelAllEquipment();
+    EXPECT_TRUE(PMCEquipmentSystem(company).GenerateGroupRepairSummary().first.ends_with(
+        "All equipment are at full condition.\n"));
+    EXPECT_EQ(PMCEquipmentSystem(company).GenerateGroupRefuelSummary().second, 0);
+    EXPECT_EQ(wreck->Condition(), 3) << "a broken item is left broken";
 
     const auto member = ArrangeMember(*company, PersonnelType::HeavyGunner, "Jon");
     member->Character()->CharacterStatsData()->SetHealth(37.5);
