@@ -58,7 +58,7 @@ void SaveWarlord(benchmark::State& state)
     engine::World::Shutdown();
 }
 
-BENCHMARK(YearStep)->Name("YearStep/Warlord")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(YearStep)->Name("YearStep/Warlord")->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveWarlord)->Name("SaveLife/Warlord")->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

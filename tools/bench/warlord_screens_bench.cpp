@@ -1,6 +1,7 @@
 // A warlord's offer board of 45 offers and a personnel list of 100 members, as they open.
 #include "app/game.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/queues_dispatcher.h"
@@ -12,6 +13,7 @@
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_life.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -41,19 +43,29 @@ void BeginWarlord()
     Settle(1);
 }
 
+// The rows that a list has made, in sight or just beyond: a list makes no others until it is scrolled.
+int RowsMade()
+{
+    const auto controls = engine::Inspector::Controls(engine::Inspector::Scope::Everything);
+    return static_cast<int>(std::ranges::count(controls, "Cell", &engine::Control::name));
+}
+
 template <class Open>
 void OpenScreen(benchmark::State& state, Open open)
 {
     BeginWarlord();
+    int made = 0;
     for (auto _ : state) {
         open();
         engine::World::Step(1.f / 60);
         engine::Window::DrawFrame();
         state.PauseTiming();
+        made = RowsMade();
         GameManager::CloseAllViews();
         Settle(1);
         state.ResumeTiming();
     }
+    state.counters["rows_made"] = made;
     engine::World::Shutdown();
 }
 
