@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
 #include "engine/core/text_table.h"
 
-#include <span>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -18,13 +18,13 @@ struct ReserveTextPair {
 struct GeneralModelData {
     struct Data {
         // Kept in reserve: chat topics, an employee's two remarks and addresses of business premises.
-        static const std::span<const std::string_view> Chat_topics;
-        static const std::span<const std::string_view> BusinessEmployee;
-        static const std::span<const std::string_view> BusinessPlaces;
+        static const engine::TextRows Chat_topics;
+        static const engine::TextRows BusinessEmployee;
+        static const engine::TextRows BusinessPlaces;
         // Kept in reserve: school staff by level, each led by the level's own teacher title.
-        static const std::span<const std::string_view> ElementarySchoolTeachersTypes;
-        static const std::span<const std::string_view> MiddleSchoolTeachersTypes;
-        static const std::span<const std::string_view> HighSchoolTeachersTypes;
+        static const engine::TextRows ElementarySchoolTeachersTypes;
+        static const engine::TextRows MiddleSchoolTeachersTypes;
+        static const engine::TextRows HighSchoolTeachersTypes;
         // A teacher's job title.
         static const engine::TextTable SchoolTeachersTypes;
         // A professor's job title.
@@ -35,73 +35,73 @@ struct GeneralModelData {
         static const engine::TextTable CollegeAndUniversityDegrees;
         // Kept in reserve: job titles with the unusual ones first, epithets, how each achievement is earned,
         // insults in alphabetical order, one promotion, and freelance gigs that map to empty texts.
-        static const std::span<const std::string_view> JobsName;
-        static const std::span<const std::string_view> Ribbons;
-        static const std::span<const ReserveTextPair> Achievements;
-        static const std::span<const std::string_view> Insults;
-        static const std::span<const ReserveTextPair> JobsPromotion;
-        static const std::span<const ReserveTextPair> FreelanceGigs;
+        static const engine::TextRows JobsName;
+        static const engine::TextRows Ribbons;
+        static const engine::TextPairs<ReserveTextPair> Achievements;
+        static const engine::TextRows Insults;
+        static const engine::TextPairs<ReserveTextPair> JobsPromotion;
+        static const engine::TextPairs<ReserveTextPair> FreelanceGigs;
 
         // Kept in reserve, situation sayings: lines spoken or thought at the bar, the office, the cinema, in the
         // street, at the gym, in prison, in bed, over a meal, in a fight, alone at home, in the dark, facing a shooter
         // who missed, at a street race, before a first kiss, under a video, on social media, walking the dog (the
         // dog's own sounds and its owner's words), in a hold-up and over a book. Only Sex touches on sex, never
         // explicitly.
-        static const std::span<const std::string_view> At_the_Bar;
-        static const std::span<const std::string_view> Work;
-        static const std::span<const std::string_view> Movies_Sayings;
-        static const std::span<const std::string_view> General;
-        static const std::span<const std::string_view> Gym;
-        static const std::span<const std::string_view> Prison;
-        static const std::span<const std::string_view> Sex;
-        static const std::span<const std::string_view> Food;
-        static const std::span<const std::string_view> Fight;
-        static const std::span<const std::string_view> Murder_Victim;
-        static const std::span<const std::string_view> Hitman_Victim;
-        static const std::span<const std::string_view> Hitman_if_shot_missed;
-        static const std::span<const std::string_view> Drag_Race;
-        static const std::span<const std::string_view> First_Kiss;
-        static const std::span<const std::string_view> Youtube;
-        static const std::span<const std::string_view> Social_media;
-        static const std::span<const std::string_view> Dog_walking;
-        static const std::span<const std::string_view> Person_walking;
-        static const std::span<const std::string_view> Robbing_bank;
-        static const std::span<const std::string_view> Book_Sayings;
+        static const engine::TextRows At_the_Bar;
+        static const engine::TextRows Work;
+        static const engine::TextRows Movies_Sayings;
+        static const engine::TextRows General;
+        static const engine::TextRows Gym;
+        static const engine::TextRows Prison;
+        static const engine::TextRows Sex;
+        static const engine::TextRows Food;
+        static const engine::TextRows Fight;
+        static const engine::TextRows Murder_Victim;
+        static const engine::TextRows Hitman_Victim;
+        static const engine::TextRows Hitman_if_shot_missed;
+        static const engine::TextRows Drag_Race;
+        static const engine::TextRows First_Kiss;
+        static const engine::TextRows Youtube;
+        static const engine::TextRows Social_media;
+        static const engine::TextRows Dog_walking;
+        static const engine::TextRows Person_walking;
+        static const engine::TextRows Robbing_bank;
+        static const engine::TextRows Book_Sayings;
         // Kept in reserve, more sayings: fast food, the night club, hacking, coffee, a fine restaurant, meditation,
         // musings on the toilet, a passer-by's worries about pickpockets, home, court, safe and keypad locks, the
         // country's leader, speeding and the police who stop it, and school.
-        static const std::span<const std::string_view> Fast_food;
-        static const std::span<const std::string_view> Night_club;
-        static const std::span<const std::string_view> Hacking;
-        static const std::span<const std::string_view> Coffee_shop;
-        static const std::span<const std::string_view> Restaurant;
-        static const std::span<const std::string_view> Meditation;
-        static const std::span<const std::string_view> Toilet_thoughts;
-        static const std::span<const std::string_view> Pickpocket;
-        static const std::span<const std::string_view> Home;
-        static const std::span<const std::string_view> Court;
-        static const std::span<const std::string_view> Lock_picking;
-        static const std::span<const std::string_view> Digital_lock;
-        static const std::span<const std::string_view> Politics;
-        static const std::span<const std::string_view> Excuses_for_speeding;
-        static const std::span<const std::string_view> Police;
-        static const std::span<const std::string_view> School_sayings;
+        static const engine::TextRows Fast_food;
+        static const engine::TextRows Night_club;
+        static const engine::TextRows Hacking;
+        static const engine::TextRows Coffee_shop;
+        static const engine::TextRows Restaurant;
+        static const engine::TextRows Meditation;
+        static const engine::TextRows Toilet_thoughts;
+        static const engine::TextRows Pickpocket;
+        static const engine::TextRows Home;
+        static const engine::TextRows Court;
+        static const engine::TextRows Lock_picking;
+        static const engine::TextRows Digital_lock;
+        static const engine::TextRows Politics;
+        static const engine::TextRows Excuses_for_speeding;
+        static const engine::TextRows Police;
+        static const engine::TextRows School_sayings;
         // Kept in reserve, pieces of letters kept in place by position. Job_Acceptance: nine openings of an offer,
         // one opening of a refusal, then reasons for refusing. College_school_university_acceptance: openings of an
         // acceptance, two with their markers left in. Adoption: the success, the opening of a refusal, its reasons.
-        static const std::span<const std::string_view> Job_Acceptance;
-        static const std::span<const std::string_view> College_school_university_acceptance;
-        static const std::span<const std::string_view> Adoption;
+        static const engine::TextRows Job_Acceptance;
+        static const engine::TextRows College_school_university_acceptance;
+        static const engine::TextRows Adoption;
         // Kept in reserve: names for a pet in alphabetical order. New pets are named from PetNames.
-        static const std::span<const std::string_view> PetName;
+        static const engine::TextRows PetName;
 
         // Kept in reserve: what a character says at 0 to 3, 4 to 14, 15 to 30, 31 to 50, and 51 or more. The
         // children's lines are the sayings that suit a child, a few reworded, some of them twice.
-        static const std::span<const std::string_view> MainStoryCharacterTalks_Age03;
-        static const std::span<const std::string_view> MainStoryCharacterTalks_Age414;
-        static const std::span<const std::string_view> MainStoryCharacterTalks_Age1530;
-        static const std::span<const std::string_view> MainStoryCharacterTalks_Age3150;
-        static const std::span<const std::string_view> MainStoryCharacterTalks_Age51plus;
+        static const engine::TextRows MainStoryCharacterTalks_Age03;
+        static const engine::TextRows MainStoryCharacterTalks_Age414;
+        static const engine::TextRows MainStoryCharacterTalks_Age1530;
+        static const engine::TextRows MainStoryCharacterTalks_Age3150;
+        static const engine::TextRows MainStoryCharacterTalks_Age51plus;
 
         // How a life began: 21 unusual births, then 10 ordinary ones.
         static const engine::TextTable MainStoryHowWasBornTexts;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
 #include "engine/core/text_table.h"
 
-#include <span>
 #include <string_view>
 #include <utility>
 
@@ -22,7 +22,7 @@ struct InteractionDataTexts {
     // Talk-show hosts.
     static const engine::TextTable TalkShowHostNames;
     // Kept in reserve, unread: invented consumer brands of many trades.
-    static const std::span<const std::string_view> CompanyNames;
+    static const engine::TextRows CompanyNames;
     // Publishers, for a book deal or a fan meet-up.
     static const engine::TextTable CompanyNames_BookPublishers;
     // Who hands out awards.
@@ -50,7 +50,7 @@ struct InteractionDataTexts {
     // Famous singers and bands, all invented adults.
     static const engine::TextTable FamousPeopleMusicians;
     // Kept in reserve, unread: ordinary musicians, invented.
-    static const std::span<const std::string_view> RegularPeopleMusicians;
+    static const engine::TextRows RegularPeopleMusicians;
 
     // Activities, from here to the boat. A title heads the popup; a text follows the activity's own opening sentence
     // and holds voice placeholders.

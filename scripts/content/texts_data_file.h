@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
 #include "engine/core/text_table.h"
 
-#include <span>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -15,9 +15,9 @@ struct TextsDataFile {
         // What a player sends along with a shared picture.
         static const engine::TextTable ShareTexts;
         // Kept in reserve, unread: one empty entry.
-        static const std::span<const std::string_view> ThingsPeopleDo;
+        static const engine::TextRows ThingsPeopleDo;
         // Kept in reserve, unread: things that break, from a plate to someone's trust.
-        static const std::span<const std::string_view> ThingsToBreak;
+        static const engine::TextRows ThingsToBreak;
         // Openings of the television line; a show's title follows directly.
         static const engine::TextTable WatchTV_preffix;
         // Closings of the television line.
@@ -43,10 +43,10 @@ struct TextsDataFile {
         friend struct ReserveTables;
         // Towns of the United States without their state, grouped by state, states and towns alphabetical; a name
         // that several states have stands once under each.
-        static const std::span<const std::string_view> CitiesAmerica;
+        static const engine::TextRows CitiesAmerica;
         // An outline of kinds of pets: a group heading ends with a colon, and each item of its group but the last
         // with a comma.
-        static const std::span<const std::string_view> Pets;
+        static const engine::TextRows Pets;
 
     public:
         // Pastimes for the news; the last 44 are the playing of each instrument.
@@ -58,7 +58,7 @@ struct TextsDataFile {
 
     private:
         // Criminal offences, alphabetical; a qualifier follows an en dash.
-        static const std::span<const std::string_view> Crimes;
+        static const engine::TextRows Crimes;
 
     public:
         // How fate caught up with a wicked relative.
@@ -68,10 +68,10 @@ struct TextsDataFile {
         // Causes of a death from ill health.
         static const engine::TextTable DeathReasonsHealth;
         // Kept in reserve, unread: how a dog died.
-        static const std::span<const std::string_view> DeathReasonsDogs;
+        static const engine::TextRows DeathReasonsDogs;
         // Kept in reserve, unread: diseases, conditions, injuries and health topics, alphabetical; some give another
         // name in brackets.
-        static const std::span<const std::string_view> Illnesses;
+        static const engine::TextRows Illnesses;
     };
 };
 

@@ -205,43 +205,47 @@ constexpr std::string_view CharacterIsHomelessTextsRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> AssetInteractionTextsData::RecieveHouseAsGiftTitles =
-    RecieveHouseAsGiftTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RecieveHouseAsGiftTexts =
-    RecieveHouseAsGiftTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::GiveHouseAsGiftTitles = GiveHouseAsGiftTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::GiveHouseAsGiftTexts = GiveHouseAsGiftTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RentOutHouseToOthersTitles =
-    RentOutHouseToOthersTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RentOutHouseToOthersTexts =
-    RentOutHouseToOthersTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RentingHouseFromOthersTitles =
-    RentingHouseFromOthersTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RentingHouseFromOthersTexts =
-    RentingHouseFromOthersTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::GiveCarAsGiftTitles = GiveCarAsGiftTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::GiveCarAsGiftTexts = GiveCarAsGiftTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RecieveCarAsGiftTitles = RecieveCarAsGiftTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::RecieveCarAsGiftTexts = RecieveCarAsGiftTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::BankWarningAboutMortgateTitles =
-    BankWarningAboutMortgateTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::BankWarningAboutMortgateTexts =
-    BankWarningAboutMortgateTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::BankKickOutNotPaidMortgateTitles =
-    BankKickOutNotPaidMortgateTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::BankKickOutNotPaidMortgateTexts =
-    BankKickOutNotPaidMortgateTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::LandlordWarningForNotPayingRentTitles =
-    LandlordWarningForNotPayingRentTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::LandlordWarningForNotPayingRentTexts =
-    LandlordWarningForNotPayingRentTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::LandlordKickOutForNotPayingRentTitles =
-    LandlordKickOutForNotPayingRentTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::LandlordKickOutForNotPayingRentTexts =
-    LandlordKickOutForNotPayingRentTextsRows;
-const std::span<const std::string_view> AssetInteractionTextsData::CharacterIsHomelessTitles =
-    CharacterIsHomelessTitlesRows;
-const std::span<const std::string_view> AssetInteractionTextsData::CharacterIsHomelessTexts =
-    CharacterIsHomelessTextsRows;
+const engine::TextRows AssetInteractionTextsData::RecieveHouseAsGiftTitles =
+    engine::PackedTextRows<RecieveHouseAsGiftTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::RecieveHouseAsGiftTexts =
+    engine::PackedTextRows<RecieveHouseAsGiftTextsRows>;
+const engine::TextRows AssetInteractionTextsData::GiveHouseAsGiftTitles =
+    engine::PackedTextRows<GiveHouseAsGiftTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::GiveHouseAsGiftTexts =
+    engine::PackedTextRows<GiveHouseAsGiftTextsRows>;
+const engine::TextRows AssetInteractionTextsData::RentOutHouseToOthersTitles =
+    engine::PackedTextRows<RentOutHouseToOthersTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::RentOutHouseToOthersTexts =
+    engine::PackedTextRows<RentOutHouseToOthersTextsRows>;
+const engine::TextRows AssetInteractionTextsData::RentingHouseFromOthersTitles =
+    engine::PackedTextRows<RentingHouseFromOthersTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::RentingHouseFromOthersTexts =
+    engine::PackedTextRows<RentingHouseFromOthersTextsRows>;
+const engine::TextRows AssetInteractionTextsData::GiveCarAsGiftTitles = engine::PackedTextRows<GiveCarAsGiftTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::GiveCarAsGiftTexts = engine::PackedTextRows<GiveCarAsGiftTextsRows>;
+const engine::TextRows AssetInteractionTextsData::RecieveCarAsGiftTitles =
+    engine::PackedTextRows<RecieveCarAsGiftTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::RecieveCarAsGiftTexts =
+    engine::PackedTextRows<RecieveCarAsGiftTextsRows>;
+const engine::TextRows AssetInteractionTextsData::BankWarningAboutMortgateTitles =
+    engine::PackedTextRows<BankWarningAboutMortgateTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::BankWarningAboutMortgateTexts =
+    engine::PackedTextRows<BankWarningAboutMortgateTextsRows>;
+const engine::TextRows AssetInteractionTextsData::BankKickOutNotPaidMortgateTitles =
+    engine::PackedTextRows<BankKickOutNotPaidMortgateTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::BankKickOutNotPaidMortgateTexts =
+    engine::PackedTextRows<BankKickOutNotPaidMortgateTextsRows>;
+const engine::TextRows AssetInteractionTextsData::LandlordWarningForNotPayingRentTitles =
+    engine::PackedTextRows<LandlordWarningForNotPayingRentTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::LandlordWarningForNotPayingRentTexts =
+    engine::PackedTextRows<LandlordWarningForNotPayingRentTextsRows>;
+const engine::TextRows AssetInteractionTextsData::LandlordKickOutForNotPayingRentTitles =
+    engine::PackedTextRows<LandlordKickOutForNotPayingRentTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::LandlordKickOutForNotPayingRentTexts =
+    engine::PackedTextRows<LandlordKickOutForNotPayingRentTextsRows>;
+const engine::TextRows AssetInteractionTextsData::CharacterIsHomelessTitles =
+    engine::PackedTextRows<CharacterIsHomelessTitlesRows>;
+const engine::TextRows AssetInteractionTextsData::CharacterIsHomelessTexts =
+    engine::PackedTextRows<CharacterIsHomelessTextsRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -132,20 +132,22 @@ constexpr std::string_view EmployeeTiredTextsRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> BusinessInteractionTexts::CloseBusinessTitles = CloseBusinessTitlesRows;
-const std::span<const std::string_view> BusinessInteractionTexts::CloseBusinessTexts = CloseBusinessTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::ChangeSalaryEmployeeTitles =
-    ChangeSalaryEmployeeTitlesRows;
-const std::span<const std::string_view> BusinessInteractionTexts::ChangeSalaryEmployeeTexts =
-    ChangeSalaryEmployeeTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::ResignEmployeeTitles = ResignEmployeeTitlesRows;
-const std::span<const std::string_view> BusinessInteractionTexts::ResignEmployeeTexts = ResignEmployeeTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::PromoteProductTitles = PromoteProductTitlesRows;
-const std::span<const std::string_view> BusinessInteractionTexts::PromoteProductTexts = PromoteProductTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::EmployeeStartWorkOnFeatureTexts =
-    EmployeeStartWorkOnFeatureTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::EmployeeDidntFinishWorkOnFeatureTexts =
-    EmployeeDidntFinishWorkOnFeatureTextsRows;
-const std::span<const std::string_view> BusinessInteractionTexts::EmployeeTiredTexts = EmployeeTiredTextsRows;
+const engine::TextRows BusinessInteractionTexts::CloseBusinessTitles = engine::PackedTextRows<CloseBusinessTitlesRows>;
+const engine::TextRows BusinessInteractionTexts::CloseBusinessTexts = engine::PackedTextRows<CloseBusinessTextsRows>;
+const engine::TextRows BusinessInteractionTexts::ChangeSalaryEmployeeTitles =
+    engine::PackedTextRows<ChangeSalaryEmployeeTitlesRows>;
+const engine::TextRows BusinessInteractionTexts::ChangeSalaryEmployeeTexts =
+    engine::PackedTextRows<ChangeSalaryEmployeeTextsRows>;
+const engine::TextRows BusinessInteractionTexts::ResignEmployeeTitles =
+    engine::PackedTextRows<ResignEmployeeTitlesRows>;
+const engine::TextRows BusinessInteractionTexts::ResignEmployeeTexts = engine::PackedTextRows<ResignEmployeeTextsRows>;
+const engine::TextRows BusinessInteractionTexts::PromoteProductTitles =
+    engine::PackedTextRows<PromoteProductTitlesRows>;
+const engine::TextRows BusinessInteractionTexts::PromoteProductTexts = engine::PackedTextRows<PromoteProductTextsRows>;
+const engine::TextRows BusinessInteractionTexts::EmployeeStartWorkOnFeatureTexts =
+    engine::PackedTextRows<EmployeeStartWorkOnFeatureTextsRows>;
+const engine::TextRows BusinessInteractionTexts::EmployeeDidntFinishWorkOnFeatureTexts =
+    engine::PackedTextRows<EmployeeDidntFinishWorkOnFeatureTextsRows>;
+const engine::TextRows BusinessInteractionTexts::EmployeeTiredTexts = engine::PackedTextRows<EmployeeTiredTextsRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
+
 #include <span>
 #include <string_view>
 
@@ -14,8 +16,13 @@ struct ChatSubtopic {
 // A chat topic and its subtopics, in their order.
 struct ChatTopic {
     std::string_view Key;
-    std::span<const ChatSubtopic> Subtopics;
+    engine::TextPairs<ChatSubtopic> Subtopics;
 };
+
+// A constant array of subtopics, packed for a topic.
+template <const auto& Subtopics>
+inline constexpr engine::TextPairs<ChatSubtopic> PackedSubtopics =
+    engine::PackedTextPairs<Subtopics, &ChatSubtopic::Key, &ChatSubtopic::Line>;
 
 // A band's chat topics, in their order. Keys match exactly, case included.
 using ChatTable = std::span<const ChatTopic>;

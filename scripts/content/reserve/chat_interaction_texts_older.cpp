@@ -102,8 +102,9 @@ constexpr ChatSubtopic Partners[] = {
      "They told me they broke up with their partner after eight years. We agreed the worst bit is dividing the records."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Kids", Kids},         {"Elderly Parents", ElderlyParents}, {"Business", Business}, {"Household", Household},
-    {"Partners", Partners},
+    {"Kids", PackedSubtopics<Kids>},         {"Elderly Parents", PackedSubtopics<ElderlyParents>},
+    {"Business", PackedSubtopics<Business>}, {"Household", PackedSubtopics<Household>},
+    {"Partners", PackedSubtopics<Partners>},
 };
 } // namespace Band31To40
 
@@ -196,8 +197,11 @@ constexpr ChatSubtopic Fears[] = {
     {"Other People", "We agreed that our biggest fear is other people, especially the ones who talk in the cinema."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Middle Age", MiddleAge}, {"Holiday", Holiday}, {"Mid-Life Crisis", MidLifeCrisis},
-    {"New Things", NewThings}, {"Fears", Fears},
+    {"Middle Age", PackedSubtopics<MiddleAge>},
+    {"Holiday", PackedSubtopics<Holiday>},
+    {"Mid-Life Crisis", PackedSubtopics<MidLifeCrisis>},
+    {"New Things", PackedSubtopics<NewThings>},
+    {"Fears", PackedSubtopics<Fears>},
 };
 } // namespace Band41To50
 
@@ -304,9 +308,9 @@ constexpr ChatSubtopic Hobbies[] = {
      "They told me they've started brewing beer in their kitchen. It tastes like a wet sock, but it's strong."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Teenagers", Teenagers},     {"Big Plans", BigPlans},
-    {"Complaining", Complaining}, {"Couple Activities", CoupleActivities},
-    {"Hobbies", Hobbies},
+    {"Teenagers", PackedSubtopics<Teenagers>},     {"Big Plans", PackedSubtopics<BigPlans>},
+    {"Complaining", PackedSubtopics<Complaining>}, {"Couple Activities", PackedSubtopics<CoupleActivities>},
+    {"Hobbies", PackedSubtopics<Hobbies>},
 };
 } // namespace Band51To60
 
@@ -413,8 +417,11 @@ constexpr ChatSubtopic Boredom[] = {
      "We got talking about the meaning of life. They think it's family, and I think it's a good biscuit."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Retirement", Retirement},  {"Hospital", Hospital}, {"Grandchildren", Grandchildren},
-    {"Post Office", PostOffice}, {"Boredom", Boredom},
+    {"Retirement", PackedSubtopics<Retirement>},
+    {"Hospital", PackedSubtopics<Hospital>},
+    {"Grandchildren", PackedSubtopics<Grandchildren>},
+    {"Post Office", PackedSubtopics<PostOffice>},
+    {"Boredom", PackedSubtopics<Boredom>},
 };
 } // namespace Band61To70
 
@@ -514,8 +521,9 @@ constexpr ChatSubtopic KeepingBusy[] = {
     {"Chess in the Park", "We played chess in the park and talked about old times. I won, because they fell asleep."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Painful", Painful}, {"The Good Old Days", TheGoodOldDays}, {"Routine", Routine},
-    {"Old Age", OldAge},  {"Keeping Busy", KeepingBusy},
+    {"Painful", PackedSubtopics<Painful>},          {"The Good Old Days", PackedSubtopics<TheGoodOldDays>},
+    {"Routine", PackedSubtopics<Routine>},          {"Old Age", PackedSubtopics<OldAge>},
+    {"Keeping Busy", PackedSubtopics<KeepingBusy>},
 };
 } // namespace Band71To80
 
@@ -624,11 +632,11 @@ constexpr ChatSubtopic GreatGrandchildren[] = {
      "They told me they might live to see their great-great-grandchildren. I said they'd need a bigger photo album."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Retirement Home", RetirementHome},
-    {"Doctors and Nurses", DoctorsAndNurses},
-    {"Youth", Youth},
-    {"Regrets", Regrets},
-    {"Great Grandchildren", GreatGrandchildren},
+    {"Retirement Home", PackedSubtopics<RetirementHome>},
+    {"Doctors and Nurses", PackedSubtopics<DoctorsAndNurses>},
+    {"Youth", PackedSubtopics<Youth>},
+    {"Regrets", PackedSubtopics<Regrets>},
+    {"Great Grandchildren", PackedSubtopics<GreatGrandchildren>},
 };
 } // namespace Band81To100
 

@@ -91,8 +91,11 @@ constexpr ChatSubtopic Films[] = {
      "We watched a scary film and they said they weren't scared at all. Then they slept with the light on."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Toys", Toys},       {"Homework", Homework}, {"Household Chores", HouseholdChores},
-    {"Hygiene", Hygiene}, {"Films", Films},
+    {"Toys", PackedSubtopics<Toys>},
+    {"Homework", PackedSubtopics<Homework>},
+    {"Household Chores", PackedSubtopics<HouseholdChores>},
+    {"Hygiene", PackedSubtopics<Hygiene>},
+    {"Films", PackedSubtopics<Films>},
 };
 } // namespace Band5To10
 
@@ -190,8 +193,11 @@ constexpr ChatSubtopic SchoolyardChatter[] = {
      "I told them the nerds in our class were stupid, then one of them helped me with my homework. I take it back."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Puberty", Puberty},       {"Peer Pressure", PeerPressure},           {"Parents", Parents},
-    {"Schoolwork", Schoolwork}, {"Schoolyard Chatter", SchoolyardChatter},
+    {"Puberty", PackedSubtopics<Puberty>},
+    {"Peer Pressure", PackedSubtopics<PeerPressure>},
+    {"Parents", PackedSubtopics<Parents>},
+    {"Schoolwork", PackedSubtopics<Schoolwork>},
+    {"Schoolyard Chatter", PackedSubtopics<SchoolyardChatter>},
 };
 } // namespace Band11To15
 
@@ -294,7 +300,9 @@ constexpr ChatSubtopic Work[] = {
      "They told me someone keeps stealing their lunch from the work fridge. Tomorrow's sandwich is full of chilli."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Driving", Driving}, {"Voting", Voting}, {"Drinking", Drinking}, {"The Future", TheFuture}, {"Work", Work},
+    {"Driving", PackedSubtopics<Driving>},   {"Voting", PackedSubtopics<Voting>},
+    {"Drinking", PackedSubtopics<Drinking>}, {"The Future", PackedSubtopics<TheFuture>},
+    {"Work", PackedSubtopics<Work>},
 };
 } // namespace Band16To20
 
@@ -397,11 +405,11 @@ constexpr ChatSubtopic Expectations[] = {
     {"Working Hard", "We agreed we're working hard for a better future. Then we both rang in sick on Friday."},
 };
 constexpr ChatTopic Topics[] = {
-    {"Careers", Careers},
-    {"College", College},
-    {"Accomplishments", Accomplishments},
-    {"Relationships", Relationships},
-    {"Expectations", Expectations},
+    {"Careers", PackedSubtopics<Careers>},
+    {"College", PackedSubtopics<College>},
+    {"Accomplishments", PackedSubtopics<Accomplishments>},
+    {"Relationships", PackedSubtopics<Relationships>},
+    {"Expectations", PackedSubtopics<Expectations>},
 };
 } // namespace Band21To30
 

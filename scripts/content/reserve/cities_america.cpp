@@ -1970,6 +1970,6 @@ constexpr std::string_view CitiesAmericaRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> TextsDataFile::Data::CitiesAmerica = CitiesAmericaRows;
+const engine::TextRows TextsDataFile::Data::CitiesAmerica = engine::PackedTextRows<CitiesAmericaRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -863,19 +863,23 @@ constexpr ReserveTextPair FreelanceGigsRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> GeneralModelData::Data::Chat_topics = Chat_topicsRows;
-const std::span<const std::string_view> GeneralModelData::Data::BusinessEmployee = BusinessEmployeeRows;
-const std::span<const std::string_view> GeneralModelData::Data::BusinessPlaces = BusinessPlacesRows;
-const std::span<const std::string_view> GeneralModelData::Data::ElementarySchoolTeachersTypes =
-    ElementarySchoolTeachersTypesRows;
-const std::span<const std::string_view> GeneralModelData::Data::MiddleSchoolTeachersTypes =
-    MiddleSchoolTeachersTypesRows;
-const std::span<const std::string_view> GeneralModelData::Data::HighSchoolTeachersTypes = HighSchoolTeachersTypesRows;
-const std::span<const std::string_view> GeneralModelData::Data::JobsName = JobsNameRows;
-const std::span<const std::string_view> GeneralModelData::Data::Ribbons = RibbonsRows;
-const std::span<const ReserveTextPair> GeneralModelData::Data::Achievements = AchievementsRows;
-const std::span<const std::string_view> GeneralModelData::Data::Insults = InsultsRows;
-const std::span<const ReserveTextPair> GeneralModelData::Data::JobsPromotion = JobsPromotionRows;
-const std::span<const ReserveTextPair> GeneralModelData::Data::FreelanceGigs = FreelanceGigsRows;
+const engine::TextRows GeneralModelData::Data::Chat_topics = engine::PackedTextRows<Chat_topicsRows>;
+const engine::TextRows GeneralModelData::Data::BusinessEmployee = engine::PackedTextRows<BusinessEmployeeRows>;
+const engine::TextRows GeneralModelData::Data::BusinessPlaces = engine::PackedTextRows<BusinessPlacesRows>;
+const engine::TextRows GeneralModelData::Data::ElementarySchoolTeachersTypes =
+    engine::PackedTextRows<ElementarySchoolTeachersTypesRows>;
+const engine::TextRows GeneralModelData::Data::MiddleSchoolTeachersTypes =
+    engine::PackedTextRows<MiddleSchoolTeachersTypesRows>;
+const engine::TextRows GeneralModelData::Data::HighSchoolTeachersTypes =
+    engine::PackedTextRows<HighSchoolTeachersTypesRows>;
+const engine::TextRows GeneralModelData::Data::JobsName = engine::PackedTextRows<JobsNameRows>;
+const engine::TextRows GeneralModelData::Data::Ribbons = engine::PackedTextRows<RibbonsRows>;
+const engine::TextPairs<ReserveTextPair> GeneralModelData::Data::Achievements =
+    engine::PackedTextPairs<AchievementsRows, &ReserveTextPair::Key, &ReserveTextPair::Value>;
+const engine::TextRows GeneralModelData::Data::Insults = engine::PackedTextRows<InsultsRows>;
+const engine::TextPairs<ReserveTextPair> GeneralModelData::Data::JobsPromotion =
+    engine::PackedTextPairs<JobsPromotionRows, &ReserveTextPair::Key, &ReserveTextPair::Value>;
+const engine::TextPairs<ReserveTextPair> GeneralModelData::Data::FreelanceGigs =
+    engine::PackedTextPairs<FreelanceGigsRows, &ReserveTextPair::Key, &ReserveTextPair::Value>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -879,25 +879,26 @@ constexpr std::string_view Book_SayingsRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> GeneralModelData::Data::At_the_Bar = At_the_BarRows;
-const std::span<const std::string_view> GeneralModelData::Data::Work = WorkRows;
-const std::span<const std::string_view> GeneralModelData::Data::Movies_Sayings = Movies_SayingsRows;
-const std::span<const std::string_view> GeneralModelData::Data::General = GeneralRows;
-const std::span<const std::string_view> GeneralModelData::Data::Gym = GymRows;
-const std::span<const std::string_view> GeneralModelData::Data::Prison = PrisonRows;
-const std::span<const std::string_view> GeneralModelData::Data::Sex = SexRows;
-const std::span<const std::string_view> GeneralModelData::Data::Food = FoodRows;
-const std::span<const std::string_view> GeneralModelData::Data::Fight = FightRows;
-const std::span<const std::string_view> GeneralModelData::Data::Murder_Victim = Murder_VictimRows;
-const std::span<const std::string_view> GeneralModelData::Data::Hitman_Victim = Hitman_VictimRows;
-const std::span<const std::string_view> GeneralModelData::Data::Hitman_if_shot_missed = Hitman_if_shot_missedRows;
-const std::span<const std::string_view> GeneralModelData::Data::Drag_Race = Drag_RaceRows;
-const std::span<const std::string_view> GeneralModelData::Data::First_Kiss = First_KissRows;
-const std::span<const std::string_view> GeneralModelData::Data::Youtube = YoutubeRows;
-const std::span<const std::string_view> GeneralModelData::Data::Social_media = Social_mediaRows;
-const std::span<const std::string_view> GeneralModelData::Data::Dog_walking = Dog_walkingRows;
-const std::span<const std::string_view> GeneralModelData::Data::Person_walking = Person_walkingRows;
-const std::span<const std::string_view> GeneralModelData::Data::Robbing_bank = Robbing_bankRows;
-const std::span<const std::string_view> GeneralModelData::Data::Book_Sayings = Book_SayingsRows;
+const engine::TextRows GeneralModelData::Data::At_the_Bar = engine::PackedTextRows<At_the_BarRows>;
+const engine::TextRows GeneralModelData::Data::Work = engine::PackedTextRows<WorkRows>;
+const engine::TextRows GeneralModelData::Data::Movies_Sayings = engine::PackedTextRows<Movies_SayingsRows>;
+const engine::TextRows GeneralModelData::Data::General = engine::PackedTextRows<GeneralRows>;
+const engine::TextRows GeneralModelData::Data::Gym = engine::PackedTextRows<GymRows>;
+const engine::TextRows GeneralModelData::Data::Prison = engine::PackedTextRows<PrisonRows>;
+const engine::TextRows GeneralModelData::Data::Sex = engine::PackedTextRows<SexRows>;
+const engine::TextRows GeneralModelData::Data::Food = engine::PackedTextRows<FoodRows>;
+const engine::TextRows GeneralModelData::Data::Fight = engine::PackedTextRows<FightRows>;
+const engine::TextRows GeneralModelData::Data::Murder_Victim = engine::PackedTextRows<Murder_VictimRows>;
+const engine::TextRows GeneralModelData::Data::Hitman_Victim = engine::PackedTextRows<Hitman_VictimRows>;
+const engine::TextRows GeneralModelData::Data::Hitman_if_shot_missed =
+    engine::PackedTextRows<Hitman_if_shot_missedRows>;
+const engine::TextRows GeneralModelData::Data::Drag_Race = engine::PackedTextRows<Drag_RaceRows>;
+const engine::TextRows GeneralModelData::Data::First_Kiss = engine::PackedTextRows<First_KissRows>;
+const engine::TextRows GeneralModelData::Data::Youtube = engine::PackedTextRows<YoutubeRows>;
+const engine::TextRows GeneralModelData::Data::Social_media = engine::PackedTextRows<Social_mediaRows>;
+const engine::TextRows GeneralModelData::Data::Dog_walking = engine::PackedTextRows<Dog_walkingRows>;
+const engine::TextRows GeneralModelData::Data::Person_walking = engine::PackedTextRows<Person_walkingRows>;
+const engine::TextRows GeneralModelData::Data::Robbing_bank = engine::PackedTextRows<Robbing_bankRows>;
+const engine::TextRows GeneralModelData::Data::Book_Sayings = engine::PackedTextRows<Book_SayingsRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -608,26 +608,26 @@ constexpr std::string_view PetNameRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> GeneralModelData::Data::Fast_food = Fast_foodRows;
-const std::span<const std::string_view> GeneralModelData::Data::Night_club = Night_clubRows;
-const std::span<const std::string_view> GeneralModelData::Data::Hacking = HackingRows;
-const std::span<const std::string_view> GeneralModelData::Data::Coffee_shop = Coffee_shopRows;
-const std::span<const std::string_view> GeneralModelData::Data::Restaurant = RestaurantRows;
-const std::span<const std::string_view> GeneralModelData::Data::Meditation = MeditationRows;
-const std::span<const std::string_view> GeneralModelData::Data::Toilet_thoughts = Toilet_thoughtsRows;
-const std::span<const std::string_view> GeneralModelData::Data::Pickpocket = PickpocketRows;
-const std::span<const std::string_view> GeneralModelData::Data::Home = HomeRows;
-const std::span<const std::string_view> GeneralModelData::Data::Court = CourtRows;
-const std::span<const std::string_view> GeneralModelData::Data::Lock_picking = Lock_pickingRows;
-const std::span<const std::string_view> GeneralModelData::Data::Digital_lock = Digital_lockRows;
-const std::span<const std::string_view> GeneralModelData::Data::Politics = PoliticsRows;
-const std::span<const std::string_view> GeneralModelData::Data::Excuses_for_speeding = Excuses_for_speedingRows;
-const std::span<const std::string_view> GeneralModelData::Data::Police = PoliceRows;
-const std::span<const std::string_view> GeneralModelData::Data::School_sayings = School_sayingsRows;
-const std::span<const std::string_view> GeneralModelData::Data::Job_Acceptance = Job_AcceptanceRows;
-const std::span<const std::string_view> GeneralModelData::Data::College_school_university_acceptance =
-    College_school_university_acceptanceRows;
-const std::span<const std::string_view> GeneralModelData::Data::Adoption = AdoptionRows;
-const std::span<const std::string_view> GeneralModelData::Data::PetName = PetNameRows;
+const engine::TextRows GeneralModelData::Data::Fast_food = engine::PackedTextRows<Fast_foodRows>;
+const engine::TextRows GeneralModelData::Data::Night_club = engine::PackedTextRows<Night_clubRows>;
+const engine::TextRows GeneralModelData::Data::Hacking = engine::PackedTextRows<HackingRows>;
+const engine::TextRows GeneralModelData::Data::Coffee_shop = engine::PackedTextRows<Coffee_shopRows>;
+const engine::TextRows GeneralModelData::Data::Restaurant = engine::PackedTextRows<RestaurantRows>;
+const engine::TextRows GeneralModelData::Data::Meditation = engine::PackedTextRows<MeditationRows>;
+const engine::TextRows GeneralModelData::Data::Toilet_thoughts = engine::PackedTextRows<Toilet_thoughtsRows>;
+const engine::TextRows GeneralModelData::Data::Pickpocket = engine::PackedTextRows<PickpocketRows>;
+const engine::TextRows GeneralModelData::Data::Home = engine::PackedTextRows<HomeRows>;
+const engine::TextRows GeneralModelData::Data::Court = engine::PackedTextRows<CourtRows>;
+const engine::TextRows GeneralModelData::Data::Lock_picking = engine::PackedTextRows<Lock_pickingRows>;
+const engine::TextRows GeneralModelData::Data::Digital_lock = engine::PackedTextRows<Digital_lockRows>;
+const engine::TextRows GeneralModelData::Data::Politics = engine::PackedTextRows<PoliticsRows>;
+const engine::TextRows GeneralModelData::Data::Excuses_for_speeding = engine::PackedTextRows<Excuses_for_speedingRows>;
+const engine::TextRows GeneralModelData::Data::Police = engine::PackedTextRows<PoliceRows>;
+const engine::TextRows GeneralModelData::Data::School_sayings = engine::PackedTextRows<School_sayingsRows>;
+const engine::TextRows GeneralModelData::Data::Job_Acceptance = engine::PackedTextRows<Job_AcceptanceRows>;
+const engine::TextRows GeneralModelData::Data::College_school_university_acceptance =
+    engine::PackedTextRows<College_school_university_acceptanceRows>;
+const engine::TextRows GeneralModelData::Data::Adoption = engine::PackedTextRows<AdoptionRows>;
+const engine::TextRows GeneralModelData::Data::PetName = engine::PackedTextRows<PetNameRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

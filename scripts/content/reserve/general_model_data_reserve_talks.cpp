@@ -1194,15 +1194,15 @@ constexpr std::string_view MainStoryCharacterTalks_Age51plusRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age03 =
-    MainStoryCharacterTalks_Age03Rows;
-const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age414 =
-    MainStoryCharacterTalks_Age414Rows;
-const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age1530 =
-    MainStoryCharacterTalks_Age1530Rows;
-const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age3150 =
-    MainStoryCharacterTalks_Age3150Rows;
-const std::span<const std::string_view> GeneralModelData::Data::MainStoryCharacterTalks_Age51plus =
-    MainStoryCharacterTalks_Age51plusRows;
+const engine::TextRows GeneralModelData::Data::MainStoryCharacterTalks_Age03 =
+    engine::PackedTextRows<MainStoryCharacterTalks_Age03Rows>;
+const engine::TextRows GeneralModelData::Data::MainStoryCharacterTalks_Age414 =
+    engine::PackedTextRows<MainStoryCharacterTalks_Age414Rows>;
+const engine::TextRows GeneralModelData::Data::MainStoryCharacterTalks_Age1530 =
+    engine::PackedTextRows<MainStoryCharacterTalks_Age1530Rows>;
+const engine::TextRows GeneralModelData::Data::MainStoryCharacterTalks_Age3150 =
+    engine::PackedTextRows<MainStoryCharacterTalks_Age3150Rows>;
+const engine::TextRows GeneralModelData::Data::MainStoryCharacterTalks_Age51plus =
+    engine::PackedTextRows<MainStoryCharacterTalks_Age51plusRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

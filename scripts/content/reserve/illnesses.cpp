@@ -1171,6 +1171,6 @@ constexpr std::string_view IllnessRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> TextsDataFile::Data::Illnesses = IllnessRows;
+const engine::TextRows TextsDataFile::Data::Illnesses = engine::PackedTextRows<IllnessRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

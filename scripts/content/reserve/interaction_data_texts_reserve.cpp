@@ -59,7 +59,8 @@ constexpr std::string_view RegularPeopleMusiciansRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> InteractionDataTexts::CompanyNames = CompanyNamesRows;
-const std::span<const std::string_view> InteractionDataTexts::RegularPeopleMusicians = RegularPeopleMusiciansRows;
+const engine::TextRows InteractionDataTexts::CompanyNames = engine::PackedTextRows<CompanyNamesRows>;
+const engine::TextRows InteractionDataTexts::RegularPeopleMusicians =
+    engine::PackedTextRows<RegularPeopleMusiciansRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -40,9 +40,9 @@ constexpr std::string_view NeedBreakTextRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> OccupationInteractionTexts::SkipClassesTitles = SkipClassesTitleRows;
-const std::span<const std::string_view> OccupationInteractionTexts::SkipClassesTexts = SkipClassesTextRows;
-const std::span<const std::string_view> OccupationInteractionTexts::NeedBreakTitles = NeedBreakTitleRows;
-const std::span<const std::string_view> OccupationInteractionTexts::NeedBreakTexts = NeedBreakTextRows;
+const engine::TextRows OccupationInteractionTexts::SkipClassesTitles = engine::PackedTextRows<SkipClassesTitleRows>;
+const engine::TextRows OccupationInteractionTexts::SkipClassesTexts = engine::PackedTextRows<SkipClassesTextRows>;
+const engine::TextRows OccupationInteractionTexts::NeedBreakTitles = engine::PackedTextRows<NeedBreakTitleRows>;
+const engine::TextRows OccupationInteractionTexts::NeedBreakTexts = engine::PackedTextRows<NeedBreakTextRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -21,43 +21,24 @@ namespace TOVRENNA_FILES::Scripts {
 struct ReserveTables {
     std::vector<ReserveList> Lists;
 
-    // Views and names kept alive for lists that are not stored as views already.
-    std::deque<std::vector<std::string_view>> Views;
+    // Names made up of a band and a topic, kept alive for the run.
     std::deque<std::string> Names;
 
-    void Add(std::string_view name, std::span<const std::string_view> rows) { Lists.push_back({name, rows, {}}); }
-
-    void Add(std::string_view name, const engine::TextTable& table)
-    {
-        auto& rows = Views.emplace_back(table.begin(), table.end());
-        Lists.push_back({name, rows, {}});
-    }
+    void Add(std::string_view name, engine::TextRows rows) { Lists.push_back({name, rows, {}}); }
 
     // A table of pairs becomes one list of its values, keyed by its keys.
-    void AddPairs(std::string_view name, std::span<const ReserveTextPair> pairs)
+    void AddPairs(std::string_view name, const engine::TextPairs<ReserveTextPair>& pairs)
     {
-        auto& keys = Views.emplace_back();
-        auto& values = Views.emplace_back();
-        for (const ReserveTextPair& pair : pairs) {
-            keys.push_back(pair.Key);
-            values.push_back(pair.Value);
-        }
-        Lists.push_back({name, values, keys});
+        Lists.push_back({name, pairs.Second(), pairs.First()});
     }
 
     // A band of chat texts becomes one list per topic: its lines, keyed by subtopic.
     void AddChat(std::string_view band, const ChatTable& table)
     {
         for (const ChatTopic& topic : table) {
-            auto& keys = Views.emplace_back();
-            auto& lines = Views.emplace_back();
-            for (const ChatSubtopic& subtopic : topic.Subtopics) {
-                keys.push_back(subtopic.Key);
-                lines.push_back(subtopic.Line);
-            }
             auto& name = Names.emplace_back("ChatInteractionTexts.");
             name.append(band).append(".ChatTexts.").append(topic.Key);
-            Lists.push_back({name, lines, keys});
+            Lists.push_back({name, topic.Subtopics.Second(), topic.Subtopics.First()});
         }
     }
 

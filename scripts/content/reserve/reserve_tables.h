@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
+
 #include <span>
 #include <string_view>
 
@@ -10,8 +12,8 @@ namespace TOVRENNA_FILES::Scripts {
 // the keys of the inner level in Keys, one per row, in their order. A plain list leaves Keys empty.
 struct ReserveList {
     std::string_view Name;
-    std::span<const std::string_view> Rows;
-    std::span<const std::string_view> Keys;
+    engine::TextRows Rows;
+    engine::TextRows Keys;
 };
 
 // Every reserve list, in the order of its holder's declarations, the same object for the whole run.

@@ -4,6 +4,8 @@
 #include "scripts/character/records/character_personal_data.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -1254,26 +1256,36 @@ constexpr std::string_view Brother61To100[] = {
     "My brother rang to tell me he is still alive.",
 };
 
-template <size_t N>
-constexpr StoryYearlyHappenings::Lines All(const std::string_view (&lines)[N])
-{
-    return {lines, N};
-}
-
-// Every list is filled in one pass at the first read; the currency line is built then and never again.
+// Every list is filled in one pass at the first read; the currency line is built then and never again, and the
+// brother's 16-30 list, which holds it, is packed then like the lists packed when the game is compiled.
 struct Filled {
-    std::string BusinessLine;
-    std::array<std::string_view, 45> Brother16To30{};
+    static constexpr size_t Brother16To30Count = std::size(Brother16To30Opening) + 2;
+    static_assert(Brother16To30Count == 45);
+
+    std::string Brother16To30Text;
+    std::array<std::uint32_t, Brother16To30Count> Brother16To30Ends{};
+    StoryYearlyHappenings::Lines Brother16To30;
+
+    Filled(const Filled&) = delete;
+    Filled& operator=(const Filled&) = delete;
 
     Filled()
     {
         // A life without a country part quotes no symbol, as an absent currency does.
         const auto life = CharacterService::GET_MainCharacterData();
         const auto country = life ? life->CharacterCountryData() : Ref<CharacterCountryData>();
-        BusinessLine = StoryYearlyHappenings::BrotherBusinessLine(country ? country->Currency() : std::string_view());
-        std::copy(std::begin(Brother16To30Opening), std::end(Brother16To30Opening), Brother16To30.begin());
-        Brother16To30[43] = BusinessLine;
-        Brother16To30[44] = Brother16To30Last;
+        const std::string businessLine =
+            StoryYearlyHappenings::BrotherBusinessLine(country ? country->Currency() : std::string_view());
+        size_t row = 0;
+        const auto append = [&](std::string_view line) {
+            Brother16To30Text += line;
+            Brother16To30Ends[row++] = static_cast<std::uint32_t>(Brother16To30Text.size());
+        };
+        for (const std::string_view line : Brother16To30Opening)
+            append(line);
+        append(businessLine);
+        append(Brother16To30Last);
+        Brother16To30 = StoryYearlyHappenings::Lines(Brother16To30Text.data(), Brother16To30Ends.data(), row);
     }
 };
 
@@ -1297,7 +1309,7 @@ std::string StoryYearlyHappenings::BrotherBusinessLine(std::string_view currency
     StoryYearlyHappenings::Lines StoryYearlyHappenings::Name()                                                         \
     {                                                                                                                  \
         Table();                                                                                                       \
-        return All(rows);                                                                                              \
+        return engine::PackedTextRows<rows>;                                                                           \
     }
 
 STORY_LIST(MainStoryEveryYearMyHappenings, MyHappenings)

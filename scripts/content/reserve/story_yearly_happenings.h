@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include "engine/core/text_rows.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 // the one line that quotes the life's currency keeps the symbol of the life current at that moment.
 class StoryYearlyHappenings {
 public:
-    using Lines = std::span<const std::string_view>;
+    using Lines = engine::TextRows;
 
     // What happened to the player lately, and what the player is thinking.
     static Lines MainStoryEveryYearMyHappenings();

@@ -4249,24 +4249,24 @@ constexpr std::string_view CitiesUKRows[] = {
 
 } // namespace
 
-const TextsDataFileExtended::Rows TextsDataFileExtended::CollegeUK = CollegeUKRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUK = UniversityUKRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUSA = UniversityUSARows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Jobs = JobsRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::CoffeShopNames = CoffeShopNamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::CinemasNames = CinemasNamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::NightClubNames = NightClubNamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::RestaurantNames = RestaurantNamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::FrenchSurnames = FrenchSurnamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::PubNames = PubNamesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Concerts = ConcertsRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Theatre = TheatreRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Movies = MoviesRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::PrisonerName = PrisonerNameRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Cars = CarsRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::PlacesToLive = PlacesToLiveRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Education = EducationRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::Freelance_Work = Freelance_WorkRows;
-const TextsDataFileExtended::Rows TextsDataFileExtended::CitiesUK = CitiesUKRows;
+const TextsDataFileExtended::Rows TextsDataFileExtended::CollegeUK = engine::PackedTextRows<CollegeUKRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUK = engine::PackedTextRows<UniversityUKRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::UniversityUSA = engine::PackedTextRows<UniversityUSARows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Jobs = engine::PackedTextRows<JobsRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::CoffeShopNames = engine::PackedTextRows<CoffeShopNamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::CinemasNames = engine::PackedTextRows<CinemasNamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::NightClubNames = engine::PackedTextRows<NightClubNamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::RestaurantNames = engine::PackedTextRows<RestaurantNamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::FrenchSurnames = engine::PackedTextRows<FrenchSurnamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::PubNames = engine::PackedTextRows<PubNamesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Concerts = engine::PackedTextRows<ConcertsRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Theatre = engine::PackedTextRows<TheatreRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Movies = engine::PackedTextRows<MoviesRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::PrisonerName = engine::PackedTextRows<PrisonerNameRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Cars = engine::PackedTextRows<CarsRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::PlacesToLive = engine::PackedTextRows<PlacesToLiveRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Education = engine::PackedTextRows<EducationRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::Freelance_Work = engine::PackedTextRows<Freelance_WorkRows>;
+const TextsDataFileExtended::Rows TextsDataFileExtended::CitiesUK = engine::PackedTextRows<CitiesUKRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "engine/core/text_rows.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -10,7 +9,7 @@ namespace TOVRENNA_FILES::Scripts {
 // as written, blanks and repeats included. Only the performers are open to the game, and nothing reads them yet.
 class TextsDataFileExtended {
 public:
-    using Rows = std::span<const std::string_view>;
+    using Rows = engine::TextRows;
 
     TextsDataFileExtended() = default;
 

@@ -393,10 +393,10 @@ constexpr std::string_view CrimesRows[] = {
 
 } // namespace
 
-const std::span<const std::string_view> TextsDataFile::Data::ThingsPeopleDo = ThingsPeopleDoRows;
-const std::span<const std::string_view> TextsDataFile::Data::ThingsToBreak = ThingsToBreakRows;
-const std::span<const std::string_view> TextsDataFile::Data::DeathReasonsDogs = DeathReasonsDogsRows;
-const std::span<const std::string_view> TextsDataFile::Data::Pets = PetsRows;
-const std::span<const std::string_view> TextsDataFile::Data::Crimes = CrimesRows;
+const engine::TextRows TextsDataFile::Data::ThingsPeopleDo = engine::PackedTextRows<ThingsPeopleDoRows>;
+const engine::TextRows TextsDataFile::Data::ThingsToBreak = engine::PackedTextRows<ThingsToBreakRows>;
+const engine::TextRows TextsDataFile::Data::DeathReasonsDogs = engine::PackedTextRows<DeathReasonsDogsRows>;
+const engine::TextRows TextsDataFile::Data::Pets = engine::PackedTextRows<PetsRows>;
+const engine::TextRows TextsDataFile::Data::Crimes = engine::PackedTextRows<CrimesRows>;
 
 } // namespace TOVRENNA_FILES::Scripts

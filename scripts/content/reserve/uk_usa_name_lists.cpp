@@ -1,8 +1,9 @@
 #include "scripts/content/reserve/uk_usa_name_lists.h"
 
 namespace TOVRENNA_FILES::Scripts {
+namespace {
 
-const std::array<std::string_view, 1000> FirstNamesUKUSAData::Male::FirstNamesArray = {
+constexpr std::string_view MaleFirstNames[] = {
     "Liam",      "Noah",      "William",    "James",      "Logan",       "Benjamin",    "Mason",      "Elijah",
     "Oliver",    "Jacob",     "Lucas",      "Michael",    "Alexander",   "Ethan",       "Daniel",     "Matthew",
     "Aiden",     "Henry",     "Joseph",     "Jackson",    "Samuel",      "Sebastian",   "David",      "Carter",
@@ -130,7 +131,7 @@ const std::array<std::string_view, 1000> FirstNamesUKUSAData::Male::FirstNamesAr
     "Kashmir",   "Thorne",    "Lazarus",    "Benton",     "Hollis",      "Ambrose",     "Fitzgerald", "Jaxx",
 };
 
-const std::array<std::string_view, 1000> FirstNamesUKUSAData::Female::FirstNamesArray = {
+constexpr std::string_view FemaleFirstNames[] = {
     "Emma",      "Olivia",     "Ava",       "Isabella",   "Sophia",     "Mia",        "Charlotte", "Amelia",
     "Evelyn",    "Abigail",    "Harper",    "Emily",      "Elizabeth",  "Avery",      "Sofia",     "Ella",
     "Madison",   "Scarlett",   "Victoria",  "Aria",       "Grace",      "Chloe",      "Camila",    "Penelope",
@@ -258,7 +259,7 @@ const std::array<std::string_view, 1000> FirstNamesUKUSAData::Female::FirstNames
     "Linnea",    "Caylee",     "Renee",     "Reina",      "Jaylynn",    "Miley",      "Jemma",     "Alora",
 };
 
-const std::array<std::string_view, 1000> LastNamesUKData::LastNamesArray = {
+constexpr std::string_view LastNamesUK[] = {
     "Tremlett",   "Smith",       "Jones",       "Williams",   "Brown",      "Taylor",     "Davies",     "Wilson",
     "Evans",      "Thomas",      "Johnson",     "Roberts",    "Walker",     "Wright",     "Robinson",   "Thompson",
     "White",      "Hughes",      "Edwards",     "Green",      "Hall",       "Wood",       "Harris",     "Lewis",
@@ -386,7 +387,7 @@ const std::array<std::string_view, 1000> LastNamesUKData::LastNamesArray = {
     "Blythe",     "Whelan",      "Flynn",       "Upton",      "Tinsley",    "Curran",     "Griffin",    "Simms",
 };
 
-const std::array<std::string_view, 999> LastNamesUSAData::LastNamesArray = {
+constexpr std::string_view LastNamesUSA[] = {
     "SMITH",      "JOHNSON",     "WILLIAMS",    "BROWN",       "JONES",      "MILLER",     "DAVIS",      "GARCIA",
     "RODRIGUEZ",  "WILSON",      "MARTINEZ",    "ANDERSON",    "TAYLOR",     "THOMAS",     "HERNANDEZ",  "MOORE",
     "MARTIN",     "JACKSON",     "THOMPSON",    "WHITE",       "LOPEZ",      "LEE",        "GONZALEZ",   "HARRIS",
@@ -513,5 +514,17 @@ const std::array<std::string_view, 999> LastNamesUSAData::LastNamesArray = {
     "COWAN",      "FORBES",      "FERRELL",     "DAVIES",      "BARAJAS",    "SHEA",       "OSBORN",     "BRIGHT",
     "CUEVAS",     "BOLTON",      "MURILLO",     "LUTZ",        "DUARTE",     "DELAROSA",   "TANG",
 };
+
+static_assert(std::size(MaleFirstNames) == 1000);
+static_assert(std::size(FemaleFirstNames) == 1000);
+static_assert(std::size(LastNamesUK) == 1000);
+static_assert(std::size(LastNamesUSA) == 999);
+
+} // namespace
+
+const engine::TextRows FirstNamesUKUSAData::Male::FirstNamesArray = engine::PackedTextRows<MaleFirstNames>;
+const engine::TextRows FirstNamesUKUSAData::Female::FirstNamesArray = engine::PackedTextRows<FemaleFirstNames>;
+const engine::TextRows LastNamesUKData::LastNamesArray = engine::PackedTextRows<LastNamesUK>;
+const engine::TextRows LastNamesUSAData::LastNamesArray = engine::PackedTextRows<LastNamesUSA>;
 
 } // namespace TOVRENNA_FILES::Scripts

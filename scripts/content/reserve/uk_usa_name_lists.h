@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "engine/core/text_rows.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -11,22 +10,22 @@ namespace TOVRENNA_FILES::Scripts {
 // Given names in title case, one list for both countries.
 struct FirstNamesUKUSAData {
     struct Male {
-        static const std::array<std::string_view, 1000> FirstNamesArray;
+        static const engine::TextRows FirstNamesArray;
     };
     struct Female {
-        static const std::array<std::string_view, 1000> FirstNamesArray;
+        static const engine::TextRows FirstNamesArray;
     };
 };
 
 // British surnames in title case, a Mc or Mac name with a second capital after the prefix. Element 0 stands ahead
 // of the ranking, which starts at element 1.
 struct LastNamesUKData {
-    static const std::array<std::string_view, 1000> LastNamesArray;
+    static const engine::TextRows LastNamesArray; // 1,000 rows
 };
 
 // American surnames in capitals.
 struct LastNamesUSAData {
-    static const std::array<std::string_view, 999> LastNamesArray;
+    static const engine::TextRows LastNamesArray; // 999 rows
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -260,6 +260,13 @@ void WaveFunctionCollapse::Propagate(Cell& cell)
     }
 }
 
+bool WaveFunctionCollapse::Constrain(Cell& /*otherCell*/, WFC_Socket /*socketItMustPairWith*/)
+{
+    return false;
+}
+
+void WaveFunctionCollapse::LoadData() {}
+
 void WaveFunctionCollapse::FindNeighbours(Cell& c)
 {
     const float column = c.coords.x;

@@ -71,6 +71,10 @@ private:
                        engine::Object& parent) const;
     // Logs, once a run is over, the first cell that was left with nothing that fits.
     void ReportRun();
+    // Narrowing a neighbour to what pairs with one socket is propagation's work: this changes nothing, answers false.
+    bool Constrain(Cell& otherCell, WFC_Socket socketItMustPairWith);
+    // Reads nothing back: a map is solved anew each time.
+    void LoadData();
 
     int collapsed = 0;
     std::optional<engine::Vec2> contradiction;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
 #include "engine/core/text_table.h"
 
-#include <span>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -31,23 +31,23 @@ struct BusinessInteractionTexts {
     static const engine::TextTable SellBusinessTexts;
     // Kept in reserve, unread: closing a business, changing a salary, an employee resigning and promoting a product,
     // each a list of titles and one of second-person texts.
-    static const std::span<const std::string_view> CloseBusinessTitles;
-    static const std::span<const std::string_view> CloseBusinessTexts;
-    static const std::span<const std::string_view> ChangeSalaryEmployeeTitles;
-    static const std::span<const std::string_view> ChangeSalaryEmployeeTexts;
-    static const std::span<const std::string_view> ResignEmployeeTitles;
-    static const std::span<const std::string_view> ResignEmployeeTexts;
-    static const std::span<const std::string_view> PromoteProductTitles;
-    static const std::span<const std::string_view> PromoteProductTexts;
+    static const engine::TextRows CloseBusinessTitles;
+    static const engine::TextRows CloseBusinessTexts;
+    static const engine::TextRows ChangeSalaryEmployeeTitles;
+    static const engine::TextRows ChangeSalaryEmployeeTexts;
+    static const engine::TextRows ResignEmployeeTitles;
+    static const engine::TextRows ResignEmployeeTexts;
+    static const engine::TextRows PromoteProductTitles;
+    static const engine::TextRows PromoteProductTexts;
     // How a candidate introduces themselves.
     static const engine::TextTable EmployeeCandidateBioTexts;
     // Kept in reserve, unread: what an employee tells the boss on taking on work.
-    static const std::span<const std::string_view> EmployeeStartWorkOnFeatureTexts;
+    static const engine::TextRows EmployeeStartWorkOnFeatureTexts;
     // What an employee calls out when their work runs out.
     static const engine::TextTable EmployeeFinishWorkOnFeatureTexts;
     // Kept in reserve, unread: an employee owning up to unfinished work, and an employee who is worn out.
-    static const std::span<const std::string_view> EmployeeDidntFinishWorkOnFeatureTexts;
-    static const std::span<const std::string_view> EmployeeTiredTexts;
+    static const engine::TextRows EmployeeDidntFinishWorkOnFeatureTexts;
+    static const engine::TextRows EmployeeTiredTexts;
     // The owner's first thought, for the story log.
     static const engine::TextTable PlayerStartsBusinessTexts;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/text_rows.h"
 #include "engine/core/text_table.h"
 
-#include <span>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -20,10 +20,10 @@ struct OccupationInteractionTexts {
     // The same for a CEO or VP, who has no boss to impress. Placeholders: voice.
     static const engine::TextTable WorkMoreBossTexts;
     // Kept in reserve, unread: titles and texts for skipping class and for needing a break, in the second person.
-    static const std::span<const std::string_view> SkipClassesTitles;
-    static const std::span<const std::string_view> SkipClassesTexts;
-    static const std::span<const std::string_view> NeedBreakTitles;
-    static const std::span<const std::string_view> NeedBreakTexts;
+    static const engine::TextRows SkipClassesTitles;
+    static const engine::TextRows SkipClassesTexts;
+    static const engine::TextRows NeedBreakTitles;
+    static const engine::TextRows NeedBreakTexts;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

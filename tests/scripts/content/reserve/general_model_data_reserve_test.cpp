@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,7 +14,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Rows = std::span<const std::string_view>;
+using Rows = engine::TextRows;
 using Data = GeneralModelData::Data;
 
 std::vector<std::string> Lowered(Rows rows)
@@ -111,9 +112,9 @@ TEST(GeneralModelDataReserve, JobNamesRibbonsAndAddressesAreDistinctAndWellForme
         EXPECT_TRUE(std::regex_match(std::string(place), address)) << place;
 }
 
-bool Holds(Rows rows, std::string_view text)
+bool Holds(const std::ranges::input_range auto& rows, std::string_view text)
 {
-    return std::find(rows.begin(), rows.end(), text) != rows.end();
+    return std::ranges::find(rows, text) != std::ranges::end(rows);
 }
 
 TEST(GeneralModelDataReserve, SayingsKeepTheRowsTheirSituationIsKnownBy)
@@ -133,8 +134,8 @@ TEST(GeneralModelDataReserve, LetterListsKeepTheirLayoutByPosition)
     EXPECT_EQ(Data::Job_Acceptance[9], "sorry you have not been offered the job,");
     for (size_t i = 0; i < 9; ++i)
         EXPECT_TRUE(std::isupper(static_cast<unsigned char>(Data::Job_Acceptance[i][0]))) << Data::Job_Acceptance[i];
-    EXPECT_TRUE(Holds(Data::Job_Acceptance.subspan(10), "not smiling enough"));
-    for (std::string_view reason : Data::Job_Acceptance.subspan(10))
+    EXPECT_TRUE(Holds(std::views::drop(Data::Job_Acceptance, 10), "not smiling enough"));
+    for (std::string_view reason : std::views::drop(Data::Job_Acceptance, 10))
         EXPECT_TRUE(std::islower(static_cast<unsigned char>(reason[0])) && !reason.ends_with('.')) << reason;
 
     EXPECT_EQ(Data::College_school_university_acceptance.front(), "Congratulations you have been accepted into");
@@ -148,7 +149,7 @@ TEST(GeneralModelDataReserve, LetterListsKeepTheirLayoutByPosition)
 
     EXPECT_EQ(Data::Adoption.front(), "You have successfully adopted a child");
     EXPECT_TRUE(Data::Adoption[1].ends_with("due to..."));
-    EXPECT_TRUE(Holds(Data::Adoption.subspan(2), "criminal record"));
+    EXPECT_TRUE(Holds(std::views::drop(Data::Adoption, 2), "criminal record"));
 }
 
 TEST(GeneralModelDataReserve, PetNamesRunAlphabeticallyFromAcorn)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <utility>
@@ -1061,10 +1062,10 @@ TEST(ReserveTables, KeyedListsKeepTheirInnerKeysInOrder)
     }
 }
 
-std::span<const std::string_view> RowsOf(std::string_view name)
+engine::TextRows RowsOf(std::string_view name)
 {
     const ReserveList* list = FindReserveList(name);
-    return list ? list->Rows : std::span<const std::string_view>{};
+    return list ? list->Rows : engine::TextRows{};
 }
 
 bool Holds(std::string_view name, std::string_view text)
@@ -1107,7 +1108,7 @@ TEST(ReserveTables, NameListsShareNamesOnlyInTheirOwnLetterCase)
     for (const std::string_view other : {Male, Female, American})
         for (const std::string_view name : RowsOf(other))
             EXPECT_NE(engine::ToLower(name), first) << other;
-    for (const std::string_view name : RowsOf(British).subspan(1))
+    for (const std::string_view name : std::views::drop(RowsOf(British), 1))
         EXPECT_NE(engine::ToLower(name), first);
     EXPECT_EQ(engine::ToLower(RowsOf(British)[1]), engine::ToLower(RowsOf(American)[0]));
 

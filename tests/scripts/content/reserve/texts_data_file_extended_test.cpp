@@ -9,15 +9,15 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-std::span<const std::string_view> Rows(std::string_view field)
+engine::TextRows Rows(std::string_view field)
 {
     const ReserveList* list = FindReserveList("TextsDataFileExtended." + std::string(field));
     if (!list)
         ADD_FAILURE() << field << " is not in the registry";
-    return list ? list->Rows : std::span<const std::string_view>();
+    return list ? list->Rows : engine::TextRows();
 }
 
-size_t CountIf(std::span<const std::string_view> rows, bool (*test)(std::string_view))
+size_t CountIf(engine::TextRows rows, bool (*test)(std::string_view))
 {
     return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), test));
 }
