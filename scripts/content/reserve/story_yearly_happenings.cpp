@@ -1281,7 +1281,7 @@ struct Filled {
             Brother16To30Text += line;
             Brother16To30Ends[row++] = static_cast<std::uint32_t>(Brother16To30Text.size());
         };
-        for (const std::string_view line : Brother16To30Opening)
+        for (const std::string_view line : engine::PackedTextRows<Brother16To30Opening>)
             append(line);
         append(businessLine);
         append(Brother16To30Last);
