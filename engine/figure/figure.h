@@ -39,6 +39,7 @@ public:
 
     // 0 is the finest.
     void ForceDetailLevel(int level);
+    int DetailLevel() const { return detailLevel; }
 
     // Brings bones and meshes up to date now, for a picture or a measurement in this same frame.
     void Bake();

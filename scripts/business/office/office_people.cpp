@@ -9,6 +9,7 @@
 #include "engine/core/tween.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/prefab.h"
@@ -218,6 +219,41 @@ engine::Animator* OfficeFigures::AnimatorOf(Object& character)
 {
     engine::Figure* figure = FigureOf(character);
     return figure ? &engine::AnimatorOf(*figure) : nullptr;
+}
+
+int OfficeFigureDetail::LevelFor(float pixels, int current)
+{
+    const auto levelAt = [](float tall) { return tall > 260 ? 0 : tall > 170 ? 1 : 2; };
+    const int wanted = levelAt(pixels);
+    // A figure that walks to and fro across a boundary must not be remade at every step: it moves a level only once it
+    // is well past the boundary.
+    const int withMargin = levelAt(wanted < current ? pixels / 1.1f : pixels * 1.1f);
+    return (withMargin - current) * (wanted - current) > 0 ? withMargin : current;
+}
+
+void OfficeFigureDetail::LateUpdate()
+{
+    if (engine::Clock::RealTime() < nextLook)
+        return;
+    nextLook = engine::Clock::RealTime() + 0.25;
+    Object* lens = engine::World::FindByTag("MainCamera");
+    const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
+    if (!camera || !engine::Camera::CanDraw())
+        return;
+    const engine::ScreenRect picture = camera->PictureRect();
+    if (picture.width <= 0 || picture.height <= 0)
+        return;
+    const float aspect = picture.width / picture.height;
+    for (engine::Figure* figure : Owner().GetAllInChildren<engine::Figure>()) {
+        const Vec3 feet = figure->Owner().Position();
+        const auto low = camera->WorldToPicture(feet, aspect);
+        const auto high = camera->WorldToPicture(feet + Vec3(0, 1.7f, 0), aspect);
+        const float pixels =
+            low && high ? glm::length((*high - *low) * engine::Vec2(picture.width, picture.height)) : 0.f;
+        const int level = LevelFor(pixels, figure->DetailLevel());
+        if (level != figure->DetailLevel())
+            figure->ForceDetailLevel(level);
+    }
 }
 
 // Walking.

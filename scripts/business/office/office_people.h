@@ -256,6 +256,20 @@ private:
     int spawned = 0;
 };
 
+// The people in the shop are modelled the more finely the taller they stand in the picture. At the usual zoom a
+// figure is a finger tall, where the finest model looks no different from a lighter one and costs a software renderer
+// far more; zoomed in, the finest comes back.
+class OfficeFigureDetail : public engine::Component {
+public:
+    // The level for a figure that many pixels tall, that has `current` now: near a boundary it keeps the level it has.
+    static int LevelFor(float pixels, int current);
+
+private:
+    void LateUpdate() override;
+
+    double nextLook = 0;
+};
+
 // An employee who fetches, prepares and hands over one order at a time for the customers at the till.
 class EmployeeMakeAndServeProduct : public engine::Component {
 public:

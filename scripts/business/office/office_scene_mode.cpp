@@ -120,6 +120,7 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         root->Add<BusinessManager>();
         root->Add<OfficeEditControls>();
         root->Add<BusinessTutorial>();
+        root->Add<OfficeFigureDetail>();
     }
     if (auto* office = root->Get<BusinessOfficeManager>())
         office->StartRoutine(office->CoroutineSpawnBusiness(true));

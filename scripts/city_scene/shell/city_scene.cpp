@@ -217,7 +217,8 @@ void BuildCityScene()
                                                         .buildingsObjectsHolder = town.buildings,
                                                         .activeBuildingsObjectsHolder = town.activeBuildings,
                                                         .roadsObjectsHolder = town.roads,
-                                                        .drivingTestObjects = drivingTest});
+                                                        .drivingTestObjects = drivingTest,
+                                                        .trafficObjectsHolder = traffic});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -62,6 +62,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     case SceneMode::City:
         Show(parts.cityScripts, true);
         ShowCityHolders(true);
+        Show(parts.trafficObjectsHolder, true);
         FreezeAllCars(false);
         BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
         if (hud) {
@@ -75,6 +76,8 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
+        // The office stands apart from the streets, and its camera would draw every car for nothing.
+        Show(parts.trafficObjectsHolder, false);
         engine::Log("Spawning player at business");
         BindReturnButton([] {
             if (CubePlacer* editor = CubePlacer::Instance())

@@ -27,6 +27,7 @@ public:
         Handle<engine::Object> activeBuildingsObjectsHolder;
         Handle<engine::Object> roadsObjectsHolder;
         Handle<engine::Object> drivingTestObjects;
+        Handle<engine::Object> trafficObjectsHolder;
     };
     explicit CitySceneManager(Parts parts) : parts(std::move(parts)) {}
 
