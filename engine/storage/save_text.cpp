@@ -131,6 +131,9 @@ void SaveText::PutDouble(double value)
 // Seven significant digits, so that 0.1f is written as 0.1.
 void SaveText::PutFloat(float value)
 {
+    // A whole number of seven digits or fewer is already its own rounding, and common.
+    if (std::abs(value) < 1e7f && value == std::trunc(value))
+        return PutDouble(value);
     double rounded = value;
     if (value != 0 && std::abs(value) < std::numeric_limits<float>::max()) {
         char digits[LongestNumber];

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -59,6 +60,7 @@ private:
         size_t count;
         const ValueType* container = nullptr;
         const RecordType* record = nullptr;
+        const std::string* keys = nullptr;
         bool namesItsType = false;
         int copy = -1;
         size_t next = 0;
@@ -186,7 +188,18 @@ private:
         if (type.isList)
             return OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
         text.Put('{');
-        Push({Members, &record, type.saved.size(), nullptr, &type, isSubclass, copy});
+        Push({Members, &record, type.saved.size(), nullptr, &type, KeysOf(type), isSubclass, copy});
+    }
+
+    // Each saved property's name as it stands before its value, "Name":, made once a run for each class.
+    static const std::string* KeysOf(const RecordType& type)
+    {
+        thread_local std::unordered_map<const RecordType*, std::vector<std::string>> made;
+        auto [keys, isNew] = made.try_emplace(&type);
+        if (isNew)
+            for (const RecordType::Property& property : type.saved)
+                keys->second.push_back('"' + std::string(property.name) + "\":");
+        return keys->second.data();
     }
 
     void OpenCollection(const ValueType& type, void* value, int copy)
@@ -229,7 +242,7 @@ private:
             text.Put(',');
         if (top.shape == Members) {
             const RecordType::Property& property = top.record->saved[index];
-            PutKey(property.name);
+            text.Put(top.keys[index]);
             return PutValue(*property.type, property.In(*static_cast<Record*>(top.value)));
         }
         const ValueType& type = *top.container;
