@@ -36,7 +36,7 @@ struct ReadTables {
 
 } // namespace
 
-std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::EquipmentRows()
+const std::vector<PMCMarketSystem::EquipmentRow>& PMCMarketSystem::EquipmentRows()
 {
     auto& read = engine::RunWide<ReadTables>().equipment;
     if (!read)
@@ -44,7 +44,7 @@ std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::EquipmentRows()
     return *read;
 }
 
-std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::FacilityRows()
+const std::vector<PMCMarketSystem::FacilityRow>& PMCMarketSystem::FacilityRows()
 {
     auto& read = engine::RunWide<ReadTables>().facilities;
     if (!read)
@@ -93,7 +93,7 @@ std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadFacilityRows()
 // The draws of a row come in this order: market, price, power. A bomb is sold on the black market only.
 std::vector<Ref<PMCEquipment>> PMCMarketSystem::GetGeneratedEquipmentsForSaleOnMarket() const
 {
-    const auto rows = EquipmentRows();
+    const auto& rows = EquipmentRows();
     engine::Log(fmt::format("CHECK equipments.Count: {}", rows.size()));
     std::vector<Ref<PMCEquipment>> offers;
     for (const auto& row : rows) {

@@ -31,8 +31,8 @@ public:
         int64_t lowest = 0, highest = 0;
     };
     // Read once a run.
-    static std::vector<EquipmentRow> EquipmentRows();
-    static std::vector<FacilityRow> FacilityRows();
+    static const std::vector<EquipmentRow>& EquipmentRows();
+    static const std::vector<FacilityRow>& FacilityRows();
 
     // A new record with the offer's values and an identity of its own.
     static Ref<PMCEquipment> CopyOf(const Ref<PMCEquipment>& offer);
