@@ -416,44 +416,51 @@ PMCGroupSummary PMCPersonnelSystem::GenerateGroupTrainingSummary() const
         });
 }
 
-// The summary's total has been paid, so every member that it listed is treated.
-void PMCPersonnelSystem::HealAllPersonnel() const
+namespace {
+
+// How the log tells of a group treatment: "heal", "healed", each member "fully healed", "no injuries", "Healing".
+struct TreatmentWords {
+    const char* verb;
+    const char* done;
+    const char* fully;
+    const char* lack;
+    const char* group;
+};
+
+// The summary's total has been paid, so every member whose cost it listed is treated.
+template <class Cost, class Treat>
+void TreatEveryone(const std::vector<Ref<PMCPersonnel>>& alive, const TreatmentWords& words, Cost costOf, Treat treat)
 {
-    const auto alive = company->AlivePersonnel();
     if (alive.empty()) {
-        engine::Log("No personnel available to heal.");
+        engine::Log(fmt::format("No personnel available to {}.", words.verb));
         return;
     }
     int count = 0, total = 0;
     for (const auto& member : alive)
-        if (const int cost = HealingCost(member); cost >= 0) {
-            member->Heal();
-            engine::Log(PersonOf(member).FirstName() + " has been fully healed.");
+        if (const int cost = costOf(member); cost >= 0) {
+            treat(*member);
+            engine::Log(fmt::format("{} has been fully {}.", PersonOf(member).FirstName(), words.fully));
             ++count;
             total += cost;
         }
-    engine::Log(count == 0 ? std::string("No personnel healed due to lack of funds or no injuries.")
-                           : fmt::format("Group Healing: {} personnel healed for a total cost of {}.", count, total));
+    engine::Log(count == 0 ? fmt::format("No personnel {} due to lack of funds or {}.", words.done, words.lack)
+                           : fmt::format("Group {}: {} personnel {} for a total cost of {}.", words.group, count,
+                                         words.done, total));
+}
+
+} // namespace
+
+void PMCPersonnelSystem::HealAllPersonnel() const
+{
+    TreatEveryone(company->AlivePersonnel(), {"heal", "healed", "healed", "no injuries", "Healing"}, HealingCost,
+                  [](PMCPersonnel& member) { member.Heal(); });
 }
 
 void PMCPersonnelSystem::BoostMoraleAllPersonnel() const
 {
-    const auto alive = company->AlivePersonnel();
-    if (alive.empty()) {
-        engine::Log("No personnel available to morale boost.");
-        return;
-    }
-    int count = 0, total = 0;
-    for (const auto& member : alive)
-        if (const int cost = MoraleCost(member); cost >= 0) {
-            member->BoostMorale();
-            engine::Log(PersonOf(member).FirstName() + " has been fully morale restored.");
-            ++count;
-            total += cost;
-        }
-    engine::Log(count == 0 ? std::string("No personnel restored morale due to lack of funds or no low morale.")
-                           : fmt::format("Group Morale Boost: {} personnel restored morale for a total cost of {}.",
-                                         count, total));
+    TreatEveryone(company->AlivePersonnel(),
+                  {"morale boost", "restored morale", "morale restored", "no low morale", "Morale Boost"}, MoraleCost,
+                  [](PMCPersonnel& member) { member.BoostMorale(); });
 }
 
 void PMCPersonnelSystem::TrainAllPersonnel() const

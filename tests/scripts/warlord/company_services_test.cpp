@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/model/popups.h"
@@ -79,6 +80,38 @@ TEST_F(Company, AGroupRepairAfterPayingTheTotalMendsEverythingListedWhateverIsLe
     EXPECT_EQ(truck->Fuel(), 100);
     EXPECT_EQ(wreck->Condition(), 0);
     EXPECT_TRUE(wreck->IsBroken());
+}
+
+// Each group treatment tells the log, in its own words, what it treated, and says so when nothing needed it.
+TEST_F(Company, GroupTreatmentsTellTheLogWhatEachTreated)
+{
+    const auto company = ArrangeCompany();
+    ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 40, 30);
+    const auto lena = ArrangeMember(*company, PersonnelType::Sniper, "Lena", 40);
+    lena->Character()->CharacterStatsData()->SetHealth(50);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (int round = 0; round < 2; ++round) {
+        PMCEquipmentSystem(company).RepairAllEquipment();
+        PMCEquipmentSystem(company).RefuelAllEquipment();
+        PMCPersonnelSystem(company).HealAllPersonnel();
+        PMCPersonnelSystem(company).BoostMoraleAllPersonnel();
+    }
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Dust Runner has been fully repaired.",
+                         "Group Repair: 1 equipment repaired for a total cost of 6000.",
+                         "Dust Runner has been fully refueled.",
+                         "Group Refuel: 1 equipment refueled for a total cost of 7000.",
+                         "Lena has been fully healed.",
+                         "Group Healing: 1 personnel healed for a total cost of 5000.",
+                         "Lena has been fully morale restored.",
+                         "Group Morale Boost: 1 personnel restored morale for a total cost of 6000.",
+                         "No equipment repaired due to lack of funds or no damage.",
+                         "No equipment refueled due to lack of funds or no low fuel.",
+                         "No personnel healed due to lack of funds or no injuries.",
+                         "No personnel restored morale due to lack of funds or no low morale.",
+                     }));
 }
 
 TEST_F(Company, ThePurchaseGateAsksForReputationByType)
