@@ -114,7 +114,7 @@ void CityHappening::StartOnHost(Routine routine)
         RoutineHost->StartRoutine(std::move(routine));
 }
 
-void CityHappening::ShowOwned(const Ref<MainPopup>& popup)
+void CityHappening::Own(const Ref<MainPopup>& popup)
 {
     const Handle<engine::Component> host(RoutineHost);
     for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer)
@@ -124,7 +124,19 @@ void CityHappening::ShowOwned(const Ref<MainPopup>& popup)
                     run();
             });
     ownPopups.push_back(popup);
+}
+
+void CityHappening::ShowOwned(const Ref<MainPopup>& popup)
+{
+    Own(popup);
     popup->Show();
+}
+
+void CityHappening::QueueOwned(const Ref<MainPopup>& popup)
+{
+    Own(popup);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    PopupQuestionService::ShowPopupFromQueue();
 }
 
 void CityHappening::ShowOwned(const Ref<SupportPopup>& popup)

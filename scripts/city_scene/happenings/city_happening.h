@@ -95,6 +95,8 @@ public:
     // the queue then, so that no answer of a past visit reaches a happening that no longer exists.
     void ShowOwned(const Ref<MainPopup>& popup);
     void ShowOwned(const Ref<SupportPopup>& popup);
+    // The same for a popup that waits its turn: it joins the back of the main queue, and the queue's head is shown.
+    void QueueOwned(const Ref<MainPopup>& popup);
     void ForgetPopups();
     void Delay(float seconds, Action action);
 
@@ -159,6 +161,7 @@ protected:
 
 private:
     Routine ChatBubbles(std::vector<std::string> texts);
+    void Own(const Ref<MainPopup>& popup);
 
     bool IsActivated_ = false;
     bool hasEnded = false;

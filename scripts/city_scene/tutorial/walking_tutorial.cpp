@@ -19,11 +19,9 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/town_builder.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/popups/questions/popup_question_service.h"
 
 #include <fmt/core.h>
 
@@ -49,12 +47,6 @@ Ref<MainPopup> TutorialPopup(std::string title, std::string text, std::string qu
         {{.label = "Ok", .consequence = std::move(consequence), .stats = {10, 0, 0, 0}, .run = std::move(onOk)}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     return popup;
-}
-
-void ShowQueued(const Ref<MainPopup>& popup)
-{
-    QueuesDispatcher::EnqueueMainPopupQueue(popup);
-    PopupQuestionService::ShowPopupFromQueue();
 }
 
 } // namespace
@@ -221,7 +213,7 @@ void CH_WalkingTutorial::SpawnCharacter()
 
 void CH_WalkingTutorial::ShowStartPopup()
 {
-    ShowQueued(TutorialPopup("How To Move Around",
+    QueueOwned(TutorialPopup("How To Move Around",
                              "Hey kid, let me show you how you need to move around the city as you grow up.",
                              "Follow me", "My father showed me how to orient around the city.", [this] {
                                  if (engine::Component* host = _routineHost.Get())
@@ -231,7 +223,7 @@ void CH_WalkingTutorial::ShowStartPopup()
 
 void CH_WalkingTutorial::ShowFinishPopup()
 {
-    ShowQueued(TutorialPopup("Finished", "Well done, kid! You now know how to move around in the city!",
+    QueueOwned(TutorialPopup("Finished", "Well done, kid! You now know how to move around in the city!",
                              "Congratulations!", "", [this] { FinishHappening(true); }));
 }
 
@@ -336,10 +328,14 @@ void CityTutorialStarter::Start()
     });
 }
 
+// A popup of the walk that waits behind another when the town goes is dropped with it, and one on screen answers
+// nothing: the walk is not there to hear it.
 void CityTutorialStarter::OnDestroy()
 {
-    if (tutorial)
-        tutorial->DeinitializeHappening();
+    if (!tutorial)
+        return;
+    tutorial->ForgetPopups();
+    tutorial->DeinitializeHappening();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

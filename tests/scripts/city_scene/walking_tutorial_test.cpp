@@ -7,9 +7,13 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/tutorial/walking_tutorial.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -87,6 +91,43 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     test::StepSeconds(5);
     EXPECT_FALSE(test::Shows("How To Move Around"));
     EXPECT_EQ(World::Find<CityTutorialWaypointsController>(), nullptr);
+}
+
+Ref<MainPopup> QueuedTutorialPopup(std::string_view title)
+{
+    for (const Ref<BasePopup>& queued : QueuesDispatcher::GetMainPopupQueue())
+        if (queued->MainTitle() == title)
+            return queued.As<MainPopup>();
+    return {};
+}
+
+// The walk's popups answer into the walk, which goes with the town: one still waiting when the player leaves is
+// dropped, and one held elsewhere answers nothing.
+TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswersNothing)
+{
+    GivenLife(8);
+    EnterTheTown();
+    // Something of the town is still to be read when the walk's first popup comes, so that one waits behind it.
+    const auto ahead =
+        MainPopup::Create({.type = PopupType::SimplePopup, .title = "Ahead", .text = "First."}, {{.label = "Fine"}});
+    QueuesDispatcher::EnqueueMainPopupQueue(ahead);
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::Shows("First."));
+    const Ref<MainPopup> start = QueuedTutorialPopup("How To Move Around");
+    ASSERT_TRUE(start);
+
+    HUDScript::Instance()->StartReturnToMainScene(0);
+    test::StepSeconds(2);
+    ASSERT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_FALSE(QueuedTutorialPopup("How To Move Around"));
+    PopupQuestionService::ShowPopupFromQueue();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
+    // Answered from wherever it was kept, it reaches no walk.
+    start->Answer(0).run();
+    test::StepSeconds(1);
+    EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
 }
 
 TEST(WalkingTutorial, ARingReachedOutOfOrderLightsTheOneAfterItAndTheLastLightsNothing)
