@@ -1,6 +1,8 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
 #include "engine/ui/canvas.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -13,25 +15,67 @@ namespace {
 
 using namespace SharedConstants::SceneNames;
 
-engine::Canvas& FadeCover(float from, float to)
+struct UncoverHold {
+    double until = 0;
+};
+
+engine::Canvas& SpawnCover()
 {
-    constexpr float Seconds = 0.35f;
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
-    // Lifting the cover after a load is paced: the long frame that built and first drew the scene counts for nothing,
-    // so the new scene is seen arriving whole.
-    const auto tween = to < from ? engine::PacedTween : engine::Tween;
-    cover.StartRoutine(
-        tween(from, to, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }, {}));
-    if (to == 0)
-        cover.Owner().DestroyAfter(Seconds);
+    return cover;
+}
+
+void Lift(engine::Canvas& cover, bool isPaced)
+{
+    // Lifting the cover right after a load is paced: the long frame that built and first drew the scene counts for
+    // nothing, so the new scene is seen arriving whole.
+    const auto tween = isPaced ? engine::PacedTween : engine::Tween;
+    cover.StartRoutine(tween(
+        1, 0, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
+        [&cover](float alpha) { cover.SetAlpha(alpha); }, [&cover] { cover.Owner().Destroy(); }));
+}
+
+// A scene built before the cover's wait was over waits behind it with its time stopped, so that it begins as the
+// player first sees it; time runs again however the wait ends, the scene's leaving included.
+Routine HoldThenLift(engine::Canvas& cover, float hold)
+{
+    struct TimeRunsAgain {
+        ~TimeRunsAgain()
+        {
+            if (engine::Clock::TimeScale() == 0)
+                engine::Clock::SetTimeScale(1);
+        }
+    } const resume;
+    engine::Clock::SetTimeScale(0);
+    co_await engine::RealSeconds(hold);
+    engine::Clock::SetTimeScale(1);
+    Lift(cover, false);
+}
+
+engine::Canvas& CoverUp()
+{
+    engine::Canvas& cover = SpawnCover();
+    cover.StartRoutine(engine::Tween(0, 1, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
+                                     [&cover](float alpha) { cover.SetAlpha(alpha); }, {}));
     return cover;
 }
 
 void CoverAndLeave(float waitSeconds, Action leave)
 {
     Globals().IS_INITIAL_START_SCENE = false;
-    FadeCover(0, 1).After(waitSeconds, std::move(leave));
+    CoverUp().After(waitSeconds, std::move(leave));
+}
+
+// The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait.
+void CoverAndBuild(float waitSeconds, Action load)
+{
+    Globals().IS_INITIAL_START_SCENE = false;
+    const float covered = std::min(waitSeconds, MainSceneTransitionManager::CoverSeconds);
+    CoverUp().After(covered, [load = std::move(load), rest = waitSeconds - covered] {
+        MainSceneTransitionManager::HoldUncovering(rest);
+        load();
+    });
 }
 
 } // namespace
@@ -44,8 +88,20 @@ void MainSceneTransitionManager::Start()
 
 void MainSceneTransitionManager::PlaySceneTransition()
 {
-    if (!Globals().IS_INITIAL_START_SCENE)
-        FadeCover(1, 0);
+    if (Globals().IS_INITIAL_START_SCENE)
+        return;
+    engine::Canvas& cover = SpawnCover();
+    cover.SetAlpha(1);
+    const auto hold =
+        static_cast<float>(std::exchange(engine::RunWide<UncoverHold>().until, 0) - engine::Clock::RealTime());
+    if (hold <= 0)
+        return Lift(cover, true);
+    cover.StartRoutine(HoldThenLift(cover, hold));
+}
+
+void MainSceneTransitionManager::HoldUncovering(float seconds)
+{
+    engine::RunWide<UncoverHold>().until = engine::Clock::RealTime() + seconds;
 }
 
 void MainSceneTransitionManager::LoadCity()
@@ -53,9 +109,9 @@ void MainSceneTransitionManager::LoadCity()
     const auto* manager = engine::World::Find<MainSceneTransitionManager>();
     // Off the main screen, where nothing has prepared the scene, it is loaded as it is asked for.
     if (manager && manager->city)
-        CoverAndLeave(1, [city = *manager->city] { city.Activate(); });
+        CoverAndBuild(1, [city = *manager->city] { city.Activate(); });
     else if (engine::World::HasScene(CityGeneralPrototypeScene))
-        LoadScene(CityGeneralPrototypeScene, 1);
+        CoverAndBuild(1, [] { engine::World::LoadScene(CityGeneralPrototypeScene); });
     else
         engine::Log("MainSceneTransitionManager: there is no 3D scene to load");
 }

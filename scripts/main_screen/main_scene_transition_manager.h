@@ -9,10 +9,17 @@ namespace TOVRENNA_FILES::Scripts {
 // Covers the screen, changes the scene behind the cover, and uncovers the main screen when it is back.
 class MainSceneTransitionManager : public engine::Component {
 public:
-    // The uncovering, which the first scene of a run does without.
-    static void PlaySceneTransition();
+    // How long a cover takes to fade in or out.
+    static constexpr float CoverSeconds = 0.35f;
 
-    // Set the 3D scene's mode first.
+    // The uncovering, which the first scene of a run does without. A scene built behind the cover before its wait was
+    // over stays covered until then with its time stopped, and lifts it from that frame on.
+    static void PlaySceneTransition();
+    // The next uncovering waits that long from now.
+    static void HoldUncovering(float seconds);
+
+    // Set the 3D scene's mode first. The town is built as soon as the cover is whole, and shown when its second is
+    // over, so that the first frame the player sees of it is an ordinary one.
     static void LoadCity();
     static void LoadPrisonSceneWithDelay();
 

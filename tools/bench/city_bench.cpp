@@ -1,7 +1,9 @@
 // The free town on foot with its traffic, passers-by and HUD: 30 frames a second at 390 x 844 in software with the
-// game's update under 4 ms; the first frame of the town, and of the main screen again, soon after the tap; a happening
-// in play at the same rate, and its yearly offer a small part of a tap of Live; and home, town and a happening fifty
-// times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+// game's update under 4 ms; the first frame after the cover's second, into the town and back, an ordinary one; a
+// happening in play at the same rate, and its yearly offer a small part of a tap of Live; and home, town and a
+// happening fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+#include "app/game.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -19,11 +21,13 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -93,39 +97,96 @@ void CityFrame(benchmark::State& state)
     state.counters["objects"] = engine::World::ObjectCount();
 }
 
-// From the load to the town's first drawn frame, the ten frames after it, and from leaving to the next scene's.
+// One frame as the player gets it: the step and the drawing, in milliseconds.
+struct TimedFrame {
+    double step = 0, draw = 0;
+    double Whole() const { return step + draw; }
+};
+
+TimedFrame StepAndDraw()
+{
+    const auto start = std::chrono::steady_clock::now();
+    engine::World::Step(1.f / 30);
+    const auto stepped = std::chrono::steady_clock::now();
+    engine::Window::DrawFrame();
+    const auto drawn = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(stepped - start).count(),
+            std::chrono::duration<double, std::milli>(drawn - stepped).count()};
+}
+
+// One way through the cover, from the tap to the first frame after the transition's second: the frame that built
+// the next scene and drew it first, the first frame after the second is over, and the worst while the cover lifts.
+struct Crossing {
+    TimedFrame built;
+    double afterCover = 0, lifting = 0;
+};
+
+Crossing Cross(std::string_view to, const Action& leave)
+{
+    Crossing crossing;
+    // The scene waits behind the cover with its time stopped, so the second is counted in real time.
+    const double end = engine::Clock::RealTime() + 1;
+    leave();
+    bool isBuilt = false;
+    while (engine::Clock::RealTime() < end - 1e-6) {
+        const TimedFrame frame = StepAndDraw();
+        if (!std::exchange(isBuilt, engine::World::SceneName() == to) && isBuilt)
+            crossing.built = frame;
+    }
+    crossing.afterCover = StepAndDraw().Whole();
+    for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30)
+        crossing.lifting = std::max(crossing.lifting, StepAndDraw().Whole());
+    return crossing;
+}
+
+// The way in as a player takes it, from the main screen through the cover into the town, and back by the HUD's close:
+// each scene is built behind the cover, so that the first frame after the cover's second is an ordinary one.
 void CityEnter(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     CityRun run;
-    double leaving = 0, building = 0, drawing = 0, settle = 0;
+    StartGame();
+    Settle(3);
+    ClearScreens();
+    Crossing in, back;
+    double settle = 0;
     for (auto _ : state) {
-        const auto asked = std::chrono::steady_clock::now();
-        CityRun::Enter(CityActiveSceneMode::City);
-        engine::World::Step(1.f / 30);
-        engine::World::Step(1.f / 30);
-        const auto built = std::chrono::steady_clock::now();
-        engine::Window::DrawFrame();
-        const auto drawn = std::chrono::steady_clock::now();
-        building += std::chrono::duration<double, std::milli>(built - asked).count();
-        drawing += std::chrono::duration<double, std::milli>(drawn - built).count();
+        const Crossing entering = Cross(Town, [] {
+            CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+            ActiveSceneMode() = SceneMode::City;
+            MainSceneTransitionManager::LoadCity();
+        });
+        if (engine::World::SceneName() != Town)
+            return state.SkipWithError("the town did not open");
         state.PauseTiming();
         // The first frames of the town, in which its walkers set out and their ways are laid.
         const auto settling = std::chrono::steady_clock::now();
         CityRun::Frames(10);
         settle += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settling).count();
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::LoadScene(Empty);
-        engine::World::Step(1.f / 30);
-        engine::Window::DrawFrame();
-        leaving += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.ResumeTiming();
+        const Crossing leaving =
+            Cross(SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); });
+        state.PauseTiming();
+        Settle(1);
+        ClearScreens();
+        state.ResumeTiming();
+        for (auto [sum, one] : {std::pair{&in, &entering}, std::pair{&back, &leaving}}) {
+            sum->built.step += one->built.step;
+            sum->built.draw += one->built.draw;
+            sum->afterCover += one->afterCover;
+            sum->lifting = std::max(sum->lifting, one->lifting);
+        }
     }
-    state.counters["leave_ms"] = leaving / static_cast<double>(state.iterations());
-    state.counters["build_ms"] = building / static_cast<double>(state.iterations());
-    state.counters["first_draw_ms"] = drawing / static_cast<double>(state.iterations());
-    state.counters["first_ten_frames_ms"] = settle / static_cast<double>(state.iterations());
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["build_ms"] = in.built.step / iterations;
+    state.counters["first_draw_ms"] = in.built.draw / iterations;
+    state.counters["after_cover_ms"] = in.afterCover / iterations;
+    state.counters["lift_worst_ms"] = in.lifting;
+    state.counters["first_ten_frames_ms"] = settle / iterations;
+    state.counters["back_build_ms"] = back.built.Whole() / iterations;
+    state.counters["back_after_cover_ms"] = back.afterCover / iterations;
+    state.counters["back_lift_worst_ms"] = back.lifting;
 }
 
 // A happening in play, the park's clean-up with its litter about and its counter on the HUD, once its intro is read.

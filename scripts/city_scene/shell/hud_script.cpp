@@ -61,7 +61,7 @@ Color HealthColor(float fill)
 // The cover of "SceneTransition_Start": it fades in over everything and stays until the scene goes.
 void CoverTheScreen()
 {
-    constexpr float Seconds = 0.35f;
+    constexpr float Seconds = MainSceneTransitionManager::CoverSeconds;
     engine::Canvas& cover = engine::Canvas::Spawn(CoverPath);
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
     cover.SetAlpha(0);
@@ -348,7 +348,10 @@ Routine HUDScript::LoadMainScene(float waitForSec)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    co_await engine::Seconds(waitForSec);
+    // The main screen is built as soon as the cover is whole, and shown once the wait is over.
+    const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
+    co_await engine::Seconds(covered);
+    MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
     if (!_asyncOperation)
         _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
     _asyncOperation->Activate();
@@ -383,7 +386,10 @@ Routine HUDScript::LoadScene(std::string scene)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    co_await engine::Seconds(1);
+    // Built as soon as the cover is whole, and shown once its second is over.
+    constexpr float Covered = MainSceneTransitionManager::CoverSeconds;
+    co_await engine::Seconds(Covered);
+    MainSceneTransitionManager::HoldUncovering(1 - Covered);
     engine::World::LoadScene(scene);
 }
 

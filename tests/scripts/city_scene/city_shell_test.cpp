@@ -26,6 +26,7 @@
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -37,6 +38,15 @@ using engine::World;
 using Mode = CityGeneralSceneManager::ActiveSceneMode;
 constexpr const char* City = SharedConstants::SceneNames::CityGeneralPrototypeScene;
 constexpr const char* Main = SharedConstants::SceneNames::ViewMainScene;
+
+// The cover that a scene change draws over everything, when one is shown.
+engine::Canvas* Cover()
+{
+    for (engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->Owner().Name().starts_with("LevelLoader"))
+            return canvas;
+    return nullptr;
+}
 
 class CityShell : public testing::Test {
 protected:
@@ -122,10 +132,13 @@ TEST_F(CityShell, LeavingAsksFirstAndYesIsBackOnTheMainScreenInAboutASecond)
     ASSERT_TRUE(test::Tap("CloseBtn"));
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Yes"));
+    // The main screen is built behind the cover, which stays whole until its second is over.
     test::StepSeconds(0.8f);
-    EXPECT_EQ(World::SceneName(), City);
+    ASSERT_NE(Cover(), nullptr);
+    EXPECT_FLOAT_EQ(Cover()->Alpha(), 1);
     test::StepSeconds(0.6f);
     EXPECT_EQ(World::SceneName(), Main);
+    EXPECT_EQ(Cover(), nullptr);
 }
 
 TEST_F(CityShell, AModeTheSceneCannotShowSendsThePlayerBack)
@@ -463,18 +476,40 @@ TEST_F(CityShell, TheCoverLiftsWholeAfterTheLongFrameOfTheLoad)
     test::StepFrames(1);
     // The frame that uploads the whole town to the renderer.
     World::Step(0.3f);
-    const auto cover = [] {
-        for (engine::Canvas* canvas : engine::Canvas::Shown())
-            if (canvas->Owner().Name().starts_with("LevelLoader"))
-                return canvas;
-        return static_cast<engine::Canvas*>(nullptr);
-    };
-    ASSERT_NE(cover(), nullptr);
+    ASSERT_NE(Cover(), nullptr);
     test::StepFrames(1);
-    ASSERT_NE(cover(), nullptr);
-    EXPECT_GT(cover()->Alpha(), 0.8f);
+    ASSERT_NE(Cover(), nullptr);
+    EXPECT_GT(Cover()->Alpha(), 0.8f);
     test::StepSeconds(0.6f);
-    EXPECT_EQ(cover(), nullptr);
+    EXPECT_EQ(Cover(), nullptr);
+}
+
+// From the main screen the town is built as soon as the cover is whole, and shown when the cover's second is over,
+// so that the long frame that builds and first draws it falls behind the cover; the way back is the same.
+TEST_F(CityShell, TheTownIsBuiltBehindTheCoverAndShownWhenItsSecondIsOver)
+{
+    World::LoadScene(Main);
+    test::StepSeconds(2);
+    CityGeneralSceneManager::ActiveScene() = Mode::City;
+    MainSceneTransitionManager::LoadCity();
+    const auto crossing = [](const char* to) {
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(World::SceneName(), to);
+        ASSERT_NE(Cover(), nullptr);
+        EXPECT_FLOAT_EQ(Cover()->Alpha(), 1);
+        test::StepSeconds(0.4f);
+        ASSERT_NE(Cover(), nullptr);
+        EXPECT_FLOAT_EQ(Cover()->Alpha(), 1);
+        test::StepSeconds(0.25f);
+        ASSERT_NE(Cover(), nullptr);
+        EXPECT_LT(Cover()->Alpha(), 1);
+        test::StepSeconds(0.4f);
+        EXPECT_EQ(Cover(), nullptr);
+    };
+    crossing(City);
+    DismissHint();
+    Hud().StartReturnToMainScene(1);
+    crossing(Main);
 }
 
 } // namespace
