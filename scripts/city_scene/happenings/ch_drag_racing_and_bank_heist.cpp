@@ -1,7 +1,8 @@
-// The two happenings that no screen offers. The drag race is run on a strip north of the town before a crowd of
+// The two happenings that no screen offers. The drag race is driven on a strip north of the town before a crowd of
 // nine; the bank heist's getaway is played on Main Street in front of the bank, with three attackers.
 #include "engine/core/log.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -15,6 +16,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/happening_locations.h"
 #include "scripts/city_scene/happenings/happening_scenarios.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/character_state_machine.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -131,6 +133,17 @@ void CH_CarDragRacing::InitializeHappening()
     for (const Handle<NPCCharacter>& spectator : NPCCharacters)
         if (spectator)
             spectator->ToggleOutlineShader(false);
+    // The two cars behind the line; the one in the near lane is the player's.
+    std::vector<Object*> cars;
+    if (Object* location = Location())
+        for (Object* child : location->Children())
+            if (child->Get<RVVehicleController>())
+                cars.push_back(child);
+    std::ranges::sort(cars, {}, [](const Object* car) { return car->Position().z; });
+    if (cars.size() >= 2) {
+        _dragRaceCarObj1 = *cars[0];
+        _dragRaceCarObj2 = *cars[1];
+    }
     BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
@@ -151,7 +164,7 @@ Routine CH_CarDragRacing::StartHappening()
     co_return;
 }
 
-// The start: the crowd cheers the player off down the strip.
+// The start: the crowd cheers, and the player takes the wheel.
 void CH_CarDragRacing::LoadAndShowPopup_Outcome_01()
 {
     ShowSupportPopup("Green Light", "The crowd roars as the lights turn green. Race down the strip to the finish!", "");
@@ -161,9 +174,40 @@ void CH_CarDragRacing::LoadAndShowPopup_Outcome_01()
         for (size_t index = 0; index < NPCCharacters.size(); ++index)
             if (NPCCharacters[index])
                 NPCCharacters[index]->MakeBodyGesture(cheers[index % std::size(cheers)], true);
+        StartRace();
+    });
+}
+
+// The player's car is tagged as the player, so that the finish counts it as the player's arrival.
+void CH_CarDragRacing::StartRace()
+{
+    ItemInteraction* taps = engine::World::Find<ItemInteraction>();
+    if (!_dragRaceCarObj1 || !taps) {
         if (PlayerChar && ExitPos)
             PlayerChar->SetCoordinatesOfTarget(ExitPos->Position());
-    });
+        return;
+    }
+    taps->GetInsideCar(*_dragRaceCarObj1, false, true);
+    if (_dragRaceCarObj2)
+        EnableCarDriving(*_dragRaceCarObj2);
+    StartOnHost(RaceOpponent());
+}
+
+// The opponent waits for the player to be seated, then floors it, and brakes once past the finish.
+Routine CH_CarDragRacing::RaceOpponent()
+{
+    while (PlayerChar && PlayerChar->Owner().IsActive())
+        co_await engine::NextFrame();
+    SpeedUpOpponentCar();
+    const float finish = ExitPos ? ExitPos->Position().x : 0;
+    constexpr float RunOut = 8;
+    while (_dragRaceCarObj2 && _dragRaceCarObj2->Position().x < finish + RunOut)
+        co_await engine::NextFrame();
+    if (_dragRaceCarObj2)
+        if (auto* controller = _dragRaceCarObj2->Get<RVVehicleController>()) {
+            controller->GasButton_Up();
+            controller->BreakButton_Down();
+        }
 }
 
 void CH_CarDragRacing::EnableCarDriving(Object& car)

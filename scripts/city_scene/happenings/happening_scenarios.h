@@ -153,7 +153,8 @@ private:
     int _trashCollected = 0;
 };
 
-// A drag race at the race track, watched by nine. Reaching the finish wins.
+// A drag race on the strip, watched by nine: the player takes the wheel of the car in the near lane and the other car
+// sets off as the player is seated. Reaching the finish wins, first or not; without the cars the strip is run.
 class CH_CarDragRacing : public CityHappening {
 public:
     using CityHappening::CityHappening;
@@ -171,7 +172,13 @@ public:
     void SpeedUpOpponentCar();
     void DriveBtnClicked(bool boolean);
 
+    engine::Object* PlayersCar() const { return _dragRaceCarObj1.Get(); }
+    engine::Object* OpponentsCar() const { return _dragRaceCarObj2.Get(); }
+
 private:
+    void StartRace();
+    Routine RaceOpponent();
+
     Handle<NPCCharacter> _charactersExtras;
     Handle<engine::Object> _dragRaceCarObj1;
     Handle<engine::Object> _dragRaceCarObj2;

@@ -1,16 +1,19 @@
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
 #include "scripts/city_scene/happenings/happening_popup_controller.h"
+#include "scripts/city_scene/happenings/happening_scenarios.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
@@ -267,6 +270,52 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     EXPECT_EQ(Bank(), before);
     EXPECT_TRUE(Player()->EventHappenings().empty());
     EXPECT_TRUE(story.texts.empty());
+}
+
+// The drag race is driven: "Push Pedal" seats the player in the near lane's car, the other car sets off as the player
+// is seated and brakes past the finish, and the player's car at the finish wins; the strip is not run on foot.
+TEST_F(Happenings, TheDragRaceIsDrivenAndThePlayersCarAtTheFinishWins)
+{
+    const int64_t before = Bank();
+    Play(CarDragRacing);
+    auto* race = dynamic_cast<CH_CarDragRacing*>(engine::World::Find<CityHappeningManager>()->CurrentHappening());
+    ASSERT_NE(race, nullptr);
+    ASSERT_NE(race->PlayersCar(), nullptr);
+    ASSERT_NE(race->OpponentsCar(), nullptr);
+    engine::Object& mine = *race->PlayersCar();
+    engine::Object& theirs = *race->OpponentsCar();
+    EXPECT_LT(mine.Position().z, theirs.Position().z) << "the near lane is the player's";
+    const float startX = theirs.Position().x;
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Push Pedal"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Green Light"));
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(1);
+    EXPECT_EQ(mine.Tag(), "Player");
+    EXPECT_NEAR(theirs.Position().x, startX, 0.5f) << "the opponent waits for the player to be seated";
+    test::StepSeconds(5);
+    ASSERT_TRUE(EnterOrExitCar::Instance()->IsDriving());
+    ASSERT_TRUE(test::Shows("GAS"));
+    EXPECT_GT(theirs.Position().x, startX + 3);
+    EXPECT_FALSE(test::Shows("Success")) << "the player has not arrived";
+
+    const auto gas = engine::Inspector::FindByName("GasBtn");
+    ASSERT_TRUE(gas && gas->IsUsable());
+    engine::Inspector::PressAt(gas->rect.Center());
+    for (int second = 0; second < 20 && !test::Shows("Success"); ++second)
+        test::StepSeconds(1);
+    engine::Inspector::ReleaseAt(gas->rect.Center());
+    ASSERT_TRUE(test::Shows("Well done! You just finished this happening."));
+    test::StepSeconds(3);
+    const float stopped = theirs.Position().x;
+    test::StepSeconds(1);
+    EXPECT_NEAR(theirs.Position().x, stopped, 1) << "the opponent brakes past the finish";
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    EXPECT_EQ(Bank(), before) << "the drag race pays nothing";
 }
 
 // Leaving the scene ends every handler: in the next visit each event reaches only the new happening.
