@@ -185,6 +185,11 @@ std::string PedestrianScript::GetQuestId()
     return QuestServices::Instance().ReturnRandomCityMissionId();
 }
 
+std::string PedestrianScript::GangBossQuestId()
+{
+    return engine::Contains(engine::World::SceneName(), "City") ? "SimpleMission29" : "BankMission01";
+}
+
 Ref<TovrennaCharacter> PedestrianScript::ChangeLookOfPedestrianBasedOnMission(std::string_view relationTypeName)
 {
     const auto player = CharacterService::GET_MainCharacterData();

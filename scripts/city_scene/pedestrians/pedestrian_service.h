@@ -30,6 +30,8 @@ public:
     void EnableMission(const std::string& questId);
     // The errand a new quest giver offers: the one chosen outside the town, else one of the catalogue's.
     static std::string GetQuestId();
+    // A gang boss's errand: the turf war in the town, the vault job in any other scene.
+    static std::string GangBossQuestId();
     // Opens the talk with the player at once, as for a quest chosen outside the town.
     void GiveQuestToPlayer();
     // A sphere round them, off until the player taps them, that starts the talk when the player walks in.

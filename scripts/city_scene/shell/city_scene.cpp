@@ -29,6 +29,7 @@
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/pedestrians/gang_turf.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -179,6 +180,8 @@ void BuildCityScene()
     rig.SnapToTarget();
 
     Object::Create("Pedestrians", &cityScripts).Add<PedestrianService>(town.walkways);
+    // The gang keeps to the park's south-west corner, by the crossing.
+    Object::Create("GangTurf", &cityScripts).Add<GangTurf>(Vec3(-17, 0, -17));
 
     // The errands: where each one's things go, the banners and the talks with their givers.
     ShowQuestGiversInTheDialogBox();

@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/quest/quest.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
@@ -14,10 +15,13 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/pedestrians/gang_turf.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -539,6 +543,64 @@ TEST_F(CityShell, APasserByWithinReachLightsTheButtonForAConfrontation)
     // The closest of those around, which is someone of the town.
     ASSERT_TRUE(Hud().ObjectToInteractWith());
     EXPECT_NE(Hud().ObjectToInteractWith()->Get<NPCCharacter>(), nullptr);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// From 16 a gang keeps its corner of the free town: the boss in his suit offers the turf war, and taking it turns his
+// crew of three on the player; younger players and a visit made for an errand chosen beforehand meet no gang.
+TEST_F(CityShell, TheGangsBossOffersTheTurfWarAndTakingItTurnsHisCrewOnThePlayer)
+{
+    Enter();
+    DismissHint();
+    GangTurf* turf = World::Find<GangTurf>();
+    ASSERT_NE(turf, nullptr);
+    ASSERT_NE(turf->Boss(), nullptr);
+    ASSERT_EQ(turf->Crew().size(), static_cast<size_t>(GangTurf::CrewSize));
+    const auto* giver = turf->Boss()->Owner().Get<engine::QuestGiver>();
+    ASSERT_NE(giver, nullptr);
+    const Ref<engine::Quest> turfWar = giver->CurrentQuest();
+    ASSERT_TRUE(turfWar);
+    EXPECT_EQ(turfWar->Id(), "SimpleMission29");
+    EXPECT_TRUE(turf->Boss()->Owner().Get<ShootingAIScript>()->isBossOfGangShooter);
+    for (const Handle<NPCCharacter>& member : turf->Crew()) {
+        ASSERT_TRUE(member);
+        EXPECT_TRUE(member->Owner().Get<ShootingAIScript>()->isGangShooter);
+        EXPECT_GE(member->CharacterData->Age(), 18);
+        EXPECT_EQ(member->Owner().Get<CombatAgent>()->behaviour, CombatBehaviour::Passive);
+    }
+
+    // The boss's talk, accepted as its screen's button would.
+    engine::QuestGiver::Dialogue talk;
+    const auto presenter = std::exchange(engine::QuestGiver::Presenter,
+                                         [&](engine::QuestGiver::Dialogue shown) { talk = std::move(shown); });
+    turf->Boss()->Owner().Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->Owner());
+    engine::QuestGiver::Presenter = presenter;
+    EXPECT_EQ(talk.title, "Turf War");
+    ASSERT_TRUE(talk.onAccept);
+    talk.onAccept();
+    test::StepSeconds(1);
+    for (const Handle<NPCCharacter>& member : turf->Crew())
+        EXPECT_EQ(member->Owner().Get<CombatAgent>()->behaviour, CombatBehaviour::Aggressive);
+    EXPECT_EQ(turf->Boss()->Owner().Get<CombatAgent>()->behaviour, CombatBehaviour::Passive);
+
+    // In the town's scene a boss offers the turf war; the vault job is for a boss of any other.
+    EXPECT_EQ(PedestrianScript::GangBossQuestId(), "SimpleMission29");
+
+    for (const int age : {15, 30}) {
+        World::LoadScene(Main);
+        test::StepSeconds(1);
+        GivenLife(age);
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+        Globals().IS_COMING_FROM_QUESTS_LIST = age == 30;
+        Globals().SELECTED_QUEST_ID = age == 30 ? "SimpleMission01" : "";
+        Enter();
+        EXPECT_EQ(World::Find<GangTurf>()->Boss(), nullptr) << age;
+    }
 }
 
 } // namespace
