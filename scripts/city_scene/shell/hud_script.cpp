@@ -34,8 +34,11 @@
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/questions/popup_question_service.h"
 
 #include <fmt/core.h>
 
@@ -115,6 +118,14 @@ void HUDScript::Awake()
 void HUDScript::OnEnable()
 {
     const Lifetime& owner = WhileEnabled();
+    // As on the main screen, the next popup of the queue follows half a second after the last, so that one the
+    // main screen left behind does not hold back those of the visit.
+    MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(owner, [this] {
+        After(0.5f, [] {
+            if (!GameManager::HasActivePopupsDisplayed() && !ConfirmDialogUI::IsAsking())
+                PopupQuestionService::ShowPopupFromQueue();
+        });
+    });
     CharacterAndInventoryView::OnPlayerVisualRefreshed.Subscribe(owner, [this] { RefreshCharacterBoothVisual(); });
     TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Subscribe(
         owner, [this] { UpdatePlayersBankAccountUI(); });
