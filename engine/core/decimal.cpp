@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/core.h>
 #include <limits>
@@ -86,8 +87,23 @@ std::optional<Decimal> Decimal::Parse(std::string_view text)
     return Exactly(negative ? -digits : digits, scale).Round(MaxScale);
 }
 
+// Where the digits and the power of ten are both exact doubles, one division rounds the quotient correctly, as
+// reading the text would.
 double Decimal::ToDouble() const
 {
+    constexpr __int128 ExactDigits = __int128{1} << 53;
+    constexpr int ExactPowers = 22;
+    static constexpr auto Powers = [] {
+        std::array<double, ExactPowers + 1> powers{};
+        double power = 1;
+        for (double& each : powers) {
+            each = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    if (digits > -ExactDigits && digits < ExactDigits && scale >= 0 && scale <= ExactPowers)
+        return static_cast<double>(digits) / Powers[scale];
     return ParseDouble(ToString()).value();
 }
 

@@ -93,7 +93,7 @@ private:
         case ValueKind::Integer: return PutInteger(type, value);
         case ValueKind::Float: return text.PutFloat(As<float>(value));
         case ValueKind::Double: return text.PutDouble(As<double>(value));
-        case ValueKind::Decimal: return text.PutDouble(ParseDouble(As<Decimal>(value).ToString()).value());
+        case ValueKind::Decimal: return text.PutDouble(As<Decimal>(value).ToDouble());
         case ValueKind::String: return text.PutString(As<std::string>(value));
         case ValueKind::Enum: return PutEnum(type.names(), Copied<int>(value));
         case ValueKind::Flags: return PutFlags(type.names(), Copied<int>(value));

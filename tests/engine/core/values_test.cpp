@@ -91,6 +91,22 @@ TEST(Decimal, IsExactAndKeepsItsScale)
     EXPECT_THROW(Decimal(1) / 0, std::domain_error);
 }
 
+// A decimal reads as a double exactly as its text does, also beyond the digits and scales that a double holds.
+TEST(Decimal, ReadsAsADoubleAsItsTextDoes)
+{
+    Random random;
+    for (int draw = 0; draw < 20'000; ++draw) {
+        const int scale = random.Next(0, 26);
+        const int shift = random.Next(0, 64);
+        const int64_t digits = static_cast<int64_t>(random.NextBits() >> shift) * (draw % 2 ? -1 : 1);
+        const Decimal value(digits, scale);
+        ASSERT_EQ(value.ToDouble(), ParseDouble(value.ToString()).value()) << value.ToString();
+    }
+    EXPECT_EQ(Decimal(1, 1).ToDouble(), 0.1);
+    EXPECT_EQ(Decimal(-12'345, 2).ToDouble(), -123.45);
+    EXPECT_EQ(Decimal((int64_t{1} << 53) + 1).ToDouble(), 9007199254740992.0);
+}
+
 TEST(DateTime, ReadsWhatItWritesAndComparesAcrossZones)
 {
     for (const char* text : {"2024-05-01T00:00:00.0000000+02:00", "2024-02-29T23:59:59.1234567Z",
