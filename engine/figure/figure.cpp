@@ -41,6 +41,12 @@ void Figure::ForceDetailLevel(int level)
     meshStale = true;
 }
 
+void Figure::SetPosedOnProcessor(bool value)
+{
+    FitSkeleton();
+    model->Get<MeshRenderer>()->posedOnProcessor = value;
+}
+
 void Figure::Awake()
 {
     // A crowd must not blink in step.

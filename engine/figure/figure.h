@@ -63,6 +63,9 @@ public:
     // On by default; a figure that sits for portraits should not blink.
     void SetBlinking(bool value) { blinking = value; }
 
+    // The body bent by the processor rather than by the renderer's skinning: see MeshRenderer::posedOnProcessor.
+    void SetPosedOnProcessor(bool value);
+
     void SetOutlined(bool value);
     void SetOutlineColor(Color color);
     bool IsOutlined() const { return outlined; }

@@ -225,4 +225,23 @@ MeshBuilder& MeshBuilder::Append(const MeshData& other)
     return *this;
 }
 
+void PoseVertices(const MeshData& mesh, std::span<const Mat4> palette, std::vector<Vertex>& posed)
+{
+    posed.resize(mesh.vertices.size());
+    for (size_t i = 0; i < posed.size(); ++i) {
+        const Vertex& from = mesh.vertices[i];
+        Mat4 blend(0);
+        for (size_t k = 0; k < from.skin.bones.size(); ++k) {
+            const auto bone = static_cast<size_t>(from.skin.bones[k]);
+            if (from.skin.weights[k] > 0 && bone < palette.size())
+                blend += palette[bone] * from.skin.weights[k];
+        }
+        Vertex& to = posed[i] = from;
+        to.position = Vec3(blend * glm::vec4(from.position, 1));
+        const Vec3 normal = glm::mat3(blend) * from.normal;
+        const float length = glm::length(normal);
+        to.normal = length > 1e-6f ? normal / length : from.normal;
+    }
+}
+
 } // namespace engine

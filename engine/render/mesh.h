@@ -39,6 +39,10 @@ struct MeshData {
     std::pair<Vec3, Vec3> Bounds() const;
 };
 
+// Each vertex of the mesh moved by the blend of its bones' matrices, which take it from the pose it was modelled in to
+// the one wanted; normals turn with it. A bone outside the palette counts for nothing.
+void PoseVertices(const MeshData& mesh, std::span<const Mat4> palette, std::vector<Vertex>& posed);
+
 // A finished mesh never changes, so any number of objects can share it.
 using Mesh = std::shared_ptr<const MeshData>;
 

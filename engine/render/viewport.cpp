@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -101,6 +102,41 @@ void Upload(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
     geometry.update();
 }
 
+// The mesh as its bones hold it now, in the world, in the renderer's space; the triangles are those handed over before.
+void UploadPose(QQuick3DGeometry& geometry, const MeshData& mesh, const std::vector<SkinBone>& bones, bool first)
+{
+    std::vector<Mat4> palette(bones.size(), Mat4(1));
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (const Object* bone = bones[i].object.Get())
+            palette[i] = bone->WorldMatrix() * bones[i].inverseBindPose;
+    std::vector<Vertex> vertices;
+    PoseVertices(mesh, palette, vertices);
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
+        vertex.normal.z = -vertex.normal.z;
+    }
+    using Attribute = QQuick3DGeometry::Attribute;
+    if (first) {
+        std::vector<uint32_t> indices = mesh.indices;
+        for (size_t i = 0; i < indices.size(); i += 3)
+            std::swap(indices[i], indices[i + 1]);
+        geometry.clear();
+        geometry.setStride(sizeof(Vertex));
+        geometry.setIndexData(BytesOf(indices));
+        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+        geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+        geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+        geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
+    }
+    geometry.setVertexData(BytesOf(vertices));
+    if (!vertices.empty())
+        geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
+    geometry.update();
+}
+
 class InstanceTable : public QQuick3DInstancing {
 public:
     using QQuick3DInstancing::QQuick3DInstancing;
@@ -183,6 +219,7 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
     QQuick3DGeometry* keptGeometry = nullptr;
     InstanceTable* instances = nullptr;
     std::vector<QObject*> joints;
+    bool posed = false;
 };
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
@@ -258,8 +295,10 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     if (!shown)
         return;
 
-    // A skin cannot change its joints, nor a model give up its instances.
-    if (mirror.joints.size() != renderer.bones.size() || (mirror.instances && !renderer.instances))
+    // A skin cannot change its joints, nor a model give up its instances or go between its two ways of posing.
+    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty() && !renderer.outline;
+    if (mirror.joints.size() != (posed ? 0 : renderer.bones.size()) || (mirror.instances && !renderer.instances) ||
+        (mirror.node && mirror.posed != posed))
         delete mirror.node.data();
     if (!mirror.node) {
         mirror.node = CreateNode("model");
@@ -267,13 +306,18 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         mirror.geometry = mirror.keptGeometry = nullptr;
         mirror.instances = nullptr;
         mirror.joints.clear();
+        mirror.posed = posed;
     }
     QObject& node = *mirror.node;
-    Place(node, renderer.Owner());
-    if (!renderer.bones.empty())
-        MirrorSkin(mirror, renderer);
-    if (mirror.mesh != renderer.mesh)
-        ShowMesh(mirror, renderer);
+    if (posed)
+        MirrorPose(mirror, renderer);
+    else {
+        Place(node, renderer.Owner());
+        if (!renderer.bones.empty())
+            MirrorSkin(mirror, renderer);
+        if (mirror.mesh != renderer.mesh)
+            ShowMesh(mirror, renderer);
+    }
     if (renderer.instances) {
         if (!mirror.instances) {
             mirror.instances = new InstanceTable(static_cast<QQuick3DObject*>(&node));
@@ -334,6 +378,25 @@ void Viewport::MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer)
     for (size_t i = 0; i < mirror.joints.size(); ++i)
         if (const Object* bone = renderer.bones[i].object.Get())
             Place(*mirror.joints[i], *bone);
+}
+
+// Posed in the world, the model itself stays at the origin.
+void Viewport::MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer)
+{
+    QObject& node = *mirror.node;
+    Write(node, "position", QVector3D());
+    Write(node, "rotation", QQuaternion());
+    Write(node, "scale", QVector3D(1, 1, 1));
+    const bool first = !mirror.geometry || mirror.mesh != renderer.mesh;
+    if (!mirror.geometry)
+        mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(&node));
+    if (first) {
+        mirror.mesh = renderer.mesh;
+        ++uploads;
+    }
+    UploadPose(*mirror.geometry, *renderer.mesh, renderer.bones, first);
+    if (first)
+        node.setProperty("geometry", QVariant::fromValue(mirror.geometry));
 }
 
 void Viewport::MirrorLight(LightMirror& mirror, const Light& light)

@@ -29,6 +29,7 @@ private:
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
+    void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
 
     QPointer<QQuickItem> view;

@@ -126,6 +126,8 @@ Object& Body(const Ref<TovrennaCharacter>& person, Object& parent, std::string n
                                                             : "Prefabs/CharacterPrefabs/CharacterMale",
                                          &root);
     engine::Figure& figure = *body->Get<engine::Figure>();
+    // A shop holds a crowd, whose bending a software renderer could not keep up with.
+    figure.SetPosedOnProcessor(true);
     Looks::PutOn(figure, person);
     engine::AnimatorOf(figure);
     root.Add<GetTovrennaCharacterScript>().SetCharacterData(person);

@@ -2,6 +2,8 @@
 #include "engine/render/mesh.h"
 #include "tests/support/engine_test.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,32 @@ TEST(Camera, MapsBetweenTheWorldAndItsPicture)
     EXPECT_LT(seen.y, 0.5f);
     EXPECT_LT(glm::distance(camera.DirectionThrough(seen, 0.5f), Normalized({1, 1, 5})), 1e-5f);
     EXPECT_FALSE(camera.WorldToPicture({0, 1, -6}, 1));
+}
+
+// Bent on the processor: a vertex follows its one bone, one shared by two bones lies between them, its normal turns
+// with it and stays of unit length, and a bone that the palette lacks moves nothing.
+TEST(PoseVertices, MovesEachVertexByTheBlendOfItsBones)
+{
+    MeshData mesh;
+    mesh.vertices = {{.position = {1, 0, 0}, .normal = {1, 0, 0}, .skin = BoneWeights::Of(0)},
+                     {.position = {0, 2, 0}, .normal = {0, 0, 1}, .skin = BoneWeights::Of(1)},
+                     {.position = {0, 1, 0}, .normal = {0, 1, 0}, .skin = BoneWeights::Between(0, 1, 0.5f)},
+                     {.position = {3, 3, 3}, .skin = BoneWeights::Of(7)}};
+    // The first bone stays; the second turns a quarter about z round the origin and rises by one.
+    const Mat4 turned = glm::translate(Mat4(1), {0, 1, 0}) * glm::rotate(Mat4(1), glm::radians(90.f), {0, 0, 1});
+    const Mat4 palette[] = {Mat4(1), turned};
+    std::vector<Vertex> posed;
+    PoseVertices(mesh, palette, posed);
+    ASSERT_EQ(posed.size(), 4u);
+    const auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-4f; };
+    EXPECT_TRUE(near(posed[0].position, {1, 0, 0}));
+    EXPECT_TRUE(near(posed[1].position, {-2, 1, 0})) << "turned, then raised";
+    EXPECT_TRUE(near(posed[1].normal, {0, 0, 1})) << "a normal along the turning axis keeps its way";
+    EXPECT_TRUE(near(posed[2].position, glm::mix(Vec3(0, 1, 0), Vec3(-1, 1, 0), 0.5f)));
+    EXPECT_NEAR(glm::length(posed[2].normal), 1, 1e-4f);
+    EXPECT_TRUE(near(posed[2].normal, glm::normalize(Vec3(-0.5f, 0.5f, 0))));
+    EXPECT_TRUE(near(posed[3].position, {0, 0, 0})) << "a bone outside the palette counts for nothing";
+    EXPECT_EQ(posed[1].color, mesh.vertices[1].color);
 }
 
 } // namespace
