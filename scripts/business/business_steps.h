@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/popups/model/popup_type.h"
+#include "scripts/foundation/records/popup_type.h"
 
 #include <initializer_list>
 

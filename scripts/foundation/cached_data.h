@@ -2,7 +2,7 @@
 
 #include "engine/core/run_wide.h"
 #include "scripts/foundation/common.h"
-#include "scripts/popups/model/question_files.h"
+#include "scripts/foundation/records/question_files.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
-#include "scripts/occupation/records/occupation_types.h"
-#include "scripts/popups/model/popup_type.h"
+#include "scripts/foundation/records/occupation_types.h"
+#include "scripts/foundation/records/popup_type.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -3,8 +3,8 @@
 #include "engine/render/picture.h"
 
 #include "engine/ui/widget.h"
-#include "scripts/character/records/clothes_outfit_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
+#include "scripts/foundation/records/person_types.h"
 
 #include <filesystem>
 

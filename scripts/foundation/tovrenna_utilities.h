@@ -4,7 +4,7 @@
 #include "engine/core/ordered_map.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/relationships/relationship_type.h"
+#include "scripts/foundation/records/relationship_type.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripts/character/records/country_code_type.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/common.h"
-#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/foundation/records/occupation_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/character/records/country_code_type.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/interactions/model/interaction_type.h"
 

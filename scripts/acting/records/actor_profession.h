@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/record.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/figure/figure_setup.h"
-#include "scripts/character/records/clothes_outfit_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
+#include "scripts/foundation/records/person_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -2,7 +2,7 @@
 
 #include "engine/figure/expression.h"
 #include "scripts/foundation/views/ui_view.h"
-#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/foundation/records/occupation_types.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {

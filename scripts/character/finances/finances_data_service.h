@@ -2,7 +2,7 @@
 
 #include "engine/core/decimal.h"
 #include "scripts/foundation/common.h"
-#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/foundation/records/occupation_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/storage/record.h"
-#include "scripts/character/records/country_code_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/country_code_type.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 #include "scripts/popups/model/precondition_required_type.h"
 

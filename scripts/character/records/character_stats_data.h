@@ -2,7 +2,7 @@
 
 #include "engine/storage/record.h"
 #include "scripts/character/records/percent.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {

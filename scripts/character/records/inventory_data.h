@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/storage/record.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {

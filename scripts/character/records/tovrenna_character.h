@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/storage/record.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
-#include "scripts/relationships/relationship_type.h"
+#include "scripts/foundation/records/relationship_type.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/character/records/country_code_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/country_code_type.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {

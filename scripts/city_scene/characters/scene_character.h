@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "scripts/character/body_gesture_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {

@@ -23,7 +23,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
-#include "scripts/relationships/relationship_type.h"
+#include "scripts/foundation/records/relationship_type.h"
 
 #include <fmt/core.h>
 

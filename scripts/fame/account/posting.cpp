@@ -15,7 +15,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/relationships/relationship_type.h"
+#include "scripts/foundation/records/relationship_type.h"
 
 #include <fmt/format.h>
 

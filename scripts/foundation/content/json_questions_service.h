@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scripts/foundation/content/json_model.h"
-#include "scripts/popups/model/action_type.h"
-#include "scripts/popups/model/question_files.h"
+#include "scripts/foundation/records/action_type.h"
+#include "scripts/foundation/records/question_files.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -2,8 +2,8 @@
 
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/business/records/business_enums.h"
-#include "scripts/character/records/clothes_outfit_type.h"
-#include "scripts/character/records/person_types.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/sports/records/sport_types.h"
 

@@ -5,7 +5,7 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
-#include "scripts/character/records/country_code_type.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"

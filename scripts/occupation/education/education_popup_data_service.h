@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
-#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/foundation/records/occupation_types.h"
 #include "scripts/stage/action_studio_animated.h"
 
 namespace TOVRENNA_FILES::Scripts {

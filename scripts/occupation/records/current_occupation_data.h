@@ -2,7 +2,7 @@
 
 #include "engine/core/decimal.h"
 #include "scripts/character/records/tovrenna_character.h"
-#include "scripts/occupation/records/occupation_types.h"
+#include "scripts/foundation/records/occupation_types.h"
 #include "scripts/occupation/records/unique_profession.h"
 
 namespace TOVRENNA_FILES::Scripts {

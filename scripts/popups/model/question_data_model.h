@@ -2,7 +2,7 @@
 
 #include "engine/storage/record.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/popups/model/question_files.h"
+#include "scripts/foundation/records/question_files.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

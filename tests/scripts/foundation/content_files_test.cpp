@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
-#include "scripts/character/records/clothes_outfit_type.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
 #include "scripts/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/foundation/content/json_file_handler.h"
