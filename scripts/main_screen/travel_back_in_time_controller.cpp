@@ -2,9 +2,9 @@
 
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

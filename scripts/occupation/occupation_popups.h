@@ -1,7 +1,7 @@
 // What the popups of school and work have in common.
 #pragma once
 
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts::OccupationSteps {
 

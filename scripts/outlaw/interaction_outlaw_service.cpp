@@ -10,7 +10,6 @@
 #include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interaction_steps.h"
@@ -18,6 +17,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -9,13 +9,13 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/death/death_service.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -7,10 +7,10 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

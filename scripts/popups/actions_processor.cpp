@@ -8,9 +8,9 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/interactions/interactions_service.h"

@@ -3,9 +3,9 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

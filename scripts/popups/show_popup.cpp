@@ -1,7 +1,7 @@
 #include "scripts/character/records/tovrenna_character.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

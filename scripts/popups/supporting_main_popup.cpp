@@ -1,13 +1,13 @@
 #include "scripts/popups/supporting_main_popup.h"
 
 #include "engine/core/log.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/panels/detail_lines_panel.h"
 #include "scripts/popups/panels/share_button.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
 
 namespace TOVRENNA_FILES::Scripts {

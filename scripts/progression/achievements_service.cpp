@@ -8,8 +8,8 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/content/load_json_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/story_deeds.h"
 
 #include <algorithm>

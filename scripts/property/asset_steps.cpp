@@ -5,9 +5,9 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/content/general_texts_data.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <fmt/core.h>
 

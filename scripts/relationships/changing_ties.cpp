@@ -6,9 +6,9 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 

@@ -4,8 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
 

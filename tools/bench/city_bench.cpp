@@ -24,7 +24,6 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"

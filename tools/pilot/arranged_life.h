@@ -9,12 +9,12 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/life_events/player_born.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 // A life at any age without the years that lead there, for pilot scripts and tests alike.
 namespace TOVRENNA_FILES::Scripts {

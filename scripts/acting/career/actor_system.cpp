@@ -22,7 +22,6 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -31,6 +30,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/unique_profession.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
 

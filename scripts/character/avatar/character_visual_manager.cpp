@@ -9,10 +9,10 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

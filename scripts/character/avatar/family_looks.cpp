@@ -6,7 +6,7 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/content/save_load_character_json.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {

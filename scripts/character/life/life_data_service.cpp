@@ -18,10 +18,10 @@
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/relationship_service.h"
 

@@ -9,10 +9,10 @@
 #include "scripts/city_scene/happenings/city_happening_screens.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

@@ -7,7 +7,6 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
-#include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -15,6 +14,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/services/ads_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/details_actions/screen_steps.h"
-#include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
@@ -14,6 +13,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/services/ads_service.h"
 #include "scripts/warlord/company/warlord_ftue.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -11,7 +11,6 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -19,6 +18,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/input/main_one_input_popup.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/format.h>

@@ -10,12 +10,12 @@
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/foundation/records/relationship_type.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/foundation/records/relationship_type.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <fmt/format.h>
 

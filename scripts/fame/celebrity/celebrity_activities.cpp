@@ -11,12 +11,12 @@
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -6,12 +6,12 @@
 #include "scripts/character/character_service.h"
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <algorithm>
 

@@ -1,11 +1,9 @@
 #include "scripts/foundation/content/load_json_service.h"
 
-#include "scripts/acting/records/actor_profession.h"
-#include "scripts/business/records/business_enums.h"
+#include "engine/core/ordered_map.h"
+#include "scripts/foundation/content/content_file.h"
 #include "scripts/foundation/records/clothes_outfit_type.h"
 #include "scripts/foundation/records/person_types.h"
-#include "scripts/foundation/content/content_file.h"
-#include "scripts/sports/records/sport_types.h"
 
 #include <fmt/core.h>
 
@@ -165,36 +163,6 @@ std::vector<ClothesOutfit> LoadJsonService::LoadJSON_Clothes(GenderType genderTy
         return {};
     return ContentList<ClothesOutfit>(
         fmt::format("Clothes/{0}Clothes/Clothes{1}{0}", engine::NameOf(genderType), Files.at(clothesOutfitType)));
-}
-
-std::vector<BusinessItemJson> LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType category)
-{
-    if (category == BusinessItemCategoryType::Other || category == BusinessItemCategoryType::Consumable)
-        return {};
-    return ContentList<BusinessItemJson>(fmt::format("BusinessItems/BusinessItems_{}", engine::NameOf(category)));
-}
-
-std::vector<ActorRoleJsonNew> LoadJsonService::LoadJSON_ActorCastingRoles(ActorProductionPlatformType platform,
-                                                                          ProductionGenreType genre)
-{
-    if (platform == ActorProductionPlatformType::Theater)
-        return {};
-    const char* kind = platform == ActorProductionPlatformType::Movie ? "Movie" : "TVShow";
-    return ContentList<ActorRoleJsonNew>(
-        fmt::format("UniqueProfessionActor/{0}Projects/{0}Genre{1}", kind, engine::NameOf(genre)));
-}
-
-std::vector<SportspersonTeam> LoadJsonService::LoadJSON_SportspersonTeam(SportspersonSportLeagueType league)
-{
-    using enum SportspersonSportLeagueType;
-    static const engine::OrderedMap<SportspersonSportLeagueType, const char*> Sports{
-        {ProEnglishSoccerLeague, "Soccer"},      {ProSpanishSoccerLeague, "Soccer"},
-        {ProAmericanFootballLeague, "Football"}, {ProAmericanBasketballAssociation, "Basketball"},
-        {ProAmericanBaseballLeague, "Baseball"}, {ProAmericanHockeyLeague, "Hockey"}};
-    if (!Sports.contains(league))
-        return {};
-    return ContentList<SportspersonTeam>(
-        fmt::format("UniqueProfessionSportsperson/{}/{}Teams", Sports.at(league), engine::NameOf(league)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

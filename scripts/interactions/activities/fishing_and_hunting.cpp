@@ -2,9 +2,9 @@
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/catalogue/activity_entries.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <algorithm>
 

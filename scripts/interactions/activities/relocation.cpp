@@ -9,7 +9,6 @@
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -17,6 +16,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/relationship_service.h"
 

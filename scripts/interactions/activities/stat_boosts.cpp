@@ -3,9 +3,9 @@
 #include "engine/core/text.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/finances/finances_data_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <ranges>
 

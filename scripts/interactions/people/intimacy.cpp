@@ -6,11 +6,11 @@
 #include "scripts/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -3,12 +3,12 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/asset_entries.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/input/main_one_input_popup.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

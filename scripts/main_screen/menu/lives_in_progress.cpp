@@ -6,7 +6,6 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
@@ -15,6 +14,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <algorithm>
 

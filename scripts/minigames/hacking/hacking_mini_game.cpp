@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/widgets/text_writer.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <algorithm>
 #include <fmt/core.h>

@@ -3,12 +3,12 @@
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/occupation_steps.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationships_view.h"
 
 namespace TOVRENNA_FILES::Scripts {

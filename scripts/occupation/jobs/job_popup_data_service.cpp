@@ -4,7 +4,6 @@
 #include "engine/core/text.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/services/character_stats_data_service.h"
-#include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -13,6 +12,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -4,9 +4,9 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -5,13 +5,13 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
 
 #include <fmt/core.h>

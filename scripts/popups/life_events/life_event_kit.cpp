@@ -4,9 +4,9 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
 
 namespace TOVRENNA_FILES::Scripts {

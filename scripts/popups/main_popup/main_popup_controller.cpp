@@ -12,12 +12,12 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/actions_processor.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/questions_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

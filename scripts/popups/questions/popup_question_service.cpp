@@ -6,12 +6,12 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/love_popup_data_service.h"
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {

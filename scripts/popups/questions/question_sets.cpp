@@ -3,9 +3,9 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/cached_data.h"
-#include "scripts/foundation/content/json_questions_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/questions/questions_service.h"
 

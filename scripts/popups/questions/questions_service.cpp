@@ -5,10 +5,10 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/pronoun_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/question_cast.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include <numeric>
 

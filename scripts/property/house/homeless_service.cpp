@@ -6,7 +6,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/asset_interaction_texts_data.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"

@@ -4,8 +4,8 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 

@@ -5,9 +5,9 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/records/property_data.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/death/death_view.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
 
 #include <algorithm>

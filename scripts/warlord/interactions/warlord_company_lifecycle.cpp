@@ -6,7 +6,6 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -16,6 +15,7 @@
 #include "scripts/occupation/texts/company_names_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
 

@@ -7,11 +7,11 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 

@@ -1,10 +1,10 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fight_manager.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 #include "tests/support/screens.h"
 

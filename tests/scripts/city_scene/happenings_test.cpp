@@ -17,7 +17,6 @@
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -25,6 +24,7 @@
 #include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 

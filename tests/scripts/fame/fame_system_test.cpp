@@ -2,8 +2,8 @@
 #include "engine/core/numbers.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/system/fame_system.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/popups/popup_test.h"
 #include "tests/support/people.h"
 

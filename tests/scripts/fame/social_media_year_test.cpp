@@ -2,8 +2,8 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/popups/popup_test.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -7,13 +7,13 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
-#include "scripts/foundation/ads_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
-#include "scripts/foundation/notifications_manager.h"
-#include "scripts/foundation/review_helper.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/main_screen/services/ads_service.h"
+#include "scripts/main_screen/services/notifications_manager.h"
+#include "scripts/main_screen/services/review_helper.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {

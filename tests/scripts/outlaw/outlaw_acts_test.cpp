@@ -1,8 +1,8 @@
 // The crimes against one person, and what they leave in the life: money, notoriety, charges, popups and the story.
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/outlaw_acts.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 

@@ -1,9 +1,9 @@
 // What a prisoner's actions ask, and what the answers do.
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 

@@ -1,9 +1,9 @@
 #include "engine/ui/canvas.h"
 #include "scripts/character/finances/finances_data_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 

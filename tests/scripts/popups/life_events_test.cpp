@@ -1,4 +1,3 @@
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -10,6 +9,7 @@
 #include "scripts/popups/life_events/school_romance.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/world.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 

@@ -1,5 +1,5 @@
 #include "scripts/character/person.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {

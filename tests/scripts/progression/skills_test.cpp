@@ -1,5 +1,5 @@
 #include "scripts/character/person.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/progression/skills_view.h"

@@ -1,6 +1,6 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/vehicles/vehicle_service.h"

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "scripts/character/records/character_stats_data.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/company/pmc_market_system.h"

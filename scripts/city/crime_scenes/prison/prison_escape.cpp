@@ -21,12 +21,12 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/queues_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
 

@@ -1,12 +1,12 @@
-#include "scripts/foundation/ads_service.h"
+#include "scripts/main_screen/services/ads_service.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/services/adverts.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/review_helper.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/services/review_helper.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,4 +1,4 @@
-#include "scripts/foundation/notifications_manager.h"
+#include "scripts/main_screen/services/notifications_manager.h"
 
 #include "engine/core/clock.h"
 #include "engine/services/local_notifications.h"

@@ -1,4 +1,4 @@
-#include "scripts/foundation/content/json_questions_service.h"
+#include "scripts/popups/questions/json_questions_service.h"
 
 #include "engine/core/log.h"
 #include "scripts/foundation/content/content_file.h"

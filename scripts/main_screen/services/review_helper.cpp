@@ -1,4 +1,4 @@
-#include "scripts/foundation/review_helper.h"
+#include "scripts/main_screen/services/review_helper.h"
 
 #include "engine/services/links.h"
 #include "engine/storage/save_store.h"

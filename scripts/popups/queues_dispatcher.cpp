@@ -1,4 +1,4 @@
-#include "scripts/foundation/queues_dispatcher.h"
+#include "scripts/popups/queues_dispatcher.h"
 
 #include "engine/core/run_wide.h"
 
