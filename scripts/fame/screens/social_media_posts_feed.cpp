@@ -27,8 +27,11 @@ void SocialMediaPostsFeedListView::Awake()
         Root().Set("title", name + " Feed");
         AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_feed");
     }
-    Find("Posts").SetRows(static_cast<int>(allPosts.size()), [this](Widget cell, int index) {
-        cell.SetText(allPosts.at(index)->Text()).SetImage(platformInUse->IconPath());
+    // The rows keep their own list, which a row bound as the screen is taken apart still finds whole.
+    const std::string icon = platformInUse ? platformInUse->IconPath() : std::string();
+    Find("Posts").SetRows(static_cast<int>(allPosts.size()), [posts = allPosts, icon](Widget cell, int index) {
+        if (index < static_cast<int>(posts.size()))
+            cell.SetText(posts[index]->Text()).SetImage(icon);
     });
 }
 
