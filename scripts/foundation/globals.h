@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/occupation_types.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/popup_type.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/relationship_type.h"
 
 namespace TOVRENNA_FILES::Scripts {

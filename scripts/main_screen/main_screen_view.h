@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/foundation/views/ui_view.h"
 #include "scripts/foundation/records/question_files.h"
+#include "scripts/foundation/views/ui_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/records/occupation_types.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
-#include "scripts/foundation/records/occupation_types.h"
 #include "scripts/foundation/records/action_type.h"
+#include "scripts/foundation/records/occupation_types.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/character/records/tovrenna_character.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/interactions/model/interaction_type.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/interactions/model/interaction_type.h"
 
 namespace TOVRENNA_FILES::Scripts {

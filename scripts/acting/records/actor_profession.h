@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/record.h"
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/storage/record.h"
 #include "scripts/business/records/business_enums.h"
-#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/property/records/property_types.h"
 
 namespace engine {

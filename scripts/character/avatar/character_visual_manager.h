@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/figure/expression.h"
-#include "scripts/foundation/views/ui_view.h"
 #include "scripts/foundation/records/occupation_types.h"
+#include "scripts/foundation/views/ui_view.h"
 
 #include <optional>
 

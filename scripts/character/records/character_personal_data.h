@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/storage/record.h"
+#include "scripts/foundation/common.h"
 #include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/records/person_types.h"
-#include "scripts/foundation/common.h"
 #include "scripts/popups/model/precondition_required_type.h"
 
 #include <limits>

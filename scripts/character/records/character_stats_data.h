@@ -2,8 +2,8 @@
 
 #include "engine/storage/record.h"
 #include "scripts/character/records/percent.h"
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

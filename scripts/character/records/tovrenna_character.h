@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/storage/record.h"
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/relationship_type.h"
 
 namespace TOVRENNA_FILES::Scripts {

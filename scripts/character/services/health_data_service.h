@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/character/records/medical_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/country_code_type.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

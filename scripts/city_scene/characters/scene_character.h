@@ -2,8 +2,8 @@
 
 #include "engine/scene/object.h"
 #include "scripts/character/body_gesture_type.h"
-#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/person_types.h"
 
 namespace engine {
 class Figure;

@@ -20,10 +20,10 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/records/relationship_type.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
-#include "scripts/foundation/records/relationship_type.h"
 
 #include <fmt/core.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/records/person_types.h"
-#include "scripts/foundation/content/json_model.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

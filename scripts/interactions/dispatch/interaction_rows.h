@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripts/interactions/base_interaction.h"
 #include "scripts/foundation/records/occupation_types.h"
+#include "scripts/interactions/base_interaction.h"
 
 #include <functional>
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
-#include "scripts/interactions/model/interaction_type.h"
-#include "scripts/popups/model/action_studio_model.h"
 #include "scripts/foundation/records/action_type.h"
 #include "scripts/foundation/records/popup_type.h"
+#include "scripts/interactions/model/interaction_type.h"
+#include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/precondition_required_type.h"
 
 #include <array>

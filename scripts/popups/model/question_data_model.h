@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/storage/record.h"
-#include "scripts/popups/model/popups.h"
 #include "scripts/foundation/records/question_files.h"
+#include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -2,10 +2,10 @@
 
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/foundation/records/clothes_outfit_type.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
 #include "scripts/property/records/houses_reserved_data.h"
 
 #include <algorithm>
