@@ -20,4 +20,9 @@ inline constexpr size_t DeepestFile = 2 * DeepestGraph + 2;
 std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
 void ReadSaveForm(std::string text, const ValueType& type, void* value);
 
+// Has a steady record keep the text that a save would compose for it. Reading does so for each that it fills, so that
+// the first save after a load is as quick as the next.
+class SteadyRecord;
+void ComposeSteadyRecord(const SteadyRecord& record);
+
 } // namespace engine

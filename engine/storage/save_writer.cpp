@@ -30,7 +30,9 @@ T Copied(const void* value)
 // so their "$id" is spliced in afterwards.
 class Writer {
 public:
-    explicit Writer(size_t expectedSize) : text(expectedSize), metAs(Record::AllRecords().size()) {}
+    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size())
+        : text(expectedSize), metAs(records)
+    {}
 
     std::string Write(const ValueType& type, const void* value)
     {
@@ -39,6 +41,17 @@ public:
         while (!open.empty())
             Continue(open.back());
         return WithIds();
+    }
+
+    // A steady record alone, which holds no record or collection.
+    void Keep(const SteadyRecord& record)
+    {
+        const RecordType& type = record.DynamicRecordType();
+        copies.push_back({.number = 0, .begin = 0, .isList = false});
+        text.Put('{');
+        Push({Members, const_cast<SteadyRecord*>(&record), type.saved.size(), nullptr, &type, KeysOf(type), false, 0});
+        while (!open.empty())
+            Continue(open.back());
     }
 
 private:
@@ -166,8 +179,7 @@ private:
         uint32_t& met = metAs[record.PlaceAmongRecords()];
         if (met == 0) {
             met = static_cast<uint32_t>(copies.size() + 1);
-            OpenRecord(record, (*type.record)());
-            return true;
+            return OpenRecord(record, (*type.record)());
         }
         copies[met - 1].isMetAgain = true;
         text.Put("{\"$ref\":\"");
@@ -176,7 +188,8 @@ private:
         return false;
     }
 
-    void OpenRecord(Record& record, const RecordType& declared)
+    // True when the record is opened, false when its kept text is written whole.
+    bool OpenRecord(Record& record, const RecordType& declared)
     {
         const RecordType& type = record.DynamicRecordType();
         const bool isSubclass = &type != &declared;
@@ -185,10 +198,20 @@ private:
 
         const int copy = static_cast<int>(copies.size());
         copies.push_back({.number = numbered++, .begin = text.Size(), .isList = type.isList});
-        if (type.isList)
-            return OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
+        if (type.isList) {
+            OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
+            return true;
+        }
+        if (type.isSteady && !isSubclass) {
+            if (const std::string& kept = static_cast<const SteadyRecord&>(record).ComposedText(); !kept.empty()) {
+                text.Put(kept);
+                copies.back().end = text.Size();
+                return false;
+            }
+        }
         text.Put('{');
         Push({Members, &record, type.saved.size(), nullptr, &type, KeysOf(type), isSubclass, copy});
+        return true;
     }
 
     // Each saved property's name as it stands before its value, "Name":, made once a run for each class.
@@ -274,8 +297,13 @@ private:
         if (top.shape == PairedEntries)
             text.Put('}');
         text.Put(top.shape == Members || top.shape == NamedEntries ? '}' : ']');
-        if (top.copy >= 0)
-            copies[top.copy].end = text.Size();
+        if (top.copy < 0)
+            return;
+        Copy& copy = copies[top.copy];
+        copy.end = text.Size();
+        if (top.shape == Members && top.record->isSteady && !top.namesItsType)
+            static_cast<const SteadyRecord*>(static_cast<Record*>(top.value))
+                ->KeepComposedText(text.View().substr(copy.begin, copy.end - copy.begin));
     }
 
     std::string WithIds()
@@ -330,6 +358,11 @@ private:
 std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize)
 {
     return Writer(expectedSize).Write(type, value);
+}
+
+void ComposeSteadyRecord(const SteadyRecord& record)
+{
+    Writer(256, 0).Keep(record);
 }
 
 } // namespace engine

@@ -15,9 +15,9 @@ NAMED_ENUM(SocialMediaContentType, ApologyScreenshot, CelebrityCallout, Challeng
 
 class SocialMediaPlatform;
 
-// A post, as the feed shows it.
-class SMPost : public engine::Record {
-    RECORD(SMPost, engine::Record);
+// A post, as the feed shows it. A feed holds thousands, which seldom change once posted.
+class SMPost : public engine::SteadyRecord {
+    RECORD(SMPost, engine::SteadyRecord);
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Text);
     PROPERTY(std::string, Category);
