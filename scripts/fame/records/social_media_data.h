@@ -91,6 +91,8 @@ class SocialMediaPlatform : public engine::Record {
     GUARDED_PROPERTY(std::string, CurrentTrendingTag);
     PROPERTY(std::vector<Ref<SMPost>>, Posts);
     PROPERTY(std::vector<Ref<SocialMediaSponsorshipOffer>>, ActiveSponsorships);
+    // How many of the posts, from the first, the mending has looked at: the game adds only whole ones after them.
+    UNSAVED_PROPERTY(size_t, MendedPosts);
 
 public:
     SocialMediaPlatform() = default;
