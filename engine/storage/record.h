@@ -19,6 +19,7 @@
 
 #include "engine/storage/value_type.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,14 +124,15 @@ public:
     static const RecordType& StaticRecordType();
     const RecordType& DynamicRecordType() const override;
 
-    void Changed() { composed.clear(); }
+    void Changed() { composed.reset(); }
 
-    // What the save store last composed for it as its own class, or nothing since it changed.
-    const std::string& ComposedText() const { return composed; }
-    void KeepComposedText(std::string_view text) const { composed.assign(text); }
+    // What the save store last composed for it as its own class, or nothing since it changed. The text itself never
+    // changes, so that a file that holds it may be put together on another thread.
+    const std::shared_ptr<const std::string>& ComposedText() const { return composed; }
+    void KeepComposedText(std::string_view text) const { composed = std::make_shared<const std::string>(text); }
 
 private:
-    mutable std::string composed;
+    mutable std::shared_ptr<const std::string> composed;
 };
 
 // What every saved property's writer calls; only a steady record hears of it.

@@ -50,21 +50,18 @@ bool MayNeedEscape(const char* bytes)
 } // namespace
 
 SaveText::SaveText(size_t expectedSize)
-    : buffer(expectedSize, '\0'), cursor(buffer.data()), limit(cursor + expectedSize)
+    : buffer(std::make_unique_for_overwrite<char[]>(expectedSize)), cursor(buffer.get()), limit(cursor + expectedSize)
 {}
-
-std::string SaveText::Take()
-{
-    buffer.resize(Size());
-    return std::move(buffer);
-}
 
 void SaveText::Grow(size_t size)
 {
     const size_t used = Size();
-    buffer.resize(2 * buffer.size() + size);
-    cursor = buffer.data() + used;
-    limit = buffer.data() + buffer.size();
+    const size_t capacity = 2 * static_cast<size_t>(limit - buffer.get()) + size;
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(grown.get(), buffer.get(), used);
+    buffer = std::move(grown);
+    cursor = buffer.get() + used;
+    limit = buffer.get() + capacity;
 }
 
 void SaveText::PutString(std::string_view text)

@@ -165,11 +165,12 @@ TEST(SaveStore, ComposesASteadyRecordAnewOnlyAfterAChange)
               R"({"Notes":[{"Words":"Buy \"milk\"","Stars":0,"$id":"2"},)"
               R"({"Pinned":true,"Words":"Call Zo\u00eb","Stars":0,"$type":"Samples.PinnedNote"},{"$ref":"2"}]})");
     EXPECT_EQ(Saved(book), first);
-    EXPECT_EQ(note->ComposedText(), R"({"Words":"Buy \"milk\"","Stars":0})");
-    EXPECT_TRUE(pinned->ComposedText().empty());
+    ASSERT_TRUE(note->ComposedText());
+    EXPECT_EQ(*note->ComposedText(), R"({"Words":"Buy \"milk\"","Stars":0})");
+    EXPECT_FALSE(pinned->ComposedText());
 
     note->SetReads(5);
-    EXPECT_FALSE(note->ComposedText().empty());
+    EXPECT_TRUE(note->ComposedText());
     note->SetWords("Buy bread");
     EXPECT_THAT(Saved(book), testing::HasSubstr(R"({"Words":"Buy bread","Stars":0,"$id":"2"})"));
     note->Star();
@@ -185,10 +186,20 @@ TEST(SaveStore, ComposesASteadyRecordAnewOnlyAfterAChange)
     EXPECT_EQ(Saved(pinned), R"({"Pinned":false,"Words":"Call Zo\u00eb","Stars":0})");
     const auto loaded = Loaded<Ref<Notebook>>(changed);
     ASSERT_EQ(loaded->Notes().size(), 3u);
-    EXPECT_EQ(loaded->Notes()[0]->ComposedText(), R"({"Words":"Buy bread","Stars":1})");
+    ASSERT_TRUE(loaded->Notes()[0]->ComposedText());
+    EXPECT_EQ(*loaded->Notes()[0]->ComposedText(), R"({"Words":"Buy bread","Stars":1})");
     EXPECT_EQ(Saved(loaded), changed);
     loaded->Notes()[0]->SetStars(9);
-    EXPECT_THAT(Saved(loaded), testing::HasSubstr(R"({"Words":"Buy bread","Stars":9,"$id":"2"})"));
+    const std::string starred = Saved(loaded);
+    EXPECT_THAT(starred, testing::HasSubstr(R"({"Words":"Buy bread","Stars":9,"$id":"2"})"));
+
+    // Put together on the writer's thread, for the file and for a copy that takes its place in the queue.
+    DataFolder::Remove("key");
+    ASSERT_TRUE(SaveStore::SaveLater("key", loaded));
+    SaveStore::CopyLater("key", "copy");
+    SaveStore::Flush();
+    EXPECT_EQ(DataFolder::Read("key"), "\xEF\xBB\xBF" + starred);
+    EXPECT_EQ(DataFolder::Read("copy"), "\xEF\xBB\xBF" + starred);
 }
 
 TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)
