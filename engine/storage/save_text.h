@@ -16,6 +16,7 @@ public:
     size_t Size() const { return cursor - buffer.get(); }
     std::string_view View() const { return {buffer.get(), Size()}; }
     std::string Take() const { return std::string(View()); }
+    void Clear() { cursor = buffer.get(); }
 
     void Put(char letter)
     {

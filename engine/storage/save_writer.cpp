@@ -44,10 +44,12 @@ public:
         return WithIds();
     }
 
-    // A steady record alone, which holds no record or collection.
+    // A steady record alone, which holds no record or collection. One writer may keep many, one after another.
     void Keep(const SteadyRecord& record)
     {
         const RecordType& type = record.DynamicRecordType();
+        text.Clear();
+        copies.clear();
         copies.push_back({.number = 0, .begin = 0, .isList = false});
         text.Put('{');
         Push({Members, const_cast<SteadyRecord*>(&record), type.saved.size(), nullptr, &type, KeysOf(type), false, 0});
@@ -378,9 +380,11 @@ std::string WriteSaveForm(const ValueType& type, const void* value, size_t expec
     return ComposeSaveForm(type, value, expectedSize).Whole();
 }
 
+// A load fills thousands at a time.
 void ComposeSteadyRecord(const SteadyRecord& record)
 {
-    Writer(256, 0).Keep(record);
+    thread_local Writer writer(256, 0);
+    writer.Keep(record);
 }
 
 } // namespace engine
