@@ -1,5 +1,7 @@
 #include "engine/storage/record.h"
 
+#include <fmt/core.h>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace engine {
@@ -16,6 +18,14 @@ auto& TypesByName()
 {
     static auto& types = *new std::unordered_map<std::string_view, const RecordType*>;
     return types;
+}
+
+// What can change only through its property's writer.
+bool IsPlain(const ValueType& type)
+{
+    if (type.kind == ValueKind::Optional)
+        return IsPlain(*type.element);
+    return type.kind != ValueKind::Reference && type.kind != ValueKind::Sequence && type.kind != ValueKind::Map;
 }
 
 } // namespace
@@ -43,6 +53,17 @@ const RecordType& Record::StaticRecordType()
 }
 
 const RecordType& Record::DynamicRecordType() const
+{
+    return StaticRecordType();
+}
+
+const RecordType& SteadyRecord::StaticRecordType()
+{
+    static const RecordType& type = *new RecordType{.base = &Record::StaticRecordType(), .isSteady = true};
+    return type;
+}
+
+const RecordType& SteadyRecord::DynamicRecordType() const
 {
     return StaticRecordType();
 }
@@ -86,6 +107,12 @@ const RecordType& RecordDefinition::Finish(RecordType& type, const RecordType& b
     type.base = &base;
     type.saved.insert(type.saved.end(), base.saved.begin(), base.saved.end());
     type.traced.insert(type.traced.end(), base.traced.begin(), base.traced.end());
+    type.isSteady = base.isSteady;
+    if (type.isSteady)
+        for (const RecordType::Property& property : type.saved)
+            if (!IsPlain(*property.type))
+                throw std::logic_error(
+                    fmt::format("{} keeps its composed text, so {} must be a plain value", type.name, property.name));
     return type;
 }
 

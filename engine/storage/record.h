@@ -19,6 +19,8 @@
 
 #include "engine/storage/value_type.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,7 +42,7 @@ private:                                                                        
 
 // A saved property: the reader Name(), the writer SetName(value) and the private member Name_.
 #define PROPERTY(Type, Name, ...)                                                                                      \
-    RECORD_WRITER(Type, Name)                                                                                          \
+    RECORD_WRITER(true, Type, Name)                                                                                    \
     RECORD_MEMBER(true, Type, Name, __VA_ARGS__)
 
 // A saved property without SetName, for a record whose own writer clamps or checks.
@@ -48,7 +50,7 @@ private:                                                                        
 
 // A property of any type that is not saved. The collector still follows the Refs in it.
 #define UNSAVED_PROPERTY(Type, Name, ...)                                                                              \
-    RECORD_WRITER(Type, Name)                                                                                          \
+    RECORD_WRITER(false, Type, Name)                                                                                   \
     RECORD_MEMBER(false, Type, Name, __VA_ARGS__)
 
 // Completes a record, in one source file. The name is what a saved file calls the class.
@@ -65,12 +67,14 @@ private:                                                                        
     const bool Class::IsRecordRegistered = ::engine::RecordDefinition::Register<Class>()
 
 // The writer and the description are templates, so that a file pays to compile them only if it calls them.
-#define RECORD_WRITER(Type, Name)                                                                                      \
+#define RECORD_WRITER(IsSaved, Type, Name)                                                                             \
 public:                                                                                                                \
     template <class = void>                                                                                            \
     void Set##Name(Type newValue)                                                                                      \
     {                                                                                                                  \
         Name##_ = static_cast<decltype(newValue)&&>(newValue);                                                         \
+        if constexpr (IsSaved)                                                                                         \
+            ::engine::NoteChange(this);                                                                                \
     }
 
 #define RECORD_MEMBER(IsSaved, Type, Name, ...)                                                                        \
@@ -111,6 +115,33 @@ private:
     uint32_t placeAmongRecords;
 };
 
+// A record that seldom changes once made, such as one post of a feed of thousands, keeps the text that the save store
+// composed for it, and is composed anew only after a change. Its saved properties are plain values, as a Ref or a
+// collection could change past it, and each change goes through a writer, SetName: a method of its own that sets a
+// member directly calls Changed() after.
+class SteadyRecord : public Record {
+public:
+    static const RecordType& StaticRecordType();
+    const RecordType& DynamicRecordType() const override;
+
+    void Changed() { composed.reset(); }
+
+    // What the save store last composed for it as its own class, or nothing since it changed. The text itself never
+    // changes, so that a file that holds it may be put together on another thread.
+    const std::shared_ptr<const std::string>& ComposedText() const { return composed; }
+    void KeepComposedText(std::string_view text) const { composed = std::make_shared<const std::string>(text); }
+
+private:
+    mutable std::shared_ptr<const std::string> composed;
+};
+
+// What every saved property's writer calls; only a steady record hears of it.
+inline void NoteChange(Record*) {}
+inline void NoteChange(SteadyRecord* record)
+{
+    record->Changed();
+}
+
 // The table of one record class.
 struct RecordType {
     struct Property {
@@ -125,8 +156,9 @@ struct RecordType {
     const RecordType* base = nullptr;
     Record* (*create)() = nullptr;
 
-    // A List is saved as its one property alone.
+    // A List is saved as its one property alone; a steady record keeps its composed text.
     bool isList = false;
+    bool isSteady = false;
 
     // The saved properties in their order, a class's own before its base's; and all that can hold a Ref.
     std::vector<Property> saved;

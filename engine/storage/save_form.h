@@ -5,8 +5,10 @@
 
 #include "engine/storage/value_type.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +18,33 @@ inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr size_t DeepestGraph = 40'000;
 inline constexpr size_t DeepestFile = 2 * DeepestGraph + 2;
 
-// Both throw when they cannot go on. The value that is read into must be freshly made.
+// A file as composed, before it is put together: its own text, into which go the texts that steady records keep and
+// the "$id" of each record met again. Most bytes of a large file are kept texts, which never change, so the copying can
+// wait for the thread that writes the file.
+struct ComposedFile {
+    // A kept text but its last byte, which the own text holds, or else a text of its own.
+    struct Insert {
+        size_t at;
+        std::shared_ptr<const std::string> kept;
+        std::string text;
+    };
+
+    std::string own;
+    // In the order of `at`; where two share a place, in the order in which they go in.
+    std::vector<Insert> inserts;
+    size_t size = 0;
+
+    std::string Whole() const;
+};
+
+// All throw when they cannot go on. The value that is read into must be freshly made.
+ComposedFile ComposeSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
 std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
 void ReadSaveForm(std::string text, const ValueType& type, void* value);
+
+// Has a steady record keep the text that a save would compose for it. Reading does so for each that it fills, so that
+// the first save after a load is as quick as the next.
+class SteadyRecord;
+void ComposeSteadyRecord(const SteadyRecord& record);
 
 } // namespace engine

@@ -285,6 +285,8 @@ private:
         }
         if (const Open& top = open.back(); top.shape != Members && top.shape != Pair)
             top.container->container->resize(top.value, top.index);
+        else if (top.shape == Members && top.record->isSteady)
+            ComposeSteadyRecord(*static_cast<const SteadyRecord*>(static_cast<Record*>(top.value)));
         open.pop_back();
     }
 

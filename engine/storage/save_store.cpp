@@ -28,15 +28,21 @@ KeyHistory& HistoryOf(std::string_view key)
     return RunWide<StoreState>().keys[std::string(key)];
 }
 
-bool Replace(std::string_view key, std::string file, bool isLater)
+// What is written later is put together on the writer's thread, as most of a large file's bytes are texts kept whole.
+bool Replace(std::string_view key, ComposedFile file, bool isLater)
 {
     KeyHistory& history = HistoryOf(key);
     if (history.wasUnreadable && !DataFolder::SetAside(key))
         return false;
-    history = {.lastSize = file.size()};
+    history = {.lastSize = file.own.size()};
     if (!isLater)
-        return DataFolder::Write(key, file);
-    DataFolder::WriteLater(key, std::move(file));
+        return DataFolder::Write(key, file.Whole());
+    if (file.inserts.empty())
+        DataFolder::WriteLater(key, std::move(file.own));
+    else
+        DataFolder::WriteLater(
+            key, [file = std::make_shared<const ComposedFile>(std::move(file))] { return file->Whole(); },
+            DataFolder::Check::Kept);
     return true;
 }
 
@@ -60,15 +66,16 @@ void SaveStore::SetAside(std::string_view key)
 
 bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value, bool isLater)
 {
-    // The file's size is a fair guess for its next, even from a run before; a huge one is not trusted.
+    // The last text composed for the key is a fair guess for its next, and so is the file's size, even from a run
+    // before; a huge one is not trusted.
     size_t lastSize = HistoryOf(key).lastSize;
     if (lastSize == 0) {
         std::error_code missing;
         const uintmax_t size = std::filesystem::file_size(DataFolder::PathOf(key), missing);
         lastSize = missing ? 0 : std::min<uintmax_t>(size, 16 << 20);
     }
-    std::string file;
-    const auto compose = [&] { file = WriteSaveForm(type, value, lastSize + lastSize / 16 + 256); };
+    ComposedFile file;
+    const auto compose = [&] { file = ComposeSaveForm(type, value, lastSize + lastSize / 16 + 256); };
     if (Guarded("saving", compose) && Replace(key, std::move(file), isLater))
         return true;
     TellOfFailure();

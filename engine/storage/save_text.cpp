@@ -35,46 +35,64 @@ char EscapeOf(char byte)
     return Escapes[static_cast<unsigned char>(byte)];
 }
 
+// Whether any of eight bytes may need an escape: one beyond ASCII, a control letter, a quote or a backslash. Most text
+// needs none, and is passed over eight bytes at a time.
+bool MayNeedEscape(const char* bytes)
+{
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const auto hasZero = [](uint64_t bits) { return (bits - ones) & ~bits & highs; };
+    const uint64_t controls = (word - ones * 0x0E) & ~word & highs;
+    return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\')) != 0;
+}
+
 } // namespace
 
 SaveText::SaveText(size_t expectedSize)
-    : buffer(expectedSize, '\0'), cursor(buffer.data()), limit(cursor + expectedSize)
+    : buffer(std::make_unique_for_overwrite<char[]>(expectedSize)), cursor(buffer.get()), limit(cursor + expectedSize)
 {}
-
-std::string SaveText::Take()
-{
-    buffer.resize(Size());
-    return std::move(buffer);
-}
 
 void SaveText::Grow(size_t size)
 {
     const size_t used = Size();
-    buffer.resize(2 * buffer.size() + size);
-    cursor = buffer.data() + used;
-    limit = buffer.data() + buffer.size();
+    const size_t capacity = 2 * static_cast<size_t>(limit - buffer.get()) + size;
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(grown.get(), buffer.get(), used);
+    buffer = std::move(grown);
+    cursor = buffer.get() + used;
+    limit = buffer.get() + capacity;
 }
 
 void SaveText::PutString(std::string_view text)
 {
     MakeRoom(text.size() * LongestEscape + 2);
     *cursor++ = '"';
-    for (const char *next = text.data(), *end = next + text.size(); next != end;) {
+    const char *plain = text.data(), *next = plain, *end = plain + text.size();
+    while (next != end) {
+        if (end - next >= 8 && !MayNeedEscape(next)) {
+            next += 8;
+            continue;
+        }
         const char escape = EscapeOf(*next);
-        const char* run = next++;
-        if (escape == 0 || escape == 'u')
-            while (next != end && EscapeOf(*next) == escape)
-                ++next;
-
         if (escape == 0) {
-            Copy({run, next});
-        } else if (escape == 'u') {
+            ++next;
+            continue;
+        }
+        Copy({plain, next});
+        if (escape == 'u') {
+            const char* run = next;
+            while (next != end && EscapeOf(*next) == 'u')
+                ++next;
             PutBeyondAscii({run, next});
         } else {
             *cursor++ = '\\';
             *cursor++ = escape;
+            ++next;
         }
+        plain = next;
     }
+    Copy({plain, end});
     *cursor++ = '"';
 }
 

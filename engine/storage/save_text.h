@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,10 @@ class SaveText {
 public:
     explicit SaveText(size_t expectedSize);
 
-    size_t Size() const { return cursor - buffer.data(); }
-    std::string_view View() const { return {buffer.data(), Size()}; }
-    std::string Take();
+    size_t Size() const { return cursor - buffer.get(); }
+    std::string_view View() const { return {buffer.get(), Size()}; }
+    std::string Take() const { return std::string(View()); }
+    void Clear() { cursor = buffer.get(); }
 
     void Put(char letter)
     {
@@ -57,7 +59,8 @@ private:
     void PutCodeUnit(char32_t unit);
     void PutBeyondAscii(std::string_view text);
 
-    std::string buffer;
+    // Not cleared first: a large file would pay to clear memory that it then fills.
+    std::unique_ptr<char[]> buffer;
     char* cursor;
     char* limit;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -27,18 +28,33 @@ T Copied(const void* value)
 }
 
 // Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
-// so their "$id" is spliced in afterwards.
+// so their "$id" goes in afterwards, as do the texts that steady records keep.
 class Writer {
 public:
-    explicit Writer(size_t expectedSize) : text(expectedSize), metAs(Record::AllRecords().size()) {}
+    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size())
+        : text(expectedSize), metAs(records)
+    {}
 
-    std::string Write(const ValueType& type, const void* value)
+    ComposedFile Write(const ValueType& type, const void* value)
     {
         text.Put(ByteOrderMark);
         PutValue(type, value);
         while (!open.empty())
             Continue(open.back());
         return WithIds();
+    }
+
+    // A steady record alone, which holds no record or collection. One writer may keep many, one after another.
+    void Keep(const SteadyRecord& record)
+    {
+        const RecordType& type = record.DynamicRecordType();
+        text.Clear();
+        copies.clear();
+        copies.push_back({.number = 0, .begin = 0, .isList = false});
+        text.Put('{');
+        Push({Members, const_cast<SteadyRecord*>(&record), type.saved.size(), nullptr, &type, KeysOf(type), false, 0});
+        while (!open.empty())
+            Continue(open.back());
     }
 
 private:
@@ -49,6 +65,7 @@ private:
         size_t end = 0;
         bool isList;
         bool isMetAgain = false;
+        bool isEmpty = false;
     };
 
     // A record or collection that is partly written.
@@ -166,8 +183,7 @@ private:
         uint32_t& met = metAs[record.PlaceAmongRecords()];
         if (met == 0) {
             met = static_cast<uint32_t>(copies.size() + 1);
-            OpenRecord(record, (*type.record)());
-            return true;
+            return OpenRecord(record, (*type.record)());
         }
         copies[met - 1].isMetAgain = true;
         text.Put("{\"$ref\":\"");
@@ -176,7 +192,8 @@ private:
         return false;
     }
 
-    void OpenRecord(Record& record, const RecordType& declared)
+    // True when the record is opened, false when its kept text is written whole.
+    bool OpenRecord(Record& record, const RecordType& declared)
     {
         const RecordType& type = record.DynamicRecordType();
         const bool isSubclass = &type != &declared;
@@ -185,10 +202,22 @@ private:
 
         const int copy = static_cast<int>(copies.size());
         copies.push_back({.number = numbered++, .begin = text.Size(), .isList = type.isList});
-        if (type.isList)
-            return OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
+        if (type.isList) {
+            OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
+            return true;
+        }
+        if (type.isSteady && !isSubclass) {
+            if (const auto& kept = static_cast<const SteadyRecord&>(record).ComposedText()) {
+                kepts.push_back({.at = text.Size(), .kept = kept});
+                text.Put('}');
+                copies.back().end = text.Size();
+                copies.back().isEmpty = kept->size() == 2;
+                return false;
+            }
+        }
         text.Put('{');
         Push({Members, &record, type.saved.size(), nullptr, &type, KeysOf(type), isSubclass, copy});
+        return true;
     }
 
     // Each saved property's name as it stands before its value, "Name":, made once a run for each class.
@@ -274,51 +303,50 @@ private:
         if (top.shape == PairedEntries)
             text.Put('}');
         text.Put(top.shape == Members || top.shape == NamedEntries ? '}' : ']');
-        if (top.copy >= 0)
-            copies[top.copy].end = text.Size();
+        if (top.copy < 0)
+            return;
+        Copy& copy = copies[top.copy];
+        copy.end = text.Size();
+        copy.isEmpty = copy.end - copy.begin == 2;
+        if (top.shape == Members && top.record->isSteady && !top.namesItsType)
+            static_cast<const SteadyRecord*>(static_cast<Record*>(top.value))
+                ->KeepComposedText(text.View().substr(copy.begin, copy.end - copy.begin));
     }
 
-    std::string WithIds()
+    ComposedFile WithIds()
     {
-        struct Splice {
-            size_t at;
-            std::string piece;
-        };
-
         // Later copies lie within earlier ones, and come first where both end in the same place.
-        std::vector<Splice> splices;
-        size_t size = text.Size();
+        std::vector<ComposedFile::Insert> ids;
         for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
             if (!copy->isMetAgain)
                 continue;
-            const std::string id = "\"$id\":\"" + std::to_string(copy->number) + '"';
+            std::string id = "\"$id\":\"" + std::to_string(copy->number) + '"';
             if (copy->isList) {
-                splices.push_back({copy->begin, "{\"$content\":"});
-                splices.push_back({copy->end, ',' + id + '}'});
+                ids.push_back({.at = copy->begin, .text = "{\"$content\":"});
+                ids.push_back({.at = copy->end, .text = ',' + id + '}'});
             } else {
-                splices.push_back({copy->end - 1, copy->end - copy->begin == 2 ? id : ',' + id});
+                ids.push_back({.at = copy->end - 1, .text = copy->isEmpty ? std::move(id) : ',' + id});
             }
         }
-        std::ranges::stable_sort(splices, {}, &Splice::at);
-        for (const Splice& splice : splices)
-            size += splice.piece.size();
+        std::ranges::stable_sort(ids, {}, &ComposedFile::Insert::at);
 
-        // From the back, so that each byte moves once and within the same buffer.
-        size_t unmoved = text.Size();
-        std::string file = text.Take();
-        file.resize(size);
-        char* filled = file.data() + size;
-        for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
-            filled = std::copy_backward(file.data() + splice->at, file.data() + unmoved, filled);
-            filled = std::copy_backward(splice->piece.begin(), splice->piece.end(), filled);
-            unmoved = splice->at;
-        }
+        // A kept text goes before the "$id" that closes it.
+        ComposedFile file{.own = text.Take()};
+        file.inserts.reserve(kepts.size() + ids.size());
+        std::merge(std::make_move_iterator(kepts.begin()), std::make_move_iterator(kepts.end()),
+                   std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end()),
+                   std::back_inserter(file.inserts),
+                   [](const auto& one, const auto& other) { return one.at < other.at; });
+        file.size = file.own.size();
+        for (const ComposedFile::Insert& insert : file.inserts)
+            file.size += insert.kept ? insert.kept->size() - 1 : insert.text.size();
         return file;
     }
 
     SaveText text;
     std::vector<Open> open;
     std::vector<Copy> copies;
+    std::vector<ComposedFile::Insert> kepts;
 
     // For each living record, one more than the index of its copy, or 0 when it has not been met.
     std::vector<uint32_t> metAs;
@@ -327,9 +355,36 @@ private:
 
 } // namespace
 
-std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize)
+// Forward, so that each byte is copied once.
+std::string ComposedFile::Whole() const
+{
+    std::string file;
+    file.reserve(size);
+    size_t copied = 0;
+    for (const Insert& insert : inserts) {
+        file.append(own, copied, insert.at - copied);
+        copied = insert.at;
+        file.append(insert.kept ? std::string_view(*insert.kept).substr(0, insert.kept->size() - 1) : insert.text);
+    }
+    file.append(own, copied);
+    return file;
+}
+
+ComposedFile ComposeSaveForm(const ValueType& type, const void* value, size_t expectedSize)
 {
     return Writer(expectedSize).Write(type, value);
+}
+
+std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize)
+{
+    return ComposeSaveForm(type, value, expectedSize).Whole();
+}
+
+// A load fills thousands at a time.
+void ComposeSteadyRecord(const SteadyRecord& record)
+{
+    thread_local Writer writer(256, 0);
+    writer.Keep(record);
 }
 
 } // namespace engine

@@ -248,6 +248,7 @@ bool MainScreenController::CheckWhichInitialSceneToShow()
     if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
         if (const auto company = WarlordSystem::PlayersCompany())
             WarlordSystem::DropOrphansOfLoadedCompany(*company);
+        SocialMediaManager::MendDamagedRecords();
         OnPushNotificationsRequestShown.Raise();
         return true;
     }

@@ -1,9 +1,10 @@
 // A celebrity's year on the old life with five accounts of ten million followers and 5,000 posts each: the yearly
-// social-media and fame steps; a tap of Live and a save of that life, the save beside its floor, what RapidJSON alone
-// needs for the same document; and the accounts screen and a feed of 5,000 posts as they open.
+// social-media and fame steps; a tap of Live, a load and a save of that life, the save beside its floor, what RapidJSON
+// alone needs for the same document; and the accounts screen and a feed of 5,000 posts as they open.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/record_graph.h"
 #include "engine/storage/save_form.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/inspector.h"
@@ -117,6 +118,21 @@ void SaveLife(benchmark::State& state)
     engine::World::Shutdown();
 }
 
+// The celebrity's life loaded as the game starts, its posts mended and ready to be saved again; the life that each load
+// replaces is freed between loads.
+void LoadLife(benchmark::State& state)
+{
+    MakeCelebrityLife();
+    for (auto _ : state) {
+        CharacterService::LoadMainCharacterDataFromFile(true);
+        SocialMediaManager::MendDamagedRecords();
+        state.PauseTiming();
+        engine::CycleCollector::Collect();
+        state.ResumeTiming();
+    }
+    engine::World::Shutdown();
+}
+
 // Each tap starts from the same saved year, on an open main screen.
 void LiveTap(benchmark::State& state)
 {
@@ -184,6 +200,7 @@ void OpenFeed(benchmark::State& state)
 BENCHMARK(YearStep)->Name("YearStep/Fame")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLifeFloor)->Name("SaveLifeFloor/Fame")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLife)->Name("SaveLife/Fame")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLife)->Name("LoadLife/Fame")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTap)->Name("LiveTap/80/Fame")->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAccounts)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFeed)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);

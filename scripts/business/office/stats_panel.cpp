@@ -182,6 +182,8 @@ void BusinessStatsPanel::StopViralityIfNeeded()
     if (!_isTimerRunning && !shouldShowViralAnimation)
         return;
     shouldShowViralAnimation = false;
+    // The pulsing fire ends with it, rather than at the end of its beat, which the day's report would hold up.
+    Find("ViralPanel").SetVisible(false);
     Find("ViralTimer").SetVisible(false);
     if (std::exchange(isViralWithoutCountdown, false))
         ResetCustomerTrafficIndex();

@@ -76,8 +76,10 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
-        // The office stands apart from the streets, and its camera would draw every car for nothing.
+        // The office stands apart from the streets, and its camera would draw every car for nothing; nor has it a
+        // place on the town's map.
         Show(parts.trafficObjectsHolder, false);
+        ToggleShowCityMiniMap(false);
         engine::Log("Spawning player at business");
         BindReturnButton([] {
             if (CubePlacer* editor = CubePlacer::Instance())

@@ -15,9 +15,9 @@ NAMED_ENUM(SocialMediaContentType, ApologyScreenshot, CelebrityCallout, Challeng
 
 class SocialMediaPlatform;
 
-// A post, as the feed shows it.
-class SMPost : public engine::Record {
-    RECORD(SMPost, engine::Record);
+// A post, as the feed shows it. A feed holds thousands, which seldom change once posted.
+class SMPost : public engine::SteadyRecord {
+    RECORD(SMPost, engine::SteadyRecord);
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Text);
     PROPERTY(std::string, Category);
@@ -91,6 +91,8 @@ class SocialMediaPlatform : public engine::Record {
     GUARDED_PROPERTY(std::string, CurrentTrendingTag);
     PROPERTY(std::vector<Ref<SMPost>>, Posts);
     PROPERTY(std::vector<Ref<SocialMediaSponsorshipOffer>>, ActiveSponsorships);
+    // How many of the posts, from the first, the mending has looked at: the game adds only whole ones after them.
+    UNSAVED_PROPERTY(size_t, MendedPosts);
 
 public:
     SocialMediaPlatform() = default;

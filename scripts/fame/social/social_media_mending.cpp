@@ -6,6 +6,7 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -61,14 +62,19 @@ void MendAccount(SocialMediaPlatform& account, std::set<std::string>& keys)
     MendCount(account, &SocialMediaPlatform::FollowersCount, &SocialMediaPlatform::SetFollowersCount<>, "followers");
     MendCount(account, &SocialMediaPlatform::LikesCount, &SocialMediaPlatform::SetLikesCount<>, "likes");
     MendCount(account, &SocialMediaPlatform::ViewsCount, &SocialMediaPlatform::SetViewsCount<>, "views");
-    const size_t erased =
-        std::erase_if(account.Posts(), [](const Ref<SMPost>& post) { return !post || engine::IsBlank(post->Text()); });
-    if (erased > 0)
-        engine::Log("The " + account.UID() + " account had " + std::to_string(erased) + " empty posts");
+    // A feed may hold thousands of posts, so each is looked at once.
+    auto& posts = account.Posts();
+    const size_t mended = std::min(account.MendedPosts(), posts.size());
+    const auto kept = std::remove_if(posts.begin() + static_cast<ptrdiff_t>(mended), posts.end(),
+                                     [](const Ref<SMPost>& post) { return !post || engine::IsBlank(post->Text()); });
+    if (kept != posts.end())
+        engine::Log("The " + account.UID() + " account had " + std::to_string(posts.end() - kept) + " empty posts");
+    posts.erase(kept, posts.end());
     const std::string_view platform = engine::NameOf(account.PlatformType());
-    for (const Ref<SMPost>& post : account.Posts())
-        if (post->Platform() != platform)
-            post->SetPlatform(std::string(platform));
+    for (size_t post = mended; post < posts.size(); ++post)
+        if (posts[post]->Platform() != platform)
+            posts[post]->SetPlatform(std::string(platform));
+    account.SetMendedPosts(posts.size());
 }
 
 } // namespace

@@ -52,4 +52,29 @@ class Everything : public Record {
     PROPERTY(Ref<Animal>, Mascot, New<Animal>());
 };
 
+// A record that keeps its composed text, and a subclass of it.
+class Note : public SteadyRecord {
+    RECORD(Note, SteadyRecord);
+    PROPERTY(std::string, Words);
+    PROPERTY(int, Stars);
+    UNSAVED_PROPERTY(int, Reads);
+
+public:
+    void Star()
+    {
+        ++Stars_;
+        Changed();
+    }
+};
+
+class PinnedNote : public Note {
+    RECORD(PinnedNote, Note);
+    PROPERTY(bool, Pinned, true);
+};
+
+class Notebook : public Record {
+    RECORD(Notebook, Record);
+    PROPERTY(std::vector<Ref<Note>>, Notes);
+};
+
 } // namespace engine::samples

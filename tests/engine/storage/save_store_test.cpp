@@ -142,6 +142,64 @@ TEST(SaveStore, SpellsNumbersAndStrings)
     const std::string text = "\"\\/\a\b\f\n\r\t\0\x01 Zoë €😀"s;
     EXPECT_EQ(Saved(text), "\"\\\"\\\\/\\a\\b\\f\\n\\r\\t\\0\x01 Zo\\u00eb \\u20ac\\ud83d\\ude00\"");
     EXPECT_EQ(SaveStore::Load<std::string>("key"), text);
+
+    // Wherever an escape falls in a longer text.
+    for (const auto& [letter, spelt] : {std::pair("\"", "\\\""), {"\n", "\\n"}, {"é", "\\u00e9"}, {"\x0E", "\x0E"}})
+        for (size_t at = 0; at <= 17; ++at) {
+            const std::string before(at, 'a'), after(17 - at, 'b');
+            EXPECT_EQ(Saved(before + letter + after), '"' + before + spelt + after + '"') << at;
+        }
+}
+
+// What a steady record keeps is what a save would compose afresh: after each change, shared, as a subclass, and read.
+TEST(SaveStore, ComposesASteadyRecordAnewOnlyAfterAChange)
+{
+    const auto book = New<Notebook>();
+    const auto note = New<Note>();
+    note->SetWords("Buy \"milk\"");
+    const auto pinned = New<PinnedNote>();
+    pinned->SetWords("Call Zoë");
+    book->SetNotes({note, pinned, note});
+    const std::string first = Saved(book);
+    EXPECT_EQ(first,
+              R"({"Notes":[{"Words":"Buy \"milk\"","Stars":0,"$id":"2"},)"
+              R"({"Pinned":true,"Words":"Call Zo\u00eb","Stars":0,"$type":"Samples.PinnedNote"},{"$ref":"2"}]})");
+    EXPECT_EQ(Saved(book), first);
+    ASSERT_TRUE(note->ComposedText());
+    EXPECT_EQ(*note->ComposedText(), R"({"Words":"Buy \"milk\"","Stars":0})");
+    EXPECT_FALSE(pinned->ComposedText());
+
+    note->SetReads(5);
+    EXPECT_TRUE(note->ComposedText());
+    note->SetWords("Buy bread");
+    EXPECT_THAT(Saved(book), testing::HasSubstr(R"({"Words":"Buy bread","Stars":0,"$id":"2"})"));
+    note->Star();
+    pinned->SetPinned(false);
+    const std::string changed = Saved(book);
+    EXPECT_THAT(changed, testing::HasSubstr(R"("Stars":1)"));
+    EXPECT_THAT(changed, testing::HasSubstr(R"("Pinned":false)"));
+    EXPECT_EQ(Saved(book), changed);
+
+    // A record alone, and one of its own class read from the file, keep what a save composes for them.
+    book->SetNotes({pinned});
+    EXPECT_THAT(Saved(book), testing::HasSubstr("Samples.PinnedNote"));
+    EXPECT_EQ(Saved(pinned), R"({"Pinned":false,"Words":"Call Zo\u00eb","Stars":0})");
+    const auto loaded = Loaded<Ref<Notebook>>(changed);
+    ASSERT_EQ(loaded->Notes().size(), 3u);
+    ASSERT_TRUE(loaded->Notes()[0]->ComposedText());
+    EXPECT_EQ(*loaded->Notes()[0]->ComposedText(), R"({"Words":"Buy bread","Stars":1})");
+    EXPECT_EQ(Saved(loaded), changed);
+    loaded->Notes()[0]->SetStars(9);
+    const std::string starred = Saved(loaded);
+    EXPECT_THAT(starred, testing::HasSubstr(R"({"Words":"Buy bread","Stars":9,"$id":"2"})"));
+
+    // Put together on the writer's thread, for the file and for a copy that takes its place in the queue.
+    DataFolder::Remove("key");
+    ASSERT_TRUE(SaveStore::SaveLater("key", loaded));
+    SaveStore::CopyLater("key", "copy");
+    SaveStore::Flush();
+    EXPECT_EQ(DataFolder::Read("key"), "\xEF\xBB\xBF" + starred);
+    EXPECT_EQ(DataFolder::Read("copy"), "\xEF\xBB\xBF" + starred);
 }
 
 TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)

@@ -60,6 +60,14 @@ TEST_F(SocialMediaMending, DamagedFieldsTakeTheirDefaultsAndTheRestIsKept)
     player->CharacterFameData()->SetPopularity(100.5f);
     SocialMediaManager::MendDamagedRecords();
     EXPECT_EQ(player->CharacterFameData()->Popularity(), 0);
+
+    // Posts added since are looked at too.
+    video->Posts().push_back(New<SMPost>("", "Vlog", "", 1, 1, "+"));
+    video->Posts().push_back(New<SMPost>("Later", "Vlog", "", 1, 1, "+"));
+    SocialMediaManager::MendDamagedRecords();
+    ASSERT_EQ(video->Posts().size(), 2u);
+    EXPECT_EQ(video->Posts()[1]->Text(), "Later");
+    EXPECT_EQ(video->Posts()[1]->Platform(), "YouTube");
 }
 
 TEST_F(SocialMediaMending, CountsHoldAtTheirBoundsInsteadOfOverflowing)

@@ -9,6 +9,7 @@
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/office_visits.h"
+#include "scripts/business/office/stats_panel.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
@@ -216,6 +217,14 @@ const Shortcut DayLeft("office-day-left", [](Words words) {
     if (!BusinessManager::Instance())
         throw std::runtime_error("no office is on show");
     BusinessManager::businessDayTimeRemaining() = static_cast<float>(words.Number(0));
+});
+
+// given office-viral: the shop on show goes viral now, as it does at a random moment of an open day.
+const Shortcut Viral("office-viral", [](Words) {
+    BusinessStatsPanel* stats = BusinessStatsPanel::Instance();
+    if (!stats)
+        throw std::runtime_error("no office is on show");
+    stats->StartViralityForSeconds();
 });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/mesh_renderer.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
@@ -28,7 +29,7 @@ TEST(OfficeFigureDetail, FollowsTheFiguresSizeWithRoomToSpareAtEachBoundary)
 class OfficeDrawing : public OfficeScene_ {};
 
 // The office stands apart from the streets: while it is shown the town's cars are put away, and nothing of them is
-// left for its camera to draw.
+// left for its camera to draw; the town's map is hidden.
 TEST_F(OfficeDrawing, TheTownsCarsArePutAwayWhileTheOfficeIsShown)
 {
     // As the town's business building and the occupation tab enter it.
@@ -45,6 +46,7 @@ TEST_F(OfficeDrawing, TheTownsCarsArePutAwayWhileTheOfficeIsShown)
     for (const auto* renderer : engine::World::FindAll<engine::MeshRenderer>())
         cars += inTraffic(renderer->Owner());
     EXPECT_EQ(cars, 0) << "meshes of the town's cars are drawn in the office";
+    EXPECT_FALSE(HUDScript::Instance()->Find("Minimap").IsVisible()) << "the town's map is not shown in the shop";
 }
 
 } // namespace

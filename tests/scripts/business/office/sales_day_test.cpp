@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/ui/canvas.h"
 #include "scripts/business/office/sales_day_report.h"
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
@@ -137,8 +138,13 @@ TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
     stats.StartViralityForSeconds();
     EXPECT_EQ(CustomerSpawner::_timeIntervalSpawning(), 2);
     EXPECT_FALSE(stats.IsTimerRunning());
+    const engine::Widget fire = stats.Owner().Get<engine::Canvas>()->Find("ViralPanel");
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(fire.IsVisible());
+    // The day's end stops it mid-beat, and the report that follows holds the clock: the fire goes at once.
     stats.StopViralityIfNeeded();
     EXPECT_NE(CustomerSpawner::_timeIntervalSpawning(), 2) << "the pace of the shop's traffic again";
+    EXPECT_FALSE(fire.IsVisible());
 }
 
 } // namespace
