@@ -2,11 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/run_wide.h"
 #include "engine/figure/bake.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -18,6 +20,24 @@ constexpr float BlinkDuration = 0.14f;
 
 // Fades move in this many steps, so that a face is not rebuilt for a change that nobody sees.
 constexpr float FadeSteps = 5;
+
+// How tall a grown figure stands in a picture, in pixels, from which the two finest levels are baked; below the
+// second the figure takes the coarser level that still keeps its shape. A figure steps down only once it has
+// shrunk a sixth below the mark, so that one walking about a mark is not baked again and again.
+constexpr float StandingHeight = 1.75f;
+constexpr std::array<float, 2> FinerFromPixels = {200, 110};
+constexpr float StepDownShare = 0.85f;
+constexpr int CoarsestFollowed = 2;
+// Checks are spread over frames, and a frame bakes only so many figures anew for their size.
+constexpr int FramesBetweenChecks = 4;
+constexpr int RebakesPerFrame = 2;
+
+struct RebakesInFrame {
+    int64_t frame = -1;
+    int count = 0;
+    // Handed out in turn, so that the figures of a crowd look in different frames.
+    int nextPhase = 0;
+};
 
 } // namespace
 
@@ -37,6 +57,7 @@ void Figure::SetAge(int years)
 
 void Figure::ForceDetailLevel(int level)
 {
+    detailFollowsPicture = false;
     detailLevel = std::clamp(level, 0, DetailLevels - 1);
     meshStale = true;
 }
@@ -45,6 +66,61 @@ void Figure::SetPosedOnProcessor(bool value)
 {
     FitSkeleton();
     model->Get<MeshRenderer>()->posedOnProcessor = value;
+}
+
+void Figure::SetDetailFollowsPicture(bool follows)
+{
+    if (follows && !std::exchange(detailFollowsPicture, true))
+        checkPhase = RunWide<RebakesInFrame>().nextPhase++ % FramesBetweenChecks;
+    detailFollowsPicture = follows;
+}
+
+void Figure::FollowPicture()
+{
+    // A figure not yet baked takes its level now, before its first bake; the others look now and then.
+    const bool firstBake = meshStale;
+    if (!firstBake && (Clock::FrameCount() + checkPhase) % FramesBetweenChecks != 0)
+        return;
+    float tallest = -1;
+    for (const Camera* camera : Camera::Enabled()) {
+        const Object* scope = camera->Scope();
+        if (!scope || !camera->ShownIn())
+            continue;
+        const Object* above = &Owner();
+        while (above && above != scope)
+            above = above->Parent();
+        if (above)
+            tallest = std::max(tallest, camera->PixelsPerMetreAt(Owner().Position()) * StandingHeight);
+    }
+    // In no picture, or in one not laid out yet, the figure keeps its level; if it has none yet it starts coarse, as
+    // most such figures turn out small, and one that stands large is baked finer a few frames later.
+    if (tallest <= 0) {
+        if (firstBake && !hasFollowed)
+            detailLevel = CoarsestFollowed;
+        hasFollowed = true;
+        return;
+    }
+    hasFollowed = true;
+    int wanted = CoarsestFollowed;
+    for (int level = 0; level < CoarsestFollowed; ++level)
+        if (tallest >= FinerFromPixels[level] * (level < detailLevel ? 1 : StepDownShare)) {
+            wanted = level;
+            break;
+        }
+    if (wanted == detailLevel)
+        return;
+    if (!firstBake) {
+        RebakesInFrame& rebakes = RunWide<RebakesInFrame>();
+        if (rebakes.frame != Clock::FrameCount()) {
+            rebakes.frame = Clock::FrameCount();
+            rebakes.count = 0;
+        }
+        if (rebakes.count >= RebakesPerFrame)
+            return;
+        ++rebakes.count;
+    }
+    detailLevel = wanted;
+    meshStale = true;
 }
 
 void Figure::Awake()
@@ -59,6 +135,8 @@ void Figure::LateUpdate()
     blinkClock = std::fmod(blinkClock + Clock::DeltaTime(), BlinkInterval);
     if (playing && (playing->elapsed += Clock::DeltaTime()) >= playing->duration + EmotionFade)
         playing.reset();
+    if (detailFollowsPicture)
+        FollowPicture();
     Bake();
 }
 

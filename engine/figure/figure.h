@@ -37,9 +37,14 @@ public:
     bool IsMinor() const { return age < AdultAge; }
     void SetAge(int years);
 
-    // 0 is the finest.
+    // 0 is the finest. A forced level stays, whatever the pictures.
     void ForceDetailLevel(int level);
     int DetailLevel() const { return detailLevel; }
+
+    // Lets the figure bake itself as finely as its size in the pictures that show it asks: the finest when it stands
+    // large in one, coarser when it is small across a field, where nobody sees the difference and a software
+    // renderer feels it. Only a few such figures change level in a frame.
+    void SetDetailFollowsPicture(bool follows);
 
     // Brings bones and meshes up to date now, for a picture or a measurement in this same frame.
     void Bake();
@@ -86,11 +91,15 @@ private:
     Expression CurrentExpression() const;
     Mesh FaceOf(const figure::Anatomy& anatomy, const Expression& expression);
     void ShowOutline();
+    void FollowPicture();
 
     BodyType body;
     FigureSetup setup;
     int age = AdultAge - 1;
     int detailLevel = 0;
+    bool detailFollowsPicture = false;
+    bool hasFollowed = false;
+    int checkPhase = 0;
     bool skeletonStale = true;
     bool meshStale = true;
 

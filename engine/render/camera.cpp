@@ -21,6 +21,10 @@ struct Quality {
     bool shadows = false;
 };
 
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
 Vec2 HalfExtents(const Camera& camera, float aspect)
 {
     return std::tan(glm::radians(camera.fieldOfView) / 2) * Vec2(aspect, -1);
@@ -40,7 +44,24 @@ bool Light::ShadowsEnabled()
 
 Camera::Camera(Object& scope) : scope(scope) {}
 
-Camera::~Camera() = default;
+Camera::~Camera()
+{
+    std::erase(RunWide<EnabledCameras>().cameras, this);
+}
+
+const std::vector<Camera*>& Camera::Enabled()
+{
+    return RunWide<EnabledCameras>().cameras;
+}
+
+float Camera::PixelsPerMetreAt(Vec3 point) const
+{
+    const float depth = (glm::inverse(Owner().Rotation()) * (point - Owner().Position())).z;
+    const float height = shownIn ? PictureRect().height : 0;
+    if (depth < nearClip || height <= 0)
+        return 0;
+    return height / (2 * depth * std::tan(glm::radians(fieldOfView) / 2));
+}
 
 bool Camera::CanDraw()
 {
@@ -172,11 +193,13 @@ DrawCounts Camera::AllDrawn()
 
 void Camera::OnEnable()
 {
+    RunWide<EnabledCameras>().cameras.push_back(this);
     World::FrameEnded.Subscribe(WhileEnabled(), [this] { Draw(); });
 }
 
 void Camera::OnDisable()
 {
+    std::erase(RunWide<EnabledCameras>().cameras, this);
     DropView();
 }
 

@@ -82,6 +82,14 @@ public:
     // Over every live picture, the objects that a finger could reach there.
     static std::vector<SeenObject> SeenObjects();
 
+    // The cameras that are enabled now, shown in a picture or not; kept as they come and go, so that it costs nothing
+    // to ask every frame.
+    static const std::vector<Camera*>& Enabled();
+
+    // How many pixels of its picture a metre across takes at that point, which is 0 behind the camera or while the
+    // camera shows no picture.
+    float PixelsPerMetreAt(Vec3 point) const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -661,6 +661,11 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
         DressAsCompanySoldier(npc);
     else
         DressForRole(npc, npcType);
+    // A mission's people are seen across its field, most of them small; each is baked only as finely as its size
+    // in the picture asks.
+    if (personnelNpcType != PersonnelNPCType::None)
+        if (auto* figure = copy.GetInChildren<engine::Figure>())
+            figure->SetDetailFollowsPicture(true);
     npc.MoveCharacterToTransformCoords(spawnPos);
     copy.SetTag("CharacterNPC");
     _npcsToInteractWith.emplace_back(npc);

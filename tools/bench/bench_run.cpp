@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -48,19 +49,42 @@ long ResidentKilobytes()
     return 0;
 }
 
+namespace {
+
+// The processor time of every thread of the process so far, the drawing threads' with the rest: a share of a frame
+// that its wall time shows only on a quiet machine.
+double ProcessCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+} // namespace
+
 void MeasureFrames(benchmark::State& state)
 {
-    double stepping = 0, worst = 0;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double stepping = 0, worst = 0, worstFrame = 0;
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         engine::World::Step(1.f / 30);
-        const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double step = since(start);
         stepping += step;
         worst = std::max(worst, step);
         engine::Window::DrawFrame();
+        worstFrame = std::max(worstFrame, since(start));
     }
-    state.counters["step_ms"] = stepping / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["step_ms"] = stepping / frames;
     state.counters["worst_step_ms"] = worst;
+    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["all_threads_ms"] = (ProcessCpuMilliseconds() - cpuBefore) / frames;
     const engine::DrawCounts drawn = engine::Camera::AllDrawn();
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;

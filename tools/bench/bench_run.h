@@ -20,7 +20,8 @@ void ClearScreens();
 long ResidentKilobytes();
 
 // What a scene costs a frame: each iteration steps the world by a 30th of a second and draws it. The counters are
-// the step's mean and worst, the frame rate and what the last frame drew.
+// the step's mean and worst, the worst whole frame, the processor time of all threads a frame, the frame rate and
+// what the last frame drew.
 void MeasureFrames(benchmark::State& state);
 
 // What fifty visits to a scene leave behind: objects and memory at the tenth visit, the yardstick, and at the end.

@@ -1,6 +1,8 @@
 #include "engine/figure/figure.h"
 
 #include "engine/figure/bake.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/engine_test.h"
 
 #include <set>
@@ -279,6 +281,46 @@ TEST(Figure, AnEmotionEndsAfterItsDurationOrWhenStopped)
     figure.StopEmotion();
     EXPECT_FALSE(figure.PlayingEmotion());
     EXPECT_EQ(figure.Setup(), FigureSetup::Default(BodyType::Male));
+}
+
+// A figure that follows its picture walks away from the camera and back: it is baked coarser as it shrinks, finer as
+// it grows, holds its level a little below a mark, and keeps it behind the camera. One that no picture shows is
+// baked coarse.
+TEST(Figure, ItsDetailFollowsItsSizeInThePicture)
+{
+    Object& field = Object::Create("Field");
+    Camera& camera = Object::Create("Eye").Add<Camera>(field);
+    camera.ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+    Figure& walker = Object::Create("Walker", &field).Add<Figure>(BodyType::Male);
+    Figure& outsider = Object::Create("Outsider").Add<Figure>(BodyType::Female);
+    walker.SetAge(30);
+    walker.SetDetailFollowsPicture(true);
+    outsider.SetDetailFollowsPicture(true);
+    test::StepFrames();
+    const float pixelsAtOneMetre = camera.PixelsPerMetreAt({0, 0, 1});
+    ASSERT_GT(pixelsAtOneMetre, 0);
+
+    // Pixels tall, as a grown figure of 1.75 m stands in the picture, and the level then baked.
+    const std::pair<float, int> walk[] = {{400, 0}, {180, 0}, {150, 1}, {100, 1}, {60, 2}, {120, 1}, {400, 0}};
+    for (const auto& [pixels, level] : walk) {
+        const float distance = 1.75f * pixelsAtOneMetre / pixels;
+        walker.Owner().SetPosition({0, 0, distance});
+        outsider.Owner().SetPosition({0, 0, distance});
+        test::StepFrames(8);
+        EXPECT_EQ(walker.DetailLevel(), level) << pixels << " pixels tall";
+        EXPECT_EQ(outsider.DetailLevel(), 2) << "no picture shows her, and she started coarse";
+    }
+
+    walker.Owner().SetPosition({0, 0, 1.75f * pixelsAtOneMetre / 60});
+    test::StepFrames(8);
+    walker.Owner().SetPosition({0, 0, -3});
+    test::StepFrames(8);
+    EXPECT_EQ(walker.DetailLevel(), 2) << "behind the camera";
+
+    walker.ForceDetailLevel(1);
+    walker.Owner().SetPosition({0, 0, 1.75f * pixelsAtOneMetre / 400});
+    test::StepFrames(8);
+    EXPECT_EQ(walker.DetailLevel(), 1) << "a forced level stays";
 }
 
 } // namespace
