@@ -27,7 +27,6 @@ bool IsPlayedOnStage(PMCActiveMissionType type);
 class ActiveMissionAssassination : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionAssassination(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<bool> MissionFinished;
     // The bullet's first contact: true when it met the marked target.
@@ -60,13 +59,11 @@ private:
 class ActiveMissionBattleAttack : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionBattleAttack(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     void LoadAndShowStartPopup() override;
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-    void SoldiersAttacking();
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionBattleAttack"; }
@@ -76,7 +73,6 @@ private:
 class ActiveMissionTankBattle : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionTankBattle(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<bool> MissionFinished;
 
@@ -92,7 +88,6 @@ private:
 class ActiveMissionHelicopterEscape : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionHelicopterEscape(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<> TurnOnHelicopter;
     static inline Event<> LiftOffAndFlyAwayHelicopter;
@@ -119,7 +114,6 @@ private:
 class ActiveMissionHostageRescue : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionHostageRescue(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<> OpenHostageDoor;
     static inline Event<bool> MissionFinished;
@@ -141,7 +135,6 @@ public:
     void ScenarioConsequence3_1_0();
     void TriggerExplosion();
     void TriggerAmbushScene(engine::Object& camera, const engine::Object& location);
-    void SoldiersAttacking();
     void GoRunToNextPos1();
     void GoRunToNextPos2();
     void GoRunToNextPos3();
@@ -167,7 +160,6 @@ private:
 class ActiveMissionDefense : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionDefense(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<bool> MissionFinished;
 
@@ -175,7 +167,6 @@ public:
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-    void SoldiersAttacking();
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionDefense"; }
@@ -184,7 +175,6 @@ private:
 class ActiveMissionEscort : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    ActiveMissionEscort(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     static inline Event<> TurnOnVehicle;
     static inline Event<bool> MissionFinished;
@@ -207,7 +197,6 @@ private:
 class CapturedDoctorMission : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
-    CapturedDoctorMission(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage);
 
     void LoadAndShowStartPopup() override;
     void SetupAndStartScenario() override;
@@ -230,34 +219,41 @@ protected:
     virtual void RaiseFinished(bool isSuccess) = 0;
 };
 
-class ActiveMissionHelicopterExtraction : public CapturedDoctorMission {
+// The two names of the captured doctor's mission, each with events of its own.
+template <class Kind>
+class CapturedDoctorKind : public CapturedDoctorMission {
 public:
     using CapturedDoctorMission::CapturedDoctorMission;
 
     static inline Event<> TurnOnVehicle;
     static inline Event<> TurnOnHelicopter;
     static inline Event<bool> MissionFinished;
+
+private:
+    void RaiseDriveEvents() override
+    {
+        TurnOnVehicle.Raise();
+        TurnOnHelicopter.Raise();
+    }
+    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
+};
+
+class ActiveMissionHelicopterExtraction : public CapturedDoctorKind<ActiveMissionHelicopterExtraction> {
+public:
+    using CapturedDoctorKind::CapturedDoctorKind;
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionHelicopterExtraction"; }
     const char* ScenarioName() const override;
-    void RaiseDriveEvents() override;
-    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
 };
 
-class ActiveMissionReconnaissance : public CapturedDoctorMission {
+class ActiveMissionReconnaissance : public CapturedDoctorKind<ActiveMissionReconnaissance> {
 public:
-    using CapturedDoctorMission::CapturedDoctorMission;
-
-    static inline Event<> TurnOnVehicle;
-    static inline Event<> TurnOnHelicopter;
-    static inline Event<bool> MissionFinished;
+    using CapturedDoctorKind::CapturedDoctorKind;
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionReconnaissance"; }
     const char* ScenarioName() const override;
-    void RaiseDriveEvents() override;
-    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
 };
 
 class ActiveMissionSabotage : public WarlordInteractiveScenario {
@@ -321,7 +317,6 @@ private:
 
     std::vector<Ref<PMCUnit>> unitsInUse;
     Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
-    void SoldiersAttacking();
     void FollowSceneChild(int child, float distance);
 };
 

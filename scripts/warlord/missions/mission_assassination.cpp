@@ -23,12 +23,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
 
-ActiveMissionAssassination::ActiveMissionAssassination(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
-
 void ActiveMissionAssassination::LoadAndShowStartPopup()
 {
     ShowStartPopup({.icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Assassination",

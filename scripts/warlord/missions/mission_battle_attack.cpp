@@ -3,25 +3,17 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/npc_character.h"
-#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
-#include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
-
-ActiveMissionBattleAttack::ActiveMissionBattleAttack(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
 
 void ActiveMissionBattleAttack::LoadAndShowStartPopup()
 {
@@ -68,45 +60,6 @@ void ActiveMissionBattleAttack::CreateSimplifiedScenarioTree()
     rootNode = std::make_shared<WarlordScenarioNode>(
         "You encounter an enemy outpost.", "What do you do?", std::vector<std::string>{"ATTACK!"},
         std::vector<Action>{[this] { Later(1, [this] { SoldiersAttacking(); }); }});
-}
-
-// Each side hunts the other, soldier i first taking on soldier i across; the unpaired take the nearest.
-void ActiveMissionBattleAttack::SoldiersAttacking()
-{
-    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
-    auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
-    const auto pair = [](const std::vector<Handle<Object>>& side,
-                         const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
-        for (size_t i = 0; i < side.size(); ++i) {
-            NPCCharacter* npc = side[i] ? side[i]->Get<NPCCharacter>() : nullptr;
-            if (!npc)
-                continue;
-            NpcCharacterStateMachine& machine = npc->Machine();
-            machine.SetEnemiesList(others);
-            if (i < others->size() && (*others)[i])
-                machine.TargetInteractionObject = (*others)[i];
-            else
-                machine.FindNewTarget(nullptr);
-        }
-    };
-    pair(stage.npcEnemiesObjects, allies);
-    pair(stage.npcAlliesObjects, enemies);
-    std::vector<Handle<Object>> everyone = stage.npcEnemiesObjects;
-    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
-    for (const Handle<Object>& object : everyone) {
-        NPCCharacter* npc = Npc(object);
-        if (!npc)
-            continue;
-        NpcCharacterStateMachine& machine = npc->Machine();
-        machine.SetDoesHaveToChase(true);
-        machine.SetDoesHaveToAttack(true);
-        machine.IsInFightPopup = false;
-        machine.IsInInteractiveMission = true;
-        machine.SetTargetChasingRange(100);
-        machine.SwitchStateToChasing();
-        npc->WorldUI().ToggleShowHolder(true);
-    }
-    MissionMarksman::Arm(everyone);
 }
 
 void ActiveMissionBattleAttack::LoadAndShowFinishPopup(bool isSuccess)

@@ -12,13 +12,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
 
-ActiveMissionHelicopterEscape::ActiveMissionHelicopterEscape(Ref<PMCMissionOrContract> contract,
-                                                             WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
-
 void ActiveMissionHelicopterEscape::LoadAndShowStartPopup()
 {
     ShowStartPopup({.icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_HelicopterEscape",

@@ -10,7 +10,6 @@
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
-#include "scripts/warlord/missions/combat/mission_marksman.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -21,12 +20,6 @@ namespace {
 enum Gait { GaitWalk, GaitRun, GaitCrouch };
 
 } // namespace
-
-ActiveMissionHostageRescue::ActiveMissionHostageRescue(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
 
 void ActiveMissionHostageRescue::LoadAndShowStartPopup()
 {
@@ -274,38 +267,6 @@ void ActiveMissionHostageRescue::TriggerAmbushScene(Object& camera, const Object
         if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
             blast->SetPosition(location.Position());
     engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
-}
-
-void ActiveMissionHostageRescue::SoldiersAttacking()
-{
-    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
-    auto guards = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
-    const size_t pairs = std::min(allies->size(), guards->size());
-    for (size_t i = 0; i < stage.npcEnemiesObjects.size(); ++i)
-        if (NPCCharacter* npc = Npc(stage.npcEnemiesObjects[i])) {
-            npc->Machine().SetEnemiesList(allies);
-            if (i < pairs)
-                npc->Machine().TargetInteractionObject = (*allies)[i];
-        }
-    for (size_t i = 0; i < stage.npcAlliesObjects.size(); ++i)
-        if (NPCCharacter* npc = Npc(stage.npcAlliesObjects[i])) {
-            npc->Machine().SetEnemiesList(guards);
-            if (i < pairs)
-                npc->Machine().TargetInteractionObject = (*guards)[i];
-        }
-    std::vector<Handle<Object>> everyone = stage.npcEnemiesObjects;
-    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
-    for (const Handle<Object>& object : everyone)
-        if (NPCCharacter* npc = Npc(object)) {
-            NpcCharacterStateMachine& machine = npc->Machine();
-            machine.SetDoesHaveToChase(true);
-            machine.SetDoesHaveToAttack(true);
-            machine.IsInFightPopup = false;
-            machine.IsInInteractiveMission = true;
-            machine.SetTargetChasingRange(100);
-            machine.SwitchStateToChasing();
-        }
-    MissionMarksman::Arm(everyone);
 }
 
 void ActiveMissionHostageRescue::GoRunToNextPos1()

@@ -8,12 +8,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-ActiveMissionTankBattle::ActiveMissionTankBattle(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
-
 void ActiveMissionTankBattle::LoadAndShowStartPopup()
 {
     ShowStartPopup({.icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_TankBattle",

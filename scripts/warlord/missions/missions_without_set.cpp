@@ -15,7 +15,6 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/active_missions.h"
-#include "scripts/warlord/missions/combat/mission_marksman.h"
 
 #include <utility>
 
@@ -98,12 +97,6 @@ const char* const CapturedDoctorText =
 
 // ---- Defense
 
-ActiveMissionDefense::ActiveMissionDefense(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
-
 void ActiveMissionDefense::LoadAndShowStartPopup()
 {
     ShowStartPopup({.title = "Defense",
@@ -135,33 +128,6 @@ void ActiveMissionDefense::CreateSimplifiedScenarioTree()
                     [this] { Later(1, [this] { SoldiersAttacking(); }); });
 }
 
-void ActiveMissionDefense::SoldiersAttacking()
-{
-    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
-    auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
-    const size_t pairs = std::min(allies->size(), enemies->size());
-    const auto send = [pairs](const std::vector<Handle<Object>>& side,
-                              const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
-        for (size_t i = 0; i < side.size(); ++i)
-            if (auto* npc = side[i] ? side[i]->Get<NPCCharacter>() : nullptr) {
-                NpcCharacterStateMachine& machine = npc->Machine();
-                machine.SetEnemiesList(others);
-                if (i < pairs)
-                    machine.TargetInteractionObject = (*others)[i];
-                machine.SetDoesHaveToChase(true);
-                machine.SetDoesHaveToAttack(true);
-                machine.IsInFightPopup = false;
-                machine.IsInInteractiveMission = true;
-                machine.SetTargetChasingRange(100);
-                machine.SwitchStateToChasing();
-            }
-    };
-    send(stage.npcEnemiesObjects, allies);
-    send(stage.npcAlliesObjects, enemies);
-    MissionMarksman::Arm(stage.npcEnemiesObjects);
-    MissionMarksman::Arm(stage.npcAlliesObjects);
-}
-
 void ActiveMissionDefense::LoadAndShowFinishPopup(bool isSuccess)
 {
     SettleContract(isSuccess);
@@ -170,12 +136,6 @@ void ActiveMissionDefense::LoadAndShowFinishPopup(bool isSuccess)
 }
 
 // ---- Escort
-
-ActiveMissionEscort::ActiveMissionEscort(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
 
 void ActiveMissionEscort::LoadAndShowStartPopup()
 {
@@ -233,12 +193,6 @@ void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)
 }
 
 // ---- Helicopter extraction and reconnaissance
-
-CapturedDoctorMission::CapturedDoctorMission(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
-{
-    SubscribeToPopup();
-}
 
 void CapturedDoctorMission::LoadAndShowStartPopup()
 {
@@ -338,21 +292,9 @@ const char* ActiveMissionHelicopterExtraction::ScenarioName() const
     return StageScenarios::InteractionWarlordContractHelicopterExtraction;
 }
 
-void ActiveMissionHelicopterExtraction::RaiseDriveEvents()
-{
-    TurnOnVehicle.Raise();
-    TurnOnHelicopter.Raise();
-}
-
 const char* ActiveMissionReconnaissance::ScenarioName() const
 {
     return StageScenarios::InteractionWarlordContractReconnaissance;
-}
-
-void ActiveMissionReconnaissance::RaiseDriveEvents()
-{
-    TurnOnVehicle.Raise();
-    TurnOnHelicopter.Raise();
 }
 
 // ---- Sabotage
@@ -363,7 +305,7 @@ ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract)
 
 // The sabotage's set would play its steps from the start; it listens to no start or result of the popup.
 ActiveMissionSabotage::ActiveMissionSabotage(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage)
-    : WarlordInteractiveScenario(std::move(contract), std::move(stage))
+    : WarlordInteractiveScenario(std::move(contract), std::move(stage), HearsNothing{})
 {
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
@@ -640,33 +582,6 @@ void ActiveMissionSabotage::SpawnMissionNPCs_ContractHostageRescue1()
 void ActiveMissionSabotage::Test()
 {
     LoadAndShowFinishPopup(false);
-}
-
-void ActiveMissionSabotage::SoldiersAttacking()
-{
-    auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
-    auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
-    const size_t pairs = std::min(allies->size(), enemies->size());
-    const auto send = [pairs](const std::vector<Handle<Object>>& side,
-                              const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
-        for (size_t i = 0; i < side.size(); ++i)
-            if (auto* npc = side[i] ? side[i]->Get<NPCCharacter>() : nullptr) {
-                NpcCharacterStateMachine& machine = npc->Machine();
-                machine.SetEnemiesList(others);
-                if (i < pairs)
-                    machine.TargetInteractionObject = (*others)[i];
-                machine.SetDoesHaveToChase(true);
-                machine.SetDoesHaveToAttack(true);
-                machine.IsInFightPopup = false;
-                machine.IsInInteractiveMission = true;
-                machine.SetTargetChasingRange(100);
-                machine.SwitchStateToChasing();
-            }
-    };
-    send(stage.npcEnemiesObjects, allies);
-    send(stage.npcAlliesObjects, enemies);
-    MissionMarksman::Arm(stage.npcEnemiesObjects);
-    MissionMarksman::Arm(stage.npcAlliesObjects);
 }
 
 void ActiveMissionSabotage::RunBackToSaveHostage()

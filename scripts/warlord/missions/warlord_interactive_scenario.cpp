@@ -9,6 +9,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -17,6 +18,7 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/missions/warlord_personnel_animation.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -31,6 +33,13 @@ WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract>
 
 WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
                                                        WarlordMissionStage stage)
+    : WarlordInteractiveScenario(std::move(missionOrContract), std::move(stage), HearsNothing{})
+{
+    SubscribeToPopup();
+}
+
+WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
+                                                       WarlordMissionStage stage, HearsNothing)
     : missionOrContract(std::move(missionOrContract)), stage(std::move(stage))
 {}
 
@@ -240,6 +249,45 @@ void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
             npc->Machine().SetWeaponConfigCurrent(arming.WeaponConfigInUse());
         studio.StartAnimationNPC(*npc, std::make_shared<WarlordPersonnelAnimationIdleSpawn>(npc->CharacterData));
     }
+}
+
+void WarlordInteractiveScenario::SoldiersAttacking()
+{
+    const auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
+    const auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
+    const auto pair = [this](const std::vector<Handle<engine::Object>>& side,
+                             const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
+        for (size_t i = 0; i < side.size(); ++i) {
+            NPCCharacter* npc = Npc(side[i]);
+            if (!npc)
+                continue;
+            NpcCharacterStateMachine& machine = npc->Machine();
+            machine.SetEnemiesList(others);
+            if (i < others->size() && (*others)[i])
+                machine.TargetInteractionObject = (*others)[i];
+            else
+                machine.FindNewTarget(nullptr);
+        }
+    };
+    pair(stage.npcEnemiesObjects, allies);
+    pair(stage.npcAlliesObjects, enemies);
+    // The chase draws each fighter's pace, the guards' first: the order is kept so that a fight plays as before.
+    std::vector<Handle<engine::Object>> everyone = stage.npcEnemiesObjects;
+    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
+    for (const Handle<engine::Object>& object : everyone) {
+        NPCCharacter* npc = Npc(object);
+        if (!npc)
+            continue;
+        NpcCharacterStateMachine& machine = npc->Machine();
+        machine.SetDoesHaveToChase(true);
+        machine.SetDoesHaveToAttack(true);
+        machine.IsInFightPopup = false;
+        machine.IsInInteractiveMission = true;
+        machine.SetTargetChasingRange(100);
+        machine.SwitchStateToChasing();
+        npc->WorldUI().ToggleShowHolder(true);
+    }
+    MissionMarksman::Arm(everyone);
 }
 
 void WarlordInteractiveScenario::SettleContract(bool isSuccess)

@@ -44,6 +44,7 @@ struct MissionStartPopup {
 class WarlordInteractiveScenario : public PopupInteractiveScenarioFlow {
 public:
     explicit WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract);
+    // The stage form hears the popup's start and result from the moment it is made.
     WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, WarlordMissionStage stage);
     ~WarlordInteractiveScenario() override;
 
@@ -69,6 +70,10 @@ public:
     // Waits, then walks the character to the point and waits for the walk to end.
     Routine MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
 
+    // The fight of a mission's two sides: each hunts the other, soldier i first taking on soldier i across and the
+    // unpaired the nearest, and every fighter shows its health.
+    void SoldiersAttacking();
+
     // A skill test: true when a draw from 0 to 99 falls below the skill.
     static bool ProbabilityCheck(int skill);
 
@@ -81,6 +86,10 @@ public:
     static inline Event<WarlordMissionStage> StageBuilt;
 
 protected:
+    // A stage form that hears nothing of the popup.
+    struct HearsNothing {};
+    WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract, WarlordMissionStage stage, HearsNothing);
+
     // The name under which the analytics and the log know this kind.
     virtual std::string_view ClassName() const = 0;
 

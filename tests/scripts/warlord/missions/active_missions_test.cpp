@@ -1,7 +1,10 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
@@ -109,6 +112,47 @@ TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
     EXPECT_TRUE(cancelled->DeployedUnits.empty());
     EXPECT_EQ(inPlay->DeployedUnits.size(), 2u);
     EXPECT_EQ(inPlay->NpcAlliesObjects().size(), 2u);
+}
+
+// Two soldiers against the outpost's five guards: the pairs by index take each other on, the three guards left over
+// the soldier nearest to each, and everyone chases, fires and shows its health.
+TEST_F(MissionTest, TheTwoSidesAttackEachOtherPairedByIndexAndTheUnpairedTakeTheNearest)
+{
+    PersonnelCounts personnel;
+    personnel[PersonnelType::Soldier] = 2;
+    Offer(Contract(HostageRescue, 20, personnel));
+    ASSERT_TRUE(inPlay);
+    Assign(Soldiers(2));
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.5f);
+    const auto soldiers = inPlay->NpcAlliesObjects(), guards = inPlay->NpcEnemiesObjects();
+    ASSERT_EQ(soldiers.size(), 2u);
+    ASSERT_EQ(guards.size(), 5u);
+    inPlay->SoldiersAttacking();
+
+    const auto machine = [](const Handle<engine::Object>& fighter) -> NpcCharacterStateMachine& {
+        return fighter->Get<NPCCharacter>()->Machine();
+    };
+    for (size_t i = 0; i < guards.size(); ++i) {
+        const auto nearest = std::ranges::min(soldiers, {}, [&](const Handle<engine::Object>& soldier) {
+            return glm::distance(soldier->Position(), guards[i]->Position());
+        });
+        EXPECT_EQ(machine(guards[i]).TargetInteractionObject, i < soldiers.size() ? soldiers[i] : nearest) << i;
+        EXPECT_EQ(*machine(guards[i]).Enemies, soldiers);
+    }
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+        EXPECT_EQ(machine(soldiers[i]).TargetInteractionObject, guards[i]);
+        EXPECT_EQ(*machine(soldiers[i]).Enemies, guards);
+    }
+    std::vector<Handle<engine::Object>> everyone = guards;
+    everyone.insert(everyone.end(), soldiers.begin(), soldiers.end());
+    for (const Handle<engine::Object>& fighter : everyone) {
+        EXPECT_EQ(machine(fighter).State(), NPCStateType::Chasing);
+        EXPECT_TRUE(machine(fighter).DoesHaveToAttack);
+        EXPECT_TRUE(machine(fighter).IsInInteractiveMission);
+        EXPECT_TRUE(fighter->Get<MissionMarksman>());
+        EXPECT_TRUE(fighter->Get<NPCCharacter>()->WorldUI().IsShown());
+    }
 }
 
 TEST_F(MissionTest, TheEnemyFieldsAsManyTanksAsTheRiskAsksAllRussianByRecord)
