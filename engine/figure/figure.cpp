@@ -21,13 +21,13 @@ constexpr float BlinkDuration = 0.14f;
 // Fades move in this many steps, so that a face is not rebuilt for a change that nobody sees.
 constexpr float FadeSteps = 5;
 
-// How tall a grown figure stands in a picture, in pixels, from which the two finest levels are baked; below the
-// second the figure takes the coarser level that still keeps its shape. A figure steps down only once it has
-// shrunk a sixth below the mark, so that one walking about a mark is not baked again and again.
+// How tall a grown figure stands in a picture, in pixels, from which each level but the coarsest is baked. A figure
+// steps down only once it has shrunk a sixth below the mark, so that one walking about a mark is not baked again and
+// again.
 constexpr float StandingHeight = 1.75f;
-constexpr std::array<float, 2> FinerFromPixels = {200, 110};
+constexpr std::array<float, Figure::DetailLevels - 1> FinerFromPixels = {200, 110, 70};
 constexpr float StepDownShare = 0.85f;
-constexpr int CoarsestFollowed = 2;
+constexpr int CoarsestFollowed = Figure::DetailLevels - 1;
 // Checks are spread over frames, and a frame bakes only so many figures anew for their size.
 constexpr int FramesBetweenChecks = 4;
 constexpr int RebakesPerFrame = 2;

@@ -23,6 +23,7 @@
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -146,18 +147,31 @@ struct MissionScene {
         view->MainButtonClicked(0);
     }
 
-    void Play(const Kind& kind)
+    // The lead-in to the moment measured. Drawn, as a player sees it, it gives the slowest of its frames after the
+    // set's first, which is when a shot, a blast or a fallen soldier first shows.
+    double Play(const Kind& kind, bool draws = false)
     {
+        double slowest = 0;
         for (const auto& [seconds, press] : kind.leadIn) {
-            for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30)
+            for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30) {
+                const auto start = std::chrono::steady_clock::now();
                 engine::World::Step(1.f / 30);
+                if (!draws)
+                    continue;
+                engine::Window::DrawFrame();
+                const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+                if (std::exchange(drawnOnce, true))
+                    slowest = std::max(slowest, took.count());
+            }
             if (press && inPlay)
                 inPlay->ProgressScenario(press);
         }
+        return slowest;
     }
 
     void Close()
     {
+        drawnOnce = false;
         if (inPlay)
             inPlay->Dispose();
         inPlay = nullptr;
@@ -171,6 +185,7 @@ struct MissionScene {
 
     Ref<PrivateMilitaryCompany> company;
     Ref<WarlordInteractiveScenario> inPlay;
+    bool drawnOnce = false;
     engine::Lifetime whileBenching;
 };
 
@@ -182,9 +197,10 @@ void StageMissionFrame(benchmark::State& state)
     const Kind& kind = Kinds[state.range(0)];
     MissionScene scene;
     scene.Open(kind);
-    scene.Play(kind);
+    const double leadIn = scene.Play(kind, true);
     MeasureFrames(state);
     state.SetLabel(kind.label);
+    state.counters["worst_lead_in_ms"] = leadIn;
     state.counters["objects"] = engine::World::ObjectCount();
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
         engine::Window::Capture(fs::path(shots) / fmt::format("mission_frame_{}.png", state.range(0)));

@@ -301,14 +301,14 @@ TEST(Figure, ItsDetailFollowsItsSizeInThePicture)
     ASSERT_GT(pixelsAtOneMetre, 0);
 
     // Pixels tall, as a grown figure of 1.75 m stands in the picture, and the level then baked.
-    const std::pair<float, int> walk[] = {{400, 0}, {180, 0}, {150, 1}, {100, 1}, {60, 2}, {120, 1}, {400, 0}};
+    const std::pair<float, int> walk[] = {{400, 0}, {180, 0}, {150, 1}, {100, 1}, {60, 2}, {40, 3}, {120, 1}, {400, 0}};
     for (const auto& [pixels, level] : walk) {
         const float distance = 1.75f * pixelsAtOneMetre / pixels;
         walker.Owner().SetPosition({0, 0, distance});
         outsider.Owner().SetPosition({0, 0, distance});
         test::StepFrames(8);
         EXPECT_EQ(walker.DetailLevel(), level) << pixels << " pixels tall";
-        EXPECT_EQ(outsider.DetailLevel(), 2) << "no picture shows her, and she started coarse";
+        EXPECT_EQ(outsider.DetailLevel(), Figure::DetailLevels - 1) << "no picture shows her, and she started coarse";
     }
 
     walker.Owner().SetPosition({0, 0, 1.75f * pixelsAtOneMetre / 60});
