@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
+#include <thread>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -94,6 +96,43 @@ void CityFrame(benchmark::State& state)
     MeasureFrames(state);
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
     state.counters["objects"] = engine::World::ObjectCount();
+}
+
+// The seconds of processor that the whole process, every thread of it, has used.
+double ProcessorSeconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// The town left alone for twenty seconds of real time, the player standing still while its traffic and passers-by go
+// on: the world stepped each 16 ms by the time that passed and drawn when it changed, as the game's own loop does. The
+// counter is the processor that the process used, over all its threads, as a share of one core.
+void CityLeftAlone(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    CityRun run;
+    CityRun::Enter(CityActiveSceneMode::City);
+    CityRun::Frames(90);
+    constexpr auto FrameTime = std::chrono::milliseconds(16);
+    double share = 0;
+    for (auto _ : state) {
+        const double usedBefore = ProcessorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        for (auto next = start + FrameTime; next - start < std::chrono::seconds(20); next += FrameTime) {
+            std::this_thread::sleep_until(next);
+            const auto now = std::chrono::steady_clock::now();
+            engine::World::Step(std::min(std::chrono::duration<float>(now - last).count(), 0.25f));
+            engine::Window::DrawIfChanged();
+            last = now;
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        share = (ProcessorSeconds() - usedBefore) / wall;
+    }
+    state.counters["core%"] = share * 100;
 }
 
 // One frame as the player gets it: the step and the drawing, in milliseconds.
@@ -242,6 +281,7 @@ void CityFiftyVisits(benchmark::State& state)
 }
 
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(CityLeftAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(CityEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(HappeningFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 BENCHMARK(HappeningOffer)->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -1,5 +1,6 @@
 // A tap of Live as the player makes it: the year with its saves, and the screen brought up to date for the next frame.
-// Each tap starts from the same saved year on an open main screen: at 10, 60 and 80, and the warlord of 70.
+// Each tap starts from the same saved year on an open main screen: at 10, 60 and 80, the warlord of 70, and the whole
+// life: that warlord with a company of two offices, a show to act in and five accounts.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -12,6 +13,7 @@
 #include "scripts/progression/achievements_service.h"
 #include "tools/bench/old_life.h"
 #include "tools/bench/warlord_life.h"
+#include "tools/bench/whole_life.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
@@ -87,8 +89,16 @@ void LiveTapWarlord(benchmark::State& state)
     TapLive(state, 70);
 }
 
+// Every yearly step at once: the military company's, the coffee company's, the show's and the accounts'.
+void LiveTapWhole(benchmark::State& state)
+{
+    BeginWholeLife();
+    TapLive(state, 70);
+}
+
 BENCHMARK(LiveTap)->Arg(10)->Arg(60)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTapWarlord)->Name("LiveTap/Warlord")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTapWhole)->Name("LiveTap/Whole")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

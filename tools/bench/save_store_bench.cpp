@@ -1,4 +1,5 @@
-// Saving and loading a life, each beside its floor: what RapidJSON alone needs for the same document.
+// Saving and loading a life, each beside its floor: what RapidJSON alone needs for the same document. The old life of
+// 80, and the whole life: a warlord who also runs a company of two offices, acts and is famous on five accounts.
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
@@ -8,6 +9,7 @@
 #include "scripts/character/records/character_finances.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tools/bench/old_life.h"
+#include "tools/bench/whole_life.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -19,6 +21,7 @@ namespace {
 
 using engine::DataFolder;
 using SharedConstants::SavedKeyString::MainCharacterKey;
+using BeginLifeFunction = Ref<MainCharacter> (*)();
 
 rapidjson::Document ParseSavedLife()
 {
@@ -29,9 +32,9 @@ rapidjson::Document ParseSavedLife()
     return tree;
 }
 
-void SaveLifeFloor(benchmark::State& state)
+void SaveLifeFloor(benchmark::State& state, BeginLifeFunction begin)
 {
-    BeginOldLife();
+    begin();
     const rapidjson::Document tree = ParseSavedLife();
     rapidjson::StringBuffer text;
     for (auto _ : state) {
@@ -43,9 +46,9 @@ void SaveLifeFloor(benchmark::State& state)
     state.counters["kB"] = text.GetSize() / 1000.0;
 }
 
-void SaveLife(benchmark::State& state)
+void SaveLife(benchmark::State& state, BeginLifeFunction begin)
 {
-    const auto life = BeginOldLife();
+    const auto life = begin();
     // The life is composed as the frame ends, and written on the writer thread, which is waited for here so that the
     // disk is counted as in the floor. There is no scene to step besides.
     for (auto _ : state) {
@@ -56,17 +59,17 @@ void SaveLife(benchmark::State& state)
     }
 }
 
-void LoadLifeFloor(benchmark::State& state)
+void LoadLifeFloor(benchmark::State& state, BeginLifeFunction begin)
 {
-    BeginOldLife();
+    begin();
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseSavedLife());
 }
 
 // The life that each load replaces is freed between frames, which CollectLife measures.
-void LoadLife(benchmark::State& state)
+void LoadLife(benchmark::State& state, BeginLifeFunction begin)
 {
-    BeginOldLife();
+    begin();
     for (auto _ : state) {
         CharacterService::LoadMainCharacterDataFromFile(true);
         state.PauseTiming();
@@ -75,9 +78,9 @@ void LoadLife(benchmark::State& state)
     }
 }
 
-void CollectLife(benchmark::State& state)
+void CollectLife(benchmark::State& state, BeginLifeFunction begin)
 {
-    BeginOldLife();
+    begin();
     for (auto _ : state) {
         state.PauseTiming();
         CharacterService::LoadMainCharacterDataFromFile(true);
@@ -86,11 +89,21 @@ void CollectLife(benchmark::State& state)
     }
 }
 
-BENCHMARK(SaveLifeFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLife)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLifeFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLife)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CollectLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLifeFloor, Old, BeginOldLife)
+    ->Name("SaveLifeFloor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLife, Old, BeginOldLife)->Name("SaveLife")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadLifeFloor, Old, BeginOldLife)
+    ->Name("LoadLifeFloor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadLife, Old, BeginOldLife)->Name("LoadLife")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectLife, Old, BeginOldLife)->Name("CollectLife")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLifeFloor, Whole, BeginWholeLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveLife, Whole, BeginWholeLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadLifeFloor, Whole, BeginWholeLife)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadLife, Whole, BeginWholeLife)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
