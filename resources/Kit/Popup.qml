@@ -135,7 +135,9 @@ Item {
             objectName: "Body"
             y: titles.y + titles.height + 16
             width: card.width
-            height: Math.min(implicitHeight, Math.max(96, popup.height - 2 * Theme.margin - popup.crest - y - popup.footRoom))
+            // The most it may take; a picture in it gives up height to keep the rest in sight.
+            readonly property real limit: Math.max(96, popup.height - 2 * Theme.margin - popup.crest - y - popup.footRoom)
+            height: Math.min(implicitHeight, limit)
             padding: Theme.margin
             bottomPadding: popup.footRoom > 0 ? Theme.gap : Theme.margin
             stretch: false

@@ -110,6 +110,8 @@ int Cockpit::CountFrames(float seconds)
 void Cockpit::Pause()
 {
     Wait(0.4f);
+    if (drawsPauses)
+        engine::Window::DrawIfChanged();
     CheckTexts();
     if (std::string screen = DeveloperScreenShown(); !screen.empty())
         findings.developerScreens.insert(std::move(screen));

@@ -66,6 +66,8 @@ public:
 
     // Coarser frames, for long runs.
     void SetFrameTime(float seconds) { frameTime = seconds; }
+    // Each pause ends with the window drawing what changed, as a display would between two taps.
+    void DrawPauses(bool draw) { drawsPauses = draw; }
 
     // The objects of the live 3D pictures, and the one of that name (NAME* for any whose name begins so), the
     // reachable one first.
@@ -89,6 +91,7 @@ private:
 
     std::filesystem::path dataFolder;
     float frameTime = 1.f / 30;
+    bool drawsPauses = false;
     Findings findings;
     std::set<std::string> badTextsSeen;
     std::set<std::string> actionsRun;

@@ -19,9 +19,10 @@
 namespace pilot {
 namespace {
 
-constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] SCRIPT
-       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] (--lives N [--memory-every N] | --until-age A)
+constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] SCRIPT
+       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] (--lives N [--memory-every N] | --until-age A)
 SCRIPT may be - for standard input. --log prints the game's log and every tap.
+--draw draws the window after every pause between taps, as a display does; without it only expect-frames draws.
 --memory-every N prints the memory held after every N lives.
 It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot
 )";
@@ -35,6 +36,7 @@ struct Options {
     std::optional<int> untilAge;
     int memoryEvery = 0;
     bool log = false;
+    bool draw = false;
 };
 
 // Throws on anything that it cannot read.
@@ -60,6 +62,8 @@ Options ParseOptions(const std::vector<std::string>& words)
             options.memoryEvery = number(words.at(++at));
         } else if (word == "--log") {
             options.log = true;
+        } else if (word == "--draw") {
+            options.draw = true;
         } else if (word.starts_with("--") || !std::exchange(options.script, word).empty()) {
             throw std::invalid_argument(word);
         }
@@ -177,6 +181,7 @@ int main(int argc, char** argv)
     bool passed = false;
     {
         pilot::Cockpit cockpit(std::filesystem::absolute(options.dataFolder), options.seed);
+        cockpit.DrawPauses(options.draw);
         const bool held =
             options.script.empty() ? pilot::PlayAtRandom(cockpit, options) : pilot::PlayScript(cockpit, options.script);
         passed = held && cockpit.IsClean();

@@ -4,11 +4,15 @@
 #include "engine/storage/record_graph.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/character_visual_manager.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -288,6 +292,29 @@ void MeetColleagues(const Person& player)
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }
 
+// An heir owns the clothes he stands in, as a player does from the day they are first dressed. A child not yet
+// dressed gets them on that day, and a piece already owned is not owned twice.
+void OwnWhatIsWorn(const Ref<MainCharacter>& life)
+{
+    if (life->Age() < CharacterAgingLogic::FirstAvatarAge)
+        return;
+    const Look look = Looks::Of(life);
+    const auto inventory = life->CharacterInventoryData();
+    const size_t owned = inventory ? inventory->InventoryItemsData().size() : 0;
+    CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(look);
+    if (!life->CharacterInventoryData())
+        return;
+
+    auto& items = life->CharacterInventoryData()->InventoryItemsData();
+    const auto isOwned = [&](const Ref<InventoryItemData>& item) {
+        return std::any_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& mine) {
+            return mine->InternalItemIndex() == item->InternalItemIndex() &&
+                   mine->CategoryItem() == item->CategoryItem();
+        });
+    };
+    items.erase(std::remove_if(items.begin() + static_cast<std::ptrdiff_t>(owned), items.end(), isOwned), items.end());
+}
+
 } // namespace
 
 // The life keeps its record, and with it all that only a player has. The old character moves out into a record of
@@ -307,6 +334,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     HandDownFamily(parent, heir);
     TakeParts(*life, *heir);
     Repoint(*life, heir, life);
+    OwnWhatIsWorn(life);
 
     Globals().IS_SWITCHING_LIFE = true;
     life->IncrementGenerations();

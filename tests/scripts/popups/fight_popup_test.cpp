@@ -95,5 +95,31 @@ TEST_F(FightPopup, WithoutAStageTheAnswerIsAllThereIs)
     EXPECT_LT(rival->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 50);
 }
 
+// Above three answers the picture gives up height, so that the rings and their names are in sight without scrolling;
+// on the smallest screen the picture is as short as it goes.
+TEST_F(FightPopup, TheChallengeKeepsItsRingsInSightAboveItsAnswers)
+{
+    OpenStage();
+    Challenge();
+    // One of the longer challenges, as a player met it.
+    Popup()
+        ->Find("MainText")
+        .SetText("You are being challenged to fight with your classmate, James Perez.\n\nYour "
+                 "classmate, James drew a line on the ground with his heel and dared you to "
+                 "cross it.");
+    const auto bottom = [](const engine::ScreenRect& rect) { return rect.y + rect.height; };
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(430, 932)}) {
+        SCOPED_TRACE(height);
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        ASSERT_TRUE(Popup()->Find("Stage").IsVisible());
+        EXPECT_LE(bottom(Popup()->Find("Rings").Rect()), bottom(Popup()->Find("Body").Rect()) + 0.5f);
+    }
+    engine::Inspector::Resize(360, 640);
+    test::StepFrames(2);
+    EXPECT_EQ(Popup()->Find("Stage").Rect().height, 96);
+    engine::Inspector::Resize(390, 844);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

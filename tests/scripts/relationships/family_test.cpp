@@ -1,9 +1,12 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/life/switch_life_data_service.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
@@ -219,6 +222,35 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     const auto lives = CharacterService::FetchUsers()->MainCharacters();
     ASSERT_EQ(lives.size(), 1u);
     EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
+}
+
+// The wardrobe lists what its owner has; an heir dressed as somebody else's child owns what he wears, once each.
+TEST(Family, AnHeirOwnsTheClothesHeStandsIn)
+{
+    using enum ClothesOutfitType;
+    const Household home;
+    const Look worn = Looks::Of(home.son);
+    ASSERT_NE(worn.*SlotOf(Shirt), -1);
+    const auto shirtsOwned = [&] {
+        const auto inventory = Player()->CharacterInventoryData();
+        return inventory ? std::ranges::count(inventory->InventoryItemsData(), worn.*SlotOf(Shirt),
+                                              &InventoryItemData::InternalItemIndex)
+                         : 0;
+    };
+    const Ref<InventoryData> bought = New<InventoryData>();
+    bought->AddToInventoryItemsData(New<InventoryItemData>("Old shirt", "Tops", "shirt", "", worn.*SlotOf(Shirt)));
+    home.son->SetCharacterInventoryData(bought);
+
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+    SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
+
+    EXPECT_EQ(shirtsOwned(), 1);
+    for (const ClothesOutfitType type : {Hat, Pants, Shoes, Accessory}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        const int piece = worn.*SlotOf(type);
+        const auto& items = Player()->CharacterInventoryData()->InventoryItemsData();
+        EXPECT_EQ(std::ranges::count(items, piece, &InventoryItemData::InternalItemIndex), piece == -1 ? 0 : 1);
+    }
 }
 
 // A save from before a person owned anything may hold no property record for them.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// The window onto the 3D stage. Its frame rounds the picture's corners. On a short screen it gives up height,
-// so that the popup's text is still in sight above the answers.
+// The window onto the 3D stage. Its frame rounds the picture's corners. On a short screen, or above many answers, it
+// gives up height, down to 96, so that the popup's text and rings are still in sight above the answers.
 Item {
+    id: stage
     objectName: "Stage"
     visible: false
     clip: true
@@ -12,7 +13,29 @@ Item {
     // A stage with no text to make room for, as in a fight, keeps its height.
     property bool roomy: false
 
-    Layout.preferredHeight: roomy ? implicitHeight : Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
+    readonly property real full: Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
+    // The popup's body, whose height has a limit.
+    readonly property Item area: {
+        let item = parent
+        while (item && item.limit === undefined)
+            item = item.parent
+        return item
+    }
+    // What the rest of the body would lack beside the picture at its full height. Read from the other rows alone,
+    // never from the laid-out column, whose height follows the picture's.
+    readonly property real lacking: {
+        if (!area || !parent)
+            return 0
+        let rest = area.padding + area.bottomPadding
+        for (let at = 0; at < parent.children.length; ++at) {
+            const row = parent.children[at]
+            if (row !== stage && row.visible)
+                rest += row.implicitHeight + parent.spacing
+        }
+        return rest + full - area.limit
+    }
+
+    Layout.preferredHeight: roomy ? implicitHeight : Math.max(Math.min(96, full), full - Math.max(0, lacking))
 
     Rectangle {
         anchors.fill: parent
