@@ -97,7 +97,7 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
         boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
     FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
-    const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName() + ".";
+    const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName();
     const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().Round().ToInt64());
     MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +
                                                  salary + ".",

@@ -297,6 +297,15 @@ TEST(PeopleInteractions, ABabyIsTriedForOnlyWithoutProtectionAndUpTo44)
     }
 }
 
+// What the partner said follows "said that" without a comma, in the popup and in the story.
+TEST(PeopleInteractions, WhatALoverSaidAfterwardsReadsAsOneSentence)
+{
+    GivenLife(30);
+    InteractionHaveSex::ExecuteInteraction_HaveSex(Mia(30, Kind::Wife), true);
+    const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    EXPECT_THAT(story, testing::MatchesRegex("I .* Mia and she said that [a-zA-Z].*\\."));
+}
+
 TEST(PeopleInteractions, EachConceptionIsLogged)
 {
     GivenLife(30)->CharacterStatsData()->SetFertility(100);

@@ -229,6 +229,10 @@ TEST_F(Work, TheLadderEndsWithVicePresidentAndCeo)
         ASSERT_TRUE(Promote());
         EXPECT_EQ(occupation.OccupationTitle(), title);
         EXPECT_EQ(occupation.IncomeFromOccupation().ToInt64(), salary);
+        if (salary == 150'000) {
+            EXPECT_EQ(LastLine(), "I was promoted to Executive Chef at " + occupation.OccupationPlaceName() +
+                                      " with new yearly salary of $150,000.");
+        }
     }
     EXPECT_EQ(LastLine(), "I was promoted to CEO with new yearly salary of $300,000.");
     EXPECT_FALSE(Promote());
