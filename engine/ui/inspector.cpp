@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTouchEvent>
 #include <QWheelEvent>
+#include <QtGui/qtestsupport_gui.h>
+#include <map>
 #include <unordered_set>
 
 namespace engine {
@@ -27,6 +30,7 @@ Role RoleOf(const QQuickItem& item)
     constexpr std::pair<std::string_view, Role> Roles[] = {{"QQuickText", Role::Text},
                                                            {"QQuickTextInput", Role::Input},
                                                            {"QQuickMouseArea", Role::TouchArea},
+                                                           {"QQuickMultiPointTouchArea", Role::TouchArea},
                                                            {"QQuickFlickable", Role::Scroller}};
     for (const QMetaObject* type = item.metaObject(); type != &QQuickItem::staticMetaObject; type = type->superClass())
         for (const auto& [name, role] : Roles)
@@ -242,6 +246,48 @@ void SendMouse(QEvent::Type type, QPointF point)
     QCoreApplication::sendEvent(&QuickWindow(), &event);
 }
 
+// A touch screen's fingers, by number, at where each last was; every event names all that are down, as a screen
+// reports them, and goes the way a real screen's events go.
+class TouchScreen : public QTest::QTouchEventSequence {
+public:
+    TouchScreen() : QTouchEventSequence(&QuickWindow(), Device(), false) {}
+
+    static void Send(int finger, QEventPoint::State state, QPointF point)
+    {
+        static std::map<int, QPoint> down;
+        const QPoint at = point.toPoint();
+        if (state == QEventPoint::State::Pressed ? down.contains(finger) : !down.contains(finger))
+            return;
+        TouchScreen screen;
+        for (const auto& [other, was] : down)
+            if (other != finger)
+                screen.move(other, was, &QuickWindow());
+        if (state == QEventPoint::State::Pressed)
+            screen.press(finger, at, &QuickWindow());
+        else if (state == QEventPoint::State::Released)
+            screen.release(finger, at, &QuickWindow());
+        else
+            screen.move(finger, at, &QuickWindow());
+        if (state == QEventPoint::State::Released)
+            down.erase(finger);
+        else
+            down[finger] = at;
+        screen.commit(false);
+    }
+
+private:
+    static QPointingDevice* Device()
+    {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
+};
+
+void SendTouch(int finger, QEventPoint::State state, QPointF point)
+{
+    TouchScreen::Send(finger, state, point);
+}
+
 void Reveal(QQuickItem& item)
 {
     for (QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem())
@@ -398,20 +444,29 @@ void Inspector::DragBetween(Vec2 from, Vec2 to)
     SendMouse(QEvent::MouseButtonRelease, {to.x, to.y});
 }
 
-void Inspector::PressAt(Vec2 point)
+void Inspector::PressAt(Vec2 point, int finger)
 {
     Window::Settle();
-    SendMouse(QEvent::MouseButtonPress, {point.x, point.y});
+    if (finger == 0)
+        SendMouse(QEvent::MouseButtonPress, {point.x, point.y});
+    else
+        SendTouch(finger, QEventPoint::State::Pressed, {point.x, point.y});
 }
 
-void Inspector::MoveTo(Vec2 point)
+void Inspector::MoveTo(Vec2 point, int finger)
 {
-    SendMouse(QEvent::MouseMove, {point.x, point.y});
+    if (finger == 0)
+        SendMouse(QEvent::MouseMove, {point.x, point.y});
+    else
+        SendTouch(finger, QEventPoint::State::Updated, {point.x, point.y});
 }
 
-void Inspector::ReleaseAt(Vec2 point)
+void Inspector::ReleaseAt(Vec2 point, int finger)
 {
-    SendMouse(QEvent::MouseButtonRelease, {point.x, point.y});
+    if (finger == 0)
+        SendMouse(QEvent::MouseButtonRelease, {point.x, point.y});
+    else
+        SendTouch(finger, QEventPoint::State::Released, {point.x, point.y});
 }
 
 void Inspector::Wheel(Vec2 point, int eighths)

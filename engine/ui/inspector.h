@@ -71,10 +71,11 @@ public:
     static void TapAt(Vec2 point);
     static void DragBetween(Vec2 from, Vec2 to);
 
-    // A finger put down, moved and lifted at points of the window, for holding and steering over frames.
-    static void PressAt(Vec2 point);
-    static void MoveTo(Vec2 point);
-    static void ReleaseAt(Vec2 point);
+    // A finger put down, moved and lifted at points of the window, for holding and steering over frames. Finger 0 is
+    // the mouse; the others touch the screen, each apart, so that two can hold controls at once.
+    static void PressAt(Vec2 point, int finger = 0);
+    static void MoveTo(Vec2 point, int finger = 0);
+    static void ReleaseAt(Vec2 point, int finger = 0);
 
     // The desktop's stand-ins for a pinch and a twist: the wheel, in eighths of a degree, and a drag with the right
     // button.

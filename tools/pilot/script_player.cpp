@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "tools/pilot/road_route.h"
 #include "tools/pilot/shortcut.h"
 
 #include <fmt/core.h>
@@ -81,6 +84,8 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"hold-object", [&] { HoldObject(line); }},
         {"hold-toward", [&] { HoldToward(line); }},
         {"stick", [&] { Stick(line); }},
+        {"drive-to", [&] { DriveTo(line); }},
+        {"walk-to", [&] { WalkTo(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
         {"tap-object", [&] { TapObject(line); }},
@@ -249,6 +254,36 @@ void ScriptPlayer::HoldToward(const Line& line)
     cockpit.Pause();
 }
 
+// walk-to NAME SECONDS: a finger rests on the ground a little ahead of the player on the way to a thing of the town,
+// set down anew each half second, until the thing is in view and can be tapped.
+void ScriptPlayer::WalkTo(const Line& line)
+{
+    const Words words(line.words);
+    const std::string& name = words.Text(0);
+    cockpit.AwaitControls(Patience);
+    const auto ground = Inspector::FindByName("Ground");
+    Require(ground && ground->reach == engine::Control::Reach::Reachable, "a finger could not reach the ground");
+    const auto isReached = [&] {
+        const auto target = Cockpit::FindWorldTarget(name);
+        return target && target->reach == WorldTarget::Reach::Reachable;
+    };
+    for (float held = 0; held < Fraction(words.Text(1)) && !isReached(); held += 0.5f) {
+        const engine::Object* player = engine::World::FindByName("PlayerCharacter");
+        const engine::Object* thing = engine::World::FindByName(name);
+        Require(player && thing, "there is no such thing in the town");
+        const engine::Vec3 way = engine::Normalized((thing->Position() - player->Position()) * engine::Vec3(1, 0, 1));
+        std::optional<engine::Vec2> point;
+        for (float metres = 4; metres >= 1 && !point; metres -= 0.5f)
+            point = Cockpit::ScreenPointOf(player->Position() * engine::Vec3(1, 0, 1) + way * metres);
+        Require(point.has_value(), "the way there is out of view");
+        Inspector::PressAt(*point);
+        cockpit.Wait(0.5f);
+        Inspector::ReleaseAt(*point);
+    }
+    Require(isReached(), "it never came in reach");
+    cockpit.Pause();
+}
+
 // stick X Y SECONDS: the on-screen stick pushed by fractions of its reach, right and up, then let go.
 void ScriptPlayer::Stick(const Line& line)
 {
@@ -264,6 +299,124 @@ void ScriptPlayer::Stick(const Line& line)
     cockpit.Wait(Fraction(words.Text(2)));
     Inspector::ReleaseAt(pushed);
     cockpit.Pause();
+}
+
+namespace {
+
+// A car or a person in the way, as a driver sees one through the windscreen, across the car's width: the town's walls
+// and kerbs stand still and are steered round instead.
+const engine::Object* ThingAhead(const engine::Object& car, float distance)
+{
+    for (const float side : {0.f, -0.9f, 0.9f}) {
+        const engine::Vec3 bumper =
+            car.Position() + engine::Axis::Up * 0.7f + car.Forward() * 2.2f + car.Right() * side;
+        for (const engine::RayHit& hit : engine::Physics::RaycastAll(bumper, car.Forward(), distance))
+            for (const engine::Object* part = hit.collider ? &hit.collider->Owner() : nullptr; part;
+                 part = part->Parent()) {
+                if (part == &car)
+                    break;
+                if (part->Get<engine::RigidBody>() || part->Tag() == "Pedestrian")
+                    return part;
+            }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// drive-to NAME SECONDS: the car driven along the streets to a thing of the town, one thumb on the pedals and the
+// other on the stick, slowing for the corners; over once the thing is reached or gone. A thing not there yet is
+// waited for within the same seconds. A car held up by something
+// backs off and tries again, and one the game stops waits with the thumbs lifted.
+void ScriptPlayer::DriveTo(const Line& line)
+{
+    constexpr float Cruise = 10, Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50;
+    constexpr int PedalThumb = 1, StickThumb = 2;
+    const Words words(line.words);
+    const std::string& name = words.Text(0);
+    const auto thing = [&]() -> const engine::Object* {
+        const engine::Object* found = engine::World::FindByName(name);
+        return found && found->IsActiveInScene() && !found->IsDoomed() ? found : nullptr;
+    };
+    // The next place of an errand may show only once someone has got in.
+    const float most = Fraction(words.Text(1));
+    float driven = 0;
+    for (cockpit.AwaitControls(Patience); !thing() && driven < most; driven += 0.5f)
+        cockpit.Wait(0.5f);
+    Require(DrivenCar(), "the player drives no car");
+    Require(thing(), "there is no such thing in the town");
+
+    std::optional<engine::Vec2> pedal, stick;
+    const auto press = [&](std::optional<engine::Vec2>& held, int thumb, std::optional<engine::Vec2> at) {
+        if (held && (!at || glm::distance(*held, *at) > 1))
+            Inspector::ReleaseAt(*held, thumb), held.reset();
+        if (at && !held)
+            Inspector::PressAt(*at, thumb), held = at;
+    };
+    const auto control = [](std::string_view control) -> std::optional<engine::Vec2> {
+        const auto found = Inspector::FindByName(control);
+        return found && found->reach == Control::Reach::Reachable ? std::optional(found->rect.Center()) : std::nullopt;
+    };
+
+    std::vector<engine::Vec3> route;
+    engine::Vec3 routedTo(0);
+    float held = 0, backing = 0, waiting = 0, overtaking = 0;
+    bool late = false;
+    for (;; driven += Step) {
+        const engine::Object* goal = thing();
+        const engine::Object* car = DrivenCar();
+        const engine::Vec3 at = car ? car->Position() : engine::Vec3(0);
+        const auto flat = [](engine::Vec3 point) { return engine::Vec3(point.x, 0, point.z); };
+        late = driven >= most;
+        if (!goal || !car || glm::distance(flat(at), flat(goal->Position())) < Reached || late)
+            break;
+        if (route.empty() || glm::distance(routedTo, goal->Position()) > 3) {
+            routedTo = goal->Position();
+            route = RoadRoute(at, routedTo);
+        }
+        while (route.size() > 1 && glm::distance(flat(at), flat(route.front())) < CornerReach)
+            route.erase(route.begin());
+
+        const engine::Vec3 way = flat(route.front()) - flat(at);
+        const float angle = std::atan2(glm::dot(way, car->Right()), glm::dot(way, car->Forward()));
+        const engine::RigidBody* body = car->Get<engine::RigidBody>();
+        const float speed = body ? glm::dot(body->Velocity(), car->Forward()) : 0;
+        const float toCorner = glm::length(way);
+        float wanted = route.size() > 1 && (toCorner < 14 || std::abs(angle) > 0.6f) ? Cornering : Cruise;
+        if (route.size() == 1)
+            wanted = std::clamp(toCorner * 0.4f, 3.f, wanted);
+        // Wait for what is in the way; what stays there is passed on the left.
+        const engine::Object* ahead = ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f);
+        waiting = ahead ? waiting + Step : 0;
+        overtaking = std::max(0.f, overtaking - Step);
+        if (ahead && waiting > 3) {
+            route.insert(route.begin(), ahead->Position() - car->Right() * 3.5f + car->Forward() * 4.f);
+            backing = 1.2f, waiting = 0, overtaking = 6;
+        } else if (ahead && backing <= 0) {
+            wanted = 0;
+        }
+
+        // Pushing against a wall gets nowhere: back off, the wheel the other way.
+        const auto gas = control("GasBtn"), reverse = control("ReverseBtn"), pad = control("JoystickPad");
+        held = std::abs(speed) < 0.5f && pedal && pedal == gas ? held + Step : 0;
+        if (held > 2)
+            backing = 1.6f, held = 0;
+        const float steer = std::clamp(angle / 0.6f, -1.f, 1.f) * (backing > 0 ? -1.f : 1.f);
+        press(pedal, PedalThumb,
+              backing > 0             ? reverse
+              : speed < wanted - 0.5f ? gas
+              : speed > wanted + 2    ? reverse
+                                      : std::nullopt);
+        press(stick, StickThumb, pad);
+        if (stick && pad)
+            Inspector::MoveTo(*pad + engine::Vec2(steer * StickReach, 0), StickThumb);
+        backing = std::max(0.f, backing - Step);
+        cockpit.Wait(Step);
+    }
+    press(pedal, PedalThumb, std::nullopt);
+    press(stick, StickThumb, std::nullopt);
+    cockpit.Pause();
+    Require(!late, "it was not reached in time");
 }
 
 // pinch NAME FACTOR, twist NAME DEGREES: the gesture over the control's centre, made with the desktop's controls
@@ -314,10 +467,13 @@ void ScriptPlayer::TapObject(const Line& line)
     cockpit.Pause();
 }
 
+// expect TEXT [SECONDS]: the text is on screen, or comes within the time a player would wait, or the seconds given.
 void ScriptPlayer::Expect(const Line& line)
 {
-    for (float waited = 0; !Inspector::Shows(Words(line.words).Text(0)); waited += 0.4f) {
-        Require(waited < Patience, "it is not on screen");
+    const Words words(line.words);
+    const float patience = words.Count() > 1 ? Fraction(words.Text(1)) : Patience;
+    for (float waited = 0; !Inspector::Shows(words.Text(0)); waited += 0.4f) {
+        Require(waited < patience, "it is not on screen");
         cockpit.Pause();
     }
 }

@@ -34,6 +34,8 @@ private:
     void HoldObject(const Line& line);
     void HoldToward(const Line& line);
     void Stick(const Line& line);
+    void DriveTo(const Line& line);
+    void WalkTo(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);
     void RightDrag(const Line& line);

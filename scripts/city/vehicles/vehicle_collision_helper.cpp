@@ -268,23 +268,24 @@ engine::Routine VehicleCollisionHelper::PoliceDoor()
     StartRoutine(Rotate(75, 1));
 }
 
-// The door swings about the world's up; quaternions are blended part by part, as a hinge this short allows.
+// The door swings about the car's up, in the car's own frame, so that a car driving off or turning while it swings
+// still closes it flush; quaternions are blended part by part, as a hinge this short allows.
 engine::Routine VehicleCollisionHelper::Rotate(float degrees, float seconds)
 {
     engine::Object* door = carDoor.Get();
     if (!door)
         co_return;
-    const engine::Quat start = door->Rotation();
+    const engine::Quat start = door->LocalRotation();
     const engine::Quat end = engine::Euler(0, degrees, 0) * start;
     for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::DeltaTime()) {
         if (!carDoor)
             co_return;
         const float t = elapsed / seconds;
-        carDoor->SetRotation(glm::normalize(start * (1 - t) + end * t));
+        carDoor->SetLocalRotation(glm::normalize(start * (1 - t) + end * t));
         co_await engine::NextFrame();
     }
     if (carDoor)
-        carDoor->SetRotation(end);
+        carDoor->SetLocalRotation(end);
 }
 
 void VehicleFrontTrigger::OnEnable()

@@ -38,6 +38,9 @@ public:
     // Every item, or every item whose object's name lacks the word.
     void ShowAllItems(bool isShown, std::string_view exceptNamesWith = "");
 
+    // The roads it draws, each as the lowest and highest corner of its rectangle in x and z.
+    const std::vector<std::pair<engine::Vec2, engine::Vec2>>& Roads() const { return roads; }
+
     static CityMinimap* Instance();
 
 private:

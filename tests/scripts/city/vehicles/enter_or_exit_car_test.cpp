@@ -74,6 +74,26 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     EXPECT_LT(glm::distance(street.player->Owner().Position(), traffic.Position()), 4);
 }
 
+// The driver's door swings open and shut as the player gets in; a car that turns while it swings closes it flush.
+TEST(EnterOrExitCar, TheDoorClosesFlushEvenWhenTheCarTurnsWhileItSwings)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    auto& helper = *car.Get<VehicleCollisionHelper>();
+    ASSERT_TRUE(helper.carDoor);
+    const engine::Quat closed = helper.carDoor->LocalRotation();
+    helper.OpenCloseDoor(true);
+    test::StepSeconds(1.5f);
+    EXPECT_GT(glm::degrees(glm::angle(helper.carDoor->LocalRotation() * glm::inverse(closed))), 60);
+    test::StepSeconds(3.4f);
+    for (int step = 0; step < 10; ++step) {
+        car.SetRotation(engine::Euler(0, 9.f * step, 0));
+        test::StepSeconds(0.1f);
+    }
+    test::StepSeconds(1);
+    EXPECT_LT(glm::degrees(glm::angle(helper.carDoor->LocalRotation() * glm::inverse(closed))), 1);
+}
+
 TEST(EnterOrExitCar, OnlyACarOfTheTrafficCountsAsSomeoneElsesForTheHorn)
 {
     Street street;

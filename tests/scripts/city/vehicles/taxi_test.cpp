@@ -2,7 +2,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
@@ -52,6 +54,18 @@ struct Town {
                 taxi = &helper->Owner();
     }
 
+    // The cabbie's offer taken at the rank: the player sits at the wheel of the taxi.
+    void TakeTheShift() const
+    {
+        ItemInteraction::Instance()->interactibleObject = *taxi;
+        taxi->Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->GetPlayerObject());
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("Accept"));
+        const EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+        ASSERT_TRUE(StepUntil([&] { return cars.IsDriving() && test::Shows("GAS"); }));
+        EXPECT_EQ(cars.Car(), taxi);
+    }
+
     static engine::Spawner& SpawnerNamed(std::string_view name)
     {
         return *World::FindByName(name)->Get<engine::Spawner>();
@@ -93,13 +107,7 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     ASSERT_NE(town.taxi, nullptr);
     const auto* giver = town.taxi->Get<PedestrianScript>();
     ASSERT_TRUE(giver && giver->currentQuest);
-    ItemInteraction::Instance()->interactibleObject = *town.taxi;
-    town.taxi->Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->GetPlayerObject());
-    test::StepSeconds(0.5f);
-    ASSERT_TRUE(test::TapText("Accept"));
-    const EnterOrExitCar& cars = *EnterOrExitCar::Instance();
-    ASSERT_TRUE(StepUntil([&] { return cars.IsDriving() && test::Shows("GAS"); }));
-    EXPECT_EQ(cars.Car(), town.taxi);
+    ASSERT_NO_FATAL_FAILURE(town.TakeTheShift());
     EXPECT_FALSE(World::FindByName("ExitCarBtn") && test::Tap("ExitCarBtn")) << "no way out during the shift";
     const TaxiMissionHelper& taxi = *town.taxi->Get<TaxiMissionHelper>();
 
@@ -129,6 +137,32 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     EXPECT_TRUE(giver->currentQuest->IsSuccessful());
     EXPECT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), 3u) << "no fourth fare";
     EXPECT_TRUE(StepUntil([] { return test::Tap("ExitCarBtn"); })) << "out once the shift is over";
+}
+
+// Two thumbs at once, as on a phone: one holds the gas while the other pushes the stick to the right, and the taxi
+// both pulls away and turns right.
+TEST(TaxiMission, OneThumbHoldsTheGasWhileTheOtherSteers)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    ASSERT_NO_FATAL_FAILURE(town.TakeTheShift());
+    test::StepSeconds(1.5f);
+    const auto gas = engine::Inspector::FindByName("GasBtn");
+    const auto pad = engine::Inspector::FindByName("JoystickPad");
+    ASSERT_TRUE(gas && pad);
+    const Vec3 heading = town.taxi->Forward(), right = town.taxi->Right();
+    const engine::Vec2 centre = pad->rect.Center();
+    engine::Inspector::PressAt(gas->rect.Center(), 1);
+    engine::Inspector::PressAt(centre, 2);
+    engine::Inspector::MoveTo(centre + engine::Vec2(50, 0), 2);
+    test::StepSeconds(1.5f);
+    EXPECT_GT(engine::Input::GetAxis("Horizontal"), 0.5f);
+    EXPECT_GT(glm::length(town.taxi->Get<engine::RigidBody>()->Velocity()), 2);
+    engine::Inspector::ReleaseAt(centre + engine::Vec2(50, 0), 2);
+    engine::Inspector::ReleaseAt(gas->rect.Center(), 1);
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0);
+    EXPECT_GT(glm::dot(town.taxi->Forward(), right), 0.1f) << "turned right of where it faced";
+    EXPECT_GT(glm::dot(town.taxi->Forward(), heading), 0.5f);
 }
 
 } // namespace
