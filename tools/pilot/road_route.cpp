@@ -14,6 +14,8 @@ using engine::Vec3;
 
 // Cars keep to the right, this far from the middle of the road.
 constexpr float LaneOffset = 2.4f;
+// Further than this from the middle of every road is off the streets.
+constexpr float OffTheRoad = 12;
 
 // A road as the line along its middle: x runs along it, or z.
 struct Road {
@@ -85,6 +87,13 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to)
                 add({down.line, 0, across.line}, {a, b});
         }
     const size_t startRoad = NearestRoad(roads, from), endRoad = NearestRoad(roads, to);
+    // Off the streets of the map, as on a course of its own, the way is straight there.
+    const auto offRoad = [&](const Road& road, Vec3 point) {
+        const Vec3 flat(point.x, 0, point.z);
+        return glm::distance(road.At(road.AlongOf(flat)), flat) > OffTheRoad;
+    };
+    if (offRoad(roads[startRoad], from) || offRoad(roads[endRoad], to))
+        return {to};
     const size_t start = add(roads[startRoad].At(roads[startRoad].AlongOf(from)), {startRoad});
     const size_t end = add(roads[endRoad].At(roads[endRoad].AlongOf(to)), {endRoad});
 

@@ -15,7 +15,7 @@ engine::Object* DrivenCar();
 
 // The way a driver takes along the town's streets, as the map shows them, from one place to the stretch of road
 // nearest another: the corners to drive through, each on the right-hand lane, and last the place itself. Without a
-// map of roads it is the place alone.
+// map of roads, or off its streets, it is the place alone.
 std::vector<engine::Vec3> RoadRoute(engine::Vec3 from, engine::Vec3 to);
 
 } // namespace pilot

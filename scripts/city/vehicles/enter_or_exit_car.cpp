@@ -281,6 +281,8 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
         helper->ShowCarSpeedText(true);
     }
     ShowDrivingControls(true, false);
+    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
+        stick->ShowForDrivingTest();
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
 }

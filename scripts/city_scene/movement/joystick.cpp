@@ -74,6 +74,15 @@ bool JoystickHelper::ToShowShootBtn()
     return SceneHelperService::IfScene_BankHeist() || SceneHelperService::IfSceneFightClub();
 }
 
+void JoystickHelper::ShowForDrivingTest()
+{
+    if (!joystick)
+        return;
+    joystick.SetVisible(true);
+    isJoystickEnabled = true;
+    CitySceneManager::isJoystickShown = true;
+}
+
 void JoystickHelper::EnableJoystick(bool enable)
 {
     if (ActiveSceneMode() == SceneMode::DrivingTest || !joystick)

@@ -42,6 +42,9 @@ public:
 
     void EnableJoystick(bool enable);
     void ToggleJoystick() { EnableJoystick(!isJoystickEnabled); }
+    // The driving test's stick never changes once the exam car is entered, and the exam is steered with it: it is
+    // shown then, whatever the joystick setting says.
+    void ShowForDrivingTest();
     static bool ToShowShootBtn();
 
 private:

@@ -3,9 +3,16 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/driving_exam.h"
+#include "engine/ui/inspector.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -75,6 +82,28 @@ TEST(DrivingExam, PracticeOpensNoGate)
     Course course;
     test::StepFrames(1);
     EXPECT_EQ(course.manager->ActiveCheckpoint(), -1);
+}
+
+// The exam is driven with the pedals and the stick, whatever the joystick setting, which the driving test leaves as it
+// is from then on.
+TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
+{
+    GivenLife(18);
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    DrivingTestManager::isDrivingExam() = true;
+    PlayerVehicle::SetOnDrivingExam(true);
+    CitySceneManager::activeSceneMode() = SceneMode::DrivingTest;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
+    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    test::StepSeconds(3);
+    if (test::Shows("Player Movement"))
+        test::TapText("OK");
+    test::StepSeconds(2.5f);
+    for (const char* control : {"GasBtn", "JoystickPad"}) {
+        const auto found = engine::Inspector::FindByName(control);
+        ASSERT_TRUE(found) << control;
+        EXPECT_EQ(found->reach, engine::Control::Reach::Reachable) << control;
+    }
 }
 
 } // namespace
