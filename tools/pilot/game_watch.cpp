@@ -175,32 +175,65 @@ std::string Spelled(std::string_view name)
     return text;
 }
 
-// The first team of the home city whose try-out the life may go to; the team sports take men only. Read once per city.
+// The sport club a child trains at, as the clubs' rows name its sport, or empty.
+std::string ClubSportOf(const MainCharacter& life)
+{
+    const std::pair<bool, const char*> clubs[] = {{life.HasSignedUpToSportClubSoccer(), "Soccer"},
+                                                  {life.HasSignedUpToSportClubFootball(), "AmericanFootball"},
+                                                  {life.HasSignedUpToSportClubBasketball(), "Basketball"},
+                                                  {life.HasSignedUpToSportClubBaseball(), "Baseball"},
+                                                  {life.HasSignedUpToSportClubHockey(), "Hockey"}};
+    for (const auto& [isIn, sport] : clubs)
+        if (isIn)
+            return sport;
+    return "";
+}
+
+// Every team of the five team sports, with its sport as the clubs' rows name it. Read once.
+const std::vector<LifeInHand::Team>& AllTeams()
+{
+    static const std::vector<LifeInHand::Team> teams = [] {
+        std::vector<LifeInHand::Team> all;
+        using Sport = SportspersonSportType;
+        for (const Sport sport : {Sport::Soccer, Sport::Football, Sport::Basketball, Sport::Baseball, Sport::Hockey})
+            for (const auto league : engine::EnumValues<SportspersonSportLeagueType>()) {
+                if (!SportspersonSystem::IsLeagueOf(sport, league))
+                    continue;
+                const std::string_view row = sport == Sport::Football ? "AmericanFootball" : engine::NameOf(sport);
+                for (const auto& team : SportspersonSystem::LeagueTeams(league))
+                    all.push_back(
+                        {std::string(row), Spelled(engine::NameOf(league)), team.TeamName, team.City, team.Country});
+            }
+        return all;
+    }();
+    return teams;
+}
+
+// The first team of the home city whose try-out the life may go to.
 std::optional<LifeInHand::Team> HomeTeamOf(const MainCharacter& life)
 {
     if (life.IsFemale())
         return std::nullopt;
     const auto& home = *life.CharacterCountryData();
-    static std::map<std::string, std::optional<LifeInHand::Team>> teamsOfCities;
-    const auto [place, isNew] = teamsOfCities.try_emplace(home.City() + ", " + home.Country());
-    if (!isNew)
-        return place->second;
-    using Sport = SportspersonSportType;
-    for (const Sport sport : {Sport::Soccer, Sport::Football, Sport::Basketball, Sport::Baseball, Sport::Hockey})
-        for (const auto league : engine::EnumValues<SportspersonSportLeagueType>()) {
-            if (!SportspersonSystem::IsLeagueOf(sport, league))
-                continue;
-            for (const auto& team : SportspersonSystem::LeagueTeams(league))
-                if (team.City == home.City() && team.Country == home.Country()) {
-                    const std::string_view row = sport == Sport::Football ? "AmericanFootball" : engine::NameOf(sport);
-                    place->second = LifeInHand::Team{std::string(row), Spelled(engine::NameOf(league)), team.TeamName};
-                    return place->second;
-                }
-        }
+    for (const LifeInHand::Team& team : AllTeams())
+        if (team.city == home.City() && team.country == home.Country())
+            return team;
     return std::nullopt;
 }
 
 } // namespace
+
+std::optional<LifeInHand::Team> TeamOfSport(std::string_view sport, std::string_view city, std::string_view country)
+{
+    std::optional<LifeInHand::Team> best;
+    const auto closeness = [&](const LifeInHand::Team& team) {
+        return team.country != country ? 0 : team.city != city ? 1 : 2;
+    };
+    for (const LifeInHand::Team& team : AllTeams())
+        if (team.sport == sport && (!best || closeness(team) > closeness(*best)))
+            best = team;
+    return best;
+}
 
 std::optional<LifeInHand> CurrentLife()
 {
@@ -276,9 +309,11 @@ std::optional<LifeInHand> CurrentLife()
         .activeAccounts = activeAccounts,
         .mostFollowers = mostFollowers,
         .isFamous = life->CharacterFameData() && life->CharacterFameData()->IsFamous(),
-        .isInSportClub = life->HasSignedUpToSportClubSoccer() || life->HasSignedUpToSportClubFootball() ||
-                         life->HasSignedUpToSportClubBasketball() || life->HasSignedUpToSportClubBaseball() ||
-                         life->HasSignedUpToSportClubHockey(),
+        .isInSportClub = !ClubSportOf(*life).empty(),
+        .clubSport = ClubSportOf(*life),
+        .isFemale = life->IsFemale(),
+        .city = life->CharacterCountryData()->City(),
+        .country = life->CharacterCountryData()->Country(),
         .isSportsperson =
             life->UniqueProfessionSportspersonData() && life->UniqueProfessionSportspersonData()->IsActive(),
         .isMusician = life->UniqueProfessionMusicianData() && life->UniqueProfessionMusicianData()->IsActive(),

@@ -44,9 +44,14 @@ struct LifeInHand {
     int64_t mostFollowers;
     bool isFamous;
 
-    // The careers of their own: a club the child trains at, the careers under way, and a team of the life's own city
-    // that would take them on, with the sport and league that list it, as their rows read.
+    // The careers of their own: a club the child trains at and its sport as the clubs' rows name it, the careers
+    // under way, and a team of the life's own city that would take them on, with the sport and league that list it,
+    // as their rows read, and where it plays. The team sports take men only.
     bool isInSportClub;
+    std::string clubSport;
+    bool isFemale;
+    std::string city;
+    std::string country;
     bool isSportsperson;
     bool isMusician;
     bool isActor;
@@ -54,11 +59,17 @@ struct LifeInHand {
         std::string sport;
         std::string league;
         std::string name;
+        std::string city;
+        std::string country;
     };
     std::optional<Team> homeTeam;
 };
 
 std::optional<LifeInHand> CurrentLife();
+
+// A team of the sport, as the clubs' rows name it, to play for: of that city if it has one, else of that country, else
+// of any.
+std::optional<LifeInHand::Team> TeamOfSport(std::string_view sport, std::string_view city, std::string_view country);
 bool IsPopup(const engine::Object& screen);
 
 // The name of a mini-game or developer's tool that is open now, or empty. The game itself never opens one.

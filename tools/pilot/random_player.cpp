@@ -78,15 +78,19 @@ void RandomPlayer::DrawPlans()
         .walksTown = random.Next(10) < 4,
         .goesOnline = random.Next(10) < 3,
     };
-    // One life in four sets its heart on a career of its own; a boy whose town has a team of its own dreams more often
-    // of playing for it.
+    // One life in four sets its heart on a career of its own; a boy dreams more often of playing for a team, and the
+    // more so when his town has one.
     using Career = Plans::Career;
     constexpr Career Careers[] = {Career::Sport, Career::Music, Career::Acting};
     const bool hasHomeTeam = now && now->homeTeam;
+    const bool isBoy = now && !now->isFemale;
     if (random.Next(4) == 0)
         plans.career = random.Pick(Careers);
-    else if (hasHomeTeam && random.Next(4) == 0)
+    else if (isBoy && random.Next(hasHomeTeam ? 2 : 3) == 0)
         plans.career = Career::Sport;
+    // The sport of the home team, or any, whose team the grown-up moves to.
+    constexpr std::string_view Sports[] = {"Soccer", "AmericanFootball", "Basketball", "Baseball", "Hockey"};
+    plans.sport = hasHomeTeam ? now->homeTeam->sport : std::string(random.Pick(Sports));
 }
 
 // The first that applies, of what this life wants and has not given up on this year.
@@ -203,25 +207,57 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
     voiceAnswers.front().label = "Vocal";
     const bool isYoungForIt = life.age >= 6 && life.age < 18;
     const bool triesIt = life.age >= 18 && life.age <= 24;
-    if (plans.career == Career::Sport) {
+    // A sports career: clubs take children from 8. A team of the sport trained for in the home city is tried out for;
+    // with none there, the life first moves to a city that has one, in its own country if it can.
+    const bool isSporty = plans.career == Career::Sport && !life.isFemale;
+    if (isSporty && life.age >= 8 && life.age < 18 && wants("club", !life.isInSportClub)) {
         std::vector<Step> toClubs = toSelf;
         toClubs.push_back({.name = "ActionsMenu_SportClubs"});
-        if (wants("club", isYoungForIt && !life.isInSportClub))
-            return Errand{"club", toClubs, {{.name = "SportClub_", .isPrefix = true}}, lessonAnswers};
+        return Errand{"club", toClubs, {{.name = "SportClub_" + plans.sport}}, lessonAnswers};
     }
-    if (plans.career == Career::Sport && life.homeTeam) {
-        const LifeInHand::Team& team = *life.homeTeam;
-        if (wants("try-out", triesIt && !life.isSportsperson))
-            return Errand{
-                "try-out",
-                {{.name = "Occupation"},
-                 {.name = "Sportsperson"},
-                 {.name = "UniqueProfession_Sportsperson_LeaguesList",
-                  .label = team.sport == "AmericanFootball" ? "Football" : team.sport},
-                 {.name = "League", .label = team.league}},
-                {{.name = "Team", .label = team.name}},
-                Agreement(
-                    {{.name = "Answer0", .label = "Try Out"}, {.label = "Let's Wait"}, {.label = "Sign Contract"}})};
+    // Teams try out men up to their thirties; a life that has not got in by then gives it up.
+    const bool triesForATeam = life.age >= 18 && life.age < 30;
+    const std::optional<LifeInHand::Team> team = isSporty && triesForATeam && !life.isSportsperson
+                                                     ? TeamOfSport(plans.sport, life.city, life.country)
+                                                     : std::nullopt;
+    const bool isTeamAtHome = team && team->city == life.city && team->country == life.country;
+    if (isTeamAtHome && wants("try-out", true))
+        return Errand{
+            "try-out",
+            {{.name = "Occupation"},
+             {.name = "Sportsperson"},
+             {.name = "UniqueProfession_Sportsperson_LeaguesList",
+              .label = team->sport == "AmericanFootball" ? "Football" : team->sport},
+             {.name = "League", .label = team->league}},
+            {{.name = "Team", .label = team->name}},
+            Agreement({{.name = "Answer0", .label = "Try Out"}, {.label = "Let's Wait"}, {.label = "Sign Contract"}})};
+    if (team && !isTeamAtHome && life.age < 27 && wants("move to a team", true)) {
+        const Step choose = {.name = "Confirm", .label = "Choose"};
+        std::vector<Step> way = {{.name = "Actions"}, {.name = "ActionsMenu_Travel"}};
+        if (team->country == life.country) {
+            way.insert(way.end(), {{.name = "Travel_MoveToNewCity"},
+                                   {.name = "Picker2"},
+                                   {.name = "Option", .label = team->city},
+                                   choose});
+            return Errand{"move to a team",
+                          way,
+                          {{.name = "Confirm", .label = "Prepare to move"}},
+                          Agreement({{.name = "Answer0"}}),
+                          true};
+        }
+        way.insert(way.end(), {{.name = "Travel_Emigrate"},
+                               {.name = "Picker1"},
+                               {.name = "Option", .label = team->country},
+                               choose,
+                               {.name = "Picker2"},
+                               {.name = "Option", .label = team->city},
+                               choose,
+                               {.name = "TravelVisa"}});
+        return Errand{"move to a team",
+                      way,
+                      {{.name = "Confirm", .label = "Apply for visa"}},
+                      Agreement({{.name = "Answer0"}}),
+                      true};
     }
     if (plans.career == Career::Music) {
         if (wants("music lessons", isYoungForIt))
@@ -262,7 +298,8 @@ bool RandomPlayer::IsOnErrand(const Control& control) const
     };
     if (answersLeft > 0 && leads(answers))
         return true;
-    return errand && (leads(errand->way) || leads(errand->deeds));
+    // A way in order is taken step by step, not by any control of it.
+    return errand && !errand->isInOrder && (leads(errand->way) || leads(errand->deeds));
 }
 
 bool RandomPlayer::LiveLives(int count)
@@ -332,6 +369,10 @@ bool RandomPlayer::TakeTurn()
         NoteLife();
         return true;
     }
+    if (TakeStepInOrder(controls)) {
+        NoteLife();
+        return true;
+    }
     if (TakeTownTurn(controls)) {
         NoteLife();
         return true;
@@ -339,6 +380,33 @@ bool RandomPlayer::TakeTurn()
     const Control& control = Choose(controls);
     Use(control);
     NoteLife();
+    return true;
+}
+
+bool RandomPlayer::TakeStepInOrder(const std::vector<Control>& controls)
+{
+    if (!errand || !errand->isInOrder || errand->deeds.empty())
+        return false;
+    if (stepsTaken.first != errand->what)
+        stepsTaken = {errand->what, 0};
+    size_t& taken = stepsTaken.second;
+    const bool isDeed = taken >= errand->way.size();
+    const Step& step = isDeed ? errand->deeds.front() : errand->way[taken];
+    std::optional<Control> found;
+    const auto shown = std::ranges::find_if(
+        controls, [&](const Control& control) { return control.IsUsable() && step.Leads(control); });
+    if (shown != controls.end())
+        found = *shown;
+    else if (const auto listed = Inspector::FindByText(step.label);
+             !step.label.empty() && listed && listed->IsUsable() && step.Leads(*listed))
+        found = listed;
+    if (!found) {
+        // The form went away, or the row is not there: begin again, and after a few tries leave it for the year.
+        taken = 0;
+        return false;
+    }
+    taken = isDeed ? 0 : taken + 1;
+    Use(*found);
     return true;
 }
 
@@ -511,6 +579,9 @@ void RandomPlayer::NoteLife()
     } else if (before && before->isInPrison && !now->isInPrison && now->isAlive) {
         Reach("left prison");
     }
+    // The sport the child trains at a club is the one it goes on with.
+    if (!now->clubSport.empty())
+        plans.sport = now->clubSport;
 
     // A year that ended badly, or a sentence, is what a player takes back.
     const bool isNewYear = before && before->identity == now->identity && now->age == before->age + 1;

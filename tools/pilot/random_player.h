@@ -12,7 +12,7 @@ namespace pilot {
 // A control on the way to something that a life sets out to do: by its name, or the start of it, and by a part of its
 // label where rows share a name.
 struct Step {
-    std::string_view name;
+    std::string name;
     std::string label = {};
     bool isPrefix = false;
     std::string_view canvas = {};
@@ -20,12 +20,14 @@ struct Step {
 };
 
 // Something that a life wants now: the controls that lead there from the main screen, the one that does it, and the
-// answers given to the screens that it brings up.
+// answers given to the screens that it brings up. A way in order is a form to fill in: each step is taken in turn, the
+// rows of a list looked for as a player scrolls for them, and the first deed ends it.
 struct Errand {
     std::string_view what;
     std::vector<Step> way;
     std::vector<Step> deeds;
     std::vector<Step> answers;
+    bool isInOrder = false;
 };
 
 // Plays as a curious stranger would, by nothing but what is on screen. It favours what it has seldom tried in this
@@ -63,6 +65,8 @@ private:
     std::string KindOf(const engine::Control& control) const;
     // In the 3D town: follows the errand's arrow, taps what is in the picture or walks where the finger rests.
     bool TakeTownTurn(const std::vector<engine::Control>& controls);
+    // The next step of an errand whose way is in order, when there is one to take.
+    bool TakeStepInOrder(const std::vector<engine::Control>& controls);
     std::string VariantOf(const engine::Control& control) const;
 
     Cockpit& cockpit;
@@ -95,6 +99,8 @@ private:
         bool walksTown = false;
         bool goesOnline = false;
         enum class Career { None, Sport, Music, Acting } career = Career::None;
+        // The sport of a sports career, as the clubs' rows name it.
+        std::string sport;
     } plans;
     // A visit to the town lasts this many turns in it before the player heads home.
     static constexpr int MostTownTurns = 30;
@@ -103,6 +109,7 @@ private:
     std::optional<Errand> errand;
     std::map<std::string_view, int> errandTurns;
     std::vector<Step> answers;
+    std::pair<std::string_view, size_t> stepsTaken;
     int answersLeft = 0;
     int answersGiven = 0;
     bool isOffErrand = false;
