@@ -226,8 +226,7 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
             "try-out",
             {{.name = "Occupation"},
              {.name = "Sportsperson"},
-             {.name = "UniqueProfession_Sportsperson_LeaguesList",
-              .label = team->sport == "AmericanFootball" ? "Football" : team->sport},
+             {.name = "UniqueProfession_Sportsperson_LeaguesList" + team->sport},
              {.name = "League", .label = team->league}},
             {{.name = "Team", .label = team->name}},
             Agreement({{.name = "Answer0", .label = "Try Out"}, {.label = "Let's Wait"}, {.label = "Sign Contract"}})};
