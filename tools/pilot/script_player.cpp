@@ -330,7 +330,8 @@ const engine::Object* ThingAhead(const engine::Object& car, float distance)
 // backs off and tries again, and one the game stops waits with the thumbs lifted.
 void ScriptPlayer::DriveTo(const Line& line)
 {
-    constexpr float Cruise = 10, Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50;
+    constexpr float Cruise = 10, Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50,
+                    LookAhead = 10;
     constexpr int PedalThumb = 1, StickThumb = 2;
     const Words words(line.words);
     const std::string& name = words.Text(0);
@@ -359,6 +360,7 @@ void ScriptPlayer::DriveTo(const Line& line)
     };
 
     std::vector<engine::Vec3> route;
+    std::optional<engine::Vec3> legStart;
     engine::Vec3 routedTo(0);
     float held = 0, backing = 0, waiting = 0, overtaking = 0;
     bool late = false;
@@ -373,15 +375,28 @@ void ScriptPlayer::DriveTo(const Line& line)
         if (route.empty() || glm::distance(routedTo, goal->Position()) > 3) {
             routedTo = goal->Position();
             route = RoadRoute(at, routedTo);
+            legStart.reset();
         }
-        while (route.size() > 1 && glm::distance(flat(at), flat(route.front())) < CornerReach)
+        while (route.size() > 1 && glm::distance(flat(at), flat(route.front())) < CornerReach) {
+            legStart = route.front();
             route.erase(route.begin());
+        }
 
-        const engine::Vec3 way = flat(route.front()) - flat(at);
+        // Along a leg the driver looks a little way ahead on the lane, so that a car beside it is drawn back onto it.
+        engine::Vec3 aim = flat(route.front());
+        if (legStart && route.size() > 1) {
+            const engine::Vec3 from = flat(*legStart), along = aim - from;
+            const float length = glm::length(along);
+            if (length > 1) {
+                const float t = std::clamp(glm::dot(flat(at) - from, along) / length + LookAhead, 0.f, length);
+                aim = from + along / length * t;
+            }
+        }
+        const engine::Vec3 way = aim - flat(at);
         const float angle = std::atan2(glm::dot(way, car->Right()), glm::dot(way, car->Forward()));
         const engine::RigidBody* body = car->Get<engine::RigidBody>();
         const float speed = body ? glm::dot(body->Velocity(), car->Forward()) : 0;
-        const float toCorner = glm::length(way);
+        const float toCorner = glm::distance(flat(at), flat(route.front()));
         float wanted = route.size() > 1 && (toCorner < 14 || std::abs(angle) > 0.6f) ? Cornering : Cruise;
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, wanted);
@@ -400,8 +415,9 @@ void ScriptPlayer::DriveTo(const Line& line)
         const auto gas = control("GasBtn"), reverse = control("ReverseBtn"), pad = control("JoystickPad");
         held = std::abs(speed) < 0.5f && pedal && pedal == gas ? held + Step : 0;
         if (held > 2)
-            backing = 1.6f, held = 0;
-        const float steer = std::clamp(angle / 0.6f, -1.f, 1.f) * (backing > 0 ? -1.f : 1.f);
+            backing = 2.4f, held = 0;
+        // Backing off swings the nose round to the way on at full lock.
+        const float steer = backing > 0 ? (angle > 0 ? -1.f : 1.f) : std::clamp(angle / 0.6f, -1.f, 1.f);
         press(pedal, PedalThumb,
               backing > 0             ? reverse
               : speed < wanted - 0.5f ? gas
