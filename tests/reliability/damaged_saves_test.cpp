@@ -8,14 +8,23 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
+#include "scripts/acting/career/actor_system.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/progression/skills_data.h"
+#include "scripts/property/house/house_data_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_assets.h"
+#include "tools/pilot/arranged_business.h"
+#include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_job.h"
 
 #include <chrono>
@@ -55,8 +64,84 @@ void WriteFile(const fs::path& path, std::string_view text)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// A life lived for a few years with the things that make its file rich: family, a partner, a child, a job, a house
-// and a car.
+// A coffee shop with a branch, a product, a barista, and furniture bought and placed in its first office.
+void ArrangeFurnishedCompany()
+{
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 80'000);
+    ArrangeSellingProduct(*business);
+    ArrangeOffice(*business);
+    ArrangeEmployee(*business, "Ines", 30'000);
+    const auto& office = business->Offices().front();
+    float across = -2;
+    for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
+        const auto item = BusinessDataService::ParseJsonToBusinessItemData(record);
+        item->SetSavedItemUID(engine::NewGuid());
+        item->SetIsItemPlaced(true);
+        business->AddToOfficeItems(item);
+        auto placed = New<SavedItemModel>();
+        placed->SetItemName(item->Title() + "_ID:" + item->SavedItemUID());
+        placed->SetItemID(item->SavedItemUID());
+        placed->SetPosition({across, 0, 6});
+        placed->SetScale({1, 1, 1});
+        office->AddToPlacedItemsInOffice(placed);
+        if ((across += 1.5f) > 3)
+            break;
+    }
+}
+
+// A military company with a base, members, a vehicle, a client, an offer and a rival.
+void ArrangeMilitaryCompany()
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter, FacilityType::Barracks});
+    ArrangeMember(*company, PersonnelType::Soldier, "Ana", 70, 55, GenderType::Female);
+    ArrangeMember(*company, PersonnelType::Sniper, "Ben", 45, 80)->SetIsAvailable(false);
+    ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 80, 40);
+    const auto client = ArrangeClient(*company, "Korvane Mining", FactionType::Corporation);
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Quarry Standoff", client, 30,
+                 {{PersonnelType::Soldier, 1}});
+    ArrangeRival(*company, "Granite Lance", 35, 19);
+}
+
+// Two accounts, a fame of their own, and a signed film role.
+void ArrangeFameAndCareer()
+{
+    for (const auto platform : {SocialMediaType::Instagram, SocialMediaType::YouTube}) {
+        const auto account = New<SocialMediaPlatform>(platform, engine::ToLower(engine::NameOf(platform)),
+                                                      std::string(SocialMediaManager::DescriptionOf(platform)),
+                                                      std::string(SocialMediaManager::IconOf(platform)));
+        account->Activate();
+        account->SetFollowersCount(120'000);
+        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
+    }
+    const auto& player = CharacterService::GET_MainCharacterData();
+    player->SetCharacterFameData(New<CharacterFame>());
+    player->CharacterFameData()->SetPopularity(60);
+    player->CharacterFameData()->SetIsFamous(true);
+    player->CharacterSkillsData()->SetActing(90);
+    for (const Ref<ActingProject>& role : ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 30))
+        if (role->FitForRole() >= 70) {
+            ActorSystem::StartActorProfession(ActorSystem::YearlyPayOf(*role), role);
+            break;
+        }
+    QueuesDispatcher::ClearMainPopupQueue();
+}
+
+// The home furnished: a few pieces of the catalogue placed about its rooms.
+void ArrangeFurnishedHome()
+{
+    int placed = 0;
+    for (const auto& record : LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Furniture)) {
+        auto piece = HouseDataService::ParseJsonToBusinessItemData(record);
+        piece->SetPosition({static_cast<float>(placed), 0, 2});
+        piece->SetScale({1, 1, 1});
+        HouseDataService::AddItemsToHouse(piece);
+        if (++placed == 4)
+            break;
+    }
+}
+
+// A life lived for a few years with the records of every area that make its files rich: family, a partner, a child,
+// a house furnished, a car, a coffee shop with two offices, a military company, accounts and fame, and a film career.
 void LiveARichLife(const fs::path& into)
 {
     const auto life = GivenLife(30, GenderType::Female);
@@ -65,12 +150,22 @@ void LiveARichLife(const fs::path& into)
     ArrangeJob("Accountant");
     ArrangeHouse("Cottage");
     ArrangeCar("Roadster");
+    ArrangeFurnishedHome();
+    ArrangeFurnishedCompany();
+    ArrangeMilitaryCompany();
+    ArrangeFameAndCareer();
     for (int year = 0; year < 4; ++year) {
         MainScreenView::Instance()->LiveButtonClicked();
         QueuesDispatcher::ClearMainPopupQueue();
         GameManager::CloseAllPopups();
         test::StepSeconds(1);
     }
+    const auto& player = *CharacterService::GET_MainCharacterData();
+    ASSERT_EQ(engine::Count(BusinessDataService::PlayerBusinesses().front()->Offices()), 2);
+    ASSERT_TRUE(player.UniqueProfessionWarlordData() && player.UniqueProfessionActorData());
+    ASSERT_TRUE(player.CharacterFameData()->IsFamous());
+    ASSERT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
+    ASSERT_FALSE(HouseDataService::GetCurrentHouseData()->HouseItems().empty());
     CharacterService::SaveMainCharacterDataToFile();
     engine::World::Shutdown();
     fs::remove_all(into);
