@@ -17,8 +17,9 @@ foreach(script ${scripts})
     set_tests_properties(Play.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The game killed at random moments comes back each time; run it by hand with 200 kills for the long proof.
-add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 20)
+# The game killed at random moments, a third of them inside a 3D scene, comes back each time; run it by hand with 300
+# kills for the long proof.
+add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 21)
 set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
 
 # The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.

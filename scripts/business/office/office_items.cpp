@@ -202,10 +202,20 @@ void BusinessItemProductStock::HideStockDisplay()
     Redraw();
 }
 
-void BusinessItemProductStock::MakeProductTransactionAndReduceStock(int soldProductCount)
+bool BusinessItemProductStock::CanSupply(int units) const
 {
-    _currentStockNum = std::max(0, _currentStockNum - soldProductCount);
+    const auto loaded = businessItemDataInUse ? businessItemDataInUse->CurrentLoadedProductIngredient() : nullptr;
+    return loaded && units >= 1 && loaded->CurrentStockNum() >= units && _currentStockNum >= units;
+}
+
+void BusinessItemProductStock::TakeFromShelf(int units)
+{
+    _currentStockNum = std::max(0, _currentStockNum - units);
     ShowStockText(false);
+}
+
+void BusinessItemProductStock::BookSale(int soldProductCount)
+{
     ReduceStockAndIncreaseIncome(soldProductCount);
     const auto clampToZero = [](const Ref<BusinessProductIngredient>& loaded) {
         if (loaded && loaded->CurrentStockNum() < 1)

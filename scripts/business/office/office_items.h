@@ -78,8 +78,12 @@ public:
     void ShowStockDisplay();
     void HideStockDisplay();
 
-    // Callers check first that the stock covers the units.
-    void MakeProductTransactionAndReduceStock(int soldProductCount);
+    // A sale in two steps: the units leave the shelf as they are taken, which only the sign shows, and are booked
+    // with their takings as the customer pays, so that a save between the two holds neither. Callers check first, by
+    // CanSupply, that the shelf covers the units.
+    bool CanSupply(int units) const;
+    void TakeFromShelf(int units);
+    void BookSale(int units);
 
     // What the sign shows, for the tests and the pilot.
     bool IsShown() const { return isShown; }

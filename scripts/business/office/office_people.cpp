@@ -970,12 +970,11 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
         auto* stock = display ? display->Get<BusinessItemProductStock>() : nullptr;
         if (!stock)
             return;
-        const auto& item = stock->businessItemDataInUse;
-        const auto loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
-        if (!loaded || loaded->CurrentStockNum() < 1 || loaded->CurrentStockNum() < _purchaseProductCount)
+        if (!stock->CanSupply(_purchaseProductCount))
             return CustomerCantBuyWhatTheyWant();
-        stock->MakeProductTransactionAndReduceStock(_purchaseProductCount);
-        _businessItemDataInUse = item;
+        stock->TakeFromShelf(_purchaseProductCount);
+        _shelfTakenFrom = stock;
+        _businessItemDataInUse = stock->businessItemDataInUse;
         _productPriceOnDisplay = stock->productPriceOnDisplay;
         After(3, [this] { CompleteAction(); });
         invoked = true;
@@ -1003,9 +1002,14 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
     }
 }
 
-// The sale: booked once, here, as the customer pays.
+// The sale: booked once, here, as the customer pays, with what was taken from the shelf or made at the machine.
 void RetailShopCustomer::Sell(float completionDelay)
 {
+    if (BusinessItemProductStock* shelf = _shelfTakenFrom.Get())
+        shelf->BookSale(_purchaseProductCount);
+    else if (EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get())
+        server->BookServedSale();
+    _shelfTakenFrom = {};
     const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
         items->ShowItem(
@@ -1265,16 +1269,23 @@ void EmployeeMakeAndServeProduct::LateUpdate()
     }
 }
 
+void EmployeeMakeAndServeProduct::BookServedSale()
+{
+    if (BusinessItemProductStock* stock = madeFrom.Get())
+        stock->BookSale(madeUnits);
+    madeFrom = {};
+}
+
 Routine EmployeeMakeAndServeProduct::Prepare()
 {
     co_await engine::Seconds(2);
     if (BusinessItemProductStock* stock = Display()) {
-        const auto& item = stock->businessItemDataInUse;
-        const auto loaded = item ? item->CurrentLoadedProductIngredient() : nullptr;
-        if (!loaded || loaded->CurrentStockNum() < 1) {
+        if (!stock->CanSupply(_soldProductCount)) {
             hasEnoughStock = false;
         } else {
-            stock->MakeProductTransactionAndReduceStock(_soldProductCount);
+            stock->TakeFromShelf(_soldProductCount);
+            madeFrom = stock;
+            madeUnits = _soldProductCount;
             productPriceOnDisplay = stock->productPriceOnDisplay;
             hasEnoughStock = true;
         }

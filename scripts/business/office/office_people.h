@@ -229,6 +229,8 @@ private:
     void Sell(float completionDelay);
     Routine MoodLater();
 
+    Handle<BusinessItemProductStock> _shelfTakenFrom;
+
     bool hasGivenUp = false;
     bool hasPaid = false;
 };
@@ -292,6 +294,8 @@ public:
     bool IsServing(const engine::Object& customer) const { return servingFor.Get() == &customer; }
     bool TakeOrder(engine::Object& customer, BusinessProductType productType, const BusinessUnit& unit, int units);
     void Release(const engine::Object& customer);
+    // Books what was made for the customer who pays for it now.
+    void BookServedSale();
     void GoToWorkEquipment();
     void CheckIfEquipmentHasEnoughStock(int units);
     void GoToCashRegister();
@@ -312,6 +316,8 @@ private:
     int _employeeEfficiency = 100;
     float _workingSpeed = 1;
     int _soldProductCount = 1;
+    Handle<BusinessItemProductStock> madeFrom;
+    int madeUnits = 0;
 };
 
 // A workstation's screen: a changing coding picture while its employee works.

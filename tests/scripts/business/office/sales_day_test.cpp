@@ -83,6 +83,26 @@ TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
     EXPECT_TRUE(BusinessManager::Instance()->isBusinessDayTimerRunning);
 }
 
+// A save can fall at any frame, and a kill after it leaves that frame's books for good: a coffee made but not yet
+// paid for is in no books, so at every frame the units sold are the customers who paid, and the takings are in the
+// account.
+TEST_F(SalesDay, WhatIsMadeIsBookedOnlyAsTheCustomerPays)
+{
+    OpenCoffeeBar();
+    const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+    const int beans = machine->CurrentLoadedProductIngredient()->CurrentStockNum();
+    for (int frame = 0; frame < 2'700; ++frame) {
+        test::StepFrames(1);
+        ASSERT_EQ(coffee->DayUnitsSold(), business->CustomersDayNumber()) << "at frame " << frame;
+        ASSERT_EQ(beans - machine->CurrentLoadedProductIngredient()->CurrentStockNum(), coffee->DayUnitsSold())
+            << "at frame " << frame;
+        const int64_t paid = business->BusinessFinances()->BankAccountBusiness() - before;
+        ASSERT_LE(std::abs(paid - coffee->DaySales().ToInt64()), business->CustomersDayNumber())
+            << "at frame " << frame;
+    }
+    EXPECT_GT(business->CustomersDayNumber(), 1) << "customers came and paid";
+}
+
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
 {
     OpenCoffeeBar();
