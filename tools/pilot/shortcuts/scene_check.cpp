@@ -55,7 +55,8 @@ void CheckSalesDay(const BusinessData& business, std::vector<std::string>& fault
                                      business.CustomersDayNumber()));
 }
 
-// open scene-check: fails, naming each, when the life as the game opened it holds a scene half-applied.
+// open scene-check: fails, naming each, when the life as the game opened it after a kill inside a scene holds that
+// scene half-applied.
 const Shortcut SceneCheck("scene-check", [](Words) {
     const auto life = CharacterService::GET_MainCharacterData();
     if (!life)
