@@ -122,7 +122,7 @@ void CityLeftAlone(benchmark::State& state)
         const double usedBefore = ProcessorSeconds();
         const auto start = std::chrono::steady_clock::now();
         auto last = start;
-        for (auto next = start + FrameTime; next - start < std::chrono::seconds(20); next += FrameTime) {
+        for (auto next = start + FrameTime; last - start < std::chrono::seconds(20); next += FrameTime) {
             std::this_thread::sleep_until(next);
             const auto now = std::chrono::steady_clock::now();
             engine::World::Step(std::min(std::chrono::duration<float>(now - last).count(), 0.25f));
