@@ -14,6 +14,7 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "tools/bench/bench_run.h"
 #include "tools/bench/old_life.h"
+#include "tools/bench/whole_life.h"
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
@@ -45,19 +46,7 @@ void SignSeasonedMusician()
         career.AddToReleasedMusicRecordings(recording);
     }
     // The same life has acted in 60 projects and works on a show, whose year joins the musician's.
-    ActorProfession& actor = ActorSystem::Career();
-    for (int index = 0; index < 60; ++index)
-        actor.AddToCompletedActingProjects(New<ActingProject>(
-            "Project " + std::to_string(index), "Role", "A story.", 40, GenderType::Female, ActorRoleType::Supporting,
-            "A part.", ProductionGenreType::Drama, 2'000'000, 90'000, 50, 70, ActorProductionPlatformType::Movie,
-            "Icons/UniqueProfession/Actor/Castings/poster_drama_1"));
-    const auto show =
-        New<ActingProject>("The Harbor", "Lead", "A story.", 40, GenderType::Female, ActorRoleType::Lead, "A part.",
-                           ProductionGenreType::Drama, 5'000'000, 30'000, 80, 80, ActorProductionPlatformType::TV,
-                           "Icons/UniqueProfession/Actor/Castings/poster_drama_2");
-    show->SetEpisodesCount(12);
-    actor.SetCurrentActingProject(show);
-    actor.SetIsActive(true);
+    ActInAShow();
     Settle(2);
     ClearScreens();
     Settle(1);

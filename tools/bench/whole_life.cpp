@@ -26,23 +26,6 @@ void OpenCoffeeCompany()
         ArrangeEmployee(*business, name, 30'000);
 }
 
-void ActInAShow()
-{
-    ActorProfession& actor = ActorSystem::Career();
-    for (int index = 0; index < 60; ++index)
-        actor.AddToCompletedActingProjects(New<ActingProject>(
-            "Project " + std::to_string(index), "Role", "A story.", 40, GenderType::Female, ActorRoleType::Supporting,
-            "A part.", ProductionGenreType::Drama, 2'000'000, 90'000, 50, 70, ActorProductionPlatformType::Movie,
-            "Icons/UniqueProfession/Actor/Castings/poster_drama_1"));
-    const auto show =
-        New<ActingProject>("The Harbor", "Lead", "A story.", 40, GenderType::Female, ActorRoleType::Lead, "A part.",
-                           ProductionGenreType::Drama, 5'000'000, 30'000, 80, 80, ActorProductionPlatformType::TV,
-                           "Icons/UniqueProfession/Actor/Castings/poster_drama_2");
-    show->SetEpisodesCount(12);
-    actor.SetCurrentActingProject(show);
-    actor.SetIsActive(true);
-}
-
 void BecomeFamous(MainCharacter& life)
 {
     constexpr std::array<std::string_view, 4> captions{
@@ -68,6 +51,23 @@ void BecomeFamous(MainCharacter& life)
 }
 
 } // namespace
+
+void ActInAShow()
+{
+    ActorProfession& actor = ActorSystem::Career();
+    for (int index = 0; index < 60; ++index)
+        actor.AddToCompletedActingProjects(New<ActingProject>(
+            "Project " + std::to_string(index), "Role", "A story.", 40, GenderType::Female, ActorRoleType::Supporting,
+            "A part.", ProductionGenreType::Drama, 2'000'000, 90'000, 50, 70, ActorProductionPlatformType::Movie,
+            "Icons/UniqueProfession/Actor/Castings/poster_drama_1"));
+    const auto show =
+        New<ActingProject>("The Harbor", "Lead", "A story.", 40, GenderType::Female, ActorRoleType::Lead, "A part.",
+                           ProductionGenreType::Drama, 5'000'000, 30'000, 80, 80, ActorProductionPlatformType::TV,
+                           "Icons/UniqueProfession/Actor/Castings/poster_drama_2");
+    show->SetEpisodesCount(12);
+    actor.SetCurrentActingProject(show);
+    actor.SetIsActive(true);
+}
 
 Ref<MainCharacter> BeginWholeLife()
 {

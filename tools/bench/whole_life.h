@@ -9,4 +9,7 @@ namespace TOVRENNA_FILES::Scripts {
 // posts each: the life as a player who has done everything holds it, current and saved.
 Ref<MainCharacter> BeginWholeLife();
 
+// The life has acted in 60 projects and works on a running show of 12 episodes.
+void ActInAShow();
+
 } // namespace TOVRENNA_FILES::Scripts
