@@ -1,6 +1,7 @@
 // A tap of Live as the player makes it: the year with its saves, and the screen brought up to date for the next frame.
 // Each tap starts from the same saved year on an open main screen: at 10, 60 and 80, the warlord of 70, and the whole
-// life: that warlord with a company of two offices, a show to act in and five accounts.
+// life: that warlord with a company of two offices, a show to act in and five accounts; and the old life that makes
+// music with 300 releases and acts.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -11,6 +12,7 @@
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/achievements_service.h"
+#include "tools/bench/music_life.h"
 #include "tools/bench/old_life.h"
 #include "tools/bench/warlord_life.h"
 #include "tools/bench/whole_life.h"
@@ -89,6 +91,13 @@ void LiveTapWarlord(benchmark::State& state)
     TapLive(state, 70);
 }
 
+// The musician's releases sell, the label's term runs and the show's season plays within the tap.
+void LiveTapMusicAndActing(benchmark::State& state)
+{
+    SignSeasonedMusician();
+    TapLive(state, 80);
+}
+
 // Every yearly step at once: the military company's, the coffee company's, the show's and the accounts'.
 void LiveTapWhole(benchmark::State& state)
 {
@@ -98,6 +107,11 @@ void LiveTapWhole(benchmark::State& state)
 
 BENCHMARK(LiveTap)->Arg(10)->Arg(60)->Arg(80)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTapWarlord)->Name("LiveTap/Warlord")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTapMusicAndActing)
+    ->Name("LiveTap/80/MusicAndActing")
+    ->Iterations(40)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTapWhole)->Name("LiveTap/Whole")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "scripts/music/ui/musician_list_views.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "tools/bench/bench_run.h"
+#include "tools/bench/music_life.h"
 #include "tools/bench/old_life.h"
 #include "tools/bench/whole_life.h"
 #include "tools/pilot/arranged_life.h"
@@ -20,9 +21,7 @@
 #include <benchmark/benchmark.h>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
 
-// The old life signed to a label for a long term, with 300 releases of every size behind it.
 void SignSeasonedMusician()
 {
     StartOnMainScreen();
@@ -51,6 +50,8 @@ void SignSeasonedMusician()
     ClearScreens();
     Settle(1);
 }
+
+namespace {
 
 void YearStep(benchmark::State& state)
 {
