@@ -237,9 +237,15 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
 }
 
 // A popup waits for the answer to a question that the one before it asked, such as which school a child goes to.
+// Several asks within the half second, as when a closing popup and the scene it returns to both ask, show one popup:
+// the next follows when that one closes, instead of a second opening over it.
 void MainScreenView::ShowNextPopupSoon()
 {
+    if (isNextPopupDue)
+        return;
+    isNextPopupDue = true;
     After(0.5f, [this] {
+        isNextPopupDue = false;
         if (ConfirmDialogUI::IsAsking())
             ShowNextPopupSoon();
         else

@@ -55,6 +55,8 @@ private:
     void CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
     void HideDisclaimerOverlay();
     void ReopenMenusAfterLookEditor();
+
+    bool isNextPopupDue = false;
 };
 
 // The haptic tap and the click with which every button of the main screen answers.

@@ -139,6 +139,25 @@ TEST(MainScene, WaitingPopupsOfEitherKindFollowOneAnother)
     EXPECT_TRUE(OnMainScreen("Live").IsEnabled());
 }
 
+// A popup closing on the main screen and the screen itself may both ask for the next one in the same moment, as at
+// a season's end; the waiting popups still come one at a time and in their order.
+TEST(MainScene, TwoAsksForTheNextPopupShowOnlyTheFirstOfTheQueue)
+{
+    GivenLife(20);
+    World::LoadScene("View_Main");
+    StepSeconds(1.2f);
+    for (const char* title : {"Results", "Renewal", "Star"})
+        QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = title, .text = "."}, {{.label = "Ok"}}));
+    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+    for (const char* title : {"Results", "Renewal", "Star"}) {
+        StepSeconds(1.2f);
+        ASSERT_TRUE(Shows(title));
+        EXPECT_EQ(GameManager::GetActivePopupsDisplayed().size(), 1u) << title;
+        ASSERT_TRUE(Tap("Answer0"));
+    }
+}
+
 // An answer that asks a question of its own, such as which school a child goes to, holds the next popup back.
 TEST(MainScene, TheNextPopupWaitsForTheQuestionThatAnAnswerAsked)
 {

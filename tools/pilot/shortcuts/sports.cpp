@@ -1,9 +1,10 @@
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
-#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -25,7 +26,7 @@ std::string Joined(Words words, size_t from = 0)
     return text;
 }
 
-// given city NAME: the player lives there, in its country.
+// given city NAME: the player lives there, in its country, and the main screen opens again there, as after a move.
 const Shortcut City("city", [](Words words) {
     const std::string city = Joined(words);
     for (const auto& nation : NationalityDataService::Nations())
@@ -34,7 +35,7 @@ const Shortcut City("city", [](Words words) {
             home->SetCountry(nation->country);
             home->SetCity(city);
             CharacterService::SaveMainCharacterDataToFile();
-            TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+            engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
             return;
         }
     throw std::runtime_error("no nation has the city " + city);
@@ -48,6 +49,13 @@ const Shortcut SportSkills("sport-skills", [](Words words) {
         for (const auto& [skill, was] : record.GetSkillsDic())
             record.IncreaseSkill(skill, level - was);
     });
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given business-offer-seen: the parents' offer to fund a business was made once, so no later year makes it, and a
+// script that answers each year's popups stays in its career.
+const Shortcut BusinessOfferSeen("business-offer-seen", [](Words) {
+    CharacterService::GET_MainCharacterData()->SetHasOfferToStartBusinessBeenShownByParents(true);
     CharacterService::SaveMainCharacterDataToFile();
 });
 
