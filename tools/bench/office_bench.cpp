@@ -5,8 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_people.h"
@@ -28,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/core.h>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -59,6 +62,8 @@ struct OfficeRun {
         engine::Window::Resize(390, 844);
         engine::DataFolder::SetPath(folder);
         SkipFirstRunScreens();
+        // The shop has been visited before: its first-visit tour, which dims the room, is behind the player.
+        engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
         const auto place =
             NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
         LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
@@ -123,15 +128,20 @@ struct OfficeRun {
         return nullptr;
     }
 
+    // Places a piece as the editor does, at a point and yaw of the room; a layout that overlaps or leaves the grid is
+    // a fault of the benchmark, not a piece quietly missing.
     Ref<BusinessItemData> Place(std::string_view uid, Vec3 local, float yaw = 180)
     {
         const auto item = Buy(uid);
         CubePlacer& placer = *CubePlacer::Instance();
         placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
         Object& object = *placer.GridItemInUse->ItemObj;
-        object.SetPosition(BusinessOfficeManager::Instance()->officeObjects->ToWorld(local));
-        object.SetRotation(engine::Euler(0, yaw, 0));
+        const Object& room = *BusinessOfficeManager::Instance()->officeObjects;
+        object.SetPosition(room.ToWorld(local));
+        object.SetRotation(room.Rotation() * engine::Euler(0, yaw, 0));
         placer.PlaceItemDown(true);
+        if (placer.GridItemInUse->ItemObj)
+            throw std::runtime_error(fmt::format("{} at ({}, {}) cannot be placed", uid, local.x, local.z));
         return item;
     }
 
@@ -152,7 +162,11 @@ struct OfficeRun {
         return nullptr;
     }
 
-    // Forty pieces: counters with tills and machines, fridges, tables, sofas and plants; six of the staff.
+    // Forty pieces as a player lays out a busy coffee shop: a back counter with the cake fridge, a grinder, two
+    // espresso machines and the till at its corner; a side counter along the wall with two more machines and a second
+    // till; tables, sofas and armchairs; plants along the walls and the sign by the door. Every counter's front stays
+    // clear for the queue and its back for the staff, who pass between the two counters along the wall. Six of the
+    // staff: a cashier at each till and a barista at each machine.
     void Furnish()
     {
         const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
@@ -164,40 +178,46 @@ struct OfficeRun {
             const auto person = ArrangeEmployee(*business, name, 30'000, type);
             BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(person, item, office);
         };
-        for (int row = 0; row < 2; ++row) {
-            const float z = 8.4f + row * 1.6f;
-            Place("Table_01", {-2.5f, 0, z});
-            Place("Table_01", {-1.2f, 0, z});
-            Place("Table_01", {0.1f, 0, z});
-            const auto till = Place("CashRegister_01", {-2.5f, 1, z});
-            const auto first = Place("CoffeeMachine_01", {-1.2f, 1, z});
-            const auto second = Place("CoffeeMachine_01", {0.1f, 1, z});
-            const auto fridge = Place("FoodDisplayFridge_01", {1.9f, 0, z});
+        const auto load = [](const Ref<BusinessItemData>& item, const Ref<BusinessProduct>& product) {
             BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
-                first, coffee->ProductIngredientsStock().front());
-            BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
-                second, coffee->ProductIngredientsStock().front());
-            BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
-                fridge, cake->ProductIngredientsStock().front());
-            staff(till, BusinessEmployeeType::Cashier, row ? "Teodor" : "Ada");
-            staff(first, BusinessEmployeeType::Barista, row ? "Ines" : "Milo");
-            staff(second, BusinessEmployeeType::Barista, row ? "Ruth" : "Oskar");
+                item, product->ProductIngredientsStock().front());
+        };
+        const auto counter = [&](std::string_view appliance, Vec3 at, float yaw) {
+            Place("Table_01", at, yaw);
+            return Place(appliance, at + Vec3(0, 1, 0), yaw);
+        };
+        // The corner till is the first placed, so every machine's customers pay there, near all four baristas.
+        const auto till = counter("CashRegister_01", {1.9f, 0, 10.4f}, 180);
+        const auto first = counter("CoffeeMachine_01", {0.65f, 0, 10.4f}, 180);
+        const auto second = counter("CoffeeMachine_01", {-0.6f, 0, 10.4f}, 180);
+        counter("CoffeeGrinder_01", {-1.85f, 0, 10.4f}, 180);
+        load(Place("FoodDisplayFridge_01", {-3.1f, 0, 10.4f}), cake);
+        const auto third = counter("CoffeeMachine_01", {2.8f, 0, 8.5f}, 270);
+        const auto fourth = counter("CoffeeMachine_01", {2.8f, 0, 7.25f}, 270);
+        const auto side = counter("CashRegister_01", {2.8f, 0, 6.0f}, 270);
+        for (const auto& machine : {first, second, third, fourth})
+            load(machine, coffee);
+        staff(till, BusinessEmployeeType::Cashier, "Ada");
+        staff(first, BusinessEmployeeType::Barista, "Milo");
+        staff(second, BusinessEmployeeType::Barista, "Oskar");
+        staff(third, BusinessEmployeeType::Barista, "Ines");
+        staff(fourth, BusinessEmployeeType::Barista, "Ruth");
+        staff(side, BusinessEmployeeType::Cashier, "Teodor");
+        for (const float x : {-2.5f, 2.5f}) {
+            Place("TableAndChairs_05", {x, 0, 2.3f}, 0);
+            Place("TableAndChairs_01", {x, 0, 4.4f}, 0);
         }
-        for (int table = 0; table < 6; ++table)
-            Place(table % 2 ? "TableAndChairs_01" : "TableAndChairs_05",
-                  {-2.3f + (table % 2) * 4.6f, 0, 2.4f + (table / 2) * 2.1f}, 0);
-        for (int plant = 0; plant < 12; ++plant)
-            Place("DecorationFlowers_01", {plant % 2 ? 3.6f : -3.6f, 0, 1.6f + (plant / 2) * 0.9f}, 0);
-        Place("Sofa_01", {0.5f, 0, 4.4f}, 0);
-        Place("Chair_01", {0.6f, 0, 2.4f}, 0);
-        Place("SignOutdoor_01", {1.3f, 0, 1.5f}, 200);
-        Place("DecorationFlowers_01", {-1.0f, 0, 6.6f}, 0);
-        Place("DecorationFlowers_01", {2.0f, 0, 6.6f}, 0);
-        Place("DecorationFlowers_01", {-3.4f, 0, 11.4f}, 0);
-        Place("DecorationFlowers_01", {3.4f, 0, 11.4f}, 0);
-        Place("DecorationFlowers_01", {-0.5f, 0, 11.4f}, 0);
-        Place("DecorationFlowers_01", {1.0f, 0, 11.4f}, 0);
-        Place("DecorationFlowers_01", {2.2f, 0, 11.4f}, 0);
+        Place("TableAndChairs_04", {0, 0, 3.6f}, 0);
+        Place("Sofa_01", {-3.2f, 0, 6.8f}, 90);
+        Place("Sofa_01", {-1.5f, 0, 8.2f}, 180);
+        Place("Chair_01", {-3.25f, 0, 8.3f}, 90);
+        Place("Chair_01", {-0.9f, 0, 6.6f}, 0);
+        for (float z = 1.45f; z < 5.7f; z += 0.6f)
+            Place("DecorationFlowers_01", {-3.4f, 0, z}, 0);
+        for (float z = 1.45f; z < 5; z += 0.65f)
+            Place("DecorationFlowers_01", {3.4f, 0, z}, 0);
+        Place("DecorationFlowers_01", {-1.2f, 0, 1.45f}, 0);
+        Place("SignOutdoor_01", {1.3f, 0, 1.45f}, 200);
         office->SetIsFrontDoorOpenForCustomers(true);
         OfficeScene::DoorChanged(true);
         CustomerSpawner::ChangeTimeIntervalSpawning(1.5f);
@@ -220,15 +240,16 @@ void OfficeSalesDayFrame(benchmark::State& state)
     OfficeRun::Enter();
     run.Furnish();
     OfficeRun::AnswerNotices();
-    // Let the shop fill to a dozen customers before measuring.
-    for (int frame = 0; frame < 30 * 40 && Customers() < 12; ++frame)
+    // Let the shop fill to a dozen customers, the first of them served, before measuring.
+    for (int frame = 0; frame < 30 * 60 && (Customers() < 12 || run.business->CustomersTotalNumber() == 0); ++frame)
         OfficeRun::Frames(1);
-    CustomerSpawner::ChangeTimeIntervalSpawning(3);
-    double stepping = 0, updating = 0, worst = 0, uploads = 0;
+    CustomerSpawner::ChangeTimeIntervalSpawning(2.5f);
+    double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
-    int most = 0;
+    int most = 0, payingFrames = 0;
     const double processorBefore = ProcessorMilliseconds();
     for (auto _ : state) {
+        const int64_t paid = run.business->CustomersTotalNumber();
         const auto start = std::chrono::steady_clock::now();
         engine::World::Step(1.f / 30);
         updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -236,15 +257,24 @@ void OfficeSalesDayFrame(benchmark::State& state)
         const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         stepping += step;
         worst = std::max(worst, step);
+        // A payment books the sale and saves the life within its frame.
+        if (run.business->CustomersTotalNumber() != paid) {
+            ++payingFrames;
+            worstPaying = std::max(worstPaying, step);
+        }
         most = std::max(most, Customers());
         uploads += engine::Camera::AllDrawn().uploads;
     }
+    if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
+        engine::Window::Capture(fs::path(shots) / "office_sales_day_frame.png");
     state.counters["all_threads_ms"] =
         (ProcessorMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = stepping / static_cast<double>(state.iterations());
     state.counters["worst_frame_ms"] = worst;
     state.counters["step_ms"] = updating / static_cast<double>(state.iterations());
     state.counters["customers_most"] = most;
+    state.counters["paying_frames"] = payingFrames;
+    state.counters["worst_paying_frame_ms"] = worstPaying;
     state.counters["units_paid"] = static_cast<double>(run.business->CustomersTotalNumber() - paidBefore);
     state.counters["pieces"] = static_cast<double>(GridPlacerManager::Instance()->SavedItemObjectsOnScene.size());
     state.counters["staff"] = static_cast<double>(engine::World::FindAllByTag("Employee").size());
@@ -310,7 +340,7 @@ void OfficeFiftyVisits(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(OfficeSalesDayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(OfficeSalesDayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 BENCHMARK(OfficeDragStep)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(OfficeFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
