@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
@@ -147,13 +148,18 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         }
     }
 
+    // A good of the shop is taken, counted and cleared away by the shop itself, which leaves one out of reach on
+    // the shelf.
     void PickUp(Handle<engine::Object> item) const
     {
+        machine.SwitchTo(PickingUp);
+        if (ShopliftManager* shop = ShopliftManager::Instance();
+            shop && item && engine::Contains(item->Name(), "Shop_Item"))
+            return shop->StealItem(*item);
         machine.After(0.5f, [item] {
             if (item)
                 item->SetActive(false);
         });
-        machine.SwitchTo(PickingUp);
         if (BankRobberyLogic* bank = BankRobberyLogic::Instance();
             bank && item && engine::Contains(item->Name(), "MoneyBank"))
             bank->TakeMoney(*item);

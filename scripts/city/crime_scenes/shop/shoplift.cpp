@@ -17,6 +17,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -362,6 +363,10 @@ void BuildShop(Object& spawnPoint)
             mesh.Paint(0xFFFFFF).Box({0, 0.17f, 0.112f}, {0.2f, 0.1f, 0.01f});
             good.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.4f});
             good.Add<engine::Collider>(engine::ColliderShape::Box({0.4f, 0.45f, 0.4f}, {0, 0.2f, 0}));
+            // Near enough to take, the nearest good lights the hand button as well as answering a tap of its own.
+            Object& reach = Object::Create("Reach", &good);
+            reach.Add<engine::Collider>(engine::ColliderShape::Sphere(1.f), true);
+            reach.Add<InteractionObject>(InteractionObject::Setup{.objectToInteractWith = good});
         }
     }
     // The till by the door and a cold cabinet glowing at the back.
