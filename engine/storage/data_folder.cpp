@@ -1,6 +1,7 @@
 #include "engine/storage/data_folder.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/save_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -427,8 +428,9 @@ private:
                 job.task();
             } else if (!job.make) {
                 failure = ReplaceFile(job.path, *job.bytes, job.syncing, job.isChecked);
-            } else if (std::string problem; const auto made = job.make(problem)) {
+            } else if (std::string problem; auto made = job.make(problem)) {
                 failure = ReplaceFile(job.path, *made, job.syncing, job.isChecked);
+                KeepTextBuffer(std::move(*made));
             } else {
                 failure = std::move(problem);
             }

@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
+#include "engine/storage/save_text.h"
 
 #include <fmt/core.h>
 #include <map>
@@ -28,6 +29,16 @@ KeyHistory& HistoryOf(std::string_view key)
     return RunWide<StoreState>().keys[std::string(key)];
 }
 
+// A file as composed lives until the last write that needs it, the year before's among them; its memory is then kept
+// for the next save.
+std::shared_ptr<const ComposedFile> KeptUntilWritten(ComposedFile file)
+{
+    return {new ComposedFile(std::move(file)), [](ComposedFile* written) {
+                KeepTextBuffer(std::move(written->own));
+                delete written;
+            }};
+}
+
 // What is written later is put together on the writer's thread, as most of a large file's bytes are texts kept whole.
 bool Replace(std::string_view key, ComposedFile file, bool isLater)
 {
@@ -35,14 +46,18 @@ bool Replace(std::string_view key, ComposedFile file, bool isLater)
     if (history.wasUnreadable && !DataFolder::SetAside(key))
         return false;
     history = {.lastSize = file.own.size()};
-    if (!isLater)
-        return DataFolder::Write(key, file.Whole());
+    if (!isLater) {
+        std::string whole = file.Whole();
+        const bool isWritten = DataFolder::Write(key, whole);
+        KeepTextBuffer(std::move(whole));
+        KeepTextBuffer(std::move(file.own));
+        return isWritten;
+    }
     if (file.inserts.empty())
         DataFolder::WriteLater(key, std::move(file.own));
     else
         DataFolder::WriteLater(
-            key, [file = std::make_shared<const ComposedFile>(std::move(file))] { return file->Whole(); },
-            DataFolder::Check::Kept);
+            key, [file = KeptUntilWritten(std::move(file))] { return file->Whole(); }, DataFolder::Check::Kept);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -47,21 +49,89 @@ bool MayNeedEscape(const char* bytes)
     return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\')) != 0;
 }
 
+// Smaller texts come from the heap as quickly as from here. A few are kept: the life's text as composed, and as put
+// together on the writer's thread, with a spare for the year before; never more memory than a few large lives need.
+constexpr size_t SmallestKept = 64 << 10;
+constexpr size_t MostKept = 4;
+constexpr size_t MostKeptBytes = 32 << 20;
+
+struct KeptTexts {
+    std::mutex mutex;
+    std::vector<std::string> texts;
+};
+
+KeptTexts& Kept()
+{
+    static KeptTexts kept;
+    return kept;
+}
+
 } // namespace
 
+// A kept text is as long as its memory, so that taking it back to a size clears nothing.
+std::string TakeTextBuffer(size_t size)
+{
+    std::string text;
+    if (size >= SmallestKept) {
+        KeptTexts& kept = Kept();
+        const std::scoped_lock lock(kept.mutex);
+        auto fits = kept.texts.end();
+        for (auto one = kept.texts.begin(); one != kept.texts.end(); ++one)
+            if (one->size() >= size && (fits == kept.texts.end() || one->size() < fits->size()))
+                fits = one;
+        if (fits != kept.texts.end()) {
+            text = std::move(*fits);
+            kept.texts.erase(fits);
+        }
+    }
+    text.resize(size);
+    return text;
+}
+
+void KeepTextBuffer(std::string&& text)
+{
+    const size_t size = text.capacity();
+    if (size < SmallestKept || size > MostKeptBytes)
+        return;
+    KeptTexts& kept = Kept();
+    const std::scoped_lock lock(kept.mutex);
+    size_t bytes = size;
+    for (const std::string& other : kept.texts)
+        bytes += other.size();
+    // The smallest give way to a larger one.
+    while (!kept.texts.empty() && (kept.texts.size() == MostKept || bytes > MostKeptBytes)) {
+        const auto smallest = std::ranges::min_element(kept.texts, {}, &std::string::size);
+        if (smallest->size() >= size)
+            return;
+        bytes -= smallest->size();
+        kept.texts.erase(smallest);
+    }
+    text.resize(size);
+    kept.texts.push_back(std::move(text));
+}
+
 SaveText::SaveText(size_t expectedSize)
-    : buffer(std::make_unique_for_overwrite<char[]>(expectedSize)), cursor(buffer.get()), limit(cursor + expectedSize)
+    : buffer(TakeTextBuffer(expectedSize)), cursor(buffer.data()), limit(cursor + expectedSize)
 {}
+
+std::string SaveText::Take()
+{
+    buffer.resize(Size());
+    std::string taken = std::move(buffer);
+    buffer.clear();
+    cursor = limit = buffer.data();
+    return taken;
+}
 
 void SaveText::Grow(size_t size)
 {
     const size_t used = Size();
-    const size_t capacity = 2 * static_cast<size_t>(limit - buffer.get()) + size;
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(grown.get(), buffer.get(), used);
-    buffer = std::move(grown);
-    cursor = buffer.get() + used;
-    limit = buffer.get() + capacity;
+    const size_t capacity = 2 * static_cast<size_t>(limit - buffer.data()) + size;
+    std::string grown = TakeTextBuffer(capacity);
+    std::memcpy(grown.data(), buffer.data(), used);
+    KeepTextBuffer(std::exchange(buffer, std::move(grown)));
+    cursor = buffer.data() + used;
+    limit = buffer.data() + capacity;
 }
 
 void SaveText::PutString(std::string_view text)

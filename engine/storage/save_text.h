@@ -8,15 +8,22 @@
 
 namespace engine {
 
+// The memory of a large saved file is kept once its file is written and filled again by the next, so that a big save
+// does not have the system map and clear fresh pages each time. Safe on any thread. A taken text has the size asked
+// for, and bytes that are not cleared first.
+std::string TakeTextBuffer(size_t size);
+void KeepTextBuffer(std::string&& text);
+
 // A growing text, and the way in which a saved file spells strings and numbers.
 class SaveText {
 public:
     explicit SaveText(size_t expectedSize);
 
-    size_t Size() const { return cursor - buffer.get(); }
-    std::string_view View() const { return {buffer.get(), Size()}; }
-    std::string Take() const { return std::string(View()); }
-    void Clear() { cursor = buffer.get(); }
+    size_t Size() const { return cursor - buffer.data(); }
+    std::string_view View() const { return {buffer.data(), Size()}; }
+    // The text itself, without a copy; the text is then empty.
+    std::string Take();
+    void Clear() { cursor = buffer.data(); }
 
     void Put(char letter)
     {
@@ -60,7 +67,7 @@ private:
     void PutBeyondAscii(std::string_view text);
 
     // Not cleared first: a large file would pay to clear memory that it then fills.
-    std::unique_ptr<char[]> buffer;
+    std::string buffer;
     char* cursor;
     char* limit;
 };

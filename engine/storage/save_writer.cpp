@@ -30,10 +30,47 @@ T Copied(const void* value)
 // Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
 // so their "$id" goes in afterwards, as do the texts that steady records keep.
 class Writer {
+    struct Copy;
+    struct Open;
+
+    // What a writer works in, kept between the saves of a thread, as a large life's lists would otherwise grow anew
+    // from nothing each time.
+    struct Workspace {
+        std::vector<Open> open;
+        std::vector<Copy> copies;
+        std::vector<ComposedFile::Insert> kepts;
+        std::vector<uint32_t> metAs;
+        bool isInUse = false;
+    };
+
+    static Workspace& TakeWorkspace(std::unique_ptr<Workspace>& own, bool mayShare)
+    {
+        thread_local Workspace shared;
+        if (!mayShare || std::exchange(shared.isInUse, true)) {
+            own = std::make_unique<Workspace>();
+            return *own;
+        }
+        return shared;
+    }
+
 public:
-    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size())
-        : text(expectedSize), metAs(records)
-    {}
+    // A writer that lives long has a workspace of its own.
+    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size(), bool isLasting = false)
+        : text(expectedSize), work(TakeWorkspace(ownWork, !isLasting)), open(work.open), copies(work.copies),
+          kepts(work.kepts), metAs(work.metAs)
+    {
+        open.clear();
+        copies.clear();
+        kepts.clear();
+        metAs.assign(records, 0);
+    }
+    Writer(const Writer&) = delete;
+    ~Writer()
+    {
+        kepts.clear();
+        if (!ownWork)
+            work.isInUse = false;
+    }
 
     ComposedFile Write(const ValueType& type, const void* value)
     {
@@ -344,12 +381,14 @@ private:
     }
 
     SaveText text;
-    std::vector<Open> open;
-    std::vector<Copy> copies;
-    std::vector<ComposedFile::Insert> kepts;
+    std::unique_ptr<Workspace> ownWork;
+    Workspace& work;
+    std::vector<Open>& open;
+    std::vector<Copy>& copies;
+    std::vector<ComposedFile::Insert>& kepts;
 
     // For each living record, one more than the index of its copy, or 0 when it has not been met.
-    std::vector<uint32_t> metAs;
+    std::vector<uint32_t>& metAs;
     int numbered = 0;
 };
 
@@ -358,15 +397,19 @@ private:
 // Forward, so that each byte is copied once.
 std::string ComposedFile::Whole() const
 {
-    std::string file;
-    file.reserve(size);
+    std::string file = TakeTextBuffer(size);
+    char* next = file.data();
+    const auto put = [&next](std::string_view part) {
+        std::memcpy(next, part.data(), part.size());
+        next += part.size();
+    };
     size_t copied = 0;
     for (const Insert& insert : inserts) {
-        file.append(own, copied, insert.at - copied);
+        put(std::string_view(own).substr(copied, insert.at - copied));
         copied = insert.at;
-        file.append(insert.kept ? std::string_view(*insert.kept).substr(0, insert.kept->size() - 1) : insert.text);
+        put(insert.kept ? std::string_view(*insert.kept).substr(0, insert.kept->size() - 1) : insert.text);
     }
-    file.append(own, copied);
+    put(std::string_view(own).substr(copied));
     return file;
 }
 
@@ -383,7 +426,7 @@ std::string WriteSaveForm(const ValueType& type, const void* value, size_t expec
 // A load fills thousands at a time.
 void ComposeSteadyRecord(const SteadyRecord& record)
 {
-    thread_local Writer writer(256, 0);
+    thread_local Writer writer(256, 0, true);
     writer.Keep(record);
 }
 

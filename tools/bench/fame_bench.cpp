@@ -162,10 +162,18 @@ void LiveTap(benchmark::State& state)
             state.SkipWithError("the main screen did not open on the life");
             break;
         }
+        // The finger lands on the button as a player's does: finding it in the window is the benchmark's work.
+        const engine::Vec2 finger = live->rect.Center();
         state.ResumeTiming();
-        engine::Inspector::Tap(*live);
+        engine::Inspector::TapAt(finger);
         engine::World::Step(1.f / 60);
         engine::Window::Settle();
+        state.PauseTiming();
+        if (CharacterService::GET_MainCharacterData()->Age() != 81) {
+            state.SkipWithError("the tap did not live the year");
+            break;
+        }
+        state.ResumeTiming();
     }
     engine::World::Shutdown();
     fs::remove_all(year);

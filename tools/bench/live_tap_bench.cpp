@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
+#include "scripts/character/character_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/life_events/player_born.h"
@@ -67,11 +68,20 @@ void TapLive(benchmark::State& state, int age)
             state.SkipWithError("the main screen did not open on the life");
             break;
         }
+        // The finger lands on the button as a player's does: finding it in the window is the benchmark's work.
+        const engine::Vec2 finger = live->rect.Center();
         state.ResumeTiming();
 
-        engine::Inspector::Tap(*live);
+        engine::Inspector::TapAt(finger);
         World::Step(1.f / 60);
         engine::Window::Settle();
+
+        state.PauseTiming();
+        if (CharacterService::GET_MainCharacterData()->Age() != age + 1) {
+            state.SkipWithError("the tap did not live the year");
+            break;
+        }
+        state.ResumeTiming();
     }
     World::Shutdown();
     fs::remove_all(year);

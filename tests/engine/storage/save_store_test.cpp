@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_graph.h"
+#include "engine/storage/save_form.h"
 #include "engine/storage/unreferenced_files.h"
 #include "tests/engine/storage/sample_records.h"
 #include "tests/support/engine_test.h"
@@ -406,6 +407,43 @@ TEST(SaveStore, WhatIsSavedLaterIsReadAsSavedAtOnce)
     SaveStore::SaveLater("last", Household());
     test::Restart();
     EXPECT_EQ(SaveStore::Load<Ref<Owner>>("last")->Pets().at(0)->Name(), "Rex");
+}
+
+// A large file's memory is filled again by the next save, which must leave nothing of the one before: a longer file
+// before a shorter, a file with kept texts before one without, each written at once and later, alone and as a copy.
+TEST(SaveStore, LargeFilesOneAfterAnotherKeepNothingOfEachOther)
+{
+    const auto notebook = [](int notes, std::string_view words) {
+        const auto book = New<Notebook>();
+        for (int index = 0; index < notes; ++index) {
+            book->Notes().push_back(New<Note>());
+            book->Notes().back()->SetWords(std::string(words) + std::to_string(index));
+        }
+        book->Notes().push_back(book->Notes().front());
+        return book;
+    };
+    const std::vector<Ref<Notebook>> books{notebook(9'000, "a long note of the first book, "), notebook(300, "short "),
+                                           notebook(4'000, "the third, "), New<Notebook>()};
+    std::vector<std::string> expected;
+    for (const auto& book : books)
+        expected.push_back(WriteSaveForm(TypeOfValue<Ref<Notebook>>, &book));
+    ASSERT_GT(expected[0].size(), 3 * expected[2].size() / 2);
+    ASSERT_GT(expected[2].size(), size_t{64} << 10);
+
+    const auto lost = New<Owner>();
+    lost->SetFriend(ChainOfFriends(20'000));
+    const std::string chain = WriteSaveForm(TypeOfValue<Ref<Owner>>, &lost);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t index = 0; index < books.size(); ++index) {
+            const std::string key = "book" + std::to_string((index + round) % 2);
+            ASSERT_TRUE(round == 1 ? SaveStore::Save(key, books[index]) : SaveStore::SaveLater(key, books[index]));
+            SaveStore::CopyLater(key, "copy");
+            ASSERT_TRUE(SaveStore::SaveLater("chain", lost));
+            EXPECT_TRUE(DataFolder::Read(key) == expected[index]) << "book " << index << " in round " << round;
+            EXPECT_TRUE(DataFolder::Read("copy") == expected[index]) << "book " << index << " in round " << round;
+        }
+        EXPECT_TRUE(DataFolder::Read("chain") == chain);
+    }
 }
 
 TEST(DataFolder, BytesMadeOnTheWriterAreReadAsIfWrittenAtOnce)
