@@ -52,6 +52,11 @@ public:
     // Smoothed edges cost a software renderer about as much again as the rest of the drawing; a wide view of small
     // figures may do without them.
     bool smoothEdges = true;
+    // How edges are smoothed: by drawing each pixel with several samples, or by one filtering pass over the finished
+    // picture that blends a pixel with its neighbours along an edge. The filter costs a software renderer a small
+    // part of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
+    enum class EdgeSmoothing { Samples, Filter };
+    EdgeSmoothing edgeSmoothing = EdgeSmoothing::Samples;
 
     static bool CanDraw();
 

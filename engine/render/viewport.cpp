@@ -255,6 +255,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "skyLight", ToQt(camera.skyLight));
     Write(*view, "groundLight", ToQt(camera.groundLight));
     Write(*view, "smoothEdges", smoothEdges && camera.smoothEdges);
+    Write(*view, "filterEdges", camera.edgeSmoothing == Camera::EdgeSmoothing::Filter);
     const GraphicsQuality::Settings quality = GraphicsQuality::Current();
     Write(*view, "edgeQuality", quality.edgeSmoothing);
     Write(*view, "shadowQuality", quality.shadowDetail);

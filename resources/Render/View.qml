@@ -9,6 +9,9 @@ View3D {
     property color skyLight
     property color groundLight
     property bool smoothEdges: true
+    // Edges are smoothed by a filter over the finished picture instead of by samples.
+    property bool filterEdges: false
+    readonly property bool smoothed: smoothEdges && edgeQuality > 0
     // The graphics quality's levels, from 0 to 3: the samples that smooth edges, and the size of the sun's shadow map.
     property int edgeQuality: 2
     property int shadowQuality: 2
@@ -31,9 +34,21 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
         clearColor: view.background
-        antialiasingMode: view.smoothEdges && view.edgeQuality > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingMode: view.smoothed && !view.filterEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: [SceneEnvironment.Medium, SceneEnvironment.Medium, SceneEnvironment.High,
                               SceneEnvironment.VeryHigh][view.edgeQuality]
+        effects: view.smoothed && view.filterEdges ? [edgeFilter] : []
+    }
+
+    Effect {
+        id: edgeFilter
+
+        passes: Pass {
+            shaders: Shader {
+                stage: Shader.Fragment
+                shader: "edge_filter.frag"
+            }
+        }
     }
 
     PerspectiveCamera { id: lens }

@@ -3,6 +3,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/business/records/business_employee_job_titles_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/content/json_model.h"
@@ -84,12 +85,20 @@ inline Ref<TovrennaCharacter> ArrangeEmployee(BusinessData& business, const std:
     person->CharacterPersonalData()->SetAge(25 + engine::Count(business.HiredEmployees()));
     person->CharacterPersonalData()->SetFirstName(firstName);
     person->CharacterPersonalData()->SetLastName("Marsh");
+    person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Employee);
     auto job = New<BusinessEmployeeData>();
     job->SetIsActive(true);
     job->SetSalary(salary);
     job->SetEfficiency(70);
     job->SetTiredness(20);
     job->SetEmployeeType(type);
+    // The job's title and the piece it works at, as a hired candidate of that type has them.
+    for (const auto& entry : BusinessEmployeeJobTitlesData::businessEmployeesJobsData())
+        if (entry.EmployeeType == type) {
+            person->CharacterOccupationData()->SetOccupationTitle(std::string(entry.Title));
+            job->SetRequiredBusinessItemType(entry.RequiredBusinessItemType);
+            break;
+        }
     person->SetBusinessEmployeeData(job);
     business.AddToHiredEmployees(person);
     business.BusinessFinances()->IncreaseStaffSalariesCost(salary);

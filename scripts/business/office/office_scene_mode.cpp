@@ -122,6 +122,11 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         root->Add<BusinessTutorial>();
         root->Add<OfficeFigureDetail>();
     }
+    // A busy shop fills the picture with small figures and furniture edges: a filter over the finished picture
+    // smooths them for a fraction of what extra samples cost a software renderer.
+    if (Object* lens = engine::World::FindByTag("MainCamera"))
+        if (auto* camera = lens->Get<engine::Camera>())
+            camera->edgeSmoothing = engine::Camera::EdgeSmoothing::Filter;
     if (auto* office = root->Get<BusinessOfficeManager>())
         office->StartRoutine(office->CoroutineSpawnBusiness(true));
     if (BusinessManager* day = root->Get<BusinessManager>())

@@ -7,6 +7,7 @@
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/office/stats_panel.h"
@@ -14,8 +15,11 @@
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/core.h>
 #include <stdexcept>
+#include <string>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -188,24 +192,102 @@ const Shortcut Buys("office-buys", [](Words words) {
     CharacterService::SaveMainCharacterDataToFile();
 });
 
-// The first owned piece of that catalogue entry, by the name its scene object has.
-std::string PieceName(std::string_view uid)
+// given office-place UID X Y Z [YAW]: one more piece of that catalogue entry, put down through the editor at that
+// point of the interior (Y 1 sets an appliance on the counter there).
+const Shortcut PlaceOne("office-place", [](Words words) {
+    const auto at = [&](size_t index) { return std::stof(words.Text(index)); };
+    Place(Buy(*InPlay(), words.Text(0)), {at(1), at(2), at(3)}, words.Count() > 4 ? at(4) : 180);
+    if (CubePlacer::Instance()->GridItemInUse->ItemObj)
+        throw std::runtime_error("the piece cannot be put down there");
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// The owned pieces of that catalogue entry, in the order they were bought; the Nth of them, from 0.
+Ref<BusinessItemData> Piece(std::string_view uid, size_t nth = 0)
 {
     for (const auto& item : InPlay()->OfficeItems())
-        if (item->UID() == uid)
-            return item->Title() + "_ID:" + item->SavedItemUID();
+        if (item->UID() == uid && nth-- == 0)
+            return item;
     throw std::runtime_error("the company owns no such piece");
 }
 
-// open office-piece UID: the sheet of that piece, as a tap on it in the office opens it.
+// The name its scene object has.
+std::string PieceName(std::string_view uid, size_t nth = 0)
+{
+    const auto item = Piece(uid, nth);
+    return item->Title() + "_ID:" + item->SavedItemUID();
+}
+
+// open office-piece UID [N]: the sheet of that piece, or of the Nth of them, as a tap on it in the office opens it.
 const Shortcut PieceSheet("office-piece", [](Words words) {
-    BusinessEquipmentService::ProcessEquipmentData(PieceName(words.Text(0)));
+    BusinessEquipmentService::ProcessEquipmentData(
+        PieceName(words.Text(0), words.Count() > 1 ? static_cast<size_t>(words.Number(1)) : 0));
+});
+
+// given office-works-at NAME UID N: fails unless the employee of that first name holds the Nth piece of that entry and
+// no other, and their figure stands beside it.
+const Shortcut WorksAt("office-works-at", [](Words words) {
+    const auto business = InPlay();
+    const auto item = Piece(words.Text(1), static_cast<size_t>(words.Number(2)));
+    Ref<TovrennaCharacter> person;
+    for (const auto& hired : business->HiredEmployees())
+        if (hired->FirstName() == words.Text(0))
+            person = hired;
+    if (!person)
+        throw std::runtime_error("no employee is called " + words.Text(0));
+    const std::string& id = person->IdentityString();
+    if (item->UsedByEmployeeID() != id)
+        throw std::runtime_error(words.Text(0) + " does not hold that piece");
+    const auto held = std::ranges::count(business->OfficeItems(), id, &BusinessItemData::UsedByEmployeeID);
+    if (held != 1)
+        throw std::runtime_error(fmt::format("{} holds {} pieces", words.Text(0), held));
+    Object* figure = BusinessEmployeeManager::FindEmployeeFigure(*person);
+    Object* piece = CubePlacer::Instance() ? CubePlacer::Instance()->FindItemFromSavedObjects(item) : nullptr;
+    if (!figure || !piece)
+        throw std::runtime_error(words.Text(0) + " has no figure at the piece");
+    const Vec3 apart = figure->Position() - piece->Position();
+    if (std::hypot(apart.x, apart.z) > 1.5f)
+        throw std::runtime_error(
+            fmt::format("{} stands {:.1f} m from the piece", words.Text(0), std::hypot(apart.x, apart.z)));
 });
 
 // open office-piece-actions UID: the equipment's action popup for that piece.
 const Shortcut PieceActions("office-piece-actions", [](Words words) {
     EquipmentInteractionPopupView::BusinessItemInUseName() = PieceName(words.Text(0));
     EquipmentInteractionPopupView::Open();
+});
+
+// given office-placed COUNT TITLE: fails unless that many pieces of that title stand placed in the office on show.
+const Shortcut Placed("office-placed", [](Words words) {
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    if (!office)
+        throw std::runtime_error("no office is in play");
+    const auto placed = std::ranges::count(office->PlacedItemsInOffice(), words.Text(1), &SavedItemModel::itemName);
+    if (placed != words.Number(0))
+        throw std::runtime_error(fmt::format("{} pieces of {} are placed", placed, words.Text(1)));
+});
+
+// given office-all-turned-away N: fails unless at least N customers have turned away under the price alert, and
+// every customer in the shop has turned away unpaid: under that alert when the shop makes what they want.
+const Shortcut TurnedAway("office-all-turned-away", [](Words words) {
+    const auto business = InPlay();
+    int alerted = 0;
+    for (Object* figure : engine::World::FindAllByTag("Customer")) {
+        const auto* customer = figure->Get<RetailShopCustomer>();
+        const auto* items = figure->Get<ToggleItemsOnCustomer>();
+        if (!customer || figure->IsDoomed())
+            continue;
+        const bool made = std::ranges::any_of(business->BusinessProductsList(), [&](const auto& product) {
+            return product->ProductType() == customer->_productTypeCustomerWants;
+        });
+        const CustomerAlert alert =
+            items && items->productWantCustomer ? items->productWantCustomer->Alert() : CustomerAlert::None;
+        if (customer->HasPaid() || !customer->HasGivenUp() || (made && alert != CustomerAlert::PriceHigh))
+            throw std::runtime_error(figure->Name() + " was not turned away by the price");
+        alerted += alert == CustomerAlert::PriceHigh;
+    }
+    if (alerted < words.Number(0))
+        throw std::runtime_error(fmt::format("only {} customers turned away under the price alert", alerted));
 });
 
 // given office-tour-done: the first visit's tour of an office counts as seen, as after a first office.
