@@ -44,10 +44,17 @@ float Eased(Ease ease, float t)
     return t;
 }
 
-Routine Tween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
+namespace {
+
+Routine Run(double (*now)(), bool isPaced, float from, float to, float seconds, Ease ease,
+            std::function<void(float)> apply, Action done)
 {
-    const double start = Clock::Time();
-    for (float elapsed = 0; elapsed < seconds - 1e-6f; elapsed = static_cast<float>(Clock::Time() - start)) {
+    if (isPaced) {
+        apply(from);
+        co_await NextFrame();
+    }
+    const double start = now();
+    for (float elapsed = 0; elapsed < seconds - 1e-6f; elapsed = static_cast<float>(now() - start)) {
         apply(from + (to - from) * Eased(ease, elapsed / seconds));
         co_await NextFrame();
     }
@@ -56,18 +63,21 @@ Routine Tween(float from, float to, float seconds, Ease ease, std::function<void
         done();
 }
 
+} // namespace
+
+Routine Tween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
+{
+    return Run(Clock::Time, false, from, to, seconds, ease, std::move(apply), std::move(done));
+}
+
+Routine RealTween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
+{
+    return Run(Clock::RealTime, false, from, to, seconds, ease, std::move(apply), std::move(done));
+}
+
 Routine PacedTween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done)
 {
-    apply(from);
-    co_await NextFrame();
-    const double start = Clock::Time();
-    for (float elapsed = 0; elapsed < seconds - 1e-6f; elapsed = static_cast<float>(Clock::Time() - start)) {
-        apply(from + (to - from) * Eased(ease, elapsed / seconds));
-        co_await NextFrame();
-    }
-    apply(to);
-    if (done)
-        done();
+    return Run(Clock::RealTime, true, from, to, seconds, ease, std::move(apply), std::move(done));
 }
 
 Routine Shake(float strength, float seconds, std::function<void(float, float)> apply)

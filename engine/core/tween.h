@@ -26,8 +26,13 @@ float Eased(Ease ease, float progress);
 // Start it like any routine. A sequence is a routine that awaits one tween after another.
 Routine Tween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done = {});
 
-// The same for a screen that fades in, but the frame that first draws it counts for nothing: however long the screen
-// took to build, it is seen arriving, and a tap that the player made before it was on show finds it still fading.
+// The same on real time, for what the player's screens do: a game paused by its time scale must still open and close
+// them, or a screen asked for meanwhile would wait unseen and take every touch.
+Routine RealTween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done = {});
+
+// A real-time tween for a screen that fades in, but the frame that first draws it counts for nothing: however long the
+// screen took to build, it is seen arriving, and a tap that the player made before it was on show finds it still
+// fading.
 Routine PacedTween(float from, float to, float seconds, Ease ease, std::function<void(float)> apply, Action done = {});
 
 // Hands `apply` a jitter that dies away from the given strength to exactly zero.

@@ -152,9 +152,9 @@ struct Look {
 Routine FadeToast(Handle<Canvas> toast)
 {
     const std::function<void(float)> setAlpha = [toast](float alpha) { toast->SetAlpha(alpha); };
-    co_await Tween(0, 1, 0.15f, Ease::OutQuad, setAlpha);
+    co_await RealTween(0, 1, 0.15f, Ease::OutQuad, setAlpha);
     co_await RealSeconds(2.2f);
-    co_await Tween(1, 0, 0.3f, Ease::InQuad, setAlpha);
+    co_await RealTween(1, 0, 0.3f, Ease::InQuad, setAlpha);
     toast->Owner().Destroy();
 }
 

@@ -37,7 +37,7 @@ void BaseView::Fade(float from, float to, bool isPaced, Action done)
 {
     constexpr float FadeSeconds = 0.2f;
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
-    const auto tween = isPaced ? engine::PacedTween : engine::Tween;
+    const auto tween = isPaced ? engine::PacedTween : engine::RealTween;
     fade.Stop();
     fade =
         engine::StartRoutine(*this, tween(from, to, FadeSeconds, engine::Ease::InOutQuad, setAlpha, std::move(done)));

@@ -30,7 +30,7 @@ void Lift(engine::Canvas& cover, bool isPaced)
 {
     // Lifting the cover right after a load is paced: the long frame that built and first drew the scene counts for
     // nothing, so the new scene is seen arriving whole.
-    const auto tween = isPaced ? engine::PacedTween : engine::Tween;
+    const auto tween = isPaced ? engine::PacedTween : engine::RealTween;
     cover.StartRoutine(tween(
         1, 0, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
         [&cover](float alpha) { cover.SetAlpha(alpha); }, [&cover] { cover.Owner().Destroy(); }));
@@ -56,15 +56,22 @@ Routine HoldThenLift(engine::Canvas& cover, float hold)
 engine::Canvas& CoverUp()
 {
     engine::Canvas& cover = SpawnCover();
-    cover.StartRoutine(engine::Tween(0, 1, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
-                                     [&cover](float alpha) { cover.SetAlpha(alpha); }, {}));
+    cover.StartRoutine(engine::RealTween(0, 1, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
+                                         [&cover](float alpha) { cover.SetAlpha(alpha); }, {}));
     return cover;
+}
+
+// The way out keeps to real time, as the cover does: leaving a paused game must not wait for it to run again.
+Routine ThenRun(float seconds, Action action)
+{
+    co_await engine::RealSeconds(seconds);
+    action();
 }
 
 void CoverAndLeave(float waitSeconds, Action leave)
 {
     Globals().IS_INITIAL_START_SCENE = false;
-    CoverUp().After(waitSeconds, std::move(leave));
+    CoverUp().StartRoutine(ThenRun(waitSeconds, std::move(leave)));
 }
 
 // The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait.
@@ -72,10 +79,10 @@ void CoverAndBuild(float waitSeconds, Action load)
 {
     Globals().IS_INITIAL_START_SCENE = false;
     const float covered = std::min(waitSeconds, MainSceneTransitionManager::CoverSeconds);
-    CoverUp().After(covered, [load = std::move(load), rest = waitSeconds - covered] {
+    CoverUp().StartRoutine(ThenRun(covered, [load = std::move(load), rest = waitSeconds - covered] {
         MainSceneTransitionManager::HoldUncovering(rest);
         load();
-    });
+    }));
 }
 
 } // namespace

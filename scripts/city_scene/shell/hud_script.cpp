@@ -69,7 +69,7 @@ void CoverTheScreen()
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
     cover.SetAlpha(0);
     cover.StartRoutine(
-        engine::Tween(0, 1, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
+        engine::RealTween(0, 1, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
 }
 
 // Darker shades of the three health colours, which read on the white card.
@@ -361,7 +361,7 @@ Routine HUDScript::LoadMainScene(float waitForSec)
         CoverTheScreen();
     // The main screen is built as soon as the cover is whole, and shown once the wait is over.
     const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
-    co_await engine::Seconds(covered);
+    co_await engine::RealSeconds(covered);
     MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
     if (!_asyncOperation)
         _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
@@ -399,7 +399,7 @@ Routine HUDScript::LoadScene(std::string scene)
         CoverTheScreen();
     // Built as soon as the cover is whole, and shown once its second is over.
     constexpr float Covered = MainSceneTransitionManager::CoverSeconds;
-    co_await engine::Seconds(Covered);
+    co_await engine::RealSeconds(Covered);
     MainSceneTransitionManager::HoldUncovering(1 - Covered);
     engine::World::LoadScene(scene);
 }

@@ -65,7 +65,7 @@ void SceneTransition::Animate(float from, float to, Action done)
     constexpr float AnimationSeconds = 0.5f;
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
     StopAllRoutines();
-    StartRoutine(Tween(from, to, AnimationSeconds, engine::Ease::InOutSine, setAlpha, std::move(done)));
+    StartRoutine(engine::RealTween(from, to, AnimationSeconds, engine::Ease::InOutSine, setAlpha, std::move(done)));
 }
 
 void SceneTransition::OnAnimationOver()

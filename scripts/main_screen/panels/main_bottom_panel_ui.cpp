@@ -166,7 +166,7 @@ Routine MainBottomPanelUI::CoroutineFreezeForQuickSomeButtons()
         Find("Relationships").SetEnabled(tabs);
     };
     enable(false, false);
-    co_await engine::Seconds(0.7f);
+    co_await engine::RealSeconds(0.7f);
     enable(true, !IsInPrison());
 }
 

@@ -23,7 +23,7 @@ void BasePopupView::Fade(float from, float to)
         if (isFadingIn)
             GetCanvas().SetInteractable(true);
     };
-    const auto tween = isFadingIn ? engine::PacedTween : engine::Tween;
+    const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
     fade.Stop();
     fade = engine::StartRoutine(*this, tween(from, to, fadeDuration, engine::Ease::Linear, setAlpha, done));
 }

@@ -157,6 +157,30 @@ TEST(Routine, AwaitsOthersFollowsTheTimeScaleAndDiesWithItsOwner)
     EXPECT_FALSE(task.IsRunning());
 }
 
+// A screen's fade keeps to real time, so that a paused game still lets its screens in and out.
+TEST(Routine, ScreenTweensRunOnRealTimeWhileTheGameIsPaused)
+{
+    Object& object = Object::Create("Object");
+    auto& owner = object.Add<Component>();
+    float game = -1, real = -1, paced = -1;
+    int finished = 0;
+    const auto count = [&finished] { ++finished; };
+    const Task gameTween = owner.StartRoutine(Tween(0, 1, 0.3f, Ease::Linear, [&](float value) { game = value; }));
+    const Task realTween = owner.StartRoutine(RealTween(
+        0, 1, 0.3f, Ease::Linear, [&](float value) { real = value; }, count));
+    const Task pacedTween = owner.StartRoutine(PacedTween(
+        1, 0, 0.3f, Ease::Linear, [&](float value) { paced = value; }, count));
+
+    Clock::SetTimeScale(0);
+    test::StepSeconds(1);
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(game, 0);
+    EXPECT_TRUE(gameTween.IsRunning());
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(paced, 0);
+    EXPECT_EQ(finished, 2);
+}
+
 TEST(Routine, MayStopItself)
 {
     Task task;
