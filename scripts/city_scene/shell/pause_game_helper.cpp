@@ -65,7 +65,7 @@ void PauseGameHelper::BirdView()
         _centerPlayerPosition->SetPosition(_playerObject->Position());
         _vcam->target = _centerPlayerPosition;
     }
-    StartRoutine(PauseGame());
+    pausing = StartRoutine(PauseGame());
     if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
         buildings->ToggleBuildingsMapPointerAndOutline(true);
 }
@@ -82,8 +82,10 @@ Routine PauseGameHelper::PauseGame()
     engine::Clock::SetTimeScale(0);
 }
 
+// A Return quicker than the pause itself keeps it from stopping time after all.
 void PauseGameHelper::NormalView()
 {
+    pausing.Stop();
     engine::Clock::SetTimeScale(1);
     if (!isInBirdView || !_vcam)
         return;

@@ -36,6 +36,7 @@ private:
     float _lastFarClipPlane = 200;
     float _lastCameraDistance = 13;
     bool isInBirdView = false;
+    engine::Task pausing;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

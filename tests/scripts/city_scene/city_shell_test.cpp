@@ -183,6 +183,16 @@ TEST_F(CityShell, TheMapStopsTimeAndReturnStartsItAgainHoweverOftenTheModeChange
     EXPECT_EQ(engine::Clock::TimeScale(), 1);
     EXPECT_FALSE(test::Shows("Paused"));
     EXPECT_TRUE(test::Tap("CloseBtn"));
+
+    // A Return within the moment that the view takes to settle.
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("No"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("MinimapBtn"));
+    test::StepFrames();
+    ASSERT_TRUE(test::Tap("ReturnBtn"));
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
 }
 
 TEST_F(CityShell, EachKindOfBuildingAnswersATap)
