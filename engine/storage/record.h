@@ -121,17 +121,40 @@ private:
 // member directly calls Changed() after.
 class SteadyRecord : public Record {
 public:
+    SteadyRecord() = default;
+    SteadyRecord(const SteadyRecord&) = default;
+    SteadyRecord& operator=(const SteadyRecord& other)
+    {
+        if (this != &other) {
+            Changed();
+            composed = other.composed;
+        }
+        return *this;
+    }
+    ~SteadyRecord() override { Changed(); }
+
     static const RecordType& StaticRecordType();
     const RecordType& DynamicRecordType() const override;
 
-    void Changed() { composed.reset(); }
+    void Changed()
+    {
+        if (composed)
+            RetireComposedText(std::move(composed));
+    }
 
     // What the save store last composed for it as its own class, or nothing since it changed. The text itself never
-    // changes, so that a file that holds it may be put together on another thread.
+    // changes, and outlives the record and the change as long as a file that holds it is still being put together on
+    // another thread.
     const std::shared_ptr<const std::string>& ComposedText() const { return composed; }
-    void KeepComposedText(std::string_view text) const { composed = std::make_shared<const std::string>(text); }
+    void KeepComposedText(std::string_view text) const
+    {
+        const_cast<SteadyRecord*>(this)->Changed();
+        composed = std::make_shared<const std::string>(text);
+    }
 
 private:
+    static void RetireComposedText(std::shared_ptr<const std::string>&& text);
+
     mutable std::shared_ptr<const std::string> composed;
 };
 

@@ -22,18 +22,26 @@ inline constexpr size_t DeepestFile = 2 * DeepestGraph + 2;
 // the "$id" of each record met again. Most bytes of a large file are kept texts, which never change, so the copying can
 // wait for the thread that writes the file.
 struct ComposedFile {
-    // A kept text but its last byte, which the own text holds, or else a text of its own.
+    // A kept text but its last byte, which the own text holds.
+    struct Kept {
+        size_t at;
+        const std::string* text;
+    };
+    // A text of its own, such as an "$id".
     struct Insert {
         size_t at;
-        std::shared_ptr<const std::string> kept;
         std::string text;
     };
 
     std::string own;
-    // In the order of `at`; where two share a place, in the order in which they go in.
+    // Each in the order of `at`, and where two share a place, in the order in which they go in; a kept text goes
+    // before an insert in the same place.
+    std::vector<Kept> kepts;
     std::vector<Insert> inserts;
-    size_t size = 0;
+    // While the file lives, the kept texts that it names live too, whatever becomes of their records.
+    std::shared_ptr<const void> keepsTexts;
 
+    bool IsWhole() const { return kepts.empty() && inserts.empty(); }
     std::string Whole() const;
 };
 

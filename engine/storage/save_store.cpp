@@ -53,7 +53,7 @@ bool Replace(std::string_view key, ComposedFile file, bool isLater)
         KeepTextBuffer(std::move(file.own));
         return isWritten;
     }
-    if (file.inserts.empty())
+    if (file.IsWhole())
         DataFolder::WriteLater(key, std::move(file.own));
     else
         DataFolder::WriteLater(

@@ -5,8 +5,11 @@
 #include "engine/storage/save_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/core.h>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -27,6 +30,66 @@ T Copied(const void* value)
     return copy;
 }
 
+// The files whose kept texts a writer's thread may still be reading, each by the number of its composing, and the texts
+// that their records have let go of since: a text is freed once no file composed before it was let go of lives.
+// Without that, each post of a feed would be counted in and out of every file, by two threads in turn.
+class FilesBeingWritten {
+public:
+    static FilesBeingWritten& Now()
+    {
+        static FilesBeingWritten files;
+        return files;
+    }
+
+    std::shared_ptr<const void> Begin()
+    {
+        const std::scoped_lock lock(mutex);
+        const uint64_t number = ++composed;
+        living.insert(number);
+        ++count;
+        return {&count, [this, number](const void*) { End(number); }};
+    }
+
+    // Records are the main thread's, and so are their texts and the files composed of them: with no file alive, none
+    // is being composed either.
+    void Retire(std::shared_ptr<const std::string>&& text)
+    {
+        if (count.load(std::memory_order_acquire) == 0) {
+            text.reset();
+            return;
+        }
+        const std::scoped_lock lock(mutex);
+        retired.emplace_back(composed, std::move(text));
+    }
+
+private:
+    void End(uint64_t number)
+    {
+        std::vector<std::pair<uint64_t, std::shared_ptr<const std::string>>> freed;
+        {
+            const std::scoped_lock lock(mutex);
+            living.erase(living.find(number));
+            count.fetch_sub(1, std::memory_order_release);
+            const uint64_t oldest = living.empty() ? composed + 1 : *living.begin();
+            const auto stillRead =
+                std::ranges::partition(retired, [oldest](const auto& one) { return one.first >= oldest; });
+            freed.assign(std::make_move_iterator(stillRead.begin()), std::make_move_iterator(stillRead.end()));
+            retired.erase(stillRead.begin(), stillRead.end());
+        }
+    }
+
+    std::mutex mutex;
+    std::atomic<int> count = 0;
+    uint64_t composed = 0;
+    std::multiset<uint64_t> living;
+    std::vector<std::pair<uint64_t, std::shared_ptr<const std::string>>> retired;
+};
+
+std::shared_ptr<const void> KeepTextsOfFile()
+{
+    return FilesBeingWritten::Now().Begin();
+}
+
 // Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
 // so their "$id" goes in afterwards, as do the texts that steady records keep.
 class Writer {
@@ -38,7 +101,7 @@ class Writer {
     struct Workspace {
         std::vector<Open> open;
         std::vector<Copy> copies;
-        std::vector<ComposedFile::Insert> kepts;
+        std::vector<ComposedFile::Kept> kepts;
         std::vector<uint32_t> metAs;
         bool isInUse = false;
     };
@@ -67,13 +130,13 @@ public:
     Writer(const Writer&) = delete;
     ~Writer()
     {
-        kepts.clear();
         if (!ownWork)
             work.isInUse = false;
     }
 
     ComposedFile Write(const ValueType& type, const void* value)
     {
+        keepsTexts = KeepTextsOfFile();
         text.Put(ByteOrderMark);
         PutValue(type, value);
         while (!open.empty())
@@ -103,6 +166,8 @@ private:
         bool isList;
         bool isMetAgain = false;
         bool isEmpty = false;
+        // Whether a kept text is empty is asked only of one met again.
+        const std::string* kept = nullptr;
     };
 
     // A record or collection that is partly written.
@@ -245,10 +310,10 @@ private:
         }
         if (type.isSteady && !isSubclass) {
             if (const auto& kept = static_cast<const SteadyRecord&>(record).ComposedText()) {
-                kepts.push_back({.at = text.Size(), .kept = kept});
+                kepts.push_back({.at = text.Size(), .text = kept.get()});
                 text.Put('}');
                 copies.back().end = text.Size();
-                copies.back().isEmpty = kept->size() == 2;
+                copies.back().kept = kept.get();
                 return false;
             }
         }
@@ -362,30 +427,22 @@ private:
                 ids.push_back({.at = copy->begin, .text = "{\"$content\":"});
                 ids.push_back({.at = copy->end, .text = ',' + id + '}'});
             } else {
-                ids.push_back({.at = copy->end - 1, .text = copy->isEmpty ? std::move(id) : ',' + id});
+                const bool isEmpty = copy->kept ? copy->kept->size() == 2 : copy->isEmpty;
+                ids.push_back({.at = copy->end - 1, .text = isEmpty ? std::move(id) : ',' + id});
             }
         }
         std::ranges::stable_sort(ids, {}, &ComposedFile::Insert::at);
 
-        // A kept text goes before the "$id" that closes it.
-        ComposedFile file{.own = text.Take()};
-        file.inserts.reserve(kepts.size() + ids.size());
-        std::merge(std::make_move_iterator(kepts.begin()), std::make_move_iterator(kepts.end()),
-                   std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end()),
-                   std::back_inserter(file.inserts),
-                   [](const auto& one, const auto& other) { return one.at < other.at; });
-        file.size = file.own.size();
-        for (const ComposedFile::Insert& insert : file.inserts)
-            file.size += insert.kept ? insert.kept->size() - 1 : insert.text.size();
-        return file;
+        return {.own = text.Take(), .kepts = kepts, .inserts = std::move(ids), .keepsTexts = std::move(keepsTexts)};
     }
 
     SaveText text;
+    std::shared_ptr<const void> keepsTexts;
     std::unique_ptr<Workspace> ownWork;
     Workspace& work;
     std::vector<Open>& open;
     std::vector<Copy>& copies;
-    std::vector<ComposedFile::Insert>& kepts;
+    std::vector<ComposedFile::Kept>& kepts;
 
     // For each living record, one more than the index of its copy, or 0 when it has not been met.
     std::vector<uint32_t>& metAs;
@@ -394,22 +451,38 @@ private:
 
 } // namespace
 
+void SteadyRecord::RetireComposedText(std::shared_ptr<const std::string>&& text)
+{
+    FilesBeingWritten::Now().Retire(std::move(text));
+}
+
 // Forward, so that each byte is copied once.
 std::string ComposedFile::Whole() const
 {
+    size_t size = own.size();
+    for (const Kept& kept : kepts)
+        size += kept.text->size() - 1;
+    for (const Insert& insert : inserts)
+        size += insert.text.size();
     std::string file = TakeTextBuffer(size);
     char* next = file.data();
-    const auto put = [&next](std::string_view part) {
+    size_t copied = 0;
+    const auto put = [&](size_t at, std::string_view part) {
+        std::memcpy(next, own.data() + copied, at - copied);
+        next += at - copied;
+        copied = at;
         std::memcpy(next, part.data(), part.size());
         next += part.size();
     };
-    size_t copied = 0;
+    auto kept = kepts.begin();
     for (const Insert& insert : inserts) {
-        put(std::string_view(own).substr(copied, insert.at - copied));
-        copied = insert.at;
-        put(insert.kept ? std::string_view(*insert.kept).substr(0, insert.kept->size() - 1) : insert.text);
+        for (; kept != kepts.end() && kept->at <= insert.at; ++kept)
+            put(kept->at, std::string_view(*kept->text).substr(0, kept->text->size() - 1));
+        put(insert.at, insert.text);
     }
-    put(std::string_view(own).substr(copied));
+    for (; kept != kepts.end(); ++kept)
+        put(kept->at, std::string_view(*kept->text).substr(0, kept->text->size() - 1));
+    put(own.size(), {});
     return file;
 }
 

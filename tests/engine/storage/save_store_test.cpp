@@ -203,6 +203,36 @@ TEST(SaveStore, ComposesASteadyRecordAnewOnlyAfterAChange)
     EXPECT_EQ(DataFolder::Read("copy"), "\xEF\xBB\xBF" + starred);
 }
 
+// The writer's thread puts a file together from the texts that its records kept when it was composed, even once they
+// have changed or are gone.
+TEST(SaveStore, AKeptTextOutlivesItsRecordUntilItsFileIsWritten)
+{
+    auto book = New<Notebook>();
+    for (int index = 0; index < 2'000; ++index) {
+        book->Notes().push_back(New<Note>());
+        book->Notes().back()->SetWords("note number " + std::to_string(index) + " of a book soon gone");
+    }
+    const std::string composed = WriteSaveForm(TypeOfValue<Ref<Notebook>>, &book);
+    ASSERT_TRUE(book->Notes().front()->ComposedText());
+
+    std::atomic<bool> isHeld = true;
+    DataFolder::Later([&isHeld] {
+        while (isHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(SaveStore::SaveLater("book", book));
+    ASSERT_TRUE(SaveStore::SaveLater("other", book));
+    for (int index = 0; index < 1'000; ++index)
+        book->Notes()[index]->SetWords("changed");
+    book = nullptr;
+    CycleCollector::Collect();
+    std::vector<std::string> reuse(4'000, std::string(48, '#'));
+    isHeld = false;
+    SaveStore::Flush();
+    EXPECT_TRUE(DataFolder::Read("book") == composed);
+    EXPECT_TRUE(DataFolder::Read("other") == composed);
+}
+
 TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)
 {
     const auto all = Loaded<Ref<Everything>>(R"({ "Gone": {"a": [1]}, "Mood": "Smug", "Large": 2.0E+1, "Small": "x",
