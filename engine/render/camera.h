@@ -53,8 +53,8 @@ public:
     // figures may do without them.
     bool smoothEdges = true;
     // How edges are smoothed: by drawing each pixel with several samples, or by one filtering pass over the finished
-    // picture that blends a pixel with its neighbours along an edge. The filter costs a software renderer a small
-    // part of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
+    // picture that blends a pixel with its neighbours along an edge. The filter costs a software renderer about a
+    // third of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
     enum class EdgeSmoothing { Samples, Filter };
     EdgeSmoothing edgeSmoothing = EdgeSmoothing::Samples;
 

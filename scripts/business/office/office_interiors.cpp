@@ -259,11 +259,9 @@ void BuildInterior(Object& root, const Style& style)
     point("ShopEnterExit", {-0.4f, 0, 0.4f}).SetTag("ShopEnterExit");
     point("CenterCameraPosition", {0, 0, style.depth / 2});
     point("CameraPoint", {0, 0, style.depth * 0.45f});
-    Object& lights = point("CeilingLights", {0, WallHeight - 0.1f, style.depth / 2});
-    Object& lamp = Object::Create("Light", &lights);
-    auto& glow = lamp.Add<engine::Light>(engine::Light::Kind::Point, engine::Color{1, 0.93f, 0.82f}, 0.35f);
-    glow.range = std::max(style.width, style.depth);
-    glow.castsShadows = false;
+    // Where the ceiling's light hangs. The room takes its light from the scene's sun and sky: a lamp over the whole
+    // floor added nothing a player could see and cost a software renderer an eighth of a busy shop's frame.
+    Object::Create("Light", &point("CeilingLights", {0, WallHeight - 0.1f, style.depth / 2}));
     point("BusinessObjectsHolder", Vec3(0));
 
     // Pieces stand on the grid inside the walls, clear of the door's mat.
