@@ -30,19 +30,38 @@ std::string TelltaleOf(std::string_view line)
     return engine::Trim(longest);
 }
 
-bool Holds(const std::vector<Ref<StorylineLogsData>>& entries, std::string_view words)
+// Every text of the story, each after a zero byte, which no line of content holds: a table's lines are looked for in
+// one text, not each in every entry.
+std::string WholeStory()
 {
-    return std::ranges::any_of(entries, [&](const Ref<StorylineLogsData>& entry) {
-        return engine::Contains(entry->Text(), words) || Holds(entry->Logs(), words);
-    });
+    std::string story;
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return story;
+    const auto add = [&story](const auto& self, const std::vector<Ref<StorylineLogsData>>& entries) -> void {
+        for (const Ref<StorylineLogsData>& entry : entries) {
+            story += '\0';
+            story += entry->Text();
+            self(self, entry->Logs());
+        }
+    };
+    add(add, life->CharacterStorylineLogsData());
+    return story;
+}
+
+bool IsToldIn(std::string_view story, std::string_view line)
+{
+    const std::string telltale = TelltaleOf(line);
+    return telltale.size() >= ShortestTelltale && engine::Contains(story, telltale);
 }
 
 template <class Line>
 int DrawUntold(std::span<const Line> lines)
 {
+    const std::string story = WholeStory();
     std::vector<int> untold;
     for (int index = 0; index < static_cast<int>(lines.size()); ++index)
-        if (!LinesOfLife::IsTold(lines[index]))
+        if (!IsToldIn(story, lines[index]))
             untold.push_back(index);
     return untold.empty() ? SharedRandom().Next(static_cast<int>(lines.size())) : SharedRandom().Pick(untold);
 }
@@ -51,11 +70,7 @@ int DrawUntold(std::span<const Line> lines)
 
 bool LinesOfLife::IsTold(std::string_view line)
 {
-    const auto life = CharacterService::GET_MainCharacterData();
-    if (!life)
-        return false;
-    const std::string telltale = TelltaleOf(line);
-    return telltale.size() >= ShortestTelltale && Holds(life->CharacterStorylineLogsData(), telltale);
+    return IsToldIn(WholeStory(), line);
 }
 
 const std::string& LinesOfLife::Draw(const std::vector<std::string>& lines)
