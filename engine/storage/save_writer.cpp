@@ -71,10 +71,11 @@ private:
             living.erase(living.find(number));
             count.fetch_sub(1, std::memory_order_release);
             const uint64_t oldest = living.empty() ? composed + 1 : *living.begin();
-            const auto stillRead =
+            // A text let go of before the oldest living file was composed is read by none, and goes last.
+            const auto unread =
                 std::ranges::partition(retired, [oldest](const auto& one) { return one.first >= oldest; });
-            freed.assign(std::make_move_iterator(stillRead.begin()), std::make_move_iterator(stillRead.end()));
-            retired.erase(stillRead.begin(), stillRead.end());
+            freed.assign(std::make_move_iterator(unread.begin()), std::make_move_iterator(unread.end()));
+            retired.erase(unread.begin(), unread.end());
         }
     }
 
