@@ -9,6 +9,7 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/music/records/musician_profession.h"
@@ -193,6 +194,29 @@ void CharacterVisualManager::DressMainCharacterInEverydayClothes()
     const GenderType gender = Player()->Gender();
     Looks::Change(Player(),
                   [=](Look& look) { CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender); });
+    OwnWhatIsWorn(Player());
+}
+
+// A child not yet dressed gets them on the day of first dressing, and a piece already owned is not owned twice.
+void CharacterVisualManager::OwnWhatIsWorn(const Ref<MainCharacter>& life)
+{
+    if (life->Age() < CharacterAgingLogic::FirstAvatarAge)
+        return;
+    const Look look = Looks::Of(life);
+    const auto inventory = life->CharacterInventoryData();
+    const size_t owned = inventory ? inventory->InventoryItemsData().size() : 0;
+    CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(look);
+    if (!life->CharacterInventoryData())
+        return;
+
+    auto& items = life->CharacterInventoryData()->InventoryItemsData();
+    const auto isOwned = [&](const Ref<InventoryItemData>& item) {
+        return std::any_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& mine) {
+            return mine->InternalItemIndex() == item->InternalItemIndex() &&
+                   mine->CategoryItem() == item->CategoryItem();
+        });
+    };
+    items.erase(std::remove_if(items.begin() + static_cast<std::ptrdiff_t>(owned), items.end(), isOwned), items.end());
 }
 
 void CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType characterOutfitType)

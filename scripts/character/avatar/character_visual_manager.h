@@ -13,6 +13,7 @@ class Figure;
 namespace TOVRENNA_FILES::Scripts {
 
 class CenterCameraAtCharFace;
+class MainCharacter;
 class TovrennaCharacter;
 
 enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, LadyDress, ManSuit, PrisonOutfit, Naked };
@@ -42,9 +43,12 @@ public:
     static void GenerateActorCharactersVisualsAvatars(bool shouldExecuteGenerator);
     static void GenerateMusicianMusicBandCharactersVisualsAvatars(bool shouldExecuteGenerator);
 
-    // Only the prison and police outfits are put on.
+    // Only the prison and police outfits are put on. Everyday clothes are the player's own, as the wardrobe shows.
     static void DressMainCharacterInEverydayClothes();
     static void DressMainCharacterAs(CharacterOutfitType characterOutfitType);
+
+    // A player owns the clothes they stand in, as from the day they are first dressed: an heir, or one released.
+    static void OwnWhatIsWorn(const Ref<MainCharacter>& life);
 
 private:
     void Awake() override;

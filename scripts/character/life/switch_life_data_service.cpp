@@ -292,29 +292,6 @@ void MeetColleagues(const Person& player)
     CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::FullTimeJob, true, "");
 }
 
-// An heir owns the clothes he stands in, as a player does from the day they are first dressed. A child not yet
-// dressed gets them on that day, and a piece already owned is not owned twice.
-void OwnWhatIsWorn(const Ref<MainCharacter>& life)
-{
-    if (life->Age() < CharacterAgingLogic::FirstAvatarAge)
-        return;
-    const Look look = Looks::Of(life);
-    const auto inventory = life->CharacterInventoryData();
-    const size_t owned = inventory ? inventory->InventoryItemsData().size() : 0;
-    CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(look);
-    if (!life->CharacterInventoryData())
-        return;
-
-    auto& items = life->CharacterInventoryData()->InventoryItemsData();
-    const auto isOwned = [&](const Ref<InventoryItemData>& item) {
-        return std::any_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(owned), [&](const auto& mine) {
-            return mine->InternalItemIndex() == item->InternalItemIndex() &&
-                   mine->CategoryItem() == item->CategoryItem();
-        });
-    };
-    items.erase(std::remove_if(items.begin() + static_cast<std::ptrdiff_t>(owned), items.end(), isOwned), items.end());
-}
-
 } // namespace
 
 // The life keeps its record, and with it all that only a player has. The old character moves out into a record of
@@ -334,7 +311,7 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     HandDownFamily(parent, heir);
     TakeParts(*life, *heir);
     Repoint(*life, heir, life);
-    OwnWhatIsWorn(life);
+    CharacterVisualManager::OwnWhatIsWorn(life);
 
     Globals().IS_SWITCHING_LIFE = true;
     life->IncrementGenerations();

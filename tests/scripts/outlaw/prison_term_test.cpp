@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
 #include "scripts/outlaw/prison_logic_service.h"
@@ -76,6 +79,26 @@ TEST(PrisonTerm, LastsTheSumOfItsChargesAndEndsWithAPopup)
     EXPECT_TRUE(record.CurrentCrimes().empty());
     EXPECT_GE(record.CharacterNotoriety()->Exp(), 20);
     EXPECT_EQ(QueuesDispatcher::DequeueMainPopupQueue()->MainTitle(), "You're Released!");
+}
+
+// The wardrobe lists what its owner has: the everyday clothes of the one released are theirs, not empty slots.
+TEST(PrisonTerm, TheOneReleasedOwnsTheClothesTheyWalkOutIn)
+{
+    using enum ClothesOutfitType;
+    const auto player = PlayerAged(30);
+    Prison::PutCharacterInPrison(player, {New<Crime>(CrimeType::Theft, 0, false)}, false);
+    Prison::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(player);
+    ASSERT_FALSE(Prison::CheckIfCharacterIsInPrison(player));
+
+    const Look worn = Looks::Of(player);
+    ASSERT_NE(worn.*SlotOf(Shirt), -1);
+    ASSERT_TRUE(player->CharacterInventoryData());
+    const auto& items = player->CharacterInventoryData()->InventoryItemsData();
+    for (const ClothesOutfitType type : {Shirt, Pants, Shoes}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        const int piece = worn.*SlotOf(type);
+        EXPECT_EQ(std::ranges::count(items, piece, &InventoryItemData::InternalItemIndex), piece == -1 ? 0 : 1);
+    }
 }
 
 TEST(PrisonTerm, AJobKeptOnRecordPaysNothingInsideAndAgainAfterward)
