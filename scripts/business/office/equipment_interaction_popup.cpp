@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
@@ -54,11 +55,7 @@ void EquipmentInteractionPopupView::SetupActionsCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = _interactionsStructureData.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([this, index] { CellClickedActions(index); });
+        DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -471,11 +472,7 @@ void BusinessItemEquipmentDetailsActionsView::SetupTableCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = _interactionsStructureData.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([this, index] { CellClicked(index); });
+        DressActionCell(cell, entry, index).OnTap([this, index] { CellClicked(index); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -33,11 +34,7 @@ void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int
 {
     grid.SetRows(engine::Count(entries), [&entries, clicked](Widget cell, int index) {
         const auto& entry = entries.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([clicked, index] { clicked(index); });
+        DressActionCell(cell, entry, index).OnTap([clicked, index] { clicked(index); });
     });
 }
 

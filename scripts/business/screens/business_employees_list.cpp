@@ -3,6 +3,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
@@ -68,14 +69,10 @@ void BusinessEmployeesListView::Awake()
         actions = InteractionsStructureDataService::GetInteractions_BusinessEmployeesList();
         Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
             const auto& entry = actions.at(index);
-            cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-                .SetText(entry.Title())
-                .SetImage(entry.IconImg())
-                .Set("place", index)
-                .OnTap([type = entry.InteractionType()] {
-                    Tap();
-                    InteractionsService::ExecuteInteractionActivity_BusinessEmployees(type);
-                });
+            DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType()] {
+                Tap();
+                InteractionsService::ExecuteInteractionActivity_BusinessEmployees(type);
+            });
         });
     }
     Find("NoEmployees").SetVisible(people.empty());

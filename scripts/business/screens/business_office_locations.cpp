@@ -1,6 +1,7 @@
 #include "scripts/business/screens/business_office_locations.h"
 
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -31,15 +32,11 @@ void FillActions(Widget grid, const MenuEntries& entries, std::function<void(Int
 {
     grid.SetRows(engine::Count(entries), [&entries, run](Widget cell, int index) {
         const auto& entry = entries.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([run, type = entry.InteractionType()] {
-                VibrationService::VibrateHaptic();
-                SoundService::PlaySound(Sounds::Button);
-                run(type);
-            });
+        DressActionCell(cell, entry, index).OnTap([run, type = entry.InteractionType()] {
+            VibrationService::VibrateHaptic();
+            SoundService::PlaySound(Sounds::Button);
+            run(type);
+        });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -220,16 +221,12 @@ void BusinessOfficeEquipmentView::Awake()
     actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
     Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
         const auto& entry = actions.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([type = entry.InteractionType(), cell] {
-                VibrationService::VibrateHaptic();
-                if (type == InteractionType::Business_PurchaseOfficeEquipment)
-                    BusinessTutorial::Cleanup(cell, true);
-                InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
-            });
+        DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType(), cell] {
+            VibrationService::VibrateHaptic();
+            if (type == InteractionType::Business_PurchaseOfficeEquipment)
+                BusinessTutorial::Cleanup(cell, true);
+            InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
+        });
         if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
             BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
     });

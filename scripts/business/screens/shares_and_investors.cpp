@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/screens/business_action_cell.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -119,11 +120,7 @@ void BusinessSharesAndInvestorsView::SetupActionsCells()
 {
     Find("Actions").SetRows(engine::Count(interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = interactionsStructureData.at(index);
-        cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([this, index] { CellClickedActions(index); });
+        DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
     });
 }
 
