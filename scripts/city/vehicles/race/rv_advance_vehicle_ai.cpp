@@ -9,25 +9,8 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
 using engine::Object;
 using engine::Vec3;
-
-// In degrees; nothing when either way has no length.
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
-}
-
-const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
-{
-    return node ? node->Get<RVShowForwardDirection>() : nullptr;
-}
-
-} // namespace
 
 void RVAdvanceVehicleAI::UseWheelsOf(Object& car)
 {
@@ -109,7 +92,7 @@ void RVAdvanceVehicleAI::AiBehavior()
         Navigate = false;
     if (targetType == UpdateTargetType::ByTriggerEnter)
         return;
-    if (AngleBetween(TargetNode->Position() - Owner().Position(), Owner().Forward()) > 20) {
+    if (AngleBetweenWays(TargetNode->Position() - Owner().Position(), Owner().Forward()) > 20) {
         SteerBalanceFactor = 1;
         TopSpeed = SmoothTargetSpeed;
     } else {

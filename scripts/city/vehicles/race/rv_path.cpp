@@ -5,6 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -27,6 +30,18 @@ const engine::Prefab NodePrefab(RVAIPath_Single::NodeTemplate, [](Object& root) 
 });
 
 } // namespace
+
+const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
+{
+    return node ? node->Get<RVShowForwardDirection>() : nullptr;
+}
+
+float AngleBetweenWays(Vec3 a, Vec3 b)
+{
+    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
+}
 
 void RVShowForwardDirection::FaceNextNode()
 {

@@ -19,18 +19,6 @@ using engine::Vec3;
 
 constexpr Vec3 Down{0, -1, 0};
 
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
-}
-
-const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
-{
-    return node ? node->Get<RVShowForwardDirection>() : nullptr;
-}
-
 void SubscribeToCrossings(engine::Component& owner, Object& car, std::function<void(Object&)> entered,
                           std::function<void(Object&)> left)
 {
@@ -120,7 +108,7 @@ void RVSmartRaceAgent::Update()
     p = GetWayPointIndentity();
     const RVVehicleController* controller = Owner().Get<RVVehicleController>();
     if (controller && controller->IsEnabled() && CheckPointTransform)
-        Rang = AngleBetween(CheckPointTransform->Position() - Owner().Position(), Owner().Forward());
+        Rang = AngleBetweenWays(CheckPointTransform->Position() - Owner().Position(), Owner().Forward());
 }
 
 void RVSmartRaceAgent::OnNodeEntered(Object& entered)

@@ -23,13 +23,6 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
-}
-
 bool IsObstacle(const std::optional<engine::RayHit>& hit)
 {
     return hit && hit->collider && hit->collider->Owner().Tag() != "Terrain" &&
@@ -404,7 +397,7 @@ void RVVehicleAI::AI_Behavoiur()
     const Vec3 position = Owner().Position();
     const bool hasRoute = !nodes.empty() && nodes[static_cast<size_t>(currentnode) % nodes.size()];
     const Vec3 waypoint = hasRoute ? nodes[static_cast<size_t>(currentnode) % nodes.size()]->Position() : position;
-    angle = AngleBetween(waypoint - position, Owner().Forward());
+    angle = AngleBetweenWays(waypoint - position, Owner().Forward());
 
     if (!StopTracking) {
         if (IsMovingTarget) {
@@ -425,7 +418,7 @@ void RVVehicleAI::AI_Behavoiur()
             if (glm::distance(position, waypoint) < 100 && currentspeed > smoothtargetspeed) {
                 const bool isLast = currentnode >= static_cast<int>(nodes.size()) - 1;
                 const Vec3 next = isLast ? position : nodes[static_cast<size_t>(currentnode) + 1]->Position();
-                angle = AngleBetween(Owner().Forward(), next - position);
+                angle = AngleBetweenWays(Owner().Forward(), next - position);
             }
             if (angle > smoothtargetangle && currentspeed > smoothtargetspeed) {
                 capespeed = true;
