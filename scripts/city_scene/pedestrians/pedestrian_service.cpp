@@ -33,31 +33,19 @@ namespace {
 
 // The crowd draws from a source of its own, so that however many strangers come and go, the rest of the game
 // draws what it would have drawn without them.
+struct CrowdSource : engine::Random {};
+
 engine::Random& Dice()
 {
-    static engine::Random* dice = nullptr;
-    if (!dice) {
-        dice = new engine::Random();
-        engine::OnRunEnd([] {
-            delete dice;
-            dice = nullptr;
-        });
-    }
-    return *dice;
+    return engine::RunWide<CrowdSource>();
 }
 
 // The errands of the passers-by draw from one more, so that an errand offered moves no stranger of the crowd.
+struct ErrandSource : engine::Random {};
+
 engine::Random& ErrandDice()
 {
-    static engine::Random* dice = nullptr;
-    if (!dice) {
-        dice = new engine::Random();
-        engine::OnRunEnd([] {
-            delete dice;
-            dice = nullptr;
-        });
-    }
-    return *dice;
+    return engine::RunWide<ErrandSource>();
 }
 
 // Makes something with another source standing in for the shared one.
