@@ -392,9 +392,7 @@ void RVGearShift::Nitro()
             do_nitro = false;
         } else {
             NitroValue -= NitroExpense;
-            for (const auto& flame : ExhaustFlame)
-                if (flame)
-                    flame->Burst(1);
+            Flare(false);
         }
     }
     if (controller.Handbrake > 0 || controller.Shoebrake > 0 || speed < 10) {
@@ -408,39 +406,24 @@ void RVGearShift::Nitro()
 
 void RVGearShift::NeutralNitroEffect(float val, float maxval, bool usesound)
 {
-    if (val > maxval) {
-        for (const auto& flame : ExhaustFlame)
-            if (flame)
-                flame->Burst(1);
-        if (usesound && !transmissionSound)
-            PlayShiftSound();
-    } else {
-        if (transmissionSound)
-            transmissionSound->Destroy();
-        Flames(false);
-    }
+    if (val > maxval)
+        Flare(usesound);
+    else
+        Quench();
 }
 
 void RVGearShift::CreateGearEffect(float maxtime, bool usesound)
 {
     if (ResetEffect) {
-        if (transmissionSound)
-            transmissionSound->Destroy();
-        Flames(false);
+        Quench();
         ResetEffect = false;
         effecttime = 0;
     }
     if (effecttime < maxtime) {
         effecttime += engine::World::PhysicsStepSeconds();
-        for (const auto& flame : ExhaustFlame)
-            if (flame)
-                flame->Burst(1);
-        if (usesound && !transmissionSound)
-            PlayShiftSound();
+        Flare(usesound);
     } else {
-        if (transmissionSound)
-            transmissionSound->Destroy();
-        Flames(false);
+        Quench();
         CallGearEffect = false;
         effecttime = 0;
     }
@@ -451,6 +434,22 @@ void RVGearShift::PlayShiftSound()
     engine::Object& sound = engine::Object::Create("TransmissionSound", &Owner());
     sound.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::GearShift)).Play();
     transmissionSound = sound;
+}
+
+void RVGearShift::Flare(bool usesound)
+{
+    for (const auto& flame : ExhaustFlame)
+        if (flame)
+            flame->Burst(1);
+    if (usesound && !transmissionSound)
+        PlayShiftSound();
+}
+
+void RVGearShift::Quench()
+{
+    if (transmissionSound)
+        transmissionSound->Destroy();
+    Flames(false);
 }
 
 void RVGearShift::Flames(bool on)

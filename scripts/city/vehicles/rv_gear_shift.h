@@ -85,6 +85,10 @@ private:
     void Dojerk(float initialforce);
     void Rev(float perSecond);
     void Flames(bool on);
+    // A puff from every exhaust, with the shift's sound if asked and none is playing yet.
+    void Flare(bool usesound);
+    // Stops the shift's sound and the exhausts' flames.
+    void Quench();
     void PlayShiftSound();
     float RatioOfGear() const;
     engine::Routine ShiftDelay(float seconds);
