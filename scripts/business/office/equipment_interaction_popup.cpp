@@ -4,7 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/business/office/cube_placer.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"

@@ -11,7 +11,7 @@
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/records/business_employee_data.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"

@@ -6,7 +6,7 @@
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/products/business_product_service.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"

@@ -3,7 +3,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/interaction_business_service.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
@@ -124,10 +124,7 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
 
 void BusinessEmployeesListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseBusinessScreen(Owner());
 }
 
 void HireNewEmployeePopupController::SetupControllerAndSpawnView() const

@@ -1,7 +1,7 @@
 #include "scripts/business/screens/business_office_locations.h"
 
 #include "scripts/business/business_data_service.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -42,12 +42,7 @@ void FillActions(Widget grid, const MenuEntries& entries, std::function<void(Int
 
 void Closes(UIView& view)
 {
-    view.Find("Close").OnTap([&view] {
-        VibrationService::VibrateHaptic();
-        MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        view.Owner().Destroy();
-    });
+    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
 }
 
 } // namespace

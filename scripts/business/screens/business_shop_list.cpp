@@ -7,7 +7,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/item_selection_popup.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -209,12 +209,7 @@ void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
 void BusinessOfficeEquipmentView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseBusinessScreen(Owner()); });
     Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         items = business->OfficeItems();

@@ -4,6 +4,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -271,10 +272,7 @@ void OfficeShopListView::Rent(int index)
 
 void OfficeShopListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    Owner().Destroy();
+    CloseBusinessScreen(Owner());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -7,6 +7,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/object_helpers.h"
 #include "scripts/foundation/sharing_service.h"
@@ -223,12 +224,7 @@ void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 void BusinessProductReviewsView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseBusinessScreen(Owner()); });
     Shares(*this);
     InitData();
     SetupCells();

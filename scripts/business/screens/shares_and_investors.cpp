@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
-#include "scripts/business/screens/business_action_cell.h"
+#include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -40,12 +40,7 @@ const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListVi
 
 void Closes(BaseView& view)
 {
-    view.Find("Close").OnTap([&view] {
-        VibrationService::VibrateHaptic();
-        MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        view.Owner().Destroy();
-    });
+    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
     view.Find("Share").OnTap([] {
         VibrationService::VibrateHaptic();
         SharingService::SharePicture();

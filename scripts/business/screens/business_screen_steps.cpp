@@ -1,0 +1,29 @@
+#include "scripts/business/screens/business_screen_steps.h"
+
+#include "engine/core/named_enum.h"
+#include "engine/scene/object.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+
+#include <string>
+
+namespace TOVRENNA_FILES::Scripts {
+
+engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureData& entry, int place)
+{
+    return cell.SetName(std::string(engine::NameOf(entry.InteractionType())))
+        .SetText(entry.Title())
+        .SetImage(entry.IconImg())
+        .Set("place", place);
+}
+
+void CloseBusinessScreen(engine::Object& screen)
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    screen.Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "scripts/interactions/model/interactions_structure_data.h"
+
+namespace engine {
+class Object;
+}
+
+namespace TOVRENNA_FILES::Scripts {
+
+// What the business screens have in common.
+
+// Dresses one button of an actions grid as its menu entry: named for the interaction, with its title and icon, and
+// its place in the grid. The caller adds the tap.
+engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureData& entry, int place);
+
+// What a close button does: a buzz and the close sound, and the screen leaves the stack at once.
+void CloseBusinessScreen(engine::Object& screen);
+
+} // namespace TOVRENNA_FILES::Scripts
