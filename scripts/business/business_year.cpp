@@ -10,7 +10,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"

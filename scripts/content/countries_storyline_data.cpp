@@ -2,7 +2,7 @@
 
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {

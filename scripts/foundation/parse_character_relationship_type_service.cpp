@@ -1,25 +1,11 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 
 #include "engine/core/lists.h"
-#include "scripts/character/records/tovrenna_character.h"
-
-#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::IsOneOf;
 using enum RelationshipType;
-
-namespace {
-
-bool HasPresentRelation(const Ref<TovrennaCharacter>& character, bool (*isWanted)(RelationshipType))
-{
-    return std::ranges::any_of(character->RelationshipsList(), [&](const auto& other) {
-        return isWanted(other->RelationType()) && other->IsAliveAndActive();
-    });
-}
-
-} // namespace
 
 bool Relations::IsCharacter_MyParent(RelationshipType type)
 {
@@ -168,21 +154,10 @@ bool Relations::IsCharacter_Stranger(RelationshipType type)
     return type == Stranger;
 }
 
-bool Relations::IsCharacterInRelationshipsListAlreadyDoubleCheck(const Ref<TovrennaCharacter>& character)
+bool Relations::IsCloseTie(RelationshipType type)
 {
-    const RelationshipType type = character->RelationType();
     return IsCharacter_MyPartner(type) ||
            IsOneOf(type, {Friend, IntimatePartner, ExGirlfriend, ExBoyfriend, ExWife, ExHusband, ExFriend});
-}
-
-bool Relations::DoesCharacter_HaveMother(const Ref<TovrennaCharacter>& character)
-{
-    return HasPresentRelation(character, IsCharacter_MyMother);
-}
-
-bool Relations::DoesCharacter_HaveFather(const Ref<TovrennaCharacter>& character)
-{
-    return HasPresentRelation(character, IsCharacter_MyFather);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

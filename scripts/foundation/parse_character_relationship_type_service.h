@@ -3,11 +3,12 @@
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/relationship_type.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 
-class TovrennaCharacter;
-
-// The one place that decides which kinds of relation belong together.
+// The one place that decides which kinds of relation belong together. What takes a person reads only relations and
+// whether people are alive, so any record of a person will do, and the foundation needs no person of its own.
 class ParseCharacterRelationshipTypeService {
 public:
     // Family. Step relations count, and so do the partners of children; cousins and partners are not "family".
@@ -46,11 +47,33 @@ public:
     static bool IsCharacter_Stranger(RelationshipType type);
 
     // Whether the person already has a close tie, present or past, that a new acquaintance must not duplicate.
-    static bool IsCharacterInRelationshipsListAlreadyDoubleCheck(const Ref<TovrennaCharacter>& character);
+    template <class Person>
+    static bool IsCharacterInRelationshipsListAlreadyDoubleCheck(const Ref<Person>& character)
+    {
+        return IsCloseTie(character->RelationType());
+    }
+    static bool IsCloseTie(RelationshipType type);
 
     // Whether such a parent or step-parent is among the person's relations, alive and not hidden.
-    static bool DoesCharacter_HaveMother(const Ref<TovrennaCharacter>& character);
-    static bool DoesCharacter_HaveFather(const Ref<TovrennaCharacter>& character);
+    template <class Person>
+    static bool DoesCharacter_HaveMother(const Ref<Person>& character)
+    {
+        return HasPresentRelation(*character, IsCharacter_MyMother);
+    }
+    template <class Person>
+    static bool DoesCharacter_HaveFather(const Ref<Person>& character)
+    {
+        return HasPresentRelation(*character, IsCharacter_MyFather);
+    }
+
+private:
+    template <class Person>
+    static bool HasPresentRelation(const Person& character, bool (*isWanted)(RelationshipType))
+    {
+        return std::ranges::any_of(character.RelationshipsList(), [&](const auto& other) {
+            return isWanted(other->RelationType()) && other->IsAliveAndActive();
+        });
+    }
 };
 
 using Relations = ParseCharacterRelationshipTypeService;

@@ -2,7 +2,6 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
-#include "scripts/character/person.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -55,15 +54,10 @@ std::string PronounService::GetString_BrotherOrSister(RelationshipType type)
     return engine::IsOneOf(type, {Brother, Stepbrother, HalfBrother}) ? "brother" : "";
 }
 
-std::string PronounService::AssignTitleSuffixToName(const Ref<TovrennaCharacter>& character)
+bool PronounService::IsAddressedByTitle(RelationshipType type)
 {
     using enum RelationshipType;
-    const RelationshipType type = character->RelationType();
-    if (!engine::IsOneOf(type, {Boss, Manager, Teacher, Headteacher, Professor, Principal}))
-        return "";
-    if (character->Gender() != GenderType::Female)
-        return "Mr. ";
-    return character->CharacterLoveData()->MaritalStatus() == MaritalStatusType::Married ? "Mrs. " : "Miss. ";
+    return engine::IsOneOf(type, {Boss, Manager, Teacher, Headteacher, Professor, Principal});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

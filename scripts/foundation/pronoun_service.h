@@ -6,9 +6,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-class TovrennaCharacter;
-
-// The words that depend on a gender or a count.
+// The words that depend on a gender or a count. What takes a person reads only their kinds, so any record of a
+// person with a relation, a gender and a love part will do, and the foundation needs no person of its own.
 class PronounService {
 public:
     static std::string GetPronoun_HeOrShe(GenderType gender);
@@ -25,7 +24,18 @@ public:
     static std::string GetString_BrotherOrSister(RelationshipType type);
 
     // What goes before the name of a boss or a teacher, such as "Mrs. "; empty for everybody else.
-    static std::string AssignTitleSuffixToName(const Ref<TovrennaCharacter>& character);
+    template <class Person>
+    static std::string AssignTitleSuffixToName(const Ref<Person>& character)
+    {
+        if (!IsAddressedByTitle(character->RelationType()))
+            return "";
+        if (character->Gender() != GenderType::Female)
+            return "Mr. ";
+        return character->CharacterLoveData()->MaritalStatus() == MaritalStatusType::Married ? "Mrs. " : "Miss. ";
+    }
+
+    // Bosses, managers, teachers, head teachers, professors and principals.
+    static bool IsAddressedByTitle(RelationshipType type);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,7 +6,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -18,11 +17,6 @@ namespace {
 bool IsOn(std::string_view key, bool whenMissing = false)
 {
     return Preferences::GetInt(key, whenMissing) == 1;
-}
-
-std::string KeyOf(IAPType type)
-{
-    return "IAP_" + std::string(engine::NameOf(type)) + "_USING";
 }
 
 } // namespace
@@ -113,18 +107,6 @@ void SettingsDataService::WriteFirstLaunchDefaults()
 void SettingsDataService::ApplyMasterVolume()
 {
     engine::Audio::SetMasterVolume(GetStatus_Sounds() ? 1 : 0);
-}
-
-bool IAPService::CheckIfUsingIAP(IAPType type)
-{
-    return IsOn(KeyOf(type));
-}
-
-void IAPService::ToggleSetIAPUsingKey(IAPType type, bool isEnabled)
-{
-    Preferences::SetInt(KeyOf(type), isEnabled);
-    if (type == IAPType::LoveMagnet && isEnabled)
-        RelationshipService::MakeEveryoneLoveMainCharacter();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -5,8 +5,8 @@
 #include "engine/services/share_sheet.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
-#include "scripts/content/texts_data_file.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/content/texts_data_file.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -4,8 +4,6 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "scripts/character/character_service.h"
-#include "scripts/character/records/main_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 
@@ -32,17 +30,17 @@ constexpr Perspective Perspectives[] = {
 };
 
 // A stranger goes by name alone, anybody else as "my sister, Mia".
-std::string FillName(std::string_view text, const TovrennaCharacter& character)
+std::string FillName(std::string_view text, const TextSubject& person)
 {
-    const RelationshipType type = character.RelationType();
-    if (type != RelationshipType::Stranger) {
+    if (person.relation != RelationshipType::Stranger) {
         const std::string owner = text.starts_with("$_NAME") ? "$_Your_My " : "$_your_my ";
-        const std::string kind = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(type));
-        return engine::Replace(text, "$_NAME", owner + kind + ", " + character.FirstName());
+        const std::string kind =
+            engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person.relation));
+        return engine::Replace(text, "$_NAME", owner + kind + ", " + person.firstName);
     }
     if (engine::Contains(text, "$_NAME"))
-        return engine::Replace(text, "$_NAME", character.FirstName());
-    return engine::Replace(text, "$_FULLNAME", character.FullName());
+        return engine::Replace(text, "$_NAME", person.firstName);
+    return engine::Replace(text, "$_FULLNAME", person.firstName + " " + person.lastName);
 }
 
 std::string FillPronouns(std::string text, GenderType gender)
@@ -62,22 +60,22 @@ std::optional<int> HexDigit(char digit)
 } // namespace
 
 std::string TovrennaUtilities::ConvertRawTextForStorylineOrPopup(bool isForStoryline, std::string_view text,
-                                                                 const Ref<TovrennaCharacter>& characterToUse)
+                                                                 const TextSubject& characterToUse)
 {
     std::string result(text);
-    if (characterToUse)
-        result = FillPronouns(FillName(text, *characterToUse), characterToUse->Gender());
+    if (characterToUse.isSomebody)
+        result = FillPronouns(FillName(text, characterToUse), characterToUse.gender);
     for (const auto& [placeholder, story, popup] : Perspectives)
         result = engine::Replace(result, placeholder, isForStoryline ? story : popup);
     return result;
 }
 
-std::string StoryText(std::string_view text, const Ref<TovrennaCharacter>& about)
+std::string StoryText(std::string_view text, const TextSubject& about)
 {
     return TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, text, about);
 }
 
-std::string PopupText(std::string_view text, const Ref<TovrennaCharacter>& about)
+std::string PopupText(std::string_view text, const TextSubject& about)
 {
     return TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, text, about);
 }
@@ -122,14 +120,10 @@ std::string TovrennaUtilities::GetShowCorrectRelationshipTypeString(Relationship
     return text ? *text : SplitCamelCase(engine::NameOf(type));
 }
 
-std::string TovrennaUtilities::ReturnCharParentsString()
+std::string TovrennaUtilities::ParentsWord(const std::vector<RelationshipType>& living)
 {
     std::vector<RelationshipType> parents;
-    for (const auto& other : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
-        const RelationshipType type = other->RelationType();
-        if (Relations::IsCharacter_MyParent(type) && other->IsAlive())
-            parents.push_back(type);
-    }
+    std::ranges::copy_if(living, std::back_inserter(parents), Relations::IsCharacter_MyParent);
     return parents.empty() || parents.size() == 2 ? "parents" : engine::ToLower(engine::NameOf(parents.front()));
 }
 

@@ -4,13 +4,35 @@
 #include "engine/core/ordered_map.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/relationship_type.h"
 
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
-class TovrennaCharacter;
+// Whom a content text is about, as far as the text can say: who they are to the player, their name and gender. It is
+// made from any record of a person, so the foundation needs no person of its own; an empty reference is nobody.
+struct TextSubject {
+    TextSubject() = default;
+    TextSubject(std::nullptr_t) {}
+    template <class Person>
+    TextSubject(const Ref<Person>& person)
+    {
+        if (!person)
+            return;
+        isSomebody = true;
+        relation = person->RelationType();
+        gender = person->Gender();
+        firstName = person->FirstName();
+        lastName = person->LastName();
+    }
+
+    bool isSomebody = false;
+    RelationshipType relation = RelationshipType::Other;
+    GenderType gender = GenderType::Male;
+    std::string firstName, lastName;
+};
 
 // The small operations on texts, dates and lists that every feature uses.
 class TovrennaUtilities {
@@ -18,13 +40,23 @@ public:
     // Content is written once, with placeholders such as "$_You_I". This gives it the story log's first person or a
     // popup's second, and fills in the name and pronouns of the person it is about.
     static std::string ConvertRawTextForStorylineOrPopup(bool isForStoryline, std::string_view text,
-                                                         const Ref<TovrennaCharacter>& characterToUse = {});
+                                                         const TextSubject& characterToUse = {});
 
     // "Half-Sister", "Prison Guard".
     static std::string GetShowCorrectRelationshipTypeString(RelationshipType type);
 
-    // "parents", or the kind of the main character's only living one.
-    static std::string ReturnCharParentsString();
+    // "parents", or the kind of the person's only living one.
+    template <class Person>
+    static std::string ReturnCharParentsString(const Ref<Person>& life)
+    {
+        std::vector<RelationshipType> living;
+        for (const auto& other : life->RelationshipsList())
+            if (other->IsAlive())
+                living.push_back(other->RelationType());
+        return ParentsWord(living);
+    }
+    // The same from the kinds of the living people around the person.
+    static std::string ParentsWord(const std::vector<RelationshipType>& living);
 
     // "PrisonGuard" gives "Prison Guard"; "new YORK" gives "New York".
     static std::string SplitCamelCase(std::string_view input);
@@ -96,7 +128,7 @@ private:
 };
 
 // The two voices for short: "I raised my fists" and "You raised your fists".
-std::string StoryText(std::string_view text, const Ref<TovrennaCharacter>& about = {});
-std::string PopupText(std::string_view text, const Ref<TovrennaCharacter>& about = {});
+std::string StoryText(std::string_view text, const TextSubject& about = {});
+std::string PopupText(std::string_view text, const TextSubject& about = {});
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -22,6 +22,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"

@@ -135,7 +135,7 @@ bool DoParentsPayTuition()
 
 void AskParentsForTuition(const MainPopup&)
 {
-    const std::string parents = TovrennaUtilities::ReturnCharParentsString();
+    const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const bool isAgreed = DoParentsPayTuition();
     const char* verdict = isAgreed ? "agreed" : "refused";
 

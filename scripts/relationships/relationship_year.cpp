@@ -6,7 +6,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
-#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"

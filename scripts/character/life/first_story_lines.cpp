@@ -5,7 +5,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/content/general_model_data.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 

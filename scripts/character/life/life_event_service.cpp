@@ -8,7 +8,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/countries_storyline_data.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"

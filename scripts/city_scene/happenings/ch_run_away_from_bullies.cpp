@@ -18,7 +18,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {

@@ -9,7 +9,7 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"

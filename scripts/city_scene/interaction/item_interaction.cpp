@@ -18,10 +18,10 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/popups/coming_soon.h"
 #include "scripts/property/records/vehicles.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/popups/coming_soon.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {

@@ -6,7 +6,7 @@
 #include "scripts/content/reserve/story_yearly_happenings.h"
 #include "scripts/content/reserve/texts_data_file_extended.h"
 #include "scripts/content/reserve/uk_usa_name_lists.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/occupation_interaction_texts.h"
 #include "scripts/property/asset_interaction_texts_data.h"

@@ -3,8 +3,8 @@
 #include "scripts/character/person.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/popups/coming_soon.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

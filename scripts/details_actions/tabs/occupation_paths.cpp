@@ -8,7 +8,6 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interaction_steps.h"
@@ -16,6 +15,7 @@
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/jobs/job_list.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/coming_soon.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -8,7 +8,7 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/settings_data_service.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/model/popups.h"

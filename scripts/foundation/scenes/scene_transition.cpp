@@ -5,7 +5,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {

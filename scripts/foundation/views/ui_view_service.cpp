@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/prefab.h"
-#include "scripts/foundation/coming_soon.h"
 #include "scripts/foundation/globals.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -17,7 +16,7 @@ void Stack(engine::Canvas& canvas)
 void SpawnRegisteredView(std::string_view path)
 {
     if (!engine::Prefab::Exists(path))
-        return ShowComingSoon();
+        return engine::ReportFault(engine::Fault::MissingResource, "the template " + std::string(path));
     UIViewService::IncreaseViewSortOrderIndex();
     if (auto* canvas = engine::Prefab::Spawn(path)->Get<engine::Canvas>())
         Stack(*canvas);

@@ -1,6 +1,6 @@
 // Money between the player and someone else. It has changed hands by the time the cutscene opens.
 #include "scripts/character/finances/finances_data_service.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/people/people_kit.h"

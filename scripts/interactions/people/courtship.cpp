@@ -1,7 +1,7 @@
 // From a first kiss to a wedding and a shared home.
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/kin.h"

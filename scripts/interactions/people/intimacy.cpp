@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_precondition_service.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/interactions/people/people_kit.h"

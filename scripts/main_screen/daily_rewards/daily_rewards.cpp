@@ -31,8 +31,6 @@ std::string InLocalMoney(int64_t amount)
 
 } // namespace
 
-DEFINE_RECORD(UserPlayerRewards, "TOVRENNA_FILES.Scripts.DailyRewards.UserPlayerRewards");
-
 void DailyRewardsManager::Awake()
 {
     MainScreenView::OnDailyRewardsShown.Subscribe(*this, [this] { MainView_OnDailyRewardsShown(); });

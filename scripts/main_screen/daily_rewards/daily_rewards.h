@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/storage/record.h"
 #include "scripts/foundation/views/ui_view.h"
 
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
-
-class UserPlayerRewards : public engine::Record {
-    RECORD(UserPlayerRewards, engine::Record);
-    PROPERTY(int, Days);
-    PROPERTY(std::string, Identity);
-};
 
 // Offers a reward when the main screen starts a day or more after the last offer.
 class DailyRewardsManager : public engine::Component {

@@ -1,7 +1,7 @@
 #include "scripts/main_screen/menu/about_us.h"
 
 #include "engine/services/links.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"

@@ -11,6 +11,7 @@
 #include "scripts/main_screen/menu/about_us.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/services/review_helper.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/model/popups.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "scripts/business/screens/start_business_popup.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
@@ -203,7 +204,7 @@ void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<Tov
 void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
 {
     const int tuition = SharedRandom().Next(10'000, 15'000);
-    const std::string parents = TovrennaUtilities::ReturnCharParentsString();
+    const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const auto applyFor = [](const std::string& aid) {
         return PopupAnswer{.label = "Apply for a " + aid,
                            .consequence =

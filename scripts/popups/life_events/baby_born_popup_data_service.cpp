@@ -3,6 +3,7 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/health_data_service.h"
@@ -237,7 +238,8 @@ Person BabyBornPopupDataService::GetBabyBornFromTwoCharacters(const Person& moth
 
 void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& characterChild)
 {
-    const std::string birth = TovrennaUtilities::ReturnCharParentsString() + " just had a new baby";
+    const std::string birth =
+        TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData()) + " just had a new baby";
     const BirthNews news{engine::ToUpper(PronounService::GetString_BrotherOrSister(characterChild->RelationType())),
                          "Your " + birth + About(characterChild, " {boy}, {name}."), "My " + birth + "!"};
     AnnounceBaby(characterChild, false, news, "Ok", 5)->SetExecutableActionHappened([baby = characterChild] {

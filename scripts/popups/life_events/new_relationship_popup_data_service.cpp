@@ -1,7 +1,7 @@
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 
 #include "scripts/character/services/character_precondition_service.h"
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/relationships/relationship_service.h"
 

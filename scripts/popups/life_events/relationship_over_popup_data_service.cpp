@@ -1,7 +1,7 @@
 #include "scripts/popups/life_events/relationship_over_popup_data_service.h"
 
 #include "scripts/character/services/character_precondition_service.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/life_events/life_event_kit.h"

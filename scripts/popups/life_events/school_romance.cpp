@@ -2,7 +2,7 @@
 
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_love_data_service.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"

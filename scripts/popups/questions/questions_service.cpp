@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"

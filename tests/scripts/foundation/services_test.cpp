@@ -12,6 +12,7 @@
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/services/ads_service.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/services/notifications_manager.h"
 #include "scripts/main_screen/services/review_helper.h"
 #include "tests/support/engine_test.h"

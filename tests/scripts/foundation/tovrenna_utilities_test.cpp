@@ -80,10 +80,10 @@ TEST(Relations, OnlyLivingParentsCountAndAHiddenMotherIsAbsent)
     const auto life = CharacterService::GET_MainCharacterData();
     const auto mother = Ana(Stepmother), father = Ana(Father);
     life->RelationshipsList() = {father, mother};
-    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(), "parents");
+    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(life), "parents");
 
     father->CharacterPersonalData()->SetIsAlive(false);
-    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(), "stepmother");
+    EXPECT_EQ(TovrennaUtilities::ReturnCharParentsString(life), "stepmother");
     EXPECT_FALSE(Relations::DoesCharacter_HaveFather(life));
     EXPECT_TRUE(Relations::DoesCharacter_HaveMother(life));
 

@@ -8,6 +8,7 @@
 #include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 #include "scripts/main_screen/profile/profile.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/travel/airplane_take_off.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"

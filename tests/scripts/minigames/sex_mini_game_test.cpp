@@ -1,5 +1,5 @@
 #include "scripts/character/records/character_action_done.h"
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "tests/scripts/popups/popup_test.h"

@@ -1,4 +1,4 @@
-#include "scripts/content/texts_data_file.h"
+#include "scripts/foundation/content/texts_data_file.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

@@ -1,4 +1,4 @@
-#include "scripts/content/general_texts_data.h"
+#include "scripts/foundation/content/general_texts_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
 

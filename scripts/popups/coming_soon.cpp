@@ -1,4 +1,4 @@
-#include "scripts/foundation/coming_soon.h"
+#include "scripts/popups/coming_soon.h"
 
 #include "scripts/popups/model/popups.h"
 
