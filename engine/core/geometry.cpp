@@ -45,4 +45,11 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep)
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
+float AngleBetween(Vec3 a, Vec3 b)
+{
+    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
+}
+
 } // namespace engine

@@ -31,4 +31,7 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 Vec3 Normalized(Vec3 vector);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
+// From 0 to 180; 0 when either direction is shorter than about ten microns.
+float AngleBetween(Vec3 a, Vec3 b);
+
 } // namespace engine

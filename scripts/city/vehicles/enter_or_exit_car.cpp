@@ -349,24 +349,22 @@ Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Obje
 
 void EnterOrExitCar::DriveBtnClicked(bool pressed)
 {
-    if (RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr) {
-        if (pressed)
-            controller->GasButton_Down();
-        else
-            controller->GasButton_Up();
-        controls->Find("GasLook").Set("held", pressed);
-    }
+    HoldPedal(pressed, &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up, "GasLook");
 }
 
 void EnterOrExitCar::ReverseBtnClicked(bool pressed)
 {
-    if (RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr) {
-        if (pressed)
-            controller->ReverseButton_Down();
-        else
-            controller->ReverseButton_Up();
-        controls->Find("ReverseLook").Set("held", pressed);
-    }
+    HoldPedal(pressed, &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up, "ReverseLook");
+}
+
+void EnterOrExitCar::HoldPedal(bool pressed, void (RVVehicleController::*down)(), void (RVVehicleController::*up)(),
+                               std::string_view look)
+{
+    RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr;
+    if (!controller)
+        return;
+    (controller->*(pressed ? down : up))();
+    controls->Find(look).Set("held", pressed);
 }
 
 void EnterOrExitCar::SirenBtnClicked()

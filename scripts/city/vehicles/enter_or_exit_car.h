@@ -14,6 +14,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 class ConfirmDialogUI;
 class PlayerCharacter;
+class RVVehicleController;
 
 // Moves the player between walking and driving in town: the walk to the door and in, the driver of a traffic car
 // thrown out, the pedals, horn, siren and speed on their own controls, the camera and the map on the car; and out
@@ -57,6 +58,10 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+
+    // A pedal of the driven car held down or let up, and shown so on the controls.
+    void HoldPedal(bool pressed, void (RVVehicleController::*down)(), void (RVVehicleController::*up)(),
+                   std::string_view look);
 
     PlayerCharacter* Player();
     void ShowDrivingControls(bool gas, bool exit);

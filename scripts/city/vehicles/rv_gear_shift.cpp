@@ -20,14 +20,8 @@ namespace TOVRENNA_FILES::Scripts {
 void RVGearShift::OnTriggerEnter(engine::Object& other)
 {
     RVNitroSetup* pickup = other.Get<RVNitroSetup>();
-    if (!pickup || NitroValue >= MaxNitroValue)
-        return;
-    if (PickUpSource) {
-        PickUpSource->SetClip(pickup->PickUpSound);
-        PickUpSource->Play();
-    }
-    NitroValue = std::min(MaxNitroValue, NitroValue + pickup->NitroValue);
-    pickup->Reset = true;
+    if (pickup && pickup->GiveNitro(NitroValue, MaxNitroValue, PickUpSource.Get()))
+        pickup->Reset = true;
 }
 
 void RVGearShift::Start()

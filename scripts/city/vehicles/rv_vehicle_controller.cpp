@@ -22,14 +22,6 @@ namespace {
 
 using engine::Vec3;
 
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-15f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
-}
-
 float QuaternionAngle(const engine::Quat& a, const engine::Quat& b)
 {
     const float dot = std::abs(glm::dot(a, b));
@@ -225,7 +217,7 @@ void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
         M = wheelhit.sidewaysSlip;
         const float torque = gears.do_nitro ? gears.NitroTorque : forceAppliedToWheels;
         wheel->motorTorque = torque * accel * share;
-        if (CurrentSpeed > 5 && AngleBetween(forward, velocity) < 50)
+        if (CurrentSpeed > 5 && engine::AngleBetween(forward, velocity) < 50)
             wheel->brakeTorque = m_enginesettings.MaxBrakeForce * shoebrake;
         if (shoebrake > 0 && gears.isreverse)
             wheel->motorTorque -= forceAppliedToWheels * shoebrake;

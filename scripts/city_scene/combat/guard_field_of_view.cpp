@@ -25,15 +25,6 @@ Vec3 DirectionOf(float yawDegrees)
     return {std::sin(radians), 0, std::cos(radians)};
 }
 
-// The angle in degrees between two directions, 0 when either has almost no length.
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-10f)
-        return 0;
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)) * 180 / std::numbers::pi_v<float>;
-}
-
 } // namespace
 
 void GuardFieldOfView::Awake()
@@ -142,7 +133,7 @@ void GuardFieldOfView::FindVisibleNPCs()
         const Vec3 offset = carrier.Position() - position;
         const float distance = glm::length(offset);
         const Vec3 direction = distance < 0.00001f ? Vec3(0) : offset / distance;
-        if (AngleBetween(Owner().Forward(), direction) >= viewAngle / 2)
+        if (engine::AngleBetween(Owner().Forward(), direction) >= viewAngle / 2)
             continue;
         const bool isHidden = std::ranges::any_of(
             engine::Physics::RaycastAll(Eye(), direction, distance, obstacleMask),

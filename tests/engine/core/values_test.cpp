@@ -143,5 +143,17 @@ TEST(Geometry, PositiveYawTurnsRightAndPositivePitchLooksDown)
     EXPECT_NEAR(YawOf(LookRotation({-1, 0, 0})), -90, 1e-3);
 }
 
+TEST(Geometry, AnAngleBetweenTwoDirectionsIgnoresTheirLengthsAndIsNoneForAPoint)
+{
+    struct Case {
+        Vec3 a, b;
+        float degrees;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 3}, {0, 0, 0.5f}, 0}, Case{{1, 0, 0}, {0, 0, 7}, 90}, Case{{2, 0, 2}, {0, 0, 1}, 45},
+          Case{{0, 0, 1}, {0, 0, -1}, 180}, Case{{0, 1e-6f, 0}, {1, 0, 0}, 0}, Case{{1, 0, 0}, {0, 0, 0}, 0}})
+        EXPECT_NEAR(AngleBetween(c.a, c.b), c.degrees, 1e-3) << c.a.x << "," << c.a.y << "," << c.a.z;
+}
+
 } // namespace
 } // namespace engine

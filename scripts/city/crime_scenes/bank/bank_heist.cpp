@@ -105,14 +105,6 @@ bool IsPlayer(const engine::Collider& collider)
     return false;
 }
 
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-12f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
-}
-
 } // namespace
 
 // The plan popup -------------------------------------------------------------------------------------------------
@@ -706,7 +698,7 @@ void BankManagerCharacterAI::LateUpdate()
         return;
     Object& self = Owner();
     const Vec3 d = player->GetPlayerObject().Position() - self.Position();
-    if (glm::length(d) < visDist && AngleBetween(d, self.Forward()) < visAngle) {
+    if (glm::length(d) < visDist && engine::AngleBetween(d, self.Forward()) < visAngle) {
         if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)
             self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation({d.x, 0, d.z}),
                                         std::min(1.f, engine::Clock::DeltaTime() * rotationSpeed)));

@@ -47,14 +47,6 @@ bool IsPlayer(const engine::Collider& collider)
     return collider.Owner().Tag() == "Player";
 }
 
-float AngleBetween(Vec3 a, Vec3 b)
-{
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < 1e-12f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f)));
-}
-
 // A tap on the exit's portal offers freedom as walking into it does.
 const ItemInteraction::Branch
     Portal({.order = ItemInteraction::Order::EscapePrisonPortal,
@@ -273,7 +265,7 @@ void GuardPatrolAI::LateUpdate()
     const Object& player = figure->GetPlayerObject();
     Object& self = Owner();
     const Vec3 d = player.Position() - self.Position();
-    const bool isInView = glm::length(d) < visDist && AngleBetween(d, self.Forward()) < visAngle;
+    const bool isInView = glm::length(d) < visDist && engine::AngleBetween(d, self.Forward()) < visAngle;
     if (isInView && SeesThePlayer(player)) {
         engine::Log("I can see player");
         if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)

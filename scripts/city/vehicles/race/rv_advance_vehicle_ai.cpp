@@ -92,7 +92,7 @@ void RVAdvanceVehicleAI::AiBehavior()
         Navigate = false;
     if (targetType == UpdateTargetType::ByTriggerEnter)
         return;
-    if (AngleBetweenWays(TargetNode->Position() - Owner().Position(), Owner().Forward()) > 20) {
+    if (engine::AngleBetween(TargetNode->Position() - Owner().Position(), Owner().Forward()) > 20) {
         SteerBalanceFactor = 1;
         TopSpeed = SmoothTargetSpeed;
     } else {

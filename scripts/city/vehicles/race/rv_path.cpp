@@ -36,13 +36,6 @@ const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
     return node ? node->Get<RVShowForwardDirection>() : nullptr;
 }
 
-float AngleBetweenWays(Vec3 a, Vec3 b)
-{
-    if (glm::dot(a, a) < 1e-10f || glm::dot(b, b) < 1e-10f)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f)));
-}
-
 void RVShowForwardDirection::FaceNextNode()
 {
     if (NextNode && glm::distance(NextNode->Position(), Owner().Position()) > 1e-4f)

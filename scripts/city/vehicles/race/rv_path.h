@@ -31,9 +31,6 @@ public:
 // The node an object of the path is, if it is one.
 const RVShowForwardDirection* NodeOf(const Handle<engine::Object>& node);
 
-// How many degrees a racer turns to face along `b` from `a`; 0 when either way is shorter than about ten microns.
-float AngleBetweenWays(engine::Vec3 a, engine::Vec3 b);
-
 // The root of one path of nodes. Every frame it numbers its nodes, gives each its point value (50 for the first,
 // then 100 a node) and its trigger's radius, and shows their arrows only while debugging.
 class RVAIPath_Single : public engine::Component {

@@ -108,7 +108,7 @@ void RVSmartRaceAgent::Update()
     p = GetWayPointIndentity();
     const RVVehicleController* controller = Owner().Get<RVVehicleController>();
     if (controller && controller->IsEnabled() && CheckPointTransform)
-        Rang = AngleBetweenWays(CheckPointTransform->Position() - Owner().Position(), Owner().Forward());
+        Rang = engine::AngleBetween(CheckPointTransform->Position() - Owner().Position(), Owner().Forward());
 }
 
 void RVSmartRaceAgent::OnNodeEntered(Object& entered)

@@ -397,7 +397,7 @@ void RVVehicleAI::AI_Behavoiur()
     const Vec3 position = Owner().Position();
     const bool hasRoute = !nodes.empty() && nodes[static_cast<size_t>(currentnode) % nodes.size()];
     const Vec3 waypoint = hasRoute ? nodes[static_cast<size_t>(currentnode) % nodes.size()]->Position() : position;
-    angle = AngleBetweenWays(waypoint - position, Owner().Forward());
+    angle = engine::AngleBetween(waypoint - position, Owner().Forward());
 
     if (!StopTracking) {
         if (IsMovingTarget) {
@@ -418,7 +418,7 @@ void RVVehicleAI::AI_Behavoiur()
             if (glm::distance(position, waypoint) < 100 && currentspeed > smoothtargetspeed) {
                 const bool isLast = currentnode >= static_cast<int>(nodes.size()) - 1;
                 const Vec3 next = isLast ? position : nodes[static_cast<size_t>(currentnode) + 1]->Position();
-                angle = AngleBetweenWays(Owner().Forward(), next - position);
+                angle = engine::AngleBetween(Owner().Forward(), next - position);
             }
             if (angle > smoothtargetangle && currentspeed > smoothtargetspeed) {
                 capespeed = true;
@@ -617,15 +617,9 @@ Routine RVVehicleAI::flametime(float seconds)
 // A nitro pickup fills the store up to the full one, and hides; a full store leaves it.
 void RVVehicleAI::OnTriggerEnter(Object& other)
 {
-    RVNitroSetup* pickup = other.Get<RVNitroSetup>();
-    if (!pickup || NitroValue >= MaxNitroValue)
-        return;
-    if (PickUpSource) {
-        PickUpSource->SetClip(pickup->PickUpSound);
-        PickUpSource->Play();
-    }
-    NitroValue = std::min(MaxNitroValue, NitroValue + pickup->NitroValue);
-    other.Destroy();
+    const RVNitroSetup* pickup = other.Get<RVNitroSetup>();
+    if (pickup && pickup->GiveNitro(NitroValue, MaxNitroValue, PickUpSource.Get()))
+        other.Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts
