@@ -31,25 +31,8 @@ void ActiveMissionBattleAttack::LoadAndShowStartPopup()
 
 void ActiveMissionBattleAttack::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits())
+    if (!TakeDeployedUnits() || !StandTheCast({.armed = true}))
         return;
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
-        return;
-    SpawnDeployedSoldiers(*studio);
-    for (const Handle<Object>& object : stage.npcAlliesObjects)
-        if (NPCCharacter* npc = Npc(object)) {
-            npc->ToggleOutlineShader(true);
-            npc->SetOutlineShaderColorToGreen();
-        }
-    for (const Handle<Object>& object : stage.npcEnemiesObjects)
-        if (NPCCharacter* npc = Npc(object)) {
-            npc->Machine().SetDoesHaveToChase(false);
-            npc->ToggleOutlineShader(true);
-            npc->SetOutlineShaderColorToRed();
-        }
-    studio->InitializeCharacterNPCs();
-    AnimateSoldiers(*studio);
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);

@@ -40,28 +40,6 @@ Node Chain(Node first, Node second, Node third)
     return first;
 }
 
-void Outline(NPCCharacter& npc, void (NPCCharacter::*color)())
-{
-    npc.ToggleOutlineShader(true);
-    (npc.*color)();
-}
-
-void StandDown(const std::vector<Handle<Object>>& objects, void (NPCCharacter::*color)())
-{
-    for (const Handle<Object>& object : objects)
-        if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr) {
-            npc->Machine().SetDoesHaveToChase(false);
-            Outline(*npc, color);
-        }
-}
-
-void GreenAllies(const std::vector<Handle<Object>>& objects)
-{
-    for (const Handle<Object>& object : objects)
-        if (auto* npc = object ? object->Get<NPCCharacter>() : nullptr)
-            Outline(*npc, &NPCCharacter::SetOutlineShaderColorToGreen);
-}
-
 // The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
 void ArmFirstGuard(const WarlordMissionStage& stage)
 {
@@ -107,16 +85,8 @@ void ActiveMissionDefense::LoadAndShowStartPopup()
 
 void ActiveMissionDefense::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits())
+    if (!TakeDeployedUnits() || !StandTheCast({.armed = true}))
         return;
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
-        return;
-    SpawnDeployedSoldiers(*studio);
-    GreenAllies(stage.npcAlliesObjects);
-    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
-    studio->InitializeCharacterNPCs();
-    AnimateSoldiers(*studio);
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
@@ -149,14 +119,10 @@ void ActiveMissionEscort::SetupAndStartScenario()
 {
     if (!TakeDeployedUnits())
         return;
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
+    const std::optional<int> skill = StandTheCast({.neutrals = true});
+    if (!skill)
         return;
-    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
-    GreenAllies(stage.npcAlliesObjects);
-    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
-    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
-    studio->InitializeCharacterNPCs();
+    skillOfMissionNPC = *skill;
     Later(1, [this] { StartPatrolling(); });
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
@@ -207,14 +173,10 @@ void CapturedDoctorMission::SetupAndStartScenario()
 {
     if (!TakeDeployedUnits())
         return;
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
+    const std::optional<int> skill = StandTheCast({.neutrals = true});
+    if (!skill)
         return;
-    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
-    GreenAllies(stage.npcAlliesObjects);
-    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
-    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
-    studio->InitializeCharacterNPCs();
+    skillOfMissionNPC = *skill;
     Later(1, [this] { StartPatrolling(); });
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
@@ -343,15 +305,10 @@ void ActiveMissionSabotage::SetupAndStartScenario()
 {
     if (!TakeDeployedUnits())
         return;
-    ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
+    const std::optional<int> skill = StandTheCast({.neutrals = true, .armed = true});
+    if (!skill)
         return;
-    skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
-    GreenAllies(stage.npcAlliesObjects);
-    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
-    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
-    studio->InitializeCharacterNPCs();
-    AnimateSoldiers(*studio);
+    skillOfMissionNPC = *skill;
     Later(1, [this] { StartPatrolling(); });
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
@@ -572,9 +529,7 @@ void ActiveMissionSabotage::SpawnMissionNPCs_ContractHostageRescue1()
     const std::vector<Ref<PMCUnit>> deployed = std::exchange(DeployedUnits, unitsInUse);
     SpawnDeployedSoldiers(*studio);
     DeployedUnits = deployed;
-    GreenAllies(stage.npcAlliesObjects);
-    StandDown(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed);
-    StandDown(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow);
+    OutlineCast(true);
     studio->InitializeCharacterNPCs();
     AnimateSoldiers(*studio);
 }

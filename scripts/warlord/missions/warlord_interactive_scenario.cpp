@@ -251,6 +251,37 @@ void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
     }
 }
 
+void WarlordInteractiveScenario::OutlineCast(bool withNeutrals)
+{
+    const auto outline = [this](const std::vector<Handle<engine::Object>>& objects, void (NPCCharacter::*color)(),
+                                bool standsDown) {
+        for (const Handle<engine::Object>& object : objects)
+            if (NPCCharacter* npc = Npc(object)) {
+                if (standsDown)
+                    npc->Machine().SetDoesHaveToChase(false);
+                npc->ToggleOutlineShader(true);
+                (npc->*color)();
+            }
+    };
+    outline(stage.npcAlliesObjects, &NPCCharacter::SetOutlineShaderColorToGreen, false);
+    outline(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed, true);
+    if (withNeutrals)
+        outline(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow, true);
+}
+
+std::optional<int> WarlordInteractiveScenario::StandTheCast(Cast cast)
+{
+    ActionStudio* studio = ActionStudio::Instance();
+    if (!studio)
+        return std::nullopt;
+    const int skill = SpawnDeployedSoldiers(*studio);
+    OutlineCast(cast.neutrals);
+    studio->InitializeCharacterNPCs();
+    if (cast.armed)
+        AnimateSoldiers(*studio);
+    return skill;
+}
+
 void WarlordInteractiveScenario::SoldiersAttacking()
 {
     const auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);

@@ -5,6 +5,8 @@
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class ActionStudio;
@@ -108,6 +110,19 @@ protected:
 
     // Arms every guard and then every ally by role, and stands them in their idle pose.
     void AnimateSoldiers(ActionStudio& stage);
+
+    // Allies outlined green, enemies red and, when asked, neutrals yellow; enemies and neutrals chase nobody until
+    // the story sets them on.
+    void OutlineCast(bool withNeutrals);
+
+    // The usual start on the stage once the units are taken: the deployed members stand on the ally points, the cast
+    // is outlined, the stage learns its people and, in an armed mission, everyone takes up their weapons. Empty
+    // without a stage; otherwise the skill that SpawnDeployedSoldiers gives.
+    struct Cast {
+        bool neutrals = false;
+        bool armed = false;
+    };
+    std::optional<int> StandTheCast(Cast cast);
 
     // Settles the contract, drops the events and closes the stage's popup scene.
     void SettleContract(bool isSuccess);

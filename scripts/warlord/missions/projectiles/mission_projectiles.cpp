@@ -323,22 +323,26 @@ void PropMissileLauncher::LateUpdate()
     RotateTurretTowardsTarget();
 }
 
-void PropMissileLauncher::RotateTurretTowardsTarget()
+void TurnTurretTowards(engine::Component& owner, engine::Task& turn, const Handle<Object>& turret,
+                       const Handle<Object>& target, float seconds)
 {
-    if (!turretObj || !target)
+    if (!turret || !target)
         return;
-    Vec3 direction = target->Position() - turretObj->Position();
+    Vec3 direction = target->Position() - turret->Position();
     direction.y = 0;
     if (glm::length(direction) < 1e-5f)
         return;
-    const Handle<Object> turret = turretObj;
     const engine::Quat from = turret->Rotation(), to = engine::LookRotation(glm::normalize(direction));
-    turretTurn.Stop();
-    turretTurn =
-        StartRoutine(engine::Tween(0, 1, turretRotationSpeed, engine::Ease::InOutSine, [turret, from, to](float t) {
-            if (turret)
-                turret->SetRotation(glm::slerp(from, to, t));
-        }));
+    turn.Stop();
+    turn = owner.StartRoutine(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [turret, from, to](float t) {
+        if (turret)
+            turret->SetRotation(glm::slerp(from, to, t));
+    }));
+}
+
+void PropMissileLauncher::RotateTurretTowardsTarget()
+{
+    TurnTurretTowards(*this, turretTurn, turretObj, target, turretRotationSpeed);
 }
 
 void PropMissileLauncher::OnLaunchMissile()

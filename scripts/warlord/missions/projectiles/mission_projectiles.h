@@ -97,6 +97,11 @@ private:
     float smokeOwed = 0;
 };
 
+// Starts the owner swinging a turret round its upright axis to face the target over that many seconds, easing in and
+// out, in place of the turn it was making. Nothing while either is missing or the target stands right above it.
+void TurnTurretTowards(engine::Component& owner, engine::Task& turn, const Handle<engine::Object>& turret,
+                       const Handle<engine::Object>& target, float seconds);
+
 // A fixed launcher of the helicopter escape: every two seconds it looks for the object tagged "Target" within its
 // radius, turns its turret after it and fires a missile at it.
 class PropMissileLauncher : public engine::Component {

@@ -48,20 +48,7 @@ void EquipmentTank::LateUpdate()
 
 void EquipmentTank::RotateTurretTowardsTarget()
 {
-    if (!turretObj || !target)
-        return;
-    Vec3 direction = target->Position() - turretObj->Position();
-    direction.y = 0;
-    if (glm::length(direction) < 1e-5f)
-        return;
-    const Handle<Object> turret = turretObj;
-    const engine::Quat from = turret->Rotation(), to = engine::LookRotation(glm::normalize(direction));
-    turretTurn.Stop();
-    turretTurn =
-        StartRoutine(engine::Tween(0, 1, turretRotationSpeed, engine::Ease::InOutSine, [turret, from, to](float t) {
-            if (turret)
-                turret->SetRotation(glm::slerp(from, to, t));
-        }));
+    TurnTurretTowards(*this, turretTurn, turretObj, target, turretRotationSpeed);
 }
 
 void EquipmentTank::TankShoot()
