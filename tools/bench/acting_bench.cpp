@@ -31,15 +31,7 @@ template <class Controller>
 void OpenList(benchmark::State& state)
 {
     BeginSeasonedActor();
-    for (auto _ : state) {
-        Controller().SetupControllerAndSpawnView();
-        engine::World::Step(1.f / 60);
-        engine::Window::DrawFrame();
-        state.PauseTiming();
-        GameManager::CloseAllViews();
-        Settle(1);
-        state.ResumeTiming();
-    }
+    MeasureOpening(state, [] { Controller().SetupControllerAndSpawnView(); });
     engine::World::Shutdown();
 }
 

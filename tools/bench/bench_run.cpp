@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -31,6 +33,38 @@ Ref<MainCharacter> StartOnMainScreen(int age)
     StartGame();
     Settle(3);
     return life;
+}
+
+std::filesystem::path BenchFolder(std::string_view scene)
+{
+    return std::filesystem::temp_directory_path() /
+           ("tovrenna-" + std::string(scene) + "-bench-" + std::to_string(getpid()));
+}
+
+Ref<MainCharacter> StartNewLifeAt(const std::filesystem::path& folder, int age, const std::string& first,
+                                  const std::string& last, GenderType gender)
+{
+    engine::Window::Resize(390, 844);
+    engine::DataFolder::SetPath(folder);
+    SkipFirstRunScreens();
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
+    LifeDataService::StartNewLife(first, last, gender, place, true, false);
+    const auto life = CharacterService::GET_MainCharacterData();
+    AgeHousehold(life, age);
+    return life;
+}
+
+void MeasureOpening(benchmark::State& state, const std::function<void()>& open)
+{
+    for (auto _ : state) {
+        open();
+        engine::World::Step(1.f / 60);
+        engine::Window::DrawFrame();
+        state.PauseTiming();
+        GameManager::CloseAllViews();
+        Settle(1);
+        state.ResumeTiming();
+    }
 }
 
 void ClearScreens()

@@ -3,6 +3,10 @@
 #include "scripts/character/records/main_character.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -13,11 +17,23 @@ void Settle(float seconds);
 // it after the first-run screens.
 Ref<MainCharacter> StartOnMainScreen(int age = 80);
 
+// A data folder of the bench's own under the system's temporary folder, named for the scene and this process.
+std::filesystem::path BenchFolder(std::string_view scene);
+
+// A new life begun in the United States as a player begins one after the first-run screens, on a 390 by 844 phone
+// with its files in that folder, and its household brought on to that age.
+Ref<MainCharacter> StartNewLifeAt(const std::filesystem::path& folder, int age, const std::string& first = "Tom",
+                                  const std::string& last = "Hale", GenderType gender = GenderType::Male);
+
 // Every view, popup and queued main popup gone, as if the player had closed them all.
 void ClearScreens();
 
 // The memory the process holds, in kilobytes.
 long ResidentKilobytes();
+
+// What opening a screen costs, to its first frame drawn. Between openings every screen is closed and the world
+// settles for a second, untimed.
+void MeasureOpening(benchmark::State& state, const std::function<void()>& open);
 
 // What a scene costs a frame: each iteration steps the world by a 30th of a second and draws it. The counters are
 // the step's mean and worst, the worst whole frame, the processor time of all threads a frame, the frame rate and

@@ -45,17 +45,11 @@ constexpr const char* Empty = "View_CityBenchEmpty";
 
 // A man of 25 in a house of his own, and the town's scene registered as the game registers it.
 struct CityRun {
-    const fs::path folder = fs::temp_directory_path() / ("tovrenna-city-bench-" + std::to_string(getpid()));
+    const fs::path folder = BenchFolder("city");
 
     CityRun()
     {
-        engine::Window::Resize(390, 844);
-        engine::DataFolder::SetPath(folder);
-        SkipFirstRunScreens();
-        const auto place =
-            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
-        LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
-        AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
+        StartNewLifeAt(folder, 25);
         CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(
             "House_5");
         // The town as it is once the walking tutorial has been made.

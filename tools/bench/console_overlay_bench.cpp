@@ -19,15 +19,7 @@ void OpenConsoleOverlay(benchmark::State& state)
     const auto& people = life->RelationshipsList();
     const Ref<TovrennaCharacter> person =
         state.range(0) == 0 || people.empty() ? Ref<TovrennaCharacter>(life) : people.front();
-    for (auto _ : state) {
-        ConsoleLogTovrenna().SpawnConsoleLog(person, "Opened by the benchmark.");
-        engine::World::Step(1.f / 60);
-        engine::Window::DrawFrame();
-        state.PauseTiming();
-        GameManager::CloseAllViews();
-        Settle(1);
-        state.ResumeTiming();
-    }
+    MeasureOpening(state, [&] { ConsoleLogTovrenna().SpawnConsoleLog(person, "Opened by the benchmark."); });
     engine::World::Shutdown();
 }
 

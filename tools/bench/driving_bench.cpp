@@ -31,13 +31,8 @@ void DrivingFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
-    const fs::path folder = fs::temp_directory_path() / ("tovrenna-driving-bench-" + std::to_string(getpid()));
-    engine::Window::Resize(390, 844);
-    engine::DataFolder::SetPath(folder);
-    SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
-    AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
+    const fs::path folder = BenchFolder("driving");
+    StartNewLifeAt(folder, 25);
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);

@@ -183,15 +183,7 @@ template <class Open>
 void OpenScreen(benchmark::State& state, Open open)
 {
     BeginCelebrity();
-    for (auto _ : state) {
-        open();
-        engine::World::Step(1.f / 60);
-        engine::Window::DrawFrame();
-        state.PauseTiming();
-        GameManager::CloseAllViews();
-        Settle(1);
-        state.ResumeTiming();
-    }
+    MeasureOpening(state, open);
     engine::World::Shutdown();
 }
 

@@ -27,13 +27,8 @@ void HeistFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
-    const fs::path folder = fs::temp_directory_path() / ("tovrenna-heist-bench-" + std::to_string(getpid()));
-    engine::Window::Resize(390, 844);
-    engine::DataFolder::SetPath(folder);
-    SkipFirstRunScreens();
-    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
-    LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
-    AgeHousehold(CharacterService::GET_MainCharacterData(), 25);
+    const fs::path folder = BenchFolder("heist");
+    StartNewLifeAt(folder, 25);
     BankRobberyManager::currentBankHeist() =
         BankHeist("Bank of Tovrenna", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Medium,
                   BankHeistPlanType::StealAccessCard);

@@ -59,17 +59,11 @@ const Kind Kinds[] = {
 // A warlord of 34 whose company has five soldiers, a sniper, three tanks and a helicopter, on a scene that holds
 // nothing but the stage; the bench plays the contract processor's part.
 struct MissionScene {
-    const fs::path folder = fs::temp_directory_path() / ("tovrenna-mission-bench-" + std::to_string(getpid()));
+    const fs::path folder = BenchFolder("mission");
 
     MissionScene()
     {
-        engine::Window::Resize(390, 844);
-        engine::DataFolder::SetPath(folder);
-        SkipFirstRunScreens();
-        const auto place =
-            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
-        LifeDataService::StartNewLife("Rhea", "Vance", GenderType::Female, place, true, false);
-        AgeHousehold(CharacterService::GET_MainCharacterData(), 34);
+        StartNewLifeAt(folder, 34, "Rhea", "Vance", GenderType::Female);
         company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1'000'000, 50'000);
         for (int index = 0; index < 6; ++index) {
             const PersonnelType role = index == 0 ? PersonnelType::Sniper : PersonnelType::Soldier;

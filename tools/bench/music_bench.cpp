@@ -73,15 +73,7 @@ void YearStep(benchmark::State& state)
 void OpenCatalog(benchmark::State& state)
 {
     SignSeasonedMusician();
-    for (auto _ : state) {
-        MusicianMusicCatalogListController().SetupControllerAndSpawnView();
-        engine::World::Step(1.f / 60);
-        engine::Window::DrawFrame();
-        state.PauseTiming();
-        GameManager::CloseAllViews();
-        Settle(1);
-        state.ResumeTiming();
-    }
+    MeasureOpening(state, [] { MusicianMusicCatalogListController().SetupControllerAndSpawnView(); });
     engine::World::Shutdown();
 }
 

@@ -54,20 +54,14 @@ double ProcessorMilliseconds()
 }
 
 struct OfficeRun {
-    const fs::path folder = fs::temp_directory_path() / ("tovrenna-office-bench-" + std::to_string(getpid()));
+    const fs::path folder = BenchFolder("office");
     Ref<BusinessData> business;
 
     OfficeRun()
     {
-        engine::Window::Resize(390, 844);
-        engine::DataFolder::SetPath(folder);
-        SkipFirstRunScreens();
+        StartNewLifeAt(folder, 30);
         // The shop has been visited before: its first-visit tour, which dims the room, is behind the player.
         engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
-        const auto place =
-            NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::US));
-        LifeDataService::StartNewLife("Tom", "Hale", GenderType::Male, place, true, false);
-        AgeHousehold(CharacterService::GET_MainCharacterData(), 30);
         engine::World::RegisterScene(Town, BuildCityScene);
         engine::World::RegisterScene(Empty, [] {});
         business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 5'000'000);

@@ -56,17 +56,11 @@ void YearStep(benchmark::State& state)
 void OpenLeagueTable(benchmark::State& state)
 {
     SignHockeyPlayer();
-    for (auto _ : state) {
+    MeasureOpening(state, [] {
         SportspersonLeaguesDetailsListController("Pro American Hockey League", SportspersonSportType::Hockey,
                                                  League::ProAmericanHockeyLeague)
             .SetupControllerAndSpawnView();
-        engine::World::Step(1.f / 60);
-        engine::Window::DrawFrame();
-        state.PauseTiming();
-        GameManager::CloseAllViews();
-        Settle(1);
-        state.ResumeTiming();
-    }
+    });
     engine::World::Shutdown();
 }
 
