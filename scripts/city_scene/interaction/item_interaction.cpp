@@ -21,7 +21,6 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/popups/coming_soon.h"
 #include "scripts/property/records/vehicles.h"
 
 #include <algorithm>
@@ -203,8 +202,10 @@ void ItemInteraction::ShowAndHideOutline(Object& object, float seconds, bool isG
 void ItemInteraction::EnableDriving()
 {
     CityCarDriver* driver = CityCarDriver::Get();
-    if (!interactibleObject || !driver)
-        return ShowComingSoon();
+    if (!driver)
+        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
+    if (!interactibleObject)
+        return;
     driver->EnableDriving(*interactibleObject);
 }
 
@@ -212,7 +213,7 @@ void ItemInteraction::GetInsideCar(Object& car, bool isComingFromHomeOrAssets, b
 {
     CityCarDriver* driver = CityCarDriver::Get();
     if (!driver)
-        return ShowComingSoon();
+        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
     interactibleObject = car;
     driver->EnableDriving(car);
     driver->EnterTheCar(car, isComingFromHomeOrAssets);
@@ -224,7 +225,7 @@ void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromH
 {
     CityCarDriver* driver = CityCarDriver::Get();
     if (!driver)
-        return ShowComingSoon();
+        return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
     interactibleObject = car;
     driver->EnableDriving(car);
     driver->EnterCarForDrivingTest(car);

@@ -7,7 +7,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // What driving needs of the cars: to make a car the player's to drive, to seat the player in it and to set the police
-// on a thief. The cars register the one driver; without it, a car the player would take says "Coming Soon".
+// on a thief. The cars register the one driver, and a car taken without it is a missing resource.
 class CityCarDriver {
 public:
     virtual ~CityCarDriver() = default;

@@ -13,7 +13,6 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
-#include "scripts/popups/coming_soon.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -107,7 +106,6 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::ItemBusinessEquipment:
             machine.SwitchTo(Idle);
             return BusinessEquipmentService::ProcessEquipmentData(object->Name());
-        default: ShowComingSoon();
         }
     }
 

@@ -1,10 +1,10 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/foundation/views/ui_view_service.h"
-#include "scripts/popups/coming_soon.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -38,8 +38,8 @@ Describer DescriberOf(DetailsViewType type)
     case WarlordRivals: return DescribeWarlordRival;
     case WarlordFacilities: return DescribeWarlordFacility;
     case WarlordEquipment: return DescribeWarlordEquipment;
-    default: return nullptr;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
 {
     const Describer describe = DescriberOf(Model.DetailsActionsViewType);
     if (!describe)
-        return ShowComingSoon();
+        return engine::ReportFault(engine::Fault::Error, "a details screen of no known kind");
     if (std::optional<DetailsSheet> sheet = describe(Model))
         UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
 }

@@ -25,11 +25,7 @@ InteractionRows::InteractionRows(InteractionMenu menu, const std::vector<Interac
 {
     for (const InteractionRow& row : rows) {
         const auto [place, isNew] = AllTables().rows.try_emplace({menu, row.type}, row);
-        if (isNew || row.kind == InteractionRow::Kind::ComingSoon)
-            continue;
-        if (place->second.kind == InteractionRow::Kind::ComingSoon)
-            place->second = row;
-        else
+        if (!isNew)
             AllTables().clashes.push_back(place->first);
     }
 }

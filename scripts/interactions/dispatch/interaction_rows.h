@@ -49,8 +49,8 @@ struct InteractionRequest {
 };
 
 struct InteractionRow {
-    // Only an action counts as started: not the way to a further menu, nor an entry that leads nowhere yet.
-    enum class Kind { Action, Passage, ComingSoon };
+    // Only an action counts as started, not the way to a further menu.
+    enum class Kind { Action, Passage };
 
     InteractionType type;
     std::function<void(const InteractionRequest&)> run;
@@ -66,7 +66,7 @@ class InteractionRows {
 public:
     InteractionRows(InteractionMenu menu, const std::vector<InteractionRow>& rows);
 
-    // Null when the menu has no such row. A real row takes the place of one that says "Coming Soon".
+    // Null when the menu has no such row.
     static const InteractionRow* Find(InteractionMenu menu, InteractionType type);
     static std::vector<InteractionType> TypesOf(InteractionMenu menu);
 

@@ -11,7 +11,6 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/outlaw/prison_logic_service.h"
-#include "scripts/popups/coming_soon.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/progression/skills_view.h"
 #include "scripts/relationships/relationships_view.h"
@@ -96,8 +95,6 @@ void MainBottomPanelController::ShowCityView()
 
 void MainBottomPanelController::ShowHouse()
 {
-    if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::House))
-        return ShowComingSoon();
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::House;
     ActiveSceneMode() = SceneMode::House;
     MainSceneTransitionManager::LoadCity();

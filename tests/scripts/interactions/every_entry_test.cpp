@@ -188,16 +188,9 @@ TEST_P(EveryEntry, RunsToItsEndRichAndPenniless)
     const Menu menu = GetParam();
     for (const InteractionType type : InteractionRows::TypesOf(menu))
         for (const int64_t money : {int64_t{50'000'000}, int64_t{0}}) {
-            const bool isComingSoon = InteractionRows::Find(menu, type)->kind == InteractionRow::Kind::ComingSoon;
-            if (isComingSoon && money == 0)
-                continue;
             SCOPED_TRACE(fmt::format("{} with {}", engine::NameOf(type), money));
             const InteractionRequest request = Arrange(menu, type, money);
             EXPECT_NO_THROW(InteractionsService::Execute(menu, request));
-            if (isComingSoon) {
-                Wait(0.5f);
-                EXPECT_TRUE(test::Shows("Coming Soon"));
-            }
             PlayToTheEnd();
             EXPECT_EQ(engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource), 0);
             engine::ClearFaults();
@@ -220,17 +213,6 @@ TEST(InteractionRows, EveryListedEntryHasOne)
             if (entry.InteractionType() != None && !InteractionRows::Find(menu, entry.InteractionType()))
                 missing += fmt::format(" {}", engine::NameOf(entry.InteractionType()));
     EXPECT_THAT(missing, testing::IsEmpty());
-}
-
-// "Coming Soon" is what a few entries say of themselves, in their own rows; no entry waits for one.
-TEST(InteractionRows, NoEntryIsLeftWithoutItsFeature)
-{
-    std::string waiting;
-    for (const Menu menu : engine::EnumValues<Menu>())
-        for (const InteractionType type : InteractionRows::TypesOf(menu))
-            if (InteractionRows::Find(menu, type)->kind == InteractionRow::Kind::ComingSoon)
-                waiting += fmt::format(" {}/{}", engine::NameOf(menu), engine::NameOf(type));
-    EXPECT_THAT(waiting, testing::IsEmpty());
 }
 
 } // namespace
