@@ -1,37 +1,18 @@
 #include "scripts/business/business_steps.h"
 
-#include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts::BusinessSteps {
-namespace {
-
-Action WithTap(Action action)
-{
-    return [action = std::move(action)] {
-        VibrationService::VibrateHaptic();
-        if (action)
-            action();
-    };
-}
-
-} // namespace
-
 void Ask(Dialog dialog)
 {
-    dialog.onPositive = WithTap(std::move(dialog.onPositive));
-    dialog.onNegative = WithTap(std::move(dialog.onNegative));
-    ConfirmDialogUI::Ask(std::move(dialog));
+    ConfirmDialogUI::AskWithHaptic(std::move(dialog));
 }
 
 void Notice(std::string title, std::string message)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = WithTap({})});
+    ConfirmDialogUI::AskWithHaptic(
+        {.title = std::move(title), .message = std::move(message), .positive = "Ok", .negative = ""});
 }
 
 void Result(std::string icon, std::string title, std::string text, PopupType type)

@@ -17,23 +17,14 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-void Closed()
-{
-    VibrationService::VibrateHaptic();
-    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
-}
-
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .icon = std::move(icon),
-                          .onPositive =
-                              [onYes = std::move(onYes)] {
-                                  VibrationService::VibrateHaptic();
-                                  onYes();
-                              },
-                          .onNegative = Closed});
+    ConfirmDialogUI::AskWithHaptic(
+        {.title = std::move(title),
+         .message = std::move(message),
+         .icon = std::move(icon),
+         .onPositive = std::move(onYes),
+         .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
 }
 
 // An escape that is under way stops the prison's other ways of passing time.

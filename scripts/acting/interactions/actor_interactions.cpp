@@ -77,21 +77,13 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
 
 void Ask(std::string title, std::string message, std::string icon, std::string yes, std::string no, Action onYes)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .icon = std::move(icon),
-                          .positive = std::move(yes),
-                          .negative = std::move(no),
-                          .onPositive =
-                              [onYes = std::move(onYes)] {
-                                  VibrationService::VibrateHaptic();
-                                  onYes();
-                              },
-                          .onNegative =
-                              [] {
-                                  VibrationService::VibrateHaptic();
-                                  InteractionSteps::Close();
-                              }});
+    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
+                                    .message = std::move(message),
+                                    .icon = std::move(icon),
+                                    .positive = std::move(yes),
+                                    .negative = std::move(no),
+                                    .onPositive = std::move(onYes),
+                                    .onNegative = InteractionSteps::Close});
 }
 
 // The actions on a project find none when the job has just ended under the menu.

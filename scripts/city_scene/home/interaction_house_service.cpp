@@ -49,15 +49,10 @@ bool IsOldEnough(const Refusal& refusal)
 
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .icon = std::move(icon),
-                          .onPositive =
-                              [onYes = std::move(onYes)] {
-                                  VibrationService::VibrateHaptic();
-                                  onYes();
-                              },
-                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
+                                    .message = std::move(message),
+                                    .icon = std::move(icon),
+                                    .onPositive = std::move(onYes)});
 }
 
 int Draw(int lowest, int highest)

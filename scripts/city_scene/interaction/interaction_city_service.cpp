@@ -20,7 +20,6 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/popups/coming_soon.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/shop/shop_list.h"
@@ -34,17 +33,12 @@ using K = CityPlaceKind;
 
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .icon = std::move(icon),
-                          .positive = "Yes",
-                          .negative = "No",
-                          .onPositive =
-                              [onYes = std::move(onYes)] {
-                                  VibrationService::VibrateHaptic();
-                                  onYes();
-                              },
-                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
+                                    .message = std::move(message),
+                                    .icon = std::move(icon),
+                                    .positive = "Yes",
+                                    .negative = "No",
+                                    .onPositive = std::move(onYes)});
 }
 
 void Notice(std::string title, std::string text)
@@ -145,7 +139,7 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object& building
         engine::Log(fmt::format("cb.uid: {}", record->UID()));
         engine::Log(fmt::format("cb.title: {}", record->Title()));
         if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business))
-            return ShowComingSoon();
+            return engine::ReportFault(engine::Fault::MissingResource, "the office's scene mode");
         // The office is built for the company and premises in play: those of this building.
         BusinessDataService::SetCurrentAccessingBusinessData(owner);
         BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(premises);

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/core/tween.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -48,6 +49,20 @@ const char* TemplateFor(const Dialog& dialog)
 }
 
 } // namespace
+
+Handle<ConfirmDialogUI> ConfirmDialogUI::AskWithHaptic(Dialog dialog, engine::Object* parent)
+{
+    const auto withHaptic = [](Action action) -> Action {
+        return [action = std::move(action)] {
+            VibrationService::VibrateHaptic();
+            if (action)
+                action();
+        };
+    };
+    dialog.onPositive = withHaptic(std::move(dialog.onPositive));
+    dialog.onNegative = withHaptic(std::move(dialog.onNegative));
+    return Ask(std::move(dialog), parent);
+}
 
 Handle<ConfirmDialogUI> ConfirmDialogUI::Ask(Dialog dialog, engine::Object* parent)
 {

@@ -51,6 +51,9 @@ public:
     // Under a parent it also goes when that does.
     static Handle<ConfirmDialogUI> Ask(Dialog dialog, engine::Object* parent = nullptr);
 
+    // The same, with the haptic tap that the positive and the negative answer give before their actions run.
+    static Handle<ConfirmDialogUI> AskWithHaptic(Dialog dialog, engine::Object* parent = nullptr);
+
     // Whether a dialog of Ask is still waiting for its answer. The next popup of the year waits behind it.
     static bool IsAsking();
 
