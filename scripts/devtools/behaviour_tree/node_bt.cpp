@@ -121,23 +121,10 @@ Status RSelector::Process()
         Utils::Shuffle(children);
         _shuffled = true;
     }
-    NodeBT* child = ChildAtCursor();
-    if (!child) {
+    const Status status = Selector::Process();
+    if (status != Status::RUNNING)
         _shuffled = false;
-        return Status::FAILURE;
-    }
-    switch (child->Process()) {
-    case Status::SUCCESS:
-        currentChild = 0;
-        _shuffled = false;
-        return Status::SUCCESS;
-    case Status::RUNNING: return Status::RUNNING;
-    case Status::FAILURE: break;
-    }
-    if (!AdvanceCursor())
-        return Status::RUNNING;
-    _shuffled = false;
-    return Status::FAILURE;
+    return status;
 }
 
 Status PSelector::Process()
@@ -146,23 +133,10 @@ Status PSelector::Process()
         OrderNodes();
         _ordered = true;
     }
-    NodeBT* child = ChildAtCursor();
-    if (!child) {
+    const Status status = Selector::Process();
+    if (status != Status::RUNNING)
         _ordered = false;
-        return Status::FAILURE;
-    }
-    switch (child->Process()) {
-    case Status::SUCCESS:
-        currentChild = 0;
-        _ordered = false;
-        return Status::SUCCESS;
-    case Status::RUNNING: return Status::RUNNING;
-    case Status::FAILURE: break;
-    }
-    if (!AdvanceCursor())
-        return Status::RUNNING;
-    _ordered = false;
-    return Status::FAILURE;
+    return status;
 }
 
 void PSelector::OrderNodes()

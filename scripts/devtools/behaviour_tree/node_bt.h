@@ -90,9 +90,9 @@ public:
 };
 
 // A selector whose children are put in random order at the start of each run.
-class RSelector : public NodeBT {
+class RSelector : public Selector {
 public:
-    explicit RSelector(std::string name) : NodeBT(std::move(name)) {}
+    explicit RSelector(std::string name) : Selector(std::move(name)) {}
     Status Process() override;
 
 private:
@@ -100,9 +100,9 @@ private:
 };
 
 // A selector whose children are put in ascending sortOrder at the start of each run.
-class PSelector : public NodeBT {
+class PSelector : public Selector {
 public:
-    explicit PSelector(std::string name) : NodeBT(std::move(name)) {}
+    explicit PSelector(std::string name) : Selector(std::move(name)) {}
     Status Process() override;
 
 private:
