@@ -7,6 +7,7 @@
 #include "engine/ui/window.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/content/texts_data_file.h"
+#include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -54,6 +55,14 @@ void SharingService::SharePicture()
             engine::Window::ShowToast("The picture could not be saved.");
         else
             ShareManager::SharePicture(picture);
+    });
+}
+
+void SharingService::SharePictureOnTap(engine::Widget button)
+{
+    button.OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharePicture();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
 #include <filesystem>
@@ -36,6 +37,9 @@ public:
 
     // Captures the screen and shares that picture once it exists.
     static void SharePicture();
+
+    // Makes a screen's share button do so, after the haptic tap.
+    static void SharePictureOnTap(engine::Widget button);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/panels/detail_lines_panel.h"

@@ -23,10 +23,7 @@ void AchievementsView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 
     const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
     AddSection("Longevity", lists.Longevity);

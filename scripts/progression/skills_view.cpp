@@ -100,10 +100,7 @@ void SkillsView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Cells").SetRows(engine::Count(skills), [this](Widget row, int index) {
         const Skill& skill = skills.at(index);
         row.SetName(engine::NameOf(skill.SkillType)).SetText(skill.Title).Set("subtitle", skill.Description);

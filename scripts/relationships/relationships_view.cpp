@@ -11,6 +11,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/main_popup/header_panel.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"

@@ -38,10 +38,7 @@ void PlaceEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("ChooseOffice").OnTap([this] { ChooseOfficeLocationBtnClicked(); });
     Find("ChooseWorkstation").OnTap([this] { ChooseWorkstationBtnClicked(); });
     Find("Place").OnTap([this] { MainBtnClicked(); });
@@ -133,10 +130,7 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Assign").OnTap([this] { MainBtnClicked(); });
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         for (const auto& person : business->HiredEmployees())

@@ -435,10 +435,7 @@ void BusinessItemEquipmentDetailsActionsView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     InitData();
     SetupView();
     SetupTableCells();
@@ -504,10 +501,7 @@ void BusinessLoadProductIntoItemPopupView::Awake()
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Root().Set("title", "Load " + model.ItemData->Title());
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Load").OnTap([this] { MainBtnClicked(); });
     InitData();
     SetScrollView();

@@ -96,10 +96,7 @@ void BusinessEndSalesDayReportPopupView::Awake()
     if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
         stats->StopViralityIfNeeded();
     Find("Continue").OnTap([this] { MainBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     LoadData();
     SetScrollView();
     StartRoutine(DelayPauseGame());

@@ -54,10 +54,7 @@ void BusinessDetailsActionsView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     InitData();
     if (!businessData)
         return;
@@ -182,10 +179,7 @@ void BusinessProductDetailsActionsView::Awake()
         UIViewService::DecreaseViewSortOrderIndex();
         Owner().Destroy();
     });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
     Find("Line1").SetText(BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString());

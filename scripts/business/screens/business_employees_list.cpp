@@ -56,10 +56,7 @@ void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() con
 void BusinessEmployeesListView::Awake()
 {
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!businessData)
         return;
@@ -150,10 +147,7 @@ void HireNewEmployeePopupView::Awake()
         if (!searching)
             Owner().Destroy();
     });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void HireNewEmployeePopupView::CellClicked(int index)

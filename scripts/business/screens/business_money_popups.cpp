@@ -48,10 +48,7 @@ void BusinessMoneyTransferPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void BusinessMoneyTransferPopupView::TransferBtnClicked()

@@ -63,10 +63,7 @@ void BusinessCompanyAnnualReportPopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Continue").OnTap([this] { MainBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     SetScrollView();
     SetupView();
 }

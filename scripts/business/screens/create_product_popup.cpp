@@ -71,10 +71,7 @@ void CreateProductPopupView::Awake()
         Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(MarketResearchPrice) + ")");
     Find("MarketResearch").OnTap([this] { DoMarketResearchBtnClicked(); });
     Find("Create").OnTap([this] { CreateProductBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     if (!model.IsFirstTimeShown)
         Find("Close").OnTap([this] { Owner().Destroy(); });
 }

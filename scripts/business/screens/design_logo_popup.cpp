@@ -85,10 +85,7 @@ void DesignLogoPopupView::Awake()
             ShowDesign(*design);
     }
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("BackgroundTarget").OnTap([this] { HighlightButton(Background); });
     Find("IconTarget").OnTap([this] { HighlightButton(Icon); });
     Find("TextTarget").OnTap([this] { HighlightButton(Text); });

@@ -154,10 +154,7 @@ void OfficeShopListView::Awake()
                               : BusinessDataService::GetCurrentAccessingBusinessData();
     officesAndShops = InitCells_OfficesAndShops(business.Get());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     if (model.IsGettingOfficeFirstTimeForThisBusiness)
         Find("MoneyLabel").SetText("Deposited Company Money");
     Find("Money").SetText(BusinessDataService::Money(model.IsGettingOfficeFirstTimeForThisBusiness

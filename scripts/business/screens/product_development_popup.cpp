@@ -70,10 +70,7 @@ void BusinessProductDevelopmentPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     SetupView();
     if (!model.EmployeeCharacter)
         return;

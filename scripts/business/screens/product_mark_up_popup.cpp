@@ -79,10 +79,7 @@ void BusinessProductMarkUpPopupView::Awake()
     Find("Price").OnChanged([this] { CalculateMarkUp(true); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)

@@ -62,10 +62,7 @@ void BusinessProductMarketResearchPopupView::Awake()
             row.Set("competitionTint", *colour);
     });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -30,10 +30,7 @@ constexpr const char* StockIcon = "Icons/BusinessIcons/BusinessMenuIcons/busines
 
 void Shares(UIView& view)
 {
-    view.Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(view.Find("Share"));
 }
 
 // The row of a kind of software component on the requirement screens: "Kind" + its name.

@@ -60,10 +60,7 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
     });
     Find("Buy").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void BusinessPurchaseProductIngredientsPopupView::CellClicked(int index)

@@ -41,10 +41,7 @@ const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListVi
 void Closes(BaseView& view)
 {
     view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
-    view.Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(view.Find("Share"));
 }
 
 std::string PartnerIcon(BusinessPartnerType type)

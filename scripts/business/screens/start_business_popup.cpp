@@ -54,10 +54,7 @@ void StartBusinessPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("BusinessType").OnTap([] {
         VibrationService::VibrateHaptic();
         ChooseBusinessTypePopupController().SetupControllerAndSpawnView();

@@ -30,10 +30,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     cells = std::move(choices);
     Root().Set("title", heading.title).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();
         if (!Owner().IsDoomed())

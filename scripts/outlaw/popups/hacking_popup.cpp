@@ -151,10 +151,7 @@ void HackingPopupView::Start()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     for (const Key& key : Keys())
         Find(key.name).OnTap([this, text = std::string(key.text)] {
             Click();

@@ -20,10 +20,7 @@ void AnswerPopupView::Present(const Heading& heading)
 
 void AnswerPopupView::AllowSharing()
 {
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
 
 void AnswerPopupView::ShowDetail(std::string_view title, std::string_view value)

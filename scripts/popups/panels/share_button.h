@@ -3,7 +3,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "scripts/foundation/sharing_service.h"
-#include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -12,10 +11,7 @@ inline void SetupShareButton(engine::Widget button)
 {
     if (engine::World::SceneName() != "View_Main")
         return;
-    button.OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(button);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

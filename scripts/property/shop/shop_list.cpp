@@ -139,10 +139,7 @@ void ShopListView::Awake()
     Root().Set("showcased", !stock.offers.empty() && CellOf(model.ViewType, stock.offers.front()).showsCondition);
     SetupBankAccountView();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"));
     Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
