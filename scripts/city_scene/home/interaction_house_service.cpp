@@ -301,20 +301,19 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
         return;
     const Handle<Object> player = transform, shelf = objToInteractWith;
-    ConfirmDialogUI::Ask({.title = "Books",
-                          .message = "Do you want to read a book? \n(+ Intellect)",
-                          .icon = "Icons/QuestionIcons/018-bookcase",
-                          .onPositive =
-                              [player, shelf] {
-                                  VibrationService::VibrateHaptic();
-                                  if (shelf)
-                                      AnimateTouchFeedback(*shelf);
-                                  if (player)
-                                      StartProgressBar(*player, 2.5f);
-                              },
-                          .onNegative = [] { VibrationService::VibrateHaptic(); },
-                          .choices = SkillDataStruct::BookshelfSkillsOptions,
-                          .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
+    ConfirmDialogUI::AskWithHaptic(
+        {.title = "Books",
+         .message = "Do you want to read a book? \n(+ Intellect)",
+         .icon = "Icons/QuestionIcons/018-bookcase",
+         .onPositive =
+             [player, shelf] {
+                 if (shelf)
+                     AnimateTouchFeedback(*shelf);
+                 if (player)
+                     StartProgressBar(*player, 2.5f);
+             },
+         .choices = SkillDataStruct::BookshelfSkillsOptions,
+         .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
 }
 
 void InteractionHouseService::InteractWith_ArmChair(PlayerCharacterStateMachine& machine, Object& objToInteractWith)

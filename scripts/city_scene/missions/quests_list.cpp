@@ -44,21 +44,18 @@ void QuestsListView::CellClicked(int index)
     VibrationService::VibrateHaptic();
     if (index < 0 || index >= static_cast<int>(_cellViews.size()))
         return;
-    ConfirmDialogUI::Ask({.title = "Quest",
-                          .message = "Do you want to start this quest?",
-                          .icon = "Icons/QuestionIcons/171-exclamation-2",
-                          .onPositive =
-                              [id = _cellViews[index].title] {
-                                  VibrationService::VibrateHaptic();
-                                  Globals().IS_COMING_FROM_QUESTS_LIST = true;
-                                  Globals().SELECTED_QUEST_ID = id;
-                                  for (QuestsListView* list : engine::World::FindAll<QuestsListView>())
-                                      list->CloseAtOnce();
-                                  for (ActionsListView* actions : engine::World::FindAll<ActionsListView>())
-                                      actions->CloseAtOnce();
-                                  MainBottomPanelUI::ShowCity();
-                              },
-                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Quest",
+                                    .message = "Do you want to start this quest?",
+                                    .icon = "Icons/QuestionIcons/171-exclamation-2",
+                                    .onPositive = [id = _cellViews[index].title] {
+                                        Globals().IS_COMING_FROM_QUESTS_LIST = true;
+                                        Globals().SELECTED_QUEST_ID = id;
+                                        for (QuestsListView* list : engine::World::FindAll<QuestsListView>())
+                                            list->CloseAtOnce();
+                                        for (ActionsListView* actions : engine::World::FindAll<ActionsListView>())
+                                            actions->CloseAtOnce();
+                                        MainBottomPanelUI::ShowCity();
+                                    }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -330,18 +330,15 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
 {
     if (isLeaving)
         return;
-    ConfirmDialogUI::Ask({.title = "Go To Main Story Screen",
-                          .message = "Do you want to go back to Main Story screen?",
-                          .positive = "Yes",
-                          .negative = "No",
-                          .onPositive =
-                              [this] {
-                                  VibrationService::VibrateHaptic();
-                                  if (engine::Contains(_currentSceneName, "City"))
-                                      DestroyObjects();
-                                  StartReturnToMainScene(1);
-                              },
-                          .onNegative = [] { VibrationService::VibrateHaptic(); }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Go To Main Story Screen",
+                                    .message = "Do you want to go back to Main Story screen?",
+                                    .positive = "Yes",
+                                    .negative = "No",
+                                    .onPositive = [this] {
+                                        if (engine::Contains(_currentSceneName, "City"))
+                                            DestroyObjects();
+                                        StartReturnToMainScene(1);
+                                    }});
 }
 
 void HUDScript::ShowMainScene()
