@@ -80,13 +80,22 @@ void NavSurface::OnDisable()
     Invalidate();
 }
 
-// A set on which nobody walks is never baked.
+bool NavSurface::IsBaked() const
+{
+    return mesh && !mesh->HasDirtyTiles();
+}
+
+// A set on which nobody walks is never baked. One on which somebody stands is baked at once, in the first frame of the
+// scene, which the player does not watch, rather than when the first of them sets out as the scene's time begins.
 void NavSurface::Update()
 {
     constexpr float LongestStep = 0.05f;
     const std::vector<NavAgent*>& agents = NavRegistry::Get().agents;
-    if (!FindFirst(agents, [](const NavAgent* agent) { return agent->HasPath(); }))
+    if (!FindFirst(agents, [](const NavAgent* agent) { return agent->HasPath(); })) {
+        if (!agents.empty())
+            Mesh();
         return;
+    }
 
     for (float left = std::min(Clock::DeltaTime(), 1.f); left > 1e-5f; left -= LongestStep) {
         const float seconds = std::min(left, LongestStep);

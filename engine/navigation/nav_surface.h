@@ -8,8 +8,8 @@ namespace engine {
 
 class NavMesh;
 
-// Makes the set under its object walkable. The mesh is baked, when it is first needed, from the boxes around the solid
-// colliders below it, leaving out those of agents and rigid bodies. A floor is a collider like any other.
+// Makes the set under its object walkable. The mesh is baked from the boxes around the solid colliders below it,
+// leaving out those of agents and rigid bodies. A floor is a collider like any other.
 class NavSurface : public Component {
 public:
     NavSurface();
@@ -17,6 +17,10 @@ public:
 
     // The set has changed: bake it again.
     void Invalidate();
+
+    // Whether the mesh stands baked, with every change under it baked in too. It is baked on the first frame in which
+    // anyone stands in the scene, so that it is ready before the first of them sets out.
+    bool IsBaked() const;
 
     // On any surface: the nearest walkable point within reach, and the corners of the way between two points.
     // A way that is cut off ends as near as it gets; there is none from or to a point off the mesh.

@@ -12,10 +12,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -95,7 +100,60 @@ double ProcessCpuMilliseconds()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+double MainThreadMilliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 } // namespace
+
+FrameTimeline::~FrameTimeline()
+{
+    const char* folder = std::getenv("TOVRENNA_BENCH_TIMELINE");
+    if (!folder || frames.empty())
+        return;
+    std::ofstream file(std::filesystem::path(folder) / (name + ".txt"), std::ios::app);
+    file << "# frame step_ms draw_ms whole_ms main_thread_ms began_s mark\n";
+    for (size_t index = 0; index < frames.size(); ++index) {
+        const Frame& frame = frames[index];
+        file << fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f} {:.6f} {}\n", index, frame.step, frame.draw, frame.Whole(),
+                            frame.mainThread, frame.began, frame.mark);
+    }
+}
+
+double FrameTimeline::StepAndDraw()
+{
+    using Clock = std::chrono::steady_clock;
+    const double threadBefore = MainThreadMilliseconds();
+    const auto start = Clock::now();
+    const double began = std::chrono::duration<double>(start.time_since_epoch()).count();
+    engine::World::Step(1.f / 30);
+    const auto stepped = Clock::now();
+    engine::Window::DrawFrame();
+    const auto drawn = Clock::now();
+    frames.push_back({std::chrono::duration<double, std::milli>(stepped - start).count(),
+                      std::chrono::duration<double, std::milli>(drawn - stepped).count(),
+                      MainThreadMilliseconds() - threadBefore, began, std::exchange(nextMark, {})});
+    return frames.back().Whole();
+}
+
+double FrameTimeline::Worst(size_t from) const
+{
+    double worst = 0;
+    for (size_t index = from; index < frames.size(); ++index)
+        worst = std::max(worst, frames[index].Whole());
+    return worst;
+}
+
+double FrameTimeline::WorstMainThread(size_t from) const
+{
+    double worst = 0;
+    for (size_t index = from; index < frames.size(); ++index)
+        worst = std::max(worst, frames[index].mainThread);
+    return worst;
+}
 
 void MeasureFrames(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -39,6 +40,37 @@ void MeasureOpening(benchmark::State& state, const std::function<void()>& open);
 // the step's mean and worst, the worst whole frame, the processor time of all threads a frame, the frame rate and
 // what the last frame drew.
 void MeasureFrames(benchmark::State& state);
+
+// Each frame of a stretch that a player watches, timed one by one: its step, its drawing and the main thread's own
+// processor time, which a busy machine does not inflate as it does the wall clock. With TOVRENNA_BENCH_TIMELINE
+// naming a folder, every frame is written there as a line of a file named for the stretch.
+class FrameTimeline {
+public:
+    explicit FrameTimeline(std::string name) : name(std::move(name)) {}
+    ~FrameTimeline();
+
+    // Steps the world by a 30th of a second, draws it, and keeps the frame's times. Gives the whole frame's ms.
+    double StepAndDraw();
+    // Names the next frame in the file: where a stretch begins.
+    void Mark(std::string text) { nextMark = std::move(text); }
+
+    struct Frame {
+        double step = 0, draw = 0, mainThread = 0;
+        // Seconds on the monotonic clock when it began, to match the frame in a profile.
+        double began = 0;
+        std::string mark;
+        double Whole() const { return step + draw; }
+    };
+    const std::vector<Frame>& Frames() const { return frames; }
+    // The slowest frame from the one given, as wall time and as the main thread's processor time.
+    double Worst(size_t from = 0) const;
+    double WorstMainThread(size_t from = 0) const;
+
+private:
+    std::string name;
+    std::vector<Frame> frames;
+    std::string nextMark;
+};
 
 // What fifty visits to a scene leave behind: objects and memory at the tenth visit, the yardstick, and at the end.
 class LeftBehind {

@@ -129,45 +129,35 @@ void CityLeftAlone(benchmark::State& state)
     state.counters["core%"] = share * 100;
 }
 
-// One frame as the player gets it: the step and the drawing, in milliseconds.
-struct TimedFrame {
-    double step = 0, draw = 0;
-    double Whole() const { return step + draw; }
-};
-
-TimedFrame StepAndDraw()
-{
-    const auto start = std::chrono::steady_clock::now();
-    engine::World::Step(1.f / 30);
-    const auto stepped = std::chrono::steady_clock::now();
-    engine::Window::DrawFrame();
-    const auto drawn = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(stepped - start).count(),
-            std::chrono::duration<double, std::milli>(drawn - stepped).count()};
-}
-
 // One way through the cover, from the tap to the first frame after the transition's second: the frame that built
 // the next scene and drew it first, the first frame after the second is over, and the worst while the cover lifts.
 struct Crossing {
-    TimedFrame built;
+    FrameTimeline::Frame built;
     double afterCover = 0, lifting = 0;
 };
 
-Crossing Cross(std::string_view to, const Action& leave)
+Crossing Cross(std::string_view to, const Action& leave, FrameTimeline& timeline)
 {
     Crossing crossing;
     // The scene waits behind the cover with its time stopped, so the second is counted in real time.
     const double end = engine::Clock::RealTime() + 1;
+    timeline.Mark("tap");
     leave();
     bool isBuilt = false;
     while (engine::Clock::RealTime() < end - 1e-6) {
-        const TimedFrame frame = StepAndDraw();
-        if (!std::exchange(isBuilt, engine::World::SceneName() == to) && isBuilt)
-            crossing.built = frame;
+        const size_t frame = timeline.Frames().size();
+        timeline.StepAndDraw();
+        if (!std::exchange(isBuilt, engine::World::SceneName() == to) && isBuilt) {
+            crossing.built = timeline.Frames()[frame];
+            timeline.Mark("after_build");
+        }
     }
-    crossing.afterCover = StepAndDraw().Whole();
+    timeline.Mark("cover_lifts");
+    crossing.afterCover = timeline.StepAndDraw();
+    const size_t lifted = timeline.Frames().size();
     for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30)
-        crossing.lifting = std::max(crossing.lifting, StepAndDraw().Whole());
+        timeline.StepAndDraw();
+    crossing.lifting = timeline.Worst(lifted);
     return crossing;
 }
 
@@ -182,23 +172,31 @@ void CityEnter(benchmark::State& state)
     Settle(3);
     ClearScreens();
     Crossing in, back;
-    double settle = 0;
+    double firstSeconds = 0;
+    FrameTimeline inward("city_enter"), outward("city_leave");
     for (auto _ : state) {
-        const Crossing entering = Cross(Town, [] {
-            CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
-            ActiveSceneMode() = SceneMode::City;
-            MainSceneTransitionManager::LoadCity();
-        });
+        const Crossing entering = Cross(
+            Town,
+            [] {
+                CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+                ActiveSceneMode() = SceneMode::City;
+                MainSceneTransitionManager::LoadCity();
+            },
+            inward);
         if (engine::World::SceneName() != Town)
             return state.SkipWithError("the town did not open");
         state.PauseTiming();
-        // The first frames of the town, in which its walkers set out and their ways are laid.
-        const auto settling = std::chrono::steady_clock::now();
-        CityRun::Frames(10);
-        settle += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settling).count();
+        // The town's first three seconds as the player sees them, in which its walkers set out and their ways are
+        // laid.
+        const size_t shown = inward.Frames().size();
+        inward.Mark("shown");
+        for (int frame = 0; frame < 90; ++frame)
+            inward.StepAndDraw();
+        firstSeconds = std::max(firstSeconds, inward.Worst(shown));
         state.ResumeTiming();
-        const Crossing leaving =
-            Cross(SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); });
+        const Crossing leaving = Cross(
+            SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); },
+            outward);
         state.PauseTiming();
         Settle(1);
         ClearScreens();
@@ -215,7 +213,7 @@ void CityEnter(benchmark::State& state)
     state.counters["first_draw_ms"] = in.built.draw / iterations;
     state.counters["after_cover_ms"] = in.afterCover / iterations;
     state.counters["lift_worst_ms"] = in.lifting;
-    state.counters["first_ten_frames_ms"] = settle / iterations;
+    state.counters["first_seconds_worst_ms"] = firstSeconds;
     state.counters["back_build_ms"] = back.built.Whole() / iterations;
     state.counters["back_after_cover_ms"] = back.afterCover / iterations;
     state.counters["back_lift_worst_ms"] = back.lifting;

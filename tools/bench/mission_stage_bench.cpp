@@ -141,31 +141,23 @@ struct MissionScene {
         view->MainButtonClicked(0);
     }
 
-    // The lead-in to the moment measured. Drawn, as a player sees it, it gives the slowest of its frames after the
-    // set's first, which is when a shot, a blast or a fallen soldier first shows.
-    double Play(const Kind& kind, bool draws = false)
+    // The lead-in to the moment measured, its frames on the timeline when drawn as a player sees them. The set first
+    // shows in its second frame.
+    void Play(const Kind& kind, FrameTimeline* timeline = nullptr)
     {
-        double slowest = 0;
         for (const auto& [seconds, press] : kind.leadIn) {
-            for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30) {
-                const auto start = std::chrono::steady_clock::now();
-                engine::World::Step(1.f / 30);
-                if (!draws)
-                    continue;
-                engine::Window::DrawFrame();
-                const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-                if (std::exchange(drawnOnce, true))
-                    slowest = std::max(slowest, took.count());
-            }
+            for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30)
+                if (timeline)
+                    timeline->StepAndDraw();
+                else
+                    engine::World::Step(1.f / 30);
             if (press && inPlay)
                 inPlay->ProgressScenario(press);
         }
-        return slowest;
     }
 
     void Close()
     {
-        drawnOnce = false;
         if (inPlay)
             inPlay->Dispose();
         inPlay = nullptr;
@@ -179,7 +171,6 @@ struct MissionScene {
 
     Ref<PrivateMilitaryCompany> company;
     Ref<WarlordInteractiveScenario> inPlay;
-    bool drawnOnce = false;
     engine::Lifetime whileBenching;
 };
 
@@ -191,10 +182,14 @@ void StageMissionFrame(benchmark::State& state)
     const Kind& kind = Kinds[state.range(0)];
     MissionScene scene;
     scene.Open(kind);
-    const double leadIn = scene.Play(kind, true);
+    FrameTimeline leadIn(fmt::format("mission_lead_in_{}", state.range(0)));
+    scene.Play(kind, &leadIn);
     MeasureFrames(state);
     state.SetLabel(kind.label);
-    state.counters["worst_lead_in_ms"] = leadIn;
+    // The slowest frame from the set's first on, as the set appears and a shot, a blast or a fallen soldier first
+    // shows.
+    state.counters["worst_lead_in_ms"] = leadIn.Worst(1);
+    state.counters["worst_lead_in_main_thread_ms"] = leadIn.WorstMainThread(1);
     state.counters["objects"] = engine::World::ObjectCount();
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
         engine::Window::Capture(fs::path(shots) / fmt::format("mission_frame_{}.png", state.range(0)));

@@ -47,6 +47,25 @@ TEST_F(Navigation, AnAgentWalksRoundAWallToItsTarget)
     EXPECT_FALSE(NavSurface::SamplePosition(Vec3(0), 1));
 }
 
+TEST_F(Navigation, ASetIsBakedInItsFirstFrameOnlyWhenSomebodyStandsOnIt)
+{
+    auto& surface = *set.Get<NavSurface>();
+    test::StepFrames();
+    EXPECT_FALSE(surface.IsBaked());
+
+    Walker({0, 0, -6});
+    test::StepFrames(1);
+    EXPECT_TRUE(surface.IsBaked());
+
+    // A crate set down later is baked in by the next frame, still before anyone asks for a way round it.
+    Object& crate = Object::Create("Crate");
+    crate.SetPosition({-5, 0.5f, -8});
+    crate.Add<NavObstacle>(Vec3(2, 1, 1));
+    EXPECT_FALSE(surface.IsBaked());
+    test::StepFrames(1);
+    EXPECT_TRUE(surface.IsBaked());
+}
+
 TEST_F(Navigation, AnObstacleBendsTheWayOnlyWhileItIsThere)
 {
     const auto corners = [] { return NavSurface::CalculatePath({-5, 0, -5}, {-5, 0, -12}).size(); };
