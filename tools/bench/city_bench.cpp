@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
@@ -30,6 +31,7 @@
 #include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
@@ -100,33 +102,78 @@ double ProcessorSeconds()
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-// The town left alone for twenty seconds of real time, the player standing still while its traffic and passers-by go
-// on: the world stepped each 16 ms by the time that passed and drawn when it changed, as the game's own loop does. The
-// counter is the processor that the process used, over all its threads, as a share of one core.
+// What ten seconds of real time cost as the game's own loop runs them: the world stepped each 16 ms by the time that
+// passed, and the window drawing only when something that it shows has changed.
+struct LeftAlone {
+    // The processor that the process used, over all its threads, as a share of one core; and the frames drawn.
+    double coreShare = 0, framesPerSecond = 0;
+};
+
+LeftAlone LeaveAlone()
+{
+    constexpr auto FrameTime = std::chrono::milliseconds(16);
+    const double usedBefore = ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    int drawn = 0;
+    for (auto next = start + FrameTime; last - start < std::chrono::seconds(10); next += FrameTime) {
+        std::this_thread::sleep_until(next);
+        const auto now = std::chrono::steady_clock::now();
+        engine::World::Step(std::min(std::chrono::duration<float>(now - last).count(), 0.25f));
+        drawn += engine::Window::DrawIfChanged();
+        last = now;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {(ProcessorSeconds() - usedBefore) / wall, drawn / wall};
+}
+
+// The town shown as a player leaves it, entered from the main screen through the cover: first with the player
+// standing still while the traffic and passers-by go on, then with its time stopped, as under a building's screen,
+// when nothing in it moves. The counters give each as a share of one core and its frames drawn a second, and what
+// the picture held.
 void CityLeftAlone(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     CityRun run;
-    CityRun::Enter(CityActiveSceneMode::City);
-    CityRun::Frames(90);
-    constexpr auto FrameTime = std::chrono::milliseconds(16);
-    double share = 0;
-    for (auto _ : state) {
-        const double usedBefore = ProcessorSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        auto last = start;
-        for (auto next = start + FrameTime; last - start < std::chrono::seconds(20); next += FrameTime) {
-            std::this_thread::sleep_until(next);
-            const auto now = std::chrono::steady_clock::now();
-            engine::World::Step(std::min(std::chrono::duration<float>(now - last).count(), 0.25f));
-            engine::Window::DrawIfChanged();
-            last = now;
-        }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        share = (ProcessorSeconds() - usedBefore) / wall;
+    StartGame();
+    Settle(3);
+    ClearScreens();
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    ActiveSceneMode() = SceneMode::City;
+    MainSceneTransitionManager::LoadCity();
+    // Through the cover's second of real time, and the town's first seconds.
+    for (const double end = engine::Clock::RealTime() + 4; engine::Clock::RealTime() < end;) {
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
     }
-    state.counters["core%"] = share * 100;
+    if (engine::World::SceneName() != Town)
+        return state.SkipWithError("the town did not open");
+    // The first visit's word on walking, read and closed as a player does before leaving the phone alone.
+    for (int popups = 0; popups < 5; ++popups) {
+        const auto ok = engine::Inspector::FindByText("OK");
+        if (!ok || !engine::Inspector::Tap(*ok))
+            break;
+        for (int frame = 0; frame < 30; ++frame) {
+            engine::World::Step(1.f / 30);
+            engine::Window::DrawFrame();
+        }
+    }
+    if (const auto shown = engine::Canvas::Shown();
+        std::ranges::any_of(shown, [](const engine::Canvas* canvas) { return canvas->IsModal(); }))
+        return state.SkipWithError("a popup stayed over the town");
+    LeftAlone standing, still;
+    for (auto _ : state) {
+        standing = LeaveAlone();
+        engine::Clock::SetTimeScale(0);
+        still = LeaveAlone();
+        engine::Clock::SetTimeScale(1);
+    }
+    state.counters["going_on_core%"] = standing.coreShare * 100;
+    state.counters["going_on_fps"] = standing.framesPerSecond;
+    state.counters["still_core%"] = still.coreShare * 100;
+    state.counters["still_fps"] = still.framesPerSecond;
+    state.counters["draw_calls"] = engine::Camera::AllDrawn().drawCalls;
 }
 
 // One way through the cover, from the tap to the first frame after the transition's second: the frame that built

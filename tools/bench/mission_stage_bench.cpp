@@ -107,7 +107,7 @@ struct MissionScene {
     }
 
     // The set stands and the mission has started; its first step has not been taken.
-    void Open(const Kind& kind)
+    void Open(const Kind& kind, benchmark::State* timed = nullptr)
     {
         PopupInteractiveScenarioFlow::ContractInUse() =
             New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
@@ -136,6 +136,16 @@ struct MissionScene {
         view->SetScrollViewTwoChoicesEquipment(items);
         for (int index = 0; index < static_cast<int>(items.size()); ++index)
             view->TwoChoicesCellClicked(index);
+        // A player takes a moment over the lists, however quick, and the popup is drawn meanwhile; it is not timed.
+        if (timed)
+            timed->PauseTiming();
+        for (int frame = 0; frame < 10; ++frame) {
+            engine::World::Step(1.f / 30);
+            if (engine::Camera::CanDraw())
+                engine::Window::DrawFrame();
+        }
+        if (timed)
+            timed->ResumeTiming();
         // The start as the player presses it: the popup makes room for the set, which it kept hidden while the
         // units were chosen, and the mission hears the start.
         view->MainButtonClicked(0);
@@ -196,7 +206,8 @@ void StageMissionFrame(benchmark::State& state)
 }
 
 // From the start popup's opening, through the units chosen and the start pressed, to the first frame with the set
-// in it; frames without the set are counted, and a set not drawn within a second fails the benchmark.
+// in it, leaving out the player's moment over the lists; frames without the set are counted, and a set not drawn
+// within a second fails the benchmark.
 void StageMissionFirstFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
@@ -206,7 +217,7 @@ void StageMissionFirstFrame(benchmark::State& state)
     int frames = 0;
     engine::DrawCounts first;
     for (auto _ : state) {
-        scene.Open(kind);
+        scene.Open(kind, &state);
         for (frames = 1;; ++frames) {
             engine::World::Step(1.f / 30);
             engine::Window::DrawFrame();
