@@ -73,30 +73,81 @@ QByteArray BytesOf(const std::vector<T>& list)
     return {reinterpret_cast<const char*>(list.data()), static_cast<qsizetype>(list.size() * sizeof(T))};
 }
 
+// What the renderer is handed of each corner, in its own space. Qt and the driver each keep a copy of every mesh, so
+// a mesh without bones goes without them, and one of fewer than 65,536 corners with indices of 16 bits.
+struct PlainCorner {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+};
+
+struct SkinnedCorner {
+    PlainCorner plain;
+    BoneWeights skin;
+};
+
+PlainCorner ToRenderer(const Vertex& vertex)
+{
+    return {vertex.position * Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre),
+            {vertex.normal.x, vertex.normal.y, -vertex.normal.z},
+            vertex.color};
+}
+
+template <class Corner>
+QByteArray CornersOf(const std::vector<Vertex>& vertices)
+{
+    QByteArray bytes(static_cast<qsizetype>(vertices.size() * sizeof(Corner)), Qt::Uninitialized);
+    auto* corner = reinterpret_cast<Corner*>(bytes.data());
+    for (const Vertex& vertex : vertices)
+        if constexpr (std::is_same_v<Corner, SkinnedCorner>)
+            *corner++ = {ToRenderer(vertex), vertex.skin};
+        else
+            *corner++ = ToRenderer(vertex);
+    return bytes;
+}
+
+bool HasNarrowIndices(const MeshData& mesh)
+{
+    return mesh.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+}
+
+// The renderer's triangles turn the other way, as its space is mirrored along z.
+template <class Index>
+QByteArray IndicesOf(const std::vector<uint32_t>& indices)
+{
+    const size_t count = indices.size() / 3 * 3;
+    QByteArray bytes(static_cast<qsizetype>(count * sizeof(Index)), Qt::Uninitialized);
+    auto* index = reinterpret_cast<Index*>(bytes.data());
+    for (size_t i = 0; i < count; i += 3) {
+        *index++ = static_cast<Index>(indices[i + 1]);
+        *index++ = static_cast<Index>(indices[i]);
+        *index++ = static_cast<Index>(indices[i + 2]);
+    }
+    return bytes;
+}
+
+// The triangles and the layout of the corners; the corners themselves are handed over apart.
+void SetTriangles(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
+{
+    using Attribute = QQuick3DGeometry::Attribute;
+    const bool narrow = HasNarrowIndices(mesh);
+    geometry.clear();
+    geometry.setStride(skinned ? sizeof(SkinnedCorner) : sizeof(PlainCorner));
+    geometry.setIndexData(narrow ? IndicesOf<uint16_t>(mesh.indices) : IndicesOf<uint32_t>(mesh.indices));
+    geometry.addAttribute(Attribute::IndexSemantic, 0, narrow ? Attribute::U16Type : Attribute::U32Type);
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(PlainCorner, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(PlainCorner, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(PlainCorner, color), Attribute::F32Type);
+    if (skinned) {
+        geometry.addAttribute(Attribute::JointSemantic, offsetof(SkinnedCorner, skin.bones), Attribute::I32Type);
+        geometry.addAttribute(Attribute::WeightSemantic, offsetof(SkinnedCorner, skin.weights), Attribute::F32Type);
+    }
+}
+
 void Upload(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
 {
-    std::vector<Vertex> vertices = mesh.vertices;
-    for (Vertex& vertex : vertices) {
-        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
-        vertex.normal.z = -vertex.normal.z;
-    }
-    std::vector<uint32_t> indices = mesh.indices;
-    for (size_t i = 0; i < indices.size(); i += 3)
-        std::swap(indices[i], indices[i + 1]);
-
-    using Attribute = QQuick3DGeometry::Attribute;
-    geometry.clear();
-    geometry.setStride(sizeof(Vertex));
-    geometry.setVertexData(BytesOf(vertices));
-    geometry.setIndexData(BytesOf(indices));
-    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    if (skinned) {
-        geometry.addAttribute(Attribute::JointSemantic, offsetof(Vertex, skin.bones), Attribute::I32Type);
-        geometry.addAttribute(Attribute::WeightSemantic, offsetof(Vertex, skin.weights), Attribute::F32Type);
-    }
+    SetTriangles(geometry, mesh, skinned);
+    geometry.setVertexData(skinned ? CornersOf<SkinnedCorner>(mesh.vertices) : CornersOf<PlainCorner>(mesh.vertices));
     const auto [low, high] = mesh.Bounds();
     geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
     geometry.update();
@@ -112,26 +163,13 @@ void UploadPose(QQuick3DGeometry& geometry, const MeshData& mesh, const std::vec
     std::vector<Vertex> vertices;
     PoseVertices(mesh, palette, vertices);
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (Vertex& vertex : vertices) {
+    for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
-        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
-        vertex.normal.z = -vertex.normal.z;
     }
-    using Attribute = QQuick3DGeometry::Attribute;
-    if (first) {
-        std::vector<uint32_t> indices = mesh.indices;
-        for (size_t i = 0; i < indices.size(); i += 3)
-            std::swap(indices[i], indices[i + 1]);
-        geometry.clear();
-        geometry.setStride(sizeof(Vertex));
-        geometry.setIndexData(BytesOf(indices));
-        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-        geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-        geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-        geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    }
-    geometry.setVertexData(BytesOf(vertices));
+    if (first)
+        SetTriangles(geometry, mesh, false);
+    geometry.setVertexData(CornersOf<PlainCorner>(vertices));
     if (!vertices.empty())
         geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
     geometry.update();
