@@ -1,6 +1,8 @@
 #include "engine/render/viewport.h"
 
+#include "engine/core/run_wide.h"
 #include "engine/render/graphics_quality.h"
+#include "engine/scene/world.h"
 
 #include "engine/ui/qt/host.h"
 
@@ -242,10 +244,34 @@ void Retire(QQuickItem* view)
     QQuickItem* parking = window->contentItem();
     view->setParent(parking);
     view->setParentItem(parking);
+    view->setProperty("parked", true);
     QMetaObject::invokeMethod(view, "park");
     QObject::connect(window, &QQuickWindow::afterSynchronizing, view, &QObject::deleteLater, Qt::SingleShotConnection);
     view->update();
 }
+
+// That cache and the rest of what Qt keeps for the views of a window (a binding of buffers for every model ever
+// drawn, a pipeline for every size of picture) live for as long as any view does, and a popup's view is mostly
+// made before the last one's is gone, so they would grow for the whole run. Between scenes no view is shown: the
+// parked ones go at once, before the window next synchronises and before the next scene's views are drawn, so the
+// window lets go of all of it and those views start afresh, their shaders made once more for the new scene. Deleted
+// whole is safe then, as the cache of meshes goes with them.
+struct FreshViews {
+    FreshViews()
+    {
+        World::SceneLoaded.Subscribe(WholeRun(), [](const std::string&) {
+            std::vector<QQuickItem*> parked;
+            for (QQuickItem* item : QuickWindow().contentItem()->findChildren<QQuickItem*>())
+                if (item->inherits("QQuick3DViewport")) {
+                    if (!item->property("parked").toBool())
+                        return;
+                    parked.push_back(item);
+                }
+            for (QQuickItem* view : parked)
+                delete view;
+        });
+    }
+};
 
 } // namespace
 
@@ -262,7 +288,10 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
 
-Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder)) {}
+Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+{
+    RunWide<FreshViews>();
+}
 
 Viewport::~Viewport()
 {
