@@ -338,6 +338,23 @@ TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
     EXPECT_EQ(Income(), project->Compensation());
 }
 
+TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
+{
+    // Past every role's age range only a rare ensemble part still fits above 50, so many searches find nothing.
+    player->CharacterPersonalData()->SetAge(120);
+    for (int search = 0; search < 40; ++search) {
+        auto extra = New<InteractionActorExtra>();
+        extra->ContinueInteraction({.index = 2, .name = "Travel to Set"});
+        test::StepSeconds(0.5f);
+        const bool offered = test::Shows("What are you going to do?");
+        const bool unlucky = test::Shows("There're no extra role offerings at the moment.");
+        EXPECT_NE(offered, unlucky) << "search " << search << " ended with no popup or with both";
+        QueuesDispatcher::GetMainPopupQueue().clear();
+        while (Press("Ok") || Press("Close") || test::TapText("Deny")) {
+        }
+    }
+}
+
 TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
 {
     player->CharacterPersonalData()->SetGender(GenderType::Female);
