@@ -321,21 +321,26 @@ TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
 TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
 {
     player->CharacterSkillsData()->SetActing(100);
-    const auto project = Project(Platform::Movie);
-    Sign(project);
-    for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
-        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
-                                              New<InteractionActorRenegotiateContract>());
-        ASSERT_TRUE(Press("Positive"));
-        test::StepSeconds(0.5f);
-        QueuesDispatcher::GetMainPopupQueue().clear();
-        while (Press("Ok") || Press("Close")) {
+    // A show is paid by the episode, a movie once.
+    for (const auto& [platform, episodes] : {std::pair{Platform::Movie, 1}, std::pair{Platform::TV, 12}}) {
+        const auto project = Project(platform);
+        if (platform == Platform::TV)
+            project->SetEpisodesCount(episodes);
+        Sign(project);
+        for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
+            InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                                                  New<InteractionActorRenegotiateContract>());
+            ASSERT_TRUE(Press("Positive"));
+            test::StepSeconds(0.5f);
+            QueuesDispatcher::GetMainPopupQueue().clear();
+            while (Press("Ok") || Press("Close")) {
+            }
         }
+        ASSERT_TRUE(project->HasCompensationBeenRenegotiatedThisYear());
+        EXPECT_GE(project->Compensation(), 110'000);
+        EXPECT_LE(project->Compensation(), 140'000);
+        EXPECT_EQ(Income(), project->Compensation() * episodes) << engine::NameOf(platform);
     }
-    ASSERT_TRUE(project->HasCompensationBeenRenegotiatedThisYear());
-    EXPECT_GE(project->Compensation(), 110'000);
-    EXPECT_LE(project->Compensation(), 140'000);
-    EXPECT_EQ(Income(), project->Compensation());
 }
 
 TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
