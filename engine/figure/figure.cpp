@@ -188,7 +188,7 @@ void Figure::Bake()
     if (std::exchange(meshStale, false)) {
         recentFaces = {};
         MeshRenderer& skin = *model->Get<MeshRenderer>();
-        skin.mesh = std::make_shared<const MeshData>(figure::BakeBody(anatomy, detailLevel));
+        skin.mesh = ShareMesh(figure::BakeBody(anatomy, detailLevel));
         skin.bones.clear();
         for (int bone = 0; bone < BoneCount; ++bone)
             skin.bones.push_back({bones[bone], glm::translate(Mat4(1), -anatomy.joints[bone])});
@@ -204,8 +204,7 @@ Mesh Figure::FaceOf(const figure::Anatomy& anatomy, const Expression& expression
         std::swap(recentFaces[0], recentFaces[1]);
     else if (!recentFaces[0].mesh || recentFaces[0].expression != expression)
         recentFaces = {
-            {{expression, std::make_shared<const MeshData>(figure::BakeFace(anatomy, expression, detailLevel))},
-             std::move(recentFaces[0])}};
+            {{expression, ShareMesh(figure::BakeFace(anatomy, expression, detailLevel))}, std::move(recentFaces[0])}};
     return recentFaces[0].mesh;
 }
 

@@ -45,6 +45,13 @@ void JoinEdges(std::span<Vertex> grid, int columns, int rows)
 
 } // namespace
 
+Mesh ShareMesh(MeshData data)
+{
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    return std::make_shared<const MeshData>(std::move(data));
+}
+
 std::pair<Vec3, Vec3> MeshData::Bounds() const
 {
     Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;

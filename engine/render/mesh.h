@@ -46,6 +46,9 @@ void PoseVertices(const MeshData& mesh, std::span<const Mat4> palette, std::vect
 // A finished mesh never changes, so any number of objects can share it.
 using Mesh = std::shared_ptr<const MeshData>;
 
+// Finishes a mesh: its lists give back the room that they grew into while it was built, which is up to half again.
+Mesh ShareMesh(MeshData data);
+
 // Models with a brush: choose a colour, a bone and a place, then add shapes.
 class MeshBuilder {
 public:
@@ -89,7 +92,7 @@ public:
 
     // What was built so far, for touching up.
     MeshData& Data() { return data; }
-    Mesh Finish() { return std::make_shared<const MeshData>(std::move(data)); }
+    Mesh Finish() { return ShareMesh(std::move(data)); }
 
 private:
     MeshData data;

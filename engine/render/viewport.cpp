@@ -1,6 +1,8 @@
 #include "engine/render/viewport.h"
 
+#include "engine/core/run_wide.h"
 #include "engine/render/graphics_quality.h"
+#include "engine/scene/world.h"
 
 #include "engine/ui/qt/host.h"
 
@@ -73,30 +75,81 @@ QByteArray BytesOf(const std::vector<T>& list)
     return {reinterpret_cast<const char*>(list.data()), static_cast<qsizetype>(list.size() * sizeof(T))};
 }
 
+// What the renderer is handed of each corner, in its own space. Qt and the driver each keep a copy of every mesh, so
+// a mesh without bones goes without them, and one of fewer than 65,536 corners with indices of 16 bits.
+struct PlainCorner {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+};
+
+struct SkinnedCorner {
+    PlainCorner plain;
+    BoneWeights skin;
+};
+
+PlainCorner ToRenderer(const Vertex& vertex)
+{
+    return {vertex.position * Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre),
+            {vertex.normal.x, vertex.normal.y, -vertex.normal.z},
+            vertex.color};
+}
+
+template <class Corner>
+QByteArray CornersOf(const std::vector<Vertex>& vertices)
+{
+    QByteArray bytes(static_cast<qsizetype>(vertices.size() * sizeof(Corner)), Qt::Uninitialized);
+    auto* corner = reinterpret_cast<Corner*>(bytes.data());
+    for (const Vertex& vertex : vertices)
+        if constexpr (std::is_same_v<Corner, SkinnedCorner>)
+            *corner++ = {ToRenderer(vertex), vertex.skin};
+        else
+            *corner++ = ToRenderer(vertex);
+    return bytes;
+}
+
+bool HasNarrowIndices(const MeshData& mesh)
+{
+    return mesh.vertices.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
+}
+
+// The renderer's triangles turn the other way, as its space is mirrored along z.
+template <class Index>
+QByteArray IndicesOf(const std::vector<uint32_t>& indices)
+{
+    const size_t count = indices.size() / 3 * 3;
+    QByteArray bytes(static_cast<qsizetype>(count * sizeof(Index)), Qt::Uninitialized);
+    auto* index = reinterpret_cast<Index*>(bytes.data());
+    for (size_t i = 0; i < count; i += 3) {
+        *index++ = static_cast<Index>(indices[i + 1]);
+        *index++ = static_cast<Index>(indices[i]);
+        *index++ = static_cast<Index>(indices[i + 2]);
+    }
+    return bytes;
+}
+
+// The triangles and the layout of the corners; the corners themselves are handed over apart.
+void SetTriangles(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
+{
+    using Attribute = QQuick3DGeometry::Attribute;
+    const bool narrow = HasNarrowIndices(mesh);
+    geometry.clear();
+    geometry.setStride(skinned ? sizeof(SkinnedCorner) : sizeof(PlainCorner));
+    geometry.setIndexData(narrow ? IndicesOf<uint16_t>(mesh.indices) : IndicesOf<uint32_t>(mesh.indices));
+    geometry.addAttribute(Attribute::IndexSemantic, 0, narrow ? Attribute::U16Type : Attribute::U32Type);
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(PlainCorner, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(PlainCorner, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(PlainCorner, color), Attribute::F32Type);
+    if (skinned) {
+        geometry.addAttribute(Attribute::JointSemantic, offsetof(SkinnedCorner, skin.bones), Attribute::I32Type);
+        geometry.addAttribute(Attribute::WeightSemantic, offsetof(SkinnedCorner, skin.weights), Attribute::F32Type);
+    }
+}
+
 void Upload(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
 {
-    std::vector<Vertex> vertices = mesh.vertices;
-    for (Vertex& vertex : vertices) {
-        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
-        vertex.normal.z = -vertex.normal.z;
-    }
-    std::vector<uint32_t> indices = mesh.indices;
-    for (size_t i = 0; i < indices.size(); i += 3)
-        std::swap(indices[i], indices[i + 1]);
-
-    using Attribute = QQuick3DGeometry::Attribute;
-    geometry.clear();
-    geometry.setStride(sizeof(Vertex));
-    geometry.setVertexData(BytesOf(vertices));
-    geometry.setIndexData(BytesOf(indices));
-    geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    if (skinned) {
-        geometry.addAttribute(Attribute::JointSemantic, offsetof(Vertex, skin.bones), Attribute::I32Type);
-        geometry.addAttribute(Attribute::WeightSemantic, offsetof(Vertex, skin.weights), Attribute::F32Type);
-    }
+    SetTriangles(geometry, mesh, skinned);
+    geometry.setVertexData(skinned ? CornersOf<SkinnedCorner>(mesh.vertices) : CornersOf<PlainCorner>(mesh.vertices));
     const auto [low, high] = mesh.Bounds();
     geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
     geometry.update();
@@ -112,26 +165,13 @@ void UploadPose(QQuick3DGeometry& geometry, const MeshData& mesh, const std::vec
     std::vector<Vertex> vertices;
     PoseVertices(mesh, palette, vertices);
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (Vertex& vertex : vertices) {
+    for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
-        vertex.position *= Vec3(UnitsPerMetre, UnitsPerMetre, -UnitsPerMetre);
-        vertex.normal.z = -vertex.normal.z;
     }
-    using Attribute = QQuick3DGeometry::Attribute;
-    if (first) {
-        std::vector<uint32_t> indices = mesh.indices;
-        for (size_t i = 0; i < indices.size(); i += 3)
-            std::swap(indices[i], indices[i + 1]);
-        geometry.clear();
-        geometry.setStride(sizeof(Vertex));
-        geometry.setIndexData(BytesOf(indices));
-        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
-        geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-        geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-        geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    }
-    geometry.setVertexData(BytesOf(vertices));
+    if (first)
+        SetTriangles(geometry, mesh, false);
+    geometry.setVertexData(CornersOf<PlainCorner>(vertices));
     if (!vertices.empty())
         geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
     geometry.update();
@@ -204,10 +244,34 @@ void Retire(QQuickItem* view)
     QQuickItem* parking = window->contentItem();
     view->setParent(parking);
     view->setParentItem(parking);
+    view->setProperty("parked", true);
     QMetaObject::invokeMethod(view, "park");
     QObject::connect(window, &QQuickWindow::afterSynchronizing, view, &QObject::deleteLater, Qt::SingleShotConnection);
     view->update();
 }
+
+// That cache and the rest of what Qt keeps for the views of a window (a binding of buffers for every model ever
+// drawn, a pipeline for every size of picture) live for as long as any view does, and a popup's view is mostly
+// made before the last one's is gone, so they would grow for the whole run. Between scenes no view is shown: the
+// parked ones go at once, before the window next synchronises and before the next scene's views are drawn, so the
+// window lets go of all of it and those views start afresh, their shaders made once more for the new scene. Deleted
+// whole is safe then, as the cache of meshes goes with them.
+struct FreshViews {
+    FreshViews()
+    {
+        World::SceneLoaded.Subscribe(WholeRun(), [](const std::string&) {
+            std::vector<QQuickItem*> parked;
+            for (QQuickItem* item : QuickWindow().contentItem()->findChildren<QQuickItem*>())
+                if (item->inherits("QQuick3DViewport")) {
+                    if (!item->property("parked").toBool())
+                        return;
+                    parked.push_back(item);
+                }
+            for (QQuickItem* view : parked)
+                delete view;
+        });
+    }
+};
 
 } // namespace
 
@@ -224,7 +288,10 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
 
-Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder)) {}
+Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+{
+    RunWide<FreshViews>();
+}
 
 Viewport::~Viewport()
 {

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
@@ -16,6 +17,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <malloc.h>
+#include <set>
 #include <unistd.h>
 
 namespace pilot {
@@ -271,6 +273,14 @@ MemoryHeld MeasureMemory()
     MemoryHeld held;
     engine::CycleCollector::Collect();
     held.records = engine::Record::AllRecords().size();
+    held.objects = engine::World::ObjectCount();
+    std::set<const engine::MeshData*> meshes;
+    size_t meshBytes = 0;
+    for (const engine::MeshRenderer* renderer : engine::World::Root().GetAllInChildren<engine::MeshRenderer>())
+        if (renderer->mesh && meshes.insert(renderer->mesh.get()).second)
+            meshBytes += renderer->mesh->vertices.size() * sizeof(engine::Vertex) +
+                         renderer->mesh->indices.size() * sizeof(uint32_t);
+    held.meshKilobytes = static_cast<long>(meshBytes / 1024);
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;

@@ -31,6 +31,8 @@ struct MemoryHeld {
     long residentMegabytes = 0;
     long heapMegabytes = 0;
     size_t records = 0;
+    int objects = 0;
+    long meshKilobytes = 0; // the vertex and index lists of the meshes that objects show, each counted once
 };
 MemoryHeld MeasureMemory();
 

@@ -1,6 +1,7 @@
 // Plays the real game through its real screens, from a script or at random.
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
@@ -119,12 +120,14 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
         // Measured between lives, when one life's screens are gone and the next has just begun.
         for (int lives = options.memoryEvery; finished && options.memoryEvery > 0 && lives <= *options.lives;
              lives += options.memoryEvery) {
-            finished = player.LiveLives(lives);
+            finished = player.LiveLives(lives) && player.ReachMainScreen();
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
-            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} files {} folder_kb {} life_kb {}\n",
-                       lives, held.residentMegabytes, held.heapMegabytes, held.records, folder.files,
-                       folder.bytes / 1024, folder.lifeBytes / 1024);
+            fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
+                       "files {} folder_kb {} life_kb {}\n",
+                       lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects,
+                       held.meshKilobytes, engine::World::SceneName(), folder.files, folder.bytes / 1024,
+                       folder.lifeBytes / 1024);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tools/pilot/game_watch.h"
 
 #include <cmath>
@@ -311,6 +312,15 @@ bool RandomPlayer::LiveUntilAge(int age)
     return PlayUntil([&] {
         const auto life = CurrentLife();
         return life && life->isAlive && life->age == age;
+    });
+}
+
+bool RandomPlayer::ReachMainScreen()
+{
+    return PlayUntil([] {
+        const auto life = CurrentLife();
+        return life && life->isAlive &&
+               engine::World::SceneName() == TOVRENNA_FILES::Scripts::SharedConstants::SceneNames::ViewMainScene;
     });
 }
 

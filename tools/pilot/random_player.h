@@ -43,6 +43,9 @@ public:
     // Each is false when the player got stuck for good.
     bool LiveLives(int count);
     bool LiveUntilAge(int age);
+    // Plays on until a living life shows on the main screen, with no 3D scene of the last one still open: the moment
+    // at which what one life leaves behind is measured.
+    bool ReachMainScreen();
 
     int Lives() const { return static_cast<int>(livesEnded.size()); }
     int Years() const { return years; }

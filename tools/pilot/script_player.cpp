@@ -108,7 +108,8 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"memory",
          [&] {
              const auto held = MeasureMemory();
-             fmt::print("memory: rss_mb {} heap_mb {}\n", held.residentMegabytes, held.heapMegabytes);
+             fmt::print("memory: rss_mb {} heap_mb {} objects {} mesh_kb {}\n", held.residentMegabytes,
+                        held.heapMegabytes, held.objects, held.meshKilobytes);
              std::fflush(stdout);
          }},
         {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},

@@ -101,7 +101,7 @@ void SkidMarks::Rebuild()
         for (const uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u})
             mesh.indices.push_back(first + index);
     }
-    renderer->mesh = std::make_shared<const engine::MeshData>(std::move(mesh));
+    renderer->mesh = engine::ShareMesh(std::move(mesh));
 }
 
 void RVEffect::Start()

@@ -106,7 +106,7 @@ void RVMeshDeformer::FixedUpdate()
             engine::MeshData dented = *renderer->mesh;
             Dent(dented, *OriginalMeshes[index], part.ToLocal(worldPoint), glm::inverse(part.Rotation()) * force, speed,
                  deformsettings);
-            renderer->mesh = std::make_shared<const engine::MeshData>(std::move(dented));
+            renderer->mesh = engine::ShareMesh(std::move(dented));
         }
         ++dents;
     }

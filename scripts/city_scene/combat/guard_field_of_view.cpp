@@ -110,7 +110,7 @@ void GuardFieldOfView::DrawFieldOfView()
     mesh.indices.reserve(3 * (Rays - 1));
     for (uint32_t ray = 0; ray + 1 < Rays; ++ray)
         mesh.indices.insert(mesh.indices.end(), {0, ray + 1, ray + 2});
-    viewMeshRenderer->mesh = std::make_shared<const engine::MeshData>(std::move(mesh));
+    viewMeshRenderer->mesh = engine::ShareMesh(std::move(mesh));
 }
 
 Routine GuardFieldOfView::FindTargetsWithDelay(float delay)

@@ -44,6 +44,18 @@ TEST(MeshBuilder, EveryShapeIsClosedAndFacesOutwards)
     }
 }
 
+// A town holds some hundreds of meshes, so a finished one keeps no room that it grew into while it was built.
+TEST(MeshBuilder, AFinishedMeshHoldsNoMoreThanItsCorners)
+{
+    MeshBuilder mesh;
+    for (int ball = 0; ball < 7; ++ball)
+        mesh.Sphere(Vec3(static_cast<float>(ball), 0, 0), 0.5f, 10);
+    ASSERT_GT(mesh.Data().vertices.capacity(), mesh.Data().vertices.size());
+    const Mesh finished = mesh.Finish();
+    EXPECT_EQ(finished->vertices.capacity(), finished->vertices.size());
+    EXPECT_EQ(finished->indices.capacity(), finished->indices.size());
+}
+
 TEST(Camera, MapsBetweenTheWorldAndItsPicture)
 {
     Object& object = Object::Create("Camera");

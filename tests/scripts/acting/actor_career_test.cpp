@@ -321,21 +321,43 @@ TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
 TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
 {
     player->CharacterSkillsData()->SetActing(100);
-    const auto project = Project(Platform::Movie);
-    Sign(project);
-    for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
-        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
-                                              New<InteractionActorRenegotiateContract>());
-        ASSERT_TRUE(Press("Positive"));
+    // A show is paid by the episode, a movie once.
+    for (const auto& [platform, episodes] : {std::pair{Platform::Movie, 1}, std::pair{Platform::TV, 12}}) {
+        const auto project = Project(platform);
+        if (platform == Platform::TV)
+            project->SetEpisodesCount(episodes);
+        Sign(project);
+        for (int attempt = 0; attempt < 40 && !project->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
+            InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                                                  New<InteractionActorRenegotiateContract>());
+            ASSERT_TRUE(Press("Positive"));
+            test::StepSeconds(0.5f);
+            QueuesDispatcher::GetMainPopupQueue().clear();
+            while (Press("Ok") || Press("Close")) {
+            }
+        }
+        ASSERT_TRUE(project->HasCompensationBeenRenegotiatedThisYear());
+        EXPECT_GE(project->Compensation(), 110'000);
+        EXPECT_LE(project->Compensation(), 140'000);
+        EXPECT_EQ(Income(), project->Compensation() * episodes) << engine::NameOf(platform);
+    }
+}
+
+TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
+{
+    // Past every role's age range only a rare ensemble part still fits above 50, so many searches find nothing.
+    player->CharacterPersonalData()->SetAge(120);
+    for (int search = 0; search < 40; ++search) {
+        auto extra = New<InteractionActorExtra>();
+        extra->ContinueInteraction({.index = 2, .name = "Travel to Set"});
         test::StepSeconds(0.5f);
+        const bool offered = test::Shows("What are you going to do?");
+        const bool unlucky = test::Shows("There're no extra role offerings at the moment.");
+        EXPECT_NE(offered, unlucky) << "search " << search << " ended with no popup or with both";
         QueuesDispatcher::GetMainPopupQueue().clear();
-        while (Press("Ok") || Press("Close")) {
+        while (Press("Ok") || Press("Close") || test::TapText("Deny")) {
         }
     }
-    ASSERT_TRUE(project->HasCompensationBeenRenegotiatedThisYear());
-    EXPECT_GE(project->Compensation(), 110'000);
-    EXPECT_LE(project->Compensation(), 140'000);
-    EXPECT_EQ(Income(), project->Compensation());
 }
 
 TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
