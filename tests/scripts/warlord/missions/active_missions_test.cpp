@@ -3,6 +3,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
@@ -189,6 +190,58 @@ TEST_F(MissionTest, ATankIsPlacedOnlyForATank)
     EXPECT_TRUE(tank->Get<AllyComp>());
     EXPECT_EQ(tank->Get<UnitTankStateMachine>()->PmcEquipment, company->Equipments()[0]);
     EXPECT_EQ(tank->Parent(), studio->GetRootObjectOfPrefab());
+}
+
+// A truck sent to a tank battle cannot be hit, so weighing it would leave a battle that can never be lost: only a
+// tank on the field counts for the company, and with none the bar reads lost and the contract fails 3 s later.
+TEST_F(MissionTest, ATankBattleWithoutATankOfTheCompanysOnTheFieldIsLost)
+{
+    const auto truck = New<PMCEquipment>("Truck", EquipmentType::SUV);
+    company->Equipments().push_back(truck);
+    const Ref<PMCMissionOrContract> contract = Contract(TankBattle, 10);
+    Offer(contract);
+    ASSERT_TRUE(inPlay);
+    Assign({}, {truck});
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.5f);
+    ASSERT_EQ(inPlay->DeployedUnits.size(), 1u);
+    EXPECT_TRUE(inPlay->AllyDeployedEquipmentUnits.empty());
+    EXPECT_TRUE(studio->AllyEquipmentUnits().empty());
+    EXPECT_NE(contract->Status(), PMCContractStatus::Failed);
+    test::StepSeconds(3.5f);
+    EXPECT_EQ(contract->Status(), PMCContractStatus::Failed);
+    EXPECT_FALSE(inPlay->IsSubscribed());
+}
+
+// The rival battle settles nothing with a client: a win pays the reward into the company's books once, a loss pays
+// nothing, and either way the result says who won.
+TEST_F(MissionTest, ARivalBattleWonPaysItsRewardOnceAndALostOnePaysNothing)
+{
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon);
+        PersonnelCounts personnel;
+        personnel[PersonnelType::Soldier] = 5;
+        Offer(Contract(RivalBattleAttack, 20, personnel));
+        ASSERT_TRUE(inPlay);
+        EXPECT_TRUE(test::Shows("5 vs 5 Shootout"));
+        Assign(Soldiers(5));
+        ASSERT_TRUE(Press("Answer0"));
+        test::StepSeconds(0.5f);
+        ASSERT_EQ(inPlay->NpcAlliesObjects().size(), 5u);
+        const int64_t bank = company->Finances()->BankAccountBusiness();
+        const engine::Decimal income = company->Finances()->TotalIncome();
+        MainPopupController::MissionOrContractFinishedWithResult.Raise(isWon);
+        MainPopupController::MissionOrContractFinishedWithResult.Raise(isWon);
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(company->Finances()->BankAccountBusiness(), bank + (isWon ? 150000 : 0));
+        EXPECT_EQ(company->Finances()->TotalIncome(), income + engine::Decimal(isWon ? 150000 : 0));
+        EXPECT_TRUE(test::Shows(isWon ? "You have won this battle!" : "You have lost this battle!"));
+        inPlay->Dispose();
+        inPlay = nullptr;
+        if (MainPopupView* view = View())
+            view->CloseWindow();
+        test::StepFrames();
+    }
 }
 
 } // namespace
