@@ -236,9 +236,9 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
         Instance()->ShowNextPopupSoon();
 }
 
-// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to.
-// Several asks within the half second, as when a closing popup and the scene it returns to both ask, show one popup:
-// the next follows when that one closes, instead of a second opening over it.
+// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to, and
+// for a popup still on screen, such as a match being played, so that one never opens over another. Several asks
+// within the half second, as when a closing popup and the scene it returns to both ask, show one popup.
 void MainScreenView::ShowNextPopupSoon()
 {
     if (isNextPopupDue)
@@ -246,7 +246,7 @@ void MainScreenView::ShowNextPopupSoon()
     isNextPopupDue = true;
     After(0.5f, [this] {
         isNextPopupDue = false;
-        if (ConfirmDialogUI::IsAsking())
+        if (ConfirmDialogUI::IsAsking() || GameManager::HasActivePopupsDisplayed())
             ShowNextPopupSoon();
         else
             PopupQuestionService::ShowPopupFromQueue();

@@ -158,6 +158,24 @@ TEST(MainScene, TwoAsksForTheNextPopupShowOnlyTheFirstOfTheQueue)
     }
 }
 
+// A popup on screen, such as a match being played, holds back the one that waits until it is answered.
+TEST(MainScene, AWaitingPopupNeverOpensOverOneOnScreen)
+{
+    GivenLife(20);
+    World::LoadScene("View_Main");
+    StepSeconds(1.2f);
+    MainPopup::Create({.title = "Playing", .text = "."}, {{.label = "Done"}})->Show();
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Waiting", .text = "."}, {{.label = "Ok"}}));
+    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+    StepSeconds(2);
+    EXPECT_TRUE(Shows("Playing"));
+    EXPECT_FALSE(Shows("Waiting"));
+    EXPECT_EQ(GameManager::GetActivePopupsDisplayed().size(), 1u);
+    ASSERT_TRUE(Tap("Answer0"));
+    StepSeconds(1.2f);
+    EXPECT_TRUE(Shows("Waiting"));
+}
+
 // An answer that asks a question of its own, such as which school a child goes to, holds the next popup back.
 TEST(MainScene, TheNextPopupWaitsForTheQuestionThatAnAnswerAsked)
 {
