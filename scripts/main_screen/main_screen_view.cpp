@@ -41,6 +41,7 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/questions/questions_service.h"
@@ -237,8 +238,8 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
 }
 
 // A popup waits for the answer to a question that the one before it asked, such as which school a child goes to, and
-// for a popup still on screen, such as a match being played, so that one never opens over another. Several asks
-// within the half second, as when a closing popup and the scene it returns to both ask, show one popup.
+// for a match played as a live score in a popup, whose result asks for the next. Several asks within the half
+// second, as when a closing popup and the scene it returns to both ask, show one popup.
 void MainScreenView::ShowNextPopupSoon()
 {
     if (isNextPopupDue)
@@ -246,7 +247,8 @@ void MainScreenView::ShowNextPopupSoon()
     isNextPopupDue = true;
     After(0.5f, [this] {
         isNextPopupDue = false;
-        if (ConfirmDialogUI::IsAsking() || GameManager::HasActivePopupsDisplayed())
+        const auto* match = engine::World::Find<MainPopupView>();
+        if (ConfirmDialogUI::IsAsking() || (match && match->IsHostingSportsMatch()))
             ShowNextPopupSoon();
         else
             PopupQuestionService::ShowPopupFromQueue();
