@@ -371,7 +371,7 @@ void ScriptPlayer::DriveAway(const Line& line)
                 return std::nullopt;
             const engine::Vec3 at(car->Position().x, 0, car->Position().z);
             if (!heading || glm::distance(at, *heading) < 12)
-                heading = FarRoadEnd(at);
+                heading = FarRoadEnd(at, car->Forward());
             return heading;
         },
         Fraction(words.Text(0)), [&] { return !until.empty() && Inspector::Shows(until); }, false, Fleeing);
