@@ -41,6 +41,7 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/questions/questions_service.h"
@@ -236,9 +237,9 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
         Instance()->ShowNextPopupSoon();
 }
 
-// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to.
-// Several asks within the half second, as when a closing popup and the scene it returns to both ask, show one popup:
-// the next follows when that one closes, instead of a second opening over it.
+// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to, and
+// for a match played as a live score in a popup, whose result asks for the next. Several asks within the half
+// second, as when a closing popup and the scene it returns to both ask, show one popup.
 void MainScreenView::ShowNextPopupSoon()
 {
     if (isNextPopupDue)
@@ -246,7 +247,8 @@ void MainScreenView::ShowNextPopupSoon()
     isNextPopupDue = true;
     After(0.5f, [this] {
         isNextPopupDue = false;
-        if (ConfirmDialogUI::IsAsking())
+        const auto* match = engine::World::Find<MainPopupView>();
+        if (ConfirmDialogUI::IsAsking() || (match && match->IsHostingSportsMatch()))
             ShowNextPopupSoon();
         else
             PopupQuestionService::ShowPopupFromQueue();

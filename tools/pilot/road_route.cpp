@@ -161,4 +161,16 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to)
     return route;
 }
 
+Vec3 FarRoadEnd(Vec3 from, Vec3 facing)
+{
+    const Vec3 flat(from.x, 0, from.z);
+    Vec3 furthest = flat;
+    for (const Road& road : Roads())
+        for (const float end : {road.from, road.to})
+            if (glm::dot(road.At(end) - flat, facing) > 0 &&
+                glm::distance(road.At(end), flat) > glm::distance(furthest, flat))
+                furthest = road.At(end);
+    return furthest;
+}
+
 } // namespace pilot

@@ -18,4 +18,8 @@ engine::Object* DrivenCar();
 // map of roads, or off its streets, it is the place alone.
 std::vector<engine::Vec3> RoadRoute(engine::Vec3 from, engine::Vec3 to);
 
+// The end of a street that lies furthest from a place and ahead of the way one faces there, where a driver who flees
+// would head without turning round; the place itself without a map of roads.
+engine::Vec3 FarRoadEnd(engine::Vec3 from, engine::Vec3 facing);
+
 } // namespace pilot

@@ -85,6 +85,8 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"hold-toward", [&] { HoldToward(line); }},
         {"stick", [&] { Stick(line); }},
         {"drive-to", [&] { DriveTo(line); }},
+        {"drive-away", [&] { DriveAway(line); }},
+        {"drive-into", [&] { DriveInto(line); }},
         {"walk-to", [&] { WalkTo(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
@@ -331,9 +333,6 @@ const engine::Object* ThingAhead(const engine::Object& car, float distance)
 // backs off and tries again, and one the game stops waits with the thumbs lifted.
 void ScriptPlayer::DriveTo(const Line& line)
 {
-    constexpr float Cruise = 10, Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50,
-                    LookAhead = 10;
-    constexpr int PedalThumb = 1, StickThumb = 2;
     const Words words(line.words);
     const std::string& name = words.Text(0);
     const auto thing = [&]() -> const engine::Object* {
@@ -342,12 +341,83 @@ void ScriptPlayer::DriveTo(const Line& line)
     };
     // The next place of an errand may show only once someone has got in.
     const float most = Fraction(words.Text(1));
-    float driven = 0;
-    for (cockpit.AwaitControls(Patience); !thing() && driven < most; driven += 0.5f)
+    float waited = 0;
+    for (cockpit.AwaitControls(Patience); !thing() && waited < most; waited += 0.5f)
         cockpit.Wait(0.5f);
     Require(DrivenCar(), "the player drives no car");
     Require(thing(), "there is no such thing in the town");
+    const bool isReached = Drive(
+        [&]() -> std::optional<engine::Vec3> {
+            const engine::Object* goal = thing();
+            return goal ? std::optional(goal->Position()) : std::nullopt;
+        },
+        most - waited, [] { return false; });
+    Require(isReached, "it was not reached in time");
+}
 
+// drive-away SECONDS [TEXT]: the car driven through the streets as one who flees, each time to the end of a street
+// furthest from where it is, for that long, or until the text shows.
+void ScriptPlayer::DriveAway(const Line& line)
+{
+    constexpr float Fleeing = 16;
+    const Words words(line.words);
+    const std::string until = words.Count() > 1 ? words.Text(1) : std::string();
+    cockpit.AwaitControls(Patience);
+    Require(DrivenCar(), "the player drives no car");
+    std::optional<engine::Vec3> heading;
+    Drive(
+        [&]() -> std::optional<engine::Vec3> {
+            const engine::Object* car = DrivenCar();
+            if (!car)
+                return std::nullopt;
+            const engine::Vec3 at(car->Position().x, 0, car->Position().z);
+            if (!heading || glm::distance(at, *heading) < 12)
+                heading = FarRoadEnd(at, car->Forward());
+            return heading;
+        },
+        Fraction(words.Text(0)), [&] { return !until.empty() && Inspector::Shows(until); }, false, Fleeing);
+    Require(until.empty() || Inspector::Shows(until), "it never came");
+}
+
+// drive-into TAG SECONDS: the car driven at whichever of the town's things of that tag, such as a Pedestrian, is
+// nearest, without stopping for it, until one stands just in front of the bumper, into whom the car then rolls.
+void ScriptPlayer::DriveInto(const Line& line)
+{
+    constexpr float Bumper = 2.8f;
+    const Words words(line.words);
+    const std::string tag = words.Text(0);
+    cockpit.AwaitControls(Patience);
+    Require(DrivenCar(), "the player drives no car");
+    const auto nearest = [&]() -> std::optional<engine::Vec3> {
+        const engine::Object* car = DrivenCar();
+        std::optional<engine::Vec3> found;
+        for (const engine::Object* thing : car ? engine::World::FindAllByTag(tag) : std::vector<engine::Object*>())
+            if (thing->IsActiveInScene() &&
+                (!found || glm::distance(thing->Position(), car->Position()) < glm::distance(*found, car->Position())))
+                found = thing->Position();
+        return found;
+    };
+    bool isMet = false;
+    const auto touches = [&] {
+        const engine::Object* car = DrivenCar();
+        const std::optional<engine::Vec3> thing = nearest();
+        if (car && thing) {
+            const engine::Vec3 offset = *thing - car->Position();
+            const float ahead = glm::dot(offset, car->Forward()), aside = std::abs(glm::dot(offset, car->Right()));
+            isMet = isMet || (ahead > 0 && ahead < Bumper && aside < 1.2f);
+        }
+        return isMet;
+    };
+    Drive(nearest, Fraction(words.Text(1)), touches, false);
+    Require(isMet, "it was never met");
+}
+
+bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goalAt, float most,
+                         const std::function<bool()>& done, bool yields, float Cruise)
+{
+    constexpr float Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10;
+    constexpr int PedalThumb = 1, StickThumb = 2;
+    float driven = 0;
     std::optional<engine::Vec2> pedal, stick;
     const auto press = [&](std::optional<engine::Vec2>& held, int thumb, std::optional<engine::Vec2> at) {
         if (held && (!at || glm::distance(*held, *at) > 1))
@@ -366,15 +436,15 @@ void ScriptPlayer::DriveTo(const Line& line)
     float held = 0, backing = 0, waiting = 0, overtaking = 0;
     bool late = false;
     for (;; driven += Step) {
-        const engine::Object* goal = thing();
+        const std::optional<engine::Vec3> goal = goalAt();
         const engine::Object* car = DrivenCar();
         const engine::Vec3 at = car ? car->Position() : engine::Vec3(0);
         const auto flat = [](engine::Vec3 point) { return engine::Vec3(point.x, 0, point.z); };
         late = driven >= most;
-        if (!goal || !car || glm::distance(flat(at), flat(goal->Position())) < Reached || late)
+        if (!goal || !car || (yields && glm::distance(flat(at), flat(*goal)) < Reached) || late || done())
             break;
-        if (route.empty() || glm::distance(routedTo, goal->Position()) > 3) {
-            routedTo = goal->Position();
+        if (route.empty() || glm::distance(routedTo, *goal) > 3) {
+            routedTo = *goal;
             route = RoadRoute(at, routedTo);
             legStart.reset();
         }
@@ -402,7 +472,8 @@ void ScriptPlayer::DriveTo(const Line& line)
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, wanted);
         // Wait for what is in the way; what stays there is passed on the left.
-        const engine::Object* ahead = ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f);
+        const engine::Object* ahead =
+            yields ? ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f) : nullptr;
         waiting = ahead ? waiting + Step : 0;
         overtaking = std::max(0.f, overtaking - Step);
         if (ahead && waiting > 3) {
@@ -433,7 +504,7 @@ void ScriptPlayer::DriveTo(const Line& line)
     press(pedal, PedalThumb, std::nullopt);
     press(stick, StickThumb, std::nullopt);
     cockpit.Pause();
-    Require(!late, "it was not reached in time");
+    return !late;
 }
 
 // pinch NAME FACTOR, twist NAME DEGREES: the gesture over the control's centre, made with the desktop's controls

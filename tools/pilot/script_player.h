@@ -2,7 +2,9 @@
 
 #include "tools/pilot/cockpit.h"
 
+#include <functional>
 #include <istream>
+#include <optional>
 
 namespace pilot {
 
@@ -35,6 +37,13 @@ private:
     void HoldToward(const Line& line);
     void Stick(const Line& line);
     void DriveTo(const Line& line);
+    void DriveAway(const Line& line);
+    void DriveInto(const Line& line);
+    // Drives along the streets to where the goal lies for at most so long, until it is reached or gone or the check
+    // holds; false if the time ran out first. A driver who yields waits for what is in the way; one who flees goes
+    // faster between the corners.
+    bool Drive(const std::function<std::optional<engine::Vec3>()>& goal, float most, const std::function<bool()>& done,
+               bool yields = true, float cruise = 10);
     void WalkTo(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);

@@ -433,8 +433,6 @@ void RHDCar::CallOutOfficers()
         officer.Owner().SetPosition({Owner().Position().x + step, Owner().Position().y, Owner().Position().z});
         officers.push_back(&officer.Owner().Add<PoliceOfficer>());
     }
-    if (PlayerVehicle::Current() && !officers.empty() && officers.front())
-        officers.front()->RandomlyArrestPlayer(true);
 }
 
 void RHDCar::Busted()

@@ -1,5 +1,6 @@
 #include "scripts/city/police/police_officer.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
@@ -23,18 +24,52 @@ std::string PoliceOfficer::ArrestReason(bool didStealCar)
 
 void PoliceOfficer::RandomlyArrestPlayer(bool openCarDoor)
 {
-    if (!_isCurrentlyOpeningPlayersCar)
+    if (!_isCurrentlyOpeningPlayersCar && !_isArrestStarting)
         StartRoutine(Arrest(openCarDoor));
+}
+
+namespace {
+
+float FlatDistance(engine::Vec3 a, engine::Vec3 b)
+{
+    return glm::distance(engine::Vec3(a.x, 0, a.z), engine::Vec3(b.x, 0, b.z));
+}
+
+} // namespace
+
+// Walking up to the player's car, a step anew each second as the car may move; beside it, the arrest.
+void PoliceOfficer::Update()
+{
+    engine::Object* car = PlayerVehicle::Current();
+    if (!car || _isCurrentlyOpeningPlayersCar || _isArrestStarting)
+        return;
+    // One officer makes the arrest; the other stands by.
+    for (const PoliceOfficer* other : engine::World::FindAll<PoliceOfficer>())
+        if (other != this && (other->_isCurrentlyOpeningPlayersCar || other->_isArrestStarting))
+            return;
+    if (FlatDistance(Owner().Position(), car->Position()) < ArrestReach)
+        return RandomlyArrestPlayer(true);
+    _nextStepTowardCar -= engine::Clock::DeltaTime();
+    if (_nextStepTowardCar > 0)
+        return;
+    _nextStepTowardCar = 1;
+    if (NPCCharacter* self = Owner().Get<NPCCharacter>())
+        self->WalkGoTo(car->Position());
 }
 
 Routine PoliceOfficer::Arrest(bool openCarDoor)
 {
+    _isArrestStarting = true;
     co_await engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().Next(3, 10)));
+    _isArrestStarting = false;
     const EnterOrExitCar* player = EnterOrExitCar::Instance();
     engine::Object* car = PlayerVehicle::Current();
     VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
     NPCCharacter* self = Owner().Get<NPCCharacter>();
     if (!player || !helper || !self || !Owner().IsActiveInScene())
+        co_return;
+    // A car driven off while the officer waited is not stopped from afar.
+    if (FlatDistance(Owner().Position(), car->Position()) > 2 * ArrestReach)
         co_return;
     _isCurrentlyOpeningPlayersCar = true;
 

@@ -5,12 +5,16 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// An officer called out of a chasing car. Once at the player's stopped car, the officer opens its door, pulls the
-// player out and offers surrender or flight: surrendering is an arrest for the theft or for dangerous driving.
+// An officer called out of a chasing car. The officer makes for the player's car on foot, and once beside it opens
+// its door, pulls the player out and offers surrender or flight: surrendering is an arrest for the theft or for
+// dangerous driving. A driver who gets away before then leaves the officer behind.
 class PoliceOfficer : public engine::Component {
 public:
     // Sends the officer to the player's car and starts the arrest; nothing while one is under way.
     void RandomlyArrestPlayer(bool openCarDoor);
+
+    // How near the player's car an officer must come to begin an arrest.
+    static constexpr float ArrestReach = 4;
 
     bool IsArresting() const { return _isCurrentlyOpeningPlayersCar; }
 
@@ -19,10 +23,13 @@ public:
     static void SurrenderToPolice(const std::string& reason);
 
 private:
+    void Update() override;
     Routine Arrest(bool openCarDoor);
     void ShowPoliceArrestPopup(std::string reason);
 
     bool _isCurrentlyOpeningPlayersCar = false;
+    bool _isArrestStarting = false;
+    float _nextStepTowardCar = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

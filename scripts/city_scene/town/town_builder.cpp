@@ -339,6 +339,18 @@ Town BuildTown(Object& root)
     ground.SetTag("Ground");
     ground.Add<engine::Collider>(engine::ColliderShape::Box({2 * HalfTown + 6, 1, 2 * HalfTown + 6}, {0, -0.5f, 0}));
     town.ground = ground;
+    // The ground ends a little beyond the roads, where the woods begin: a car driven on past the end of a road meets
+    // a wall it cannot see instead of falling out of the world.
+    for (const bool alongX : {true, false})
+        for (const float side : {-1.f, 1.f}) {
+            constexpr float Edge = HalfTown + 3, Height = 4, Thickness = 2;
+            Object& wall = Object::Create("TownEdge", &root);
+            const Vec3 size = alongX ? Vec3(2 * Edge + 2 * Thickness, Height, Thickness)
+                                     : Vec3(Thickness, Height, 2 * Edge + 2 * Thickness);
+            const float line = side * (Edge + Thickness / 2);
+            wall.Add<engine::Collider>(
+                engine::ColliderShape::Box(size, alongX ? Vec3(0, Height / 2, line) : Vec3(line, Height / 2, 0)));
+        }
 
     // The ground, the roads and the walkways: one mesh.
     Object& roads = Object::Create("Roads", &root);

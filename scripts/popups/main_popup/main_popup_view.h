@@ -62,6 +62,7 @@ public:
     // Counts the seconds down to 0, or stops counting without consequence.
     void ToggleSetupTimer(bool isNeeded, int seconds);
     bool IsCountingDown() const { return isCountingDown; }
+    bool IsHostingSportsMatch() const { return sportsMatch.IsRunning(); }
 
     void CloseWindow();
     void CloseWindowWithActionStudio();

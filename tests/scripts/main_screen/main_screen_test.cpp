@@ -22,6 +22,9 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
+#include "scripts/sports/records/sport_team.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -156,6 +159,41 @@ TEST(MainScene, TwoAsksForTheNextPopupShowOnlyTheFirstOfTheQueue)
         EXPECT_EQ(GameManager::GetActivePopupsDisplayed().size(), 1u) << title;
         ASSERT_TRUE(Tap("Answer0"));
     }
+}
+
+// A match played as a live score holds back a popup that waits, such as an inheritance of the same year, until
+// the match is over.
+TEST(MainScene, AWaitingPopupNeverOpensOverTheLiveScore)
+{
+    GivenLife(20);
+    World::LoadScene("View_Main");
+    StepSeconds(1.2f);
+    auto& manager = engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
+    const auto team = [](std::string name) {
+        auto row = New<SportSeasonRow>(name, 70, 0.1f, "Boston", "United States of America",
+                                       "Icons/Interactions/icon_interaction_sportsperson_soccer", "#1f6fb2", "#ffffff");
+        return New<SportTeam>(name, SportspersonSportType::Hockey, SportspersonSportLeagueType::ProAmericanHockeyLeague,
+                              "Boston", "United States of America",
+                              "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
+    };
+    manager.LoadSportTeams(team("Harbor Gulls"), team("Mill Town Rovers"), false);
+    const Action host = [&manager] {
+        World::Find<MainPopupView>()->HostSportsMatch(manager.SimulateMatch(SportspersonSportType::Hockey));
+    };
+    MainPopup::Create(
+        {.scene = ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation, .title = "Hockey Game"},
+        {{.label = "Start Game", .run = host}})
+        ->Show();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tap("Answer0"));
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.title = "Inheritance", .text = "."}));
+    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+    StepSeconds(4);
+    ASSERT_TRUE(World::Find<MainPopupView>());
+    EXPECT_TRUE(World::Find<MainPopupView>()->IsHostingSportsMatch());
+    EXPECT_FALSE(Shows("Inheritance"));
+    StepSeconds(14);
+    EXPECT_TRUE(Shows("Inheritance"));
 }
 
 // An answer that asks a question of its own, such as which school a child goes to, holds the next popup back.

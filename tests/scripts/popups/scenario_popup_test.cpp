@@ -383,6 +383,51 @@ TEST_F(MatchPopups, TheMatchShowsTheLiveScoreAndHandsBackTheLastOneShown)
     EXPECT_GE(handedBack->first + handedBack->second, 3);
 }
 
+// A popup waiting in the queue, such as an inheritance told in the same year, never comes over the live score.
+TEST_F(MatchPopups, StartingTheMatchAsksForNoOtherPopupWhileItPlays)
+{
+    int askedForNext = 0;
+    engine::Lifetime listening;
+    MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(listening, [&] { ++askedForNext; });
+    const Action host = [this] {
+        engine::World::Find<MainPopupView>()->HostSportsMatch(manager->SimulateMatch(SportspersonSportType::Hockey));
+    };
+    MainPopupView& view = Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"},
+                               {{.label = "Start Game", .run = host}});
+    ASSERT_TRUE(test::TapText("Start Game"));
+    test::StepSeconds(2);
+    EXPECT_TRUE(view.IsHostingSportsMatch());
+    EXPECT_EQ(askedForNext, 0);
+}
+
+// The live score keeps to one line, and two names of the league's longest each have room for their longest word.
+TEST_F(MatchPopups, LongTeamNamesLeaveTheScoreOnOneLine)
+{
+    manager->LoadSportTeams(Team("Ottawa Parliamentarians", "#1f6fb2", 80), Team("Miami Flamingos", "#c0392b", 70),
+                            true);
+    MainPopupView& view =
+        Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"}, {{"Start Game"}});
+    ASSERT_TRUE(test::TapText("Start Game"));
+    view.HostSportsMatch(manager->SimulateMatch(SportspersonSportType::Basketball));
+    test::StepSeconds(8);
+    test::Shot("popup_match_long_names");
+    std::optional<engine::ShownText> score, first, second;
+    for (const engine::ShownText& shown : engine::Inspector::Texts()) {
+        if (shown.text.find(':') != std::string::npos && std::isdigit(static_cast<unsigned char>(shown.text[0])))
+            score = shown;
+        else if (shown.text == "Ottawa Parliamentarians")
+            first = shown;
+        else if (shown.text == "Miami Flamingos")
+            second = shown;
+    }
+    ASSERT_TRUE(score && first && second);
+    const auto score1 = view.SportsGameScore();
+    EXPECT_GT(score1.first + score1.second, 9) << "a basketball score of two digits a side by now";
+    EXPECT_LT(score->rect.height, 40) << score->text;
+    EXPECT_LE(first->rect.x + first->rect.width, second->rect.x);
+    EXPECT_GE(first->rect.width, 120) << "room for the longest word of a name";
+}
+
 TEST_F(MatchPopups, ThePlayersSecondAnswerOnlyClosesTheMatch)
 {
     bool handedBack = false;

@@ -1,8 +1,11 @@
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/race_track.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
@@ -63,6 +66,33 @@ const pilot::Shortcut ItemInHand("item-in-hand", [](pilot::Words words) {
         throw std::runtime_error("no item in hand is called " + words.Text(0));
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(*kind);
     CharacterService::SaveMainCharacterDataToFile();
+});
+
+bool IsYes(pilot::Words words)
+{
+    if (words.Text(0) != "yes" && words.Text(0) != "no")
+        throw std::runtime_error("say yes or no");
+    return words.Text(0) == "yes";
+}
+
+// given passer-by-limp yes|no: fails unless a passer-by of the town lies limp on the ground, or none does.
+const pilot::Shortcut PasserByLimp("passer-by-limp", [](pilot::Words words) {
+    const auto ragdolls = engine::World::FindAll<RagdollOnOff>();
+    const bool isAnyLimp = std::ranges::any_of(ragdolls, [](const RagdollOnOff* person) {
+        return person->Owner().IsActiveInScene() && person->Owner().Tag() == "Pedestrian" && person->isRagdollModeOn;
+    });
+    if (isAnyLimp != IsYes(words))
+        throw std::runtime_error(isAnyLimp ? "a passer-by lies limp" : "no passer-by lies limp");
+});
+
+// given police-chasing yes|no: fails unless a police car hunts the player, or none does any more.
+const pilot::Shortcut PoliceChasing("police-chasing", [](pilot::Words words) {
+    const auto cars = engine::World::FindAll<RHDCar>();
+    const bool isChasing = std::ranges::any_of(cars, [](const RHDCar* car) {
+        return car->IsEnabled() && car->Owner().IsActiveInScene() && !car->HasEscaped();
+    });
+    if (isChasing != IsYes(words))
+        throw std::runtime_error(isChasing ? "the police still chase" : "no police car chases");
 });
 
 } // namespace

@@ -10,21 +10,40 @@ Well {
     property real value: 0.5
     property alias icon: marker.icon
 
+    // The score keeps to one line between the crests, however long the names.
     RowLayout {
+        Layout.fillWidth: true
         spacing: Theme.gap
 
         Portrait { objectName: "Icon1"; size: 40 }
-        Label { objectName: "Team1"; Layout.fillWidth: true; Layout.preferredWidth: 100; bold: true; wrapMode: Text.Wrap }
-        Label { objectName: "Score"; size: Theme.title; bold: true; text: "0:0" }
+        Item { Layout.fillWidth: true }
+        Label { objectName: "Score"; Layout.fillWidth: false; size: Theme.title; bold: true; wrapMode: Text.NoWrap; text: "0:0" }
+        Item { Layout.fillWidth: true }
+        Portrait { objectName: "Icon2"; size: 40 }
+    }
+    // Each name has half the width under its crest and wraps between its words; one word too long for its half is
+    // drawn a little smaller instead of being broken.
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
         Label {
-            objectName: "Team2"
-            Layout.fillWidth: true
+            objectName: "Team1"
             Layout.preferredWidth: 100
             bold: true
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.small - 2
+        }
+        Label {
+            objectName: "Team2"
+            Layout.preferredWidth: 100
+            bold: true
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.small - 2
             horizontalAlignment: Text.AlignRight
         }
-        Portrait { objectName: "Icon2"; size: 40 }
     }
     Item {
         Layout.fillWidth: true

@@ -11,6 +11,7 @@
 #include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/town/town_builder.h"
 #include "tests/support/engine_test.h"
 
 #include <cmath>
@@ -197,6 +198,28 @@ TEST(CarDriving, FourToTenHitsWreckTheDrivenCarWhichFreezesAndBlinksItsBar)
     parked.car->Get<engine::RigidBody>()->Contacted.Raise({wall, parked.car->Position(), {0, 0, -1}, 8});
     test::StepSeconds(1);
     EXPECT_EQ(parked.car->Get<VehicleCollisionHelper>()->Health(), 100);
+}
+
+// The roads end short of the ground's edge: a car that runs on past the end of one stops at the edge of the town
+// instead of falling out of the world.
+TEST(CarDriving, TheTownsEdgeHoldsACarDrivenPastTheEndOfARoad)
+{
+    Object& root = Object::Create("Town");
+    const Town town = BuildTown(root);
+    for (const auto& [at, heading] :
+         {std::pair(Vec3(76, 0.3f, 21), Vec3(1, 0, 0)), {Vec3(-21, 0.3f, -76), Vec3(0, 0, -1)}}) {
+        Object* car = CarPrefabs::Spawn("Car3_tovrenna", nullptr, at, 0);
+        car->LookAt(at + heading);
+        SetCarDriven(*car, true);
+        test::StepFrames(2);
+        car->Get<engine::RigidBody>()->SetVelocity(heading * 15.f);
+        car->Get<RVVehicleController>()->GasButton_Down();
+        test::StepSeconds(4);
+        EXPECT_GT(car->Position().y, -1) << at.x << " " << at.z;
+        EXPECT_LT(glm::dot(car->Position(), heading), 84) << at.x << " " << at.z;
+        car->Destroy();
+        test::StepFrames();
+    }
 }
 
 TEST(CarDriving, TheLargestBrakeStopsAFastCarWithoutUpsettingThePhysics)

@@ -1,6 +1,8 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "scripts/city/police/police_chase.h"
+#include "scripts/city/police/police_officer.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
@@ -114,6 +116,39 @@ TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
     street.cars->ExitPlayerFromCar();
     EXPECT_FALSE(street.player->IsPlayerDrivingCar());
     EXPECT_EQ(street.player->Owner().Position(), car.Get<VehicleCollisionHelper>()->carEntryExitPos->Position());
+}
+
+// The officers called out of a chasing car walk up to the player's car, and only beside it is the car stopped and
+// the player pulled out; a thief who has driven off meanwhile is not stopped from afar.
+void CallOutThePolice(bool drivesOff)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    // Its officers get out a few steps to its right, beside the player's car.
+    Object& police = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(-6, 0, 0), 0);
+    police.Get<VehicleCollisionHelper>()->isPoliceCar = true;
+    police.Get<VehicleCollisionHelper>()->SetupPoliceCar();
+    police.Add<RHDCar>();
+    for (int second = 0; second < 12 && engine::World::FindAll<PoliceOfficer>().empty(); ++second)
+        test::StepSeconds(1);
+    ASSERT_FALSE(engine::World::FindAll<PoliceOfficer>().empty()) << "the police car called out its officers";
+    if (drivesOff)
+        car.SetPosition({0, 0, 120});
+    test::StepSeconds(drivesOff ? 14 : 30);
+    EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !drivesOff);
+    EXPECT_EQ(test::Shows("You're going to be arrested"), !drivesOff);
+}
+
+TEST(EnterOrExitCar, APoliceOfficerBesideTheCarPullsThePlayerOut)
+{
+    CallOutThePolice(false);
+}
+
+TEST(EnterOrExitCar, ACarDrivenOffBeforeTheOfficerCameIsNotStoppedFromAfar)
+{
+    CallOutThePolice(true);
 }
 
 // A series asks for one car at a time by its picture, never twice, and each new series starts by asking to find one.
