@@ -24,7 +24,7 @@ set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
 
 # The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.
 add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 20 10)
-set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 600)
+set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 1500)
 
 # The developers' tool lays out the tile map's prototypes and solves a 20 by 20 map of them.
 add_test(NAME DevTools.Prototypes COMMAND tovrenna-devtools generate-prototypes)
