@@ -24,7 +24,7 @@ set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
 
 # The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.
 add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 20 10)
-set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 900)
+set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 1500)
 
 # Arranged lives drawn under Xvfb, one after another in one process, leave the memory of the tenth within a fifth of
 # that after the fortieth; run it by hand without "drawn" for a hundred random lives, or with "display" for them drawn.

@@ -27,10 +27,15 @@ void BaseView::HideView()
     Fade(GetCanvas().Alpha(), 0, false, [this] { Owner().SetActive(false); });
 }
 
+// On real time, as the fade: a closing view still covers the screen below it, and a paused game must not keep it.
 void BaseView::CloseAndDestroyViewWithDelay()
 {
     HideView();
-    Owner().DestroyAfter(0.3f);
+    engine::StartRoutine(*this, [](Handle<engine::Object> view) -> engine::Routine {
+        co_await engine::RealSeconds(0.3f);
+        if (view)
+            view->Destroy();
+    }(Owner()));
 }
 
 void BaseView::Fade(float from, float to, bool isPaced, Action done)

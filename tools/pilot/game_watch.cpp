@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/acting/records/actor_profession.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/inventory_data.h"
@@ -30,6 +31,7 @@
 #include "scripts/property/records/property_data.h"
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/warlord/records/private_military_company.h"
 
 #include <fmt/core.h>
 
@@ -221,6 +223,31 @@ std::optional<LifeInHand::Team> HomeTeamOf(const MainCharacter& life)
     return std::nullopt;
 }
 
+// What the life's military company has on offer that it could take on now, and what it has taken on.
+void ReadMilitaryCompany(const MainCharacter& life, LifeInHand& hand)
+{
+    const auto& company = life.UniqueProfessionWarlordData();
+    hand.hasMilitaryCompany = static_cast<bool>(company);
+    if (!company)
+        return;
+    hand.members = static_cast<int>(company->AlivePersonnel().size());
+    const std::pair<const std::vector<Ref<PMCMissionOrContract>>*, const char*> boards[] = {
+        {&company->ActiveMissionsAvailable(), "ActiveMissions"},
+        {&company->PassiveContractsAvailable(), "PassiveContracts"},
+        {&company->LeaseContractsAvailable(), "LeaseContracts"}};
+    for (const auto& [offers, tab] : boards)
+        for (const auto& offer : *offers)
+            if (offer && offer->Status() == PMCContractStatus::Active)
+                hand.offersMet.push_back({tab, offer->Name()});
+            else if (offer && offer->Status() == PMCContractStatus::InProgress)
+                hand.hasTakenWork = true;
+    hand.hasTakenWork =
+        hand.hasTakenWork || !company->FinishedContracts().empty() || !company->LeaseContractsInProgress().empty();
+    hand.hasPlayedMission = std::ranges::any_of(company->FinishedContracts(), [](const auto& job) {
+        return job && job->ContractViewType() == PMCContractViewType::ActiveMission;
+    });
+}
+
 } // namespace
 
 std::optional<LifeInHand::Team> TeamOfSport(std::string_view sport, std::string_view city, std::string_view country)
@@ -283,7 +310,7 @@ std::optional<LifeInHand> CurrentLife()
                                });
     const auto& job = *life->CharacterOccupationData();
     const auto& owned = *life->CharacterPropertyData();
-    return LifeInHand{
+    LifeInHand hand{
         .identity = life->IdentityString(),
         .age = life->Age(),
         .isAlive = life->IsAlive(),
@@ -319,7 +346,16 @@ std::optional<LifeInHand> CurrentLife()
         .isMusician = life->UniqueProfessionMusicianData() && life->UniqueProfessionMusicianData()->IsActive(),
         .isActor = life->UniqueProfessionActorData() && life->UniqueProfessionActorData()->IsActive(),
         .homeTeam = HomeTeamOf(*life),
+        .hasCar = !owned.CarsDataList().empty(),
+        .hasBusiness = !BusinessDataService::PlayerBusinesses().empty(),
+        .hasMilitaryCompany = false,
+        .members = 0,
+        .offersMet = {},
+        .hasTakenWork = false,
+        .hasPlayedMission = false,
     };
+    ReadMilitaryCompany(*life, hand);
+    return hand;
 }
 
 bool IsPopup(const engine::Object& screen)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace pilot {
 
@@ -63,6 +64,21 @@ struct LifeInHand {
         std::string country;
     };
     std::optional<Team> homeTeam;
+
+    // A car of its own to drive; companies of its own: a business, and a military company with its living members, the
+    // offers on its boards whose needs it meets, by the tab that lists them and the name on their rows, and whether it
+    // has taken on any work and played a mission.
+    bool hasCar;
+    bool hasBusiness;
+    bool hasMilitaryCompany;
+    int members;
+    struct Offer {
+        std::string tab;
+        std::string name;
+    };
+    std::vector<Offer> offersMet;
+    bool hasTakenWork;
+    bool hasPlayedMission;
 };
 
 std::optional<LifeInHand> CurrentLife();

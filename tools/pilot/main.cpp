@@ -21,8 +21,10 @@ namespace pilot {
 namespace {
 
 constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] SCRIPT
-       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] (--lives N [--memory-every N] | --until-age A)
+       tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] [--wants WHAT]...
+                      (--lives N [--memory-every N] | --until-age A)
 SCRIPT may be - for standard input. --log prints the game's log and every tap.
+--wants gives every life at random that plan besides its own: drive, happenings, shop or military company.
 --draw draws the window after every pause between taps, as a display does; without it only expect-frames draws.
 --memory-every N prints the memory held after every N lives.
 It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot
@@ -35,6 +37,7 @@ struct Options {
     engine::WindowOptions window{.title = "Tovrenna pilot"};
     std::optional<int> lives;
     std::optional<int> untilAge;
+    std::vector<std::string> wants;
     int memoryEvery = 0;
     bool log = false;
     bool draw = false;
@@ -59,6 +62,10 @@ Options ParseOptions(const std::vector<std::string>& words)
             options.lives = number(words.at(++at));
         } else if (word == "--until-age") {
             options.untilAge = number(words.at(++at));
+        } else if (word == "--wants") {
+            options.wants.push_back(words.at(++at));
+            if (!RandomPlayer::IsPlan(options.wants.back()))
+                throw std::invalid_argument(options.wants.back());
         } else if (word == "--memory-every") {
             options.memoryEvery = number(words.at(++at));
         } else if (word == "--log") {
@@ -115,6 +122,8 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
 bool PlayAtRandom(Cockpit& cockpit, const Options& options)
 {
     RandomPlayer player(cockpit, options.seed);
+    for (const std::string& plan : options.wants)
+        player.Want(plan);
     bool finished = true;
     if (options.lives) {
         // Measured between lives, when one life's screens are gone and the next has just begun.
@@ -141,6 +150,10 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     for (const auto& [milestone, lives] : player.Milestones())
         milestones.push_back(fmt::format("{} {}", milestone, lives));
     fmt::print("lives that came to each: {}\n", engine::Join(milestones, ", "));
+    std::vector<std::string> places;
+    for (const auto& [place, taps] : player.TapsIn())
+        places.push_back(fmt::format("{} {}", place, taps.size()));
+    fmt::print("distinct controls used in each: {}\n", engine::Join(places, ", "));
     const MemoryHeld held = MeasureMemory();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,11 +1,19 @@
 #include "tools/pilot/random_player.h"
 
 #include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/sales_day_report.h"
+#include "scripts/city/happenings/city_happening_manager.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "tools/pilot/game_watch.h"
+#include "tools/pilot/road_route.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -48,6 +56,30 @@ int StageOf(int age)
     return static_cast<int>(std::ranges::upper_bound(Starts, age) - std::begin(Starts));
 }
 
+// What a shop and a military company are founded with at the least, and what the bank lends at most.
+constexpr int64_t ShopFunds = 30'000;
+constexpr int64_t CompanyFunds = 500'000;
+constexpr int64_t Loan = 50'000;
+
+// The town's happenings as their rows name them, and the places whose lists hold them.
+const std::vector<Step> HappeningPlaces = {{.name = "City"}, {.name = "Shopping Mall"}, {.name = "Street Crossing"},
+                                           {.name = "Park"}, {.name = "Warehouses"},    {.name = "Neighbourhood"}};
+const std::vector<Step> Happenings = {{.name = "Car Drag Racing"},         {.name = "Lost Pet Search"},
+                                      {.name = "City Park Clean Up"},      {.name = "Street Performance Challenge"},
+                                      {.name = "Citywide Scavenger Hunt"}, {.name = "Bank Heist"},
+                                      {.name = "Deal With Bullies"},       {.name = "Help Crossing The Road"}};
+
+// The members and machines that a mission's start popup lists to send, by the kind in their rows.
+const std::vector<Step> UnitsToSend = {
+    {.label = "(Soldier)"},     {.label = "(Sniper)"},     {.label = "(Heavy Gunner)"},
+    {.label = "(Engineer)"},    {.label = "(Scout)"},      {.label = "(Pilot)"},
+    {.label = "(Infiltrator)"}, {.label = "(Negotiator)"}, {.label = "(Hacker)"}};
+
+std::string Amount(int64_t amount)
+{
+    return std::to_string(amount);
+}
+
 // What a player answers to go through with what they started.
 std::vector<Step> Agreement(std::initializer_list<Step> more = {})
 {
@@ -63,6 +95,19 @@ bool Step::Leads(const Control& control) const
     const bool isNamed = isPrefix ? control.name.starts_with(name) : control.name == name;
     return (isNamed || (name.empty() && !label.empty())) && (label.empty() || engine::Contains(control.label, label)) &&
            (canvas.empty() || control.canvas == canvas);
+}
+
+bool RandomPlayer::IsPlan(std::string_view what)
+{
+    constexpr std::string_view Plans[] = {"drive", "happenings", "shop", "military company"};
+    return std::ranges::find(Plans, what) != std::end(Plans);
+}
+
+void RandomPlayer::Want(std::string_view what)
+{
+    if (!IsPlan(what))
+        throw std::invalid_argument("no such plan: " + std::string(what));
+    wanted.emplace(what);
 }
 
 void RandomPlayer::DrawPlans()
@@ -92,6 +137,18 @@ void RandomPlayer::DrawPlans()
     // The sport of the home team, or any, whose team the grown-up moves to.
     constexpr std::string_view Sports[] = {"Soccer", "AmericanFootball", "Basketball", "Baseball", "Hockey"};
     plans.sport = hasHomeTeam ? now->homeTeam->sport : std::string(random.Pick(Sports));
+    DrawCompanyPlans();
+}
+
+// Some lives take the wheel in town, and go there the more for it; some play the town's happenings; some found a
+// shop, borrowing for it when they must, and some a military company once they can afford one.
+void RandomPlayer::DrawCompanyPlans()
+{
+    plans.drives = random.Next(10) < 3 || wanted.contains("drive");
+    plans.walksTown = plans.walksTown || plans.drives;
+    plans.playsHappenings = random.Next(10) < 3 || wanted.contains("happenings");
+    plans.runsShop = random.Next(10) < 3 || wanted.contains("shop");
+    plans.commands = random.Next(10) < 3 || wanted.contains("military company");
 }
 
 // The first that applies, of what this life wants and has not given up on this year.
@@ -278,7 +335,114 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                           {{.name = "Role"}, {.name = "UniqueProfession_Actor_Extra"}},
                           Agreement({{.label = "Audition"}, {.label = "Accept"}, {.label = "Act"}})};
     }
-    if (wants("work", !life.isWorking && isGrownUp))
+    // A drive in a car of its own every few years; a driver without one takes one in town.
+    if (wants("drive",
+              plans.drives && life.hasCar && life.age >= 18 && life.age <= 80 && years % 3 == 0 && !DrivenCar()))
+        return Errand{"drive",
+                      {{.name = "Assets"}, {.name = "AssetsCar0"}},
+                      {{.name = "VehicleAsset_DriveCar"}},
+                      Agreement({{.label = "OK"}})};
+    // A happening in one of the town's places every few years, from 15.
+    if (wants("happening", plans.playsHappenings && life.age >= 15 && life.age <= 60 && years % 4 == 1)) {
+        std::vector<Step> way = {{.name = "City"}};
+        way.insert(way.end(), HappeningPlaces.begin(), HappeningPlaces.end());
+        return Errand{"happening",
+                      way,
+                      Happenings,
+                      {{.label = "Let's go"}, {.label = "OK"}, {.label = "Ok"}, {.label = "Accept"}, {.name = "Ok"}}};
+    }
+
+    // A shop: the money borrowed if need be, the company founded with the most of it, and a sales day in it every
+    // other year. Its first product is made in the shop, as the shop asks.
+    const std::vector<Step> productAnswers = {{.name = "Product", .isPrefix = true},
+                                              {.name = "ProductName"},
+                                              {.name = "Create"},
+                                              {.name = "Buy"},
+                                              {.name = "Offer", .isPrefix = true},
+                                              {.name = "Confirm"},
+                                              {.name = "Price"},
+                                              {.name = "Ok"},
+                                              {.label = "Yes"}};
+    const bool isShopAge = life.age >= 20 && life.age <= 65;
+    if (plans.runsShop && isShopAge && !life.hasBusiness) {
+        if (wants("loan", life.money < ShopFunds))
+            return Errand{"loan",
+                          {{.name = "Actions"},
+                           {.name = "ActionsMenu_Commercial"},
+                           {.name = "Commercial_BankLoan"},
+                           {.name = "Input", .text = Amount(Loan)}},
+                          {{.name = "Confirm", .label = "Apply"}},
+                          Agreement(),
+                          true};
+        constexpr std::string_view ShopNames[] = {"Lantern & Loaf", "Bramble", "Copperleaf", "Juniper Corner"};
+        constexpr std::string_view Kinds[] = {"TypeCoffeeShop", "TypeGiftShop", "TypeFastFoodRestaurant",
+                                              "TypeRestaurant"};
+        if (wants("found a shop", life.money >= ShopFunds))
+            return Errand{"found a shop",
+                          {{.name = "Occupation"},
+                           {.name = "Business"},
+                           {.name = "Business_StartBusinessMenu"},
+                           {.name = "BusinessName", .text = std::string(ShopNames[years % 4])},
+                           {.name = "BusinessType"},
+                           {.name = std::string(Kinds[years % 4])},
+                           {.name = "Choose"},
+                           {.name = "DesignLogo"},
+                           {.name = "Icon3"},
+                           {.name = "Color2"},
+                           {.name = "Confirm"},
+                           {.name = "Deposit", .text = Amount(life.money * 3 / 4)},
+                           {.name = "Salary", .text = Amount(20'000)},
+                           {.name = "RentOffice"},
+                           {.name = "Inquire", .isPrefix = true},
+                           {.label = "Rent"}},
+                          {{.name = "Start"}},
+                          productAnswers,
+                          true};
+    }
+    if (wants("sales day", plans.runsShop && isShopAge && life.hasBusiness && !isInShop && years % 2 == 0))
+        return Errand{"sales day", {{.name = "Occupation"}}, {{.name = "Business0"}}, productAnswers};
+
+    // A military company: founded once the life can afford it, then staffed, and its offers taken on as its members
+    // meet their needs, a mission among them.
+    const std::vector<Step> toCompany = {{.name = "Occupation"}, {.name = "MainOccupation"}};
+    if (wants("found a military company", plans.commands && life.age >= 18 && life.age <= 65 &&
+                                              !life.hasMilitaryCompany && life.money >= CompanyFunds))
+        return Errand{"found a military company",
+                      {{.name = "Occupation"},
+                       {.name = "Warlord"},
+                       {.name = "UniqueProfession_Warlord_StartPrivateMilitaryCompany"},
+                       {.name = "PMCName", .text = "Ironbark"},
+                       {.name = "PMCMotto", .text = "Hold the line"},
+                       {.name = "Deposit", .text = Amount(CompanyFunds + (life.money - CompanyFunds) / 2)},
+                       {.name = "Salary", .text = Amount(40'000)}},
+                      {{.name = "StartPMC"}},
+                      Agreement({{.name = "UniqueProfession_Warlord_Market_BuildFacility"},
+                                 {.name = "Candidate", .isPrefix = true},
+                                 {.name = "Hire"}}),
+                      true};
+    if (plans.commands && life.hasMilitaryCompany) {
+        if (wants("recruit", life.members < 4))
+            return Errand{"recruit",
+                          {toCompany[0], toCompany[1], {.name = "UniqueProfession_Warlord_Personnel"}},
+                          {{.name = "UniqueProfession_Warlord_Personnel_Recruitment"}},
+                          Agreement({{.name = "Candidate", .isPrefix = true}, {.name = "Hire"}})};
+        if (wants("contract", !life.offersMet.empty())) {
+            const LifeInHand::Offer& offer = life.offersMet[years % life.offersMet.size()];
+            std::vector<Step> answers = Agreement({{.label = "Start Mission"}, {.label = "Done"}, {.name = "Answer0"}});
+            answers.insert(answers.end(), UnitsToSend.begin(), UnitsToSend.end());
+            return Errand{"contract",
+                          {toCompany[0],
+                           toCompany[1],
+                           {.name = "UniqueProfession_Warlord_MissionsAndContracts"},
+                           {.name = offer.tab},
+                           {.name = "Cell", .label = offer.name}},
+                          {{.name = "UniqueProfession_Warlord_Contract_Execute"}},
+                          answers,
+                          true};
+        }
+    }
+
+    if (wants("work", !life.isWorking && !life.hasMilitaryCompany && isGrownUp))
         return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
     if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
         return Errand{"buy",
@@ -305,6 +469,12 @@ bool RandomPlayer::IsOnErrand(const Control& control) const
 bool RandomPlayer::LiveLives(int count)
 {
     return PlayUntil([&] { return Lives() >= count; });
+}
+
+bool RandomPlayer::LiveYears(int count)
+{
+    const int until = years + count;
+    return PlayUntil([&] { return years >= until; });
 }
 
 bool RandomPlayer::LiveUntilAge(int age)
@@ -382,6 +552,10 @@ bool RandomPlayer::TakeTurn()
         NoteLife();
         return true;
     }
+    if (TakeDrivingTurn(controls) || TakeShopTurn()) {
+        NoteLife();
+        return true;
+    }
     if (TakeTownTurn(controls)) {
         NoteLife();
         return true;
@@ -415,7 +589,7 @@ bool RandomPlayer::TakeStepInOrder(const std::vector<Control>& controls)
         return false;
     }
     taken = isDeed ? 0 : taken + 1;
-    Use(*found);
+    Use(*found, step.text);
     return true;
 }
 
@@ -438,6 +612,8 @@ bool RandomPlayer::TakeTownTurn(const std::vector<Control>& controls)
         return false;
     Reach("walked the town");
     const int draw = random.Next(10);
+    if (plans.drives && now && now->age >= 16 && draw < 7 && SeekCar())
+        return true;
     const engine::Object* arrow = engine::World::FindByName("TargetArrow");
     if (draw < 4 && arrow && arrow->IsActiveInScene()) {
         // Along the arrow, a little ahead of it, for two seconds.
@@ -469,6 +645,172 @@ bool RandomPlayer::TakeTownTurn(const std::vector<Control>& controls)
     cockpit.Wait(1.5f);
     Inspector::ReleaseAt(point);
     return true;
+}
+
+// A driver gets into the first car that comes within reach, as the town's own cars let anyone do; until one does, it
+// walks towards the nearest car it sees, or to the road to wait for one.
+bool RandomPlayer::SeekCar()
+{
+    using namespace TOVRENNA_FILES::Scripts;
+    for (const WorldTarget& target : Cockpit::WorldTargets()) {
+        const engine::Object* car = engine::World::FindByName(target.name);
+        if (target.reach != WorldTarget::Reach::Reachable || !car || car->Tag() != "DriveableCar")
+            continue;
+        ++timesUsed["town/car"];
+        Inspector::TapAt(target.point);
+        cockpit.Pause();
+        answers = {{.label = "Yes"}};
+        answersLeft = 3;
+        answersGiven = 0;
+        return true;
+    }
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return false;
+    const engine::Vec3 at = player->GetPlayerObject().Position();
+    std::optional<engine::Vec3> goal;
+    for (const engine::Object* car : engine::World::FindAllByTag("DriveableCar"))
+        if (car->IsActiveInScene() && glm::distance(car->Position(), at) < 40 &&
+            (!goal || glm::distance(car->Position(), at) < glm::distance(*goal, at)))
+            goal = car->Position();
+    if (!goal) {
+        const std::vector<engine::Vec3> road = RoadRoute(at, at + player->GetPlayerObject().Forward() * 30.f);
+        if (road.size() < 2 || glm::distance(road.front(), at) < 3) {
+            // By the road: a car will come.
+            cockpit.Wait(2);
+            return true;
+        }
+        goal = road.front();
+    }
+    const auto point = Cockpit::ScreenPointOf({goal->x, 0, goal->z});
+    if (!point)
+        return false;
+    Inspector::PressAt(*point);
+    cockpit.Wait(1.5f);
+    Inspector::ReleaseAt(*point);
+    return true;
+}
+
+bool RandomPlayer::TakeDrivingTurn(const std::vector<Control>& controls)
+{
+    engine::Object* car = DrivenCar();
+    if (!car) {
+        drivingTurns = 0;
+        drivingRoute.clear();
+        return false;
+    }
+    if (cockpit.IsPopupInFront())
+        return false;
+    Reach("drove in the town");
+    if (drivingTurns++ == 0)
+        drivingTurnsWanted = random.Next(6, 16);
+    const auto control = [&](std::string_view name) -> std::optional<engine::Vec2> {
+        const auto found =
+            std::ranges::find_if(controls, [&](const Control& one) { return one.name == name && one.IsUsable(); });
+        return found == controls.end() ? std::nullopt : std::optional(found->rect.Center());
+    };
+    // Enough of a drive, or of the town: out of the car, on foot again.
+    if (drivingTurns > drivingTurnsWanted || !townVisit.WalksOn()) {
+        const auto exit = std::ranges::find_if(
+            controls, [](const Control& one) { return one.name == "ExitCarBtn" && one.IsUsable(); });
+        if (exit == controls.end())
+            return false;
+        Use(*exit);
+        return true;
+    }
+    const auto gas = control("GasBtn"), reverse = control("ReverseBtn"), pad = control("JoystickPad");
+    if (!gas || !pad)
+        return false;
+
+    // Along the streets to somewhere a block or two away, a new place once there; now and then the horn or a look
+    // about, as the usual choice has it.
+    constexpr float Reached = 6, StickReach = 50, Step = 0.25f;
+    constexpr int PedalThumb = 1, StickThumb = 2;
+    const auto flat = [](engine::Vec3 point) { return engine::Vec3(point.x, 0, point.z); };
+    if (!drivingRoute.empty() && glm::distance(flat(car->Position()), flat(drivingRoute.front())) < Reached)
+        drivingRoute.erase(drivingRoute.begin());
+    if (drivingRoute.empty()) {
+        const engine::Vec3 aim =
+            car->Position() + car->Forward() * random.Range(30.f, 90.f) + car->Right() * random.Range(-60.f, 60.f);
+        drivingRoute = RoadRoute(car->Position(), aim);
+    }
+    if (random.Next(5) == 0)
+        return false;
+    const engine::RigidBody* body = car->Get<engine::RigidBody>();
+    const float startSpeed = body ? glm::dot(body->Velocity(), car->Forward()) : 0;
+    // Stuck against something: a second in reverse, the wheel the other way.
+    const bool backs = drivingTurns > 2 && std::abs(startSpeed) < 0.3f && random.Next(2) == 0 && reverse;
+    Inspector::PressAt(backs ? *reverse : *gas, PedalThumb);
+    Inspector::PressAt(*pad, StickThumb);
+    for (float held = 0; held < (backs ? 1.f : 3.f) && DrivenCar() == car; held += Step) {
+        const engine::Vec3 way = flat(drivingRoute.front()) - flat(car->Position());
+        const float angle = std::atan2(glm::dot(way, car->Right()), glm::dot(way, car->Forward()));
+        const float steer = std::clamp(angle / 0.6f, -1.f, 1.f) * (backs ? -1.f : 1.f);
+        Inspector::MoveTo(*pad + engine::Vec2(steer * StickReach, 0), StickThumb);
+        cockpit.Wait(Step);
+    }
+    Inspector::ReleaseAt(backs ? *reverse : *gas, PedalThumb);
+    Inspector::ReleaseAt(*pad, StickThumb);
+    ++timesUsed[backs ? "drive/reverse" : "drive/gas"];
+    for (const std::string_view place : PlacesNow())
+        tapsIn[std::string(place)].insert(backs ? "ReverseBtn" : "GasBtn");
+    cockpit.Pause();
+    return true;
+}
+
+bool RandomPlayer::TakeShopTurn()
+{
+    using namespace TOVRENNA_FILES::Scripts;
+    const bool isInShopNow =
+        BusinessManager::Instance() && CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Business;
+    if (!isInShopNow) {
+        isInShop = false;
+        return false;
+    }
+    if (!std::exchange(isInShop, true)) {
+        hasSeenDayEnd = false;
+        shopTurns = 0;
+    }
+    if (engine::World::Find<BusinessEndSalesDayReportPopupView>()) {
+        hasSeenDayEnd = true;
+        Reach("ran a sales day");
+    }
+    ++shopTurns;
+    // While the day runs, a shopkeeper looks about, tends the shop or lets the hours pass; screens over the shop are
+    // answered as any other. The editor holds the day's clock still, so no hours pass in it.
+    const auto* editor = GridPlacerManager::Instance();
+    if (!IsStayingInShop() || cockpit.IsPopupInFront() || (editor && editor->IsEditMode()) || random.Next(3) == 0)
+        return false;
+    cockpit.Wait(8);
+    return true;
+}
+
+bool RandomPlayer::IsStayingInShop() const
+{
+    constexpr int MostShopTurns = 400;
+    return isInShop && plans.runsShop && !hasSeenDayEnd && shopTurns < MostShopTurns;
+}
+
+std::vector<std::string_view> RandomPlayer::PlacesNow() const
+{
+    using namespace TOVRENNA_FILES::Scripts;
+    std::vector<std::string_view> places;
+    if (DrivenCar())
+        places.push_back("drove in the town");
+    else if (engine::World::Find<HUDScript>() && CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::City)
+        places.push_back("walked the town");
+    // The first walk's lesson in moving about plays as a happening, but is none of the town's.
+    const Ref<Happening>& playing = CityHappeningManager::HappeningToExecute();
+    if (const auto* happening = engine::World::Find<CityHappeningManager>();
+        happening && happening->CurrentHappening() && playing && playing->Type() != HappeningType::WalkingTutorial)
+        places.push_back("played a happening");
+    if (isInShop)
+        places.push_back("ran a sales day");
+    if (const auto* work = UniqueProfessionWarlordProcessorManager::Instance();
+        work && work->ContractViewTypeInUse() == PMCContractViewType::ActiveMission &&
+        work->PopupInteractiveScenarioFlowData())
+        places.push_back("played a mission");
+    return places;
 }
 
 const Control& RandomPlayer::Choose(const std::vector<Control>& controls)
@@ -507,6 +849,10 @@ double RandomPlayer::Appeal(const Control& control) const
     const bool backsOut = wantsNextYear && (turnsThisYear - turnsWanted) / 15 % 2 == 0;
     if (control.name == "Live")
         return wantsNextYear ? 1000 : 0;
+    // A shopkeeper stays for the day's end, the report that follows it and the next day's start, and then goes.
+    if ((control.name == "CloseBtn" || control.name == "ReturnBtn") && isInShop && plans.runsShop &&
+        !cockpit.IsPopupInFront())
+        return IsStayingInShop() ? 0 : 300;
     if (IsWayOut(control))
         return backsOut ? 100 : isScreenStale ? 1 : 0.05;
 
@@ -528,7 +874,7 @@ double RandomPlayer::Appeal(const Control& control) const
     return 0.1 + novelty + variety + 0.3 * std::min(led == promise.end() ? 0 : led->second, 20);
 }
 
-void RandomPlayer::Use(const Control& control)
+void RandomPlayer::Use(const Control& control, std::string_view text)
 {
     if (errand && std::ranges::any_of(errand->deeds, [&](const Step& step) { return step.Leads(control); })) {
         errandTurns[errand->what] = MostErrandTurns;
@@ -540,12 +886,14 @@ void RandomPlayer::Use(const Control& control)
         answersLeft = ++answersGiven < MostAnswers ? AnswersAfterADeed : 0;
     }
     lastKind = IsAside(control) ? "" : KindOf(control);
+    for (const std::string_view place : PlacesNow())
+        tapsIn[std::string(place)].insert(control.name);
     ++timesUsed[KindOf(control)];
     ++timesUsed[VariantOf(control)];
     const float x = random.Range(0.05f, 0.95f);
     const float y = random.Range(0.05f, 0.95f);
     switch (control.kind) {
-    case Control::Kind::Type: cockpit.Type(control, random.Pick(TextsToType)); break;
+    case Control::Kind::Type: cockpit.Type(control, text.empty() ? random.Pick(TextsToType) : text); break;
     // A scroll takes a moment too, or a screen that offers little else would be scrolled for ever in no time.
     case Control::Kind::Scroll:
         control.widget.ScrollTo(random.Range(0, 1));
@@ -605,14 +953,26 @@ void RandomPlayer::NoteLife()
     if (!now->isAlive && livesEnded.insert(now->identity).second)
         fmt::print("life {} ended at {} with a health of {:.0f}: {}\n", livesEnded.size(), now->age, now->health,
                    now->deathReason);
-    const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},   {now->isParent, "parent"},
-                                                   {now->isWorking, "working"},   {now->ownsSomething, "owner"},
-                                                   {now->isInPrison, "prisoner"}, {now->accounts > 0, "online"},
-                                                   {now->isFamous, "famous"},     {now->isSportsperson, "sportsperson"},
-                                                   {now->isMusician, "musician"}, {now->isActor, "actor"}};
+    const std::pair<bool, const char*> states[] = {{now->isMarried, "married"},
+                                                   {now->isParent, "parent"},
+                                                   {now->isWorking, "working"},
+                                                   {now->ownsSomething, "owner"},
+                                                   {now->isInPrison, "prisoner"},
+                                                   {now->accounts > 0, "online"},
+                                                   {now->isFamous, "famous"},
+                                                   {now->isSportsperson, "sportsperson"},
+                                                   {now->isMusician, "musician"},
+                                                   {now->isActor, "actor"},
+                                                   {now->hasBusiness, "founded a company"},
+                                                   {now->hasMilitaryCompany, "founded a military company"},
+                                                   {now->hasTakenWork, "took a contract"},
+                                                   {now->hasPlayedMission, "played a mission"}};
     for (const auto& [isSo, milestone] : states)
         if (isSo)
             Reach(milestone);
+    for (const std::string_view place : PlacesNow())
+        if (place != "ran a sales day")
+            Reach(std::string(place));
 }
 
 void RandomPlayer::Reach(const std::string& milestone)

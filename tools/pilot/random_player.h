@@ -16,6 +16,8 @@ struct Step {
     std::string label = {};
     bool isPrefix = false;
     std::string_view canvas = {};
+    // What is typed, when the step is a field of a form.
+    std::string text = {};
     bool Leads(const engine::Control& control) const;
 };
 
@@ -35,7 +37,9 @@ struct Errand {
 // Live button. Like a player it has plans for each life, drawn as the life begins: to marry, to have children and raise
 // them, to break the law, to buy, to see a doctor when ill, to take back a bad year, to go on as a child after its
 // death, to walk the town now and then, to get a phone and post, buying followers when it can, to be a star;
-// now and then to train as a child for a career of its own at 18, in sport, music or acting.
+// now and then to train as a child for a career of its own at 18, in sport, music or acting; to take the wheel of a
+// car in town, to play the town's happenings, to found a shop and run it through its sales days, and to found a
+// military company, take on its contracts and play its missions.
 class RandomPlayer {
 public:
     RandomPlayer(Cockpit& cockpit, uint64_t seed) : cockpit(cockpit), random(seed) {}
@@ -51,15 +55,27 @@ public:
     int Years() const { return years; }
 
     // How many lives came to each: "married", "parent", "working", "owner", "prisoner", "left prison", "travelled
-    // back", "heir", "online", "famous", "sportsperson", "musician", "actor".
+    // back", "heir", "online", "famous", "sportsperson", "musician", "actor", "walked the town", "drove in the town",
+    // "played a happening", "founded a company", "ran a sales day", "founded a military company", "took a contract",
+    // "played a mission".
     const std::map<std::string, int>& Milestones() const { return milestones; }
+    // The controls used while in each of the places that a life comes to: the town on foot and at the wheel, a
+    // happening, the shop's sales day and a mission.
+    const std::map<std::string, std::set<std::string>>& TapsIn() const { return tapsIn; }
+
+    // Every life from now on sets out to do this, besides what it draws: "drive", "happenings", "shop" or
+    // "military company".
+    void Want(std::string_view what);
+    static bool IsPlan(std::string_view what);
+    bool LiveYears(int count);
 
 private:
     bool PlayUntil(const std::function<bool()>& isDone);
     bool TakeTurn();
     const engine::Control& Choose(const std::vector<engine::Control>& controls);
     double Appeal(const engine::Control& control) const;
-    void Use(const engine::Control& control);
+    // A field is typed into with the text, or with one of a few of every kind when there is none.
+    void Use(const engine::Control& control, std::string_view text = {});
     void NoteLife();
     void Reach(const std::string& milestone);
     void DrawPlans();
@@ -68,6 +84,15 @@ private:
     std::string KindOf(const engine::Control& control) const;
     // In the 3D town: follows the errand's arrow, taps what is in the picture or walks where the finger rests.
     bool TakeTownTurn(const std::vector<engine::Control>& controls);
+    bool SeekCar();
+    // At the wheel: along the streets for a while, gas and stick held together, and out again.
+    bool TakeDrivingTurn(const std::vector<engine::Control>& controls);
+    // In the shop on its sales day: the day is watched to its end before the shop is left.
+    bool TakeShopTurn();
+    bool IsStayingInShop() const;
+    // Where the player is now, of the places that TapsIn() counts.
+    std::vector<std::string_view> PlacesNow() const;
+    void DrawCompanyPlans();
     // The next step of an errand whose way is in order, when there is one to take.
     bool TakeStepInOrder(const std::vector<engine::Control>& controls);
     std::string VariantOf(const engine::Control& control) const;
@@ -104,7 +129,21 @@ private:
         enum class Career { None, Sport, Music, Acting } career = Career::None;
         // The sport of a sports career, as the clubs' rows name it.
         std::string sport;
+        bool drives = false;
+        bool playsHappenings = false;
+        bool runsShop = false;
+        bool commands = false;
     } plans;
+    std::set<std::string, std::less<>> wanted;
+    std::map<std::string, std::set<std::string>> tapsIn;
+    // A drive lasts this many turns at the wheel, drawn as the player gets in.
+    int drivingTurns = 0;
+    int drivingTurnsWanted = 0;
+    std::vector<engine::Vec3> drivingRoute;
+    // Whether this visit to the shop has seen its day's report.
+    bool hasSeenDayEnd = false;
+    bool isInShop = false;
+    int shopTurns = 0;
     // A visit to the town lasts this many turns in it before the player heads home.
     static constexpr int MostTownTurns = 30;
     TownVisit townVisit{MostTownTurns};

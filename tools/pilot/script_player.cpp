@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "tools/pilot/random_player.h"
 #include "tools/pilot/road_route.h"
 #include "tools/pilot/shortcut.h"
 
@@ -106,6 +107,8 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
         {"live", [&] { LiveYears(line); }},
         {"live-until", [&] { LiveUntil(line); }},
+        {"random", [&] { PlayAtRandom(line); }},
+        {"expect-reached", [&] { ExpectReached(line); }},
         {"screen", [&] { cockpit.PrintScreen(stdout); }},
         {"memory",
          [&] {
@@ -566,9 +569,14 @@ void ScriptPlayer::Expect(const Line& line)
     }
 }
 
+// A bare name is a control that a finger must not be able to use now.
 void ScriptPlayer::ExpectNot(const Line& line)
 {
-    Require(!Inspector::Shows(Words(line.words).Text(0)), "it is on screen");
+    const std::string& wanted = Words(line.words).Text(0);
+    if (line.quoted[0])
+        return Require(!Inspector::Shows(wanted), "it is on screen");
+    const auto control = Inspector::FindByName(wanted);
+    Require(!control || !control->IsUsable(), "it can be used");
 }
 
 // A picture that is drawn shows shading in many colours; a flat square or a lone emoji, only a few.
@@ -590,6 +598,11 @@ void ScriptPlayer::ExpectFrames(const Line& line)
     Require(frames <= most, fmt::format("the window drew {} frames in {} s", frames, seconds));
 }
 
+ScriptPlayer::ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : cockpit(cockpit), folder(std::move(folder))
+{}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
 void ScriptPlayer::LiveYears(const Line& line)
 {
     Dismiss();
@@ -606,6 +619,31 @@ void ScriptPlayer::LiveUntil(const Line& line)
         Require(year < LongestLife, "it never came");
         TapLive();
     }
+}
+
+// random YEARS [PLAN]...: the life goes on at random for that many years, set on those plans besides its own, as
+// the random player of --lives plays it; the same player goes on where it left off.
+void ScriptPlayer::PlayAtRandom(const Line& line)
+{
+    const Words words(line.words);
+    if (!randomPlayer)
+        randomPlayer = std::make_unique<RandomPlayer>(cockpit, 1);
+    for (size_t at = 1; at < line.words.size(); ++at)
+        randomPlayer->Want(line.words[at]);
+    Require(randomPlayer->LiveYears(static_cast<int>(words.Number(0))), "the random player got stuck");
+    cockpit.SetFrameTime(1.f / 30);
+}
+
+// expect-reached "WHAT": a life played at random came to that, as the random player's summary names it.
+void ScriptPlayer::ExpectReached(const Line& line)
+{
+    Require(randomPlayer != nullptr, "nothing was played at random");
+    const auto& reached = randomPlayer->Milestones();
+    const auto found = reached.find(Words(line.words).Text(0));
+    std::vector<std::string> all;
+    for (const auto& [what, lives] : reached)
+        all.push_back(what);
+    Require(found != reached.end() && found->second > 0, "it came only to " + engine::Join(all, ", "));
 }
 
 void ScriptPlayer::RunShortcut(const Line& line)

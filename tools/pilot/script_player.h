@@ -4,15 +4,19 @@
 
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 
 namespace pilot {
+
+class RandomPlayer;
 
 // Plays a script, one verb to a line. The verbs are listed in docs/architecture.md.
 class ScriptPlayer {
 public:
     // Fixtures are looked for in the script's own folder.
-    ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : cockpit(cockpit), folder(std::move(folder)) {}
+    ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder);
+    ~ScriptPlayer();
 
     // Stops at the first line that does not hold, and prints it with the screen as it was.
     bool Play(std::istream& script, std::string_view name);
@@ -56,6 +60,8 @@ private:
     void ExpectFrames(const Line& line);
     void LiveYears(const Line& line);
     void LiveUntil(const Line& line);
+    void PlayAtRandom(const Line& line);
+    void ExpectReached(const Line& line);
     void RunShortcut(const Line& line);
 
     // Answers popups until none comes any more, or until one shows the text; true in the second case.
@@ -65,6 +71,8 @@ private:
 
     Cockpit& cockpit;
     std::filesystem::path folder;
+    // The player of the last years played at random, who keeps what its lives came to.
+    std::unique_ptr<RandomPlayer> randomPlayer;
 };
 
 } // namespace pilot

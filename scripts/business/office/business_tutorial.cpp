@@ -29,7 +29,7 @@ engine::Routine ShowMessageLater()
     ConfirmDialogUI::Ask(
         {.title = "Tutorial", .message = NextSteps, .positive = "Ok", .negative = "", .onPositive = [] {
              if (GridPlacerManager* held = GridPlacerManager::Instance(); held && held->IsEditMode())
-                 held->StartRoutine(held->PauseGameDelayed());
+                 held->PauseGameSoon();
          }});
 }
 

@@ -218,8 +218,7 @@ void GridPlacerManager::AllowMoveItemsAround()
     ToggleShowHideInteractionAndDisplayObjs(false);
     ShowGrid(true);
     UpdateCamera();
-    pendingPause.Stop();
-    pendingPause = StartRoutine(PauseGameDelayed());
+    PauseGameSoon();
 }
 
 void GridPlacerManager::OnDisable()
@@ -231,10 +230,18 @@ void GridPlacerManager::OnDisable()
 
 void GridPlacerManager::PauseGame(bool isPaused)
 {
+    if (!isPaused)
+        pendingPause.Stop();
     PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
     if (!pause)
         return;
     isPaused ? pause->PauseTheGame() : pause->ResumeTheGame();
+}
+
+void GridPlacerManager::PauseGameSoon()
+{
+    pendingPause.Stop();
+    pendingPause = StartRoutine(PauseGameDelayed());
 }
 
 Routine GridPlacerManager::PauseGameDelayed()
@@ -883,7 +890,7 @@ void CubePlacer::ShowDialog(const std::string& title, const std::string& message
         manager->PauseGame(false);
     ConfirmDialogUI::Ask({.title = title, .message = message, .positive = "Ok", .negative = "", .onPositive = onOk});
     if (manager)
-        StartRoutine(manager->PauseGameDelayed());
+        manager->PauseGameSoon();
 }
 
 void CubePlacer::EditItem(Object& object)
@@ -904,7 +911,7 @@ void CubePlacer::EditItem(Object& object)
     AddObjects(*GridItemInUse);
     if (GridPlacerManager* manager = GridPlacerManager::Instance()) {
         manager->UpdateCamera();
-        StartRoutine(manager->PauseGameDelayed());
+        manager->PauseGameSoon();
     }
     UpdateCubeColor();
     GridPlacerManager::ToggleShowHideInteractionAndDisplay(object, false);

@@ -65,8 +65,11 @@ public:
 
     bool IsEditMode() const { return _moveItemsAround; }
     void AllowMoveItemsAround();
+    // Time stands still, or runs again; running again calls off a pause still to come.
     void PauseGame(bool isPaused);
-    Routine PauseGameDelayed();
+    // Time stands still a second from now, once what opened meanwhile has faded in on game time. A later call puts
+    // it off again, so a popup opened just before a pause falls due is never left half faded in and untappable.
+    void PauseGameSoon();
     void UnpauseGameIfNeeded();
     void PauseGameIfNeeded();
     void CheckIfNeedToEnableTouches();
@@ -82,6 +85,7 @@ public:
 private:
     friend class CubePlacer;
     void OnDisable() override;
+    Routine PauseGameDelayed();
 
     bool _moveItemsAround = false;
     engine::Task pendingPause;

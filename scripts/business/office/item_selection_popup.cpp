@@ -351,7 +351,7 @@ void BusinessItemSelectionPopupView::OnDisable()
 {
     // Time stands still again once the choice is made, as the editor holds it while pieces are moved.
     if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
-        editor->StartRoutine(editor->PauseGameDelayed());
+        editor->PauseGameSoon();
 }
 
 void BusinessItemSelectionPopupView::Awake()

@@ -87,6 +87,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         });
         if (hud) {
             hud->SetMenuButtonText("Business MENU");
+            hud->ToggleShowMinimapButton(false);
             hud->StopAmbientSound_City();
         }
         Show(parts.businessScripts, true);

@@ -480,11 +480,12 @@ void HUDScript::ShowShare()
     SharingService::SharePicture();
 }
 
-// Only where the Return button can bring the player back from it.
+// Only where the Return button can bring the player back from it: not in the office, which has no place on the town's
+// map and whose Return button leaves the editor.
 void HUDScript::MinimapBtnClicked()
 {
     PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
-    if (!pause || !returnAction)
+    if (!pause || !returnAction || CityGeneralSceneManager::ActiveScene() == Mode::Business)
         return;
     pause->BirdView();
     if (CitySceneManager* manager = CitySceneManager::Instance())
