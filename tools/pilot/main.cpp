@@ -99,7 +99,7 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
 struct FolderHeld {
     size_t files = 0;
     uintmax_t bytes = 0;
-    uintmax_t lifeBytes = 0; // the life in progress, its copy of last year and their checks
+    uintmax_t lifeBytes = 0; // the lives in progress: the one played, its copy of last year, the heirs' list of lives
 };
 
 // What the game keeps in its data folder, once what it handed to the writer is written.
@@ -112,8 +112,9 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
         if (entry.is_regular_file()) {
             ++held.files;
             held.bytes += entry.file_size();
-            if (entry.path().filename().string().starts_with(
-                    TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString::MainCharacterKey))
+            const std::string name = entry.path().filename().string();
+            namespace Keys = TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString;
+            if (name.starts_with(Keys::MainCharacterKey) || name.starts_with(Keys::FetchAllMainCharacters))
                 held.lifeBytes += entry.file_size();
         }
     return held;
