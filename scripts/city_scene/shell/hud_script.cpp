@@ -21,6 +21,7 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_menu_details_actions.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
@@ -450,6 +451,7 @@ void HUDScript::ShowBusinessMenu()
         engine::Log("show prison menu");
         DynamicDetailsActionsController(DetailsViewType::Prison, "Prison").SetupControllerAndSpawnView();
         return;
+    case Mode::RunAwayFromBullies: CityMenuDetailsActionsController().SetupControllerAndSpawnView(); return;
     default: return;
     }
 }

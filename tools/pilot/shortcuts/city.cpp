@@ -1,6 +1,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_menu_details_actions.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -40,6 +41,11 @@ const pilot::Shortcut CityWalked("city-walked", [](pilot::Words) {
 // open quests-list: the list of the town's errands this life may take, which no menu opens.
 const pilot::Shortcut QuestsList("quests-list",
                                  [](pilot::Words) { QuestsListController().SetupControllerAndSpawnView(); });
+
+// open city-menu: the town's menu of the player's companies and the town's actions, which the scene's menu button
+// opens only in a mode that the town refuses to load.
+const pilot::Shortcut CityMenu("city-menu",
+                               [](pilot::Words) { CityMenuDetailsActionsController().SetupControllerAndSpawnView(); });
 
 // given quiet-streets: the cars driving round the town now showing go home, so that a script drives on empty roads.
 const pilot::Shortcut QuietStreets("quiet-streets", [](pilot::Words) {

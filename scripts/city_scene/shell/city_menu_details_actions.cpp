@@ -1,0 +1,129 @@
+#include "scripts/city_scene/shell/city_menu_details_actions.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/text.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/screens/business_screen_steps.h"
+#include "scripts/character/character_service.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/occupation/records/current_occupation_data.h"
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The companies are listed, and answer a tap, only while the player runs them as their occupation.
+bool RunsBusinesses()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    return player && player->CharacterOccupationData() && player->CharacterOccupationData()->IsBusinessActive() &&
+           !BusinessDataService::PlayerBusinesses().empty();
+}
+
+} // namespace
+
+void CityMenuDetailsActionsController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<CityMenuDetailsActionsView>(Model.ViewPrefabPath, true);
+}
+
+void CityMenuDetailsActionsView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"));
+    InitData();
+    SetupBusinessCells();
+    SetupActionCells();
+}
+
+void CityMenuDetailsActionsView::OnEnable()
+{
+    TovrennaEventsDispatcher::CityMenuDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
+                                                                           [this] { CloseAndDestroy(); });
+}
+
+void CityMenuDetailsActionsView::InitData()
+{
+    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_CityMenu();
+    if (!RunsBusinesses())
+        return;
+    for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+        const auto& finances = *business->BusinessFinances();
+        _cellViews.push_back({.icon = business->IconImgPath(),
+                              .title = business->CompanyName(),
+                              .value_01 = engine::FormatGrouped(int64_t{business->ProductData()->ProductLevel()}),
+                              .value_02 = engine::FormatGrouped(business->CustomersTotalNumber()),
+                              .value_03 = BusinessDataService::Money(finances.Revenue()),
+                              .value_04 = BusinessDataService::Money(finances.BankAccountBusiness()),
+                              .uid = business->BusinessUID()});
+    }
+}
+
+void CityMenuDetailsActionsView::SetupBusinessCells()
+{
+    // With no company at all, one grey line says so; with companies the player no longer runs, the list stays empty.
+    Find("NoBusinesses").SetVisible(BusinessDataService::PlayerBusinesses().empty());
+    Find("Businesses").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
+        const CellView& business = _cellViews.at(index);
+        cell.SetName("Business" + std::to_string(index))
+            .SetText(business.title)
+            .SetImage(business.icon)
+            .Set("value1", business.value_01)
+            .Set("value2", business.value_02)
+            .Set("value3", business.value_03)
+            .Set("value4", business.value_04)
+            .OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void CityMenuDetailsActionsView::SetupActionCells()
+{
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        DressActionCell(cell, _interactionsStructureData.at(index), index).OnTap([this, index] {
+            CellClickedActions(index);
+        });
+    });
+}
+
+void CityMenuDetailsActionsView::CellClicked(int index)
+{
+    VibrationService::VibrateHaptic();
+    if (!RunsBusinesses() || index < 0 || index >= engine::Count(_cellViews))
+        return;
+    // A company sold or closed since the menu opened is no longer found, and the tap does nothing.
+    const auto business = BusinessDataService::FindPlayerBusiness(_cellViews[index].uid);
+    if (!business)
+        return;
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    DynamicDetailsActionsController(DetailsViewType::Business, "Business").SetupControllerAndSpawnView();
+}
+
+void CityMenuDetailsActionsView::CellClickedActions(int index)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    InteractionsService::ExecuteInteractionActivity_CityMenu(_interactionsStructureData.at(index).InteractionType());
+}
+
+void CityMenuDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+void CityMenuDetailsActionsView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
