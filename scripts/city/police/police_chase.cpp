@@ -1,10 +1,13 @@
 #include "scripts/city/police/police_chase.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -34,6 +37,24 @@ auto& Random()
     return ProbabilityAndRandomizerService::RandomizerRandom();
 }
 
+using Wave = engine::Tone::Wave;
+
+// A chase tune: a bar of two seconds that loops, a low pulse under two rising stabs.
+std::vector<engine::Tone> ChaseBar(float root, float stab, float beat)
+{
+    std::vector<engine::Tone> tones;
+    for (float at = 0; at < 2 - beat / 2; at += beat)
+        tones.push_back({Wave::Reed, at, beat * 0.8f, root, root, 0.16f});
+    tones.push_back({Wave::Bell, 0, 0.5f, stab, stab * 1.06f, 0.07f});
+    tones.push_back({Wave::Bell, 1, 0.5f, stab * 1.2f, stab * 1.26f, 0.07f});
+    return tones;
+}
+
+const engine::AudioClip ChaseTunes[] = {
+    {"Audio/Police/ChaseDrive", ChaseBar(73.4f, 587, 0.25f)},
+    {"Audio/Police/ChaseRush", ChaseBar(82.4f, 659, 1.f / 6)},
+};
+
 } // namespace
 
 RHDGameController* RHDGameController::Instance()
@@ -47,6 +68,140 @@ RHDGameController* RHDGameController::Instance()
 void RHDGameController::Awake()
 {
     engine::Clock::SetTimeScale(1);
+    if (!engine::World::Find<PoliceSoundsManager>())
+        Object::Create("PoliceSoundsManager", &Owner()).Add<PoliceSoundsManager>();
+}
+
+void RHDGameController::Start()
+{
+    for (const engine::Widget& part : {gameOverCanvas, pauseCanvas, gameCanvas, steeringWheel})
+        if (part)
+            part.SetVisible(false);
+}
+
+void RHDGameController::StartGame()
+{
+    if (gameCanvas) {
+        gameCanvas.SetVisible(true);
+        if (!readyGoEffect.empty())
+            gameCanvas.Spawn(readyGoEffect);
+    }
+    gameStarted = true;
+    if (scorePerSecond > 0)
+        StartRoutine([](RHDGameController& panel) -> Routine {
+            co_await engine::Seconds(panel.startDelay);
+            for (;;) {
+                panel.ScorePerSecond();
+                co_await engine::Seconds(1);
+            }
+        }(*this));
+    if (steeringWheel)
+        steeringWheel.SetVisible(true);
+}
+
+void RHDGameController::ChangeScore(int change)
+{
+    score += change;
+    if (scoreText)
+        scoreText.SetText(std::to_string(score));
+}
+
+void RHDGameController::ScorePerSecond()
+{
+    ChangeScore(scorePerSecond);
+}
+
+void RHDGameController::SetScoreMultiplier(int multiplier)
+{
+    scoreMultiplier = multiplier;
+}
+
+void RHDGameController::ChangeHealth(float) {}
+
+void RHDGameController::Pause(bool showMenu)
+{
+    isPaused = true;
+    engine::Clock::SetTimeScale(0);
+    if (showMenu) {
+        if (pauseCanvas)
+            pauseCanvas.SetVisible(true);
+        if (gameCanvas)
+            gameCanvas.SetVisible(false);
+    }
+}
+
+void RHDGameController::Unpause()
+{
+    isPaused = false;
+    engine::Clock::SetTimeScale(1);
+    if (pauseCanvas)
+        pauseCanvas.SetVisible(false);
+    if (gameCanvas)
+        gameCanvas.SetVisible(true);
+}
+
+void RHDGameController::GameOver(float delay)
+{
+    StartRoutine(GameOverAfter(delay));
+}
+
+Routine RHDGameController::GameOverAfter(float delay)
+{
+    isGameOver = true;
+    co_await engine::Seconds(delay);
+    for (const engine::Widget& part : {pauseCanvas, gameCanvas})
+        if (part)
+            part.SetVisible(false);
+    engine::Preferences::SetInt(moneyPreferenceKey, engine::Preferences::GetInt(moneyPreferenceKey) + score);
+    if (!gameOverCanvas)
+        co_return;
+    gameOverCanvas.SetVisible(true);
+    gameOverCanvas.Find("Base").Find("TextScore").SetText("SCORE " + std::to_string(score));
+    if (score > highScore) {
+        highScore = score;
+        engine::Preferences::SetInt(engine::World::SceneName() + "HighScore", score);
+    }
+    gameOverCanvas.Find("Base").Find("TextHighScore").SetText("HIGH SCORE " + std::to_string(highScore));
+    if (soundSource && soundGameOver) {
+        soundSource->SetPitch(1);
+        soundSource->PlayOneShot(soundGameOver);
+    }
+}
+
+void RHDGameController::Restart()
+{
+    engine::World::LoadScene(engine::World::SceneName());
+}
+
+void RHDGameController::MainMenu()
+{
+    engine::World::LoadScene(mainMenuLevelName);
+}
+
+void PoliceSoundsManager::Awake()
+{
+    for (const engine::AudioClip& tune : ChaseTunes) {
+        Object& holder = Object::Create("PoliceChaseSound", &Owner());
+        policeChaseSoundsObjs.push_back(holder.Add<engine::AudioSource>(&tune, true));
+    }
+    VehicleCollisionHelper::PoliceCarSetUp.Subscribe(*this,
+                                                     [this](VehicleCollisionHelper&) { PlayPoliceChaseSound(); });
+}
+
+void PoliceSoundsManager::PlayPoliceChaseSound()
+{
+    StartRoutine(PlayAfterASecond());
+}
+
+Routine PoliceSoundsManager::PlayAfterASecond()
+{
+    co_await engine::Seconds(1);
+    if (policeChaseSoundsObjs.empty())
+        co_return;
+    const int drawn = Random().Next(0, static_cast<int>(policeChaseSoundsObjs.size()));
+    _carEngineAudioSource = policeChaseSoundsObjs[drawn];
+    if (_carEngineAudioSource)
+        _carEngineAudioSource->Play();
 }
 
 std::vector<Object*> RHDGameController::Candidates() const

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+} // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -28,11 +34,55 @@ public:
     // The chasing cars tell the HUD how a chase ended, for a moment on screen.
     void ShowMessage(std::string text);
 
+    // A score, pause and game-over panel that no part of the town calls; it works once a scene binds its parts, and
+    // every part left unbound is skipped.
+    int score = 0;
+    int scorePerSecond = 1;
+    int scoreMultiplier = 1;
+    int highScore = 0;
+    float startDelay = 1;
+    std::string moneyPreferenceKey = "Money";
+    std::string mainMenuLevelName = "RHDGame";
+    bool isPaused = false;
+    bool isGameOver = false;
+    engine::Widget scoreText, gameCanvas, pauseCanvas, gameOverCanvas, steeringWheel;
+    std::string readyGoEffect; // a template spawned into the game panel as a game starts
+    Handle<engine::AudioSource> soundSource;
+    const engine::AudioClip* soundGameOver = nullptr;
+
+    void StartGame();
+    void ChangeScore(int change);
+    void ScorePerSecond();
+    void SetScoreMultiplier(int multiplier);
+    void ChangeHealth(float change);
+    void Pause(bool showMenu);
+    void Unpause();
+    void GameOver(float delay);
+    void Restart();
+    void MainMenu();
+
 private:
     void Awake() override;
+    void Start() override;
+    Routine GameOverAfter(float delay);
     void MakeChase(engine::Object& car, bool hasSeenPlayer, bool leavesTraffic);
     std::vector<engine::Object*> Candidates() const;
     Routine HideMessage(std::string text);
+};
+
+// Plays one of the chase's tunes, drawn at random, a second after a police car is set up to chase.
+class PoliceSoundsManager : public engine::Component {
+public:
+    std::vector<Handle<engine::AudioSource>> policeChaseSoundsObjs;
+
+    void PlayPoliceChaseSound();
+    engine::AudioSource* Playing() const { return _carEngineAudioSource.Get(); }
+
+private:
+    void Awake() override;
+    Routine PlayAfterASecond();
+
+    Handle<engine::AudioSource> _carEngineAudioSource;
 };
 
 // A car that hunts the player: it slides along its heading until near, then drives under physics, steers round what

@@ -1,5 +1,8 @@
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
@@ -42,6 +45,48 @@ TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
     test::StepSeconds(25);
     EXPECT_TRUE(chaser.HasEscaped());
     EXPECT_FALSE(car.IsActive());
+}
+
+TEST(PoliceChase, APoliceCarSetUpToChaseStartsOneOfTheChaseTunesASecondLater)
+{
+    Object::Create("Chase").Add<RHDGameController>();
+    PoliceSoundsManager* sounds = engine::World::Find<PoliceSoundsManager>();
+    ASSERT_TRUE(sounds);
+    Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(0), 0);
+    car.Get<VehicleCollisionHelper>()->isPoliceCar = true;
+    car.Get<VehicleCollisionHelper>()->SetupPoliceCar();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(sounds->Playing());
+    test::StepSeconds(0.7f);
+    ASSERT_TRUE(sounds->Playing());
+    EXPECT_TRUE(sounds->Playing()->IsPlaying());
+}
+
+TEST(PoliceChase, TheUnboundScorePanelCountsEachSecondPausesTimeAndPaysItsScoreInAtTheEnd)
+{
+    RHDGameController& panel = Object::Create("Chase").Add<RHDGameController>();
+    test::StepFrames(1);
+    panel.StartGame();
+    EXPECT_TRUE(panel.gameStarted);
+    test::StepSeconds(3.5f);
+    EXPECT_EQ(panel.score, 3); // the first point after a second, then one a second
+
+    panel.Pause(true);
+    EXPECT_TRUE(panel.isPaused);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    panel.Unpause();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+
+    panel.ChangeScore(10);
+    const int banked = engine::Preferences::GetInt(panel.moneyPreferenceKey);
+    panel.scorePerSecond = 0;
+    panel.GameOver(0.5f);
+    EXPECT_TRUE(panel.isGameOver);
+    const int score = panel.score;
+    test::StepSeconds(0.3f);
+    EXPECT_EQ(engine::Preferences::GetInt(panel.moneyPreferenceKey), banked);
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(engine::Preferences::GetInt(panel.moneyPreferenceKey), banked + score);
 }
 
 TEST(PoliceChase, SurrenderingIsAnArrestForTheftOrForDangerousDrivingWithItsOwnLine)
