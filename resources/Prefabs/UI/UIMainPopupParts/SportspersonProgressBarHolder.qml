@@ -22,7 +22,7 @@ Well {
         Portrait { objectName: "Icon2"; size: 40 }
     }
     // Each name has half the width under its crest and wraps between its words; one word too long for its half is
-    // drawn a little smaller instead of being broken.
+    // drawn a little smaller instead of being broken. Both start at the top, whatever height the other takes.
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
@@ -30,6 +30,7 @@ Well {
         Label {
             objectName: "Team1"
             Layout.preferredWidth: 100
+            Layout.alignment: Qt.AlignTop
             bold: true
             wrapMode: Text.WordWrap
             fontSizeMode: Text.HorizontalFit
@@ -38,6 +39,7 @@ Well {
         Label {
             objectName: "Team2"
             Layout.preferredWidth: 100
+            Layout.alignment: Qt.AlignTop
             bold: true
             wrapMode: Text.WordWrap
             fontSizeMode: Text.HorizontalFit
