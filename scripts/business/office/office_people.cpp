@@ -225,7 +225,7 @@ engine::Animator* OfficeFigures::AnimatorOf(Object& character)
 
 int OfficeFigureDetail::LevelFor(float pixels, int current)
 {
-    const auto levelAt = [](float tall) { return tall > 260 ? 0 : tall > 170 ? 1 : 2; };
+    const auto levelAt = [](float tall) { return tall > 260 ? 0 : tall > 170 ? 1 : tall > 100 ? 2 : 3; };
     const int wanted = levelAt(pixels);
     // A figure that walks to and fro across a boundary must not be remade at every step: it moves a level only once it
     // is well past the boundary.

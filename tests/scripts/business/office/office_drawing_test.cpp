@@ -18,9 +18,11 @@ TEST(OfficeFigureDetail, FollowsTheFiguresSizeWithRoomToSpareAtEachBoundary)
         {400, 2, 0}, {300, 0, 0}, {290, 1, 0}, // tall: the finest
         {265, 2, 1}, {265, 1, 1},              // just past the top boundary, growing: a step at a time
         {250, 0, 0}, {230, 0, 1},              // shrinking: the finest holds until well below it
-        {160, 1, 1}, {150, 1, 2}, {100, 0, 2}, // small: the lightest
-        {180, 2, 2}, {190, 2, 1},              // growing past the lower boundary
-        {0, 0, 2},                             // out of the picture
+        {160, 1, 1}, {150, 1, 2}, {120, 0, 2}, // small: a lighter one
+        {180, 2, 2}, {190, 2, 1},              // growing past the boundary between those two
+        {95, 2, 2},  {85, 2, 3},  {60, 1, 3},  // a finger tall, at the usual zoom: the lightest
+        {105, 3, 3}, {115, 3, 2},              // zooming in from there
+        {0, 0, 3},                             // out of the picture
     };
     for (const auto& [pixels, current, expected] : cases)
         EXPECT_EQ(OfficeFigureDetail::LevelFor(pixels, current), expected) << pixels << " px at level " << current;
