@@ -9,6 +9,11 @@ target_compile_options(tovrenna-tests PRIVATE -O0)
 include(GoogleTest)
 gtest_discover_tests(tovrenna-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 
+# The tests of what only a display shows (named *OnDisplay), under Xvfb; without a display they skip.
+add_test(NAME Display.Tests
+         COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=*OnDisplay.*")
+set_tests_properties(Display.Tests PROPERTIES TIMEOUT 600)
+
 # Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)
 foreach(script ${scripts})

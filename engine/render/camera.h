@@ -84,6 +84,10 @@ public:
     // The same, added up over every live picture.
     static DrawCounts AllDrawn();
 
+    // The 3D views that the window holds now, those that have gone from sight and wait to be deleted included. Qt keeps
+    // what it made for the views of a window while any of them lives.
+    static int ViewsHeld();
+
     // Over every live picture, the objects that a finger could reach there.
     static std::vector<SeenObject> SeenObjects();
 

@@ -233,7 +233,25 @@ void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scop
 // drawing side, and lets go of an entry only when it synchronises a view from which that model has gone. A view
 // deleted whole leaves its entries behind, and a mesh that a new view is given at a freed address is drawn with
 // the old triangles until the cache notices. So a view is emptied first and deleted once the window has
-// synchronised it empty; a window that draws nothing more can have it at once.
+// synchronised it empty; a window that draws nothing more can have it at once. The engine's own frame deletes it,
+// not Qt's deferred deletion, which only an event loop carries out: a frame stepped by a test, the pilot or the
+// benchmark would otherwise keep every view ever parked, and with them all that Qt keeps for the views of a window.
+struct RetiredViews {
+    RetiredViews()
+    {
+        World::FrameEnded.Subscribe(WholeRun(), [this] {
+            std::erase_if(views, [](const QPointer<QQuickItem>& view) {
+                if (view && !view->property("synchronised").toBool())
+                    return false;
+                delete view.data();
+                return true;
+            });
+        });
+    }
+
+    std::vector<QPointer<QQuickItem>> views;
+};
+
 void Retire(QQuickItem* view)
 {
     QQuickWindow* window = view->window();
@@ -246,7 +264,10 @@ void Retire(QQuickItem* view)
     view->setParentItem(parking);
     view->setProperty("parked", true);
     QMetaObject::invokeMethod(view, "park");
-    QObject::connect(window, &QQuickWindow::afterSynchronizing, view, &QObject::deleteLater, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
+        Qt::SingleShotConnection);
+    RunWide<RetiredViews>().views.emplace_back(view);
     view->update();
 }
 
@@ -288,9 +309,24 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
 
+namespace {
+
+int viewsHeld = 0;
+
+} // namespace
+
+int Camera::ViewsHeld()
+{
+    return viewsHeld;
+}
+
 Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
 {
     RunWide<FreshViews>();
+    if (view) {
+        ++viewsHeld;
+        QObject::connect(view, &QObject::destroyed, [] { --viewsHeld; });
+    }
 }
 
 Viewport::~Viewport()

@@ -153,14 +153,17 @@ struct MissionScene {
 
     // The lead-in to the moment measured, its frames on the timeline when drawn as a player sees them. The set first
     // shows in its second frame.
-    void Play(const Kind& kind, FrameTimeline* timeline = nullptr)
+    void Play(const Kind& kind, FrameTimeline* timeline = nullptr, bool drawn = false)
     {
         for (const auto& [seconds, press] : kind.leadIn) {
             for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30)
                 if (timeline)
                     timeline->StepAndDraw();
-                else
+                else {
                     engine::World::Step(1.f / 30);
+                    if (drawn)
+                        engine::Window::DrawFrame();
+                }
             if (press && inPlay)
                 inPlay->ProgressScenario(press);
         }
@@ -237,14 +240,16 @@ void StageMissionFirstFrame(benchmark::State& state)
     state.counters["triangles"] = first.triangles;
 }
 
-// Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind.
+// Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind. With a
+// display every frame of the played ones is drawn, as a player sees them.
 void StageFiftyMissions(benchmark::State& state)
 {
     MissionScene scene;
+    const bool drawn = engine::Camera::CanDraw();
     for (auto _ : state) {
         for (const Kind& kind : Kinds) {
             scene.Open(kind);
-            scene.Play(kind);
+            scene.Play(kind, nullptr, drawn);
             scene.Close();
         }
         const int objects = engine::World::ObjectCount();
@@ -253,11 +258,12 @@ void StageFiftyMissions(benchmark::State& state)
             const Kind& kind = Kinds[again % std::size(Kinds)];
             scene.Open(kind);
             if (again % 2)
-                scene.Play(kind);
+                scene.Play(kind, nullptr, drawn);
             scene.Close();
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
         state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
+        state.counters["views_held"] = engine::Camera::ViewsHeld();
     }
 }
 

@@ -1,0 +1,54 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/window.h"
+#include "tests/support/engine_test.h"
+
+using namespace engine;
+
+// Run under a display (the Display tests of CTest); without one they are skipped.
+
+// A picture that closes leaves its 3D view to be deleted once the window has drawn it empty. Frames stepped and
+// drawn without an event loop, as tests, the pilot and the benchmark draw them, delete it all the same: pictures
+// pictures shown one after another leave no view behind, and with it nothing of what Qt keeps for a window's views.
+TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    box.mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    const int before = Camera::ViewsHeld();
+    int most = 0;
+    for (int picture = 0; picture < 10; ++picture) {
+        Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+        camera.ShowIn(popup.Root());
+        for (int frame = 0; frame < 20; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+        ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+        // The stage lets its picture go while the popup that showed it is still on screen.
+        camera.ShowIn({});
+        test::StepFrames();
+        Window::DrawFrame();
+        popup.Owner().Destroy();
+        test::StepFrames();
+        Window::DrawFrame();
+        most = std::max(most, Camera::ViewsHeld() - before);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        test::StepFrames();
+        Window::DrawFrame();
+    }
+    EXPECT_EQ(Camera::ViewsHeld(), before);
+    EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
+}
