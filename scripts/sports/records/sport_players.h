@@ -16,10 +16,27 @@ class BaseSport : public engine::Record {
     PROPERTY(std::string, LastRoleTypeString);
 };
 
+// Mastery runs from 0 to 100 in every sport.
+template <class Sport>
+class SportMastery {
+public:
+    void IncreaseMastery(int amount) { Self().SetMastery(std::min(Self().Mastery() + amount, 100)); }
+    void DecreaseMastery(int amount) { Self().SetMastery(std::max(Self().Mastery() - amount, 0)); }
+
+private:
+    Sport& Self() { return static_cast<Sport&>(*this); }
+};
+
 // The operations on a team sport's skills. The record lists them in SkillSlots, in the order of their enumeration.
 template <class Sport, class SkillType>
-class TeamSportSkills {
+class TeamSportSkills : public SportMastery<Sport> {
 public:
+    void IncreaseCareerChampionships()
+    {
+        auto& sport = static_cast<Sport&>(*this);
+        sport.SetCareerChampionships(sport.CareerChampionships() + 1);
+    }
+
     engine::OrderedMap<SkillType, int> GetSkillsDic() const
     {
         engine::OrderedMap<SkillType, int> skills;
@@ -97,9 +114,6 @@ class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportS
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
-    void IncreaseCareerChampionships() { ++CareerChampionships_; }
     // One match's results; a win counts as a win even when a draw is flagged too.
     void RecordMatch(bool win, bool draw, int goals, int assists, int tackles, int interceptions, int yellow, int red,
                      bool cleanSheet);
@@ -168,9 +182,6 @@ class SportFootball : public BaseSport, public TeamSportSkills<SportFootball, Sp
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
-    void IncreaseCareerChampionships() { ++CareerChampionships_; }
     // One game's results, with the season's completion rate and passer rating worked out again.
     void RecordGame(bool win, int passingYards, int passingTDs, int rushingYards, int rushingTDs, int receivingYards,
                     int receivingTDs, int completions, int attempts, int tackles, int sacks, int interceptions,
@@ -230,9 +241,6 @@ class SportBasketball : public BaseSport, public TeamSportSkills<SportBasketball
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
-    void IncreaseCareerChampionships() { ++CareerChampionships_; }
     // One game's results; its shooting percentages replace the last game's.
     void RecordGame(bool win, int points, int assists, int rebounds, int steals, int blocks, int turnovers, int fouls,
                     float fgPercent, float threePercent, float ftPercent, int minutesPlayed);
@@ -289,9 +297,6 @@ class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, Sp
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
-    void IncreaseCareerChampionships() { ++CareerChampionships_; }
     // One game's results; the batting average is hits per game.
     void RecordGame(bool win, int runs, int hits, int homeRuns, int rbis, int strikeouts, int walks, int errors,
                     int stolenBases);
@@ -375,9 +380,6 @@ class SportHockey : public BaseSport, public TeamSportSkills<SportHockey, SportH
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
-    void IncreaseCareerChampionships() { ++CareerChampionships_; }
     // One game on skates or in goal. A season's tallies start again from 0; form, morale and careers stay.
     void RecordSkaterGame(bool teamWin, int goals, int assists, int shotsOnGoal, int hits, int blocks, int pim,
                           int plusMinusDelta, int faceoffWins, int faceoffsTaken, int toiMinutes, int ppGoals,
@@ -394,7 +396,7 @@ private:
     }
 };
 
-class SportGolf : public BaseSport {
+class SportGolf : public BaseSport, public SportMastery<SportGolf> {
     RECORD(SportGolf, BaseSport);
     PROPERTY(int, Mastery);
     PROPERTY(int, SwingPower);
@@ -450,8 +452,6 @@ class SportGolf : public BaseSport {
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     // One round, with the season's rates and strokes gained worked out again; and a tournament's finish.
     void RecordRound(int strokes, int parForRound, int holesInRound, int fairwaysHit, int fairwaysPossible,
                      int greensInReg, int putts, int sandSavesMade, int sandSaveChances, int upAndDownsMade,
@@ -461,7 +461,7 @@ public:
     void ResetSeasonTallies();
 };
 
-class SportTennis : public engine::Record {
+class SportTennis : public engine::Record, public SportMastery<SportTennis> {
     RECORD(SportTennis, engine::Record);
     PROPERTY(int, Mastery);
     PROPERTY(int, ServePower);
@@ -516,8 +516,6 @@ class SportTennis : public engine::Record {
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     // One match, with the season's rates worked out again; and a tournament's finish.
     void RecordMatch(bool win, int setsWon, int setsLost, int gamesWon, int gamesLost, int aces, int doubleFaults,
                      int winners, int unforcedErrors, int breakPointsConverted, int breakPointsTotal, int firstServesIn,
@@ -527,7 +525,7 @@ public:
     void ResetSeasonTallies();
 };
 
-class SportVolleyball : public BaseSport {
+class SportVolleyball : public BaseSport, public SportMastery<SportVolleyball> {
     RECORD(SportVolleyball, BaseSport);
     PROPERTY(SportspersonVolleyballPlayerType, RoleType);
     PROPERTY(std::vector<Ref<SportTeam>>, Teams);
@@ -586,8 +584,6 @@ class SportVolleyball : public BaseSport {
     PROPERTY(int, CareerChampionships);
 
 public:
-    void IncreaseMastery(int amount) { Mastery_ = std::min(Mastery_ + amount, 100); }
-    void DecreaseMastery(int amount) { Mastery_ = std::max(Mastery_ - amount, 0); }
     // One match, with the season's rates worked out again.
     void RecordMatch(bool win, int setsWon, int setsLost, int minutesPlayed, int rotationsPlayed, int attacks,
                      int kills, int attackErrors, int assists, int digs, int blocksSolo, int blocksAssist,

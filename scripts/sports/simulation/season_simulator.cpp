@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/simulation/season_draws.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +12,8 @@
 #include <unordered_map>
 
 namespace TOVRENNA_FILES::Scripts {
+
+using namespace SeasonDraws;
 
 namespace {
 
@@ -52,70 +54,20 @@ CareerModel CareerOf(SportspersonSportType sport)
     }
 }
 
-float Clamp01(float value)
-{
-    return std::clamp(value, 0.f, 1.f);
-}
-
 // Strong teams get less per-game noise: each rate is scaled by its own draw, home first.
 std::pair<int, int> Score(float homeRate, float awayRate, float homePower, float awayPower, float noiseWeight,
-                          float noiseScale, int (*poisson)(float), float (*normal)())
+                          float noiseScale)
 {
     const float homeQuality = Clamp01((homePower - 60) / 40) * noiseWeight;
     const float awayQuality = Clamp01((awayPower - 60) / 40) * noiseWeight;
-    homeRate = std::max(0.05f, homeRate * (1 + (1 - homeQuality) * noiseScale * normal()));
-    awayRate = std::max(0.05f, awayRate * (1 + (1 - awayQuality) * noiseScale * normal()));
-    const int homeScore = poisson(homeRate);
-    const int awayScore = poisson(awayRate);
+    homeRate = std::max(0.05f, homeRate * (1 + (1 - homeQuality) * noiseScale * StdNormal()));
+    awayRate = std::max(0.05f, awayRate * (1 + (1 - awayQuality) * noiseScale * StdNormal()));
+    const int homeScore = SamplePoisson(homeRate);
+    const int awayScore = SamplePoisson(awayRate);
     return {homeScore, awayScore};
 }
 
 } // namespace
-
-int BaseSeasonSimulator::NextInt(int minInclusive, int maxExclusive)
-{
-    return ProbabilityAndRandomizerService::RandomizerRandom().Next(minInclusive, maxExclusive);
-}
-
-float BaseSeasonSimulator::U01()
-{
-    return static_cast<float>(NextInt(0, 1000000)) / 1000000.f;
-}
-
-float BaseSeasonSimulator::StdNormal()
-{
-    float sum = 0;
-    for (int draw = 0; draw < 6; ++draw)
-        sum += static_cast<float>(NextInt(0, 1000000)) / 1000000.f;
-    return (sum - 3) * 1.2247449f;
-}
-
-float BaseSeasonSimulator::Logistic(float x)
-{
-    return 1.f / (1.f + static_cast<float>(std::exp(-static_cast<double>(x))));
-}
-
-int BaseSeasonSimulator::SamplePoisson(float lambda)
-{
-    if (lambda > 10) {
-        const double drawn = lambda + std::sqrt(lambda) * StdNormal();
-        return std::max(0, static_cast<int>(std::nearbyint(drawn)));
-    }
-    const double limit = std::exp(-static_cast<double>(lambda));
-    int k = -1;
-    double product = 1;
-    do {
-        ++k;
-        product *= U01();
-    } while (product > limit);
-    return k;
-}
-
-float ModelSeasonSimulator::WinPct(const SportSeasonRow& row)
-{
-    return (static_cast<float>(row.Wins()) + 0.5f * static_cast<float>(row.Draws())) /
-           static_cast<float>(std::max(1, row.Played()));
-}
 
 void ModelSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const
 {
@@ -210,10 +162,9 @@ ModelSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTea
             return m.consistencyBlend * row.Power() + (1 - m.consistencyBlend) * seasonRating[row.TeamName()];
         };
         const float shift = (Logistic((form(home) - form(away)) / m.ratingDiffScale) - 0.5f) * m.shiftScale;
-        const auto [homeScore, awayScore] =
-            Score(std::max(0.05f, m.baseLambda + shift + m.homeAdv), std::max(0.05f, m.baseLambda - shift),
-                  static_cast<float>(home.Power()), static_cast<float>(away.Power()), m.noisePowerWeight,
-                  m.pmNoiseScale, &SamplePoisson, &StdNormal);
+        const auto [homeScore, awayScore] = Score(
+            std::max(0.05f, m.baseLambda + shift + m.homeAdv), std::max(0.05f, m.baseLambda - shift),
+            static_cast<float>(home.Power()), static_cast<float>(away.Power()), m.noisePowerWeight, m.pmNoiseScale);
         PlayGame(home, away, homeScore, awayScore);
     };
     for (size_t i = 0; i < rows.size(); ++i)
@@ -277,7 +228,7 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
         const float shift = std::clamp(s, -0.49f, 0.49f) * m.shiftScale;
         const auto [homeScore, awayScore] =
             Score(std::max(0.05f, m.baseRate + shift + m.homeAdvantage), std::max(0.05f, m.baseRate - shift), homePower,
-                  awayPower, m.noiseWeight, m.noiseScale, &SamplePoisson, &StdNormal);
+                  awayPower, m.noiseWeight, m.noiseScale);
         PlayGame(home, away, homeScore, awayScore);
     };
     for (size_t i = 0; i < rows.size(); ++i)
@@ -298,7 +249,7 @@ VolleyballSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<Spor
 std::string SportDebugFormatter::Line(SportspersonSportType sport, const SportSeasonRow& row)
 {
     std::string line = fmt::format("{}. {} ", row.Rank(), row.TeamName());
-    const float pct = ModelSeasonSimulator::WinPct(row);
+    const float pct = WinPct(row);
     switch (sport) {
     case Soccer:
         return line + fmt::format("P:{} W:{} D:{} L:{} GF:{} GA:{} GD:{} PTS:{}", row.Played(), row.Wins(), row.Draws(),

@@ -25,14 +25,6 @@ public:
                                                                         const Ref<SportTeam>& myTeam,
                                                                         int playerOverallSkill,
                                                                         bool isPlayerInjured) = 0;
-
-protected:
-    static int NextInt(int minInclusive, int maxExclusive);
-    static float U01();
-    // The sum of six uniform draws, centred: bounded near ±3.67.
-    static float StdNormal();
-    static float Logistic(float x);
-    static int SamplePoisson(float lambda);
 };
 
 // One simulator per sport, told apart by the constants of its model and the way it scores a tie.
@@ -44,9 +36,6 @@ public:
     std::vector<Ref<SportSeasonRow>> RunSeasonWhileInProfession(const std::vector<Ref<SportTeam>>& allTeams,
                                                                 const Ref<SportTeam>& myTeam, int playerOverallSkill,
                                                                 bool isPlayerInjured) override;
-
-    // Wins and half the draws over the games played, at least one.
-    static float WinPct(const SportSeasonRow& row);
 
 private:
     void PlayGame(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const;

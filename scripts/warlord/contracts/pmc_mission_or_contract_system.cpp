@@ -656,6 +656,35 @@ void PMCMissionOrContractSystem::RegisterContractToClient(const Ref<PMCMissionOr
     company->Clients().push_back(own);
 }
 
+namespace {
+
+template <class Counts>
+std::string RequirementText(const Counts& counts)
+{
+    if (counts.empty())
+        return "None";
+    std::string text;
+    for (const auto& [kind, count] : counts)
+        text += fmt::format(" {} ({}),", TovrennaUtilities::SplitCamelCase(engine::NameOf(kind)), count);
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(',');
+    return first == std::string::npos || last == std::string::npos || last < first
+               ? ""
+               : text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string PMCMissionOrContractSystem::PersonnelRequirementText(const PMCMissionOrContract& job)
+{
+    return RequirementText(job.RequiredPersonnel());
+}
+
+std::string PMCMissionOrContractSystem::EquipmentRequirementText(const PMCMissionOrContract& job)
+{
+    return RequirementText(job.RequiredEquipment());
+}
+
 std::string PMCMissionOrContractSystem::GetTextOfWhatHappened(const Ref<PMCMissionOrContract>& job, bool isSuccess)
 {
     using Data = WarlordContentData;

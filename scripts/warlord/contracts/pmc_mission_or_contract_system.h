@@ -62,6 +62,9 @@ public:
     static std::pair<bool, std::string> CheckIfMissionOrContractRequirementsMet(const Units& units,
                                                                                 const PersonnelCounts& personnel,
                                                                                 const EquipmentCounts& equipment);
+    // The texts of a job's requirement lines: "Soldier (2), Sniper (1)", or "None".
+    static std::string PersonnelRequirementText(const PMCMissionOrContract& job);
+    static std::string EquipmentRequirementText(const PMCMissionOrContract& job);
 
     // ---- Settling. A job already settled is left as it is.
     void CompleteContract(const Ref<PMCMissionOrContract>& job, const Units& units, bool isSuccess) const;

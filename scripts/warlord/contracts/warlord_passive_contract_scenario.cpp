@@ -25,19 +25,6 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-template <class Counts>
-std::string RequirementText(const Counts& counts)
-{
-    if (counts.empty())
-        return "None";
-    std::string text;
-    for (const auto& [kind, count] : counts)
-        text += fmt::format(" {} ({}),", TovrennaUtilities::SplitCamelCase(engine::NameOf(kind)), count);
-    while (!text.empty() && text.back() == ',')
-        text.pop_back();
-    return std::string(engine::TrimView(text));
-}
-
 std::string PickFrom(const std::vector<std::string>& texts)
 {
     return texts.empty() ? std::string() : texts[engine::EngineRandom().Next(engine::Count(texts))];
@@ -79,8 +66,8 @@ void WarlordPassiveContractScenario::ShowPassiveMissionPopup()
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
     popup->SetTextLines({{"Risk & Reward:", fmt::format("({}%) +{}{}", engine::FormatNumber(contract->RiskLevel()),
                                                         currency, engine::FormatGrouped(contract->RewardValue()))},
-                         {"Personnel Req:", RequirementText(contract->RequiredPersonnel())},
-                         {"Equipment Req:", RequirementText(contract->RequiredEquipment())}});
+                         {"Personnel Req:", PMCMissionOrContractSystem::PersonnelRequirementText(*contract)},
+                         {"Equipment Req:", PMCMissionOrContractSystem::EquipmentRequirementText(*contract)}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     MainPopupController().SetupControllerAndSpawnView();
 }

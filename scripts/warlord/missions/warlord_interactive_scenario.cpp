@@ -87,35 +87,6 @@ bool WarlordInteractiveScenario::ProbabilityCheck(int skill)
     return passed;
 }
 
-namespace {
-
-template <class Counts>
-std::string RequirementText(const Counts& counts)
-{
-    if (counts.empty())
-        return "None";
-    std::string text;
-    for (const auto& [type, count] : counts)
-        text += fmt::format(" {} ({}),", TovrennaUtilities::SplitCamelCase(engine::NameOf(type)), count);
-    const size_t first = text.find_first_not_of(' ');
-    const size_t last = text.find_last_not_of(',');
-    return first == std::string::npos || last == std::string::npos || last < first
-               ? ""
-               : text.substr(first, last - first + 1);
-}
-
-} // namespace
-
-std::string WarlordInteractiveScenario::PersonnelRequirementText(const PMCMissionOrContract& contract)
-{
-    return RequirementText(contract.RequiredPersonnel());
-}
-
-std::string WarlordInteractiveScenario::EquipmentRequirementText(const PMCMissionOrContract& contract)
-{
-    return RequirementText(contract.RequiredEquipment());
-}
-
 void WarlordInteractiveScenario::ShowStartPopup(const MissionStartPopup& spec)
 {
     const PMCMissionOrContract* contract = missionOrContract.Get();
@@ -146,9 +117,9 @@ void WarlordInteractiveScenario::ShowStartPopup(const MissionStartPopup& spec)
         if (spec.reward)
             lines.push_back({"Reward:", "+" + engine::FormatMoney(currency, contract->RewardValue())});
         if (spec.personnel)
-            lines.push_back({"Personnel Req:", PersonnelRequirementText(*contract)});
+            lines.push_back({"Personnel Req:", PMCMissionOrContractSystem::PersonnelRequirementText(*contract)});
         if (spec.equipment)
-            lines.push_back({"Equipment Req:", EquipmentRequirementText(*contract)});
+            lines.push_back({"Equipment Req:", PMCMissionOrContractSystem::EquipmentRequirementText(*contract)});
     }
     popup->SetTextLines(std::move(lines));
     QueuesDispatcher::EnqueueMainPopupQueue(popup);

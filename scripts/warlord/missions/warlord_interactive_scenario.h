@@ -79,10 +79,6 @@ public:
     // A skill test: true when a draw from 0 to 99 falls below the skill.
     static bool ProbabilityCheck(int skill);
 
-    // The texts of the start popup's requirement lines: "Soldier (2), Sniper (1)", or "None".
-    static std::string PersonnelRequirementText(const PMCMissionOrContract& contract);
-    static std::string EquipmentRequirementText(const PMCMissionOrContract& contract);
-
     // Raised once a mission's set stands on the stage; the contract processor answers with the mission that plays
     // in it (InitializeInteractiveMission).
     static inline Event<WarlordMissionStage> StageBuilt;

@@ -5,6 +5,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
@@ -17,15 +18,15 @@ using enum PMCActiveMissionType;
 TEST(MissionRequirements, ListRolesInOrderWithoutStrayBlanksOrCommas)
 {
     PMCMissionOrContract none;
-    EXPECT_EQ(WarlordInteractiveScenario::PersonnelRequirementText(none), "None");
-    EXPECT_EQ(WarlordInteractiveScenario::EquipmentRequirementText(none), "None");
+    EXPECT_EQ(PMCMissionOrContractSystem::PersonnelRequirementText(none), "None");
+    EXPECT_EQ(PMCMissionOrContractSystem::EquipmentRequirementText(none), "None");
 
     PMCMissionOrContract contract;
     contract.RequiredPersonnel()[PersonnelType::Soldier] = 2;
     contract.RequiredPersonnel()[PersonnelType::HeavyGunner] = 1;
     contract.RequiredEquipment()[EquipmentType::TankUSA] = 3;
-    EXPECT_EQ(WarlordInteractiveScenario::PersonnelRequirementText(contract), "Soldier (2), Heavy Gunner (1)");
-    EXPECT_EQ(WarlordInteractiveScenario::EquipmentRequirementText(contract), "Tank USA (3)");
+    EXPECT_EQ(PMCMissionOrContractSystem::PersonnelRequirementText(contract), "Soldier (2), Heavy Gunner (1)");
+    EXPECT_EQ(PMCMissionOrContractSystem::EquipmentRequirementText(contract), "Tank USA (3)");
 }
 
 TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
