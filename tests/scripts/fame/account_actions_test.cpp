@@ -8,24 +8,15 @@
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
-#include "tests/scripts/popups/popup_test.h"
+#include "tests/scripts/fame/fame_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
 
-class AccountActions : public PopupTest {
+class AccountActions : public FameTest {
 protected:
-    Ref<SocialMediaPlatform> Open(SocialMediaType platform, int64_t followers)
-    {
-        const auto account = New<SocialMediaPlatform>(platform, engine::ToLower(engine::NameOf(platform)), "", "");
-        account->SetFollowersCount(followers);
-        account->Activate();
-        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
-        return account;
-    }
-
     int64_t Money() const { return player->CharacterFinancesData()->BankBalance(); }
 
     static void Choose(InteractionType type, std::string_view account, int index)

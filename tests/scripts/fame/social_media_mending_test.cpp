@@ -1,7 +1,7 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
-#include "tests/scripts/popups/popup_test.h"
+#include "tests/scripts/fame/fame_test.h"
 
 #include <limits>
 
@@ -11,17 +11,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class SocialMediaMending : public PopupTest {
-protected:
-    Ref<SocialMediaPlatform> Open(SocialMediaType platform, std::string uid, int64_t followers)
-    {
-        const auto account = New<SocialMediaPlatform>(platform, std::move(uid), "", "");
-        account->SetFollowersCount(followers);
-        account->Activate();
-        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
-        return account;
-    }
-};
+using SocialMediaMending = FameTest;
 
 TEST_F(SocialMediaMending, DamagedFieldsTakeTheirDefaultsAndTheRestIsKept)
 {

@@ -2,22 +2,12 @@
 #include "engine/core/text.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/fame/system/fame_system.h"
-#include "tests/scripts/popups/popup_test.h"
+#include "tests/scripts/fame/fame_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-class SocialMediaSimulation : public PopupTest {
-protected:
-    Ref<SocialMediaPlatform> Open(SocialMediaType platform, int64_t followers)
-    {
-        const auto account = New<SocialMediaPlatform>(platform, engine::ToLower(engine::NameOf(platform)), "", "");
-        account->SetFollowersCount(followers);
-        account->Activate();
-        SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
-        return account;
-    }
-};
+using SocialMediaSimulation = FameTest;
 
 TEST_F(SocialMediaSimulation, RatesThatPlayLeavesAtNoneMoveNothing)
 {

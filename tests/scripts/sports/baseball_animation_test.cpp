@@ -2,39 +2,26 @@
 #include "engine/render/mesh_renderer.h"
 #include "scripts/sports/animations/baseball_sim.h"
 #include "scripts/sports/animations/sport_sim_director.h"
+#include "tests/scripts/sports/sim_pitch.h"
 #include "tests/support/engine_test.h"
 
 using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
 using engine::Object;
 using engine::Vec2;
-using SportSimCore::SportSimBallMover;
 using SportSimCore::SportSimPlayerAgent;
 using SportSims::BaseballSim;
 
 namespace {
 
-struct Diamond {
-    Object& root = Object::Create("Field");
-    SportSimBallMover& ball = Object::Create("Ball").Add<SportSimBallMover>();
-    SportSimPlayerAgent& token = Object::Create("Template").Add<SportSimPlayerAgent>();
+struct Diamond : SimPitch {
     BaseballSim& sim = Object::Create("Baseball").Add<BaseballSim>();
 
     Diamond()
     {
-        token.Owner().Add<engine::MeshRenderer>();
         token.visual = &token.Owner();
         sim.Init(&root, &ball, &token, std::make_shared<engine::Random>(7));
     }
 
-    Vec2 BallAt() const { return {ball.Owner().Position().x, ball.Owner().Position().y}; }
-    size_t Count(const std::string& group, const std::string& name) const
-    {
-        for (Object* child : root.Children())
-            if (child->Name() == group)
-                return std::ranges::count_if(
-                    child->Children(), [&](Object* player) { return !player->IsDoomed() && player->Name() == name; });
-        return 0;
-    }
     // Steps until the condition holds, for at most that long.
     template <class Condition>
     bool StepUntil(Condition condition, float seconds)
@@ -72,7 +59,7 @@ TEST(BaseballAnimation, RunnersMoveUpByTheBasesOfTheHitAndEveryRunCounts)
         EXPECT_EQ(diamond.sim.On2(), c.after2) << c.bases;
         EXPECT_EQ(diamond.sim.On3(), c.after3) << c.bases;
         test::StepSeconds(8);
-        EXPECT_EQ(diamond.Count("Offense", "Runner"), 0u) << "runners leave the field on arrival";
+        EXPECT_EQ(diamond.PlayersIn("Offense", "Runner"), 0u) << "runners leave the field on arrival";
     }
 }
 
@@ -139,8 +126,8 @@ TEST(BaseballAnimation, ThreeOutsChangeTheSidesAndResetStandsEveryoneUpAgain)
     EXPECT_EQ(sim.BattingTeam(), 0);
     EXPECT_EQ(sim.Outs(), 0);
     test::StepFrames(1);
-    EXPECT_EQ(diamond.Count("Defense", "Player"), 8u);
-    EXPECT_EQ(diamond.Count("Offense", "Player"), 9u);
+    EXPECT_EQ(diamond.PlayersIn("Defense", "Player"), 8u);
+    EXPECT_EQ(diamond.PlayersIn("Offense", "Player"), 9u);
     EXPECT_LT(glm::distance(sim.Offense().front()->Position(), Vec2(-2, -10)), 1e-4f);
     EXPECT_EQ(diamond.BallAt(), sim.mound);
     test::StepSeconds(2);

@@ -1,25 +1,20 @@
 #include "engine/render/mesh_renderer.h"
 #include "scripts/sports/animations/football_sim.h"
+#include "tests/scripts/sports/sim_pitch.h"
 #include "tests/support/engine_test.h"
 
 using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
 using engine::Object;
 using engine::Vec2;
-using SportSimCore::SportSimBallMover;
 using SportSimCore::SportSimPlayerAgent;
 using SportSims::FootballSim;
 
 namespace {
 
-struct Gridiron {
-    Object& root = Object::Create("Field");
-    SportSimBallMover& ball = Object::Create("Ball").Add<SportSimBallMover>();
-    SportSimPlayerAgent& token = Object::Create("Template").Add<SportSimPlayerAgent>();
+struct Gridiron : SimPitch {
     FootballSim& sim = Object::Create("Football").Add<FootballSim>();
 
-    Gridiron() { token.Owner().Add<engine::MeshRenderer>(); }
     void Init() { sim.Init(&root, &ball, &token, std::make_shared<engine::Random>(11)); }
-    Vec2 BallAt() const { return {ball.Owner().Position().x, ball.Owner().Position().y}; }
     // Runs one play to its end.
     void Play(engine::Routine play)
     {

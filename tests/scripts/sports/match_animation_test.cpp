@@ -1,45 +1,15 @@
-#include "engine/render/mesh_renderer.h"
 #include "scripts/sports/animations/possession_sims.h"
 #include "scripts/sports/animations/sport_sim_director.h"
+#include "tests/scripts/sports/sim_pitch.h"
 #include "tests/support/engine_test.h"
 
 using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
-using engine::Object;
 using engine::Vec2;
-using SportSimCore::SportSimBallMover;
 using SportSimCore::SportSimPlayerAgent;
-
-namespace {
-
-struct Field {
-    Object& root = Object::Create("Field");
-    SportSimBallMover& ball = Object::Create("Ball").Add<SportSimBallMover>();
-    SportSimPlayerAgent& token = Object::Create("Template").Add<SportSimPlayerAgent>();
-    SportSimDirector& director = Object::Create("Director").Add<SportSimDirector>();
-
-    Field()
-    {
-        token.Owner().Add<engine::MeshRenderer>();
-        director.fieldRoot = &root;
-        director.ball = &ball;
-        director.playerTemplate = &token;
-    }
-
-    Vec2 BallAt() const { return {ball.Owner().Position().x, ball.Owner().Position().y}; }
-    size_t PlayersIn(const std::string& group) const
-    {
-        for (Object* child : root.Children())
-            if (child->Name() == group)
-                return std::ranges::count_if(child->Children(), [](Object* player) { return !player->IsDoomed(); });
-        return 0;
-    }
-};
-
-} // namespace
 
 TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
 {
-    Field field;
+    DirectedPitch field;
     bool landed = false;
     field.ball.Pass({3, 4}, {3, 4}, 30, 1, engine::Ease::Linear, [&] { landed = true; });
     EXPECT_TRUE(landed);
@@ -58,7 +28,7 @@ TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
 
 TEST(MatchAnimation, TheDirectorIgnoresCallsWithoutAnAnimationAndMakesAGeneratorOnNeed)
 {
-    Field field;
+    DirectedPitch field;
     field.director.StartSim();
     field.director.StopSim();
     field.director.ResetSim();
@@ -79,7 +49,7 @@ TEST(MatchAnimation, TheDirectorIgnoresCallsWithoutAnAnimationAndMakesAGenerator
 
 TEST(MatchAnimation, AShotHandsTheBallToTheOtherTeamsPlayerNearestTheGoal)
 {
-    Field field;
+    DirectedPitch field;
     auto& soccer = field.director.Owner().Add<SportSims::SoccerSim>();
     field.director.currentSport = &soccer;
     field.director.SetSport();
@@ -99,7 +69,7 @@ TEST(MatchAnimation, AShotHandsTheBallToTheOtherTeamsPlayerNearestTheGoal)
 
 TEST(MatchAnimation, ALoneSoccerPlayerKeepsTheBallAndOtherSportsFieldAtLeastTwo)
 {
-    Field field;
+    DirectedPitch field;
     auto& soccer = field.director.Owner().Add<SportSims::SoccerSim>();
     soccer.playersPerSide = 1;
     field.director.SetSport(soccer);

@@ -1,48 +1,19 @@
-#include "engine/render/mesh_renderer.h"
 #include "scripts/sports/animations/net_sims.h"
 #include "scripts/sports/animations/sport_sim_director.h"
+#include "tests/scripts/sports/sim_pitch.h"
 #include "tests/support/engine_test.h"
 
 #include <algorithm>
 
 using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
-using engine::Object;
 using engine::Vec2;
-using SportSimCore::SportSimBallMover;
 using SportSimCore::SportSimPlayerAgent;
 using SportSims::TennisSim;
 using SportSims::VolleyballSim;
 
-namespace {
-
-struct Court {
-    Object& root = Object::Create("Field");
-    SportSimBallMover& ball = Object::Create("Ball").Add<SportSimBallMover>();
-    SportSimPlayerAgent& token = Object::Create("Template").Add<SportSimPlayerAgent>();
-    SportSimDirector& director = Object::Create("Director").Add<SportSimDirector>();
-
-    Court()
-    {
-        token.Owner().Add<engine::MeshRenderer>();
-        director.fieldRoot = &root;
-        director.ball = &ball;
-        director.playerTemplate = &token;
-    }
-    Vec2 BallAt() const { return {ball.Owner().Position().x, ball.Owner().Position().y}; }
-    size_t PlayersIn(const std::string& group) const
-    {
-        for (Object* child : root.Children())
-            if (child->Name() == group)
-                return std::ranges::count_if(child->Children(), [](Object* player) { return !player->IsDoomed(); });
-        return 0;
-    }
-};
-
-} // namespace
-
 TEST(TennisAnimation, ShotsLandInTurnOnEitherHalfWhileThePlayersHoldTheirPlaces)
 {
-    Court court;
+    DirectedPitch court;
     auto& tennis = court.director.Owner().Add<TennisSim>();
     court.director.SetSport(tennis);
     ASSERT_NE(tennis.Left(), nullptr);
@@ -74,7 +45,7 @@ TEST(TennisAnimation, ShotsLandInTurnOnEitherHalfWhileThePlayersHoldTheirPlaces)
 
 TEST(TennisAnimation, AfterFiftyShotsTheSameSideServesAndAnOutPassesTheServe)
 {
-    Court court;
+    DirectedPitch court;
     auto& tennis = court.director.Owner().Add<TennisSim>();
     court.director.SetSport(tennis);
     tennis.ballSpeed = 400;
@@ -101,7 +72,7 @@ TEST(TennisAnimation, AfterFiftyShotsTheSameSideServesAndAnOutPassesTheServe)
 
 TEST(VolleyballAnimation, OneToThreeTouchesByTheNearestThenAnAttackThatPassesTheServe)
 {
-    Court court;
+    DirectedPitch court;
     auto& volleyball = court.director.Owner().Add<VolleyballSim>();
     court.director.SetSport(volleyball);
     EXPECT_EQ(court.PlayersIn("Left"), 6u);
@@ -134,7 +105,7 @@ TEST(VolleyballAnimation, OneToThreeTouchesByTheNearestThenAnAttackThatPassesThe
 
 TEST(VolleyballAnimation, TheNearestIsTheFirstOfEquallyNearPlayersAndNoneBeyondReach)
 {
-    Court court;
+    DirectedPitch court;
     auto& volleyball = court.director.Owner().Add<VolleyballSim>();
     court.director.SetSport(volleyball);
     std::vector<SportSimPlayerAgent*> two{volleyball.LeftSide()[0], volleyball.LeftSide()[1]};

@@ -5,6 +5,7 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,12 +15,6 @@ namespace {
 
 using pilot::Shortcut;
 using pilot::Words;
-
-void SaveAndShow()
-{
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-}
 
 // given business-account-is-deposit-less-rent DEPOSIT: fails unless the company in play holds the deposit less a
 // year's rent of its one office.

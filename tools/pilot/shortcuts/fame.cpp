@@ -12,6 +12,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 #include <map>
 #include <stdexcept>
@@ -25,12 +26,6 @@ using pilot::Words;
 Ref<MainCharacter> Player()
 {
     return CharacterService::GET_MainCharacterData();
-}
-
-void SaveAndShow()
-{
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
 // given smartphone

@@ -6,18 +6,13 @@
 #include "scripts/relationships/death/death_service.h"
 #include "tools/pilot/arranged_life.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using pilot::Shortcut;
 using pilot::Words;
-
-void SaveAndShow()
-{
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-}
 
 // given life [AGE] [male|female]
 const Shortcut Life("life", [](Words words) {

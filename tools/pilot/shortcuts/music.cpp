@@ -8,6 +8,7 @@
 #include "scripts/progression/skill_type.h"
 #include "scripts/progression/skills_data.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -44,8 +45,7 @@ const Shortcut MusicSkill("music-skill", [](Words words) {
 // given music-buzz LEVEL: how much the music world talks of the musician.
 const Shortcut MusicBuzz("music-buzz", [](Words words) {
     MusicianSystem::Career().SetMusicBuzzOfMusician(static_cast<double>(words.Number(0)));
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    SaveAndShow();
 });
 
 // open band-create, band-join, band-name: the band's forms, which no menu offers.

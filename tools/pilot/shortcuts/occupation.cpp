@@ -14,7 +14,7 @@ using OccupationSteps::Player;
 using pilot::Shortcut;
 using pilot::Words;
 
-void SaveAndShow()
+void SaveAndShowJob()
 {
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
@@ -24,18 +24,18 @@ void SaveAndShow()
 // given job TITLE: any rung of a career, or a part-time job.
 const Shortcut Job("job", [](Words words) {
     ArrangeJob(words.Text(0));
-    SaveAndShow();
+    SaveAndShowJob();
 });
 
 const Shortcut Jobless("jobless", [](Words) {
     OccupationDataService::MakeCharacterOccupation_Jobless(Player(), false);
-    SaveAndShow();
+    SaveAndShowJob();
 });
 
 // given degree NAME: one that is already earned.
 const Shortcut Degree("degree", [](Words words) {
     ArrangeDegree(words.Text(0));
-    SaveAndShow();
+    SaveAndShowJob();
 });
 
 // given college DEGREE YEARS_DONE: with grades that rule out an expulsion.
@@ -46,7 +46,7 @@ const Shortcut College("college", [](Words words) {
     occupation.SetCurrentDegreeName(words.Text(0));
     occupation.SetYearsActive(static_cast<int>(words.Number(1)));
     occupation.SetPerformanceTotalValue(100);
-    SaveAndShow();
+    SaveAndShowJob();
 });
 
 // open vacancies [part-time]

@@ -18,6 +18,7 @@
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -25,12 +26,6 @@ namespace {
 using namespace LifeEventKit;
 using pilot::Shortcut;
 using pilot::Words;
-
-void SaveAndShow()
-{
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-}
 
 // Someone in the player's list, by first name or by relation: "Mia", "Father".
 Person Known(const std::string& word)

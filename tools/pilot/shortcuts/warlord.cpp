@@ -4,6 +4,7 @@
 #include "scripts/warlord/base/warlord_base_scene.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -47,8 +48,7 @@ const Shortcut Company("company", [](Words) {
     fallenRival->SetEliminationReason("Nuked");
     company->Reputation()->IncreaseReputationValue(45);
     company->Reputation()->IncreaseStrengthValue(55);
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    SaveAndShow();
 });
 
 // given company-arsenal: beside the company above, a jail holding one captive, an intelligence centre, an armoury

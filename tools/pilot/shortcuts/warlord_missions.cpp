@@ -9,6 +9,7 @@
 #include "scripts/warlord/missions/warlord_interactive_scenario.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/shortcut.h"
+#include "tools/pilot/shortcuts/save_and_show.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -62,8 +63,7 @@ const Shortcut Mission("mission", [](Words words) {
                                                  "Icons/Interactions/icon_interaction_warlord_missions_and_contracts",
                                                  "Get in, do the job and bring everyone home before dawn.", 150'000, 8,
                                                  risk, client, personnel, equipment, nullptr, nullptr, 0);
-    CharacterService::SaveMainCharacterDataToFile();
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    SaveAndShow();
     auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
     if (!processor)
         throw std::runtime_error("the main scene has no contract processor");
