@@ -83,7 +83,7 @@ const engine::TextTable T::InteractionActorRehearse::Texts = {
 const engine::TextTable T::InteractionActorBuzzMove::TitlesSuccess = {
     "Watch This Go Viral",  "The Internet Noticed", "Front Page Material",    "Everyone Is Talking",
     "Stunt of the Season",  "Hashtag Heaven",       "Buzz Achieved",          "The Crowd Went Wild",
-    "Trending Overnight",   "Publicity Gold",       "All Eyes on the Show",   "Headline Grabber",
+    "Trending Overnight",   "Publicity Gold",       "Sold Out by Morning",    "Headline Grabber",
     "The Talk of the Town", "A Stroke of Genius",   "Fans Lost Their Minds",  "Instant Classic",
     "The Perfect Stunt",    "News Cycle Conquered", "Marketing Masterstroke",
 };

@@ -263,7 +263,7 @@ const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_Stalk = {
 const engine::TextTable Famous::FamousPersonTitles_Stalk = {
     "Deep Scroll Session",     "Went Full Detective",       "Liked Everything",     "Archive Explorer",
     "Dug Through the Feed",    "Scrolled to the Beginning", "Ten Years Deep",       "Digital Detective Work",
-    "Left a Trail of Likes",   "Online Archaeologist",      "No Post Left Unliked", "Lost in the Archives",
+    "Read Every Old Caption",  "Online Archaeologist",      "No Post Left Unliked", "Lost in the Archives",
     "Investigated Thoroughly", "Too Deep to Return",        "Mapped Their History", "Research Mode On",
     "Browsing History: Them",  "Accidental Deep Like",      "The Infinite Scroll",  "Knew Too Much",
 };

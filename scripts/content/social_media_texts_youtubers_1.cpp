@@ -133,7 +133,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Callout_Reaction
     "$_YOUTUBER had no reaction.",
     "$_YOUTUBER ignored the comment completely.",
     "$_YOUTUBER deleted $_your_my comment within minutes.",
-    "$_YOUTUBER blocked $_you_me without a word.",
+    "$_YOUTUBER blocked $_you_me before anyone else could reply.",
     "$_YOUTUBER clapped back: ‘Make your own videos, then.’",
     "$_YOUTUBER sent a wave of fans to argue with $_you_me.",
     "$_YOUTUBER posted a story titled ‘some people just hate’.",
@@ -164,7 +164,7 @@ const engine::TextTable YouTuber::Titles_InteractionWithYouTuber_CollabRequest =
     "Asked $_YOUTUBER for a Feature",      "Pitched $_YOUTUBER a Challenge Video",
     "Waiting on $_YOUTUBER’s Answer",      "Teamed Up With $_YOUTUBER? Maybe",
     "Suggested a Podcast With $_YOUTUBER", "Asked $_YOUTUBER to Join My Stream",
-    "Floated a Collab to $_YOUTUBER",      "Called On $_YOUTUBER for a Crossover",
+    "Begged $_YOUTUBER for One Video",     "Called On $_YOUTUBER for a Crossover",
 };
 
 const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_CollabRequest = {
@@ -202,7 +202,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_CollabRequest_Re
     "$_YOUTUBER said ‘only if you bring the pizza’ with a laugh.",
     "$_YOUTUBER answered ‘not right now, but I love the energy’.",
     "$_YOUTUBER pinned $_your_my comment and asked fans to vote on it.",
-    "$_YOUTUBER replied with a thinking emoji and nothing else.",
+    "$_YOUTUBER left $_you_me on read for a week, then sent one thinking emoji.",
     "$_YOUTUBER said a manager would be in touch, which never happened.",
     "$_YOUTUBER invited $_you_me to a group call with other small creators.",
     "$_YOUTUBER joked about $_your_my collab pitch in a short.",
@@ -336,7 +336,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Compliment_React
     "$_YOUTUBER thanked all the kind commenters, $_you_me first.",
     "$_YOUTUBER reposted $_your_my compliment to a story.",
     "$_YOUTUBER wrote back ‘comments like this keep me going’.",
-    "$_YOUTUBER sent $_you_me a short thank-you message.",
+    "$_YOUTUBER recorded $_you_me a voice note just to say thanks.",
     "$_YOUTUBER smiled at $_your_my comment during a livestream.",
 };
 
@@ -449,7 +449,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_CringeReply = {
 const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_CringeReply_Reactions = {
     "$_YOUTUBER had no reaction.",
     "$_YOUTUBER replied ‘…okay then’.",
-    "$_YOUTUBER reacted with a single skull emoji.",
+    "$_YOUTUBER framed $_your_my reply as modern art.",
     "$_YOUTUBER asked what $_your_my reply even meant.",
     "$_YOUTUBER screenshotted the reply for a cringe compilation.",
     "$_YOUTUBER said ‘I have so many questions’.",
@@ -521,7 +521,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Defend_Reactions
     "$_YOUTUBER thanked $_you_me for having their back.",
     "$_YOUTUBER liked $_your_my reply to the haters.",
     "$_YOUTUBER replied ‘appreciate you more than you know’.",
-    "$_YOUTUBER pinned $_your_my defence to the top.",
+    "$_YOUTUBER pinned $_your_my defence above the angry replies.",
     "$_YOUTUBER followed $_you_me back after the comment war.",
     "$_YOUTUBER said $_your_my reply restored some faith in the internet.",
     "$_YOUTUBER sent $_you_me a heartfelt thank-you message.",
@@ -531,7 +531,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Defend_Reactions
     "$_YOUTUBER said no defence was needed, but thanked $_you_me anyway.",
     "$_YOUTUBER called $_you_me a legend in the replies.",
     "$_YOUTUBER hearted every one of $_your_my replies.",
-    "$_YOUTUBER mentioned $_your_my kindness in a story.",
+    "$_YOUTUBER added $_your_my name to a list of true fans.",
     "$_YOUTUBER gave $_you_me a special badge in the community.",
     "$_YOUTUBER replied ‘this community is the best’.",
     "$_YOUTUBER thanked $_you_me live on the next stream.",
@@ -715,7 +715,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_Flirt_Reactions 
     "$_YOUTUBER had no reaction.",
     "$_YOUTUBER flirted back with a winking emoji.",
     "$_YOUTUBER followed $_you_me right after the comment.",
-    "$_YOUTUBER ignored $_your_my comment completely.",
+    "$_YOUTUBER scrolled straight past $_your_my comment.",
     "$_YOUTUBER joked about ‘thirsty fans’ in the next video.",
     "$_YOUTUBER replied ‘smooth, very smooth’.",
     "$_YOUTUBER said ‘my manager handles dinner requests’.",
