@@ -13,14 +13,7 @@ public:                                                                         
     {                                                                                                                  \
         Name##_ = Within0To100(value);                                                                                 \
     }                                                                                                                  \
-    void Increase##Name(double amount)                                                                                 \
-    {                                                                                                                  \
-        Name##_ = AtMost100(Name##_ + amount);                                                                         \
-    }                                                                                                                  \
-    void Decrease##Name(double amount)                                                                                 \
-    {                                                                                                                  \
-        Name##_ = AtLeast0(Name##_ - amount);                                                                          \
-    }                                                                                                                  \
+    RAISE_AND_DROP(double, Name);                                                                                      \
     GUARDED_PROPERTY(double, Name)
 
 // The twelve skills that a person can learn, from 0 to 100. Each has a reader and three writers, as Cooking(),

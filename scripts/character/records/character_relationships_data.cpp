@@ -36,16 +36,6 @@ void CharacterRelationshipsData::RemoveFromRelationshipsList(const Ref<TovrennaC
     engine::RemoveFirst(RelationshipsList_, person);
 }
 
-void CharacterLoveData::IncreaseRelationshipWithPartnerStat(double amount)
-{
-    RelationshipWithPartnerStat_ = AtMost100(RelationshipWithPartnerStat_ + amount);
-}
-
-void CharacterLoveData::DecreaseRelationshipWithPartnerStat(double amount)
-{
-    RelationshipWithPartnerStat_ = AtLeast0(RelationshipWithPartnerStat_ - amount);
-}
-
 void CharacterLoveData::AddToImpregnatedWomen(const Ref<TovrennaCharacter>& woman)
 {
     ImpregnatedWomen_.push_back(woman);

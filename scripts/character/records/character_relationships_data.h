@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "scripts/character/records/percent.h"
 #include "scripts/character/records/tovrenna_character.h"
 
 #include <deque>
@@ -53,8 +54,7 @@ class CharacterLoveData : public engine::Record {
 
 public:
     void IncrementYearsTogether() { ++YearsTogether_; }
-    void IncreaseRelationshipWithPartnerStat(double amount);
-    void DecreaseRelationshipWithPartnerStat(double amount);
+    RAISE_AND_DROP(double, RelationshipWithPartnerStat);
 
     // A woman is listed once for each pregnancy.
     void AddToImpregnatedWomen(const Ref<TovrennaCharacter>& woman);

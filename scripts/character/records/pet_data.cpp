@@ -18,46 +18,6 @@ PetCharacter::PetCharacter(bool isAlive, std::string name, std::string breed, st
       PetType_(petType), IsAlive_(isAlive)
 {}
 
-void PetCharacter::IncreaseHappiness(double amount)
-{
-    Happiness_ = AtMost100(Happiness_ + amount);
-}
-
-void PetCharacter::DecreaseHappiness(double amount)
-{
-    Happiness_ = AtLeast0(Happiness_ - amount);
-}
-
-void PetCharacter::IncreaseIntellect(double amount)
-{
-    Intellect_ = AtMost100(Intellect_ + amount);
-}
-
-void PetCharacter::DecreaseIntellect(double amount)
-{
-    Intellect_ = AtLeast0(Intellect_ - amount);
-}
-
-void PetCharacter::IncreaseHealth(double amount)
-{
-    Health_ = AtMost100(Health_ + amount);
-}
-
-void PetCharacter::DecreaseHealth(double amount)
-{
-    Health_ = AtLeast0(Health_ - amount);
-}
-
-void PetCharacter::IncreaseRelationshipWithMainCharacterStat(double amount)
-{
-    RelationshipWithMainCharacterStat_ = AtMost100(RelationshipWithMainCharacterStat_ + amount);
-}
-
-void PetCharacter::DecreaseRelationshipWithMainCharacterStat(double amount)
-{
-    RelationshipWithMainCharacterStat_ = AtLeast0(RelationshipWithMainCharacterStat_ - amount);
-}
-
 void PetData::AddToPetCharacters(const Ref<PetCharacter>& pet)
 {
     PetCharacters_.push_back(pet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/record.h"
+#include "scripts/character/records/percent.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/person_types.h"
 
@@ -37,15 +38,10 @@ public:
     void IncreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ += amount; }
     void DecreaseMonthlyExpense(int64_t amount) { MonthlyExpense_ -= amount; }
 
-    // A raise stops at 100 and a drop at 0.
-    void IncreaseHappiness(double amount);
-    void DecreaseHappiness(double amount);
-    void IncreaseIntellect(double amount);
-    void DecreaseIntellect(double amount);
-    void IncreaseHealth(double amount);
-    void DecreaseHealth(double amount);
-    void IncreaseRelationshipWithMainCharacterStat(double amount);
-    void DecreaseRelationshipWithMainCharacterStat(double amount);
+    RAISE_AND_DROP(double, Happiness);
+    RAISE_AND_DROP(double, Intellect);
+    RAISE_AND_DROP(double, Health);
+    RAISE_AND_DROP(double, RelationshipWithMainCharacterStat);
 };
 
 // A person's pets, in the order in which they came.

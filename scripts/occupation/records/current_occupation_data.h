@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/decimal.h"
+#include "scripts/character/records/percent.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/foundation/records/occupation_types.h"
 #include "scripts/occupation/records/unique_profession.h"
@@ -25,11 +26,8 @@ class PartTimeJobData : public engine::Record {
 public:
     void IncrementYearsActive() { ++YearsActive_; }
 
-    // A raise stops at 100 and a drop at 0.
-    void IncreasePerformanceValue(double amount);
-    void DecreasePerformanceValue(double amount);
-    void IncreasePressureValue(double amount);
-    void DecreasePressureValue(double amount);
+    RAISE_AND_DROP(double, PerformanceValue);
+    RAISE_AND_DROP(double, PressureValue);
 
     void AddToCoworkerCharacters(const Ref<TovrennaCharacter>& person) { CoworkerCharacters_.push_back(person); }
     void ClearCoworkerCharacters() { CoworkerCharacters_.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/character/records/percent.h"
 #include "scripts/property/records/property_types.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -60,8 +61,7 @@ public:
     void DecreaseMortgageValueRemaining(int64_t amount) { MortgageValueRemaining_ -= amount; }
 
     // A repair stops at 100 and wear at 0.
-    void IncreaseCondition(int amount) { Condition_ = AtMost100(Condition_ + amount); }
-    void DecreaseCondition(int amount) { Condition_ = AtLeast0(Condition_ - amount); }
+    RAISE_AND_DROP(int, Condition);
 };
 
 // Everything that a person holds, in the order acquired.

@@ -37,8 +37,7 @@ public:
     void DecreasePrice(int64_t amount) { Price_ -= amount; }
 
     // A repair stops at 100 and wear at 0.
-    void IncreaseCondition(int amount) { Condition_ = AtMost100(Condition_ + amount); }
-    void DecreaseCondition(int amount) { Condition_ = AtLeast0(Condition_ - amount); }
+    RAISE_AND_DROP(int, Condition);
 };
 
 class Boat : public TransportAsset {
@@ -96,8 +95,7 @@ public:
     void DecreasePrice(int amount);
 
     // A repair stops at 100 and wear at 0.
-    void IncreaseCondition(int amount) { Condition_ = AtMost100(Condition_ + amount); }
-    void DecreaseCondition(int amount) { Condition_ = AtLeast0(Condition_ - amount); }
+    RAISE_AND_DROP(int, Condition);
 };
 
 // Where an asset acquired now would be: the player's city and country.
