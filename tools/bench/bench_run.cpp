@@ -88,10 +88,6 @@ long ResidentKilobytes()
     return 0;
 }
 
-namespace {
-
-// The processor time of every thread of the process so far, the drawing threads' with the rest: a share of a frame
-// that its wall time shows only on a quiet machine.
 double ProcessCpuMilliseconds()
 {
     rusage usage{};
@@ -99,6 +95,8 @@ double ProcessCpuMilliseconds()
     const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
+
+namespace {
 
 double MainThreadMilliseconds()
 {

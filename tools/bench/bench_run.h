@@ -32,6 +32,10 @@ void ClearScreens();
 // The memory the process holds, in kilobytes.
 long ResidentKilobytes();
 
+// The processor time of every thread of the process so far, the drawing threads' with the rest: a share of a frame
+// that its wall time shows only on a quiet machine, and that the machine's other load changes far less.
+double ProcessCpuMilliseconds();
+
 // What opening a screen costs, to its first frame drawn. Between openings every screen is closed and the world
 // settles for a second, untimed.
 void MeasureOpening(benchmark::State& state, const std::function<void()>& open);

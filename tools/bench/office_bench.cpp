@@ -31,7 +31,6 @@
 #include <chrono>
 #include <fmt/core.h>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -42,16 +41,6 @@ using engine::Object;
 using engine::Vec3;
 constexpr const char* Town = SharedConstants::SceneNames::CityGeneralPrototypeScene;
 constexpr const char* Empty = "View_OfficeBenchEmpty";
-
-// The processor time of every thread of the process, the renderer's included: a figure that the machine's other load
-// changes far less than the time on the clock.
-double ProcessorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 struct OfficeRun {
     const fs::path folder = BenchFolder("office");
@@ -241,7 +230,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0, payingFrames = 0;
-    const double processorBefore = ProcessorMilliseconds();
+    const double processorBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         const int64_t paid = run.business->CustomersTotalNumber();
         const auto start = std::chrono::steady_clock::now();
@@ -262,7 +251,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
         engine::Window::Capture(fs::path(shots) / "office_sales_day_frame.png");
     state.counters["all_threads_ms"] =
-        (ProcessorMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
+        (ProcessCpuMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = stepping / static_cast<double>(state.iterations());
     state.counters["worst_frame_ms"] = worst;
     state.counters["step_ms"] = updating / static_cast<double>(state.iterations());

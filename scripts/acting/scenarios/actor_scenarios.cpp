@@ -18,6 +18,7 @@
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/popups/model/career_popups.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -63,23 +64,8 @@ Ref<ActingProject> CurrentProject()
     return career ? career->CurrentActingProject() : Ref<ActingProject>();
 }
 
-PopupAnswer Answer(std::string label, Action run = {}, std::string consequence = {}, int happiness = 0)
-{
-    return {.label = std::move(label),
-            .consequence = std::move(consequence),
-            .stats = {happiness, 0, 0, 0},
-            .run = std::move(run)};
-}
-
-Ref<MainPopup> Popup(PopupContent content, std::vector<PopupAnswer> answers, std::vector<PopupLine> lines = {},
-                     std::vector<PopupBar> bars = {})
-{
-    auto popup = MainPopup::Create(std::move(content), std::move(answers));
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->SetTextLines(std::move(lines));
-    popup->SetProgressBars(std::move(bars));
-    return popup;
-}
+using CareerPopups::Answer;
+using CareerPopups::Popup;
 
 void EmptyFunc()
 {

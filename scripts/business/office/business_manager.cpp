@@ -43,14 +43,6 @@ namespace {
 
 using engine::Object;
 
-Object* ChildNamed(const Object& parent, std::string_view name)
-{
-    for (Object* child : parent.Children())
-        if (child->Name() == name)
-            return child;
-    return nullptr;
-}
-
 struct DayClock {
     float remaining = 30;
 };

@@ -60,14 +60,6 @@ std::string IdOf(const std::string& name)
     return at == std::string::npos ? std::string() : name.substr(at + 4);
 }
 
-Object* ChildNamed(const Object& parent, std::string_view name)
-{
-    for (Object* child : parent.Children())
-        if (child->Name() == name)
-            return child;
-    return nullptr;
-}
-
 Ref<BusinessItemData> OwnedItemContaining(const std::string& id)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();

@@ -44,6 +44,14 @@ std::pair<Ref<BusinessProduct>, Ref<BusinessProductIngredient>> HolderOf(const B
 
 } // namespace
 
+engine::Object* ChildNamed(const engine::Object& parent, std::string_view name)
+{
+    for (engine::Object* child : parent.Children())
+        if (child->Name() == name)
+            return child;
+    return nullptr;
+}
+
 BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableEmployeeObjs()
 {
     return Lists().employees;

@@ -14,6 +14,9 @@ class WorldLabel;
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The first child of that name among an office object's children, one level down; null when there is none.
+engine::Object* ChildNamed(const engine::Object& parent, std::string_view name);
+
 // What a piece of furniture or equipment is, on its object: the catalogue's identity, its kind and where it stands.
 class BusinessItem : public engine::Component {
 public:

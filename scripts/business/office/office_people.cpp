@@ -56,14 +56,6 @@ Object* Holder()
     return manager && manager->businessObjectsHolder ? manager->businessObjectsHolder.Get() : nullptr;
 }
 
-Object* ChildNamed(const Object& parent, std::string_view name)
-{
-    for (Object* child : parent.Children())
-        if (child->Name() == name)
-            return child;
-    return nullptr;
-}
-
 Object* HolderChildNamed(std::string_view name)
 {
     Object* holder = Holder();

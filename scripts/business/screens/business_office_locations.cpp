@@ -20,14 +20,6 @@ namespace {
 constexpr const char* ExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
-engine::Color ConditionColour(int condition)
-{
-    using namespace SharedConstants::Colors;
-    if (condition >= 80)
-        return AppColorGreen;
-    return condition >= 40 ? AppColorOrange : AppColorRed;
-}
-
 void FillActions(Widget grid, const MenuEntries& entries, std::function<void(InteractionType)> run)
 {
     grid.SetRows(engine::Count(entries), [&entries, run](Widget cell, int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/scene/object.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -24,6 +25,14 @@ void CloseBusinessScreen(engine::Object& screen)
     MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     screen.Destroy();
+}
+
+engine::Color ConditionColour(double condition)
+{
+    using namespace SharedConstants::Colors;
+    if (condition >= 80)
+        return AppColorGreen;
+    return condition >= 40 ? AppColorOrange : AppColorRed;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

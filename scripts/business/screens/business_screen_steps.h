@@ -18,4 +18,7 @@ engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureD
 // What a close button does: a buzz and the close sound, and the screen leaves the stack at once.
 void CloseBusinessScreen(engine::Object& screen);
 
+// The tint of a condition of 0 to 100: green from 80, orange from 40, red below.
+engine::Color ConditionColour(double condition);
+
 } // namespace TOVRENNA_FILES::Scripts

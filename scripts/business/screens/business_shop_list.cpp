@@ -55,14 +55,6 @@ std::string Words(const std::vector<std::string>& names)
     return text;
 }
 
-engine::Color ConditionColour(float condition)
-{
-    using namespace SharedConstants::Colors;
-    if (condition >= 80)
-        return AppColorGreen;
-    return condition >= 40 ? AppColorOrange : AppColorRed;
-}
-
 } // namespace
 
 void BusinessShopListController::SetupControllerAndSpawnView() const

@@ -19,6 +19,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/model/career_popups.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 
@@ -51,24 +52,15 @@ std::string MoneyText(int64_t amount)
     return engine::FormatMoney(Player()->Currency(), amount);
 }
 
-PopupAnswer Answer(std::string label, Action run = {}, std::string consequence = {}, int happiness = 0)
-{
-    return {.label = std::move(label),
-            .consequence = std::move(consequence),
-            .stats = {happiness, 0, 0, 0},
-            .run = std::move(run)};
-}
+using CareerPopups::Answer;
 
+// Every popup of the musician's is an ordinary one in the musician's colours.
 Ref<MainPopup> Popup(PopupContent content, std::vector<PopupAnswer> answers, std::vector<PopupLine> lines = {},
                      std::vector<PopupBar> bars = {})
 {
     content.type = PopupType::DefaultPopup;
     content.theme = "Musician";
-    auto popup = MainPopup::Create(std::move(content), std::move(answers));
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->SetTextLines(std::move(lines));
-    popup->SetProgressBars(std::move(bars));
-    return popup;
+    return CareerPopups::Popup(std::move(content), std::move(answers), std::move(lines), std::move(bars));
 }
 
 void Quit(ReasonRemoveJobType reason)

@@ -18,6 +18,7 @@
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/career_popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -71,23 +72,8 @@ std::string ContractText(int64_t value, int years)
                        years > 1 ? "years" : "year");
 }
 
-PopupAnswer Answer(std::string label, Action run = {}, std::string consequence = {}, int happiness = 0)
-{
-    return {.label = std::move(label),
-            .consequence = std::move(consequence),
-            .stats = {happiness, 0, 0, 0},
-            .run = std::move(run)};
-}
-
-Ref<MainPopup> Popup(PopupContent content, std::vector<PopupAnswer> answers, std::vector<PopupLine> lines,
-                     std::vector<PopupBar> bars)
-{
-    auto popup = MainPopup::Create(std::move(content), std::move(answers));
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->SetTextLines(std::move(lines));
-    popup->SetProgressBars(std::move(bars));
-    return popup;
-}
+using CareerPopups::Answer;
+using CareerPopups::Popup;
 
 void OpenQueuedMainPopup()
 {
