@@ -125,6 +125,11 @@ void Camera::EndPictureSession()
     PhotoStudio::EndSession();
 }
 
+bool Camera::PictureWindowIsOpen()
+{
+    return PhotoStudio::IsOpen();
+}
+
 std::optional<Picture> Camera::Snap(int width, int height) const
 {
     return CanDraw() ? PhotoStudio::Get().Shoot(*this, width, height) : std::nullopt;

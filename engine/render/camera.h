@@ -71,8 +71,10 @@ public:
     std::optional<std::string> TakePicture(int width, int height) const;
     // The same, left to be encoded later, perhaps on another thread.
     std::optional<Picture> Snap(int width, int height) const;
-    // Tells the window that pictures are taken in that a run of them is over, so that it may free what it kept.
+    // Tells the window that pictures are taken in that a run of them is over, so that it may free what it kept. It
+    // closes too when no picture has been asked for a while, and opens again for the next.
     static void EndPictureSession();
+    static bool PictureWindowIsOpen();
 
     // Between the world and a picture of that aspect, whose corners are (0, 0) at the top left and (1, 1).
     // A point behind the camera is nowhere in the picture.

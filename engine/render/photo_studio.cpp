@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
 
@@ -15,34 +16,65 @@ namespace engine {
 namespace {
 
 // Qt's 3D renderer keeps the bindings of every model that its window has drawn for as long as the window lives, and
-// nearly every portrait is of someone new. So a studio lasts for one scene.
+// nearly every portrait is of someone new. So a studio lasts for one scene at most.
 struct Darkroom {
     Darkroom()
     {
-        World::SceneLoaded.Subscribe(WholeRun(), [this](const std::string&) { studio.reset(); });
+        World::SceneLoaded.Subscribe(WholeRun(), [this](const std::string&) { Close(); });
+    }
+
+    void Close()
+    {
+        closing.Stop();
+        studio.reset();
     }
 
     std::unique_ptr<PhotoStudio> studio;
+    Task closing;
 };
+
+// A studio is a window of its own, with its own drawing context and its own copy of every shader, some twenty
+// megabytes in software, and most scenes want a picture or two as they open and then none for a long while. It goes
+// once it has stood idle that long; a player who keeps tapping keeps it.
+constexpr float IdleSecondsBeforeClosing = 10;
+
+Routine CloseWhenIdle()
+{
+    co_await RealSeconds(IdleSecondsBeforeClosing);
+    RunWide<Darkroom>().studio.reset();
+}
 
 } // namespace
 
 PhotoStudio& PhotoStudio::Get()
 {
-    std::unique_ptr<PhotoStudio>& studio = RunWide<Darkroom>().studio;
-    if (!studio)
-        studio = std::make_unique<PhotoStudio>();
-    return *studio;
+    Darkroom& darkroom = RunWide<Darkroom>();
+    darkroom.closing.Stop();
+    if (!darkroom.studio)
+        darkroom.studio = std::make_unique<PhotoStudio>();
+    return *darkroom.studio;
 }
 
 // A figure's buffers stay with the studio's window, about half a megabyte a person, while making the studio anew
-// costs a tenth of a second in software: so it is renewed after a dozen people, between runs of pictures.
+// costs a tenth of a second in software: so it is renewed after a dozen people, between runs of pictures, and closed
+// once no run has followed for a while.
 void PhotoStudio::EndSession()
 {
     constexpr int ShotsBeforeRenewal = 12;
-    std::unique_ptr<PhotoStudio>& studio = RunWide<Darkroom>().studio;
-    if (studio && studio->shots >= ShotsBeforeRenewal)
-        studio.reset();
+    Darkroom& darkroom = RunWide<Darkroom>();
+    if (!darkroom.studio)
+        return;
+    if (darkroom.studio->shots >= ShotsBeforeRenewal)
+        darkroom.Close();
+    else {
+        darkroom.closing.Stop();
+        darkroom.closing = StartRoutine(WholeRun(), CloseWhenIdle());
+    }
+}
+
+bool PhotoStudio::IsOpen()
+{
+    return RunWide<Darkroom>().studio != nullptr;
 }
 
 PhotoStudio::PhotoStudio() : window(std::make_unique<QQuickWindow>(control.get()))

@@ -26,8 +26,10 @@ public:
 
     std::optional<Picture> Shoot(const Camera& camera, int width, int height);
 
-    // Ends a run of pictures. The studio keeps what it drew, so after enough of them it is made anew.
+    // Ends a run of pictures. The studio keeps what it drew, so after enough of them it is made anew, and it is closed
+    // when no run follows soon.
     static void EndSession();
+    static bool IsOpen();
 
 private:
     void Resize(QSize wanted);

@@ -52,3 +52,33 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
     EXPECT_EQ(Camera::ViewsHeld(), before);
     EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
 }
+
+// The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
+// in ten seconds; a run that follows sooner finds it open, and a picture after it has closed opens it again.
+TEST(CameraOnDisplay, ThePictureWindowClosesWhenNoPictureHasBeenAskedForAWhile)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Object& set = Object::Create("Set");
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    const Camera& camera = eye.Add<Camera>(set);
+
+    const auto takeARun = [&] {
+        EXPECT_TRUE(camera.TakePicture(64, 64));
+        Camera::EndPictureSession();
+    };
+    takeARun();
+    test::StepSeconds(8);
+    EXPECT_TRUE(Camera::PictureWindowIsOpen());
+    takeARun();
+    test::StepSeconds(8);
+    EXPECT_TRUE(Camera::PictureWindowIsOpen()) << "the second run began the wait again";
+    test::StepSeconds(3);
+    EXPECT_FALSE(Camera::PictureWindowIsOpen());
+    takeARun();
+    EXPECT_TRUE(Camera::PictureWindowIsOpen());
+}
