@@ -281,12 +281,20 @@ MemoryHeld MeasureMemory()
             meshBytes += renderer->mesh->vertices.size() * sizeof(engine::Vertex) +
                          renderer->mesh->indices.size() * sizeof(uint32_t);
     held.meshKilobytes = static_cast<long>(meshBytes / 1024);
+    const auto residentMegabytes = [] {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        long resident = 0;
+        statm >> pages >> resident;
+        return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    };
+    held.untrimmedMegabytes = residentMegabytes();
     malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    held.residentMegabytes = resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    held.residentMegabytes = residentMegabytes();
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            held.peakMegabytes = std::stol(line.substr(6)) / 1024;
     const struct mallinfo2 heap = mallinfo2();
     held.heapMegabytes = static_cast<long>((heap.uordblks + heap.hblkhd) / (1024 * 1024));
     return held;

@@ -29,6 +29,10 @@ std::string_view Describe(WorldTarget::Reach reach);
 
 struct MemoryHeld {
     long residentMegabytes = 0;
+    // Resident before the freed pages were handed back, as the game holds it when nothing trims it, and the most
+    // that it has held so far.
+    long untrimmedMegabytes = 0;
+    long peakMegabytes = 0;
     long heapMegabytes = 0;
     size_t records = 0;
     int objects = 0;

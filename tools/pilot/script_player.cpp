@@ -113,8 +113,9 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"memory",
          [&] {
              const auto held = MeasureMemory();
-             fmt::print("memory: rss_mb {} heap_mb {} objects {} mesh_kb {}\n", held.residentMegabytes,
-                        held.heapMegabytes, held.objects, held.meshKilobytes);
+             fmt::print("memory: rss_mb {} heap_mb {} objects {} mesh_kb {} untrimmed_mb {} peak_mb {}\n",
+                        held.residentMegabytes, held.heapMegabytes, held.objects, held.meshKilobytes,
+                        held.untrimmedMegabytes, held.peakMegabytes);
              std::fflush(stdout);
          }},
         {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
