@@ -126,6 +126,9 @@ void BuildCityScene()
     camera.background = engine::Color::FromHex(0xBFE6FA);
     camera.skyLight = {0.6f, 0.62f, 0.68f};
     camera.groundLight = {0.5f, 0.48f, 0.44f};
+    // Four samples a pixel would hold four pictures of the whole window and its depth, some ten megabytes, and cost a
+    // software renderer most of its frame; a filter over the finished picture smooths the town's long edges as well.
+    camera.edgeSmoothing = engine::Camera::EdgeSmoothing::Filter;
     Object::Create("CenterPlayerPosition", &world);
 
     const Town town = BuildTown(world);
