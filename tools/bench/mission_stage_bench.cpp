@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -80,6 +82,15 @@ struct MissionScene {
         engine::World::RegisterScene("View_MainMissionBench", [] { ActionStudio::AddTo(engine::Object::Create("S")); });
         engine::World::LoadScene("View_MainMissionBench");
         engine::World::Step(0);
+        // The main screen under the popups keeps the player's figure in a live picture, and with it all that the
+        // renderer made for the window's pictures, the shaders among them.
+        CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(
+            CharacterService::GET_MainCharacterData(), engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+        for (int frame = 0; frame < 20; ++frame) {
+            engine::World::Step(1.f / 30);
+            if (engine::Camera::CanDraw())
+                engine::Window::DrawFrame();
+        }
         WarlordInteractiveScenario::StageBuilt.Subscribe(whileBenching, [this](const WarlordMissionStage& stage) {
             inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
         });
