@@ -399,7 +399,9 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                           productAnswers,
                           true};
     }
-    if (wants("sales day", plans.runsShop && isShopAge && life.hasBusiness && !isInShop && years % 2 == 0))
+    // The first sales day comes soon after the founding and later ones every few years, as each is five minutes long.
+    const bool isSalesDayYear = reachedInThisLife.contains("ran a sales day") ? years % 5 == 0 : years % 2 == 0;
+    if (wants("sales day", plans.runsShop && isShopAge && life.hasBusiness && !isInShop && isSalesDayYear))
         return Errand{"sales day", {{.name = "Occupation"}}, {{.name = "Business0"}}, productAnswers};
 
     // A military company: founded once the life can afford it, then staffed, and its offers taken on as its members
@@ -538,12 +540,19 @@ bool RandomPlayer::TakeTurn()
     if (answersLeft > 0)
         --answersLeft;
 
-    // What was started may be playing itself out, with nothing to do but leave: a player waits to see the end.
+    // What was started may be playing itself out, with nothing to do but leave: a player waits to see the end. A screen
+    // that offers nothing but to share it, as a mission's popup while its scene plays, is watched too, and shared now
+    // and then.
     const bool isPlayingOut =
         answersLeft > 0 && std::ranges::all_of(controls, [](const Control& control) {
             return IsWayOut(control) || control.name == "Share" || control.kind == Control::Kind::Scroll;
         });
-    if (isPlayingOut) {
+    const bool offersOnlySharing =
+        std::ranges::all_of(
+            controls,
+            [](const Control& control) { return control.name == "Share" || control.kind == Control::Kind::Scroll; }) &&
+        random.Next(10) > 0;
+    if (isPlayingOut || offersOnlySharing) {
         cockpit.Wait(1);
         NoteLife();
         return true;
