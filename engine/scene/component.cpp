@@ -51,6 +51,7 @@ void Component::Finish()
 {
     if (std::exchange(finished, true))
         return;
+    TreeChanges::Count();
     FollowObject();
     if (awake)
         Run(&Component::OnDestroy);

@@ -12,16 +12,19 @@ Object& Object::Create(std::string name, Object* parent)
     Object& holder = parent ? *parent : WorldState::Get().root;
     Object& object = *holder.children.emplace_back(new Object(std::move(name)));
     object.parent = &holder;
+    TreeChanges::Count();
     return object;
 }
 
 // Later components may lean on earlier ones, so they go first.
 Object::~Object()
 {
+    TreeChanges::Count();
     children.clear();
     while (!components.empty()) {
         const auto last = std::move(components.back());
         components.pop_back();
+        TreeChanges::Count();
     }
 }
 
@@ -44,8 +47,10 @@ void Object::DestroyImmediately()
 
 void Object::SetActive(bool value)
 {
-    if (std::exchange(active, value) != value)
-        UpdateComponents();
+    if (std::exchange(active, value) == value)
+        return;
+    TreeChanges::Count();
+    UpdateComponents();
 }
 
 std::vector<Object*> Object::Children() const
@@ -152,6 +157,7 @@ void Object::Adopt(Component* component)
 {
     components.emplace_back(component);
     component->owner = this;
+    TreeChanges::Count();
     component->FollowObject();
 }
 
@@ -178,6 +184,7 @@ std::unique_ptr<Object> Object::Detach()
     const auto place = std::ranges::find(parent->children, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*place);
     parent->children.erase(place);
+    TreeChanges::Count();
     return self;
 }
 

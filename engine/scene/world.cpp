@@ -150,9 +150,19 @@ int World::ObjectCount()
 
 Component* World::FindActive(bool (*wanted)(Component&))
 {
-    return Root().Search(Object::Scope::Below, [wanted](Component& component) {
-        return wanted(component) && component.Owner().IsActiveInScene();
+    WorldState& world = WorldState::Get();
+    if (world.foundAtChange != TreeChanges::count) {
+        world.foundByType.clear();
+        world.foundAtChange = TreeChanges::count;
+    }
+    for (const WorldState::Found& found : world.foundByType)
+        if (found.wanted == wanted)
+            return found.component;
+    Component* component = Root().Search(Object::Scope::Below, [wanted](Component& candidate) {
+        return wanted(candidate) && candidate.Owner().IsActiveInScene();
     });
+    world.foundByType.push_back({wanted, component});
+    return component;
 }
 
 void World::SwitchScene()
@@ -209,6 +219,7 @@ void World::DestroyDoomed()
                 const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
                 const auto removed = std::move(*place);
                 siblings.erase(place);
+                TreeChanges::Count();
             }
         for (const Handle<Object>& handle : std::exchange(world.doomedObjects, {}))
             if (Object* object = handle.Get()) {

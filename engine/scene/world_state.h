@@ -6,6 +6,13 @@
 
 namespace engine {
 
+// Counts the changes to what a search of the tree can find: an object made, moved, switched on or off or destroyed, a
+// component added or finished. Each is counted before anything can search the tree that it left.
+struct TreeChanges {
+    static inline uint64_t count = 0;
+    static void Count() { ++count; }
+};
+
 struct WorldState {
     static WorldState& Get() { return RunWide<WorldState>(); }
 
@@ -21,6 +28,14 @@ struct WorldState {
     std::string sceneName;
     std::string nextSceneName;
     float unsteppedPhysicsTime = 0;
+
+    // The answers of searches for an active component by type, many a frame, which hold while the tree is unchanged.
+    struct Found {
+        bool (*wanted)(Component&);
+        Component* component;
+    };
+    std::vector<Found> foundByType;
+    uint64_t foundAtChange = ~uint64_t{0};
 };
 
 } // namespace engine

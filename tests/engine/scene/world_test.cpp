@@ -62,6 +62,46 @@ TEST(World, StartsALowerOrderFirstAndWakesNothingInactive)
     EXPECT_THAT(*diary, testing::HasSubstr("b.enable b.start a.start b.update a.update"));
 }
 
+class Marker : public Component {};
+
+// A search by type is answered again after every change to what it can find, and never with what is gone.
+TEST(World, FindsByTypeWhatTheTreeHoldsAfterEachChange)
+{
+    Object& first = Object::Create("First");
+    const Handle<Marker> early = first.Add<Marker>();
+    Object& second = Object::Create("Second");
+    EXPECT_EQ(World::Find<Marker>(), early.Get());
+
+    const Handle<Marker> late = second.Add<Marker>();
+    EXPECT_EQ(World::Find<Marker>(), early.Get());
+    first.SetActive(false);
+    EXPECT_EQ(World::Find<Marker>(), late.Get());
+    first.SetActive(true);
+    EXPECT_EQ(World::Find<Marker>(), early.Get());
+
+    early->Remove();
+    test::StepFrames();
+    EXPECT_FALSE(early);
+    EXPECT_EQ(World::Find<Marker>(), late.Get());
+
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    second.SetParent(&shelf);
+    EXPECT_EQ(World::Find<Marker>(), nullptr);
+    second.SetParent(&first);
+    EXPECT_EQ(World::Find<Marker>(), late.Get());
+
+    const Handle<Marker> deep = Object::Create("Deep", &shelf).Add<Marker>();
+    first.Destroy();
+    test::StepFrames();
+    EXPECT_FALSE(late);
+    EXPECT_EQ(World::Find<Marker>(), nullptr);
+    shelf.SetActive(true);
+    EXPECT_EQ(World::Find<Marker>(), deep.Get());
+    shelf.DestroyImmediately();
+    EXPECT_EQ(World::Find<Marker>(), nullptr);
+}
+
 TEST(World, LoadsASceneAtTheNextFrameAndKeepsWhatAsksToBeKept)
 {
     World::RegisterScene("Beach", [] { Object::Create("Sand").SetTag("Ground"); });
