@@ -76,7 +76,8 @@ uint64_t ContentPrint(std::string_view bytes)
         hash ^= hash >> 29;
     }
     uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(&tail, bytes.data(), bytes.size());
     hash = (hash ^ tail) * Prime;
     return hash ^ (hash >> 32);
 }

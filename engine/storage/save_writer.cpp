@@ -468,12 +468,16 @@ std::string ComposedFile::Whole() const
     std::string file = TakeTextBuffer(size);
     char* next = file.data();
     size_t copied = 0;
+    // An empty part may have no address at all, which memcpy may not be given even for no bytes.
+    const auto copy = [&](const char* from, size_t count) {
+        if (count > 0)
+            std::memcpy(next, from, count);
+        next += count;
+    };
     const auto put = [&](size_t at, std::string_view part) {
-        std::memcpy(next, own.data() + copied, at - copied);
-        next += at - copied;
+        copy(own.data() + copied, at - copied);
         copied = at;
-        std::memcpy(next, part.data(), part.size());
-        next += part.size();
+        copy(part.data(), part.size());
     };
     auto kept = kepts.begin();
     for (const Insert& insert : inserts) {
