@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
 
@@ -100,6 +101,7 @@ struct FolderHeld {
     size_t files = 0;
     uintmax_t bytes = 0;
     uintmax_t lifeBytes = 0; // the lives in progress: the one played, its copy of last year, the heirs' list of lives
+    uintmax_t pictureBytes = 0; // the last picture shared, as large as the screen that it shows
 };
 
 // What the game keeps in its data folder, once what it handed to the writer is written.
@@ -116,6 +118,8 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
             namespace Keys = TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString;
             if (name.starts_with(Keys::MainCharacterKey) || name.starts_with(Keys::FetchAllMainCharacters))
                 held.lifeBytes += entry.file_size();
+            if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::GetFullPath().filename())
+                held.pictureBytes += entry.file_size();
         }
     return held;
 }
@@ -134,10 +138,10 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
             fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
-                       "files {} folder_kb {} life_kb {}\n",
+                       "files {} folder_kb {} life_kb {} picture_kb {}\n",
                        lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects,
                        held.meshKilobytes, engine::World::SceneName(), folder.files, folder.bytes / 1024,
-                       folder.lifeBytes / 1024);
+                       folder.lifeBytes / 1024, folder.pictureBytes / 1024);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);
