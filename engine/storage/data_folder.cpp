@@ -482,6 +482,13 @@ bool DataFolder::Exists(std::string_view name)
     return Writer().IsPending(path) || access(path.c_str(), F_OK) == 0;
 }
 
+bool DataFolder::IsWritten(std::string_view name)
+{
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    return access(path.c_str(), F_OK) == 0;
+}
+
 // A file without a check, written before checks were kept or by hand, is taken as it is.
 std::optional<std::string> DataFolder::Read(std::string_view name)
 {

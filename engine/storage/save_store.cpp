@@ -74,6 +74,11 @@ bool SaveStore::Exists(std::string_view key)
     return DataFolder::Exists(key);
 }
 
+bool SaveStore::IsWritten(std::string_view key)
+{
+    return DataFolder::IsWritten(key);
+}
+
 void SaveStore::SetAside(std::string_view key)
 {
     HistoryOf(key).wasUnreadable = !DataFolder::SetAside(key);

@@ -197,37 +197,80 @@ struct Progress {
     StoryDeeds story;
 };
 
+// Announcements whose flags the writer's thread has yet to be seen writing.
+struct Unconfirmed {
+    struct Announcement {
+        Goal goal;
+        Ref<MainPopup> popup;
+    };
+    std::vector<Announcement> announcements;
+};
+
+Ref<MainPopup> AnnouncementOf(std::string title, std::string description, std::string iconPath)
+{
+    return MainPopup::Create({.theme = "Achievement Unlocked",
+                              .title = std::move(title),
+                              .text = std::move(description),
+                              .icon = std::move(iconPath)},
+                             {{.label = "Ok", .stats = {5, 0, 0, 0}}});
+}
+
 } // namespace
 
 void AchievementsService::CheckIfCompletedAnyAchievements()
 {
+    ConfirmAnnouncements();
     const auto life = CharacterService::GET_MainCharacterData();
     auto& [goals, story] = engine::RunWide<Progress>();
     story.CatchUp(*life);
 
-    // A goal that is met leaves the list, so the save store is asked about each only once. One whose flag could
-    // not be written is neither announced nor dropped: it would be announced again in the next run.
-    std::erase_if(goals, [&life, &deeds = story](const Goal& goal) {
+    // A goal that is met leaves the list, so the save store is asked about each only once. Its flag is written on the
+    // writer's thread, since a tap that earns several would otherwise wait on the disk for each, and its popup takes
+    // its place in the queue at once; it stands only once the flag is seen written.
+    auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
+    std::erase_if(goals, [&life, &deeds = story, &unconfirmed](const Goal& goal) {
         if (!goal.isMet(goal.kind, *life, deeds))
             return false;
         const JsonModel::Achievement& earned = goal.definition;
         if (!IsAchieved(earned)) {
-            if (!engine::SaveStore::Save(earned.achievement, "achieved"))
+            if (!engine::SaveStore::SaveLater(earned.achievement, std::string("achieved")))
                 return false;
-            EnqueuePopupDataAndShow_AchievementCompleted(earned.achievement, earned.description, IconOf(earned));
+            const auto popup = AnnouncementOf(earned.achievement, earned.description, IconOf(earned));
+            QueuesDispatcher::EnqueueMainPopupQueue(popup);
+            unconfirmed.push_back({goal, popup});
         }
         return true;
     });
 }
 
+// One whose flag could not be written is not announced, and its goal is checked again, so that it is announced once
+// it is written.
+void AchievementsService::ConfirmAnnouncements()
+{
+    auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
+    if (unconfirmed.empty())
+        return;
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    for (auto& [goal, popup] : std::exchange(unconfirmed, {})) {
+        if (engine::SaveStore::IsWritten(goal.definition.achievement))
+            continue;
+        std::erase_if(queue, [&popup](const Ref<BasePopup>& waiting) { return waiting == popup; });
+        engine::RunWide<Progress>().goals.push_back(std::move(goal));
+    }
+}
+
+void AchievementsService::ConfirmBeforeShowing(const Ref<BasePopup>& next)
+{
+    const auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
+    if (std::ranges::any_of(unconfirmed, [&next](const auto& announcement) { return announcement.popup == next; }))
+        ConfirmAnnouncements();
+}
+
 void AchievementsService::EnqueuePopupDataAndShow_AchievementCompleted(std::string title, std::string description,
                                                                        std::string iconPath)
 {
-    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.theme = "Achievement Unlocked",
-                                                               .title = std::move(title),
-                                                               .text = std::move(description),
-                                                               .icon = std::move(iconPath)},
-                                                              {{.label = "Ok", .stats = {5, 0, 0, 0}}}));
+    QueuesDispatcher::EnqueueMainPopupQueue(
+        AnnouncementOf(std::move(title), std::move(description), std::move(iconPath)));
 }
 
 bool AchievementsService::IsAchieved(const JsonModel::Achievement& definition)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripts/foundation/common.h"
+
 #include <string>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -7,12 +9,18 @@ namespace TOVRENNA_FILES::Scripts {
 namespace JsonModel {
 struct Achievement;
 }
+class BasePopup;
 
 // Life goals. One that is earned stays earned for every later life on the device.
 class AchievementsService {
 public:
     // Saves and announces what the current life has newly earned. Cheap enough to follow every action.
     static void CheckIfCompletedAnyAchievements();
+
+    // An announcement waits in the queue while its flag is being written. These wait for the writes, and take back
+    // the announcements whose flags could not be written: all of them, or only when the popup to be shown next is one.
+    static void ConfirmAnnouncements();
+    static void ConfirmBeforeShowing(const Ref<BasePopup>& next);
 
     // Only queues the popup.
     static void EnqueuePopupDataAndShow_AchievementCompleted(std::string title, std::string description,

@@ -45,6 +45,14 @@ std::optional<engine::Control> OpenMainScreen()
     return MainScreenView::Instance() ? engine::Inspector::FindByName("Live") : std::nullopt;
 }
 
+// The part of a tap that is timed, kept out of line so that a profile can tell it from the setting up around it.
+[[gnu::noinline]] void TapAndDraw(engine::Vec2 finger)
+{
+    engine::Inspector::TapAt(finger);
+    World::Step(1.f / 60);
+    engine::Window::Settle();
+}
+
 // Taps Live on the life current at that age, each time from the year as it is now.
 void TapLive(benchmark::State& state, int age)
 {
@@ -72,9 +80,7 @@ void TapLive(benchmark::State& state, int age)
         const engine::Vec2 finger = live->rect.Center();
         state.ResumeTiming();
 
-        engine::Inspector::TapAt(finger);
-        World::Step(1.f / 60);
-        engine::Window::Settle();
+        TapAndDraw(finger);
 
         state.PauseTiming();
         if (CharacterService::GET_MainCharacterData()->Age() != age + 1) {

@@ -19,6 +19,7 @@
 #include "scripts/popups/questions/questions_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/progression/achievements_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -59,6 +60,8 @@ std::string PopupIconPath(std::string_view iconImageName)
 MainPopupController::MainPopupController()
 {
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    if (!queue.empty())
+        AchievementsService::ConfirmBeforeShowing(queue.front());
     if (!queue.empty() && queue.front().As<MainPopup>())
         Model.MainPopupData = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
 }

@@ -3,6 +3,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/achievements_service.h"
 #include "scripts/progression/story_deeds.h"
@@ -24,6 +25,7 @@ Titles Announced()
     auto& queue = QueuesDispatcher::GetMainPopupQueue();
     queue.clear();
     AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::ConfirmAnnouncements();
     Titles titles;
     for (const auto& popup : queue)
         titles.push_back(popup->MainTitle());
@@ -66,23 +68,54 @@ TEST(Achievements, AMillionIsAnnouncedOnceAndStaysEarnedInALaterLife)
     EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
 }
 
-TEST(Achievements, OneWhoseFlagCouldNotBeSavedIsAnnouncedOnlyOnceItIs)
+// Runs the call with no room on the disk for any file.
+template <class Call>
+auto OnAFullDisk(Call call)
 {
-    const auto life = AnnouncedLife();
-    life->CharacterFinancesData()->SetBankBalance(1'000'000);
-
     rlimit limit;
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full{0, limit.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const Titles onAFullDisk = Announced();
+    auto result = call();
     setrlimit(RLIMIT_FSIZE, &limit);
+    return result;
+}
+
+TEST(Achievements, OneWhoseFlagCouldNotBeSavedIsAnnouncedOnlyOnceItIs)
+{
+    const auto life = AnnouncedLife();
+    life->CharacterFinancesData()->SetBankBalance(1'000'000);
+
+    const Titles onAFullDisk = OnAFullDisk(Announced);
 
     EXPECT_EQ(onAFullDisk, Titles{});
     EXPECT_FALSE(engine::SaveStore::Exists("Two Commas"));
     EXPECT_EQ(Announced(), Titles{"Two Commas"});
     EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
+}
+
+// The flag is written on the writer's thread while the popup already waits in the queue, behind the year's own.
+TEST(Achievements, APopupWhoseFlagCouldNotBeWrittenNeverOpens)
+{
+    const auto life = AnnouncedLife();
+    life->CharacterFinancesData()->SetBankBalance(1'000'000);
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    queue.clear();
+
+    const Ref<MainPopup> shown = OnAFullDisk([] {
+        AchievementsService::CheckIfCompletedAnyAchievements();
+        return MainPopupController().Model.MainPopupData;
+    });
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(queue.empty());
+
+    AchievementsService::CheckIfCompletedAnyAchievements();
+    ASSERT_EQ(queue.size(), 1u);
+    const Ref<MainPopup> written = MainPopupController().Model.MainPopupData;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->MainTitle(), "Two Commas");
+    EXPECT_TRUE(engine::SaveStore::IsWritten("Two Commas"));
 }
 
 TEST(Achievements, TwoAtOnceComeInTheOrderOfTheLists)
