@@ -592,9 +592,12 @@ void MusicianSystem::UpdateMusicRecordings()
         return;
     // A certification popup may not change the list, but a copy costs little beside the sales themselves.
     const std::vector<Ref<MusicRecording>> recordings = career->ReleasedMusicRecordings();
+    bool isAnnounced = false;
     for (const auto& recording : recordings)
-        if (recording)
-            recording->YearlyUpdateOfMusicRecording();
+        if (recording && recording->YearlyUpdateOfMusicRecording())
+            isAnnounced = true;
+    if (isAnnounced)
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
 MusicianSystem::YearlySalesUpdateResult

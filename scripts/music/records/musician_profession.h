@@ -77,8 +77,9 @@ public:
     void DecreaseBuzzValue(double amount) { BuzzValue_ = std::max(BuzzValue_ - amount, 0.0); }
 
     // A year of sales, or the lift of a music video: copies, revenue and certification rise, the player is paid,
-    // and a new certification is announced.
-    void YearlyUpdateOfMusicRecording();
+    // and a new certification is announced. The year's tells whether it announced one, so that the main screen is
+    // brought up to date once for all the recordings; the video's brings it up to date itself.
+    bool YearlyUpdateOfMusicRecording();
     void MusicVideoBoostOfMusicRecording();
 };
 
