@@ -48,7 +48,12 @@ void CharacterVisualManager::Awake()
     Find("Wardrobe").OnTap(MainSceneTransitionManager::LoadCharacterScene);
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
     Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {
-        if (person == Player() && booth->Sitter())
+        const auto shown = booth->Sitter();
+        if (person != Player() || !shown)
+            return;
+        if (shown->Age() != person->Age())
+            StartRoutine(ShowInNextFrame(person, look));
+        else
             booth->Show(*person, look);
     });
 }
@@ -91,12 +96,24 @@ void CharacterVisualManager::FollowPlayer()
     const auto shown = booth->Sitter();
     if (shown && shown->Body() != BodyOf(player->Gender()))
         Looks::Change(player, [](Look&) {}); // A new gender needs a new portrait.
-    if (!shown || shown->Age() != player->Age())
+    if (!shown)
         booth->Show(*player, Looks::Of(player));
+    else if (shown->Age() != player->Age())
+        StartRoutine(ShowInNextFrame(player, Looks::Of(player)));
 
     const engine::Emotion felt = MoodOf(player->CharacterStatsData()->Happiness());
     if (std::exchange(mood, felt) != felt || !booth->Sitter()->PlayingEmotion())
         booth->Sitter()->PlayEmotion(felt, MoodSeconds);
+}
+
+// A year's tap has its popup and its save to finish in the frame that answers it, so the avatar of another age is
+// baked in the frame after that one, which nobody can tell apart. What changes the look at the same age shows at once.
+Routine CharacterVisualManager::ShowInNextFrame(Ref<TovrennaCharacter> person, Look look)
+{
+    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
+    if (person == Player() && booth->Sitter() && !IsPlayerBaby())
+        booth->Show(*person, look);
 }
 
 engine::Emotion CharacterVisualManager::MoodOf(double happiness)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/figure/expression.h"
+#include "engine/figure/figure_setup.h"
 #include "scripts/foundation/records/occupation_types.h"
 #include "scripts/foundation/views/ui_view.h"
 
@@ -54,6 +55,7 @@ private:
     void Awake() override;
     void Update() override;
     void FollowPlayer();
+    Routine ShowInNextFrame(Ref<TovrennaCharacter> person, engine::FigureSetup look);
     bool IsCovered() const;
 
     Handle<CenterCameraAtCharFace> booth;

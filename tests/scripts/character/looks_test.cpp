@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/character_visual_manager.h"
@@ -283,6 +284,23 @@ TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndFollowsHappiness)
     const auto shirts = CharacterAndInventoryView::OwnedPieces(ClothesOutfitType::Shirt);
     ASSERT_EQ(shirts.size(), 2u);
     EXPECT_EQ(shirts.back().item, Stored(life).shirt);
+}
+
+// The frame that answers a Live tap has the year's popup and save to draw; the older body follows in the one after.
+TEST(MainAvatar, TakesItsNewAgeInTheFrameAfterTheOneThatAnswersTheTap)
+{
+    const auto life = GivenLife(79);
+    ASSERT_TRUE(CharacterVisualManager::MainAvatar());
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->Age(), 79);
+
+    life->CharacterPersonalData()->SetAge(80);
+    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    engine::World::Step(1.f / 60);
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->Age(), 79);
+    engine::World::Step(1.f / 60);
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->Age(), 80);
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->Setup(), Looks::Of(life));
 }
 
 TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
