@@ -130,6 +130,18 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     EXPECT_NE(mother->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Married);
 }
 
+// The rich start's gift is told in the money the balance is shown in.
+TEST(NewLife, ARichStartTellsItsGiftInTheCountrysMoney)
+{
+    for (const auto& [country, gift] : {std::pair{CountryCodeType::IE, "\u20ac1,000,000"},
+                                        {CountryCodeType::US, "$1,000,000"},
+                                        {CountryCodeType::GB, "\u00a31,000,000"}}) {
+        SCOPED_TRACE(engine::NameOf(country));
+        const auto life = Born("Ada", country, true);
+        EXPECT_EQ(Story(life).back(), fmt::format("My rich grandparents gave me {} as a birthday gift.", gift));
+    }
+}
+
 TEST(NewLife, AChildTakesAfterItsParents)
 {
     const auto father = New<CharacterStatsData>(), mother = New<CharacterStatsData>();
