@@ -170,6 +170,22 @@ TEST(Nationality, FollowingThePlayerKeepsAPersonsRace)
     EXPECT_EQ(person->CharacterCountryData()->Race(), RaceType::African);
 }
 
+// Names keep the capitals of their list: an Irish family is the O'Neills, not the O'neills.
+TEST(Nationality, ADrawnNameKeepsTheCapitalsWithinIt)
+{
+    int prefixed = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        const std::string name = NationalityDataService::GenerateLastName(CountryCodeType::IE);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
+        if (name.starts_with("O'")) {
+            ++prefixed;
+            EXPECT_TRUE(name.size() > 2 && name[2] >= 'A' && name[2] <= 'Z') << name;
+        }
+    }
+    EXPECT_GT(prefixed, 0);
+}
+
 TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
 {
     const auto nation = NationalityDataService::NationOf(CountryCodeType::FR);
