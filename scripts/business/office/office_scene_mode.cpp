@@ -17,6 +17,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/vibration_service.h"
 
@@ -193,6 +194,8 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
     }
     if (engine::Canvas* hud = OfficeHud()) {
         hud->Find("StatsPanel").SetVisible(isShown);
+        if (auto* checklist = hud->Owner().Get<HUDQuestInfoPanel>())
+            checklist->HoldHidden(!isShown);
         if (!isShown)
             hud->Find("Checklist").SetVisible(false);
         else if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())

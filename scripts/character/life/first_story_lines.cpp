@@ -140,8 +140,10 @@ void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& u
     for (const std::string& line : TellOfParents(*user->CharacterParentsData()))
         tell(line);
     tell(HouseholdLine(*user));
+    // The gift is told in the money the balance shows, which is the country's.
     if (doesStartRich)
-        tell("My rich grandparents gave me $1,000,000 as a birthday gift.");
+        tell(fmt::format("My rich grandparents gave me {} as a birthday gift.",
+                         engine::FormatMoney(user->Currency(), RichStartGift)));
 
     user->ClearCharacterStorylineLogsData();
     user->AddToCharacterStorylineLogsData(opening);

@@ -31,8 +31,6 @@ namespace {
 using Chance = ProbabilityAndRandomizerService;
 using Condition = PreconditionRequiredType;
 
-constexpr int64_t RichStartGift = 1'000'000;
-
 CountryCodeType CodeOf(const ChooseNation& place)
 {
     return engine::ParseEnum<CountryCodeType>(place.NationalityData()->countryCode).value_or(CountryCodeType::US);

@@ -25,6 +25,9 @@ struct NewLifeRequest {
 // Brings people into the world: the player with a family, and everyone else.
 class LifeDataService {
 public:
+    // What the grandparents of a rich start give the newborn.
+    static constexpr int64_t RichStartGift = 1'000'000;
+
     // Creates a life, makes it the current one and saves it. The life before it, unless it has ended, stays in the
     // list of lives. Changing the scene is left to the caller.
     static void StartNewLife(const std::string& firstName, const std::string& lastName, GenderType genderType,

@@ -10,6 +10,8 @@
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -57,12 +59,21 @@ void CopyNation(const NationalityData& nation, std::string city, CharacterCountr
     place.SetSpecialUse(nation.specialUse);
 }
 
+// A name written all in one case is given capitals; one the list already writes in mixed case keeps them, as
+// O'Neill, McLaughlin and MacLeod would lose theirs.
+std::string AsName(const std::string& name)
+{
+    const bool hasLower = std::ranges::any_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool hasUpper = std::ranges::any_of(name, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return hasLower && hasUpper ? name : TovrennaUtilities::CapitalizeFirstLetter(name);
+}
+
 template <class NamesOf>
 std::string DrawName(CountryCodeType country, NamesOf namesOf)
 {
     for (const CountryCodeType source : {country, US})
         if (const JsonModel::Texts* names = namesOf(source); names && !names->empty())
-            return TovrennaUtilities::CapitalizeFirstLetter(SharedRandom().Pick(*names));
+            return AsName(SharedRandom().Pick(*names));
     return "";
 }
 

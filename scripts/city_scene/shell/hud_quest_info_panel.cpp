@@ -34,7 +34,7 @@ void HUDQuestInfoPanel::SetupQuestTutorial()
     engine::Log(
         fmt::format("++++ 4 businessData.businessQuestTutorial: {}", businessData->BusinessQuestTutorialList().size()));
     engine::Log(fmt::format("++++ 1 _cellViews.count: {}", _cellViews.size()));
-    mainHolder.SetVisible(true);
+    mainHolder.SetVisible(!heldHidden);
     _cellViews.clear();
     for (const Ref<BusinessQuest>& quest : businessData->BusinessQuestTutorialList())
         if (quest)
@@ -70,7 +70,13 @@ Routine HUDQuestInfoPanel::RefreshLayout()
     co_await engine::Seconds(0.5f);
     mainHolder.SetVisible(false);
     co_await engine::Seconds(0.5f);
-    mainHolder.SetVisible(!_cellViews.empty());
+    mainHolder.SetVisible(!heldHidden && !_cellViews.empty());
+}
+
+void HUDQuestInfoPanel::HoldHidden(bool held)
+{
+    heldHidden = held;
+    mainHolder.SetVisible(!held && !_cellViews.empty());
 }
 
 void HUDQuestInfoPanel::DestroyAllCells()

@@ -32,6 +32,8 @@ public:
     // A task done: its row goes at once, the others keep their order.
     void DeleteCellIfNeeded(int cellIndex);
     void HeaderCellClicked();
+    // While the furniture is edited the panel stays out of the way, whatever tasks are done meanwhile.
+    void HoldHidden(bool held);
 
     const std::vector<CellView>& Cells() const { return _cellViews; }
     const std::vector<std::string>& Headers() const { return _headers; }
@@ -46,6 +48,7 @@ private:
     std::vector<std::string> _headers;
     std::vector<CellView> _cellViews;
     bool hasStarted = false;
+    bool heldHidden = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,7 +20,7 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Dodgy Guy Dealings",
     "Cloud-Based Suppliers",
     "That Guy On The Corner Dealings",
-    "Totally Not Amazon",
+    "Totally Not A Rainforest",
     "Nile Distributors",
     "HORN-E Services",
     "Whole Orders",

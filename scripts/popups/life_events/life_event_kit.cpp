@@ -148,14 +148,19 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
     const auto say = [&](std::string_view pattern) {
         return About(stranger, engine::Replace(pattern, "{scene}", terms.scene));
     };
+    // The question puts the scene to the player ("doing your thing"); the story tells it in the first person.
+    const std::string toldScene = engine::Replace(terms.scene, "your ", "my ");
+    const auto tell = [&](std::string_view pattern) {
+        return About(stranger, engine::Replace(pattern, "{scene}", toldScene));
+    };
     const auto& [question, yes, no] = wording;
     terms.content.text = say(question);
     const Ref<MainPopup> offer = Announce(
         std::move(terms.content), {{.label = say(yes.label),
-                                    .consequence = say(yes.story),
+                                    .consequence = tell(yes.story),
                                     .stats = terms.acceptedStats,
                                     .run = std::bind_front(terms.accept, stranger)},
-                                   {.label = say(no.label), .consequence = say(no.story), .stats = {-1, 0, -1, 0}}});
+                                   {.label = say(no.label), .consequence = tell(no.story), .stats = {-1, 0, -1, 0}}});
     offer->SetSupportPopupData(!yes.followUpTitle.empty(), {say(yes.followUpTitle), say(no.followUpTitle)},
                                {say(yes.followUpText), say(no.followUpText)},
                                {terms.acceptedIcon, "Icons/QuestionIcons/009-angry-6"});

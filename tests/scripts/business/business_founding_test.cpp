@@ -1,3 +1,4 @@
+#include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
@@ -83,6 +84,31 @@ TEST(BusinessFounding, ALifesMarketIsDrawnOnceAndKeptWithIt)
     EXPECT_EQ(again.Entries(), demand.Entries());
     for (const auto& [type, figure] : player->CachedStateBusinessCompetitorsNum())
         EXPECT_LE(figure, 10);
+}
+
+// A kind's rivals, demand and least deposit wrap under its description instead of pushing the row past the card,
+// where they and the description's ends were cut off.
+TEST(BusinessFounding, TheListOfKindsKeepsEveryFigureInsideTheCard)
+{
+    GivenLife(30);
+    ChooseBusinessTypePopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.3f);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        const auto choose = engine::Inspector::FindByName("Choose");
+        ASSERT_TRUE(choose);
+        const float right = choose->rect.x + choose->rect.width;
+        int figures = 0;
+        for (const engine::ShownText& shown : engine::Inspector::Texts()) {
+            figures += shown.text.ends_with(" demand");
+            if (!shown.isTitle) {
+                EXPECT_LE(shown.rect.x + shown.rect.width, right + 0.5f) << shown.text;
+            }
+        }
+        EXPECT_EQ(figures, 8);
+    }
+    engine::Inspector::Resize(390, 844);
 }
 
 TEST(BusinessFounding, PremisesAreDrawnAnewAndTakenOnesAreNeverOffered)

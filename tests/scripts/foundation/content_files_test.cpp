@@ -82,6 +82,20 @@ TEST(Content, EveryFileIsJson)
         EXPECT_FALSE(engine::Json::FromResource(file).IsNull()) << file;
 }
 
+// The icon font also holds the logos of real firms, which the game never draws: a company's logo made of a bird is an
+// owl, not a social network's mark.
+TEST(Content, NoPictureIsARealFirmsLogo)
+{
+    constexpr std::string_view Logos[] = {
+        "twitter",   "facebook",  "instagram", "youtube", "apple",    "android",  "google-",     "linkedin", "spotify",
+        "steam",     "microsoft", "amazon",    "reddit",  "snapchat", "whatsapp", "github",      "discord",  "twitch",
+        "pinterest", "tumblr",    "skype",     "paypal",  "netflix",  "nintendo", "playstation", "xbox-"};
+    for (const std::string& table : Resources::FilesIn("icons"))
+        for (const std::string& line : engine::Split(Resources::ReadText(table).value(), "\n"))
+            for (const std::string_view logo : Logos)
+                EXPECT_FALSE(Contains(line.substr(line.find('\t') + 1), "mdi:" + std::string(logo))) << line;
+}
+
 TEST(Content, TheShopsAreStocked)
 {
     using namespace JsonModel;

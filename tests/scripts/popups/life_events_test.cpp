@@ -182,9 +182,15 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
             LovePopupDataService::LoadPopupData_HookUp();
         }
     }
-    for (const auto& popup : Queue())
+    for (const auto& popup : Queue()) {
         EXPECT_THAT(popup->MainText(), Not(testing::AnyOf(HasSubstr("{"), HasSubstr(" ,"), HasSubstr("  "),
                                                           testing::ContainsRegex("[.!?] [a-z]"))));
+        // The story is the player's own: "While I was doing my thing", never "doing your thing".
+        if (const auto offer = popup.As<MainPopup>()) {
+            for (int answer = 0; answer < 2; ++answer)
+                EXPECT_THAT(offer->Answer(answer).consequence, Not(testing::ContainsRegex("\\b[Yy]our?\\b")));
+        }
+    }
 }
 
 TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)

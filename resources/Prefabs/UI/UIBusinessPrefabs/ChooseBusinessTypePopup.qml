@@ -22,7 +22,8 @@ Popup {
 
             below: [
                 Label { Layout.fillWidth: true; text: type.description; size: Theme.small; muted: true; wrapMode: Text.Wrap },
-                RowLayout {
+                // The figures wrap onto a second line rather than widen the row past the card.
+                Flow {
                     Layout.fillWidth: true
                     spacing: Theme.gap
 

@@ -13,7 +13,8 @@ Item {
         objectName: "StatsPanel"
         x: Theme.gap
         y: 118
-        width: Math.min(hud.width - 2 * Theme.gap, 374)
+        // As wide as the player's card above it, clear of the round buttons down the right edge.
+        width: Math.min(hud.width - 2 * Theme.gap - 56, 374)
 
         RowLayout {
             Layout.fillWidth: true

@@ -1,7 +1,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
@@ -55,6 +57,49 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     Panel().SetupQuestTutorial();
     test::StepSeconds(1.5f);
     EXPECT_FALSE(IsShown());
+}
+
+// The furniture editor hides the HUD; a piece put down there ticks its task off without bringing the list back over
+// the floor it would cover, and the list returns with the HUD.
+TEST_F(QuestChecklist, StaysAwayWhileTheFurnitureIsEdited)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    for (const char* task : {"PLACE - Table Counter in the office", "PLACE - Cash Register in the office"})
+        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(BusinessType::CoffeeShop, task, "", task, false));
+    Enter();
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(IsShown());
+
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    Panel().DeleteCellIfNeeded(0);
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(IsShown());
+    Panel().SetupQuestTutorial();
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(IsShown());
+
+    CityGeneralSceneManager::ToggleShowMainUIOffice(true);
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(IsShown());
+}
+
+// The day's figures leave the column of round buttons at the right edge in sight, at the design size and the
+// smallest.
+TEST_F(QuestChecklist, TheDaysFiguresCoverNoneOfTheHudsButtons)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        const engine::ScreenRect stats = Panel().Owner().Get<engine::Canvas>()->Find("StatsPanel").Rect();
+        for (const char* button : {"CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn", "JoystickBtn"}) {
+            const auto control = engine::Inspector::FindByName(button);
+            ASSERT_TRUE(control) << button;
+            EXPECT_LE(stats.x + stats.width, control->rect.x + 0.5f) << button;
+        }
+    }
+    engine::Inspector::Resize(390, 844);
 }
 
 } // namespace

@@ -130,6 +130,18 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     EXPECT_NE(mother->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Married);
 }
 
+// The rich start's gift is told in the money the balance is shown in.
+TEST(NewLife, ARichStartTellsItsGiftInTheCountrysMoney)
+{
+    for (const auto& [country, gift] : {std::pair{CountryCodeType::IE, "\u20ac1,000,000"},
+                                        {CountryCodeType::US, "$1,000,000"},
+                                        {CountryCodeType::GB, "\u00a31,000,000"}}) {
+        SCOPED_TRACE(engine::NameOf(country));
+        const auto life = Born("Ada", country, true);
+        EXPECT_EQ(Story(life).back(), fmt::format("My rich grandparents gave me {} as a birthday gift.", gift));
+    }
+}
+
 TEST(NewLife, AChildTakesAfterItsParents)
 {
     const auto father = New<CharacterStatsData>(), mother = New<CharacterStatsData>();
@@ -156,6 +168,22 @@ TEST(Nationality, FollowingThePlayerKeepsAPersonsRace)
     NationalityDataService::AssignCountryDataOfMainCharacter(person);
     EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
     EXPECT_EQ(person->CharacterCountryData()->Race(), RaceType::African);
+}
+
+// Names keep the capitals of their list: an Irish family is the O'Neills, not the O'neills.
+TEST(Nationality, ADrawnNameKeepsTheCapitalsWithinIt)
+{
+    int prefixed = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        const std::string name = NationalityDataService::GenerateLastName(CountryCodeType::IE);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << name;
+        if (name.starts_with("O'")) {
+            ++prefixed;
+            EXPECT_TRUE(name.size() > 2 && name[2] >= 'A' && name[2] <= 'Z') << name;
+        }
+    }
+    EXPECT_GT(prefixed, 0);
 }
 
 TEST(Nationality, ANationWithoutCurrencyOrCitiesStillServes)
