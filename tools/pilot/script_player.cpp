@@ -118,7 +118,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
                         held.untrimmedMegabytes, held.peakMegabytes);
              std::fflush(stdout);
          }},
-        {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
+        {"shot", [&] { Shot(line); }},
         {"size", [&] { Inspector::Resize(static_cast<int>(words.Number(0)), static_cast<int>(words.Number(1))); }},
         {"load", [&] { cockpit.Load(folder / words.Text(0)); }},
         {"restart", [&] { cockpit.Restart(); }},
@@ -603,6 +603,18 @@ ScriptPlayer::ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : coc
 {}
 
 ScriptPlayer::~ScriptPlayer() = default;
+
+// shot FILE: the window's picture once one settled screen shows, as a player sees it between two taps: a screen still
+// fading over the last one, or the cover of a scene on its way, is waited out for as long as a transition takes.
+void ScriptPlayer::Shot(const Line& line)
+{
+    constexpr float Frame = 1.f / 30;
+    for (float waited = 0; !Inspector::IsSettled(); waited += Frame) {
+        Require(waited < Patience, "the screen never settled");
+        cockpit.Wait(Frame);
+    }
+    Require(Inspector::Screenshot(Words(line.words).Text(0)), "the picture could not be written");
+}
 
 void ScriptPlayer::LiveYears(const Line& line)
 {
