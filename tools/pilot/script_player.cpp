@@ -89,6 +89,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"drive-away", [&] { DriveAway(line); }},
         {"drive-into", [&] { DriveInto(line); }},
         {"walk-to", [&] { WalkTo(line); }},
+        {"wait-for-object", [&] { WaitForObject(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
         {"tap-object", [&] { TapObject(line); }},
@@ -289,6 +290,21 @@ void ScriptPlayer::WalkTo(const Line& line)
     }
     Require(isReached(), "it never came in reach");
     cockpit.Pause();
+}
+
+// wait-for-object NAME SECONDS: the player stands and watches until a thing of the town, such as a car coming down the
+// street, is in view and can be tapped.
+void ScriptPlayer::WaitForObject(const Line& line)
+{
+    const Words words(line.words);
+    const auto isReached = [&] {
+        const auto target = Cockpit::FindWorldTarget(words.Text(0));
+        return target && target->reach == WorldTarget::Reach::Reachable;
+    };
+    for (float waited = 0; !isReached(); waited += 0.1f) {
+        Require(waited < Fraction(words.Text(1)), "it never came in reach");
+        cockpit.Wait(0.1f);
+    }
 }
 
 // stick X Y SECONDS: the on-screen stick pushed by fractions of its reach, right and up, then let go.

@@ -50,6 +50,7 @@ private:
                bool yields = true, float cruise = 10);
     void Shot(const Line& line);
     void WalkTo(const Line& line);
+    void WaitForObject(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);
     void RightDrag(const Line& line);
