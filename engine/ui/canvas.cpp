@@ -213,6 +213,13 @@ std::vector<Canvas*> Canvas::Shown()
     return shown;
 }
 
+bool Canvas::AreShownAtRest()
+{
+    return std::ranges::none_of(Shown(), [](const Canvas* canvas) {
+        return canvas->cover || (canvas->blocksTouches && (canvas->closing || canvas->alpha < 1));
+    });
+}
+
 bool Canvas::AnyAbove(Widget widget, bool (*liesOver)(const Canvas&))
 {
     const CanvasLayer* own = nullptr;

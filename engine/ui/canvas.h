@@ -49,6 +49,13 @@ public:
     bool IsClosing() const { return closing; }
     void SetClosing(bool value);
 
+    // A cover hides the change from one scene to the next, from the moment it begins to fade in until it is gone.
+    bool IsCover() const { return cover; }
+    void SetCover(bool value) { cover = value; }
+
+    // Whether the screens on show stand still: no cover is up, and none that takes touches is fading in or out.
+    static bool AreShownAtRest();
+
     // Escape goes to the top screen that is not closing, even while it fades in. Without an action of its own it taps
     // the widget named "Close".
     void OnEscape(Action action) { escape = std::move(action); }
@@ -84,6 +91,7 @@ private:
     bool interactable = true;
     bool blocksTouches = true;
     bool closing = false;
+    bool cover = false;
 };
 
 } // namespace engine

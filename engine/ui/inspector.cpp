@@ -1,6 +1,7 @@
 #include "engine/ui/inspector.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/qt/host.h"
 #include "engine/ui/rich_text.h"
@@ -506,6 +507,11 @@ void Inspector::Resize(int width, int height)
 bool Inspector::Screenshot(const std::filesystem::path& file)
 {
     return Window::Capture(file);
+}
+
+bool Inspector::IsSettled()
+{
+    return !World::IsLoadingScene() && Canvas::AreShownAtRest();
 }
 
 std::optional<int> Inspector::ColoursIn(std::string_view name)

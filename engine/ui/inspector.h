@@ -88,6 +88,9 @@ public:
     static void Resize(int width, int height);
     static bool Screenshot(const std::filesystem::path& file);
 
+    // Whether one settled screen is on show: no scene is loading, no cover is up, and nothing fades in or out.
+    static bool IsSettled();
+
     // How many colours the window shows where the widget of that name lies, on the top canvas that has one; empty
     // when none has. A live 3D picture or a portrait shows hundreds, a stand-in of one flat colour very few.
     static std::optional<int> ColoursIn(std::string_view name);

@@ -23,6 +23,7 @@ engine::Canvas& SpawnCover()
 {
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
+    cover.SetCover(true);
     return cover;
 }
 

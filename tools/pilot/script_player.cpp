@@ -89,6 +89,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"drive-away", [&] { DriveAway(line); }},
         {"drive-into", [&] { DriveInto(line); }},
         {"walk-to", [&] { WalkTo(line); }},
+        {"wait-for-object", [&] { WaitForObject(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
         {"tap-object", [&] { TapObject(line); }},
@@ -118,7 +119,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
                         held.untrimmedMegabytes, held.peakMegabytes);
              std::fflush(stdout);
          }},
-        {"shot", [&] { Require(Inspector::Screenshot(words.Text(0)), "the picture could not be written"); }},
+        {"shot", [&] { Shot(line); }},
         {"size", [&] { Inspector::Resize(static_cast<int>(words.Number(0)), static_cast<int>(words.Number(1))); }},
         {"load", [&] { cockpit.Load(folder / words.Text(0)); }},
         {"restart", [&] { cockpit.Restart(); }},
@@ -289,6 +290,21 @@ void ScriptPlayer::WalkTo(const Line& line)
     }
     Require(isReached(), "it never came in reach");
     cockpit.Pause();
+}
+
+// wait-for-object NAME SECONDS: the player stands and watches until a thing of the town, such as a car coming down the
+// street, is in view and can be tapped.
+void ScriptPlayer::WaitForObject(const Line& line)
+{
+    const Words words(line.words);
+    const auto isReached = [&] {
+        const auto target = Cockpit::FindWorldTarget(words.Text(0));
+        return target && target->reach == WorldTarget::Reach::Reachable;
+    };
+    for (float waited = 0; !isReached(); waited += 0.1f) {
+        Require(waited < Fraction(words.Text(1)), "it never came in reach");
+        cockpit.Wait(0.1f);
+    }
 }
 
 // stick X Y SECONDS: the on-screen stick pushed by fractions of its reach, right and up, then let go.
@@ -603,6 +619,18 @@ ScriptPlayer::ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : coc
 {}
 
 ScriptPlayer::~ScriptPlayer() = default;
+
+// shot FILE: the window's picture once one settled screen shows, as a player sees it between two taps: a screen still
+// fading over the last one, or the cover of a scene on its way, is waited out for as long as a transition takes.
+void ScriptPlayer::Shot(const Line& line)
+{
+    constexpr float Frame = 1.f / 30;
+    for (float waited = 0; !Inspector::IsSettled(); waited += Frame) {
+        Require(waited < Patience, "the screen never settled");
+        cockpit.Wait(Frame);
+    }
+    Require(Inspector::Screenshot(Words(line.words).Text(0)), "the picture could not be written");
+}
 
 void ScriptPlayer::LiveYears(const Line& line)
 {

@@ -48,7 +48,9 @@ private:
     // faster between the corners.
     bool Drive(const std::function<std::optional<engine::Vec3>()>& goal, float most, const std::function<bool()>& done,
                bool yields = true, float cruise = 10);
+    void Shot(const Line& line);
     void WalkTo(const Line& line);
+    void WaitForObject(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);
     void RightDrag(const Line& line);

@@ -148,6 +148,15 @@ PlayerCharacter* EnterOrExitCar::Player()
     return player.Get();
 }
 
+// The gear under the speed is the driven car's gearbox's, as it shifts.
+void EnterOrExitCar::Update()
+{
+    if (!IsDriving())
+        return;
+    if (const RVGearShift* gears = car->Get<RVGearShift>())
+        controls->Find("GearText").SetText(gears->GearLabel());
+}
+
 bool EnterOrExitCar::IsDriving() const
 {
     return car && PlayerVehicle::Current() == car.Get();

@@ -57,6 +57,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     // A pedal of the driven car held down or let up, and shown so on the controls.

@@ -68,6 +68,7 @@ void CoverTheScreen()
     constexpr float Seconds = MainSceneTransitionManager::CoverSeconds;
     engine::Canvas& cover = engine::Canvas::Spawn(CoverPath);
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
+    cover.SetCover(true);
     cover.SetAlpha(0);
     cover.StartRoutine(
         engine::RealTween(0, 1, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));

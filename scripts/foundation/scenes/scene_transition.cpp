@@ -22,6 +22,7 @@ SceneTransition& SceneTransition::Create()
 {
     engine::Canvas& canvas = engine::Canvas::Spawn("Prefabs/UI/SceneTransition");
     canvas.SetSortOrder(engine::Canvas::OverlayOrder);
+    canvas.SetCover(true);
     return canvas.Owner().Add<SceneTransition>();
 }
 

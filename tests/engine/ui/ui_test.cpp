@@ -277,6 +277,37 @@ TEST(Canvas, AScreenThatFadesTakesNoTapAndEscapeGoesToTheOneThatStays)
     EXPECT_EQ(taps, 1) << "the tap just after the close reaches the screen below";
 }
 
+// A picture is taken of one settled screen: not while another fades in over it or out of it, nor under a cover.
+TEST(Inspector, IsSettledOnlyOnceNoScreenFadesAndNoCoverIsUp)
+{
+    SpawnParts();
+    EXPECT_TRUE(Inspector::IsSettled());
+    Window::ShowToast("A toast fades by itself over a settled screen");
+    EXPECT_TRUE(Inspector::IsSettled());
+
+    Canvas& next = Canvas::Spawn("Kit/Samples/LongList");
+    next.SetAlpha(0.4f);
+    EXPECT_FALSE(Inspector::IsSettled());
+    next.SetAlpha(1);
+    EXPECT_TRUE(Inspector::IsSettled());
+    next.SetClosing(true);
+    EXPECT_FALSE(Inspector::IsSettled()) << "a screen on its way out still shows over the one below";
+    next.Owner().SetActive(false);
+    EXPECT_TRUE(Inspector::IsSettled());
+
+    Canvas& cover = Canvas::Spawn("Kit/Samples/LongList");
+    cover.SetSortOrder(Canvas::OverlayOrder);
+    cover.SetCover(true);
+    EXPECT_FALSE(Inspector::IsSettled()) << "a whole cover hides a change of scene";
+    cover.Owner().SetActive(false);
+    EXPECT_TRUE(Inspector::IsSettled());
+    World::RegisterScene("Elsewhere", [] {});
+    World::LoadScene("Elsewhere");
+    EXPECT_FALSE(Inspector::IsSettled()) << "a scene on its way";
+    World::Step(0.05f);
+    EXPECT_TRUE(Inspector::IsSettled());
+}
+
 // However long the frame that built a screen took, its fade is still under way after that frame.
 TEST(Tween, APacedFadeIsSeenWholeAfterASlowFirstFrame)
 {

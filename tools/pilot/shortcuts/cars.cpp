@@ -3,6 +3,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/race_track.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -93,6 +94,14 @@ const pilot::Shortcut PoliceChasing("police-chasing", [](pilot::Words words) {
     });
     if (isChasing != IsYes(words))
         throw std::runtime_error(isChasing ? "the police still chase" : "no police car chases");
+});
+
+// given wanted-car NAME: fails unless the car-theft errand now wants a car of that model, the one its picture shows.
+const pilot::Shortcut WantedCar("wanted-car", [](pilot::Words words) {
+    const EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    const std::string wanted = cars ? cars->CurrentCarToSteal() : std::string();
+    if (wanted != words.Text(0))
+        throw std::runtime_error(wanted.empty() ? "no car is wanted" : "the wanted car is " + wanted);
 });
 
 } // namespace

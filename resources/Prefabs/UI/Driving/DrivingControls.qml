@@ -9,9 +9,10 @@ Item {
 
     Card {
         objectName: "StealCarHolder"
+        // Under the town's buttons and clear of the errand's distance, count and banners in the middle.
         anchors.right: parent.right
-        anchors.rightMargin: 64
-        y: 150
+        anchors.rightMargin: Theme.margin
+        y: 330
         width: 112
         padding: Theme.gap
         spacing: 2

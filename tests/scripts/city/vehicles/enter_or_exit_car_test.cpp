@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
 #include "scripts/city/vehicles/car_garage_home.h"
@@ -105,6 +106,32 @@ TEST(EnterOrExitCar, OnlyACarOfTheTrafficCountsAsSomeoneElsesForTheHorn)
     TrafficSystem::RemoveVehicle(*traffic.Get<TrafficCar>());
     test::StepFrames(1);
     EXPECT_TRUE(front.IsPlayersCar());
+}
+
+// The gear under the speed on the driving controls is the gearbox's own: it climbs as the car gathers speed.
+TEST(EnterOrExitCar, TheControlsShowTheGearClimbingUnderGas)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    ASSERT_TRUE(street.cars->IsDriving());
+    street.cars->DriveBtnClicked(true);
+    const auto shown = [] {
+        for (const engine::Canvas* canvas : engine::Canvas::Shown())
+            if (canvas->Root().Has("GearText"))
+                return canvas->Find("GearText").Text();
+        return std::string();
+    };
+    std::vector<std::string> gears;
+    for (int second = 0; second < 10; ++second) {
+        test::StepSeconds(1);
+        if (gears.empty() || gears.back() != shown())
+            gears.push_back(shown());
+    }
+    street.cars->DriveBtnClicked(false);
+    ASSERT_GE(gears.size(), 3u);
+    EXPECT_EQ(std::vector(gears.begin(), gears.begin() + 3), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
