@@ -5,7 +5,8 @@ VARYING vec3 paint;
 // Writing the position leaves the skinning to this shader, and only figures are outlined.
 void MAIN()
 {
-    paint = vec3(1.0);
+    // The outline's own colour, tinted and premultiplied as pastel.vert does.
+    paint = tint.rgb * pow(tint.a, 2.2);
     VERTEX += NORMAL * swell;
 
     // Along the ray from the eye a point keeps its place on the screen.

@@ -4,8 +4,8 @@ VARYING vec3 paint;
 
 void MAIN()
 {
-    // Premultiplied, as the window expects of a picture; the power undoes the tone mapping that follows.
-    vec3 colour = paint * tint.rgb * pow(tint.a, 2.2);
+    // Tinted and premultiplied at the corners.
+    vec3 colour = paint;
     vec3 normal = normalize(NORMAL);
     float edge = 1.0 - clamp(dot(normal, VIEW_VECTOR), 0.0, 1.0);
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.25 * edge * edge * edge);
@@ -36,5 +36,11 @@ void SPECULAR_LIGHT()
 {
     vec3 normal = normalize(NORMAL);
     float facing = max(dot(normal, normalize(TO_LIGHT_DIR + VIEW_VECTOR)), 0.0);
-    SPECULAR += LIGHT_COLOR * SHADOW_CONTRIB * gloss * (0.9 * pow(facing, 80.0) + 0.15 * pow(facing, 8.0));
+    // The powers 8 and 80 by squaring: a software renderer's general power costs far more, at every pixel.
+    float facing2 = facing * facing;
+    float facing4 = facing2 * facing2;
+    float facing8 = facing4 * facing4;
+    float facing16 = facing8 * facing8;
+    float facing64 = facing16 * facing16 * facing16 * facing16;
+    SPECULAR += LIGHT_COLOR * SHADOW_CONTRIB * gloss * (0.9 * facing64 * facing16 + 0.15 * facing8);
 }
