@@ -212,11 +212,12 @@ void Camera::Draw()
         // A view that nobody could see yet is made once it comes into sight.
         if (!viewport && (Canvas::IsHidden(shownIn) || IsWaitingForFrame(*holder)))
             return;
-        // Under a modal screen the last picture stays, so that a moving figure there draws no frames.
+        // Under a modal screen the last picture stays, so that a moving figure there draws no frames; it moves again
+        // as that screen fades out.
         const bool fresh = !viewport;
         if (fresh)
             viewport = std::make_unique<Viewport>(*holder);
-        if (fresh || !Canvas::IsCovered(shownIn))
+        if (fresh || !Canvas::IsHeldStill(shownIn))
             drawn = viewport->Mirror(*this);
     }
 }

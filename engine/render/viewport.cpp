@@ -364,8 +364,13 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "shadowQuality", quality.shadowDetail);
 
     uploads = 0;
+    for (const QPointer<QObject>& node : std::exchange(primed, {}))
+        if (node)
+            Write(*node, "primesOutline", false);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+    if (std::exchange(isFirstMirror, false))
+        PrimeOutlines();
 
     DrawCounts counts{.uploads = uploads};
     for (const auto& mirror : models) {
@@ -440,6 +445,24 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     Write(node, "outlineWidth", outlined ? renderer.outline->width * UnitsPerMetre : 0);
     if (outlined)
         Write(node, "outlineColor", ToQt(renderer.outline->color));
+}
+
+// An outline's shader is made for the number of bones of the skin that it follows. Made when the first outlined figure
+// came into sight, it would cost that frame as much as a dozen figures; so one figure of each skin draws its outline
+// in the view's first frame, which comes behind a cover or with the rest of the scene's shaders.
+void Viewport::PrimeOutlines()
+{
+    std::vector<size_t> skins;
+    for (const auto& mirror : models) {
+        const MeshRenderer* renderer = mirror->source.Get();
+        if (!mirror->node || mirror->joints.empty() || !renderer || std::ranges::count(skins, mirror->joints.size()))
+            continue;
+        skins.push_back(mirror->joints.size());
+        if (renderer->outline)
+            continue;
+        Write(*mirror->node, "primesOutline", true);
+        primed.emplace_back(mirror->node);
+    }
 }
 
 // A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.

@@ -31,11 +31,15 @@ private:
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
+    void PrimeOutlines();
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;
     std::vector<std::unique_ptr<LightMirror>> lights;
     int uploads = 0;
+    // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
+    std::vector<QPointer<QObject>> primed;
+    bool isFirstMirror = true;
     bool smoothEdges = true;
 };
 

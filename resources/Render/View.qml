@@ -65,6 +65,8 @@ View3D {
             property bool twoSided: false
             property real outlineWidth: 0
             property color outlineColor
+            // The outline drawn without width, hidden inside the figure, so that its shader is made with the view.
+            property bool primesOutline: false
             readonly property Skin bones: Skin {}
 
             materials: Pastel {
@@ -80,7 +82,7 @@ View3D {
 
             // The outline, drawn round the figure alone.
             Model {
-                visible: body.outlineWidth > 0
+                visible: body.outlineWidth > 0 || body.primesOutline
                 geometry: body.geometry
                 skin: body.skin
                 castsShadows: false

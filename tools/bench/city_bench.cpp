@@ -1,7 +1,8 @@
 // The free town on foot with its traffic, passers-by and HUD: 30 frames a second at 390 x 844 in software with the
 // game's update under 4 ms; the first frame after the cover's second, into the town and back, an ordinary one; a
 // happening in play at the same rate, and its yearly offer a small part of a tap of Live; and home, town and a
-// happening fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+// happening fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display. With
+// TOVRENNA_BENCH_SHOTS naming a folder, the town of each visit is written there after its first three seconds.
 #include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fmt/format.h>
 #include <thread>
 #include <unistd.h>
 
@@ -220,6 +223,7 @@ void CityEnter(benchmark::State& state)
     ClearScreens();
     Crossing in, back;
     double firstSeconds = 0;
+    int visits = 0;
     FrameTimeline inward("city_enter"), outward("city_leave");
     for (auto _ : state) {
         const Crossing entering = Cross(
@@ -240,6 +244,9 @@ void CityEnter(benchmark::State& state)
         for (int frame = 0; frame < 90; ++frame)
             inward.StepAndDraw();
         firstSeconds = std::max(firstSeconds, inward.Worst(shown));
+        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
+            engine::Window::Capture(fs::path(shots) / fmt::format("city_enter_{}.png", visits));
+        ++visits;
         state.ResumeTiming();
         const Crossing leaving = Cross(
             SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); },
