@@ -62,6 +62,10 @@ public:
 
     // Fills the widget with a live picture, behind its children, while the camera is live. An empty one ends that.
     void ShowIn(Widget widget);
+    // For a widget that is hidden now and that a tap will show: once its screen has come in and takes taps, the view
+    // is made and drawn once out of sight, at the size that the widget will have, so that the frame that shows it
+    // costs no more than the next. Showing the camera in another widget ends it.
+    void Rehearse(float width, float height);
     Widget ShownIn() const { return shownIn; }
     // Where that widget is, measured once a frame: every label over the picture asks, and a measure settles the
     // layout of the whole window.
@@ -111,6 +115,7 @@ private:
     mutable int64_t measuredInFrame = -1;
     mutable ScreenRect measured;
     std::unique_ptr<Viewport> viewport;
+    std::optional<Vec2> rehearsal;
     DrawCounts drawn;
     // After a view has gone, a new one waits until its window has drawn a frame.
     enum class Wait { None, ForFrame, InFrame };

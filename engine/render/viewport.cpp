@@ -329,6 +329,24 @@ Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", 
     }
 }
 
+// Beside the window, where it is drawn like any other view and seen by nobody.
+Viewport::Viewport(QQuickItem& holder, Vec2 rehearsalSize)
+    : view(CreateFromTemplate("Render/View", *holder.window()->contentItem())), rehearsing(true)
+{
+    RunWide<FreshViews>();
+    QMetaObject::invokeMethod(view, "rehearse", Q_ARG(QVariant, rehearsalSize.x), Q_ARG(QVariant, rehearsalSize.y));
+}
+
+void Viewport::Enter(QQuickItem& holder)
+{
+    rehearsing = false;
+    if (!view)
+        return;
+    view->setParent(&holder);
+    view->setParentItem(&holder);
+    QMetaObject::invokeMethod(view, "enter");
+}
+
 Viewport::~Viewport()
 {
     models.clear();

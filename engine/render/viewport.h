@@ -14,7 +14,12 @@ namespace engine {
 class Viewport {
 public:
     explicit Viewport(QQuickItem& holder);
+    // Out of sight, at that size, until it enters the holder.
+    Viewport(QQuickItem& holder, Vec2 rehearsalSize);
     ~Viewport();
+
+    bool IsRehearsing() const { return rehearsing; }
+    void Enter(QQuickItem& holder);
 
     // Touches only what has changed, so a scene at rest draws no frames.
     DrawCounts Mirror(const Camera& camera);
@@ -40,6 +45,7 @@ private:
     // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
     std::vector<QPointer<QObject>> primed;
     bool isFirstMirror = true;
+    bool rehearsing = false;
     bool smoothEdges = true;
 };
 

@@ -20,6 +20,20 @@ View3D {
         return ({ model, joint, sun, lamp })[kind].createObject(scene);
     }
 
+    // Beside the window at the size that its holder will have, drawn before anyone sees it.
+    function rehearse(width, height) {
+        anchors.fill = undefined;
+        view.width = width;
+        view.height = height;
+        x = -width - 64;
+    }
+
+    // Into the holder, which it now fills.
+    function enter() {
+        x = 0;
+        anchors.fill = parent;
+    }
+
     // Out of sight while it waits, emptied, to be deleted.
     function park() {
         anchors.fill = undefined;
