@@ -79,8 +79,10 @@ void Camera::ShowIn(Widget widget)
 
 void Camera::Rehearse(float width, float height)
 {
-    if (width > 0 && height > 0)
-        rehearsal = Vec2(width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    rehearsal = Vec2(width, height);
+    primesLooks = true;
 }
 
 ScreenRect Camera::PictureRect() const

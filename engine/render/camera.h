@@ -57,6 +57,9 @@ public:
     // third of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
     enum class EdgeSmoothing { Samples, Filter };
     EdgeSmoothing edgeSmoothing = EdgeSmoothing::Samples;
+    // For a camera whose first frame nobody sees, behind a cover or out of sight: that frame makes the shaders of
+    // looks that may come into sight later, such as an outlined figure or smoke, so that they cost no later frame.
+    bool primesLooks = false;
 
     static bool CanDraw();
 
@@ -64,7 +67,7 @@ public:
     void ShowIn(Widget widget);
     // For a widget that is hidden now and that a tap will show: once its screen has come in and takes taps, the view
     // is made and drawn once out of sight, at the size that the widget will have, so that the frame that shows it
-    // costs no more than the next. Showing the camera in another widget ends it.
+    // costs no more than the next. It primes looks. Showing the camera in another widget ends it.
     void Rehearse(float width, float height);
     Widget ShownIn() const { return shownIn; }
     // Where that widget is, measured once a frame: every label over the picture asks, and a measure settles the

@@ -387,8 +387,8 @@ DrawCounts Viewport::Mirror(const Camera& camera)
             Write(*node, "primesOutline", false);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
-    if (std::exchange(isFirstMirror, false))
-        PrimeOutlines();
+    if (std::exchange(isFirstMirror, false) && camera.primesLooks)
+        PrimeLooks();
 
     DrawCounts counts{.uploads = uploads};
     for (const auto& mirror : models) {
@@ -465,15 +465,28 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         Write(node, "outlineColor", ToQt(renderer.outline->color));
 }
 
-// An outline's shader is made for the number of bones of the skin that it follows. Made when the first outlined figure
-// came into sight, it would cost that frame as much as a dozen figures; so one figure of each skin draws its outline
-// in the view's first frame, which comes behind a cover or with the rest of the scene's shaders.
-void Viewport::PrimeOutlines()
+// Qt makes a shader for each look a model may have: with or without bones, copies and a second side, and an outline
+// for each number of bones. One made when a look first came into sight would cost that frame as much as a dozen
+// figures; so a view whose first frame nobody sees gives one model of each kind the looks it lacks for that frame. A
+// closed model drawn from both sides looks the same, and an outline without width lies inside its figure.
+void Viewport::PrimeLooks()
 {
     std::vector<size_t> skins;
+    bool plainTwoSided = false, copiesTwoSided = false;
+    QObject *plain = nullptr, *copied = nullptr;
     for (const auto& mirror : models) {
         const MeshRenderer* renderer = mirror->source.Get();
-        if (!mirror->node || mirror->joints.empty() || !renderer || std::ranges::count(skins, mirror->joints.size()))
+        if (!mirror->node || !renderer || !mirror->node->property("visible").toBool())
+            continue;
+        if (mirror->joints.empty()) {
+            bool& twoSided = mirror->instances ? copiesTwoSided : plainTwoSided;
+            QObject*& first = mirror->instances ? copied : plain;
+            twoSided = twoSided || renderer->material.twoSided;
+            if (!first && !renderer->material.twoSided)
+                first = mirror->node;
+            continue;
+        }
+        if (std::ranges::count(skins, mirror->joints.size()))
             continue;
         skins.push_back(mirror->joints.size());
         if (renderer->outline)
@@ -481,6 +494,10 @@ void Viewport::PrimeOutlines()
         Write(*mirror->node, "primesOutline", true);
         primed.emplace_back(mirror->node);
     }
+    // The next mirroring gives them their own side back.
+    for (auto [first, lacking] : {std::pair{plain, !plainTwoSided}, std::pair{copied, !copiesTwoSided}})
+        if (first && lacking)
+            Write(*first, "twoSided", true);
 }
 
 // A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.

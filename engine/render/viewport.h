@@ -36,7 +36,7 @@ private:
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
-    void PrimeOutlines();
+    void PrimeLooks();
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;

@@ -126,6 +126,8 @@ void BuildCityScene()
     camera.background = engine::Color::FromHex(0xBFE6FA);
     camera.skyLight = {0.6f, 0.62f, 0.68f};
     camera.groundLight = {0.5f, 0.48f, 0.44f};
+    // The town is built behind the cover, where its first frame can make what later ones would.
+    camera.primesLooks = true;
     Object::Create("CenterPlayerPosition", &world);
 
     const Town town = BuildTown(world);
