@@ -320,7 +320,7 @@ int Camera::ViewsHeld()
     return viewsHeld;
 }
 
-Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+void Viewport::Hold()
 {
     RunWide<FreshViews>();
     if (view) {
@@ -329,12 +329,18 @@ Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", 
     }
 }
 
+Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+{
+    Hold();
+}
+
 // Beside the window, where it is drawn like any other view and seen by nobody.
 Viewport::Viewport(QQuickItem& holder, Vec2 rehearsalSize)
     : view(CreateFromTemplate("Render/View", *holder.window()->contentItem())), rehearsing(true)
 {
-    RunWide<FreshViews>();
-    QMetaObject::invokeMethod(view, "rehearse", Q_ARG(QVariant, rehearsalSize.x), Q_ARG(QVariant, rehearsalSize.y));
+    Hold();
+    if (view)
+        QMetaObject::invokeMethod(view, "rehearse", Q_ARG(QVariant, rehearsalSize.x), Q_ARG(QVariant, rehearsalSize.y));
 }
 
 void Viewport::Enter(QQuickItem& holder)

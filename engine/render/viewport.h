@@ -30,6 +30,8 @@ private:
     struct ModelMirror;
     struct LightMirror;
 
+    // Counts the view among those that the window holds.
+    void Hold();
     QObject* CreateNode(const char* kind);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
