@@ -72,8 +72,17 @@ void Camera::ShowIn(Widget widget)
 {
     if (std::exchange(shownIn, widget) != widget) {
         measuredInFrame = -1;
+        rehearsal.reset();
         DropView();
     }
+}
+
+void Camera::Rehearse(float width, float height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    rehearsal = Vec2(width, height);
+    primesLooks = true;
 }
 
 ScreenRect Camera::PictureRect() const
@@ -217,12 +226,20 @@ void Camera::Draw()
         // A view that nobody could see yet is made once it comes into sight.
         if (!viewport && (Canvas::IsHidden(shownIn) || IsWaitingForFrame(*holder)))
             return;
-        // Under a modal screen the last picture stays, so that a moving figure there draws no frames.
+        if (viewport && viewport->IsRehearsing())
+            viewport->Enter(*holder);
+        // Under a modal screen the last picture stays, so that a moving figure there draws no frames; it moves again
+        // as that screen fades out.
         const bool fresh = !viewport;
         if (fresh)
             viewport = std::make_unique<Viewport>(*holder);
-        if (fresh || !Canvas::IsCovered(shownIn))
+        if (fresh || !Canvas::IsHeldStill(shownIn))
             drawn = viewport->Mirror(*this);
+    } else if (rehearsal && !viewport && holder->window() && Canvas::TakesTaps(shownIn) &&
+               !IsWaitingForFrame(*holder)) {
+        // Nothing is drawn that the player sees, so nothing counts as drawn.
+        viewport = std::make_unique<Viewport>(*holder, *rehearsal);
+        viewport->Mirror(*this);
     }
 }
 

@@ -57,11 +57,18 @@ public:
     // third of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
     enum class EdgeSmoothing { Samples, Filter };
     EdgeSmoothing edgeSmoothing = EdgeSmoothing::Samples;
+    // For a camera whose first frame nobody sees, behind a cover or out of sight: that frame makes the shaders of
+    // looks that may come into sight later, such as an outlined figure or smoke, so that they cost no later frame.
+    bool primesLooks = false;
 
     static bool CanDraw();
 
     // Fills the widget with a live picture, behind its children, while the camera is live. An empty one ends that.
     void ShowIn(Widget widget);
+    // For a widget that is hidden now and that a tap will show: once its screen has come in and takes taps, the view
+    // is made and drawn once out of sight, at the size that the widget will have, so that the frame that shows it
+    // costs no more than the next. It primes looks. Showing the camera in another widget ends it.
+    void Rehearse(float width, float height);
     Widget ShownIn() const { return shownIn; }
     // Where that widget is, measured once a frame: every label over the picture asks, and a measure settles the
     // layout of the whole window.
@@ -113,6 +120,7 @@ private:
     mutable int64_t measuredInFrame = -1;
     mutable ScreenRect measured;
     std::unique_ptr<Viewport> viewport;
+    std::optional<Vec2> rehearsal;
     DrawCounts drawn;
     // After a view has gone, a new one waits until its window has drawn a frame.
     enum class Wait { None, ForFrame, InFrame };

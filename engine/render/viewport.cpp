@@ -320,13 +320,37 @@ int Camera::ViewsHeld()
     return viewsHeld;
 }
 
-Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+void Viewport::Hold()
 {
     RunWide<FreshViews>();
     if (view) {
         ++viewsHeld;
         QObject::connect(view, &QObject::destroyed, [] { --viewsHeld; });
     }
+}
+
+Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+{
+    Hold();
+}
+
+// Beside the window, where it is drawn like any other view and seen by nobody.
+Viewport::Viewport(QQuickItem& holder, Vec2 rehearsalSize)
+    : view(CreateFromTemplate("Render/View", *holder.window()->contentItem())), rehearsing(true)
+{
+    Hold();
+    if (view)
+        QMetaObject::invokeMethod(view, "rehearse", Q_ARG(QVariant, rehearsalSize.x), Q_ARG(QVariant, rehearsalSize.y));
+}
+
+void Viewport::Enter(QQuickItem& holder)
+{
+    rehearsing = false;
+    if (!view)
+        return;
+    view->setParent(&holder);
+    view->setParentItem(&holder);
+    QMetaObject::invokeMethod(view, "enter");
 }
 
 Viewport::~Viewport()
@@ -364,8 +388,13 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     Write(*view, "shadowQuality", quality.shadowDetail);
 
     uploads = 0;
+    for (const QPointer<QObject>& node : std::exchange(primed, {}))
+        if (node)
+            Write(*node, "primesOutline", false);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+    if (std::exchange(isFirstMirror, false) && camera.primesLooks)
+        PrimeLooks();
 
     DrawCounts counts{.uploads = uploads};
     for (const auto& mirror : models) {
@@ -440,6 +469,41 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
     Write(node, "outlineWidth", outlined ? renderer.outline->width * UnitsPerMetre : 0);
     if (outlined)
         Write(node, "outlineColor", ToQt(renderer.outline->color));
+}
+
+// Qt makes a shader for each look a model may have: with or without bones, copies and a second side, and an outline
+// for each number of bones. One made when a look first came into sight would cost that frame as much as a dozen
+// figures; so a view whose first frame nobody sees gives one model of each kind the looks it lacks for that frame. A
+// closed model drawn from both sides looks the same, and an outline without width lies inside its figure.
+void Viewport::PrimeLooks()
+{
+    std::vector<size_t> skins;
+    bool plainTwoSided = false, copiesTwoSided = false;
+    QObject *plain = nullptr, *copied = nullptr;
+    for (const auto& mirror : models) {
+        const MeshRenderer* renderer = mirror->source.Get();
+        if (!mirror->node || !renderer || !mirror->node->property("visible").toBool())
+            continue;
+        if (mirror->joints.empty()) {
+            bool& twoSided = mirror->instances ? copiesTwoSided : plainTwoSided;
+            QObject*& first = mirror->instances ? copied : plain;
+            twoSided = twoSided || renderer->material.twoSided;
+            if (!first && !renderer->material.twoSided)
+                first = mirror->node;
+            continue;
+        }
+        if (std::ranges::count(skins, mirror->joints.size()))
+            continue;
+        skins.push_back(mirror->joints.size());
+        if (renderer->outline)
+            continue;
+        Write(*mirror->node, "primesOutline", true);
+        primed.emplace_back(mirror->node);
+    }
+    // The next mirroring gives them their own side back.
+    for (auto [first, lacking] : {std::pair{plain, !plainTwoSided}, std::pair{copied, !copiesTwoSided}})
+        if (first && lacking)
+            Write(*first, "twoSided", true);
 }
 
 // A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.

@@ -14,7 +14,12 @@ namespace engine {
 class Viewport {
 public:
     explicit Viewport(QQuickItem& holder);
+    // Out of sight, at that size, until it enters the holder.
+    Viewport(QQuickItem& holder, Vec2 rehearsalSize);
     ~Viewport();
+
+    bool IsRehearsing() const { return rehearsing; }
+    void Enter(QQuickItem& holder);
 
     // Touches only what has changed, so a scene at rest draws no frames.
     DrawCounts Mirror(const Camera& camera);
@@ -25,17 +30,24 @@ private:
     struct ModelMirror;
     struct LightMirror;
 
+    // Counts the view among those that the window holds.
+    void Hold();
     QObject* CreateNode(const char* kind);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
+    void PrimeLooks();
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;
     std::vector<std::unique_ptr<LightMirror>> lights;
     int uploads = 0;
+    // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
+    std::vector<QPointer<QObject>> primed;
+    bool isFirstMirror = true;
+    bool rehearsing = false;
     bool smoothEdges = true;
 };
 

@@ -239,6 +239,11 @@ bool Canvas::IsCovered(Widget widget)
     return AnyAbove(widget, [](const Canvas& canvas) { return canvas.IsModal(); });
 }
 
+bool Canvas::IsHeldStill(Widget widget)
+{
+    return AnyAbove(widget, [](const Canvas& canvas) { return canvas.IsModal() && !canvas.closing; });
+}
+
 bool Canvas::IsHidden(Widget widget)
 {
     return AnyAbove(widget, [](const Canvas& canvas) {

@@ -71,6 +71,9 @@ public:
 
     // Whether a modal canvas on show lies over the one that holds the widget, which then needs no new frames.
     static bool IsCovered(Widget widget);
+    // Whether such a canvas lies over it and is not on its way out: the picture below a screen that fades out moves
+    // again as it is uncovered.
+    static bool IsHeldStill(Widget widget);
 
     // Whether a canvas on show lies over it that hides all below: one whose template declares `opaque`, at full alpha.
     static bool IsHidden(Widget widget);

@@ -20,6 +20,20 @@ View3D {
         return ({ model, joint, sun, lamp })[kind].createObject(scene);
     }
 
+    // Beside the window at the size that its holder will have, drawn before anyone sees it.
+    function rehearse(width, height) {
+        anchors.fill = undefined;
+        view.width = width;
+        view.height = height;
+        x = -width - 64;
+    }
+
+    // Into the holder, which it now fills.
+    function enter() {
+        x = 0;
+        anchors.fill = parent;
+    }
+
     // Out of sight while it waits, emptied, to be deleted.
     function park() {
         anchors.fill = undefined;
@@ -65,6 +79,8 @@ View3D {
             property bool twoSided: false
             property real outlineWidth: 0
             property color outlineColor
+            // The outline drawn without width, hidden inside the figure, so that its shader is made with the view.
+            property bool primesOutline: false
             readonly property Skin bones: Skin {}
 
             materials: Pastel {
@@ -80,7 +96,7 @@ View3D {
 
             // The outline, drawn round the figure alone.
             Model {
-                visible: body.outlineWidth > 0
+                visible: body.outlineWidth > 0 || body.primesOutline
                 geometry: body.geometry
                 skin: body.skin
                 castsShadows: false

@@ -192,6 +192,10 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
         InitializeAndSetupInteractiveScenarioWarlordActiveMission();
         if (IsShowingScene()) {
             ShowIn(panel.Claim());
+            // The set stays hidden while the units are chosen, and is drawn meanwhile out of sight at the size that
+            // Start opens it to, so that the frame that answers Start is an ordinary one.
+            const engine::Vec2 opened = panel.OpenedSize(CutscenePanel::Size::Tall);
+            GetCamera().Rehearse(opened.x, opened.y);
             isMainPopupScene = true;
         }
         return;

@@ -1,7 +1,9 @@
 // The free town on foot with its traffic, passers-by and HUD: 30 frames a second at 390 x 844 in software with the
 // game's update under 4 ms; the first frame after the cover's second, into the town and back, an ordinary one; a
 // happening in play at the same rate, and its yearly offer a small part of a tap of Live; and home, town and a
-// happening fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+// happening fifty times leaving memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display. With
+// TOVRENNA_BENCH_SHOTS naming a folder, the town of each visit is written there after its first three seconds, and each
+// scene halfway through its cover's lift.
 #include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
@@ -34,7 +36,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fmt/format.h>
 #include <thread>
 #include <unistd.h>
 
@@ -202,8 +206,14 @@ Crossing Cross(std::string_view to, const Action& leave, FrameTimeline& timeline
     timeline.Mark("cover_lifts");
     crossing.afterCover = timeline.StepAndDraw();
     const size_t lifted = timeline.Frames().size();
-    for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30)
+    for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30) {
         timeline.StepAndDraw();
+        // Halfway, the scene as it shows through the cover.
+        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS");
+            shots && lift + 1.f / 30 >= MainSceneTransitionManager::CoverSeconds / 2 &&
+            lift < MainSceneTransitionManager::CoverSeconds / 2)
+            engine::Window::Capture(fs::path(shots) / fmt::format("lifting_to_{}.png", to));
+    }
     crossing.lifting = timeline.Worst(lifted);
     return crossing;
 }
@@ -220,6 +230,7 @@ void CityEnter(benchmark::State& state)
     ClearScreens();
     Crossing in, back;
     double firstSeconds = 0;
+    int visits = 0;
     FrameTimeline inward("city_enter"), outward("city_leave");
     for (auto _ : state) {
         const Crossing entering = Cross(
@@ -240,6 +251,9 @@ void CityEnter(benchmark::State& state)
         for (int frame = 0; frame < 90; ++frame)
             inward.StepAndDraw();
         firstSeconds = std::max(firstSeconds, inward.Worst(shown));
+        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
+            engine::Window::Capture(fs::path(shots) / fmt::format("city_enter_{}.png", visits));
+        ++visits;
         state.ResumeTiming();
         const Crossing leaving = Cross(
             SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); },

@@ -230,17 +230,22 @@ void StageMissionFirstFrame(benchmark::State& state)
     MissionScene scene;
     int frames = 0;
     engine::DrawCounts first;
+    // Each start's frames up to the set's first, the first of them the frame that answers Start.
+    FrameTimeline answers(fmt::format("mission_first_frame_{}", state.range(0)));
+    size_t warmFrom = 0;
     for (auto _ : state) {
         scene.Open(kind, &state);
+        answers.Mark("start");
         for (frames = 1;; ++frames) {
-            engine::World::Step(1.f / 30);
-            engine::Window::DrawFrame();
+            answers.StepAndDraw();
             first = engine::Camera::AllDrawn();
             if (first.drawCalls > 0 || frames == 30)
                 break;
         }
         state.PauseTiming();
         scene.Close();
+        if (warmFrom == 0)
+            warmFrom = answers.Frames().size();
         state.ResumeTiming();
     }
     if (first.drawCalls == 0)
@@ -249,6 +254,9 @@ void StageMissionFirstFrame(benchmark::State& state)
     state.counters["frames"] = frames;
     state.counters["draw_calls"] = first.drawCalls;
     state.counters["triangles"] = first.triangles;
+    // The first start of the run makes what the later ones find made.
+    state.counters["first_start_main_thread_ms"] = answers.Frames().front().mainThread;
+    state.counters["later_worst_main_thread_ms"] = answers.WorstMainThread(warmFrom);
 }
 
 // Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind. With a

@@ -129,6 +129,8 @@ void BuildCityScene()
     // Four samples a pixel would hold four pictures of the whole window and its depth, some ten megabytes, and cost a
     // software renderer most of its frame; a filter over the finished picture smooths the town's long edges as well.
     camera.edgeSmoothing = engine::Camera::EdgeSmoothing::Filter;
+    // The town is built behind the cover, where its first frame can make what later ones would.
+    camera.primesLooks = true;
     Object::Create("CenterPlayerPosition", &world);
 
     const Town town = BuildTown(world);

@@ -22,6 +22,14 @@ public:
         return panel.Set("implicitHeight", static_cast<int>(size)).SetVisible(size != Size::Hidden).Find("Picture");
     }
 
+    // The picture's size once the panel is opened to that height, as a scenario's start opens it.
+    engine::Vec2 OpenedSize(Size opened) const
+    {
+        if (!panel)
+            return engine::Vec2(0);
+        return {static_cast<float>(panel.GetNumber("shownWidth")), static_cast<float>(opened)};
+    }
+
 private:
     engine::Widget panel;
     Size size = Size::Hidden;

@@ -82,3 +82,48 @@ TEST(CameraOnDisplay, ThePictureWindowClosesWhenNoPictureHasBeenAskedForAWhile)
     takeARun();
     EXPECT_TRUE(Camera::PictureWindowIsOpen());
 }
+
+// A picture that a tap will reveal is made out of sight once its screen has come in, and the same view moves into the
+// picture when it shows, drawing in that very frame.
+TEST(CameraOnDisplay, ARehearsedPictureIsMadeOutOfSightAndShownAtOnce)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    box.mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+    };
+    frames(3);
+    const int before = Camera::ViewsHeld();
+
+    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    const Widget picture = popup.Find("Tiles").SetVisible(false);
+    popup.SetInteractable(false);
+    camera.ShowIn(picture);
+    camera.Rehearse(390, 220);
+    frames(3);
+    EXPECT_EQ(Camera::ViewsHeld(), before) << "nothing is made while the screen is still coming in";
+
+    popup.SetInteractable(true);
+    frames(3);
+    EXPECT_EQ(Camera::ViewsHeld(), before + 1);
+    EXPECT_EQ(camera.LastDrawn().drawCalls, 0) << "what nobody saw counts as nothing drawn";
+
+    picture.SetVisible(true);
+    frames(1);
+    EXPECT_GT(camera.LastDrawn().drawCalls, 0);
+    frames(2);
+    EXPECT_EQ(Camera::ViewsHeld(), before + 1) << "the rehearsed view is the one shown";
+    popup.Owner().Destroy();
+}

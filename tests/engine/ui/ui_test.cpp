@@ -236,7 +236,14 @@ TEST(Canvas, KnowsWhenAModalScreenLiesOverAWidget)
 
     Canvas& cover = Canvas::Spawn("Kit/Samples/LongList");
     EXPECT_TRUE(Canvas::IsCovered(buy));
+    EXPECT_TRUE(Canvas::IsHeldStill(buy));
     EXPECT_FALSE(Canvas::IsCovered(cover.Find("Rows")));
+
+    // As it fades out it still takes the touches, but what lies below moves again.
+    cover.SetClosing(true);
+    EXPECT_TRUE(Canvas::IsCovered(buy));
+    EXPECT_FALSE(Canvas::IsHeldStill(buy));
+    cover.SetClosing(false);
 
     cover.SetBlocksTouches(false);
     EXPECT_FALSE(Canvas::IsCovered(buy));

@@ -12,6 +12,8 @@ Item {
     Layout.fillWidth: true
     // A stage with no text to make room for, as in a fight, keeps its height.
     property bool roomy: false
+    // The width that it takes once shown, hidden or not.
+    readonly property real shownWidth: parent ? parent.width : 0
 
     readonly property real full: Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
     // The popup's body, whose height has a limit.
