@@ -73,7 +73,8 @@ void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
         return;
     }
 
-    std::string_view approachesHeading = "Interactions:";
+    // A copy: the pickers and their headings end with the branch that finds them.
+    std::string approachesHeading = "Interactions:";
     socialMediaManager = std::make_shared<SocialMediaManager>();
     if (auto pickers = socialMediaManager->PickersFor(GetMainPopupData()->MainTitle())) {
         choicesTexts[0] = std::move(pickers->people);
