@@ -6,6 +6,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -184,6 +185,24 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(bool isSuccess, 
         HackBankMachine(isSuccess, target);
     else
         HackAccount(isSuccess, target);
+}
+
+void InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(const BankHeist& heist)
+{
+    BankRobberyManager::currentBankHeist() = heist;
+    // A heist starts with nothing carried out, whatever an earlier one left behind.
+    BankRobberyManager::ResetMoneyStolen();
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
+    ActiveSceneMode() = SceneMode::BankHeist;
+    MainSceneTransitionManager::LoadCity();
+}
+
+void InteractionOutlawService::ExecuteInteractionOutlaw_StartShoplifting(const ShopliftingTarget& target)
+{
+    ShopliftManager::shopliftingTarget() = target;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Shop;
+    ActiveSceneMode() = SceneMode::Shop;
+    MainSceneTransitionManager::LoadCity();
 }
 
 void InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(const Ref<TovrennaCharacter>& opponent)

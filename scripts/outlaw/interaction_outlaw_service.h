@@ -4,6 +4,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+struct ShopliftingTarget;
+class BankHeist;
+
 // What the crime popups decide, carried out on the player and the victim. Each act is saved once, by its story line.
 class InteractionOutlawService {
 public:
@@ -20,7 +23,10 @@ public:
     // The end of a hack, with its popup shown at once. A failed hack of a person is reported now and then.
     static void ExecuteInteractionOutlaw_Hacking(bool isSuccess, const HackingTarget& target);
 
+    // The city's crimes: each hands its record to the scene that plays it and loads the town in that scene's mode.
+    static void ExecuteInteractionOutlaw_StartBankRobbery(const BankHeist& heist);
     static void ExecuteInteractionOutlaw_StartFightClubFight(const Ref<TovrennaCharacter>& opponent);
+    static void ExecuteInteractionOutlaw_StartShoplifting(const ShopliftingTarget& target);
 
     // The ends of the city's crimes, which give their own notoriety as they close.
     static void ExecuteInteractionOutlaw_FinishRobbingBank(bool isSuccess, int64_t moneyStolen);

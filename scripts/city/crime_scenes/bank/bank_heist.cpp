@@ -31,9 +31,9 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/outlaw_targets.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
@@ -146,12 +146,7 @@ void BankRobberyPopupView::MainBtnClicked()
                 _bankHeist->SetBankHeistPlan(plan);
                 break;
             }
-    BankRobberyManager::currentBankHeist() = *_bankHeist;
-    // A heist starts with nothing carried out, whatever an earlier one left behind.
-    BankRobberyManager::ResetMoneyStolen();
-    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
-    ActiveSceneMode() = SceneMode::BankHeist;
-    MainSceneTransitionManager::LoadCity();
+    InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(*_bankHeist);
     Owner().Destroy();
 }
 
@@ -491,14 +486,27 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
          .onNegative = VibrationService::VibrateHaptic});
 }
 
-// The van goes nowhere: the heist ends at the door, as the way out pays.
+// Getting into the van is walking out: paid with loot, asked with none.
 void BankRobberyLogic::UseEscapeVan()
 {
     ConfirmDialogUI::Ask({.title = "Escape Van",
                           .message = "Do you want to escape now?",
                           .icon = RobberyIcon,
-                          .onPositive = VibrationService::VibrateHaptic,
+                          .onPositive =
+                              [self = Handle<BankRobberyLogic>(this)] {
+                                  VibrationService::VibrateHaptic();
+                                  if (self)
+                                      self->LeaveThroughTheDoor();
+                              },
                           .onNegative = VibrationService::VibrateHaptic});
+}
+
+void BankRobberyLogic::LeaveThroughTheDoor()
+{
+    if (BankRobberyManager::GetStolenMoneyValue() < 1)
+        ShowQuitPopup();
+    else
+        ShowSuccessPopup();
 }
 
 void BankRobberyLogic::ActivatePolice()
@@ -775,12 +783,8 @@ void ExitBankRobbery::OnEnable()
             return;
         if (IsPlayer(*other)) {
             engine::Log("entered player");
-            if (BankRobberyLogic* bank = BankRobberyLogic::Instance()) {
-                if (BankRobberyManager::GetStolenMoneyValue() < 1)
-                    bank->ShowQuitPopup();
-                else
-                    bank->ShowSuccessPopup();
-            }
+            if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+                bank->LeaveThroughTheDoor();
         }
         hasEnteredTrigger = false;
         StartRoutine(Rearm());

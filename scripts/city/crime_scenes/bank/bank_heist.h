@@ -145,6 +145,8 @@ public:
     void InteractWith_Computer();
     void InteractWith_VaultCardScanner();
     void UseEscapeVan();
+    // The way out, by the door or the van: the loot is paid, or with none the player is asked whether to leave.
+    void LeaveThroughTheDoor();
     void ActivatePolice();
 
     void SendCharacterToPosition(Handle<engine::Object> characterObj, engine::Vec3 destination, float waitTime);

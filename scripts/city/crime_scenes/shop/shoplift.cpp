@@ -25,9 +25,9 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/outlaw_targets.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 #include "scripts/progression/achievements_service.h"
@@ -106,10 +106,7 @@ void ShopliftPopupView::Start()
 
 void ShopliftPopupView::MainBtnClicked()
 {
-    ShopliftManager::shopliftingTarget() = target;
-    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Shop;
-    ActiveSceneMode() = SceneMode::Shop;
-    MainSceneTransitionManager::LoadCity();
+    InteractionOutlawService::ExecuteInteractionOutlaw_StartShoplifting(target);
     Owner().Destroy();
 }
 
@@ -295,15 +292,18 @@ void ExitShoplift::OnEnable()
         return;
     trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
         engine::Log("entered");
-        if (!other || !_hasEnteredTrigger || !IsPlayer(*other))
+        if (!other || !_hasEnteredTrigger)
             return;
-        engine::Log("entered player");
-        if (ShopliftManager* shop = ShopliftManager::Instance()) {
-            if (shop->GetStolenItemsValue() < 1)
-                shop->ShowQuitPopup();
-            else
-                shop->ShowSuccessPopup();
+        if (IsPlayer(*other)) {
+            engine::Log("entered player");
+            if (ShopliftManager* shop = ShopliftManager::Instance()) {
+                if (shop->GetStolenItemsValue() < 1)
+                    shop->ShowQuitPopup();
+                else
+                    shop->ShowSuccessPopup();
+            }
         }
+        // Whoever comes through, the door rests for two seconds.
         _hasEnteredTrigger = false;
         StartRoutine(Rearm());
     });

@@ -82,6 +82,35 @@ TEST(BankHeist, WalkingOutWithLootPaysOnceAndClearsTheTotal)
     EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
 }
 
+TEST(BankHeist, TheEscapeVanLeavesAsTheDoorDoes)
+{
+    {
+        Bank bank;
+        bank.logic->UseEscapeVan();
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("No"));
+        test::StepSeconds(0.5f);
+        EXPECT_FALSE(bank.logic->HasEnded());
+        bank.logic->UseEscapeVan();
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("Yes"));
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows("Nothing Stolen")) << "with nothing carried out the van only asks";
+        EXPECT_FALSE(bank.logic->HasEnded());
+    }
+    test::Restart();
+    Bank bank;
+    BankRobberyManager::moneyStolen() = 196078;
+    const int64_t before = bank.life->CharacterFinancesData()->BankBalance();
+    bank.logic->UseEscapeVan();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(bank.logic->HasEnded());
+    EXPECT_TRUE(test::Shows("Heist Complete!"));
+    EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
+}
+
 TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
 {
     Bank bank;

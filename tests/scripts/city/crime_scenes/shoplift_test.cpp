@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
@@ -5,6 +6,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -39,6 +41,55 @@ TEST(Shoplift, EachGoodCountsOnceAndOnlyWithinReachAndTheFirstEndingIsTheOnlyOne
     test::StepSeconds(1.5f);
     EXPECT_TRUE(shop.HasEnded());
     EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), before + 100);
+}
+
+TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
+{
+    const auto life = GivenLife(18);
+    for (const auto& [security, staff] : {std::pair{SecurityLevelType::Low, 3}, std::pair{SecurityLevelType::Medium, 5},
+                                          std::pair{SecurityLevelType::High, 7}}) {
+        ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = security};
+        Object& spawn = Object::Create("Spawn");
+        BuildShop(spawn);
+        test::StepFrames(2);
+        int atWork = 0;
+        for (const ChaseAIController* clerk : spawn.GetAllInChildren<ChaseAIController>())
+            atWork += clerk->Owner().IsActive();
+        EXPECT_EQ(atWork, staff) << engine::NameOf(security);
+        spawn.Destroy();
+        test::StepFrames(1);
+    }
+}
+
+// Anyone coming through the door makes it rest for two seconds; the player walking out with loot is paid.
+TEST(Shoplift, TheDoorRestsAfterAnyoneComesThrough)
+{
+    const auto life = GivenLife(18);
+    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    Object& spawn = Object::Create("Spawn");
+    BuildShop(spawn);
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(1);
+    ShopliftManager& shop = *ShopliftManager::Instance();
+    Object& good = *engine::World::FindByName("Shop_Item0");
+    player.Owner().SetPosition(good.Position() * engine::Vec3(1, 0, 1) + engine::Vec3(0.6f, 0, 0));
+    shop.StealItem(good);
+    for (ChaseAIController* clerk : engine::World::FindAll<ChaseAIController>())
+        clerk->doesNeedToStartSearching = false;
+
+    engine::Collider& door = *engine::World::FindByName("ExitShoplift")->Get<engine::Collider>();
+    Object& passer = Object::Create("Passer");
+    engine::Collider& passerBody = passer.Add<engine::Collider>(engine::ColliderShape::Sphere(0.3f));
+    engine::Collider& playerBody = *player.Owner().GetInChildren<engine::Collider>();
+    door.TriggerEntered.Raise(Handle<engine::Collider>(&passerBody));
+    door.TriggerEntered.Raise(Handle<engine::Collider>(&playerBody));
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(shop.HasEnded()) << "the door was resting";
+    test::StepSeconds(1);
+    door.TriggerEntered.Raise(Handle<engine::Collider>(&playerBody));
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(shop.HasEnded());
+    EXPECT_TRUE(test::Shows("It's Done!"));
 }
 
 } // namespace
