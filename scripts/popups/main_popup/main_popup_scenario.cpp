@@ -778,13 +778,18 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     ToggleTwoChoicesPanelObj(false);
     ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
     SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionEnd);
+    // What a rival contract took: its equipment linked to the company, or its people held as hostages.
     const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
-    const bool raided = isSuccess && contract && processor && !processor->GetUnitsAcquired().empty();
-    if (raided) {
-        const bool assets = contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition;
-        ToggleSecondHorizontalDetailsScrollViewPanelObj(true, assets ? "Acquired Assets:" : "Captured Personnel:");
-        SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
-                                           HorizontalScrollViewType::WarlordAssetAcquisitionSummary);
+    if (contract && processor && !processor->GetUnitsAcquired().empty()) {
+        if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition) {
+            ToggleSecondHorizontalDetailsScrollViewPanelObj(true, "Acquired Assets:");
+            SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
+                                               HorizontalScrollViewType::WarlordAssetAcquisitionSummary);
+        } else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain) {
+            ToggleSecondHorizontalDetailsScrollViewPanelObj(true, "Captured Personnel:");
+            SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
+                                               HorizontalScrollViewType::WarlordCaptureHostageSummary);
+        }
     }
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     CharacterService::SaveMainCharacterDataToFile();

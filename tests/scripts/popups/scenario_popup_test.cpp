@@ -4,6 +4,7 @@
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -321,6 +322,47 @@ TEST_F(ScenarioPopups, AFailedMissionsResultCoversTheDeadAndShowsNoLines)
     EXPECT_TRUE(view.IsMissionFinished());
     // A finished popup takes no press as a scenario's.
     EXPECT_FALSE(view.CheckInteractiveScenarioSetup(0));
+}
+
+// The second strip shows what a rival contract took, each kind in its own cards: equipment by its type, people by
+// their role, and nothing for another kind of contract.
+TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
+{
+    struct Case {
+        PMCPassiveContractType kind;
+        bool takesPeople;
+        const char* heading;
+        const char* cardKind;
+    };
+    const Case cases[] = {
+        {PMCPassiveContractType::RivalCaptureAndDetain, true, "Captured Personnel:", "Sniper"},
+        {PMCPassiveContractType::RivalAssetAcquisition, false, "Acquired Assets:", "SUV"},
+        {PMCPassiveContractType::None, true, nullptr, "Sniper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::NameOf(c.kind)));
+        const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
+        job->SetPassiveContractType(c.kind);
+        job->SetReputationValue(0);
+        engine::Object& host = engine::Object::Create("Warlord");
+        auto& processor = host.Add<UniqueProfessionWarlordProcessorManager>();
+        processor.SetUnitsAcquired(
+            {c.takesPeople ? New<PMCUnit>(company.members[1]) : New<PMCUnit>(company.equipment[0])});
+
+        MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Raid"}, {{"Go"}});
+        view.SetScrollViewOneChoicesCharacters(company.members);
+        view.OneChoicesCellClicked(2);
+        view.ShowFinishMissionPopup(true);
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows("Odo Varga"));
+        for (const char* heading : {"Captured Personnel:", "Acquired Assets:"})
+            EXPECT_EQ(test::Shows(heading), c.heading && std::string_view(heading) == c.heading) << heading;
+        EXPECT_EQ(test::Shows(c.cardKind), c.heading != nullptr);
+
+        view.CloseWindow();
+        host.Destroy();
+        test::StepFrames(2);
+    }
 }
 
 TEST_F(ScenarioPopups, TheSliderMovesTheTargetAlongItsDepth)
