@@ -382,7 +382,7 @@ void SportspersonSystem::RenewOrFinishContractAndShowPopup(int myTeamStanding)
         engine::Log("Too old to renew contract.");
         return SportspersonTeamOwnerScenario::ShowContractTheEndPopup();
     }
-    if (myTeamStanding >= 1 && myTeamStanding <= 5) {
+    if (myTeamStanding <= 5) {
         engine::Log("Team standing is high and player is valuable then contract can be renewed.");
     } else if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career->GetMastery())) {
         engine::Log("Contract has been renewed after Mastery check.");

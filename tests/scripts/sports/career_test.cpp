@@ -240,6 +240,31 @@ TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
         EXPECT_FALSE(System::CheckIfNeedToMakeContractOfferAfterTryout(9, 10));
 }
 
+TEST_F(Career, ATeamOfTheTopFiveRenewsWithoutAChanceAndAPlayerOfFortyIsLetGo)
+{
+    const SportTeams teams = Table(Hockey, League::ProAmericanHockeyLeague);
+    Sign(Hockey, League::ProAmericanHockeyLeague, teams[0], "Goalie", 3, 3'000'000);
+    struct Case {
+        int age, standing;
+        const char* title;
+    };
+    // A standing of 0, a team missing from the table, counts as high.
+    const Case cases[] = {{25, 1, "New Contract Renewal"},
+                          {25, 5, "New Contract Renewal"},
+                          {25, 0, "New Contract Renewal"},
+                          {40, 1, "Contract Concluded"}};
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    for (const Case& c : cases) {
+        player->CharacterPersonalData()->SetAge(c.age);
+        for (int season = 0; season < 12; ++season) {
+            queue.clear();
+            System::RenewOrFinishContractAndShowPopup(c.standing);
+            ASSERT_EQ(queue.size(), 1u) << c.age << " " << c.standing;
+            EXPECT_EQ(queue.front()->MainTitle(), c.title) << c.age << " " << c.standing;
+        }
+    }
+}
+
 TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
 {
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
