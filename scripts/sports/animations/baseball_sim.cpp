@@ -20,12 +20,6 @@ namespace {
 constexpr Color FieldersColor{0.9f, 0.3f, 0.3f, 1};
 constexpr Color BattersColor{0.2f, 0.6f, 1, 1};
 
-Routine WaitForTask(engine::Task task)
-{
-    while (task.IsRunning())
-        co_await engine::NextFrame();
-}
-
 // Straight from corner to corner at one speed, the whole way in that many seconds.
 Routine FollowPath(Handle<engine::Object> marker, std::vector<Vec2> path, float seconds)
 {
@@ -144,7 +138,7 @@ Routine BaseballSim::AtBatRoutine()
     if (offense.empty() || defense.empty() || !ball)
         co_return;
     SportSimPlayerAgent* batter = offense[static_cast<size_t>(batterIndex) % offense.size()];
-    Routine walk = batter->MoveTo(homePlate, 0.4f, Ease::OutSine);
+    Routine walk = SportSimCore::WaitFor(batter->Run(homePlate, 0.4f, Ease::OutSine));
     co_await walk;
 
     const auto pitched = SportSimCore::NewFlag();
@@ -176,7 +170,7 @@ Routine BaseballSim::AtBatRoutine()
         ball->ArcShot(homePlate, landing, hitSpeed, ballArcHit, Ease::OutCubic, [landed] { *landed = true; });
         SportSimPlayerAgent* fielder = Nearest(defense, landing);
         const float runSeconds = fieldRunSpeed > 0 ? glm::distance(fielder->Position(), landing) / fieldRunSpeed : 0;
-        Routine chase = fielder->MoveTo(landing, runSeconds);
+        Routine chase = SportSimCore::WaitFor(fielder->Run(landing, runSeconds));
         co_await chase;
         Routine hit = SportSimCore::WaitFor(landed);
         co_await hit;
@@ -197,7 +191,7 @@ Routine BaseballSim::StrikeOutFX(SportSimPlayerAgent* batter)
 {
     Routine punch = Punch(&batter->Owner(), 0.15f, 0.2f, 8, 0.9f);
     co_await punch;
-    Routine away = batter->MoveTo({homePlate.x - 2.5f, homePlate.y - 2}, 0.3f, Ease::InSine);
+    Routine away = SportSimCore::WaitFor(batter->Run({homePlate.x - 2.5f, homePlate.y - 2}, 0.3f, Ease::InSine));
     co_await away;
 }
 
@@ -259,7 +253,7 @@ Routine BaseballSim::AdvanceRunners(int bases)
         on1 = true;
     }
     for (const engine::Task& task : runs) {
-        Routine arrive = WaitForTask(task);
+        Routine arrive = SportSimCore::WaitFor(task);
         co_await arrive;
     }
 }

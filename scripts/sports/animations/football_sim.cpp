@@ -10,22 +10,6 @@ using engine::Routine;
 using engine::Vec2;
 using SportSimCore::SportSimPlayerAgent;
 
-namespace {
-
-Routine WaitForTask(engine::Task task)
-{
-    while (task.IsRunning())
-        co_await engine::NextFrame();
-}
-
-// A run that belongs to the runner, so that a stopped animation leaves it to finish.
-engine::Task RunOf(SportSimPlayerAgent* runner, Vec2 to, float seconds)
-{
-    return runner->StartRoutine(runner->MoveTo(to, seconds));
-}
-
-} // namespace
-
 void FootballSim::Init(engine::Object* root, SportSimCore::SportSimBallMover* theBall, SportSimPlayerAgent* theTemplate,
                        std::shared_ptr<engine::Random> generator)
 {
@@ -98,7 +82,7 @@ Routine FootballSim::PassPlay()
     const std::vector<SportSimPlayerAgent*> receivers(O.begin() + 1, O.end());
     for (SportSimPlayerAgent* receiver : receivers) {
         const float drift = Between(-8, 8) * 0.25f;
-        RunOf(receiver, receiver->Position() + d * routeLen + Vec2(0, drift), runSpeed > 0 ? routeLen / runSpeed : 0);
+        receiver->Run(receiver->Position() + d * routeLen + Vec2(0, drift), runSpeed > 0 ? routeLen / runSpeed : 0);
     }
     co_await engine::Seconds(0.3f);
 
@@ -124,11 +108,11 @@ Routine FootballSim::RunAfterCatch(SportSimPlayerAgent* target)
     const float distance = Between(3, 15);
     const Vec2 end = target->Position() + Direction() * distance;
     const float seconds = distance / 7;
-    const engine::Task run = RunOf(target, end, seconds);
+    const engine::Task run = target->Run(end, seconds);
     const engine::Task carry = StartRoutine(CarryBall(end, seconds));
-    Routine runner = WaitForTask(run);
+    Routine runner = SportSimCore::WaitFor(run);
     co_await runner;
-    Routine carried = WaitForTask(carry);
+    Routine carried = SportSimCore::WaitFor(carry);
     co_await carried;
 }
 
@@ -145,11 +129,11 @@ Routine FootballSim::RunPlay()
         distance += Between(4, 10);
     const Vec2 end = back->Position() + Direction() * distance;
     const float seconds = distance / 6.5f;
-    const engine::Task run = RunOf(back, end, seconds);
+    const engine::Task run = back->Run(end, seconds);
     const engine::Task carry = StartRoutine(CarryBall(end, seconds));
-    Routine runner = WaitForTask(run);
+    Routine runner = SportSimCore::WaitFor(run);
     co_await runner;
-    Routine carried = WaitForTask(carry);
+    Routine carried = SportSimCore::WaitFor(carry);
     co_await carried;
     // A run may carry the spot beyond the goal line; the touchdown check still counts it.
     ballSpot = end;

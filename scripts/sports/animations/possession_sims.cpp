@@ -106,7 +106,8 @@ Routine PossessionSim::Dribble()
     const auto landed = SportSimCore::NewFlag();
     ball->PathBounce({start + direction * 0.6f, end}, rules.passSpeed, rules.dribbleArcScale, Ease::OutQuad,
                      [landed] { *landed = true; });
-    Routine run = holder->MoveTo(end, rules.dribbleSpeed > 0 ? rules.dribbleStep / rules.dribbleSpeed : 0);
+    Routine run =
+        SportSimCore::WaitFor(holder->Run(end, rules.dribbleSpeed > 0 ? rules.dribbleStep / rules.dribbleSpeed : 0));
     co_await run;
     Routine bounce = SportSimCore::WaitFor(landed);
     co_await bounce;

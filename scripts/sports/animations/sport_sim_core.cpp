@@ -24,6 +24,12 @@ Routine WaitFor(Flag flag)
         co_await engine::NextFrame();
 }
 
+Routine WaitFor(engine::Task task)
+{
+    while (task.IsRunning())
+        co_await engine::NextFrame();
+}
+
 namespace {
 
 // One hop between two points of the field: the ball rises and falls along z as it travels.
@@ -139,6 +145,13 @@ Routine SportSimPlayerAgent::MoveTo(Vec2 point, float seconds, Ease ease)
             self->PlaceAt(from + (point - from) * p);
     });
     co_await run;
+}
+
+engine::Task SportSimPlayerAgent::Run(Vec2 point, float seconds, Ease ease)
+{
+    run.Stop();
+    run = StartRoutine(MoveTo(point, seconds, ease));
+    return run;
 }
 
 void BaseSportSim::Init(engine::Object* root, SportSimBallMover* theBall, SportSimPlayerAgent* theTemplate,

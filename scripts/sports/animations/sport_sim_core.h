@@ -20,6 +20,8 @@ namespace TOVRENNA_FILES::Scripts::SportGamesSimulation::SportSimCore {
 using Flag = std::shared_ptr<bool>;
 Flag NewFlag();
 engine::Routine WaitFor(Flag flag);
+// Waits, frame by frame, until the task has ended.
+engine::Routine WaitFor(engine::Task task);
 
 // The ball. Every new flight kills the one before it, without its completion.
 class SportSimBallMover : public engine::Component {
@@ -56,6 +58,12 @@ public:
     void Pulse(float scale, float duration);
     // A straight run to the point over that many seconds; await it.
     engine::Routine MoveTo(engine::Vec2 point, float seconds, engine::Ease ease = engine::Ease::Linear);
+    // The same run, owned by the token, so that a stopped animation leaves it to finish where it was going. A new
+    // run takes over from one still under way.
+    engine::Task Run(engine::Vec2 point, float seconds, engine::Ease ease = engine::Ease::Linear);
+
+private:
+    engine::Task run;
 };
 
 // What the director asks of every animation.

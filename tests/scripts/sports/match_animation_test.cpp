@@ -93,3 +93,23 @@ TEST(MatchAnimation, ALoneSoccerPlayerKeepsTheBallAndOtherSportsFieldAtLeastTwo)
     test::StepSeconds(4);
     EXPECT_NE(hockey.Holder(), nullptr);
 }
+
+TEST(MatchAnimation, StoppingLetsARunUnderWayFinishButCutsTheBallsFlight)
+{
+    DirectedPitch field;
+    auto& basketball = field.director.Owner().Add<SportSims::BasketballSim>();
+    field.director.SetSport(basketball);
+    SportSimPlayerAgent* holder = basketball.Holder();
+    const Vec2 start = holder->Position();
+    const Vec2 hoop = basketball.TeamInPoss() == 0 ? basketball.rightHoop : basketball.leftHoop;
+    const Vec2 end = start + glm::normalize(hoop - start) * basketball.dribbleStep;
+
+    basketball.StartRoutine(basketball.Dribble());
+    test::StepSeconds(0.1f);
+    basketball.StopSim();
+    const Vec2 cut = field.BallAt();
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(holder->Position(), end), 0.01f);
+    EXPECT_EQ(field.BallAt(), cut);
+    EXPECT_EQ(basketball.Holder(), holder);
+}
