@@ -74,14 +74,15 @@ void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
     }
 
     // A copy: the pickers and their headings end with the branch that finds them.
-    std::string approachesHeading = "Interactions:";
+    std::string peopleHeading, approachesHeading = "Interactions:";
     socialMediaManager = std::make_shared<SocialMediaManager>();
     if (auto pickers = socialMediaManager->PickersFor(GetMainPopupData()->MainTitle())) {
         choicesTexts[0] = std::move(pickers->people);
         choicesTexts[1] = std::move(pickers->interactions);
-        SetOneChoicesPanelObj(pickers->peopleHeading);
+        peopleHeading = pickers->peopleHeading;
         approachesHeading = pickers->interactionsHeading;
     }
+    SetOneChoicesPanelObj(peopleHeading);
     ToggleOneChoicesPanelObj(true);
     SetScrollViewOneChoicesTexts(choicesTexts[0]);
     if (!choicesTexts[0].empty())
