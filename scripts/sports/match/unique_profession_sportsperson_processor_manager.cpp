@@ -21,7 +21,7 @@ int PowerOf(const Ref<SportTeam>& team)
 void UniqueProfessionSportspersonProcessorManager::OnEnable()
 {
     MainPopupController::SportsGameSimulationFinished.Subscribe(
-        *this, [this](int score1, int score2) { ShowFinalSportsGameSimulationResultPopup(score1, score2); });
+        WhileEnabled(), [this](int score1, int score2) { ShowFinalSportsGameSimulationResultPopup(score1, score2); });
 }
 
 void UniqueProfessionSportspersonProcessorManager::LoadSportTeams(Ref<SportTeam> team1, Ref<SportTeam> team2,

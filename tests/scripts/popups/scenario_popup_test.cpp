@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/records/pmc_contracts.h"
 #include "scripts/warlord/records/pmc_forces.h"
@@ -497,6 +499,29 @@ TEST_F(MatchPopups, TheLiveScoreFollowsPowersAndBreaksTiesWhereTheSportDoes)
         test::StepSeconds(16);
         EXPECT_NE(final.first, final.second);
     }
+}
+
+// The manager hears the end of a match only while it is enabled, and once however often it was enabled again.
+TEST_F(MatchPopups, AMatchEndsInOneResultOnlyWhileItsManagerIsEnabled)
+{
+    player->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
+    const auto results = [this] {
+        long count = 0;
+        for (const auto& year : player->CharacterStorylineLogsData())
+            count += std::ranges::count_if(year->Logs(), [](const Ref<StorylineLogsData>& line) {
+                return line->Text().starts_with("The game between the teams Harbor Gulls and Mill Town Rovers");
+            });
+        return count;
+    };
+    manager->SetEnabled(false);
+    MainPopupController::SportsGameSimulationFinished.Raise(2, 1);
+    EXPECT_EQ(results(), 0);
+    manager->SetEnabled(true);
+    manager->SetEnabled(false);
+    manager->SetEnabled(true);
+    MainPopupController::SportsGameSimulationFinished.Raise(2, 1);
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(results(), 1);
 }
 
 } // namespace
