@@ -146,13 +146,13 @@ const ItemInteraction::Branch WorkStations({.order = ItemInteraction::Order::Wor
                                                 OfficeWorkStations::InteractWithWorkStation(station.Name());
                                             }});
 
-// A tap on a placed piece opens what can be done to it.
-const ItemInteraction::Branch Pieces({.order = ItemInteraction::Order::Anything - 1,
-                                      .tag = "Item",
-                                      .nameHas = {"_ID:"},
-                                      .run = [](ItemInteraction&, Object& piece) {
-                                          BusinessEquipmentService::ProcessEquipmentData(piece.Name());
-                                      }});
+// In the office a tap on a placed piece, a sofa too, opens what can be done to it.
+const ItemInteraction::Branch Pieces(
+    {.order = ItemInteraction::Order::Sofa - 1,
+     .tag = "Item",
+     .nameHas = {"_ID:"},
+     .when = [] { return CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Business; },
+     .run = [](ItemInteraction&, Object& piece) { BusinessEquipmentService::ProcessEquipmentData(piece.Name()); }});
 
 } // namespace
 

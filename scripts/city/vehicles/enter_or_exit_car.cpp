@@ -20,6 +20,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
@@ -94,6 +95,16 @@ const bool Registered = [] {
     CityCarDriver::Register(std::make_unique<Driver>());
     return true;
 }();
+
+// Taking a stranger's car sets the police on the player only in a town with errands, and only while none of them
+// is in hand.
+bool IsTheftOutsideAnErrand(const Object& car)
+{
+    const MissionSpawnerHelper* missions = MissionSpawnerHelper::Instance();
+    if (!missions || ItemInteraction::CheckIfPlayersCar(car.Name()))
+        return false;
+    return !missions->currentQuest || missions->IsMissionComplete();
+}
 
 } // namespace
 
@@ -335,10 +346,12 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     const Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     driver.Owner().SetPosition({door.x - 2, car->Position().y, door.z});
     OnCarStolen.Raise(*car);
-    // A theft is news to a police car that can see it, or else to the nearest one.
+    // A theft is news to a police car that can see it. The nearest one comes too, but not while a town errand
+    // is under way, as the car-theft errand itself is one.
     if (RHDGameController* chase = RHDGameController::Instance()) {
         chase->StartPoliceChaseIfPoliceCarIsInScene();
-        chase->StartPoliceChase();
+        if (IsTheftOutsideAnErrand(*car))
+            chase->StartPoliceChase();
     }
     StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
 }

@@ -1,5 +1,6 @@
 // What a tap on the things of the home does, and the furniture the player walks up to.
 #include "engine/scene/world.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -28,6 +29,12 @@ const ItemInteraction::Branch ToTown({.tag = "ExitToCity", .run = [](ItemInterac
 const ItemInteraction::Branch ToGarage({.tag = "ExitToGarage", .run = [](ItemInteraction& dispatch, Object&) {
                                             InteractionHouseService().InteractWith_ExitToGarage(PlayerObject(dispatch));
                                         }});
+// A sofa tapped anywhere seats the player on it.
+const ItemInteraction::Branch
+    Sofa({.order = Order::Sofa, .tag = "Item", .nameHas = {"Sofa"}, .run = [](ItemInteraction& dispatch, Object& sofa) {
+              if (auto* animation = PlayerObject(dispatch).Get<CharacterAnimationManager>())
+                  animation->StartAnimationSeq(sofa, CharacterAnimationType::Sitting);
+          }});
 const ItemInteraction::Branch Piano(
     {.order = Order::Piano, .tag = "Item", .nameHas = {"Piano1"}, .run = [](ItemInteraction& dispatch, Object& piano) {
          InteractionHouseService().InteractWith_Piano(piano, PlayerObject(dispatch), PlayerObject(dispatch));

@@ -46,6 +46,12 @@ void Notice(std::string title, std::string text)
     SupportPopup::LoadAndShowSupportPopupInfo(std::move(title), std::move(text), "");
 }
 
+void ClosedForQuarantine()
+{
+    Notice("Closed For Quarantine",
+           "This facility is closed for quarantine. We hope that city officials will lift the restrictions soon.");
+}
+
 void AskForList(std::string title, std::string message, std::string icon, ActionsViewType list)
 {
     Ask(std::move(title), std::move(message), std::move(icon),
@@ -90,24 +96,24 @@ void InteractionCityService::InteractWith(const CityPlace& place)
     case K::ShopClothes: return InteractWith_ShopClothes();
     case K::ShopCars: return InteractWith_ShopCars();
     case K::Doctor: return InteractWith_Doctor();
-    case K::Gym: return InteractWith_Gym();
     case K::Bank: return InteractWith_Bank();
-    case K::CoffeeShop: return InteractWith_CoffeeShop();
-    case K::Pub: return InteractWith_Pub();
-    case K::Bar: return InteractWith_Bar();
-    case K::FastFood: return InteractWith_FastFood();
-    case K::HairDresser: return InteractWith_HairDresser();
-    case K::Library: return InteractWith_Library();
-    case K::NightClub: return InteractWith_NightClub();
-    case K::School:
-    case K::Cinema:
-    case K::CarMechanic:
-    case K::Casino:
-    case K::College:
-    case K::DrivingSchool:
-    case K::GasStation:
-    case K::Government:
-    case K::Police: return InteractWith_Closed();
+    case K::Gym:
+    case K::CoffeeShop:
+    case K::Pub:
+    case K::Bar:
+    case K::FastFood:
+    case K::HairDresser:
+    case K::Library:
+    case K::NightClub: return;
+    case K::School: return InteractWith_School();
+    case K::Cinema: return InteractWith_Cinema();
+    case K::CarMechanic: return InteractWith_CarMechanic();
+    case K::Casino: return InteractWith_Casino();
+    case K::College: return InteractWith_College();
+    case K::DrivingSchool: return InteractWith_DrivingSchool();
+    case K::GasStation: return InteractWith_GasStation();
+    case K::Government: return InteractWith_Government();
+    case K::Police: return InteractWith_Police();
     }
 }
 
@@ -288,10 +294,54 @@ void InteractionCityService::InteractWith_NightClub()
                ActionsViewType::NightClub);
 }
 
-void InteractionCityService::InteractWith_Closed()
+void InteractionCityService::InteractWith_School()
 {
-    Notice("Closed For Quarantine",
-           "This facility is closed for quarantine. We hope that city officials will lift the restrictions soon.");
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_Cinema()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_CarMechanic()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_Casino()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_College()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_DrivingSchool()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_GasStation()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_Government()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_Office()
+{
+    ClosedForQuarantine();
+}
+
+void InteractionCityService::InteractWith_Police()
+{
+    ClosedForQuarantine();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

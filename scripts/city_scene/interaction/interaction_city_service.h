@@ -10,7 +10,8 @@ namespace TOVRENNA_FILES::Scripts {
 // the place; or a notice where the player may not go.
 class InteractionCityService {
 public:
-    // By what the building is.
+    // By what the building is. The gym, coffee shop, pub, bar, fast food, hairdresser, library and night club have
+    // no screen of their own yet, so a tap on one only lights it.
     void InteractWith(const CityPlace& place);
 
     void InteractWith_DriveCar(std::string_view carPrefabName);
@@ -32,8 +33,17 @@ public:
     void InteractWith_Library();
     void InteractWith_NightClub();
 
-    // Each of the closed places says so.
-    void InteractWith_Closed();
+    // The closed places each say so.
+    void InteractWith_School();
+    void InteractWith_Cinema();
+    void InteractWith_CarMechanic();
+    void InteractWith_Casino();
+    void InteractWith_College();
+    void InteractWith_DrivingSchool();
+    void InteractWith_GasStation();
+    void InteractWith_Government();
+    void InteractWith_Office();
+    void InteractWith_Police();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

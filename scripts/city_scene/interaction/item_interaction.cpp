@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
@@ -48,10 +49,20 @@ bool Matches(const ItemInteraction::BranchSpec& branch, const Object& object)
     return object.Tag() == branch.tag &&
            std::ranges::all_of(branch.nameHas, [&](const std::string& word) { return engine::Contains(name, word); }) &&
            std::ranges::none_of(branch.nameLacks,
-                                [&](const std::string& word) { return engine::Contains(name, word); });
+                                [&](const std::string& word) { return engine::Contains(name, word); }) &&
+           (!branch.when || branch.when());
 }
 
 // The branches of the town itself; the crime scenes, the home and the office add theirs.
+const ItemInteraction::Branch Radio({.order = ItemInteraction::Order::ItemRadio,
+                                     .tag = "Item",
+                                     .nameHas = {"Item_Radio"},
+                                     .run =
+                                         [](ItemInteraction& dispatch, Object& radio) {
+                                             dispatch.interactibleObject = radio;
+                                             dispatch.PedestrianMission();
+                                         },
+                                     .flashes = false});
 const ItemInteraction::Branch Anything({.tag = "Item", .run = [](ItemInteraction&, Object&) {}});
 const ItemInteraction::Branch Person({.tag = "Person", .run = [](ItemInteraction&, Object&) {}});
 const ItemInteraction::Branch Building({.tag = "Building",
@@ -145,6 +156,15 @@ void ItemInteraction::Start()
             body->SetKinematic(false);
         EnableDriving();
     });
+}
+
+void ItemInteraction::PedestrianMission()
+{
+    if (!interactibleObject)
+        return;
+    if (auto* sphere = interactibleObject->Get<engine::Collider>();
+        sphere && sphere->Shape().kind == engine::ColliderShape::Kind::Sphere)
+        sphere->SetEnabled(true);
 }
 
 void ItemInteraction::StartTaxiMission()

@@ -40,6 +40,8 @@ public:
         // All of the first and none of the second appear in the object's name.
         std::vector<std::string> nameHas;
         std::vector<std::string> nameLacks;
+        // Where set, the branch holds only while this says so.
+        std::function<bool()> when;
         std::function<void(ItemInteraction& dispatch, engine::Object& hit)> run;
         // A red flash on the object acknowledges the tap.
         bool flashes = true;
@@ -57,6 +59,8 @@ public:
     std::string taxiPickupMissionSpawnerName = "Taxi Pickup Spawner";
 
     void EnableDriving();
+    // The thing tapped last that carries an errand's talk: its sphere, which the player walks into, is switched on.
+    void PedestrianMission();
     // The taxi's errand taken: the player is put at the wheel of the taxi tapped last.
     void StartTaxiMission();
     void GetInsideCar(engine::Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer);

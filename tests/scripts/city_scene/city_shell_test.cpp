@@ -18,6 +18,7 @@
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
+#include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -28,6 +29,7 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
@@ -219,6 +221,22 @@ TEST_F(CityShell, EachKindOfBuildingAnswersATap)
             test::TapText("OK");
         test::StepSeconds(0.5f);
     }
+}
+
+// The places whose lists have no screen yet only light up, so that no empty screen opens; asked directly, they still
+// put their question.
+TEST_F(CityShell, APlaceWithoutAScreenOnlyLightsUpWhenTapped)
+{
+    Enter();
+    DismissHint();
+    for (const char* building : {"Gym Building", "Library Building", "Pub Building", "Night Club Building"}) {
+        TapBuilding(building);
+        EXPECT_FALSE(ConfirmDialogUI::IsAsking()) << building;
+    }
+    InteractionCityService().InteractWith_Gym();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Do you want to visit the gym?"));
+    ASSERT_TRUE(test::TapText("No"));
 }
 
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)

@@ -1,11 +1,14 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -135,6 +138,27 @@ TEST_F(Home, TheWallsNearestTheCameraGoButTheirBottomStays)
     EXPECT_NE(hiding->SecondCurrentWallToHide()->Parent(), nearest->Parent());
     for (Object* wall : World::FindByName("NorthWalls")->Children())
         EXPECT_TRUE(wall->FindDescendant("Wall_Top")->IsActive());
+}
+
+// A tap on the sofa seats the player on it; a radio that carries an errand's talk switches its sphere on instead of
+// lighting up.
+TEST_F(Home, ATapOnTheSofaSeatsThePlayerAndOneOnARadioOpensItsTalk)
+{
+    EnterHome(20);
+    engine::RayHit hit;
+    hit.collider = Piece("Sofa").Get<engine::Collider>();
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(World::Find<PlayerCharacter>()->CharacterAnimation->IsSittingNow());
+
+    Object& radio = Object::Create("Item_Radio_MoneyStack");
+    radio.SetTag("Item");
+    auto& sphere = radio.Add<engine::Collider>(engine::ColliderShape::Sphere(1.5f), true);
+    sphere.SetEnabled(false);
+    hit.collider = &sphere;
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    EXPECT_TRUE(sphere.IsEnabled());
+    EXPECT_EQ(World::Find<ItemInteraction>()->interactibleObject.Get(), &radio);
 }
 
 TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/city/police/police_chase.h"
@@ -9,6 +10,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/property/records/vehicles.h"
@@ -75,6 +77,33 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     EXPECT_EQ(&street.player->GetPlayerObject(), &street.player->Owner());
     EXPECT_TRUE(street.player->Owner().IsActive());
     EXPECT_LT(glm::distance(street.player->Owner().Position(), traffic.Position()), 4);
+}
+
+// A stolen car sends the nearest police car after the player only in a town with errands, and only while none of
+// them is under way: the car-theft errand takes cars without a chase.
+TEST(EnterOrExitCar, TheNearestPoliceCarChasesAThiefOnlyWhileNoErrandRuns)
+{
+    const auto stealWith = [](int setUp) {
+        Street street;
+        RHDGameController& chase = Object::Create("Chase").Add<RHDGameController>();
+        chase.backupPoliceCar = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, {0, 0, 80}, 0);
+        if (setUp > 0) {
+            auto& missions = Object::Create("Missions").Add<MissionSpawnerHelper>(MissionSpawnerHelper::Points{});
+            if (setUp > 1) {
+                missions.currentQuest = engine::Quest::Create("SimpleMission28");
+                missions.currentQuest->SetState(setUp > 2 ? engine::QuestState::Successful
+                                                          : engine::QuestState::Active);
+            }
+        }
+        street.cars->EnterTheCar(street.Car({-10, 0, 0}, true));
+        const bool isChased = chase.gameStarted;
+        test::Restart();
+        return isChased;
+    };
+    EXPECT_FALSE(stealWith(0)) << "no errands in this scene";
+    EXPECT_TRUE(stealWith(1)) << "no errand in hand";
+    EXPECT_FALSE(stealWith(2)) << "an errand under way";
+    EXPECT_TRUE(stealWith(3)) << "the errand is won";
 }
 
 // The driver's door swings open and shut as the player gets in; a car that turns while it swings closes it flush.
