@@ -269,10 +269,9 @@ void InteractionSportspersonLogOnly::ExecuteInteractionWith(const Ref<TovrennaCh
 namespace {
 
 template <SportspersonSportType Sport>
-void OpenLeagues(const InteractionRequest&)
+void OpenLeagues(const InteractionRequest& request)
 {
-    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_LeaguesListSoccer,
-                                          New<InteractionSportspersonLeague>(Sport));
+    InteractionsService::StartInteraction(request.type, New<InteractionSportspersonLeague>(Sport));
 }
 
 const InteractionRows

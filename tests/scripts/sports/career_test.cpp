@@ -3,6 +3,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
@@ -263,6 +264,25 @@ TEST_F(Career, ATeamOfTheTopFiveRenewsWithoutAChanceAndAPlayerOfFortyIsLetGo)
             EXPECT_EQ(queue.front()->MainTitle(), c.title) << c.age << " " << c.standing;
         }
     }
+}
+
+// Each sport's leagues begin as that sport's own action, whose age gate and name they carry.
+TEST_F(Career, EachSportsLeaguesStartAsTheirOwnAction)
+{
+    std::vector<InteractionType> started;
+    engine::Lifetime listening;
+    InteractionsService::OnInteractionStarted.Subscribe(
+        listening, [&](InteractionType type, const Ref<TovrennaCharacter>&) { started.push_back(type); });
+    using enum InteractionType;
+    for (const InteractionType type :
+         {UniqueProfession_Sportsperson_LeaguesListHockey, UniqueProfession_Sportsperson_LeaguesListBaseball}) {
+        InteractionsService::Execute(InteractionMenu::Sportsperson, {.type = type});
+        test::StepSeconds(0.5f);
+    }
+    const std::set<InteractionType> seen(started.begin(), started.end());
+    EXPECT_EQ(seen, (std::set{UniqueProfession_Sportsperson_LeaguesListHockey,
+                              UniqueProfession_Sportsperson_LeaguesListBaseball}));
+    EXPECT_TRUE(test::Shows("Pro American Baseball League"));
 }
 
 TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
