@@ -10,6 +10,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/character_stats_data.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/rv_cameras.h"
@@ -19,6 +20,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -471,9 +473,19 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure)
 Routine EnterOrExitCar::CheckIfMainPlayerHasFallen(Handle<Object> figure)
 {
     co_await engine::Seconds(2);
-    if (figure && figure->Position().y < -1) {
+    if (!figure)
+        co_return;
+    if (figure->Position().y < -1) {
         const Vec3 at = figure->Position();
         figure->SetPosition({at.x, 1, at.z});
+    }
+    // A figure knocked limp as it got out stands up again, unless the fall has been the end of the life.
+    RagdollOnOff* ragdoll = figure->Get<RagdollOnOff>();
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (ragdoll && ragdoll->isRagdollModeOn && life && life->CharacterStatsData()->Health() > 0) {
+        ragdoll->RagdollModeOff();
+        if (Mover* mover = figure->Get<Mover>())
+            mover->SetEnabled(true);
     }
 }
 

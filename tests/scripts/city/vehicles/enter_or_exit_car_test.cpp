@@ -3,6 +3,9 @@
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
 #include "scripts/city/vehicles/car_garage_home.h"
@@ -10,6 +13,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -30,9 +34,15 @@ struct Street {
     EnterOrExitCar* cars;
     PlayerCharacter* player;
 
-    Street()
+    // In a scene of that name when one is given: a town's scene lets a limp figure stand up.
+    explicit Street(const char* scene = nullptr)
     {
         GivenLife(25);
+        if (scene) {
+            engine::World::RegisterScene(scene, [] {});
+            engine::World::LoadScene(scene);
+            test::StepFrames();
+        }
         Object& ground = Object::Create("road_Street");
         ground.SetPosition({0, -0.5f, 0});
         ground.Add<engine::Collider>(engine::ColliderShape::Box({400, 1, 400}));
@@ -172,6 +182,24 @@ TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
     street.cars->ExitPlayerFromCar();
     EXPECT_FALSE(street.player->IsPlayerDrivingCar());
     EXPECT_EQ(street.player->Owner().Position(), car.Get<VehicleCollisionHelper>()->carEntryExitPos->Position());
+}
+
+// A figure that lies limp two seconds after getting out stands up while the life has health left, and not after.
+TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
+{
+    for (const double health : {40.0, 0.0}) {
+        Street street("City_Street");
+        RagdollOnOff& ragdoll = RagdollOnOff::Equip(street.player->Owner());
+        Object& car = street.Car({0, 0, 0}, false);
+        street.cars->EnterTheCar(car);
+        test::StepSeconds(6);
+        street.cars->ExitTheCar();
+        ragdoll.RagdollModeOn();
+        CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(health);
+        test::StepSeconds(2.5f);
+        EXPECT_EQ(ragdoll.isRagdollModeOn, health <= 0) << health;
+        test::Restart();
+    }
 }
 
 // The officers called out of a chasing car walk up to the player's car, and only beside it is the car stopped and
