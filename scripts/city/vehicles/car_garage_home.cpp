@@ -1,6 +1,7 @@
 #include "scripts/city/vehicles/car_garage_home.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
@@ -10,6 +11,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -56,9 +58,50 @@ void CarGarageHome::PlaceBoughtCar(const VehicleCar& car)
             helper->isPersonThrownOut = true;
 }
 
+// Without a car the hand-over is left as it is.
 void CarGarageHome::Start()
 {
-    TakeOutCarFromGarageForADrive();
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto property = life ? life->CharacterPropertyData() : nullptr;
+    if (!property || property->CarsDataList().empty())
+        return;
+    if (isInCity)
+        TakeOutCarFromGarageForADrive();
+    else if (const std::optional<int> shown = HouseDataService::ShownHouseNumber())
+        ParkCarsPerHouse(*shown);
+}
+
+void CarGarageHome::ParkCarsPerHouse(int houseNumber)
+{
+    if (std::ranges::none_of(GarageHouses,
+                             [&](std::string_view kind) { return engine::Contains(houseSceneName, kind); }))
+        return;
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto property = life ? life->CharacterPropertyData() : nullptr;
+    if (!property)
+        return;
+    const std::vector<Ref<VehicleCar>>& cars = property->CarsDataList();
+    auto next = cars.begin();
+    for (const Handle<engine::Object>& spot : parkingSpots) {
+        next = std::find_if(next, cars.end(), [&](const Ref<VehicleCar>& car) {
+            return car && car->ParkedAtHouseNumber() == houseNumber;
+        });
+        if (next == cars.end())
+            return;
+        const Ref<VehicleCar>& car = *next++;
+        if (!spot)
+            continue;
+        if (!CarPrefabs::HasModel(car->PrefabName())) {
+            engine::Log(fmt::format("No car model for \"{}\"; its place in the garage stays empty", car->PrefabName()));
+            continue;
+        }
+        // A car of the garage is one to tap and drive off in, not one to take on the spot.
+        if (engine::Object* parked =
+                CarPrefabs::Spawn(car->PrefabName(), &Owner(), spot->Position(), engine::YawOf(spot->Rotation()))) {
+            parked->SetName(car->PrefabName());
+            parked->SetTag("ItemCar");
+        }
+    }
 }
 
 void CarGarageHome::TakeOutCarFromGarageForADrive()
@@ -73,7 +116,10 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
         engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", owned->PrefabName()));
         return;
     }
-    engine::Log(owned->ParkedAtHouseNumber() >= 1 ? "taking out parked car" : "taking out not parked car");
+    // Vans and trucks come out of the garage without a word in the log.
+    if (!engine::Contains(owned->PrefabName(), "Van_tovrenna") &&
+        !engine::Contains(owned->PrefabName(), "Truck_tovrenna"))
+        engine::Log(owned->ParkedAtHouseNumber() >= 1 ? "taking out parked car" : "taking out not parked car");
     const auto [position, rotation] = SpawnCarNearHouse(owned->ParkedAtHouseNumber());
     engine::Object* car = CarPrefabs::Spawn(owned->PrefabName(), &Owner(), position, engine::YawOf(rotation));
     if (!car)

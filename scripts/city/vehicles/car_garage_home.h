@@ -3,14 +3,26 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+#include <string>
+#include <vector>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class VehicleCar;
 
 // The drive from home: when the player has chosen one of their cars to drive into town, the town sets it down by
-// the house whose garage holds it and puts the player at the wheel. It acts once, when the town starts.
+// the house whose garage holds it and puts the player at the wheel. In a large house it shows instead the cars parked
+// at that house on the garage's spots. It acts once, when the town or the house starts.
 class CarGarageHome : public engine::Component {
 public:
+    // Only the large houses have a garage of their own to show.
+    static constexpr std::string_view GarageHouses[] = {"House_7", "House_8", "House_9"};
+
+    // In town (the drive) or in a house (the garage); the house's kind of building and its spots, in their order.
+    bool isInCity = true;
+    std::string houseSceneName;
+    std::vector<Handle<engine::Object>> parkingSpots;
+
     // Where a car of that house is set down, and which way it faces; beside the player when no house has the number.
     static std::pair<engine::Vec3, engine::Quat> SpawnCarNearHouse(int houseNumber);
 
@@ -18,6 +30,8 @@ public:
     static Ref<VehicleCar> OwnedCar(std::string_view prefabName);
 
     void TakeOutCarFromGarageForADrive();
+    // Each car parked at the house takes the next spot, in the order the life owns them, while spots are left.
+    void ParkCarsPerHouse(int houseNumber);
 
     // A car bought while the town or the home is shown stands parked by the house whose garage it went to, or beside
     // the player; a car without a model is only named in the log.

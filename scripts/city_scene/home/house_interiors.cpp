@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "scripts/business/office/house_builder.h"
+#include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
@@ -200,8 +201,19 @@ void Plant(TownPainter& paint)
         .Ball(0x8ED68C, {0.15f, 0.95f, 0.05f}, 0.22f);
 }
 
+// A large house parks its cars on a long drive beside the garage door, one spot before it and two beyond, so that
+// none stands in the door's way.
+constexpr float GarageSpots[] = {-3.0f, 3.0f, 5.9f};
+constexpr float GarageDriveShift = 1.45f, GarageDriveLength = 11.7f;
+
+bool HasGarage(HouseType type)
+{
+    return std::ranges::any_of(CarGarageHome::GarageHouses,
+                               [&](std::string_view kind) { return engine::NameOf(type) == kind; });
+}
+
 // The garden round the house: a picket fence, trees, hedges and flower beds, and the drive to the garage.
-void Garden(TownPainter& paint, float w, float d)
+void Garden(TownPainter& paint, float w, float d, bool hasGarage)
 {
     const float fx = w / 2 + 6, fz = d / 2 + 6;
     for (float x = -fx; x <= fx; x += 0.5f)
@@ -228,7 +240,10 @@ void Garden(TownPainter& paint, float w, float d)
                 .Ball(0x8ED68C, trunk + Vec3(0.4f, 2.9f, 0.3f), 0.7f, 8);
         }
     }
-    paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f}, {6, 0.04f, 3});
+    if (hasGarage)
+        paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f + GarageDriveShift}, {6, 0.04f, GarageDriveLength});
+    else
+        paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f}, {6, 0.04f, 3});
     paint.Paint(0x79B8E8).Ellipsoid({-w / 2 - 3, 0.02f, d / 4}, {1.8f, 0.04f, 1.2f}, 14);
 }
 
@@ -277,7 +292,7 @@ void BuildHouse(Object& root, const Plan& plan)
     {
         TownPainter paint;
         paint.Slab(0x8ACB6E, {0, -0.06f, 0}, {w + 60, 0.1f, d + 60});
-        Garden(paint, w, d);
+        Garden(paint, w, d, HasGarage(plan.type));
         paint.Slab(plan.floor, {0, 0.02f, 0}, {w, 0.06f, d});
         // Tiles in the bathroom and the kitchen, boards elsewhere.
         paint.Slab(0xDCEBF2, {w / 4, 0.055f, d / 4}, {w / 2 - 0.3f, 0.01f, d / 2 - 0.3f});
@@ -330,6 +345,13 @@ void BuildHouse(Object& root, const Plan& plan)
         Draw(garage, paint);
     }
     garage.Add<engine::Collider>(engine::ColliderShape::Box({1.3f, 2.1f, 0.3f}, {0, 1.05f, 0}));
+    if (HasGarage(plan.type)) {
+        auto& cars = root.Add<CarGarageHome>();
+        cars.isInCity = false;
+        cars.houseSceneName = std::string(engine::NameOf(plan.type));
+        for (const float along : GarageSpots)
+            cars.parkingSpots.emplace_back(Piece(root, "ParkingSpot", {-x0 + 3, 0, z0 + d * 0.3f + along}, -90));
+    }
 
     // The living room, front left.
     Object& living = Piece(root, "LivingRoom", {-w / 4, 0, -d / 4});

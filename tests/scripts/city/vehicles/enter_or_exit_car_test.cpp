@@ -315,5 +315,47 @@ TEST(EnterOrExitCar, ABoughtCarIsParkedInTownAndOneWithoutAModelIsNot)
     EXPECT_EQ(engine::World::FindByName("Car404_tovrenna"), nullptr);
 }
 
+// A large house's garage shows the cars parked at it, each once and in the order they are owned, while spots are left;
+// cars parked elsewhere are not there, and a small house shows none.
+TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
+{
+    const auto life = GivenLife(30);
+    const auto own = [&](const char* model, int house) {
+        const auto car = New<VehicleCar>();
+        car->SetPrefabName(model);
+        car->SetParkedAtHouseNumber(house);
+        life->CharacterPropertyData()->AddToCarsDataList(car);
+    };
+    own("Car1_tovrenna", 5);
+    own("Car2_tovrenna", 7);
+    own("Car3_tovrenna", 3);
+    own("Car4_tovrenna", 7);
+    own("Car5_tovrenna", 7);
+    own("Car6_tovrenna", 7);
+    for (const auto& [kind, shown] : {std::pair{"House_7", 3}, std::pair{"House_3", 0}}) {
+        Object& house = Object::Create("House");
+        auto& garage = house.Add<CarGarageHome>();
+        garage.isInCity = false;
+        garage.houseSceneName = kind;
+        for (int spot = 0; spot < 3; ++spot) {
+            Object& place = Object::Create("ParkingSpot", &house);
+            place.SetPosition({spot * 3.f, 0, 0});
+            garage.parkingSpots.emplace_back(place);
+        }
+        garage.ParkCarsPerHouse(7);
+        test::StepFrames(1);
+        std::vector<std::string> parked;
+        for (const Object* car : house.Children())
+            if (car->Tag() == "ItemCar")
+                parked.push_back(car->Name());
+        if (shown)
+            EXPECT_EQ(parked, (std::vector<std::string>{"Car2_tovrenna", "Car4_tovrenna", "Car5_tovrenna"}));
+        else
+            EXPECT_TRUE(parked.empty()) << kind;
+        house.Destroy();
+        test::StepFrames(1);
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
