@@ -345,6 +345,8 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
         CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), "");
     NPCCharacter& driver = NPCCharacter::Spawn(person, car->Parent());
     driver.Owner().SetName("PedestrianThrownOut");
+    // Out of the car's way at first, so that the car just taken does not knock the driver down at the door.
+    RagdollOnOff::Equip(driver.Owner()).DisableAllColliders(true);
     const Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     driver.Owner().SetPosition({door.x - 2, car->Position().y, door.z});
     OnCarStolen.Raise(*car);
@@ -363,10 +365,17 @@ Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Obje
     co_await engine::Seconds(3.5f);
     if (!driver || !fromCar)
         co_return;
+    // A driver already knocked down by the car lies where it fell.
+    const RagdollOnOff* ragdoll = driver->Get<RagdollOnOff>();
     const Vec3 away = engine::Normalized(driver->Position() - fromCar->Position() + Vec3(0.01f, 0, 0));
-    if (NPCCharacter* person = driver->Get<NPCCharacter>())
+    if (NPCCharacter* person = driver->Get<NPCCharacter>(); person && !(ragdoll && ragdoll->isRagdollModeOn))
         person->RunGoTo(driver->Position() + away * 25.f);
-    co_await engine::Seconds(12);
+    co_await engine::Seconds(5);
+    if (!driver)
+        co_return;
+    if (RagdollOnOff* body = driver->Get<RagdollOnOff>())
+        body->DisableAllColliders(false);
+    co_await engine::Seconds(7);
     if (driver)
         driver->Destroy();
 }

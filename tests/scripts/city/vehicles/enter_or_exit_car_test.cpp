@@ -116,6 +116,23 @@ TEST(EnterOrExitCar, TheNearestPoliceCarChasesAThiefOnlyWhileNoErrandRuns)
     EXPECT_TRUE(stealWith(3)) << "the errand is won";
 }
 
+// The driver thrown out of a taken car is out of the car's way at first and can be knocked down once it has run off.
+TEST(EnterOrExitCar, TheThrownOutDriverIsSolidOnlyOnceItHasRunOff)
+{
+    Street street;
+    street.cars->EnterTheCar(street.Car({-10, 0, 0}, true));
+    test::StepFrames(2);
+    Object* driver = engine::World::FindByName("PedestrianThrownOut");
+    ASSERT_NE(driver, nullptr);
+    const engine::Collider* body = driver->Get<engine::Collider>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->IsEnabled());
+    test::StepSeconds(8);
+    EXPECT_FALSE(body->IsEnabled());
+    test::StepSeconds(1);
+    EXPECT_TRUE(body->IsEnabled());
+}
+
 // The driver's door swings open and shut as the player gets in; a car that turns while it swings closes it flush.
 TEST(EnterOrExitCar, TheDoorClosesFlushEvenWhenTheCarTurnsWhileItSwings)
 {
