@@ -59,8 +59,8 @@ void RVSurfaceSystem::Awake()
     Object& source = Object::Create("SurfaceSoundSource", &Owner());
     const float radius = wheelcollider ? wheelcollider->radius : 0;
     source.SetPosition(Owner().Position() - (Owner().Rotation() * engine::Axis::Up) * radius);
-    auto& audio = source.Add<engine::AudioSource>(nullptr, true);
-    audio.SetVolume(0.9f);
+    // The rolling sound carries only a few metres from its tyre.
+    source.Add<engine::AudioSource>(nullptr, true).maxDistance = 3;
     Source = source;
 }
 

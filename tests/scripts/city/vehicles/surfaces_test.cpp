@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,11 @@ TEST(Surfaces, AWheelTakesTheSceneSurfacesAndASoundAtItsTyre)
     EXPECT_EQ(surfaces.surfacepreset->addsurface[1].SurfaceName, "NewSurfacePreset1");
     ASSERT_TRUE(surfaces.Source);
     EXPECT_NEAR(surfaces.Source->Position().y, wheel.Owner().Position().y - wheel.radius, 1e-4f);
+    const auto* rolling = surfaces.Source->Get<engine::AudioSource>();
+    ASSERT_NE(rolling, nullptr);
+    EXPECT_EQ(rolling->maxDistance, 3);
+    EXPECT_EQ(rolling->Volume(), 1);
+    EXPECT_FALSE(rolling->IsPlaying());
 }
 
 TEST(Surfaces, LooseSkidHoldersAndParticlesAreGatheredByTheEndOfTheNextFrame)
