@@ -138,7 +138,7 @@ void BankRobberyPopupView::Start()
     SetDetailLine(4, "30-50 XP");
 }
 
-void BankRobberyPopupView::MainBtnClicked()
+void BankRobberyPopupView::StartBankRobberyBtnClicked()
 {
     if (const auto ticked = Ticked())
         for (const BankHeistPlanType plan : engine::EnumValues<BankHeistPlanType>())

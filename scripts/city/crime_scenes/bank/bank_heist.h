@@ -45,9 +45,12 @@ public:
     static const std::vector<std::string>& HeistPlans();
     const BankHeist& Heist() const { return *_bankHeist; }
 
+    // The plan of the ticked row, or none, goes with the bank into town.
+    void StartBankRobberyBtnClicked();
+
 private:
     void Start() override;
-    void MainBtnClicked() override;
+    void MainBtnClicked() override { StartBankRobberyBtnClicked(); }
 
     std::optional<BankHeist> _bankHeist;
 };

@@ -90,8 +90,13 @@ ShopliftingTarget ShopliftPopupView::DrawTarget()
                              : target.SecurityLevel == SecurityLevelType::Medium ? std::pair{5000, 25000}
                                                                                  : std::pair{1000, 5000};
     target.ItemsWorth = Random().Next(low, high + 1);
-    target.ShopBusyLevel = static_cast<ShopBusyLevelType>(Random().Next(0, 4));
+    target.ShopBusyLevel = ShopliftManager::GenerateShopBusyLevelType();
     return target;
+}
+
+ShopBusyLevelType ShopliftManager::GenerateShopBusyLevelType()
+{
+    return static_cast<ShopBusyLevelType>(Random().Next(0, 4));
 }
 
 void ShopliftPopupView::Start()
@@ -158,7 +163,7 @@ void ShopliftManager::StealItem(Object& item)
     item.SetTag("Untagged");
     engine::Window::ShowToast("+" + Money(value));
     item.DestroyAfter(0.3f);
-    _itemsStolenValue += value;
+    AddStolenItemValue(value);
 }
 
 void ShopliftManager::ShowSuccessPopup()

@@ -38,6 +38,8 @@ class ShopliftManager : public engine::Component {
 public:
     static ShopliftManager* Instance();
     static ShopliftingTarget& shopliftingTarget();
+    // One of the four, with equal chance.
+    static ShopBusyLevelType GenerateShopBusyLevelType();
 
     Handle<engine::Object> playerPosObj;
 
@@ -46,6 +48,7 @@ public:
     void ShowSuccessPopup();
     void ShowFailPopup();
     void ShowQuitPopup();
+    void AddStolenItemValue(int value) { _itemsStolenValue += value; }
     int GetStolenItemsValue() const { return _itemsStolenValue; }
     bool HasEnded() const { return ended; }
 
