@@ -49,6 +49,18 @@ size_t NearestRoad(const std::vector<Road>& roads, Vec3 point)
         roads.begin());
 }
 
+// Where a road along x meets one along z.
+std::vector<Vec3> Crossings(const std::vector<Road>& roads)
+{
+    std::vector<Vec3> crossings;
+    for (const Road& across : roads)
+        for (const Road& down : roads)
+            if (across.alongX && !down.alongX && down.line >= across.from && down.line <= across.to &&
+                across.line >= down.from && across.line <= down.to)
+                crossings.emplace_back(down.line, 0, across.line);
+    return crossings;
+}
+
 Vec3 RightOf(Vec3 from, Vec3 to)
 {
     return glm::cross(engine::Axis::Up, engine::Normalized(to - from));
@@ -161,16 +173,60 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to)
     return route;
 }
 
-Vec3 FarRoadEnd(Vec3 from, Vec3 facing)
+Vec3 CrossingAhead(Vec3 from, Vec3 facing)
 {
     const Vec3 flat(from.x, 0, from.z);
-    Vec3 furthest = flat;
-    for (const Road& road : Roads())
-        for (const float end : {road.from, road.to})
-            if (glm::dot(road.At(end) - flat, facing) > 0 &&
-                glm::distance(road.At(end), flat) > glm::distance(furthest, flat))
-                furthest = road.At(end);
-    return furthest;
+    const std::vector<Vec3> crossings = Crossings(Roads());
+    std::optional<Vec3> ahead, nearest;
+    const auto nearer = [&](const std::optional<Vec3>& best, Vec3 crossing) {
+        return !best || glm::distance(crossing, flat) < glm::distance(*best, flat);
+    };
+    for (const Vec3 crossing : crossings) {
+        if (nearer(nearest, crossing))
+            nearest = crossing;
+        if (glm::dot(crossing - flat, facing) > 2 && nearer(ahead, crossing))
+            ahead = crossing;
+    }
+    return ahead ? *ahead : nearest ? *nearest : flat;
+}
+
+Vec3 FleeingTurn(Vec3 crossing, Vec3 cameFrom, std::optional<Vec3> chaser)
+{
+    const std::vector<Road> roads = Roads();
+    const std::vector<Vec3> crossings = Crossings(roads);
+    const Vec3 at(crossing.x, 0, crossing.z);
+    const Vec3 onWay = engine::Normalized(at - Vec3(cameFrom.x, 0, cameFrom.z));
+    // The next crossing along each road through this one, either way.
+    std::vector<Vec3> next;
+    for (const Road& road : roads) {
+        if (std::abs(road.line - (road.alongX ? at.z : at.x)) > 0.5f)
+            continue;
+        for (const float way : {-1.f, 1.f}) {
+            std::optional<Vec3> found;
+            for (const Vec3 other : crossings) {
+                const float along = road.alongX ? other.x - at.x : other.z - at.z;
+                const float aside = road.alongX ? other.z - at.z : other.x - at.x;
+                if (std::abs(aside) < 0.5f && along * way > 0.5f &&
+                    (!found || glm::distance(other, at) < glm::distance(*found, at)))
+                    found = other;
+            }
+            if (found)
+                next.push_back(*found);
+        }
+    }
+    std::optional<Vec3> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (const Vec3 option : next) {
+        const Vec3 way = engine::Normalized(option - at);
+        const bool isBack = glm::dot(way, onWay) < -0.7f;
+        // Each corner costs the time it takes to slow for it, so a way straight on counts for more.
+        float score = (chaser ? glm::distance(option, Vec3(chaser->x, 0, chaser->z)) : 0) + 15 * glm::dot(way, onWay);
+        if (isBack)
+            score -= 1000;
+        if (score > bestScore)
+            bestScore = score, best = option;
+    }
+    return best ? *best : at;
 }
 
 } // namespace pilot

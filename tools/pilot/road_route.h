@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -18,8 +19,13 @@ engine::Object* DrivenCar();
 // map of roads, or off its streets, it is the place alone.
 std::vector<engine::Vec3> RoadRoute(engine::Vec3 from, engine::Vec3 to);
 
-// The end of a street that lies furthest from a place and ahead of the way one faces there, where a driver who flees
-// would head without turning round; the place itself without a map of roads.
-engine::Vec3 FarRoadEnd(engine::Vec3 from, engine::Vec3 facing);
+// The crossing one who flees makes for after the one ahead, coming to it from a place on the way there: one of the
+// crossings next to it along the streets, never back the way one came while another is open, the one that leaves a
+// chaser furthest behind, and without a chaser the one straightest on. The crossing itself without a map of roads.
+engine::Vec3 FleeingTurn(engine::Vec3 crossing, engine::Vec3 cameFrom, std::optional<engine::Vec3> chaser);
+
+// The crossing nearest a place that lies ahead of the way one faces there, or the nearest of all if none does; the
+// place itself without a map of roads.
+engine::Vec3 CrossingAhead(engine::Vec3 from, engine::Vec3 facing);
 
 } // namespace pilot

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
+#include "scripts/city/police/police_chase.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/road_route.h"
 #include "tools/pilot/shortcut.h"
@@ -375,27 +376,45 @@ void ScriptPlayer::DriveTo(const Line& line)
     Require(isReached, "it was not reached in time");
 }
 
-// drive-away SECONDS [TEXT]: the car driven through the streets as one who flees, each time to the end of a street
-// furthest from where it is, for that long, or until the text shows.
+// drive-away SECONDS [TEXT]: the car driven through the streets as one who flees, from crossing to crossing, at each
+// one the way that leaves the police car chasing it furthest behind, or straight on while none does, for that long or
+// until the text shows.
 void ScriptPlayer::DriveAway(const Line& line)
 {
-    constexpr float Fleeing = 16;
+    constexpr float Fleeing = 16, FleeingCorner = 7, Passed = 12, Decided = 25;
     const Words words(line.words);
     const std::string until = words.Count() > 1 ? words.Text(1) : std::string();
     cockpit.AwaitControls(Patience);
     Require(DrivenCar(), "the player drives no car");
-    std::optional<engine::Vec3> heading;
+    const auto chaser = []() -> std::optional<engine::Vec3> {
+        for (const TOVRENNA_FILES::Scripts::RHDCar* police : engine::World::FindAll<TOVRENNA_FILES::Scripts::RHDCar>())
+            if (police->IsEnabled() && police->Owner().IsActiveInScene() && !police->HasEscaped())
+                return police->Owner().Position();
+        return std::nullopt;
+    };
+    // The crossing ahead, the one that comes from it, and the place the car came to the first from.
+    std::optional<engine::Vec3> next, after;
+    engine::Vec3 from(0);
     Drive(
         [&]() -> std::optional<engine::Vec3> {
             const engine::Object* car = DrivenCar();
             if (!car)
                 return std::nullopt;
             const engine::Vec3 at(car->Position().x, 0, car->Position().z);
-            if (!heading || glm::distance(at, *heading) < 12)
-                heading = FarRoadEnd(at, car->Forward());
-            return heading;
+            if (!next) {
+                from = at;
+                next = CrossingAhead(at, car->Forward());
+            } else if (glm::distance(at, *next) < Passed) {
+                from = *std::exchange(next, after);
+                after.reset();
+            }
+            // The way on is chosen again until the crossing is close, when the car is already turning for it.
+            if (!after || glm::distance(at, *next) > Decided)
+                after = FleeingTurn(*next, from, chaser());
+            return after;
         },
-        Fraction(words.Text(0)), [&] { return !until.empty() && Inspector::Shows(until); }, false, Fleeing);
+        Fraction(words.Text(0)), [&] { return !until.empty() && Inspector::Shows(until); }, false, Fleeing,
+        FleeingCorner);
     Require(until.empty() || Inspector::Shows(until), "it never came");
 }
 
@@ -433,9 +452,9 @@ void ScriptPlayer::DriveInto(const Line& line)
 }
 
 bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goalAt, float most,
-                         const std::function<bool()>& done, bool yields, float Cruise)
+                         const std::function<bool()>& done, bool yields, float cruise, float cornering)
 {
-    constexpr float Cornering = 4.5f, CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10;
+    constexpr float CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10;
     constexpr int PedalThumb = 1, StickThumb = 2;
     float driven = 0;
     std::optional<engine::Vec2> pedal, stick;
@@ -488,7 +507,10 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
         const engine::RigidBody* body = car->Get<engine::RigidBody>();
         const float speed = body ? glm::dot(body->Velocity(), car->Forward()) : 0;
         const float toCorner = glm::distance(flat(at), flat(route.front()));
-        float wanted = route.size() > 1 && (toCorner < 14 || std::abs(angle) > 0.6f) ? Cornering : Cruise;
+        // Slowing for a corner begins as far before it as the brakes need, at about 8 m/s each second.
+        const float braking = (speed * speed - cornering * cornering) / 16 + 6;
+        float wanted =
+            route.size() > 1 && (toCorner < std::max(14.f, braking) || std::abs(angle) > 0.6f) ? cornering : cruise;
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, wanted);
         // Wait for what is in the way; what stays there is passed on the left.

@@ -45,9 +45,9 @@ private:
     void DriveInto(const Line& line);
     // Drives along the streets to where the goal lies for at most so long, until it is reached or gone or the check
     // holds; false if the time ran out first. A driver who yields waits for what is in the way; one who flees goes
-    // faster between the corners.
+    // faster between the corners, and through them.
     bool Drive(const std::function<std::optional<engine::Vec3>()>& goal, float most, const std::function<bool()>& done,
-               bool yields = true, float cruise = 10);
+               bool yields = true, float cruise = 10, float cornering = 4.5f);
     void Shot(const Line& line);
     void WalkTo(const Line& line);
     void WaitForObject(const Line& line);

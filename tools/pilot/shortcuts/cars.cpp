@@ -3,10 +3,13 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/race_track.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
@@ -102,6 +105,36 @@ const pilot::Shortcut WantedCar("wanted-car", [](pilot::Words words) {
     const std::string wanted = cars ? cars->CurrentCarToSteal() : std::string();
     if (wanted != words.Text(0))
         throw std::runtime_error(wanted.empty() ? "no car is wanted" : "the wanted car is " + wanted);
+});
+
+// given traffic-car MODEL: a car of that model of the catalogue joins the town's traffic on the lane nearest the
+// player, some way up the road, so that it comes by in a moment; the town's own traffic holds only some of the models.
+const pilot::Shortcut TrafficCarComing("traffic-car", [](pilot::Words words) {
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        throw std::runtime_error("the player is not in town");
+    const engine::Vec3 at = player->Owner().Position() * engine::Vec3(1, 0, 1);
+    const TrafficCar* nearest = nullptr;
+    size_t leg = 0;
+    float best = std::numeric_limits<float>::infinity();
+    for (const TrafficCar* other : TrafficSystem::AllVehicles())
+        for (size_t corner = 0; corner < other->Lane().size(); ++corner) {
+            const engine::Vec3 from = other->Lane()[corner], to = other->Lane()[(corner + 1) % other->Lane().size()];
+            const float t = std::clamp(glm::dot(at - from, to - from) / glm::dot(to - from, to - from), 0.f, 1.f);
+            if (const float away = glm::distance(at, glm::mix(from, to, t)); away < best)
+                best = away, nearest = other, leg = corner;
+        }
+    if (!nearest)
+        throw std::runtime_error("the town has no traffic");
+    const std::vector<engine::Vec3>& lane = nearest->Lane();
+    const engine::Vec3 from = lane[leg], to = lane[(leg + 1) % lane.size()];
+    const float length = glm::distance(from, to);
+    const float t = std::clamp(glm::dot(at - from, to - from) / (length * length) - 25 / length, 0.f, 1.f);
+    engine::Object* car = CarPrefabs::Spawn(words.Text(0), nearest->Owner().Parent(), glm::mix(from, to, t), 0);
+    if (!car)
+        throw std::runtime_error("the catalogue has no car " + words.Text(0));
+    car->LookAt(to);
+    car->Add<TrafficCar>(lane, (leg + 1) % lane.size(), nearest->CruiseSpeed());
 });
 
 } // namespace
