@@ -229,6 +229,11 @@ std::string MainPopupView::GetButtonInputText() const
     return Find("InputButton").Text();
 }
 
+void MainPopupView::OnSportspersonTeamRoleChosen(std::string_view role)
+{
+    Find("InputButton").SetText(role);
+}
+
 void MainPopupView::InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene)
 {
     storyLog.clear();

@@ -53,6 +53,8 @@ public:
     // A titled button in place of the question, for a value that is picked elsewhere.
     void SetupButtonInput(std::string_view title, std::string_view label, Action clicked);
     std::string GetButtonInputText() const;
+    // A role picked for a try-out becomes the button's label; the button still opens the picker.
+    void OnSportspersonTeamRoleChosen(std::string_view role);
 
     // The fight's own log, in place of the texts: it opens with the scene's first line and scrolls to each new one.
     void InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene);

@@ -315,7 +315,7 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
             view->SetupButtonInput("Choose your role", first, [view, sport] {
                 ChooseScrollPopupController::ChooseTeamRole(sport, [view](const std::string& chosen) {
                     if (engine::World::Find<MainPopupView>() == view)
-                        view->SetupButtonInput("Choose your role", chosen, {});
+                        view->OnSportspersonTeamRoleChosen(chosen);
                 });
             });
         });
