@@ -99,7 +99,7 @@ void BusinessEndSalesDayReportPopupView::Awake()
     SharingService::SharePictureOnTap(Find("Share"));
     LoadData();
     SetScrollView();
-    StartRoutine(DelayPauseGame());
+    pausing = StartRoutine(DelayPauseGame());
 }
 
 void BusinessEndSalesDayReportPopupView::LoadData()
@@ -177,6 +177,8 @@ Routine BusinessEndSalesDayReportPopupView::DelayPauseGame()
 void BusinessEndSalesDayReportPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    // A tap within the two seconds starts the day before time was ever stopped; the pause must not follow it.
+    pausing.Stop();
     Pause(false);
     if (BusinessManager* day = BusinessManager::Instance())
         day->ActivateBusinessTimer();

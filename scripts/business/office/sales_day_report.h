@@ -47,6 +47,7 @@ private:
     Routine DelayPauseGame();
 
     std::vector<CellView> _cellViews;
+    engine::Task pausing;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -167,5 +167,21 @@ TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
     EXPECT_FALSE(fire.IsVisible());
 }
 
+// A player who starts the next day before time stood still gets a running day, not one stopped a moment later.
+TEST_F(SalesDay, AReportAnsweredWithinItsTwoSecondsLeavesTimeRunning)
+{
+    Enter();
+    BusinessEndSalesDayReportPopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(1.8f);
+    ASSERT_EQ(engine::Clock::TimeScale(), 1);
+    ASSERT_TRUE(test::TapText("Start New Day"));
+    // One long frame: the report's two seconds end in the frame that takes it away.
+    engine::World::Step(0.5f);
+    test::StepFrames(3);
+    EXPECT_FALSE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_TRUE(BusinessManager::Instance()->isBusinessDayTimerRunning);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
