@@ -179,12 +179,13 @@ void HireNewEmployeePopupView::MainBtnClicked()
 
 Routine HireNewEmployeePopupView::StartLoading()
 {
+    // Real time: in the office the game's time may stand still, as it does while the furniture is moved.
     const Widget bar = Find("SearchBar");
-    co_await engine::Seconds(0.5f);
+    co_await engine::RealSeconds(0.5f);
     bar.SetValue(0.3);
-    co_await engine::Seconds(1);
+    co_await engine::RealSeconds(1);
     bar.SetValue(0.8);
-    co_await engine::Seconds(2);
+    co_await engine::RealSeconds(2);
     bar.SetValue(1);
     BusinessEmployeeCandidatesListController().SetupControllerAndSpawnView();
     Owner().Destroy();
