@@ -203,6 +203,12 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
     }
 }
 
+void CityGeneralSceneManager::ToggleShowBusinessPanels(bool isShown)
+{
+    if (engine::Canvas* hud = OfficeHud())
+        hud->Find("StatsPanel").SetVisible(isShown);
+}
+
 void CityGeneralSceneManager::DestroyBusinessObjects()
 {
     if (BusinessManager* day = BusinessManager::Instance()) {

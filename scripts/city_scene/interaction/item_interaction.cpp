@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -69,7 +70,7 @@ const ItemInteraction::Branch Building({.tag = "Building",
                                         .run =
                                             [](ItemInteraction& dispatch, Object& building) {
                                                 engine::Log("Building clicked");
-                                                dispatch.ShowAndHideOutline(building, 0.2f, true);
+                                                dispatch.ShowAndHideOutlineBuilding(building, 0.2f);
                                                 if (const auto* place = building.Get<CityPlace>())
                                                     InteractionCityService().InteractWith(*place);
                                             },
@@ -108,7 +109,7 @@ const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
                                                   const auto* person = pedestrian.Get<NPCCharacter>();
                                                   if (!person || !person->CharacterData)
                                                       return;
-                                                  dispatch.MakeCharactersFaceEachOther(pedestrian);
+                                                  dispatch.MakeCharactersFaceEachOtherForInteraction(pedestrian);
                                                   InteractionOtherCharacterService().InteractWith_OtherCharacter(
                                                       person->CharacterData, pedestrian);
                                               },
@@ -202,11 +203,34 @@ void ItemInteraction::InteractWithItem(const engine::RayHit& hit)
     }
 }
 
-void ItemInteraction::ShowAndHideOutline(Object& object, float seconds, bool isGreen)
+void ItemInteraction::ShowAndHideOutline(Object& object, float seconds)
+{
+    Flash(object, seconds, false);
+}
+
+void ItemInteraction::ShowAndHideOutlineBuilding(Object& object, float seconds)
+{
+    Flash(object, seconds, true);
+}
+
+// A person glows through the figure's own outline; a thing or a building through its model's, which then goes back
+// to what it was.
+void ItemInteraction::Flash(Object& object, float seconds, bool isGreen)
 {
     auto* person = object.Get<NPCPlainCharacter>();
-    if (!person || !person->Customization)
+    if (!person || !person->Customization) {
+        auto* model = object.Get<engine::MeshRenderer>();
+        if (!model || model->posedOnProcessor)
+            return;
+        const std::optional<engine::Outline> before = model->outline;
+        model->outline =
+            engine::Outline{.color = isGreen ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1}, .width = 0.05f};
+        After(seconds, [flashed = Handle<engine::MeshRenderer>(model), before] {
+            if (flashed)
+                flashed->outline = before;
+        });
         return;
+    }
     person->ToggleOutlineShader(true);
     if (isGreen)
         person->SetOutlineShaderColorToGreen();
@@ -275,7 +299,7 @@ void ItemInteraction::StartPoliceChaseWithPoliceCar(Object& policeCar)
         driver->StartPoliceChaseWithPoliceCar(policeCar);
 }
 
-void ItemInteraction::MakeCharactersFaceEachOther(Object& other)
+void ItemInteraction::MakeCharactersFaceEachOtherForInteraction(Object& other)
 {
     interactibleObject = other;
     StartRoutine(FaceEachOther(other));

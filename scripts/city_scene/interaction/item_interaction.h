@@ -70,7 +70,7 @@ public:
     void StartPoliceChaseWithPoliceCar(engine::Object& policeCar);
 
     // A passer-by and the player face each other for a talk; the talk's end lets both walk again.
-    void MakeCharactersFaceEachOther(engine::Object& other);
+    void MakeCharactersFaceEachOtherForInteraction(engine::Object& other);
     static void StopInteractionWithOtherCharacter(engine::Object* other);
 
     // After "Interact", both walk again once the person's screen has closed.
@@ -78,10 +78,12 @@ public:
 
     static ItemInteraction* Instance();
 
-    // A short red or green glow on a tapped thing.
-    void ShowAndHideOutline(engine::Object& object, float seconds, bool isGreen = false);
+    // A short red glow on a tapped thing, or a green one on a building.
+    void ShowAndHideOutline(engine::Object& object, float seconds);
+    void ShowAndHideOutlineBuilding(engine::Object& object, float seconds);
 
 private:
+    void Flash(engine::Object& object, float seconds, bool isGreen);
     void OnEnable() override;
     void Start() override;
     Routine FaceEachOther(Handle<engine::Object> other);

@@ -4,6 +4,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -34,9 +35,13 @@ void ScrollZoom::Start()
     }
 }
 
+// While a piece of furniture is being placed, the walk stays as the editor set it.
 void ScrollZoom::EnablePlayerMovement(bool enable)
 {
     if (!SceneHelperService::IfSceneIsCity())
+        return;
+    if (const CubePlacer* placer = CubePlacer::Instance();
+        placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
         return;
     isPlayerMovementEnabled = enable;
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())

@@ -192,6 +192,4 @@ void CityGeneralSceneManager::ToggleEnableJoystick(bool isShown)
         hud->ShowJoystickHolder(isShown);
 }
 
-void CityGeneralSceneManager::ToggleShowBusinessPanels(bool) {}
-
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,6 +6,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/vibration_service.h"
 
 #include <algorithm>
@@ -60,7 +61,11 @@ void HUDQuestInfoPanel::SetupTableCells()
     headerText.SetText(title.empty() ? "First steps" : title);
     rows.SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
         const CellView& cell = _cellViews.at(index);
-        row.SetText("• " + cell.cellTxt);
+        row.Find("TaskText").SetText(cell.cellTxt);
+        if (cell.cellIconImgPath.empty())
+            row.Find("TaskIcon").SetVisible(false);
+        else
+            ImageService::LoadImageRaw(cell.cellIconImgPath, row.Find("TaskIcon"));
     });
     StartRoutine(RefreshLayout());
 }

@@ -439,13 +439,14 @@ void HUDScript::ShowBusinessMenu()
     engine::Log("show business menu");
     VibrationService::VibrateHaptic();
     OnTutorialBusinessMenuButtonPressed.Raise();
+    // A finger on the menu is no touch on the office floor, and the editor's pause ends with the menu.
+    if (GridPlacerManager* editor = GridPlacerManager::Instance()) {
+        editor->stopTouches = true;
+        editor->UnpauseGameIfNeeded();
+    }
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
         CharacterService::SaveMainCharacterDataToFile();
-        if (GridPlacerManager* editor = GridPlacerManager::Instance()) {
-            editor->stopTouches = true;
-            editor->UnpauseGameIfNeeded();
-        }
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
     case Mode::Prison:

@@ -56,7 +56,7 @@ void PauseGameHelper::BirdView()
     _vcam->Owner().SetActive(true);
     if (_lens) {
         _lastFarClipPlane = _lens->farClip;
-        _lens->farClip = 400;
+        _lens->farClip = 200;
     }
     _lastCameraDistance = _vcam->distance;
     _vcam->distance = 130;

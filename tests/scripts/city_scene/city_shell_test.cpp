@@ -22,6 +22,7 @@
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/pedestrians/gang_turf.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
@@ -233,6 +234,21 @@ TEST_F(CityShell, APlaceWithoutAScreenOnlyLightsUpWhenTapped)
         TapBuilding(building);
         EXPECT_FALSE(ConfirmDialogUI::IsAsking()) << building;
     }
+    // The light is a short green outline, after which the building looks as before.
+    engine::Object& gym = *World::FindByName("Gym Building");
+    auto* model = gym.Get<engine::MeshRenderer>();
+    ASSERT_NE(model, nullptr);
+    const std::optional<engine::Outline> before = model->outline;
+    engine::RayHit hit;
+    hit.collider = gym.Get<engine::Collider>();
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    ASSERT_TRUE(model->outline);
+    EXPECT_EQ(model->outline->color, (engine::Color{0, 1, 0, 1}));
+    test::StepSeconds(0.3f);
+    ASSERT_EQ(model->outline.has_value(), before.has_value());
+    if (before) {
+        EXPECT_EQ(model->outline->color, before->color);
+    }
     InteractionCityService().InteractWith_Gym();
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Do you want to visit the gym?"));
@@ -376,6 +392,31 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     test::StepSeconds(1);
     EXPECT_LT(glm::distance(before, player.Position()), 0.2f);
 
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(2);
+    engine::Inspector::ReleaseAt(ahead);
+    test::StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(before, player.Position()), 3);
+}
+
+// A pinch holds the walk still while it zooms, within 13 and 30 metres, and the walk goes on once the fingers part.
+TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
+{
+    Enter();
+    DismissHint();
+    auto* zoom = World::Find<ScrollZoom>();
+    ASSERT_NE(zoom, nullptr);
+    const engine::ScreenRect ground = Hud().Find("Ground").Rect();
+    const engine::Vec2 ahead(ground.x + ground.width / 2, ground.y + ground.height * 0.3f);
+    engine::Inspector::Wheel(ahead, -2400);
+    test::StepFrames(2);
+    EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 30);
+    engine::Inspector::Wheel(ahead, 4800);
+    test::StepFrames(2);
+    EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 13);
+
+    engine::Object& player = World::Find<PlayerCharacter>()->Owner();
+    const engine::Vec3 before = player.Position();
     engine::Inspector::PressAt(ahead);
     test::StepSeconds(2);
     engine::Inspector::ReleaseAt(ahead);

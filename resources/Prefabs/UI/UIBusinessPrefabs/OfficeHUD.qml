@@ -262,11 +262,18 @@ Item {
 
                 Label { objectName: "ChecklistTitle"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: "First steps"; bold: true; size: Theme.small; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
             }
+            // A task: its icon, then its text.
             Rows {
                 objectName: "Quests"
                 width: parent.width
 
-                Label { width: parent ? parent.width : 180; size: 12; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
+                Row {
+                    width: parent ? parent.width : 180
+                    spacing: 6
+
+                    Picture { objectName: "TaskIcon"; size: 16; visible: icon !== ""; anchors.verticalCenter: parent.verticalCenter }
+                    Label { objectName: "TaskText"; width: parent.width - 22; size: 12; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
             Label { objectName: "ChecklistMore"; visible: text !== ""; size: 12; color: Theme.white; opacity: 0.8 }
         }

@@ -21,7 +21,8 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     // The first visit's tour would veil the checklist; this company's owner has seen it.
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
     for (const char* task : {"BUY - Table Counter (MENU)", "OPEN DOORS - Once you have everything setup"})
-        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(BusinessType::CoffeeShop, task, "", task, false));
+        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(
+            BusinessType::CoffeeShop, task, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_warning", task, false));
     Enter();
     test::StepSeconds(1.5f);
     ASSERT_EQ(Panel().Cells().size(), 2u);
@@ -32,7 +33,7 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     }
     EXPECT_EQ(Panel().Headers(), std::vector<std::string>{"Bean There"});
     EXPECT_TRUE(test::Shows("Bean There"));
-    EXPECT_TRUE(test::Shows("• BUY - Table Counter (MENU)"));
+    EXPECT_TRUE(test::Shows("BUY - Table Counter (MENU)"));
 
     // A task done takes its row away at once.
     Panel().DeleteCellIfNeeded(0);
@@ -81,6 +82,21 @@ TEST_F(QuestChecklist, StaysAwayWhileTheFurnitureIsEdited)
     CityGeneralSceneManager::ToggleShowMainUIOffice(true);
     test::StepSeconds(1.5f);
     EXPECT_TRUE(IsShown());
+}
+
+// The business panels of the office come and go with the shell's switch.
+TEST_F(QuestChecklist, TheShellShowsAndHidesTheDaysFigures)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    const engine::Widget stats = Panel().Owner().Get<engine::Canvas>()->Find("StatsPanel");
+    ASSERT_TRUE(stats.IsVisible());
+    CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance();
+    ASSERT_NE(shell, nullptr);
+    shell->ToggleShowBusinessPanels(false);
+    EXPECT_FALSE(stats.IsVisible());
+    shell->ToggleShowBusinessPanels(true);
+    EXPECT_TRUE(stats.IsVisible());
 }
 
 // The day's figures leave the column of round buttons at the right edge in sight, at the design size and the
