@@ -18,6 +18,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
@@ -81,14 +82,19 @@ struct HeistState {
     std::optional<BankHeist> currentBankHeist;
 };
 
-// A tap on a stack of notes takes it; a tap on the van asks whether to leave.
+// A tap on a stack of notes takes it, in the bank or, as one of its goods, in a shop; a tap on the van asks whether
+// to leave.
 const ItemInteraction::Branch Stacks({.order = ItemInteraction::Order::MoneyStack,
                                       .tag = "Item",
                                       .nameHas = {"MoneyStack"},
                                       .run = [](ItemInteraction&, Object& stack) {
-                                          if (SceneHelperService::IfScene_BankHeist())
+                                          if (SceneHelperService::IfScene_BankHeist()) {
                                               if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
                                                   bank->TakeMoney(stack);
+                                          } else if (SceneHelperService::IfScene_Shoplifting()) {
+                                              if (ShopliftManager* shop = ShopliftManager::Instance())
+                                                  shop->StealItem(stack);
+                                          }
                                       }});
 const ItemInteraction::Branch Van({.order = ItemInteraction::Order::EscapeVanCar,
                                    .nameHas = {"EscapeVanCar"},

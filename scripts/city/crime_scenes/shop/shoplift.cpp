@@ -224,8 +224,11 @@ Routine ShopliftManager::Caught()
          }});
 }
 
+// Asking ends nothing, and once the visit has ended there is nothing to ask.
 void ShopliftManager::ShowQuitPopup()
 {
+    if (ended)
+        return;
     ConfirmDialogUI::Ask({.title = "Nothing Stolen",
                           .message = "Do you want to leave?",
                           .icon = Icon,

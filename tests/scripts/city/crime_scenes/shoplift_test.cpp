@@ -4,6 +4,8 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -90,6 +92,35 @@ TEST(Shoplift, TheDoorRestsAfterAnyoneComesThrough)
     test::StepSeconds(1.5f);
     EXPECT_TRUE(shop.HasEnded());
     EXPECT_TRUE(test::Shows("It's Done!"));
+}
+
+// A stack of notes among the goods is one of them; once caught, walking out with nothing asks nothing.
+TEST(Shoplift, AStackOfNotesIsAGoodAndACaughtVisitAsksNothingMore)
+{
+    const auto life = GivenLife(18);
+    ActiveSceneMode() = SceneMode::Shop;
+    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    Object& spawn = Object::Create("Spawn");
+    BuildShop(spawn);
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    if (!player.Owner().Get<ItemInteraction>())
+        player.Owner().Add<ItemInteraction>();
+    test::StepSeconds(1);
+    Object& stack = Object::Create("MoneyStack_Till", &spawn);
+    stack.SetTag("Item");
+    stack.SetPosition(player.Owner().Position() + engine::Vec3(1, 0, 0));
+    engine::RayHit hit;
+    hit.collider = &stack.Add<engine::Collider>(engine::ColliderShape::Box({0.3f, 0.2f, 0.3f}));
+    ItemInteraction::Instance()->InteractWithItem(hit);
+    ShopliftManager& shop = *ShopliftManager::Instance();
+    EXPECT_EQ(shop.GetStolenItemsValue(), 100);
+
+    shop.ShowFailPopup();
+    shop.ShowQuitPopup();
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("You Got Noticed!"));
+    EXPECT_FALSE(test::Shows("Nothing Stolen"));
+    ActiveSceneMode() = SceneMode::Main;
 }
 
 } // namespace
