@@ -50,6 +50,8 @@ public:
     // half a second after it closes.
     static void ShowBusinessAnnualPopups();
     static Routine ShowAnotherBusinessAnnualPopups();
+    // Has a company's owner keep an annual report made ahead, as each Live tap opens one beside the year's popup.
+    static void KeepAnnualReportReady();
 
     // The player's currency symbol, and "$1,500" in it; a decimal is rounded, halves away from zero.
     static std::string Currency();

@@ -97,8 +97,9 @@ void MainScreenView::Initialize()
 void MainScreenView::Awake()
 {
     engine::RunWide<Handle<MainScreenView>>() = this;
-    // Nearly every tap of Live opens the main popup.
+    // Nearly every tap of Live opens the main popup, and the year of a company's owner its annual report too.
     engine::Canvas::KeepSpare(MainPopupModel::ViewPrefabPath);
+    BusinessDataService::KeepAnnualReportReady();
     AddPanels();
     CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
     if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)

@@ -1,6 +1,7 @@
 #include "scripts/business/screens/company_annual_report_popup.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/character/character_service.h"
@@ -41,8 +42,15 @@ void BusinessDataService::ShowBusinessAnnualPopups()
     for (const auto& business : PlayerBusinesses())
         if (!business->IsYearlyReportShown()) {
             BusinessCompanyAnnualReportPopupController(business).SetupControllerAndSpawnView();
+            KeepAnnualReportReady();
             return;
         }
+}
+
+void BusinessDataService::KeepAnnualReportReady()
+{
+    if (!PlayerBusinesses().empty())
+        engine::Canvas::KeepSpare(BusinessCompanyAnnualReportPopupModel::ViewPrefabPath);
 }
 
 Routine BusinessDataService::ShowAnotherBusinessAnnualPopups()
