@@ -22,10 +22,10 @@ Ref<Asset> Acquire(Ref<Asset> asset, std::vector<Ref<Asset>>& owned)
 }
 
 // Each is three years old and in a condition of 80.
-inline Ref<VehicleCar> ArrangeCar(std::string title)
+inline Ref<VehicleCar> ArrangeCar(std::string title, std::string prefabName = "Car1_tovrenna")
 {
     return Acquire(New<VehicleCar>(std::move(title), "Compact", "Petrol", 110, 120, 12'000, 3, 80,
-                                   "car_pemberly_pip_front", "car_pemberly_pip_rear", "Car1_tovrenna"),
+                                   "car_pemberly_pip_front", "car_pemberly_pip_rear", std::move(prefabName)),
                    PlayerProperty().CarsDataList());
 }
 
@@ -44,10 +44,11 @@ inline Ref<Aircraft> ArrangeAircraft(std::string model)
 }
 
 // Bought for 200,000 and now worth 250,000. The player does not move in.
-inline Ref<HouseData> ArrangeHouse(std::string title, PropertyOwnerType tenure = PropertyOwnerType::Own)
+inline Ref<HouseData> ArrangeHouse(std::string title, PropertyOwnerType tenure = PropertyOwnerType::Own,
+                                   std::string layout = "House_1")
 {
     const int number = 1 + engine::Count(PlayerProperty().HousesDataList());
-    const auto house = New<HouseData>(std::move(title), number, "Two bedrooms and a balcony", "House_1",
+    const auto house = New<HouseData>(std::move(title), number, "Two bedrooms and a balcony", std::move(layout),
                                       "House_flats1_5", 250'000, 3, 80, 200, tenure);
     house->SetOriginalPurchasePrice(200'000);
     house->AssignIdentityAndGarage();

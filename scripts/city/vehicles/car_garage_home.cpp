@@ -96,8 +96,9 @@ void CarGarageHome::ParkCarsPerHouse(int houseNumber)
             continue;
         }
         // A car of the garage is one to tap and drive off in, not one to take on the spot.
-        if (engine::Object* parked =
-                CarPrefabs::Spawn(car->PrefabName(), &Owner(), spot->Position(), engine::YawOf(spot->Rotation()))) {
+        if (engine::Object* parked = CarPrefabs::Spawn(car->PrefabName(), &Owner(), engine::Vec3(0), 0)) {
+            parked->SetPosition(spot->Position());
+            parked->SetRotation(spot->Rotation());
             parked->SetName(car->PrefabName());
             parked->SetTag("ItemCar");
         }

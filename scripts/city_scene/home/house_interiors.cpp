@@ -201,10 +201,10 @@ void Plant(TownPainter& paint)
         .Ball(0x8ED68C, {0.15f, 0.95f, 0.05f}, 0.22f);
 }
 
-// A large house parks its cars on a long drive beside the garage door, one spot before it and two beyond, so that
-// none stands in the door's way.
-constexpr float GarageSpots[] = {-3.0f, 3.0f, 5.9f};
-constexpr float GarageDriveShift = 1.45f, GarageDriveLength = 11.7f;
+// A large house parks its cars side by side on a drive in the front garden, to the right of the path, their noses
+// to the house: seen from the door as the visit begins.
+constexpr float GarageSpotsX[] = {2.4f, 5.0f, 7.6f};
+constexpr float GarageSpotsFromFront = 3.1f;
 
 bool HasGarage(HouseType type)
 {
@@ -230,9 +230,16 @@ void Garden(TownPainter& paint, float w, float d, bool hasGarage)
     const uint32_t blooms[] = {0xF59AB5, 0xFFD866, 0xE8605A, 0x9B7BE0};
     int bloom = 0;
     for (const float side : {-1.f, 1.f}) {
-        paint.Block(0x5BB06A, {side * (w / 4 + 1), 0.4f, -d / 2 - 1.2f}, {w / 2 - 3, 0.8f, 0.9f}, 0.35f);
-        for (float x = 2; x < w / 2; x += 1.2f)
-            paint.Ball(blooms[bloom++ % 4], {side * x, 0.35f, -d / 2 - 2.6f}, 0.22f);
+        if (hasGarage && side > 0) {
+            paint.Slab(0xC9C3B8, {GarageSpotsX[1], 0.01f, -d / 2 - GarageSpotsFromFront}, {8.2f, 0.04f, 5.4f});
+            for (const float x :
+                 {GarageSpotsX[0] - 1.3f, GarageSpotsX[1] - 1.3f, GarageSpotsX[2] - 1.3f, GarageSpotsX[2] + 1.3f})
+                paint.Slab(White, {x, 0.035f, -d / 2 - GarageSpotsFromFront}, {0.08f, 0.01f, 4.6f});
+        } else {
+            paint.Block(0x5BB06A, {side * (w / 4 + 1), 0.4f, -d / 2 - 1.2f}, {w / 2 - 3, 0.8f, 0.9f}, 0.35f);
+            for (float x = 2; x < w / 2; x += 1.2f)
+                paint.Ball(blooms[bloom++ % 4], {side * x, 0.35f, -d / 2 - 2.6f}, 0.22f);
+        }
         for (const float z : {-fz + 2.5f, fz - 2.5f}) {
             const Vec3 trunk(side * (fx - 2.5f), 0, z);
             paint.Rod(0x9A6A4C, trunk, trunk + Vec3(0, 1.6f, 0), 0.16f)
@@ -240,10 +247,7 @@ void Garden(TownPainter& paint, float w, float d, bool hasGarage)
                 .Ball(0x8ED68C, trunk + Vec3(0.4f, 2.9f, 0.3f), 0.7f, 8);
         }
     }
-    if (hasGarage)
-        paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f + GarageDriveShift}, {6, 0.04f, GarageDriveLength});
-    else
-        paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f}, {6, 0.04f, 3});
+    paint.Slab(0xC9C3B8, {w / 2 + 3, 0.01f, -d / 2 + d * 0.3f}, {6, 0.04f, 3});
     paint.Paint(0x79B8E8).Ellipsoid({-w / 2 - 3, 0.02f, d / 4}, {1.8f, 0.04f, 1.2f}, 14);
 }
 
@@ -349,8 +353,8 @@ void BuildHouse(Object& root, const Plan& plan)
         auto& cars = root.Add<CarGarageHome>();
         cars.isInCity = false;
         cars.houseSceneName = std::string(engine::NameOf(plan.type));
-        for (const float along : GarageSpots)
-            cars.parkingSpots.emplace_back(Piece(root, "ParkingSpot", {-x0 + 3, 0, z0 + d * 0.3f + along}, -90));
+        for (const float x : GarageSpotsX)
+            cars.parkingSpots.emplace_back(Piece(root, "ParkingSpot", {x, 0, z0 - GarageSpotsFromFront}));
     }
 
     // The living room, front left.

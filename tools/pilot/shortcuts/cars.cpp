@@ -44,16 +44,28 @@ const pilot::Shortcut Key("key", [](pilot::Words words) {
         DrivingInput::SetKey(key[0], false);
 });
 
-// open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to
-// choose one to drive into town.
-const pilot::Shortcut Garage("garage", [](pilot::Words) {
+// The player's cars parked in the garage of the first house, as many as it has room for.
+Ref<HouseData> ParkInTheFirstGarage()
+{
     const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
     const Ref<HouseData> house = property->HousesDataList().at(0);
     for (size_t place = 0; place < house->GarageCarsUIDs().size() && place < property->CarsDataList().size(); ++place) {
         house->GarageCarsUIDs()[place] = property->CarsDataList()[place]->UID();
         property->CarsDataList()[place]->SetParkedAtHouseNumber(house->HouseNumber());
     }
-    ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+    return house;
+}
+
+// open garage: the garage of the first house as the home shows it, with the player's cars parked in it, ready to
+// choose one to drive into town.
+const pilot::Shortcut Garage("garage", [](pilot::Words) {
+    ManageGarageHouseAssetPopupController(ParkInTheFirstGarage(), true).SetupControllerAndSpawnView();
+});
+
+// given parked-cars: the player's cars parked in the garage of the first house.
+const pilot::Shortcut ParkedCars("parked-cars", [](pilot::Words) {
+    ParkInTheFirstGarage();
+    CharacterService::SaveMainCharacterDataToFile();
 });
 
 // open driving-exam: the life event that offers the driving exam.

@@ -18,15 +18,19 @@ void Give(Words words)
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// given car TITLE, given boat MODEL, given aircraft MODEL
-const Shortcut OwnCar("car", Give<ArrangeCar>);
+// given car TITLE [PREFAB], given boat MODEL, given aircraft MODEL
+const Shortcut OwnCar("car", [](Words words) {
+    ArrangeCar(words.Text(0), words.Count() > 1 ? words.Text(1) : "Car1_tovrenna");
+    CharacterService::SaveMainCharacterDataToFile();
+});
 const Shortcut OwnBoat("boat", Give<ArrangeBoat>);
 const Shortcut OwnAircraft("aircraft", Give<ArrangeAircraft>);
 
-// given house TITLE [own|rent|mortgage]
+// given house TITLE [own|rent|mortgage [LAYOUT]], the layout a kind of house such as House_7
 const Shortcut OwnHouse("house", [](Words words) {
     ArrangeHouse(words.Text(0),
-                 TovrennaUtilities::ParseEnum<PropertyOwnerType>(words.Count() > 1 ? words.Text(1) : "own"));
+                 TovrennaUtilities::ParseEnum<PropertyOwnerType>(words.Count() > 1 ? words.Text(1) : "own"),
+                 words.Count() > 2 ? words.Text(2) : "House_1");
     CharacterService::SaveMainCharacterDataToFile();
 });
 

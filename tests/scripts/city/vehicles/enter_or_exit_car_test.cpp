@@ -351,6 +351,7 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
     own("Car6_tovrenna", 7);
     for (const auto& [kind, shown] : {std::pair{"House_7", 3}, std::pair{"House_3", 0}}) {
         Object& house = Object::Create("House");
+        house.SetPosition({400, 0, 400});
         auto& garage = house.Add<CarGarageHome>();
         garage.isInCity = false;
         garage.houseSceneName = kind;
@@ -363,8 +364,10 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
         test::StepFrames(1);
         std::vector<std::string> parked;
         for (const Object* car : house.Children())
-            if (car->Tag() == "ItemCar")
+            if (car->Tag() == "ItemCar") {
+                EXPECT_LT(glm::distance(car->Position(), garage.parkingSpots.at(parked.size())->Position()), 1e-3f);
                 parked.push_back(car->Name());
+            }
         if (shown)
             EXPECT_EQ(parked, (std::vector<std::string>{"Car2_tovrenna", "Car4_tovrenna", "Car5_tovrenna"}));
         else
