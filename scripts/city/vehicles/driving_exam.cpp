@@ -115,6 +115,13 @@ void DrivingTestManager::ActivateNextEscapeWaypoint(int waypointNum)
         drivingWayPoints[next]->SetActive(true);
 }
 
+void DrivingTestManager::DeactivateAllEscapeWaypoints()
+{
+    for (const Handle<Object>& point : drivingWayPoints)
+        if (point)
+            point->SetActive(false);
+}
+
 int DrivingTestManager::ActiveCheckpoint() const
 {
     for (size_t index = 0; index < drivingWayPoints.size(); ++index)

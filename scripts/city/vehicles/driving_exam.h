@@ -23,6 +23,8 @@ public:
     void SpawnCar();
     void StartDrivingExam();
     void ActivateNextEscapeWaypoint(int waypointNum);
+    // Closes every gate, so that none counts until the exam starts again.
+    void DeactivateAllEscapeWaypoints();
     void ShowSuccessPopup();
     int ActiveCheckpoint() const;
 

@@ -18,6 +18,7 @@
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -319,6 +320,7 @@ Routine EnterOrExitCar::EnterCarAnimation(Handle<Object> figure)
             if (helper->carSittingPos)
                 figure->LookAt(helper->carSittingPos->Position());
         }
+        UnequipPlayersWeapon();
         if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
             animation->StartAnimationSeq(*figure, CharacterAnimationType::EnterCar);
     }
@@ -352,11 +354,9 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     OnCarStolen.Raise(*car);
     // A theft is news to a police car that can see it. The nearest one comes too, but not while a town errand
     // is under way, as the car-theft errand itself is one.
-    if (RHDGameController* chase = RHDGameController::Instance()) {
-        chase->StartPoliceChaseIfPoliceCarIsInScene();
-        if (IsTheftOutsideAnErrand(*car))
-            chase->StartPoliceChase();
-    }
+    DetectIfPoliceIsInScene();
+    if (RHDGameController* chase = RHDGameController::Instance(); chase && IsTheftOutsideAnErrand(*car))
+        chase->StartPoliceChase();
     StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
 }
 
@@ -398,6 +398,18 @@ void EnterOrExitCar::HoldPedal(bool pressed, void (RVVehicleController::*down)()
         return;
     (controller->*(pressed ? down : up))();
     controls->Find(look).Set("held", pressed);
+}
+
+void EnterOrExitCar::UnequipPlayersWeapon()
+{
+    if (auto* hand = engine::World::Find<EquippedItemInHandManager>())
+        hand->UnequipWeapon();
+}
+
+void EnterOrExitCar::DetectIfPoliceIsInScene()
+{
+    if (RHDGameController* chase = RHDGameController::Instance())
+        chase->StartPoliceChaseIfPoliceCarIsInScene();
 }
 
 void EnterOrExitCar::SirenBtnClicked()

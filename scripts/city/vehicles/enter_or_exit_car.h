@@ -36,6 +36,11 @@ public:
     void ReverseBtnClicked(bool pressed);
     void SirenBtnClicked();
 
+    // Empties the player's hand, as nobody drives with a weapon drawn.
+    void UnequipPlayersWeapon();
+    // A police car that sees what the player does joins in.
+    void DetectIfPoliceIsInScene();
+
     bool DidPlayerStealCar() const { return _didPlayerStealCar; }
 
     // The stolen-car series: a car of the catalogue is wanted at a time, shown by its picture; getting into one of

@@ -60,6 +60,14 @@ TEST(DrivingExam, TheGatesCountOnlyInTurnAndTheLastGrantsTheLicenceWithItsStoryL
     // A gate further on is not open yet, so driving past it counts for nothing.
     course.DriveTo(30);
     EXPECT_EQ(course.manager->ActiveCheckpoint(), 0);
+    // Every gate closed, none counts until the first opens again.
+    course.manager->DeactivateAllEscapeWaypoints();
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), -1);
+    course.DriveTo(10);
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), -1);
+    course.DriveTo(-50);
+    course.manager->StartDrivingExam();
+    EXPECT_EQ(course.manager->ActiveCheckpoint(), 0);
     for (int number = 0; number < DrivingTestManager::Checkpoints - 1; ++number) {
         course.DriveTo(number * 10.f + 10);
         EXPECT_EQ(course.manager->ActiveCheckpoint(), number + 1);

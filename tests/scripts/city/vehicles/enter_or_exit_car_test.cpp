@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
@@ -12,6 +13,7 @@
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
@@ -131,6 +133,18 @@ TEST(EnterOrExitCar, TheThrownOutDriverIsSolidOnlyOnceItHasRunOff)
     EXPECT_FALSE(body->IsEnabled());
     test::StepSeconds(1);
     EXPECT_TRUE(body->IsEnabled());
+}
+
+// Nobody gets in with a weapon drawn: the hand is empty once the figure is at the door.
+TEST(EnterOrExitCar, GettingInEmptiesTheHand)
+{
+    Street street;
+    street.player->Owner().Add<EquippedItemInHandManager>();
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterInventoryData()->SetItemInHand(ItemInHandType::PistolGlock);
+    street.cars->EnterTheCar(street.Car({0, 0, 0}, false));
+    test::StepSeconds(2);
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Nothing);
 }
 
 // The driver's door swings open and shut as the player gets in; a car that turns while it swings closes it flush.
