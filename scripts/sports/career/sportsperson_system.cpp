@@ -111,12 +111,14 @@ Ref<SportTeam> SportspersonSystem::GetMyTeam()
     Ref<SportTeam> team;
     if (career)
         VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
-            // A team that its league does not list, as a damaged save may leave, is no team.
+            // A team that its league does not list, or one without its season, as a damaged save may leave, is no team.
             const auto* list = LeagueList(record, career->LeagueType());
             const Ref<SportTeam>& mine = record.MyTeam();
-            if (mine && list && std::ranges::any_of(*list, [&](const Ref<SportTeam>& listed) {
-                    return listed && listed->TeamName() == mine->TeamName();
-                }))
+            if (mine && !mine->CurrentSeason())
+                engine::Log("The sportsperson's team " + mine->TeamName() + " has no season");
+            else if (mine && list && std::ranges::any_of(*list, [&](const Ref<SportTeam>& listed) {
+                         return listed && listed->TeamName() == mine->TeamName();
+                     }))
                 team = mine;
             else if (mine)
                 engine::Log("The sportsperson's team " + mine->TeamName() + " is in no league list");

@@ -180,14 +180,21 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
                                                  const Ref<SportTeam>& myTeam, int playerOverallSkill,
                                                  bool isPlayerInjured)
 {
-    if (allTeams.size() < 2 || !myTeam)
+    // A team that a damaged save left without its season has no power to play on: it sits this season out.
+    std::vector<Ref<SportTeam>> teams;
+    for (const auto& team : allTeams)
+        if (team && team->CurrentSeason())
+            teams.push_back(team);
+        else
+            engine::Log("A team of the league has no season to play on: " + (team ? team->TeamName() : "none"));
+    if (teams.size() < 2 || !myTeam)
         return {};
     const CareerModel m = CareerOf(sport);
     struct Year {
         float power, volatility;
     };
     std::unordered_map<std::string, Year> yearPower;
-    for (const auto& team : allTeams) {
+    for (const auto& team : teams) {
         const SportSeasonRow& row = *team->CurrentSeason();
         const float power = static_cast<float>(row.Power());
         const float volatility = Clamp01(row.Volatility());
@@ -203,7 +210,7 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
 
     std::unordered_map<std::string, float> seasonRating;
     std::vector<Ref<SportSeasonRow>> rows;
-    for (const auto& team : allTeams) {
+    for (const auto& team : teams) {
         const Year& year = yearPower[team->TeamName()];
         const float elite = Clamp01((year.power - 88) / 12);
         seasonRating[team->TeamName()] =

@@ -203,6 +203,42 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
     EXPECT_TRUE(career.SportFootball()->AllTeamsProAmericanFootballLeague().empty());
 }
 
+TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamIsNoTeam)
+{
+    const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
+    Sign(Soccer, League::ProEnglishSoccerLeague, teams[2], "Striker", 2, 4'000'000);
+    auto& career = *player->UniqueProfessionSportspersonData();
+    auto& league = career.SportSoccer()->AllTeamsProEnglishSoccerLeague();
+    const size_t count = league.size();
+    const auto earned = career.TotalEarnings();
+
+    // Another team without its season: the others play on, and the career's team gets its standing.
+    league[5]->SetCurrentSeason({});
+    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    EXPECT_EQ(league.size(), count - 1);
+    ASSERT_TRUE(System::GetMyTeam());
+    EXPECT_GT(System::GetStandingRankOfMyTeam(league), 0);
+
+    // The career's own team without its season is no team: no game, and the season's end changes nothing.
+    System::GetMyTeam()->SetCurrentSeason({});
+    const auto paid = career.TotalEarnings();
+    EXPECT_GT(paid, earned);
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    System::ProcessYearlyAlgorithms_SportspersonProfession();
+    EXPECT_FALSE(System::GetMyTeam());
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+    EXPECT_GE(career.ContractYears(), 1);
+    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    EXPECT_TRUE(career.IsActive());
+    EXPECT_EQ(career.TotalEarnings(), paid);
+
+    // With one team left that can play, there is no season at all.
+    std::vector<Ref<SportTeam>> lone{league.front(),
+                                     New<SportTeam>("Drifters", Soccer, League::ProEnglishSoccerLeague, "Boston",
+                                                    "United States of America", "i", 2, Ref<SportSeasonRow>())};
+    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonWhileInProfession(lone, lone.front(), 50, false).empty());
+}
+
 TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
 {
     player->SetCharacterFameData(New<CharacterFame>());
