@@ -1,14 +1,18 @@
 #include "scripts/city/vehicles/car_garage_home.h"
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/property/house/house_data_service.h"
@@ -31,18 +35,58 @@ Ref<VehicleCar> CarGarageHome::OwnedCar(std::string_view prefabName)
     return nullptr;
 }
 
+namespace {
+
+const CityPlace* PlaceOfHouse(int houseNumber)
+{
+    for (const CityPlace* place : engine::World::FindAll<CityPlace>())
+        if (std::ranges::find(place->houseNumbers, houseNumber) != place->houseNumbers.end())
+            return place;
+    return nullptr;
+}
+
+// From a building towards the middle of the town, where its door and the roads are.
+engine::Vec3 Inward(const CityPlace& place)
+{
+    const engine::Vec3 house = place.Owner().Position();
+    return engine::Normalized(engine::Vec3(-house.x, 0, -house.z));
+}
+
+} // namespace
+
 // In the street before the house, on the side towards the middle of the town where the roads run.
 std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int houseNumber)
 {
-    for (const CityPlace* place : engine::World::FindAll<CityPlace>())
-        if (std::ranges::find(place->houseNumbers, houseNumber) != place->houseNumbers.end()) {
-            const engine::Vec3 house = place->Owner().Position();
-            const engine::Vec3 inward = engine::Normalized(engine::Vec3(-house.x, 0, -house.z));
-            return {house + inward * 11.f, engine::LookRotation(glm::cross(engine::Axis::Up, inward))};
-        }
+    if (const CityPlace* place = PlaceOfHouse(houseNumber)) {
+        const engine::Vec3 inward = Inward(*place);
+        return {place->Owner().Position() + inward * 11.f, engine::LookRotation(glm::cross(engine::Axis::Up, inward))};
+    }
     const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     const engine::Vec3 beside = player ? player->Owner().Position() + engine::Vec3(3, 0, 0) : engine::Vec3(0);
     return {beside, player ? player->Owner().Rotation() : engine::NoRotation};
+}
+
+// On the pavement before the door, a few steps short of where a car of the house is set down.
+void CarGarageHome::SpawnMainCharacterNearHouse(int houseNumber, engine::Object& playerCharacterObj)
+{
+    const CityPlace* place = PlaceOfHouse(houseNumber);
+    if (!place)
+        return;
+    auto* agent = playerCharacterObj.Get<engine::NavAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    playerCharacterObj.SetPosition(place->Owner().Position() + Inward(*place) * 8.f);
+    if (agent)
+        agent->SetEnabled(true);
+    if (CityMinimap* map = CityMinimap::Instance(); map && !map->HasItem(place->Owner()))
+        map->AddItem(place->Owner(), "mdi:home", {0.36f, 0.72f, 0.45f, 1}, "Home");
+}
+
+Routine CarGarageHome::HideExitCarButton(float secs)
+{
+    co_await engine::RealSeconds(secs);
+    if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+        cars->HideExitCarBtn();
 }
 
 void CarGarageHome::PlaceBoughtCar(const VehicleCar& car)

@@ -26,10 +26,16 @@ public:
     // Where a car of that house is set down, and which way it faces; beside the player when no house has the number.
     static std::pair<engine::Vec3, engine::Quat> SpawnCarNearHouse(int houseNumber);
 
+    // The player stands at the door of the building with that number, which the map marks as home; a number that no
+    // building carries changes nothing.
+    static void SpawnMainCharacterNearHouse(int houseNumber, engine::Object& playerCharacterObj);
+
     // The owned car of that model; none when no car of the life has it.
     static Ref<VehicleCar> OwnedCar(std::string_view prefabName);
 
     void TakeOutCarFromGarageForADrive();
+    // After that many seconds of real time the way out of the car is hidden.
+    static Routine HideExitCarButton(float secs);
     // Each car parked at the house takes the next spot, in the order the life owns them, while spots are left.
     void ParkCarsPerHouse(int houseNumber);
 

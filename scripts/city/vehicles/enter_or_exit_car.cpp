@@ -400,6 +400,11 @@ void EnterOrExitCar::HoldPedal(bool pressed, void (RVVehicleController::*down)()
     controls->Find(look).Set("held", pressed);
 }
 
+void EnterOrExitCar::HideExitCarBtn()
+{
+    controls->Find("ExitCarBtn").SetVisible(false);
+}
+
 void EnterOrExitCar::UnequipPlayersWeapon()
 {
     if (auto* hand = engine::World::Find<EquippedItemInHandManager>())

@@ -36,6 +36,9 @@ public:
     void ReverseBtnClicked(bool pressed);
     void SirenBtnClicked();
 
+    // The way out of the car goes, for as long as the player must stay at the wheel.
+    void HideExitCarBtn();
+
     // Empties the player's hand, as nobody drives with a weapon drawn.
     void UnequipPlayersWeapon();
     // A police car that sees what the player does joins in.

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
@@ -17,6 +18,8 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/town/city_place.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/property/records/vehicles.h"
@@ -389,6 +392,44 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
         house.Destroy();
         test::StepFrames(1);
     }
+}
+
+// The player is put at the door of the building with the home's number, and the map marks it; another number does
+// nothing.
+TEST(CarGarageHome, ThePlayerIsPutAtTheDoorOfTheHomesBuilding)
+{
+    Street street;
+    auto& map =
+        Object::Create("Map").Add<CityMinimap>(engine::Widget{}, std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
+    Object& flats = Object::Create("Flats");
+    flats.SetPosition({40, 0, 0});
+    flats.Add<CityPlace>(CityPlaceKind::Flats, std::vector<int>{6, 7, 8});
+    Object& figure = street.player->Owner();
+    figure.SetPosition({0, 0, 5});
+    CarGarageHome::SpawnMainCharacterNearHouse(9, figure);
+    EXPECT_EQ(figure.Position(), Vec3(0, 0, 5));
+    EXPECT_FALSE(map.HasItem(flats));
+    CarGarageHome::SpawnMainCharacterNearHouse(7, figure);
+    EXPECT_LT(glm::distance(figure.Position(), Vec3(32, 0, 0)), 1e-3f);
+    EXPECT_TRUE(map.HasItem(flats));
+}
+
+// The way out of a car from home can be hidden after a while of real time, the game's own time scale aside.
+TEST(CarGarageHome, TheWayOutOfTheCarIsHiddenAfterItsSeconds)
+{
+    Street street;
+    street.cars->isComingFromHouse = true;
+    street.cars->EnterTheCar(street.Car({0, 0, 0}, false));
+    test::StepFrames(1);
+    const engine::Widget exit = street.cars->Owner().GetInChildren<engine::Canvas>()->Find("ExitCarBtn");
+    ASSERT_TRUE(exit.IsVisible());
+    engine::Clock::SetTimeScale(0.25f);
+    street.cars->StartRoutine(CarGarageHome::HideExitCarButton(1));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(exit.IsVisible());
+    test::StepSeconds(0.6f);
+    EXPECT_FALSE(exit.IsVisible());
+    engine::Clock::SetTimeScale(1);
 }
 
 } // namespace
