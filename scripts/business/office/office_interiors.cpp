@@ -241,7 +241,8 @@ void BuildInterior(Object& root, const Style& style)
     LayFloor(brush, style);
     RaiseWalls(brush, root, style);
     Dress(brush, style);
-    Object& shell = Object::Create("Shell", &root);
+    // The room's walls and floor; the editor's top-down view slides within their bounds.
+    Object& shell = Object::Create("CameraBounds", &root);
     brush.PutOn(shell, 0.05f);
     Object& floor = Object::Create("Floor", &root);
     floor.SetTag("Ground");

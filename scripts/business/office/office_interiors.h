@@ -14,8 +14,9 @@ class BusinessLogoDesign;
 // The fourteen interiors that a company can rent: seven offices, each with 27 numbered workstations, and seven
 // shops. Every one stands with its door on the origin and its back wall towards +z, and holds as direct children
 // "Entrance" (where the player comes in), "ShopEnterExitAndCustomerSpawner", the door tagged "ShopEnterExit",
-// "Grid", "CenterCameraPosition", "CameraPoint", "CeilingLights", "BusinessObjectsHolder", the company's "Sign" and,
-// in an office, "WorkStations" with "WorkStation_00" to "WorkStation_26".
+// "Grid", "CenterCameraPosition", "CameraPoint", "CameraBounds" (the walls and floor, whose model bounds the
+// editor's view), "CeilingLights", "BusinessObjectsHolder", the company's "Sign" and, in an office, "WorkStations"
+// with "WorkStation_00" to "WorkStation_26".
 namespace OfficeInteriors {
 std::string PathOf(BusinessOfficeInteriorType interior);
 // The floor inside the walls, its width across x and its depth from the door along z; none for no interior.

@@ -16,6 +16,7 @@
 #include "scripts/business/software/business_logic.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -47,14 +48,31 @@ private:
         engine::Canvas* hud = OfficeHud();
         if (!hud)
             return;
+        // A finger on the piece in hand drags it; one that takes up no piece slides the view.
         hud->Find("EditPad").OnDrag([](const engine::Drag& drag) {
             CubePlacer* placer = CubePlacer::Instance();
             if (!placer)
                 return;
+            PanTouchCamera* pan = PanTouchCamera::Instance();
             switch (drag.phase) {
-            case engine::Drag::Phase::Pressed: placer->PointerPressed(drag.position); break;
-            case engine::Drag::Phase::Moved: placer->PointerMoved(drag.position); break;
-            case engine::Drag::Phase::Released: placer->PointerReleased(); break;
+            case engine::Drag::Phase::Pressed: {
+                const Object* held = placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
+                placer->PointerPressed(drag.position);
+                const Object* now = placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
+                if (pan && now == held)
+                    pan->PointerPressed(drag.position);
+                break;
+            }
+            case engine::Drag::Phase::Moved:
+                placer->PointerMoved(drag.position);
+                if (pan)
+                    pan->PointerMoved(drag.position);
+                break;
+            case engine::Drag::Phase::Released:
+                placer->PointerReleased();
+                if (pan)
+                    pan->PointerReleased();
+                break;
             }
         });
         hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);

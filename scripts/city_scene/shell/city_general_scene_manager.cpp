@@ -172,6 +172,7 @@ void CityGeneralSceneManager::ToggleSunLight(bool isEnabled)
         return;
     if (auto* sun = parts.sunLight->Get<engine::Light>())
         sun->brightness = 0.6f;
+    parts.sunLight->SetRotation(engine::Euler(100, -30, 0));
 }
 
 // Switching offices inside the running scene; every other mode is only stored.

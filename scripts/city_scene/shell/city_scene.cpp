@@ -28,6 +28,7 @@
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/pedestrians/gang_turf.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
@@ -180,6 +181,7 @@ void BuildCityScene()
     Object::Create("TargetIndicator", &player.Owner()).Add<TargetIndicator>();
     scene.Add<CombatModeManager>();
     follow.Add<ScrollZoom>();
+    follow.Add<PanTouchCamera>();
     follow.Add<BuildingHide>();
     rig.target = player.Owner();
     rig.SnapToTarget();

@@ -499,10 +499,14 @@ void HUDScript::MinimapBtnClicked()
 void HUDScript::JoystickBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    const bool enable = !SettingsDataService::GetStatus_JoystickMode();
-    SettingsDataService::ToggleJoystickMode(enable);
+    EnableJoystickMode(!SettingsDataService::GetStatus_JoystickMode());
+}
+
+void HUDScript::EnableJoystickMode(bool isEnabled)
+{
+    SettingsDataService::ToggleJoystickMode(isEnabled);
     if (JoystickHelper* joystick = engine::World::Find<JoystickHelper>())
-        joystick->EnableJoystick(enable);
+        joystick->EnableJoystick(isEnabled);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

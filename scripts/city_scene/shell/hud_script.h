@@ -84,6 +84,9 @@ public:
     // The city's ambient loops, as the scene builder made them.
     std::vector<Handle<engine::AudioSource>> ambientSounds;
 
+    // The stick's setting, kept for the next visits.
+    void EnableJoystickMode(bool isEnabled);
+
 private:
     void Awake() override;
     void OnEnable() override;

@@ -1,3 +1,6 @@
+#include "engine/render/follow_camera.h"
+#include "scripts/city_scene/movement/city_touches.h"
+#include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -38,6 +41,54 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(glm::distance(again->Position(), where), 0, 1e-3f);
     EXPECT_EQ(again->Tag(), "Item");
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+
+// In the editor's view from above, a finger dragged over the empty floor slides the view with it, a finger on the
+// piece in hand does not, and however far it is dragged the middle of the view stays over the room.
+TEST_F(OfficeEditor, ADragOverTheEmptyFloorSlidesTheViewWithinTheRoom)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    editor.AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    PanTouchCamera& pan = *PanTouchCamera::Instance();
+    const Object& lookedAt = *pan.Owner().Get<engine::FollowCamera>()->target;
+    const engine::ScreenRect area = CityTouches::Instance()->PadRect();
+    const auto at = [&](float x, float y) { return engine::Vec2(area.x + area.width * x, area.y + area.height * y); };
+    const auto drag = [&](engine::Vec2 from, engine::Vec2 to) {
+        pan.PointerPressed(from);
+        for (int step = 1; step <= 10; ++step)
+            pan.PointerMoved(glm::mix(from, to, step / 10.f));
+        pan.PointerReleased();
+    };
+
+    const Vec3 before = lookedAt.Position();
+    editor.IsUserTouchHoldingDown = true;
+    drag(at(0.5f, 0.5f), at(0.6f, 0.5f));
+    EXPECT_EQ(lookedAt.Position(), before) << "a finger that holds a piece moves the piece, not the view";
+    editor.IsUserTouchHoldingDown = false;
+
+    drag(at(0.5f, 0.5f), at(0.6f, 0.5f));
+    EXPECT_LT(lookedAt.Position().x, before.x - 0.5f) << "the floor follows the finger to the right";
+    EXPECT_FALSE(PanTouchCamera::IsPanTouchMovingCamera);
+
+    for (int time = 0; time < 6; ++time)
+        drag(at(0.1f, 0.2f), at(0.9f, 0.9f));
+    const Vec3 centre = pan.BoundsCentre(), extents = pan.BoundsExtents();
+    ASSERT_GT(extents.x, 1);
+    EXPECT_NEAR(lookedAt.Position().x, centre.x - extents.x, 1e-3f);
+    EXPECT_NEAR(lookedAt.Position().z, centre.z + extents.z, 1e-3f);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "scripts/foundation/common.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+// On the camera rig, for the top-down view of the furniture editor: a finger dragged where it holds no piece slides
+// the view, so that the touched point of the floor stays under it, and the middle of the view stops at the bounds of
+// the scene's "CameraBounds", the area of that object's first model.
+class PanTouchCamera : public engine::Component {
+public:
+    static PanTouchCamera* Instance();
+
+    // Set while a drag slides the view.
+    static inline bool IsPanTouchMovingCamera = false;
+
+    // A finger on the editor's floor, at a point of the window.
+    void PointerPressed(engine::Vec2 windowPoint);
+    void PointerMoved(engine::Vec2 windowPoint);
+    void PointerReleased();
+
+    // The camera's place, held within the bounds across the floor; its height stays.
+    engine::Vec3 GetCameraBounds() const;
+
+    // The middle and the half sizes of the bounds; both zero without a "CameraBounds".
+    engine::Vec3 BoundsCentre() const { return boundsCentre; }
+    engine::Vec3 BoundsExtents() const { return boundsExtents; }
+
+private:
+    void Start() override;
+    void ReadBounds();
+    bool CanPan() const;
+    // The point of the world under the finger, 18 metres deep in the view.
+    std::optional<engine::Vec3> WorldPointAt(engine::Vec2 windowPoint) const;
+
+    engine::Vec3 touchStart{0};
+    engine::Vec3 boundsCentre{0};
+    engine::Vec3 boundsExtents{0};
+    bool isPanning = false;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
