@@ -19,6 +19,7 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
@@ -252,6 +253,13 @@ void BankRobberyManager::HideTimerToHideAndStopMission()
     countDownTime = maxTime = 0;
     startCountDown = false;
     hideTimerHolder.SetVisible(false);
+}
+
+Routine BankRobberyManager::RemoveWeapon()
+{
+    co_await engine::Seconds(3);
+    if (auto* hand = engine::World::Find<EquippedItemInHandManager>())
+        hand->UnequipWeapon();
 }
 
 Routine BankRobberyManager::StartCountDown()

@@ -82,6 +82,8 @@ public:
     static std::string PoliceClock(float timeToDisplay);
     void DisplayTimerToHide();
     void HideTimerToHideAndStopMission();
+    // Three seconds on, the player's hand is empty.
+    Routine RemoveWeapon();
 
     engine::Widget moneyStolenTxt, policeArriveInTimeTxt, hideTimerHolder, hideTimerCountdownText, hideTimerDisplayText,
         hideTimerBar;

@@ -2,8 +2,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/records/character_finances.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -196,6 +198,18 @@ TEST(BankHeist, HidingSendsTheStaffHomeAsTheCountdownEnds)
     EXPECT_EQ(bank.manager->hideTimerDisplayText.Text(), "GO!!!");
     EXPECT_FALSE(bank.logic->bankManagerCharacter);
     EXPECT_FALSE(bank.logic->guardByVault);
+}
+
+TEST(BankHeist, TheWeaponIsPutAwayThreeSecondsOn)
+{
+    Bank bank;
+    bank.player->Owner().Add<EquippedItemInHandManager>();
+    bank.life->CharacterInventoryData()->SetItemInHand(ItemInHandType::PistolGlock);
+    bank.manager->StartRoutine(bank.manager->RemoveWeapon());
+    test::StepSeconds(2.9f);
+    EXPECT_EQ(bank.life->CharacterInventoryData()->ItemInHand(), ItemInHandType::PistolGlock);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(bank.life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Nothing);
 }
 
 TEST(BankHeist, StaffMoraleComesOutEvenly)
