@@ -203,12 +203,15 @@ void CityGeneralSceneManager::ClearDayData()
     }
 }
 
+// The editor hides the office's own interface and the stick, and says that the day stands still meanwhile.
 void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
 {
     if (HUDScript* hud = HUDScript::Instance()) {
         hud->ToggleShowMenuButton(isShown);
         hud->ToggleShowDesignButton(isShown);
         hud->Find("PlayerCard").SetVisible(isShown);
+        hud->ShowJoystickHolder(isShown);
+        hud->Find("PausedLabel").SetVisible(!isShown);
     }
     if (engine::Canvas* hud = OfficeHud()) {
         hud->Find("StatsPanel").SetVisible(isShown);

@@ -5,6 +5,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -72,6 +73,9 @@ TEST_F(QuestChecklist, StaysAwayWhileTheFurnitureIsEdited)
     ASSERT_TRUE(IsShown());
 
     CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    HUDScript& hud = *HUDScript::Instance();
+    EXPECT_TRUE(hud.Find("PausedLabel").IsVisible()) << "the day stands still while the furniture is edited";
+    EXPECT_FALSE(hud.Find("JoystickHolder").IsVisible());
     Panel().DeleteCellIfNeeded(0);
     test::StepSeconds(1.5f);
     EXPECT_FALSE(IsShown());
@@ -82,6 +86,7 @@ TEST_F(QuestChecklist, StaysAwayWhileTheFurnitureIsEdited)
     CityGeneralSceneManager::ToggleShowMainUIOffice(true);
     test::StepSeconds(1.5f);
     EXPECT_TRUE(IsShown());
+    EXPECT_FALSE(hud.Find("PausedLabel").IsVisible());
 }
 
 // The business panels of the office come and go with the shell's switch.
