@@ -375,6 +375,14 @@ Object* BankRobberyLogic::PlayerObject() const
 
 void BankRobberyLogic::Start()
 {
+    // A heist that was never planned has no way in: the player is told and goes back.
+    if (!BankRobberyManager::currentBankHeist() && Begin())
+        ConfirmDialogUI::Ask({.title = "Bank Closed",
+                              .message = "The bank has closed its doors for today.",
+                              .icon = HeistIcon,
+                              .positive = "Ok",
+                              .negative = "",
+                              .onPositive = LeaveForMainScreen});
     bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
     StartRoutine(PlaceAndArmGuard());
     for (const Handle<Object>& person :

@@ -69,6 +69,17 @@ std::string FightClubManager::OpponentTitle()
 
 void FightClubManager::Start()
 {
+    // Without an opponent chosen there is no fight: the player is told and goes back.
+    if (!opponentCharacter()) {
+        ended = true;
+        ConfirmDialogUI::Ask({.title = "No Fight Tonight",
+                              .message = "Your opponent did not turn up for the fight.",
+                              .icon = FightIcon,
+                              .positive = "Ok",
+                              .negative = "",
+                              .onPositive = LeaveForMainScreen});
+        return;
+    }
     StartRoutine(Cheer());
     StartRoutine(PlaceCamera());
     StartRoutine(PlacePlayer());
@@ -255,7 +266,7 @@ void BuildFightClub(Object& spawnPoint)
     start.SetLocalPosition({0, 0.32f, -1.6f});
     manager.playerPosObj = start;
 
-    // The opponent chosen in the list, or a stranger when none was handed over.
+    // The opponent chosen in the list, or a stranger standing in when none was handed over, until the player has left.
     const auto life = CharacterService::GET_MainCharacterData();
     const CountryCodeType country = life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{};
     Ref<TovrennaCharacter> opponent = FightClubManager::opponentCharacter();

@@ -127,6 +127,19 @@ ShopliftManager* ShopliftManager::Instance()
 
 void ShopliftManager::Start()
 {
+    // A shop that was never offered has nothing worth taking: the player is told and goes back.
+    if (shopliftingTarget().ItemsWorth < 1) {
+        ended = true;
+        ConfirmDialogUI::Ask({.title = "Shop Closed",
+                              .message = "This shop has closed its doors for today.",
+                              .icon = Icon,
+                              .positive = "Ok",
+                              .negative = "",
+                              .onPositive = [] {
+                                  if (HUDScript* hud = HUDScript::Instance())
+                                      hud->ShowMainScene();
+                              }});
+    }
     StartRoutine(Place());
     const int staff = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? 7
                       : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5

@@ -30,6 +30,9 @@ struct Bank {
     Bank()
     {
         BankRobberyManager::moneyStolen() = 0;
+        BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+                                                       EmployeeMoraleType::Medium, SecurityLevelType::Low,
+                                                       BankHeistPlanType::None);
         Object& spawn = Object::Create("Spawn");
         BuildBank(spawn);
         player = &PlayerCharacter::Spawn(nullptr);
@@ -220,6 +223,19 @@ TEST(BankHeist, StaffMoraleComesOutEvenly)
     ASSERT_EQ(seen.size(), 5u);
     for (const auto& [morale, count] : seen)
         EXPECT_NEAR(count, 1000, 150) << engine::NameOf(morale);
+}
+
+// A heist that was never planned finds the bank closed: the player is told and nothing there counts.
+TEST(BankHeist, ABankWithNoHeistPlannedIsClosed)
+{
+    GivenLife(25);
+    BankRobberyManager::currentBankHeist().reset();
+    Object& spawn = Object::Create("Spawn");
+    BuildBank(spawn);
+    PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(BankRobberyLogic::Instance()->HasEnded());
+    EXPECT_TRUE(test::Shows("Bank Closed"));
 }
 
 } // namespace

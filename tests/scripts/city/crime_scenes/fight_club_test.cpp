@@ -111,5 +111,22 @@ TEST(FightClub, FallingToNothingLosesTheFightWithoutDying)
     EXPECT_EQ(club.opponent->behaviour, CombatBehaviour::Passive);
 }
 
+// Without a chosen opponent there is no fight: the player is told, and no result is ever given.
+TEST(FightClub, NoOpponentNoFight)
+{
+    GivenLife(22);
+    FightClubManager::opponentCharacter() = nullptr;
+    Object& spawn = Object::Create("Spawn");
+    BuildFightClub(spawn);
+    PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(0.5f);
+    FightClubManager& manager = *FightClubManager::Instance();
+    EXPECT_TRUE(manager.HasEnded());
+    EXPECT_TRUE(test::Shows("No Fight Tonight"));
+    manager.ShowSuccessPopup();
+    test::StepSeconds(3.5f);
+    EXPECT_FALSE(test::Shows("You Win!"));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -123,5 +123,18 @@ TEST(Shoplift, AStackOfNotesIsAGoodAndACaughtVisitAsksNothingMore)
     ActiveSceneMode() = SceneMode::Main;
 }
 
+// A shop that was never offered is closed: the player is told and nothing there counts.
+TEST(Shoplift, AShopNeverOfferedIsClosed)
+{
+    GivenLife(18);
+    ShopliftManager::shopliftingTarget() = {};
+    Object& spawn = Object::Create("Spawn");
+    BuildShop(spawn);
+    PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(ShopliftManager::Instance()->HasEnded());
+    EXPECT_TRUE(test::Shows("Shop Closed"));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
