@@ -17,12 +17,17 @@ Object& PlayerObject(ItemInteraction& dispatch)
     return dispatch.Owner();
 }
 
-// The home's car takes the player into town; anywhere else it is scenery.
-const ItemInteraction::Branch HomeCar({.tag = "ItemCar", .run = [](ItemInteraction& dispatch, Object& car) {
-                                           if (SceneHelperService::IfSceneIsHouse())
+// The home's car takes the player into town; anywhere else it is scenery, and does not light up.
+const ItemInteraction::Branch HomeCar({.tag = "ItemCar",
+                                       .run =
+                                           [](ItemInteraction& dispatch, Object& car) {
+                                               if (!SceneHelperService::IfSceneIsHouse())
+                                                   return;
                                                InteractionHouseService().InteractWith_ExitToCityWithCar(
                                                    PlayerObject(dispatch), &car, car.Name());
-                                       }});
+                                               dispatch.ShowAndHideOutline(car, 0.2f);
+                                           },
+                                       .flashes = false});
 const ItemInteraction::Branch ToTown({.tag = "ExitToCity", .run = [](ItemInteraction& dispatch, Object&) {
                                           InteractionHouseService().InteractWith_ExitToCity(PlayerObject(dispatch));
                                       }});

@@ -18,6 +18,7 @@
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
+#include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -35,6 +36,8 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/property/house/house_data_service.h"
+#include "scripts/property/records/property_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -253,6 +256,31 @@ TEST_F(CityShell, APlaceWithoutAScreenOnlyLightsUpWhenTapped)
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Do you want to visit the gym?"));
     ASSERT_TRUE(test::TapText("No"));
+}
+
+// Going into a house one owns from the town builds that house, of its own type, in the running scene, and its
+// furniture is kept under its own number.
+TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(12);
+    life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("House_1");
+    auto owned = New<HouseData>();
+    owned->SetHouseNumber(3);
+    owned->SetSceneName("House_5");
+    life->CharacterPropertyData()->AddToHousesDataList(owned);
+    Enter();
+    DismissHint();
+    TapBuilding("House_3");
+    ASSERT_TRUE(test::Shows("Do you want to enter your property?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::House);
+    EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_5);
+    ASSERT_NE(World::Find<HousesSpawnsManager>()->House(), nullptr);
+    EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_5");
+    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(3));
+    EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
 }
 
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
