@@ -32,6 +32,23 @@ struct Request {
     std::string sport = "Soccer";
 };
 
+// The sport's ball as it is drawn: a colour that stands out on its ground, its shape and its size beside a token.
+struct BallStyle {
+    enum class Shape { Round, Puck, Oval };
+    Color color;
+    Shape shape = Shape::Round;
+    float scale = 0.7f;
+};
+
+// Each ball in a colour that stands out on its ground and from both teams.
+constexpr BallStyle SoccerBall{Color::FromHex(0xFFD93B)};
+constexpr BallStyle Basketball{Color::FromHex(0xE4571E)};
+constexpr BallStyle Puck{Color::FromHex(0x15171C), BallStyle::Shape::Puck, 0.8f};
+constexpr BallStyle Baseball{Color::FromHex(0xFFFFFF), BallStyle::Shape::Round, 0.85f};
+constexpr BallStyle Football{Color::FromHex(0xFFB347), BallStyle::Shape::Oval};
+constexpr BallStyle TennisBall{Color::FromHex(0xE2FF3D)};
+constexpr BallStyle Volleyball{Color::FromHex(0xFFFFFF)};
+
 // How one sport is laid out: the animation to run, the ground it runs on and how near the camera stands.
 struct SportLayout {
     std::string name;
@@ -39,6 +56,7 @@ struct SportLayout {
     std::function<void(MeshBuilder& brush)> ground;
     // The length of the playing area, which the camera frames and the tokens are sized by.
     float length;
+    BallStyle ball;
     // The camera looks along this way of the field, at a point a little short of the centre.
     Vec2 forward{1, 0};
     Vec2 centre{0, 0};
@@ -272,14 +290,14 @@ BaseSportSim& Animation(Object& holder)
 const std::vector<SportLayout>& Layouts()
 {
     static const std::vector<SportLayout> layouts{
-        {"Soccer", Animation<SportSims::SoccerSim>, SoccerPitch, 112},
-        {"Basketball", Animation<SportSims::BasketballSim>, BasketballCourt, 32},
-        {"Hockey", Animation<SportSims::HockeySim>, HockeyRink, 64},
+        {"Soccer", Animation<SportSims::SoccerSim>, SoccerPitch, 112, SoccerBall},
+        {"Basketball", Animation<SportSims::BasketballSim>, BasketballCourt, 32, Basketball},
+        {"Hockey", Animation<SportSims::HockeySim>, HockeyRink, 64, Puck},
         // Seen from behind the home plate, the way a batter sees the field.
-        {"Baseball", Animation<SportSims::BaseballSim>, BaseballDiamond, 33, {0, 1}, {0, 4}},
-        {"Football", Animation<SportSims::FootballSim>, Gridiron, 118},
-        {"Tennis", Animation<SportSims::TennisSim>, TennisCourt, 28},
-        {"Volleyball", Animation<SportSims::VolleyballSim>, VolleyballCourt, 22},
+        {"Baseball", Animation<SportSims::BaseballSim>, BaseballDiamond, 33, Baseball, {0, 1}, {0, 4}},
+        {"Football", Animation<SportSims::FootballSim>, Gridiron, 118, Football},
+        {"Tennis", Animation<SportSims::TennisSim>, TennisCourt, 28, TennisBall},
+        {"Volleyball", Animation<SportSims::VolleyballSim>, VolleyballCourt, 22, Volleyball},
     };
     return layouts;
 }
@@ -293,12 +311,45 @@ engine::Mesh TokenMesh()
     return brush.Finish();
 }
 
-engine::Mesh BallMesh()
+// A ball, puck or oval ball one unit across, its centre at its own origin.
+engine::Mesh BallMesh(BallStyle::Shape shape)
 {
     MeshBuilder brush;
-    brush.Paint(0xFFFFFF).Sphere(Vec3(0), 0.5f, 10);
+    brush.Paint(0xFFFFFF);
+    switch (shape) {
+    case BallStyle::Shape::Round: brush.Sphere(Vec3(0), 0.5f, 10); break;
+    case BallStyle::Shape::Puck: brush.Cylinder(Vec3(0, 0, -0.15f), Vec3(0, 0, 0.15f), 0.5f, 14); break;
+    case BallStyle::Shape::Oval: brush.Ellipsoid(Vec3(0), Vec3(0.7f, 0.42f, 0.42f), 10); break;
+    }
     return brush.Finish();
 }
+
+// How high the ball's centre stands above the ground at rest, and how far it reaches across, one unit across.
+float BallRest(BallStyle::Shape shape)
+{
+    return shape == BallStyle::Shape::Puck ? 0.15f : shape == BallStyle::Shape::Oval ? 0.42f : 0.5f;
+}
+
+float BallReach(BallStyle::Shape shape)
+{
+    return shape == BallStyle::Shape::Oval ? 0.7f : 0.5f;
+}
+
+// A soft dark patch on the ground, one unit across: the shadow of a token or the ball while the sun casts none.
+engine::Mesh ShadowMesh()
+{
+    MeshBuilder brush;
+    brush.Paint(0xFFFFFF).Cylinder(Vec3(0), Vec3(0, 0, 0.004f), 0.5f, 16);
+    return brush.Finish();
+}
+
+const engine::Material ShadowMaterial{.tint = {0.05f, 0.08f, 0.06f, 0.34f}, .castsShadows = false};
+
+// The token's body is this wide at its foot and this tall, in the token's own units.
+constexpr float TokenRadius = 0.42f;
+constexpr float TokenHeight = 2.02f;
+// Shadows on the ground lie just above the field's lines.
+constexpr float ShadowLift = 0.06f;
 
 } // namespace
 
@@ -329,14 +380,28 @@ void MatchAnimationScene::BuildScene()
     Object::Create("Ground", &match).Add<engine::MeshRenderer>();
     Object& field = Object::Create("Field", &match);
 
+    // The sun's own shadows are the player's choice; without them the tokens and the ball lie on patches of shade.
+    const bool sunShadows = engine::Light::ShadowsEnabled();
     Object& ball = Object::Create("Ball", &match);
-    ball.Add<engine::MeshRenderer>(BallMesh(), engine::Material{.gloss = 0.3f});
     auto& mover = ball.Add<SportSimCore::SportSimBallMover>();
+    Object& ballLook = Object::Create("BallLook", &ball);
+    ballLook.Add<engine::MeshRenderer>(BallMesh(BallStyle::Shape::Round),
+                                       engine::Material{.glow = 0.15f, .gloss = 0.3f});
+    auto& drawn = ball.Add<MatchBallLook>();
+    drawn.look = &ballLook;
+    drawn.fieldRoot = &field;
+    if (!sunShadows) {
+        Object& shade = Object::Create("BallShadow", &match);
+        shade.Add<engine::MeshRenderer>(ShadowMesh(), ShadowMaterial);
+        drawn.shadow = &shade;
+    }
 
     // The template stays outside what the camera sees: only its copies are drawn.
     Object& model = Object::Create("PlayerTemplate");
     Object& look = Object::Create("Look", &model);
     look.Add<engine::MeshRenderer>(TokenMesh(), engine::Material{.gloss = 0.15f});
+    if (!sunShadows)
+        Object::Create("Shadow", &model).Add<engine::MeshRenderer>(ShadowMesh(), ShadowMaterial);
     auto& token = model.Add<SportSimCore::SportSimPlayerAgent>();
     token.visual = &look;
 
@@ -376,8 +441,23 @@ bool MatchAnimationScene::ShowSport(const std::string& sport)
     // Tokens and ball are sized to the field, so that a pitch and a court read alike on a phone.
     const float size = layout->length / 30;
     director->playerTemplate->visual->SetLocalScale(Vec3(size));
-    director->ball->Owner().SetLocalScale(Vec3(size * 0.7f));
-    director->ball->restHeight = 0.5f * size * 0.7f;
+    if (Object* shade = director->playerTemplate->Owner().FindDescendant("Shadow")) {
+        shade->SetLocalPosition(Vec3(0, 0, ShadowLift));
+        shade->SetLocalScale(Vec3(2.3f * TokenRadius * size, 2.3f * TokenRadius * size, 1));
+    }
+    const BallStyle& style = layout->ball;
+    const float ballSize = size * style.scale;
+    Object& ball = director->ball->Owner();
+    ball.SetLocalScale(Vec3(ballSize));
+    director->ball->restHeight = BallRest(style.shape) * ballSize;
+    auto& drawn = *ball.Get<MatchBallLook>();
+    auto& paint = *drawn.look->Get<engine::MeshRenderer>();
+    paint.mesh = BallMesh(style.shape);
+    paint.material.tint = style.color;
+    drawn.towardCamera = -layout->forward;
+    drawn.clearance = (TokenRadius + 0.05f) * size + BallReach(style.shape) * ballSize;
+    drawn.tokenHeight = TokenHeight * size;
+    drawn.shadowSize = 1.1f * ballSize;
 
     Object& lens = *match->FindDescendant("MatchCamera");
     const float length = layout->length;
@@ -399,6 +479,33 @@ bool MatchAnimationScene::ShowSport(const std::string& sport)
     else
         director->SetSport(animation);
     return true;
+}
+
+void MatchBallLook::LateUpdate()
+{
+    if (!look)
+        return;
+    const Vec3 at = Owner().Position();
+    const Vec2 point{at.x, at.y};
+    // A ball that flies higher than the tokens stand is seen anyway; below that it is pushed out the more, the lower.
+    const auto* mover = Owner().Get<SportSimCore::SportSimBallMover>();
+    const float lift = std::max(0.f, at.z - (mover ? mover->restHeight : 0));
+    const float low = tokenHeight > 0 ? std::clamp(1 - lift / tokenHeight, 0.f, 1.f) : 1;
+    float push = 0;
+    if (fieldRoot && low > 0)
+        for (Object* group : fieldRoot->Children())
+            for (Object* player : group->Children())
+                if (!player->IsDoomed())
+                    if (const auto* token = player->Get<SportSimCore::SportSimPlayerAgent>())
+                        push = std::max(push, clearance - glm::distance(point, token->Position()));
+    const Vec2 shown = point + towardCamera * (push * low);
+    look->SetPosition(Vec3(shown, at.z));
+    if (shadow) {
+        // The shadow shrinks a little as the ball rises above it.
+        const float shrink = 1 / (1 + 0.08f * lift / std::max(0.01f, shadowSize));
+        shadow->SetPosition(Vec3(shown, ShadowLift + 0.01f));
+        shadow->SetLocalScale(Vec3(shadowSize * shrink, shadowSize * shrink, 1));
+    }
 }
 
 void MatchAnimationView::Awake()

@@ -214,6 +214,16 @@ SportSimPlayerAgent& BaseSportSim::SpawnPlayer(engine::Object& group, Vec2 at, e
             look.Add<engine::MeshRenderer>(renderer->mesh, renderer->material);
             agent.visual = &look;
         }
+        // The template's other drawn parts, such as a shadow on the ground, go with every copy and keep their colour.
+        for (const engine::Object* part : playerTemplate->Owner().Children()) {
+            const auto* drawn = part->Get<engine::MeshRenderer>();
+            if (part == &source || part->IsDoomed() || !drawn)
+                continue;
+            engine::Object& copy = engine::Object::Create(part->Name(), &player);
+            copy.SetLocalPosition(part->LocalPosition());
+            copy.SetLocalScale(part->LocalScale());
+            copy.Add<engine::MeshRenderer>(drawn->mesh, drawn->material);
+        }
     }
     agent.PlaceAt(at);
     agent.SetColor(color);

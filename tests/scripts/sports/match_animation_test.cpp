@@ -1,3 +1,7 @@
+#include "scripts/sports/animations/baseball_sim.h"
+#include "scripts/sports/animations/football_sim.h"
+#include "scripts/sports/animations/match_animation_scene.h"
+#include "scripts/sports/animations/net_sims.h"
 #include "scripts/sports/animations/possession_sims.h"
 #include "scripts/sports/animations/sport_sim_director.h"
 #include "tests/scripts/sports/sim_pitch.h"
@@ -5,6 +9,7 @@
 
 using namespace TOVRENNA_FILES::Scripts::SportGamesSimulation;
 using engine::Vec2;
+using SportSimCore::BaseSportSim;
 using SportSimCore::SportSimPlayerAgent;
 
 TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
@@ -112,4 +117,117 @@ TEST(MatchAnimation, StoppingLetsARunUnderWayFinishButCutsTheBallsFlight)
     EXPECT_LT(glm::distance(holder->Position(), end), 0.01f);
     EXPECT_EQ(field.BallAt(), cut);
     EXPECT_EQ(basketball.Holder(), holder);
+}
+
+// Started through the director, every animation sends its ball well away from where it rested, and those whose
+// players run leave their lines within a few seconds of play.
+TEST(MatchAnimation, EveryAnimationStartedByTheDirectorSendsTheBallAwayAndItsRunnersOffTheirMarks)
+{
+    struct Case {
+        const char* sport;
+        std::function<BaseSportSim&(engine::Object&)> add;
+        bool playersRun;
+    };
+    const auto add = []<class Sim>(Sim*) {
+        return [](engine::Object& holder) -> BaseSportSim& { return holder.Add<Sim>(); };
+    };
+    const Case cases[] = {{"soccer", add(static_cast<SportSims::SoccerSim*>(nullptr)), true},
+                          {"basketball", add(static_cast<SportSims::BasketballSim*>(nullptr)), true},
+                          {"hockey", add(static_cast<SportSims::HockeySim*>(nullptr)), false},
+                          {"baseball", add(static_cast<SportSims::BaseballSim*>(nullptr)), true},
+                          {"football", add(static_cast<SportSims::FootballSim*>(nullptr)), true},
+                          {"tennis", add(static_cast<SportSims::TennisSim*>(nullptr)), false},
+                          {"volleyball", add(static_cast<SportSims::VolleyballSim*>(nullptr)), false}};
+    for (const Case& c : cases) {
+        DirectedPitch field;
+        BaseSportSim& sim = c.add(field.director.Owner());
+        field.director.currentSport = &sim;
+        field.director.SetSport();
+        std::vector<std::pair<engine::Object*, Vec2>> marks;
+        for (engine::Object* group : field.root.Children())
+            for (engine::Object* player : group->Children())
+                if (!player->IsDoomed())
+                    marks.emplace_back(player, Vec2(player->Position()));
+        const Vec2 rest = field.BallAt();
+        field.director.StartSim();
+        float ballAway = 0, furthestRun = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            test::StepSeconds(0.25f);
+            ballAway = std::max(ballAway, glm::distance(field.BallAt(), rest));
+            for (const auto& [player, mark] : marks)
+                furthestRun = std::max(furthestRun, glm::distance(Vec2(player->Position()), mark));
+        }
+        EXPECT_GT(ballAway, 5) << c.sport;
+        if (c.playersRun) {
+            EXPECT_GT(furthestRun, 2) << c.sport;
+        } else {
+            EXPECT_LT(furthestRun, 0.001f) << c.sport;
+        }
+        field.director.StopSim();
+        for (engine::Object* group : field.root.Children())
+            group->Destroy();
+        test::StepFrames(1);
+    }
+}
+
+// A ball resting at a token's centre is drawn at its feet on the camera's side, one flying high or lying clear of
+// every token where it is, and its shadow lies on the ground below the drawn ball.
+TEST(MatchAnimation, TheDrawnBallStepsOutOfTheTokenThatHoldsItTowardTheCamera)
+{
+    SimPitch field;
+    auto& group = engine::Object::Create("A", &field.root);
+    engine::Object& player = engine::Object::Create("Player", &group);
+    player.Add<SportSimPlayerAgent>().PlaceAt({10, 4});
+    auto& drawn = field.ball.Owner().Add<MatchBallLook>();
+    drawn.look = &engine::Object::Create("BallLook", &field.ball.Owner());
+    drawn.shadow = &engine::Object::Create("BallShadow");
+    drawn.fieldRoot = &field.root;
+    drawn.towardCamera = {0, -1};
+    drawn.clearance = 1.5f;
+    drawn.tokenHeight = 4;
+    field.ball.restHeight = 0.5f;
+
+    struct Case {
+        Vec2 ball;
+        float lift;
+        Vec2 shown;
+    };
+    const Case cases[] = {{{10, 4}, 0, {10, 2.5f}},
+                          {{10, 3}, 0, {10, 2.5f}},
+                          {{13, 4}, 0, {13, 4}},
+                          {{10, 4}, 4.5f, {10, 4}},
+                          {{10, 4}, 2, {10, 3.25f}}};
+    for (const Case& c : cases) {
+        field.ball.PlaceAt(c.ball);
+        field.ball.Owner().SetPosition(field.ball.Owner().Position() + engine::Vec3(0, 0, c.lift));
+        test::StepFrames(1);
+        const engine::Vec3 look = drawn.look->Position();
+        EXPECT_NEAR(look.x, c.shown.x, 1e-3f) << c.ball.x << "," << c.ball.y << " up " << c.lift;
+        EXPECT_NEAR(look.y, c.shown.y, 1e-3f) << c.ball.x << "," << c.ball.y << " up " << c.lift;
+        EXPECT_NEAR(look.z, 0.5f + c.lift, 1e-3f);
+        EXPECT_NEAR(drawn.shadow->Position().x, look.x, 1e-3f);
+        EXPECT_NEAR(drawn.shadow->Position().y, look.y, 1e-3f);
+        EXPECT_LT(drawn.shadow->Position().z, 0.2f);
+    }
+    // The ball itself stays where the animation put it.
+    EXPECT_EQ(field.BallAt(), Vec2(10, 4));
+}
+
+// A copy of the template carries its other drawn parts too, such as a shadow, which the team's colour leaves alone.
+TEST(MatchAnimation, TokensCarryTheTemplatesShadowUntinted)
+{
+    DirectedPitch field;
+    engine::Object& shade = engine::Object::Create("Shadow", &field.token.Owner());
+    shade.SetLocalPosition({0, 0, 0.06f});
+    shade.Add<engine::MeshRenderer>(nullptr, engine::Material{.tint = {0, 0, 0, 0.3f}});
+    auto& tennis = field.director.Owner().Add<SportSims::TennisSim>();
+    field.director.SetSport(tennis);
+    for (const SportSimPlayerAgent* player : {tennis.Left(), tennis.Right()}) {
+        ASSERT_NE(player, nullptr);
+        const engine::Object* copied = player->Owner().FindDescendant("Shadow");
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->LocalPosition(), engine::Vec3(0, 0, 0.06f));
+        EXPECT_EQ(copied->Get<engine::MeshRenderer>()->material.tint, (engine::Color{0, 0, 0, 0.3f}));
+        EXPECT_NE(player->Owner().Get<engine::MeshRenderer>()->material.tint, (engine::Color{0, 0, 0, 0.3f}));
+    }
 }
