@@ -96,16 +96,12 @@ double ProcessCpuMilliseconds()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-namespace {
-
 double MainThreadMilliseconds()
 {
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
-
-} // namespace
 
 FrameTimeline::~FrameTimeline()
 {

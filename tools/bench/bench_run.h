@@ -35,6 +35,9 @@ long ResidentKilobytes();
 // The processor time of every thread of the process so far, the drawing threads' with the rest: a share of a frame
 // that its wall time shows only on a quiet machine, and that the machine's other load changes far less.
 double ProcessCpuMilliseconds();
+// The processor time of the calling thread alone: with the process's, it tells the game's and the renderer's own thread
+// from the threads that fill the picture's pixels.
+double MainThreadMilliseconds();
 
 // What opening a screen costs, to its first frame drawn. Between openings every screen is closed and the world
 // settles for a second, untimed.

@@ -230,13 +230,17 @@ void OfficeSalesDayFrame(benchmark::State& state)
     double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0, payingFrames = 0;
+    double drawingThread = 0;
     const double processorBefore = ProcessCpuMilliseconds();
+    const double threadBefore = MainThreadMilliseconds();
     for (auto _ : state) {
         const int64_t paid = run.business->CustomersTotalNumber();
         const auto start = std::chrono::steady_clock::now();
         engine::World::Step(1.f / 30);
         updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double threadDrawing = MainThreadMilliseconds();
         engine::Window::DrawFrame();
+        drawingThread += MainThreadMilliseconds() - threadDrawing;
         const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         stepping += step;
         worst = std::max(worst, step);
@@ -250,11 +254,15 @@ void OfficeSalesDayFrame(benchmark::State& state)
     }
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
         engine::Window::Capture(fs::path(shots) / "office_sales_day_frame.png");
-    state.counters["all_threads_ms"] =
-        (ProcessCpuMilliseconds() - processorBefore) / static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = stepping / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["all_threads_ms"] = (ProcessCpuMilliseconds() - processorBefore) / frames;
+    // The main thread's processor time a frame, and the part of it that hands the picture to the renderer; the rest
+    // of all threads' time is the renderer's own threads filling pixels.
+    state.counters["main_thread_ms"] = (MainThreadMilliseconds() - threadBefore) / frames;
+    state.counters["main_thread_drawing_ms"] = drawingThread / frames;
+    state.counters["frame_ms"] = stepping / frames;
     state.counters["worst_frame_ms"] = worst;
-    state.counters["step_ms"] = updating / static_cast<double>(state.iterations());
+    state.counters["step_ms"] = updating / frames;
     state.counters["customers_most"] = most;
     state.counters["paying_frames"] = payingFrames;
     state.counters["worst_paying_frame_ms"] = worstPaying;
@@ -266,7 +274,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
     state.counters["lights"] = drawn.lights;
-    state.counters["uploads_per_frame"] = uploads / static_cast<double>(state.iterations());
+    state.counters["uploads_per_frame"] = uploads / frames;
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>())
         if (camera->IsLive() && camera->ShownIn())
             state.counters[fmt::format("picture_{}", camera->Owner().Name())] =
