@@ -230,12 +230,13 @@ void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scop
 }
 
 // Qt keeps the meshes of all the views in a window in one cache, under the address of each model's mesh on its
-// drawing side, and lets go of an entry only when it synchronises a view from which that model has gone. A view
-// deleted whole leaves its entries behind, and a mesh that a new view is given at a freed address is drawn with
-// the old triangles until the cache notices. So a view is emptied first and deleted once the window has
-// synchronised it empty; a window that draws nothing more can have it at once. The engine's own frame deletes it,
-// not Qt's deferred deletion, which only an event loop carries out: a frame stepped by a test, the pilot or the
-// benchmark would otherwise keep every view ever parked, and with them all that Qt keeps for the views of a window.
+// drawing side, with a count of its use in each view's last frame drawn, and lets go of an entry only when no count
+// holds it. A view deleted whole, or taken out of the window, leaves its counts behind, and a mesh that a new view is
+// given at a freed address is drawn with the old triangles until the cache notices. So a view is emptied first,
+// drawn once more beside the window where nobody sees it, and deleted after that frame; a window that draws nothing
+// more can have it at once. The engine's own frame deletes it, not Qt's deferred deletion, which only an event loop
+// carries out: a frame stepped by a test, the pilot or the benchmark would otherwise keep every view ever parked, and
+// with them all that Qt keeps for the views of a window.
 struct RetiredViews {
     RetiredViews()
     {
@@ -252,6 +253,16 @@ struct RetiredViews {
     std::vector<QPointer<QQuickItem>> views;
 };
 
+// Out of sight beside the window, where it is still drawn.
+void Park(QQuickItem& view)
+{
+    QQuickItem* parking = QuickWindow().contentItem();
+    view.setParent(parking);
+    view.setParentItem(parking);
+    view.setProperty("parked", true);
+    QMetaObject::invokeMethod(&view, "park");
+}
+
 void Retire(QQuickItem* view)
 {
     QQuickWindow* window = view->window();
@@ -259,11 +270,7 @@ void Retire(QQuickItem* view)
         delete view;
         return;
     }
-    QQuickItem* parking = window->contentItem();
-    view->setParent(parking);
-    view->setParentItem(parking);
-    view->setProperty("parked", true);
-    QMetaObject::invokeMethod(view, "park");
+    Park(*view);
     QObject::connect(
         window, &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
         Qt::SingleShotConnection);
@@ -295,6 +302,16 @@ struct FreshViews {
 };
 
 } // namespace
+
+// A screen that goes takes the items under it along, and a view deleted whole, or taken out of the window, leaves
+// Qt's entries for its meshes behind for as long as any view of the window lives. Its viewport, which still holds
+// it, empties and retires it once its camera finds the picture gone.
+void SaveViewsFrom(QQuickItem& doomed)
+{
+    for (QQuickItem* item : doomed.findChildren<QQuickItem*>())
+        if (item->inherits("QQuick3DViewport") && item->window() && item->window()->isVisible())
+            Park(*item);
+}
 
 struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
     Mesh mesh;

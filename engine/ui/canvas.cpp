@@ -30,7 +30,11 @@ public:
             content = new QQuickItem(stage);
     }
 
-    ~CanvasLayer() override { delete stage; }
+    ~CanvasLayer() override
+    {
+        SaveViewsFrom(*stage);
+        delete stage;
+    }
 
     void PutInWindow(Canvas& owner)
     {

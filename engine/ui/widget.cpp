@@ -356,6 +356,7 @@ Widget Widget::Spawn(std::string_view templatePath) const
 void Widget::Destroy() const
 {
     if (WidgetNode* doomed = Node()) {
+        SaveViewsFrom(doomed->item);
         doomed->item.setVisible(false);
         doomed->item.setObjectName({});
         doomed->item.deleteLater();

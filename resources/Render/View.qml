@@ -34,12 +34,12 @@ View3D {
         anchors.fill = parent;
     }
 
-    // Out of sight while it waits, emptied, to be deleted.
+    // Beside the window while it waits, emptied, to be deleted: still drawn, so that Qt lets go of its meshes.
     function park() {
         anchors.fill = undefined;
         width = 1;
         height = 1;
-        opacity = 0;
+        x = -64;
     }
 
     anchors.fill: parent

@@ -38,6 +38,10 @@ bool HasDrawnAScreen();
 // Called for every tap, drag or touch that reaches a control.
 void NoteTouch();
 
+// Moves the 3D views under an item that is about to be deleted to the window, out of sight, so that the window draws
+// each once more, emptied, before it goes: Qt lets go of what it keeps for a view's meshes only in such a frame.
+void SaveViewsFrom(QQuickItem& doomed);
+
 // Lays the item and everything in it out now, instead of when the window is next polished.
 void PolishUntilStill(QQuickItem& item);
 

@@ -6,6 +6,8 @@
 #include "engine/ui/window.h"
 #include "tests/support/engine_test.h"
 
+#include <malloc.h>
+
 using namespace engine;
 
 // Run under a display (the Display tests of CTest); without one they are skipped.
@@ -51,6 +53,51 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
     }
     EXPECT_EQ(Camera::ViewsHeld(), before);
     EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
+}
+
+// Qt keeps the meshes of a window's views while any view of the window lives, under counts of their use in each
+// view's last frame; a view that goes must draw itself empty once for the counts to fall. Sets built anew for one
+// picture after another, as missions are, while another picture stays on screen, as the main screen's figure does,
+// leave the heap as it was.
+TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+    };
+    const auto lookedAt = [](Object& set) -> Camera& {
+        Object& eye = Object::Create("Eye", &set);
+        eye.SetPosition({0, 0, -6});
+        return eye.Add<Camera>(set);
+    };
+    Object& figure = Object::Create("Figure");
+    Object::Create("Head", &figure).Add<MeshRenderer>().mesh = MeshBuilder().Sphere({0, 0, 0}, 1).Finish();
+    lookedAt(figure).ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+    frames(3);
+
+    size_t heapAtFive = 0;
+    for (int picture = 0; picture < 25; ++picture) {
+        if (picture == 5)
+            heapAtFive = mallinfo2().uordblks;
+        Object& set = Object::Create("Set");
+        for (int prop = 0; prop < 6; ++prop)
+            Object::Create("Prop", &set).Add<MeshRenderer>().mesh =
+                MeshBuilder().Sphere({prop - 2.5f, 0, 0}, 0.4f, 64).Finish();
+        Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+        lookedAt(set).ShowIn(popup.Root());
+        frames(3);
+        popup.Owner().Destroy();
+        set.Destroy();
+        frames(3);
+    }
+    const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtFive) / (1 << 20);
+    // Each set's meshes come to nearly a megabyte in the renderer; Qt's tables of bindings for each view add a little.
+    EXPECT_LT(grownMegabytes, 6) << "twenty pictures left their meshes behind";
 }
 
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
