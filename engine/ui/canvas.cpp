@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <deque>
 #include <map>
 
 namespace engine {
@@ -73,7 +74,9 @@ constexpr int64_t QuietFrames = 10;
 
 struct Spares {
     std::map<std::string, std::unique_ptr<CanvasLayer>, std::less<>> kept;
+    std::deque<Action> work;
     int64_t lastSpawn = 0;
+    bool isWatching = false;
 };
 
 void MakeSpareIfQuiet()
@@ -86,6 +89,19 @@ void MakeSpareIfQuiet()
             layer = std::make_unique<CanvasLayer>(path);
             return;
         }
+    if (!spares.work.empty()) {
+        const Action work = std::move(spares.work.front());
+        spares.work.pop_front();
+        work();
+    }
+}
+
+Spares& WatchedSpares()
+{
+    Spares& spares = RunWide<Spares>();
+    if (!std::exchange(spares.isWatching, true))
+        World::FrameEnded.Subscribe(WholeRun(), MakeSpareIfQuiet);
+    return spares;
 }
 
 std::unique_ptr<CanvasLayer> LayerFor(std::string_view templatePath)
@@ -130,10 +146,12 @@ bool Canvas::HasTemplate(std::string_view templatePath)
 
 void Canvas::KeepSpare(std::string_view templatePath)
 {
-    Spares& spares = RunWide<Spares>();
-    if (spares.kept.empty())
-        World::FrameEnded.Subscribe(WholeRun(), MakeSpareIfQuiet);
-    spares.kept.try_emplace(std::string(templatePath));
+    WatchedSpares().kept.try_emplace(std::string(templatePath));
+}
+
+void Canvas::DoWhenQuiet(Action work)
+{
+    WatchedSpares().work.push_back(std::move(work));
 }
 
 Canvas::Canvas(std::string_view templatePath) : layer(LayerFor(templatePath)), root(WidgetOf(*layer->content))

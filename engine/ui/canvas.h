@@ -21,6 +21,9 @@ public:
     // Keeps one instance of a template that is spawned often made ahead, in a frame when nothing else is spawned, so
     // that the frame that spawns it pays less. The instance is fresh each time, and the wish lasts for the run.
     static void KeepSpare(std::string_view templatePath);
+    // Has work done ahead in the same quiet frames, once every kept spare is made: a table that a later tap would
+    // otherwise read for the first time, say. A quiet frame does one piece, in the order they were handed over.
+    static void DoWhenQuiet(Action work);
 
     // A missing template is reported and leaves the canvas empty.
     explicit Canvas(std::string_view templatePath);

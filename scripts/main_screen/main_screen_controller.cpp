@@ -7,12 +7,14 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
@@ -26,6 +28,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -205,6 +208,14 @@ constexpr void (*YearlyHooks[])(const Life&) = {
 };
 
 } // namespace
+
+// The goals are checked every year, the nations and careers read whenever someone new joins the life.
+void MainScreenController::ReadAheadForTheYear()
+{
+    engine::Canvas::DoWhenQuiet(AchievementsService::LoadGoals);
+    engine::Canvas::DoWhenQuiet([] { NationalityDataService::Nations(); });
+    engine::Canvas::DoWhenQuiet([] { JobsData::FullTimeJobsData(); });
+}
 
 void MainScreenController::YearUpAlgorithm()
 {

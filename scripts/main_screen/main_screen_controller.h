@@ -15,6 +15,9 @@ public:
 
     // Keeps the undo point, ages the character and gives every part of the life its year. A death ends it early.
     static void YearUpAlgorithm();
+    // Has the tables that a year reads on their first use read in quiet frames before it, so that the first tap of a
+    // run costs what the others do.
+    static void ReadAheadForTheYear();
 
     // Makes the saved life current. Without one it is false, and the scene that creates a life is on its way.
     static bool CheckWhichInitialSceneToShow();

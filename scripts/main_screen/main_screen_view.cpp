@@ -100,6 +100,7 @@ void MainScreenView::Awake()
     // Nearly every tap of Live opens the main popup, and the year of a company's owner its annual report too.
     engine::Canvas::KeepSpare(MainPopupModel::ViewPrefabPath);
     BusinessDataService::KeepAnnualReportReady();
+    MainScreenController::ReadAheadForTheYear();
     AddPanels();
     CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
     if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)

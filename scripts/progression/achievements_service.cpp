@@ -217,6 +217,11 @@ Ref<MainPopup> AnnouncementOf(std::string title, std::string description, std::s
 
 } // namespace
 
+void AchievementsService::LoadGoals()
+{
+    engine::RunWide<Progress>();
+}
+
 void AchievementsService::CheckIfCompletedAnyAchievements()
 {
     ConfirmAnnouncements();

@@ -16,6 +16,8 @@ class AchievementsService {
 public:
     // Saves and announces what the current life has newly earned. Cheap enough to follow every action.
     static void CheckIfCompletedAnyAchievements();
+    // Reads the goals from the content, which the first check of a run would otherwise do.
+    static void LoadGoals();
 
     // An announcement waits in the queue while its flag is being written. These wait for the writes, and take back
     // the announcements whose flags could not be written: all of them, or only when the popup to be shown next is one.

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -199,6 +200,30 @@ TEST(Canvas, ASpareMadeAheadIsFreshAndFitsTheWindowItIsShownIn)
         StepFrames(round == 0 ? 20 : 1);
     }
     Window::Resize(390, 844);
+}
+
+// Work handed over for quiet frames waits for the spares, never shares a frame with a spawn or another piece, and
+// keeps its order.
+TEST(Canvas, WorkForQuietFramesWaitsForTheSparesAndGoesOnePieceAFrame)
+{
+    std::vector<std::pair<int, int64_t>> done;
+    const auto note = [&](int piece) { return [&done, piece] { done.emplace_back(piece, Clock::FrameCount()); }; };
+    Canvas::DoWhenQuiet(note(1));
+    Canvas::DoWhenQuiet(note(2));
+    Canvas::KeepSpare("Kit/Samples/Parts");
+    Canvas& page = Canvas::Spawn("Kit/Samples/Score");
+    const int64_t spawned = Clock::FrameCount();
+    StepFrames(5);
+    EXPECT_TRUE(done.empty());
+    StepFrames(20);
+
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].first, 1);
+    EXPECT_EQ(done[1].first, 2);
+    // The tenth quiet frame makes the spare, and the pieces follow it one by one.
+    EXPECT_GE(done[0].second, spawned + 11);
+    EXPECT_EQ(done[1].second, done[0].second + 1);
+    page.Owner().Destroy();
 }
 
 TEST(Inspector, TellsWhyAControlCannotBeReached)
