@@ -349,6 +349,14 @@ void BuildShop(Object& spawnPoint)
     MeshBuilder look;
     constexpr float HalfWidth = 9, Back = 12, Front = -6;
     look.Paint(0xEDE7DD).Box({0, -0.05f, (Back + Front) / 2}, {2 * HalfWidth, 0.1f, Back - Front});
+    // Outside the door, the pavement with its kerb and the street beyond it.
+    look.Paint(0xD6D1C8).Box({0, -0.06f, Front - 3.5f}, {2 * HalfWidth + 8, 0.1f, 7});
+    for (float x = -HalfWidth - 3; x < HalfWidth + 4; x += 1.5f)
+        look.Paint(0xC4BEB3).Box({x, -0.005f, Front - 3.5f}, {0.05f, 0.01f, 7});
+    look.Paint(0xB9B3A8).Box({0, 0.0f, Front - 7.1f}, {2 * HalfWidth + 8, 0.14f, 0.25f});
+    look.Paint(0x5E6370).Box({0, -0.08f, Front - 13}, {2 * HalfWidth + 8, 0.1f, 11.6f});
+    for (float x = -HalfWidth; x < HalfWidth + 1; x += 4)
+        look.Paint(0xF2F2F2).Box({x, -0.025f, Front - 13}, {2, 0.01f, 0.18f});
     for (int tile = 0; tile < 9; ++tile)
         look.Paint(0xD8CFC0).Box({-HalfWidth + 1 + tile * 2.f, 0.002f, (Back + Front) / 2},
                                  {0.06f, 0.01f, Back - Front});
