@@ -1,6 +1,7 @@
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 
 #include "engine/core/named_enum.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -56,7 +57,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
 {
     const std::string occupation = person->CharacterOccupationData()->OccupationTitle();
     const Handle<engine::Object> other = tapped;
-    ConfirmDialogUI::Ask(
+    const Handle<ConfirmDialogUI> greeting = ConfirmDialogUI::Ask(
         {.title = person->FirstName() + " " + person->LastName(),
          .message = GetProperAgeGreeting(),
          .icon = "Icons/QuestionIcons/072-smile",
@@ -76,6 +77,10 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
              },
          .details = {TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
                      std::string(engine::NameOf(person->Gender())), fmt::format("{}", person->Age()), occupation}});
+    // Beside the greeting the person is seen close up: their face on the medallion, the greeting's smile on its badge.
+    // The dialog takes both away when it goes.
+    if (greeting)
+        ShowPortrait(person, greeting->Root().Set("badge", "Icons/QuestionIcons/072-smile"));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

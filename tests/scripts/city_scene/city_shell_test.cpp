@@ -547,6 +547,11 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     tap();
     EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
     EXPECT_TRUE(pedestrians.front()->IsStopped());
+    // The greeting shows the person's face, with its smile beside it.
+    const engine::Widget greeting = ConfirmDialogUI::Instance()->Root();
+    EXPECT_EQ(greeting.GetText("badge"), "Icons/QuestionIcons/072-smile");
+    EXPECT_NE(greeting.GetText("icon"), "Icons/QuestionIcons/072-smile");
+    EXPECT_NE(greeting.GetText("icon"), "");
     ASSERT_TRUE(test::TapText("Cancel"));
     test::StepSeconds(0.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
