@@ -1,7 +1,7 @@
 // A tap of Live as the player makes it: the year with its saves, and the screen brought up to date for the next frame.
 // Each tap starts from the same saved year on an open main screen: at 10, 60 and 80, the warlord of 70, and the whole
-// life: that warlord with a company of two offices, a show to act in and five accounts; and the old life that makes
-// music with 300 releases and acts.
+// life: that warlord with a company of two offices, a show to act in and five accounts; the old life that makes
+// music with 300 releases and acts; and the old life as a hockey player in a fifteenth season.
 #include "app/game.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -15,6 +15,7 @@
 #include "scripts/progression/achievements_service.h"
 #include "tools/bench/music_life.h"
 #include "tools/bench/old_life.h"
+#include "tools/bench/sports_life.h"
 #include "tools/bench/warlord_life.h"
 #include "tools/bench/whole_life.h"
 #include "tools/pilot/arranged_life.h"
@@ -114,6 +115,13 @@ void LiveTapMusicAndActing(benchmark::State& state)
     TapLive(state, 80);
 }
 
+// The league's season is simulated and ranked within the tap, and the final game waits in the queue.
+void LiveTapSportsperson(benchmark::State& state)
+{
+    SignHockeyPlayer(14);
+    TapLive(state, 80);
+}
+
 // Every yearly step at once: the military company's, the coffee company's, the show's and the accounts'.
 void LiveTapWhole(benchmark::State& state)
 {
@@ -125,6 +133,11 @@ BENCHMARK(LiveTap)->Arg(10)->Arg(60)->Arg(80)->Iterations(40)->UseRealTime()->Un
 BENCHMARK(LiveTapWarlord)->Name("LiveTap/Warlord")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTapMusicAndActing)
     ->Name("LiveTap/80/MusicAndActing")
+    ->Iterations(40)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTapSportsperson)
+    ->Name("LiveTap/80/Sportsperson")
     ->Iterations(40)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/face_booth.h"
@@ -11,6 +12,7 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -93,15 +95,23 @@ void FillVacancies(const Person& person)
     });
 }
 
+// A match's live score is watched frame by frame, and a portrait's frame, the first of which also opens the studio,
+// would stall it.
+bool IsMatchOnScreen()
+{
+    const auto* popup = engine::World::Find<MainPopupView>();
+    return popup && popup->IsHostingSportsMatch();
+}
+
 // Those whom a screen is waiting for go first. A portrait costs a frame of its own, so none is taken while the player
-// is tapping, and its file is made on the writer's thread while the next frame is drawn.
+// is tapping or watching a match, and its file is made on the writer's thread while the next frame is drawn.
 Routine RunTheQueueOfCharacters()
 {
     constexpr float QuietSeconds = 0.4f;
     Studio& studio = Studio::Get();
     while (!studio.sitters.empty()) {
         co_await engine::NextFrame();
-        if (engine::Window::SecondsSinceTouch() < QuietSeconds)
+        if (engine::Window::SecondsSinceTouch() < QuietSeconds || IsMatchOnScreen())
             continue;
         const Person person = studio.vacancies.empty() ? studio.sitters.front() : studio.vacancies.front().person;
         std::erase(studio.sitters, person);

@@ -1,8 +1,11 @@
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
@@ -194,6 +197,46 @@ TEST(MainScene, AWaitingPopupNeverOpensOverTheLiveScore)
     EXPECT_FALSE(Shows("Inheritance"));
     StepSeconds(14);
     EXPECT_TRUE(Shows("Inheritance"));
+}
+
+// A portrait takes a frame of its own, so one asked for during the live score is taken after the match, never during
+// it.
+TEST(MainSceneOnDisplay, APortraitWaitsForTheLiveScoreToEnd)
+{
+    if (!engine::Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    GivenLife(20);
+    World::LoadScene("View_Main");
+    StepSeconds(1.2f);
+    auto& manager = engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
+    const auto team = [](std::string name) {
+        auto row = New<SportSeasonRow>(name, 70, 0.1f, "Boston", "United States of America",
+                                       "Icons/Interactions/icon_interaction_sportsperson_soccer", "#1f6fb2", "#ffffff");
+        return New<SportTeam>(name, SportspersonSportType::Hockey, SportspersonSportLeagueType::ProAmericanHockeyLeague,
+                              "Boston", "United States of America",
+                              "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
+    };
+    manager.LoadSportTeams(team("Harbor Gulls"), team("Mill Town Rovers"), false);
+    const Action host = [&manager] {
+        World::Find<MainPopupView>()->HostSportsMatch(manager.SimulateMatch(SportspersonSportType::Hockey));
+    };
+    MainPopup::Create(
+        {.scene = ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation, .title = "Hockey Game"},
+        {{.label = "Start Game", .run = host}})
+        ->Show();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tap("Answer0"));
+    const auto friendOf = RelationAged(30, RelationshipType::Friend);
+    const auto portrait = ImageService::PortraitPath(friendOf->IdentityString());
+    std::filesystem::remove(portrait);
+    CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(friendOf);
+    StepSeconds(4);
+    engine::DataFolder::Flush();
+    ASSERT_TRUE(World::Find<MainPopupView>()->IsHostingSportsMatch());
+    EXPECT_FALSE(std::filesystem::exists(portrait));
+    StepSeconds(14);
+    engine::DataFolder::Flush();
+    EXPECT_TRUE(std::filesystem::exists(portrait));
 }
 
 // An answer that asks a question of its own, such as which school a child goes to, holds the next popup back.
