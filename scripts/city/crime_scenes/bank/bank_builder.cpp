@@ -80,12 +80,12 @@ struct Builder {
     }
 };
 
-NPCCharacter& Staff(Object& bank, const char* name, Vec3 at, float yaw, bool isFemale = false)
+// The bank's people are all men, as the suits and uniforms they are dressed in are cut for men.
+NPCCharacter& Staff(Object& bank, const char* name, Vec3 at, float yaw)
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-        ProbabilityAndRandomizerService::RandomizerRandom().Next(24, 60),
-        isFemale ? GenderType::Female : GenderType::Male,
+        ProbabilityAndRandomizerService::RandomizerRandom().Next(24, 60), GenderType::Male,
         life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{}, "");
     NPCCharacter& npc = NPCCharacter::Spawn(person, &bank);
     npc.Owner().SetName(name);
@@ -356,7 +356,7 @@ void BuildBank(Object& spawnPoint)
     NPCCharacter& clerk = Staff(bank, "BankEmployee", {-4.3f, 0, 4}, 180);
     Dress(clerk, CharacterGeneratorTovrenna::CreateOutfit_ManSuit);
     logic.bankEmployeeCharacter = clerk.Owner();
-    NPCCharacter& reception = Staff(bank, "BankReception", {3.9f, 0, 4}, 180, true);
+    NPCCharacter& reception = Staff(bank, "BankReception", {3.9f, 0, 4}, 180);
     Dress(reception, CharacterGeneratorTovrenna::CreateOutfit_ManSuit);
     logic.bankReceptionCharacter = reception.Owner();
     logic.bankVisitorCharacter = Staff(bank, "BankVisitor", {-4.3f, 0, 1.9f}, 0).Owner();

@@ -6,6 +6,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -213,6 +214,16 @@ TEST(BankHeist, TheWeaponIsPutAwayThreeSecondsOn)
     EXPECT_EQ(bank.life->CharacterInventoryData()->ItemInHand(), ItemInHandType::PistolGlock);
     test::StepSeconds(0.2f);
     EXPECT_EQ(bank.life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Nothing);
+}
+
+TEST(BankHeist, TheStaffAndTheVisitorAreMen)
+{
+    Bank bank;
+    for (const char* name : {"BankManager", "BankEmployee", "BankReception", "BankVisitor"}) {
+        const Object* person = engine::World::FindByName(name);
+        ASSERT_NE(person, nullptr) << name;
+        EXPECT_EQ(person->Get<NPCCharacter>()->CharacterData->Gender(), GenderType::Male) << name;
+    }
 }
 
 TEST(BankHeist, StaffMoraleComesOutEvenly)
