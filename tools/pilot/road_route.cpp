@@ -173,6 +173,17 @@ std::vector<Vec3> RoadRoute(Vec3 from, Vec3 to)
     return route;
 }
 
+std::vector<Vec3> FleeingRoute(Vec3 cameFrom, Vec3 crossing, Vec3 next)
+{
+    const Vec3 from(cameFrom.x, 0, cameFrom.z), at(crossing.x, 0, crossing.z), to(next.x, 0, next.z);
+    std::vector<Vec3> route;
+    if (glm::distance(from, at) > 0.1f && glm::distance(at, to) > 0.1f &&
+        glm::dot(engine::Normalized(at - from), engine::Normalized(to - at)) < 0.99f)
+        route.push_back(at + (RightOf(from, at) + RightOf(at, to)) * LaneOffset);
+    route.push_back(glm::distance(at, to) > 0.1f ? to + RightOf(at, to) * LaneOffset : to);
+    return route;
+}
+
 Vec3 CrossingAhead(Vec3 from, Vec3 facing)
 {
     const Vec3 flat(from.x, 0, from.z);

@@ -24,6 +24,10 @@ std::vector<engine::Vec3> RoadRoute(engine::Vec3 from, engine::Vec3 to);
 // chaser furthest behind, and without a chaser the one straightest on. The crossing itself without a map of roads.
 engine::Vec3 FleeingTurn(engine::Vec3 crossing, engine::Vec3 cameFrom, std::optional<engine::Vec3> chaser);
 
+// The way one who flees drives through a crossing on to the next, on the right-hand lane: the corner, when the way
+// turns there, and the next crossing.
+std::vector<engine::Vec3> FleeingRoute(engine::Vec3 cameFrom, engine::Vec3 crossing, engine::Vec3 next);
+
 // The crossing nearest a place that lies ahead of the way one faces there, or the nearest of all if none does; the
 // place itself without a map of roads.
 engine::Vec3 CrossingAhead(engine::Vec3 from, engine::Vec3 facing);

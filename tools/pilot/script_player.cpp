@@ -381,9 +381,10 @@ void ScriptPlayer::DriveTo(const Line& line)
 // until the text shows.
 void ScriptPlayer::DriveAway(const Line& line)
 {
-    constexpr float Fleeing = 16, FleeingCorner = 7, Passed = 12, Decided = 25;
+    constexpr float Fleeing = 16, FleeingCorner = 4.5f, Passed = 6, Decided = 25;
     const Words words(line.words);
     const std::string until = words.Count() > 1 ? words.Text(1) : std::string();
+    const auto isSeen = [&] { return !until.empty() && Inspector::Shows(until); };
     cockpit.AwaitControls(Patience);
     Require(DrivenCar(), "the player drives no car");
     const auto chaser = []() -> std::optional<engine::Vec3> {
@@ -392,7 +393,7 @@ void ScriptPlayer::DriveAway(const Line& line)
                 return police->Owner().Position();
         return std::nullopt;
     };
-    // The crossing ahead, the one that comes from it, and the place the car came to the first from.
+    // The crossing ahead, the one after it, and where the car came to the first from.
     std::optional<engine::Vec3> next, after;
     engine::Vec3 from(0);
     Drive(
@@ -404,18 +405,20 @@ void ScriptPlayer::DriveAway(const Line& line)
             if (!next) {
                 from = at;
                 next = CrossingAhead(at, car->Forward());
-            } else if (glm::distance(at, *next) < Passed) {
+            } else if (const std::vector<engine::Vec3> way = FleeingRoute(from, *next, *after);
+                       glm::distance(at, way.size() > 1 ? way.front() : *next) < Passed) {
+                // Through the corner, when the way turns there, before the crossing after it is aimed at.
                 from = *std::exchange(next, after);
                 after.reset();
             }
-            // The way on is chosen again until the crossing is close, when the car is already turning for it.
+            // The way on is chosen again until the crossing is close, when the car is already slowing for it.
             if (!after || glm::distance(at, *next) > Decided)
                 after = FleeingTurn(*next, from, chaser());
             return after;
         },
-        Fraction(words.Text(0)), [&] { return !until.empty() && Inspector::Shows(until); }, false, Fleeing,
-        FleeingCorner);
-    Require(until.empty() || Inspector::Shows(until), "it never came");
+        Fraction(words.Text(0)), isSeen, false, Fleeing, FleeingCorner,
+        [&](engine::Vec3, engine::Vec3) { return FleeingRoute(from, *next, *after); });
+    Require(until.empty() || isSeen(), "it never came");
 }
 
 // drive-into TAG SECONDS: the car driven at whichever of the town's things of that tag, such as a Pedestrian, is
@@ -452,7 +455,8 @@ void ScriptPlayer::DriveInto(const Line& line)
 }
 
 bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goalAt, float most,
-                         const std::function<bool()>& done, bool yields, float cruise, float cornering)
+                         const std::function<bool()>& done, bool yields, float cruise, float cornering,
+                         const Routing& routing)
 {
     constexpr float CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10;
     constexpr int PedalThumb = 1, StickThumb = 2;
@@ -484,7 +488,7 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
             break;
         if (route.empty() || glm::distance(routedTo, *goal) > 3) {
             routedTo = *goal;
-            route = RoadRoute(at, routedTo);
+            route = routing ? routing(at, routedTo) : RoadRoute(at, routedTo);
             legStart.reset();
         }
         while (route.size() > 1 && glm::distance(flat(at), flat(route.front())) < CornerReach) {
@@ -512,7 +516,7 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
         float wanted =
             route.size() > 1 && (toCorner < std::max(14.f, braking) || std::abs(angle) > 0.6f) ? cornering : cruise;
         if (route.size() == 1)
-            wanted = std::clamp(toCorner * 0.4f, 3.f, wanted);
+            wanted = std::clamp(toCorner * 0.4f, 3.f, std::abs(angle) > 0.6f ? cornering : wanted);
         // Wait for what is in the way; what stays there is passed on the left.
         const engine::Object* ahead =
             yields ? ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f) : nullptr;

@@ -46,8 +46,10 @@ private:
     // Drives along the streets to where the goal lies for at most so long, until it is reached or gone or the check
     // holds; false if the time ran out first. A driver who yields waits for what is in the way; one who flees goes
     // faster between the corners, and through them.
+    // The way there is the map's, or the one given from where the car is.
+    using Routing = std::function<std::vector<engine::Vec3>(engine::Vec3 at, engine::Vec3 goal)>;
     bool Drive(const std::function<std::optional<engine::Vec3>()>& goal, float most, const std::function<bool()>& done,
-               bool yields = true, float cruise = 10, float cornering = 4.5f);
+               bool yields = true, float cruise = 10, float cornering = 4.5f, const Routing& routing = {});
     void Shot(const Line& line);
     void WalkTo(const Line& line);
     void WaitForObject(const Line& line);

@@ -156,7 +156,8 @@ Item {
         objectName: "MessageCard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 150
+        // Above the stick, the pedals and the buttons beside them, which a chase's message must not cover.
+        anchors.bottomMargin: 330
         width: Math.min(hud.width - 2 * Theme.margin, 340)
         visible: false
 
