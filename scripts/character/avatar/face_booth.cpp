@@ -1,6 +1,7 @@
 #include "scripts/character/avatar/face_booth.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "scripts/character/records/tovrenna_character.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -82,6 +83,11 @@ void CenterCameraAtCharFace::CenterCameraAtFace()
     lens.LookAt(level - Vec3(0, (headsPerPicture - PortraitHeads) * head / 2, 0));
 }
 
+DisplayOtherCharacterToInteractWith* DisplayOtherCharacterToInteractWith::Instance()
+{
+    return engine::World::Find<DisplayOtherCharacterToInteractWith>();
+}
+
 void DisplayOtherCharacterToInteractWith::Awake()
 {
     FigureBooth::Awake();
@@ -93,6 +99,7 @@ void DisplayOtherCharacterToInteractWith::Awake()
 void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaCharacter>& person,
                                                              const engine::Figure& tapped)
 {
+    shown = person;
     GetCamera().SetEnabled(true);
     Show(*person, tapped.Setup()).Bake();
     SetCharacterFacingCameraCenter(std::min(person->Age(), 59));
@@ -100,6 +107,7 @@ void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaC
 
 void DisplayOtherCharacterToInteractWith::HideOtherCharacter()
 {
+    shown = nullptr;
     Dismiss();
     GetCamera().SetEnabled(false);
 }

@@ -44,14 +44,23 @@ public:
     float headsPerPicture = PortraitHeads;
 };
 
-// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget.
+// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget;
+// a happening's dialogue shows the face of whoever it holds.
 class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {
 public:
+    // The one of the running scene, if it has one.
+    static DisplayOtherCharacterToInteractWith* Instance();
+
     void ShowOtherCharacter(const Ref<TovrennaCharacter>& person, const engine::Figure& tapped);
     void HideOtherCharacter();
 
+    // Who is shown now; empty once hidden.
+    const Ref<TovrennaCharacter>& Shown() const { return shown; }
+
 private:
     void Awake() override;
+
+    Ref<TovrennaCharacter> shown;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

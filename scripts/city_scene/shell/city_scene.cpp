@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -133,6 +134,8 @@ void BuildCityScene()
     // The town is built behind the cover, where its first frame can make what later ones would.
     camera.primesLooks = true;
     Object::Create("CenterPlayerPosition", &world);
+    // The close-up of a person the player meets, in a space of its own beside the town.
+    Object::Create("OtherCharacterCloseUp", &scene).Add<DisplayOtherCharacterToInteractWith>();
 
     const Town town = BuildTown(world);
     Object& traffic = Object::Create("Traffic", &world);

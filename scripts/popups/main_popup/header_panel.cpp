@@ -1,6 +1,7 @@
 #include "scripts/popups/main_popup/header_panel.h"
 
 #include "engine/core/lists.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -39,7 +40,11 @@ void HeaderPanel::Show(const MainPopup& popup) const
         window.SetColor(popup.Type() == NewIllness ? IllnessColor : AddictionColor);
 
     const std::string icon = PopupIconPath(popup.IconImageName());
-    if (popup.Type() == CityHappeningDialoguePopup)
+    // A happening's dialogue shows the face of the one who speaks, when the scene's close-up holds them.
+    const DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance();
+    if (popup.Type() == CityHappeningDialoguePopup && closeUp && closeUp->Shown())
+        ShowPortrait(closeUp->Shown(), window.Set("badge", "emoji:💬"));
+    else if (popup.Type() == CityHappeningDialoguePopup)
         window.Set("badge", icon).SetImage("emoji:💬");
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
         ShowPortrait(popup.CharacterForPopup(), window.Set("badge", icon));

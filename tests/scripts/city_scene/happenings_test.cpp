@@ -2,6 +2,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -22,6 +23,7 @@
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/outlaw/area_scene_transition.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -270,6 +272,33 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     EXPECT_EQ(Bank(), before);
     EXPECT_TRUE(Player()->EventHappenings().empty());
     EXPECT_TRUE(story.texts.empty());
+}
+
+// The stranger at the crossing is seen close up while asking for help, and let go once the answer is given.
+TEST_F(Happenings, TheStrangerWhoAsksForHelpIsSeenCloseUpUntilAnswered)
+{
+    Play(WalkElderlyAcrossTheRoad, true);
+    for (int second = 0; second < 20 && !test::Shows("Person Is Stuck"); ++second)
+        test::StepSeconds(1);
+    ASSERT_TRUE(test::Shows("Person Is Stuck"));
+    const DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance();
+    ASSERT_NE(closeUp, nullptr);
+    ASSERT_TRUE(closeUp->Shown());
+    EXPECT_EQ(closeUp->Shown()->RelationType(), RelationshipType::Stranger);
+    const MainPopupView* dialogue = engine::World::Find<MainPopupView>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->Root().GetText("badge"), "emoji:💬");
+    EXPECT_NE(dialogue->Root().GetText("icon"), "emoji:💬");
+
+    bool answered = false;
+    for (const char* agree : {"Yeah, sure", "Why not", "I can do that", "Ok", "Yes"})
+        answered = answered || test::TapText(agree);
+    ASSERT_TRUE(answered);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("I'm so happy that you can help"));
+    ASSERT_TRUE(engine::Inspector::PressEscape());
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(closeUp->Shown());
 }
 
 // The drag race is driven: "Push Pedal" seats the player in the near lane's car, the other car sets off as the player
