@@ -154,6 +154,40 @@ void StageFameFrame(benchmark::State& state)
     state.counters["figures"] = StageScene::Figures();
 }
 
+// The sports' sets: the eight grounds that a drill plays on and the five of a season's final game, a frame each.
+constexpr std::pair<const char*, const char*> SportSets[] = {
+    {"Soccer Drill", StageScenarios::InteractionSportspersonSoccerBG},
+    {"Football Drill", StageScenarios::InteractionSportspersonFootballBG},
+    {"Basketball Drill", StageScenarios::InteractionSportspersonBasketballBG},
+    {"Baseball Drill", StageScenarios::InteractionSportspersonBaseballBG},
+    {"Hockey Drill", StageScenarios::InteractionSportspersonHockeyBG},
+    {"Tennis Drill", StageScenarios::InteractionSportspersonTennisBG},
+    {"Volleyball Drill", StageScenarios::InteractionSportspersonVolleyballBG},
+    {"Golf Drill", StageScenarios::InteractionSportspersonGolfBG},
+    {"Soccer Game", StageScenarios::InteractionSportspersonSoccerGameSet},
+    {"Football Game", StageScenarios::InteractionSportspersonFootballGameSet},
+    {"Basketball Game", StageScenarios::InteractionSportspersonBasketballGameSet},
+    {"Baseball Game", StageScenarios::InteractionSportspersonBaseballGameSet},
+    {"Hockey Game", StageScenarios::InteractionSportspersonHockeyGameSet},
+};
+
+void StageSportFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    const auto& [title, scenario] = SportSets[state.range(0)];
+    const bool game = state.range(0) >= 8;
+    scene.Open(game ? ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation
+                    : ActivityInteractionSceneType::FameBG,
+               title, scenario);
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    MeasureFrames(state);
+    state.SetLabel(title);
+    state.counters["figures"] = StageScene::Figures();
+}
+
 // From the popup's opening to its first frame with the stage in it.
 void StageFirstFrame(benchmark::State& state)
 {
@@ -193,6 +227,7 @@ void StageFiftyScenes(benchmark::State& state)
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(StagePlaceFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFameFrame)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(StageSportFrame)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(StageFiftyScenes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
