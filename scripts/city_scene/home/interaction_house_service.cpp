@@ -22,7 +22,9 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
+#include "scripts/property/house/house_data_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
+#include "scripts/property/records/property_data.h"
 
 #include <fmt/core.h>
 
@@ -159,11 +161,32 @@ void InteractionHouseService::InteractWith_ExitToCity(Object&)
     });
 }
 
+namespace {
+
+// The house handed over for a visit, which the house view lets go of once it has started, or else the life's house of
+// the number on show, the home among them.
+Ref<HouseData> HouseOnShow()
+{
+    if (const Ref<HouseData>& viewed = Globals().CURRENT_VIEWED_HOUSE_DATA)
+        return viewed;
+    const std::optional<int> shown = HouseDataService::ShownHouseNumber();
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto property = life ? life->CharacterPropertyData() : nullptr;
+    if (!shown || !property)
+        return nullptr;
+    for (const Ref<HouseData>& house : property->HousesDataList())
+        if (house && house->HouseNumber() == *shown)
+            return house;
+    return nullptr;
+}
+
+} // namespace
+
 void InteractionHouseService::InteractWith_ExitToGarage(Object&)
 {
     if (!IsOldEnough({16, "Age 16 Required", "Too young. Please age up."}))
         return;
-    if (const Ref<HouseData>& house = Globals().CURRENT_VIEWED_HOUSE_DATA)
+    if (const Ref<HouseData> house = HouseOnShow())
         ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
 }
 

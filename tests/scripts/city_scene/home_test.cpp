@@ -30,7 +30,11 @@ protected:
     // As the main screen's Home does.
     static void EnterHome(int age, std::string sceneName = "House_3", int number = 4)
     {
-        const auto life = GivenLife(age);
+        EnterHome(GivenLife(age), std::move(sceneName), number);
+    }
+
+    static void EnterHome(const Ref<MainCharacter>& life, std::string sceneName, int number)
+    {
         Globals().HAS_FINISHED_CITY_TUTORIAL = true;
         life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(sceneName);
         life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
@@ -82,6 +86,32 @@ TEST_F(Home, AnotherHouseShownKeepsItsFurnitureApartFromTheHome)
     EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
     EXPECT_TRUE(engine::SaveStore::Exists(HouseDataService::KeyOf(9)));
     EXPECT_FALSE(engine::SaveStore::Exists(HouseDataService::KeyOf(4)));
+}
+
+// The house view lets go of the house handed over for a visit as it starts; its garage door still opens that house's
+// garage, and the home's own garage when no house was handed over.
+TEST_F(Home, TheGarageDoorOpensTheGarageOfTheHouseOnShow)
+{
+    const auto life = GivenLife(30);
+    const auto house = [&](const char* title, int number) {
+        auto held = New<HouseData>();
+        held->SetTitle(title);
+        held->SetHouseNumber(number);
+        held->SetSceneName("House_7");
+        life->CharacterPropertyData()->AddToHousesDataList(held);
+        return held;
+    };
+    const auto visited = house("Hill Manor", 9);
+    house("Old Mill", 4);
+    for (const auto& [handed, shown] :
+         {std::pair<Ref<HouseData>, const char*>{visited, "Hill Manor, house # 9"}, {nullptr, "Old Mill, house # 4"}}) {
+        Globals().CURRENT_VIEWED_HOUSE_DATA = handed;
+        EnterHome(life, "House_7", 4);
+        ASSERT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
+        InteractionHouseService().InteractWith_ExitToGarage(Player());
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows(shown)) << shown;
+    }
 }
 
 TEST_F(Home, TheFridgeAsksThenFeedsAndTheBarShowsTheResult)
