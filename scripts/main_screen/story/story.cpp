@@ -95,11 +95,13 @@ void Story::BindLine(Widget row, const Line& line) const
                                                              [row](float alpha) { row.SetOpacity(alpha); }));
 }
 
-// Waits for the frame's end, so that a year's lines cost one layout between them. The rows already made stay as they
-// are, so the list keeps its place and lays out only the new lines.
+// Waits for the frame after the one the lines were written in, so that a year's lines cost one layout between them and
+// the frame that answers a tap lays out only the popup it opens. The rows already made stay as they are, so the list
+// keeps its place and lays out only the new lines.
 Routine Story::ScrollToBottom()
 {
     co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
     const Widget list = Find("Lines");
     list.AddRows(static_cast<int>(lines.size()), LineBinder());
     for (float reached = list.ScrollFraction(); reached < 1;) {

@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/image_service.h"
@@ -557,6 +559,24 @@ TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
     EXPECT_THAT(inSight, testing::Contains("The very last."));
     EXPECT_EQ(std::ranges::count(inSight, "60 Years"), 1);
     EXPECT_LT(inSight.size(), 60u);
+}
+
+// The frame that answers a tap lays out its popup; the year's lines join the story in the one after, all at once.
+TEST(StoryPanel, TheYearsLinesJoinInTheFrameAfterTheOneThatAnswersTheTap)
+{
+    GivenLife(30);
+    Relaunch();
+    const auto shows = [](std::string_view text) {
+        return std::ranges::count(engine::Inspector::Texts(), text, &engine::ShownText::text) > 0;
+    };
+    MainStoryDataService::AddTextToStoryline("Fen called.", "", false);
+    MainStoryDataService::AddTextToStoryline("Gil wrote.", "", false);
+    engine::World::Step(1.f / 60);
+    EXPECT_FALSE(shows("Fen called."));
+    engine::World::Step(1.f / 60);
+    EXPECT_TRUE(shows("Fen called."));
+    StepSeconds(1);
+    EXPECT_TRUE(shows("Gil wrote."));
 }
 
 TEST(StoryPanel, AnUntoldLineTakesNoRoom)
