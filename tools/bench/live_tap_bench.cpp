@@ -20,7 +20,9 @@
 #include "tools/bench/whole_life.h"
 #include "tools/pilot/arranged_life.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -54,9 +56,22 @@ std::optional<engine::Control> OpenMainScreen()
     engine::Window::Settle();
 }
 
-// Taps Live on the life current at that age, each time from the year as it is now.
+// A frame after the tap, drawn as the tap's is, in milliseconds.
+double FrameAfterTap()
+{
+    const auto start = std::chrono::steady_clock::now();
+    World::Step(1.f / 60);
+    engine::Window::Settle();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Taps Live on the life current at that age, each time from the year as it is now. What a tap leaves to the frames
+// after it, such as the story's new lines and the popups made ahead again, is not left out: the slowest of the quarter
+// second after it is counted beside it.
 void TapLive(benchmark::State& state, int age)
 {
+    constexpr int FramesAfter = 15;
+    double worstAfter = 0;
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
     // A player who has lived to this age earned, and keeps, what the life has done so far.
@@ -88,8 +103,11 @@ void TapLive(benchmark::State& state, int age)
             state.SkipWithError("the tap did not live the year");
             break;
         }
+        for (int frame = 0; frame < FramesAfter; ++frame)
+            worstAfter = std::max(worstAfter, FrameAfterTap());
         state.ResumeTiming();
     }
+    state.counters["worst_frame_after_ms"] = worstAfter;
     World::Shutdown();
     fs::remove_all(year);
 }
