@@ -95,6 +95,7 @@ const ItemInteraction::Branch Car({.order = 20,
                                                return;
                                            }
                                            InteractionCityService().InteractWith_DriveCar(car.Name());
+                                           dispatch.ShowHideOutline(car);
                                        },
                                    .flashes = false});
 const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
@@ -211,6 +212,21 @@ void ItemInteraction::ShowAndHideOutline(Object& object, float seconds)
 void ItemInteraction::ShowAndHideOutlineBuilding(Object& object, float seconds)
 {
     Flash(object, seconds, true);
+}
+
+// A car's body is made of several models: each glows, and goes back to how it was.
+void ItemInteraction::ShowHideOutline(Object& car)
+{
+    for (engine::MeshRenderer* model : car.GetAllInChildren<engine::MeshRenderer>()) {
+        if (model->posedOnProcessor)
+            continue;
+        const std::optional<engine::Outline> before = model->outline;
+        model->outline = engine::Outline{.color = {1, 1, 1, 1}, .width = 0.04f};
+        After(0.75f, [glowing = Handle<engine::MeshRenderer>(model), before] {
+            if (glowing)
+                glowing->outline = before;
+        });
+    }
 }
 
 // A person glows through the figure's own outline; a thing or a building through its model's, which then goes back

@@ -78,9 +78,10 @@ public:
 
     static ItemInteraction* Instance();
 
-    // A short red glow on a tapped thing, or a green one on a building.
+    // A short red glow on a tapped thing, or a green one on a building; a car asked about glows white a little longer.
     void ShowAndHideOutline(engine::Object& object, float seconds);
     void ShowAndHideOutlineBuilding(engine::Object& object, float seconds);
+    void ShowHideOutline(engine::Object& car);
 
 private:
     void Flash(engine::Object& object, float seconds, bool isGreen);

@@ -449,13 +449,17 @@ void HUDScript::ShowBusinessMenu()
         CharacterService::SaveMainCharacterDataToFile();
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
-    case Mode::Prison:
-        engine::Log("show prison menu");
-        DynamicDetailsActionsController(DetailsViewType::Prison, "Prison").SetupControllerAndSpawnView();
-        return;
+    case Mode::Prison: return ShowPrisonMenu();
     case Mode::RunAwayFromBullies: CityMenuDetailsActionsController().SetupControllerAndSpawnView(); return;
     default: return;
     }
+}
+
+void HUDScript::ShowPrisonMenu()
+{
+    VibrationService::VibrateHaptic();
+    engine::Log("show prison menu");
+    DynamicDetailsActionsController(DetailsViewType::Prison, "Prison").SetupControllerAndSpawnView();
 }
 
 void HUDScript::ShowItemSelectionPopup()

@@ -98,6 +98,7 @@ private:
     void ShowCameraZoomAndControlsMsg();
     void CloseBtnClicked();
     void ShowBusinessMenu();
+    void ShowPrisonMenu();
     void ShowItemSelectionPopup();
     void CharInventoryBtnClicked();
     void ShowShare();

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
@@ -281,6 +282,35 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_5");
     EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(3));
     EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
+}
+
+// A car of the street asks to be driven and glows for a moment while it asks; a chasing police car does neither.
+TEST_F(CityShell, ATappedCarAsksToBeDrivenAndGlowsForAMoment)
+{
+    Enter();
+    DismissHint();
+    engine::Object* car = nullptr;
+    for (engine::Object* each : World::FindAllByTag("DriveableCar"))
+        if (!engine::Contains(each->Name(), "Police") && !each->Get<engine::QuestGiver>())
+            car = each;
+    ASSERT_NE(car, nullptr);
+    const auto glows = [car] {
+        for (const engine::MeshRenderer* model : car->GetAllInChildren<engine::MeshRenderer>())
+            if (model->outline)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(glows());
+    engine::RayHit hit;
+    hit.collider = car->GetInChildren<engine::Collider>();
+    ASSERT_NE(hit.collider, nullptr);
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    EXPECT_TRUE(glows());
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Do you want to drive this car?"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(glows());
+    ASSERT_TRUE(test::TapText("No"));
 }
 
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
