@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/city/happenings/city_happening_manager.h"
@@ -15,6 +16,7 @@
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/city_scene/components/street_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
 #include "tests/support/engine_test.h"
@@ -363,6 +365,45 @@ TEST_F(SceneComponents, AMovingCarIsRemovedFarFromWhereThePlayerStood)
     driving->SetPosition({0, 1, 201});
     test::StepSeconds(0.1f);
     EXPECT_FALSE(driving);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The bird's-eye view pulls the follow camera out to 130 metres and 200 of sight, stops time a tenth of a second on,
+// and Return puts both back; a scene without a follow camera has no such view and keeps its time.
+TEST(BirdView, PullsOutStopsTimeAndReturnPutsTheCameraBack)
+{
+    engine::Object& lone = engine::Object::Create("Pause");
+    PauseGameHelper& bare = lone.Add<PauseGameHelper>();
+    test::StepFrames(1);
+    bare.BirdView();
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(bare.IsInBirdView());
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    lone.Destroy();
+    test::StepFrames(1);
+
+    engine::Object& follow = engine::Object::Create("Follow Camera");
+    auto& rig = follow.Add<engine::FollowCamera>();
+    rig.distance = 13;
+    auto& lens = engine::Object::Create("Lens", &follow).Add<engine::Camera>(follow);
+    lens.farClip = 220;
+    PauseGameHelper& pause = engine::Object::Create("Pause").Add<PauseGameHelper>();
+    test::StepFrames(1);
+    pause.BirdView();
+    EXPECT_FLOAT_EQ(rig.distance, 130);
+    EXPECT_FLOAT_EQ(lens.farClip, 200);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    test::StepSeconds(0.15f);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    pause.NormalView();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_FLOAT_EQ(rig.distance, 13);
+    EXPECT_FLOAT_EQ(lens.farClip, 220);
 }
 
 } // namespace
