@@ -4,6 +4,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/city_touches.h"
@@ -31,7 +32,10 @@ void ScrollZoom::Start()
                 NewCameraDistance(follow->distance - follow->distance / factor);
         });
         touches->Twisted.Subscribe(WhileEnabled(), [this](float degrees) { RotateCamera(degrees); });
-        touches->GestureEnded.Subscribe(WhileEnabled(), [this] { EnablePlayerMovement(true); });
+        touches->GestureEnded.Subscribe(WhileEnabled(), [this] {
+            EnablePlayerMovement(true);
+            SaveRotation();
+        });
     }
 }
 
@@ -67,8 +71,19 @@ void ScrollZoom::RotateCamera(float degrees)
     xAngle += degrees;
     const engine::Quat rotation = engine::Euler(Pitch, xAngle, 0);
     Owner().SetRotation(rotation);
-    engine::Preferences::SetString("SAVED_CAMERA_ROTATION_POSITION",
-                                   fmt::format("{},{},{},{}", rotation.x, rotation.y, rotation.z, rotation.w));
+    unsavedRotation = rotation;
+}
+
+// The turn is kept once the fingers part, not at every step of it.
+void ScrollZoom::SaveRotation()
+{
+    if (const auto rotation = std::exchange(unsavedRotation, std::nullopt))
+        engine::SaveStore::SaveLater("SAVED_CAMERA_ROTATION_POSITION", *rotation);
+}
+
+void ScrollZoom::OnDisable()
+{
+    SaveRotation();
 }
 
 void ScrollZoom::SetNewCameraSettings()

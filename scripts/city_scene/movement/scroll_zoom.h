@@ -3,6 +3,8 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+#include <optional>
+
 namespace engine {
 class Camera;
 class FollowCamera;
@@ -40,11 +42,14 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
+    void SaveRotation();
 
     Handle<engine::FollowCamera> follow;
     Handle<engine::Camera> lens;
     float xAngle = 0;
     bool isPlayerMovementEnabled = true;
+    std::optional<engine::Quat> unsavedRotation;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

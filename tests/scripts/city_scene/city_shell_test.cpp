@@ -5,6 +5,8 @@
 #include "engine/quest/quest.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
@@ -472,6 +474,14 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
     engine::Inspector::Wheel(ahead, 4800);
     test::StepFrames(2);
     EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 13);
+    EXPECT_EQ(engine::Preferences::GetString("SAVED_CAMERA_POSITION"), "13");
+
+    // A twist turns the view, and the turn is kept once the fingers part.
+    engine::Inspector::RightDrag(ahead, ahead + engine::Vec2(80, 0));
+    test::StepFrames(2);
+    EXPECT_NE(zoom->Yaw(), 0);
+    engine::SaveStore::Flush();
+    EXPECT_TRUE(engine::SaveStore::Exists("SAVED_CAMERA_ROTATION_POSITION"));
 
     engine::Object& player = World::Find<PlayerCharacter>()->Owner();
     const engine::Vec3 before = player.Position();
