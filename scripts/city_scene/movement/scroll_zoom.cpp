@@ -10,6 +10,7 @@
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/shared_constants.h"
 
 #include <fmt/core.h>
 
@@ -60,7 +61,8 @@ void ScrollZoom::NewCameraDistance(float adjustedScroll)
     EnablePlayerMovement(false);
     const float wanted = negateScrollDirection ? follow->distance + adjustedScroll : follow->distance - adjustedScroll;
     follow->distance = std::clamp(wanted, minCameraDistance, maxCameraDistance);
-    engine::Preferences::SetString("SAVED_CAMERA_POSITION", fmt::format("{}", follow->distance));
+    engine::Preferences::SetString(SharedConstants::ZoomCameraSave::SavedCameraPosition,
+                                   fmt::format("{}", follow->distance));
 }
 
 void ScrollZoom::RotateCamera(float degrees)
@@ -78,7 +80,7 @@ void ScrollZoom::RotateCamera(float degrees)
 void ScrollZoom::SaveRotation()
 {
     if (const auto rotation = std::exchange(unsavedRotation, std::nullopt))
-        engine::SaveStore::SaveLater("SAVED_CAMERA_ROTATION_POSITION", *rotation);
+        engine::SaveStore::SaveLater(SharedConstants::RotateCameraSave::SavedCameraRotationPosition, *rotation);
 }
 
 void ScrollZoom::OnDisable()
