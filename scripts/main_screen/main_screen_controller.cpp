@@ -209,10 +209,12 @@ constexpr void (*YearlyHooks[])(const Life&) = {
 
 } // namespace
 
-// The goals are checked every year, the nations and careers read whenever someone new joins the life.
+// The goals are checked every year, the nations and careers read whenever someone new joins the life, and the
+// questions of the coming age asked in most years.
 void MainScreenController::ReadAheadForTheYear()
 {
     engine::Canvas::DoWhenQuiet(AchievementsService::LoadGoals);
+    engine::Canvas::DoWhenQuiet(PopupQuestionService::LoadNextAgeQuestions);
     engine::Canvas::DoWhenQuiet([] { NationalityDataService::Nations(); });
     engine::Canvas::DoWhenQuiet([] { JobsData::FullTimeJobsData(); });
 }

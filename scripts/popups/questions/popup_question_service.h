@@ -40,6 +40,9 @@ public:
 
     static void LoadAndShowActorQuestionJsonPopup();
 
+    // Reads the questions of the age that the next year brings, which its tap would otherwise read.
+    static void LoadNextAgeQuestions();
+
     // Give back the memory of the sets that the player has outgrown.
     static void ClearPreviousCachedAgeQuestionsDataJson(int age);
     static void ClearPreviousCachedLifeSituationsQuestionsDataJson(int age);

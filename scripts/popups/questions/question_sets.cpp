@@ -123,14 +123,30 @@ void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)
 
 } // namespace
 
+namespace {
+
+const AgeBand* BandOf(int age)
+{
+    const auto band = std::ranges::find_if(AgeBands, [&](const AgeBand& band) { return age <= band.oldest; });
+    return band == std::end(AgeBands) ? nullptr : &*band;
+}
+
+} // namespace
+
 void PopupQuestionService::RandomizeAgeQuestionsData()
 {
     const int age = Player()->Age();
-    const auto band = std::ranges::find_if(AgeBands, [&](const AgeBand& band) { return age <= band.oldest; });
-    if (band == std::end(AgeBands))
+    const AgeBand* band = BandOf(age);
+    if (!band)
         return;
     ClearPreviousCachedAgeQuestionsDataJson(age);
     QuestionsService::RandomizeQuestionData(SetOf(band->file, QuestionsJSONType::AgePeriods));
+}
+
+void PopupQuestionService::LoadNextAgeQuestions()
+{
+    if (const AgeBand* band = BandOf(Player()->Age() + 1))
+        SetOf(band->file, QuestionsJSONType::AgePeriods);
 }
 
 void PopupQuestionService::LoadPopupQuestionsData_CityStreet()
