@@ -1,4 +1,5 @@
 // The office as a mode of the 3D scene: built at the mode's spawn point, with its managers beside it.
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -100,6 +101,13 @@ private:
         const bool isEditing = manager->IsEditMode();
         hud->Find("EditPad").SetVisible(isEditing);
         hud->Find("EditBar").SetVisible(isEditing);
+        // The way out of the editor shows a second after the way in, and goes at once on leaving.
+        if (!isEditing)
+            editingSince.reset();
+        else if (!editingSince)
+            editingSince = engine::Clock::RealTime();
+        const bool canFinish = editingSince && engine::Clock::RealTime() - *editingSince >= 1;
+        hud->Find("FinishEditing").SetEnabled(canFinish).SetOpacity(canFinish ? 1 : 0);
         const bool hasItem = isEditing && placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj;
         engine::Widget buttons = hud->Find("EditButtons");
         buttons.SetVisible(hasItem);
@@ -115,6 +123,8 @@ private:
     }
 
     int ExecutionOrder() const override { return 150; }
+
+    std::optional<double> editingSince;
 };
 
 void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)

@@ -1,6 +1,8 @@
 #include "engine/render/follow_camera.h"
+#include "engine/ui/canvas.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -51,6 +53,25 @@ namespace {
 
 using engine::Object;
 using engine::Vec3;
+
+// The editor's way out shows a second after the editor opens, and goes with it.
+TEST_F(OfficeEditor, TheWayOutOfTheEditorShowsASecondAfterTheWayIn)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    const engine::Widget done =
+        engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>()->Find("FinishEditing");
+    EXPECT_FALSE(done.IsEnabled());
+    test::StepSeconds(0.7f);
+    EXPECT_TRUE(done.IsEnabled());
+    EXPECT_TRUE(done.IsVisible());
+    CubePlacer::Instance()->CloseEditModeBtnClicked();
+    test::StepFrames(2);
+    EXPECT_FALSE(done.IsVisible());
+}
 
 // In the editor's view from above, a finger dragged over the empty floor slides the view with it, a finger on the
 // piece in hand does not, and however far it is dragged the middle of the view stays over the room.
