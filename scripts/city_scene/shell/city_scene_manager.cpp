@@ -81,10 +81,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         Show(parts.trafficObjectsHolder, false);
         ToggleShowCityMiniMap(false);
         engine::Log("Spawning player at business");
-        BindReturnButton([] {
-            if (CubePlacer* editor = CubePlacer::Instance())
-                editor->CloseEditModeBtnClicked();
-        });
+        BindReturnButton(ReturnBtnClicked_EditOffice);
         if (hud) {
             hud->SetMenuButtonText("Business MENU");
             hud->ToggleShowMinimapButton(false);
@@ -142,6 +139,12 @@ void CitySceneManager::ReturnBtnClicked_MapCity()
     ToggleShowMainUICity(true);
     if (PauseGameHelper* pause = engine::World::Find<PauseGameHelper>())
         pause->NormalView();
+}
+
+void CitySceneManager::ReturnBtnClicked_EditOffice()
+{
+    if (CubePlacer* editor = CubePlacer::Instance())
+        editor->CloseEditModeBtnClicked();
 }
 
 void CitySceneManager::FreezeAllCars(bool freeze)

@@ -37,6 +37,8 @@ public:
     void ToggleShowCityMiniMap(bool isShown);
     void ToggleShowMainUICity(bool isShown);
     void ReturnBtnClicked_MapCity();
+    // In the office the return button closes the furniture editor.
+    static void ReturnBtnClicked_EditOffice();
 
     // Takes every traffic car out of the traffic, or sets them all driving again.
     static void FreezeAllCars(bool freeze);
