@@ -7,6 +7,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
+#include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -189,6 +190,21 @@ TEST_F(Home, ATapOnTheSofaSeatsThePlayerAndOneOnARadioOpensItsTalk)
     World::Find<ItemInteraction>()->InteractWithItem(hit);
     EXPECT_TRUE(sphere.IsEnabled());
     EXPECT_EQ(World::Find<ItemInteraction>()->interactibleObject.Get(), &radio);
+}
+
+// Driving a car from the home is known by the scene's mode, the house: the car is handed to the town, which loads.
+TEST_F(Home, ACarDrivenFromTheHomeIsHandedToTheTown)
+{
+    EnterHome(30);
+    InteractionCityService().InteractWith_DriveCar("Car3_tovrenna");
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to drive this car?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    EXPECT_EQ(Globals().HOUSE_CAR_PREFAB_NAME, "Car3_tovrenna");
+    EXPECT_TRUE(Globals().IS_DRIVING_CAR_FROM_HOUSE);
+    test::StepSeconds(2.5f);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::City);
+    EXPECT_EQ(World::Find<HousesSpawnsManager>(), nullptr);
 }
 
 TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
