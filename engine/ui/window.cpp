@@ -321,6 +321,10 @@ void Window::DrawFrame()
     if (host->offscreen)
         host->offscreen->sync();
     host->window->grabWindow();
+    // A frame grabbed ends without the signal that ends a frame of the window's own loop, at which Qt Quick 3D gives
+    // back what the models, meshes and textures that left its views were drawn with.
+    if (!host->offscreen)
+        Q_EMIT host->window->afterFrameEnd();
 }
 
 bool Window::DrawIfChanged()

@@ -56,9 +56,9 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
 }
 
 // Qt keeps the meshes of a window's views while any view of the window lives, under counts of their use in each
-// view's last frame; a view that goes must draw itself empty once for the counts to fall. Sets built anew for one
-// picture after another, as missions are, while another picture stays on screen, as the main screen's figure does,
-// leave the heap as it was.
+// view's last frame; a view that goes must draw itself empty once for the counts to fall, and what its models were
+// drawn with is given back only as a frame ends. Sets built anew for one picture after another, as missions are,
+// while another picture stays on screen, as the main screen's figure does, leave the heap as it was.
 TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
 {
     if (!Camera::CanDraw())
@@ -88,6 +88,9 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
         for (int prop = 0; prop < 6; ++prop)
             Object::Create("Prop", &set).Add<MeshRenderer>().mesh =
                 MeshBuilder().Sphere({prop - 2.5f, 0, 0}, 0.4f, 64).Finish();
+        for (int pebble = 0; pebble < 40; ++pebble)
+            Object::Create("Pebble", &set).Add<MeshRenderer>().mesh =
+                MeshBuilder().Box({pebble * 0.1f - 2, -1, 0}, {0.05f, 0.05f, 0.05f}).Finish();
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
         lookedAt(set).ShowIn(popup.Root());
         frames(3);
@@ -96,8 +99,9 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
         frames(3);
     }
     const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtFive) / (1 << 20);
-    // Each set's meshes come to nearly a megabyte in the renderer; Qt's tables of bindings for each view add a little.
-    EXPECT_LT(grownMegabytes, 6) << "twenty pictures left their meshes behind";
+    // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with to more than a
+    // megabyte besides; Qt's table of bindings still grows by some ten kilobytes for each model ever drawn.
+    EXPECT_LT(grownMegabytes, 16) << "twenty pictures left what they drew behind";
 }
 
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
