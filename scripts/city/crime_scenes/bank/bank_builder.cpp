@@ -318,8 +318,10 @@ void BuildBank(Object& spawnPoint)
     logic.playerPosObj = start;
 
     // The escape van at the kerb; the police cars wait out of sight down the street.
+    // A thing of the heist to tap, not a car of the street to drive.
     Object& van = *CarPrefabs::Spawn("ParcelVan_tovrenna", &bank, {-5.5f, 0, -10}, 90);
     van.SetName("EscapeVanCar");
+    van.SetTag("Item");
     logic.policeCar_1 = CarPrefabs::Spawn(CarPrefabs::Police, &bank, {-30, 0, -7}, 90);
     logic.policeCar_2 = CarPrefabs::Spawn(CarPrefabs::Police, &bank, {-40, 0, -8.5f}, 90);
     logic.policeCarArmored_1 = CarPrefabs::Spawn(CarPrefabs::Police, &bank, {11, 0, -11}, -90);

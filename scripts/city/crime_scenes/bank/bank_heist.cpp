@@ -98,6 +98,7 @@ const ItemInteraction::Branch Stacks({.order = ItemInteraction::Order::MoneyStac
                                           }
                                       }});
 const ItemInteraction::Branch Van({.order = ItemInteraction::Order::EscapeVanCar,
+                                   .tag = "Item",
                                    .nameHas = {"EscapeVanCar"},
                                    .run = [](ItemInteraction&, Object&) {
                                        if (BankRobberyLogic* bank = BankRobberyLogic::Instance())

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
@@ -9,6 +10,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -86,6 +88,23 @@ TEST(BankHeist, WalkingOutWithLootPaysOnceAndClearsTheTotal)
     bank.logic->ShowSuccessPopup();
     test::StepSeconds(1.5f);
     EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
+}
+
+// A tap on the van at the kerb asks whether to escape; it is no car of the street to drive away in.
+TEST(BankHeist, ATapOnTheEscapeVanAsksWhetherToEscape)
+{
+    Bank bank;
+    bank.player->Owner().Add<ItemInteraction>();
+    test::StepFrames(1);
+    Object* van = engine::World::FindByName("EscapeVanCar");
+    ASSERT_NE(van, nullptr);
+    engine::RayHit hit;
+    hit.collider = van->Get<engine::Collider>();
+    ASSERT_NE(hit.collider, nullptr);
+    engine::World::Find<ItemInteraction>()->InteractWithItem(hit);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Do you want to escape now?"));
+    EXPECT_FALSE(test::Shows("Do you want to drive this car?"));
 }
 
 TEST(BankHeist, TheEscapeVanLeavesAsTheDoorDoes)
