@@ -16,6 +16,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -313,6 +314,19 @@ TEST_F(CityShell, ATappedCarAsksToBeDrivenAndGlowsForAMoment)
     test::StepSeconds(0.5f);
     EXPECT_FALSE(glows());
     ASSERT_TRUE(test::TapText("No"));
+}
+
+// With both scene managers, a load in the bank heist's mode builds the one bank.
+TEST_F(CityShell, ALoadInTheBankHeistsModeBuildsOneBank)
+{
+    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+                                                   EmployeeMoraleType::Medium, SecurityLevelType::Low,
+                                                   BankHeistPlanType::None);
+    ActiveSceneMode() = SceneMode::BankHeist;
+    Enter(Mode::BankHeist);
+    test::StepSeconds(1);
+    EXPECT_EQ(World::FindAll<BankRobberyLogic>().size(), 1u);
+    EXPECT_EQ(World::FindAll<BankRobberyManager>().size(), 1u);
 }
 
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
