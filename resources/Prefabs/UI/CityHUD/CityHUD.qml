@@ -54,15 +54,31 @@ Item {
         width: 104
         height: 104
         radius: 16
-        clip: true
         color: "#8ACB6E"
-        border.width: 3
-        border.color: Theme.white
 
+        // Qt clips to a square, so the roads are cut a little inside the rounded frame, where no corner of the cut
+        // reaches past its arc; the world keeps the frame's own coordinates.
         Item {
-            objectName: "MinimapWorld"
-            width: 0
-            height: 0
+            anchors.fill: parent
+            anchors.margins: 7
+            clip: true
+
+            Item {
+                x: -7
+                y: -7
+                Item {
+                    objectName: "MinimapWorld"
+                    width: 0
+                    height: 0
+                }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.white
         }
         Rectangle {
             objectName: "MinimapPlayer"
