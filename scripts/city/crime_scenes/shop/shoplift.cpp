@@ -204,7 +204,7 @@ Routine ShopliftManager::Succeed()
     ConfirmDialogUI::Ask(
         {.title = "It's Done!",
          .message = fmt::format(
-             "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you.! \n +{} "
+             "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you!\n+{} "
              "Notoriety XP",
              Money(loot), points),
          .icon = Icon,
