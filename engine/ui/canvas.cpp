@@ -173,6 +173,12 @@ void Canvas::OnDisable()
     layer->setVisible(false);
 }
 
+// Before any component of the object is destroyed: the views that fill this canvas go first, and its items after them.
+void Canvas::OnDestroy()
+{
+    WidgetNode::Retire(*layer->content);
+}
+
 void Canvas::SetSortOrder(int order)
 {
     sortOrder = order;

@@ -84,6 +84,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // Whether a canvas on show above the one that holds the widget is one that `liesOver` picks out.

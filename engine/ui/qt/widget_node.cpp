@@ -72,6 +72,21 @@ void WidgetNode::DropRows()
             Unbind(row->item);
 }
 
+void WidgetNode::Retire(QQuickItem& item)
+{
+    if (WidgetNode* node = Existing(item)) {
+        node->bindRow = {};
+        node->rows.clear();
+        node->onTap = {};
+        node->onChanged = {};
+        node->onDrag = {};
+        node->onTouch = {};
+        node->binding.Renew();
+    }
+    for (QQuickItem* child : item.childItems())
+        Retire(*child);
+}
+
 void WidgetNode::Unbind(QQuickItem& item)
 {
     if (WidgetNode* node = Existing(item)) {

@@ -28,6 +28,9 @@ public:
     void AddRow(WidgetNode& row, int index);
     void RebindRows();
     void DropRows();
+    // Takes every handler and row binder from the item and all inside it, for a screen whose view is going: a list
+    // that lays itself out again as its screen is taken apart must not bind rows for a view that is gone.
+    static void Retire(QQuickItem& item);
 
     QQuickItem& item;
     Action onTap;

@@ -78,6 +78,28 @@ TEST(Widget, MistakesThrowButAClosedScreenIsHarmless)
     EXPECT_EQ(name.SetText("late").Text(), "");
 }
 
+// A list taken apart with its screen binds no more rows, as the view that bound them has gone first: here the footer
+// hides as the screen goes, the list at its end grows and scrolls back, and the rows that come into sight then would
+// be made for nobody.
+TEST(Widget, AScreenThatGoesBindsNoRowsOnItsWayOut)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/FootedList");
+    bool gone = false;
+    int boundAfter = 0;
+    page.Find("Rows")
+        .SetRows(300,
+                 [&](Widget row, int index) {
+                     boundAfter += gone;
+                     row.SetText(fmt::format("Job {}", index));
+                 })
+        .ScrollToEnd();
+    ASSERT_TRUE(Shows("Job 299"));
+    page.Owner().Destroy();
+    gone = true;
+    StepFrames(2);
+    EXPECT_EQ(boundAfter, 0);
+}
+
 TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
 {
     const Widget list = Canvas::Spawn("Kit/Samples/LongList").Find("Rows");
