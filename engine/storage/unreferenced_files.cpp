@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/record.h"
+#include "engine/storage/record_graph.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +151,8 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
 
 void UnreferencedFiles::Remove()
 {
+    // A life just let go is still in memory while its cycles wait to be collected, and would keep its people's files.
+    CycleCollector::Collect();
     std::set<std::string, std::less<>> inMemory;
     CollectFromRecords(inMemory);
     DataFolder::Later([folder = DataFolder::Path(), inMemory = std::move(inMemory)] { Sweep(folder, inMemory); });

@@ -7,9 +7,10 @@ namespace engine {
 // file again, and it only fills the folder.
 class UnreferencedFiles {
 public:
-    // Deletes each file whose name holds identities that are named by no record and, once every write handed over is
-    // written, by no other file; a file named only by a file deleted so goes too. It runs on the writer's thread, so
-    // that a frame does not wait for the folder to be read: DataFolder::Flush waits for it.
+    // Deletes each file whose name holds identities that are named by no record that can still be reached (the cycles
+    // of what was let go are collected first) and, once every write handed over is written, by no other file; a file
+    // named only by a file deleted so goes too. It runs on the writer's thread, so that a frame does not wait for the
+    // folder to be read: DataFolder::Flush waits for it.
     static void Remove();
 };
 

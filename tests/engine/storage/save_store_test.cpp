@@ -378,6 +378,24 @@ TEST(UnreferencedFiles, GoOnceNothingNamesTheirIdentity)
               FilesInFolder() - 1);
 }
 
+// A life just let go is a graph of cycles that lingers until it is collected; the sweep does not take it for a record
+// that names someone, or that someone's files would outlast the next life too.
+TEST(UnreferencedFiles, GoWithALifeLetGoThoughItsCyclesAreNotYetCollected)
+{
+    const std::string discarded = NewGuid();
+    {
+        const auto owner = New<Owner>();
+        owner->Pets().push_back(New<Dog>());
+        owner->Pets().back()->SetName("Rex " + discarded);
+        owner->Pets().back()->SetOwner(owner);
+    }
+    SaveStore::Save("look_" + discarded, 1);
+
+    UnreferencedFiles::Remove();
+    DataFolder::Flush();
+    EXPECT_FALSE(SaveStore::Exists("look_" + discarded));
+}
+
 TEST(SaveStore, HandlesAGraphThatNestsDeeply)
 {
     const std::string file = Saved(ChainOfFriends(30'000));
