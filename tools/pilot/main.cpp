@@ -6,6 +6,7 @@
 #include "engine/ui/window.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/property/house/house_data_service.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/script_player.h"
 
@@ -102,12 +103,21 @@ struct FolderHeld {
     uintmax_t bytes = 0;
     uintmax_t lifeBytes = 0; // the lives in progress: the one played, its copy of last year, the heirs' list of lives
     uintmax_t pictureBytes = 0; // the last picture shared, as large as the screen that it shows
+    // The furniture of each house lived in, kept under its house number for whichever life lives there later: at most
+    // one for each house of the town, however many lives have passed.
+    size_t houseFiles = 0;
+    uintmax_t houseBytes = 0;
 };
 
 // What the game keeps in its data folder, once what it handed to the writer is written.
 FolderHeld MeasureFolder(const std::filesystem::path& folder)
 {
     engine::DataFolder::Flush();
+    static const std::string housePrefix = [] {
+        std::string key = TOVRENNA_FILES::Scripts::HouseDataService::KeyOf(0);
+        key.pop_back();
+        return key;
+    }();
     FolderHeld held;
     std::error_code missing;
     for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
@@ -120,6 +130,10 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
                 held.lifeBytes += entry.file_size();
             if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::GetFullPath().filename())
                 held.pictureBytes += entry.file_size();
+            if (name.starts_with(housePrefix)) {
+                ++held.houseFiles;
+                held.houseBytes += entry.file_size();
+            }
         }
     return held;
 }
@@ -138,10 +152,11 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
             fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
-                       "files {} folder_kb {} life_kb {} picture_kb {}\n",
+                       "files {} folder_kb {} life_kb {} picture_kb {} house_files {} house_kb {}\n",
                        lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects,
                        held.meshKilobytes, engine::World::SceneName(), folder.files, folder.bytes / 1024,
-                       folder.lifeBytes / 1024, folder.pictureBytes / 1024);
+                       folder.lifeBytes / 1024, folder.pictureBytes / 1024, folder.houseFiles,
+                       folder.houseBytes / 1024);
             std::fflush(stdout);
         }
         finished = finished && player.LiveLives(*options.lives);
