@@ -16,9 +16,14 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/property/house/house_data_service.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -102,6 +107,44 @@ void ArrangeMilitaryCompany()
     ArrangeRival(*company, "Granite Lance", 35, 19);
 }
 
+// Two seasons played as a hockey winger, then a label's contract with an album and a single out: the careers behind a
+// film role, whose records a life keeps after each ends.
+void ArrangeSportsAndMusic()
+{
+    using League = SportspersonSportLeagueType;
+    const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType::Hockey,
+                                                                           League::ProAmericanHockeyLeague, false);
+    SportspersonSystem::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
+                                                    teams[3]->IconPath(), "Winger", 3, 9'000'000, teams[3]);
+    const auto sports = CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData();
+    for (int season = 0; season < 2; ++season) {
+        sports->IncrementSeasonNum();
+        sports->IncrementYearsActive();
+        sports->IncreaseTotalEarnings(3'000'000);
+    }
+    sports->SetContractYearsPassed(2);
+
+    const auto label = New<MusicianRecordLabel>("Fennel Hill Records");
+    label->SetContractYearsTerm(6);
+    label->SetRoyaltyRate(15);
+    const auto offer = New<MusicianProfession>();
+    offer->SetRouteType(MusicianRouteType::Solo);
+    offer->SetGenreType(MusicGenreType::Rock);
+    offer->SetRecordLabel(label);
+    MusicianSystem::StartMusicianProfession(offer);
+    for (const auto& [album, track, type, copies] :
+         {std::tuple{"Tin Roof Summer", "Gravel Hearts", MusicRecordingType::Album, int64_t{420'000}},
+          std::tuple{"", "Last Ferry Home", MusicRecordingType::Single, int64_t{65'000}}}) {
+        const auto recording =
+            New<MusicRecording>(album, track, type, MusicGenreType::Rock, "CountryRock",
+                                "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_04", 10,
+                                copies, MusicianSystem::CalculateBuzz(copies));
+        recording->SetRoyaltyRate(15);
+        MusicianSystem::Career().AddToReleasedMusicRecordings(recording);
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+}
+
 // Two accounts, a fame of their own, and a signed film role.
 void ArrangeFameAndCareer()
 {
@@ -141,7 +184,8 @@ void ArrangeFurnishedHome()
 }
 
 // A life lived for a few years with the records of every area that make its files rich: family, a partner, a child,
-// a house furnished, a car, a coffee shop with two offices, a military company, accounts and fame, and a film career.
+// a house furnished, a car, a coffee shop with two offices, a military company, accounts and fame, and careers in
+// sports and music behind a film role.
 void LiveARichLife(const fs::path& into)
 {
     const auto life = GivenLife(30, GenderType::Female);
@@ -153,6 +197,7 @@ void LiveARichLife(const fs::path& into)
     ArrangeFurnishedHome();
     ArrangeFurnishedCompany();
     ArrangeMilitaryCompany();
+    ArrangeSportsAndMusic();
     ArrangeFameAndCareer();
     for (int year = 0; year < 4; ++year) {
         MainScreenView::Instance()->LiveButtonClicked();
@@ -163,6 +208,8 @@ void LiveARichLife(const fs::path& into)
     const auto& player = *CharacterService::GET_MainCharacterData();
     ASSERT_EQ(engine::Count(BusinessDataService::PlayerBusinesses().front()->Offices()), 2);
     ASSERT_TRUE(player.UniqueProfessionWarlordData() && player.UniqueProfessionActorData());
+    ASSERT_TRUE(player.UniqueProfessionSportspersonData() && player.UniqueProfessionMusicianData());
+    ASSERT_FALSE(player.UniqueProfessionMusicianData()->ReleasedMusicRecordings().empty());
     ASSERT_TRUE(player.CharacterFameData()->IsFamous());
     ASSERT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
     ASSERT_FALSE(HouseDataService::GetCurrentHouseData()->HouseItems().empty());
