@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -184,6 +185,7 @@ PetNPCCharacter* ActionStudio::GetPetCharacter() const
 
 void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPopup, const CutscenePanel& panel)
 {
+    pendingSet.Stop();
     _npcCharacterData = mainPopup->CharacterForPopup();
     _activityInteractionType = mainPopup->ActivityInteractionType();
     _nameOfActionStudio = mainPopup->ActionStudioScenarioNameSO();
@@ -200,11 +202,37 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
         }
         return;
     }
+    // The frame that answers a tap opens its popup; an ordinary scene's set follows in the next, while the popup is
+    // still faint, so that the two never cost one frame. A fight and an interactive scenario play at once.
+    const bool playsAtOnce =
+        _activityInteractionType == ActivityInteractionSceneType::Fight ||
+        engine::IsOneOf(_activityInteractionType,
+                        {ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation,
+                         ActivityInteractionSceneType::InteractiveScenarioActorActing});
+    if (!playsAtOnce) {
+        // The stage is the popup's from now on, even while a cutscene that opened it leaves and takes its picture.
+        isMainPopupScene = true;
+        isShownInPicture = false;
+        pendingSet = StartRoutine(BuildSetForMainPopup(mainPopup, panel));
+        return;
+    }
     ExecuteActionStudioMainPopup(mainPopup);
     if (IsShowingScene()) {
         ShowIn(panel.Claim());
         isMainPopupScene = true;
     }
+}
+
+Routine ActionStudio::BuildSetForMainPopup(Ref<MainPopup> mainPopup, CutscenePanel panel)
+{
+    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
+    if (!panel.IsOpen())
+        co_return;
+    ExecuteActionStudioMainPopup(mainPopup);
+    if (IsShowingScene())
+        ShowIn(panel.Claim());
+    isMainPopupScene = IsShowingScene();
 }
 
 void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
@@ -565,6 +593,7 @@ void ActionStudio::ToggleActivateFightManagerScript(bool isActive)
 
 void ActionStudio::CleanScene()
 {
+    pendingSet.Stop();
     // Every popup's close asks; an idle stage has nothing to clear.
     if (!_studioHolderObj->IsActive() && !_fightManagerScriptObj->IsActive())
         return;

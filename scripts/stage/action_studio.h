@@ -145,6 +145,8 @@ public:
     void InitializeAndSetupInteractiveSportspersonGameSimulationScenario();
     // Waits a moment and stands the player's figure straight on its object again.
     Routine DelayTurnPlayer();
+    // Builds a year's popup's set in the frame after the one that opened the popup, and shows it there.
+    Routine BuildSetForMainPopup(Ref<MainPopup> mainPopup, CutscenePanel panel);
 
     // Who fights on the mission's stage, which the popup's battle bar weighs.
     const std::vector<Ref<TovrennaCharacter>>& AllyCharacters() const { return allyCharacters; }
@@ -228,6 +230,7 @@ private:
     // A popup may open from a cutscene's result and build its scene before the cutscene is gone; the cutscene's exit
     // then leaves that scene to its own popup.
     bool isMainPopupScene = false;
+    engine::Task pendingSet;
     engine::Lifetime whileFighting;
     engine::Lifetime whileScene;
 

@@ -22,6 +22,9 @@ public:
         return panel.Set("implicitHeight", static_cast<int>(size)).SetVisible(size != Size::Hidden).Find("Picture");
     }
 
+    // Whether the popup that holds it is still there.
+    bool IsOpen() const { return static_cast<bool>(panel); }
+
     // The picture's size once the panel is opened to that height, as a scenario's start opens it.
     engine::Vec2 OpenedSize(Size opened) const
     {

@@ -78,6 +78,38 @@ TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
     Press("Answer0");
 }
 
+// The frame that opens a year's popup lays the popup out; its set is built and shown in the frame after. A popup gone
+// before then leaves no set behind.
+TEST_F(Stage, APopupsSetFollowsInTheFrameAfterItOpensAndNeverAfterItHasGone)
+{
+    const auto show = [] {
+        MainPopup::Create({.scene = AddNewFriend,
+                           .title = "A New Friend",
+                           .text = "You meet Ada.",
+                           .icon = "emoji:🤝",
+                           .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+                           .character = Named(PersonAged(24))},
+                          {{"Go on"}})
+            ->Show();
+    };
+    show();
+    engine::World::Step(1.f / 60);
+    EXPECT_FALSE(studio->IsShowingScene());
+    engine::World::Step(1.f / 60);
+    EXPECT_TRUE(studio->IsShowingScene());
+    EXPECT_EQ(People(), 1u);
+    Press("Answer0");
+    ASSERT_FALSE(studio->IsShowingScene());
+
+    show();
+    engine::World::Step(1.f / 60);
+    for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+        view->Owner().Destroy();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(studio->IsShowingScene());
+    EXPECT_EQ(People(), 0u);
+}
+
 TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
 {
     const struct {
