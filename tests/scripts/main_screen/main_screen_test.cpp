@@ -278,6 +278,23 @@ TEST(MainScene, EveryControlIsAFingerWide)
     engine::Inspector::Resize(390, 844);
 }
 
+// The age on the portrait's frame stays clear of the hanger's disc, 30 points in the middle of its finger-wide target.
+TEST(MainScene, TheHangerCoversNoPartOfTheAge)
+{
+    for (const int age : {22, 100}) {
+        GivenLife(age);
+        for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+            engine::Inspector::Resize(width, height);
+            test::StepFrames(2);
+            const engine::ScreenRect badge = OnMainScreen("AgeBadge").Rect();
+            const engine::ScreenRect hanger = OnMainScreen("Wardrobe").Rect();
+            ASSERT_GT(badge.width, 0);
+            EXPECT_LE(badge.x + badge.width, hanger.x + (hanger.width - 30) / 2) << "age " << age << " at " << width;
+        }
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
 TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
 {
     GivenLife(18);

@@ -73,8 +73,11 @@ Rectangle {
         Portrait { objectName: "AddictedBadge"; icon: "emoji:⛓️"; size: 28; tint: Theme.white; visible: false }
         Portrait { objectName: "SickBadge"; icon: "emoji:🤒"; size: 28; tint: Theme.white; visible: false }
     }
+    // Centred, unless the hanger's disc would cover its end: then it moves left, out over the frame if need be.
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "AgeBadge"
+        x: Math.max(-12, Math.min((frame.width - width) / 2,
+                                  wardrobe.visible ? wardrobe.x + (wardrobe.width - wardrobe.size) / 2 - width - 3 : frame.width))
         y: frame.height - height + 6
         width: age.width + 24
         height: 28
@@ -93,6 +96,7 @@ Rectangle {
         }
     }
     IconButton {
+        id: wardrobe
         objectName: "Wardrobe"
         x: frame.width - width + 8
         y: frame.height - height + 12
