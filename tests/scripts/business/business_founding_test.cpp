@@ -3,6 +3,7 @@
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/choose_business_type_popup.h"
+#include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/business/screens/office_shop_list.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -107,6 +108,26 @@ TEST(BusinessFounding, TheListOfKindsKeepsEveryFigureInsideTheCard)
             }
         }
         EXPECT_EQ(figures, 8);
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
+// The logo designer's palette of twenty colours wraps into as many rows as leave every colour a finger's width.
+TEST(BusinessFounding, EveryColourOfTheLogoDesignerIsAFingerWide)
+{
+    GivenLife(30);
+    DesignLogoPopupController("Lantern & Loaf", true).SetupControllerAndSpawnView();
+    test::StepSeconds(0.3f);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        int colours = 0;
+        for (const engine::Control& control : engine::Inspector::Controls())
+            if (control.name.starts_with("Color") && control.kind == engine::Control::Kind::Tap) {
+                ++colours;
+                EXPECT_GE(control.rect.width, 44) << control.name << " at " << width;
+            }
+        EXPECT_EQ(colours, 20) << width;
     }
     engine::Inspector::Resize(390, 844);
 }

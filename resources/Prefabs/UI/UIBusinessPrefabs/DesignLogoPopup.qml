@@ -21,8 +21,10 @@ Popup {
         Tab { objectName: "TextTarget"; text: "Text"; Layout.fillWidth: true }
     }
     Rows {
+        id: colours
         objectName: "Colors"
-        columns: 10
+        // As many colours to a row as leave each a finger's width.
+        columns: Math.max(5, Math.floor(width / 44))
         spacing: 0
 
         LogoColorCell {}
@@ -30,7 +32,8 @@ Popup {
     List {
         objectName: "Icons"
         emptyText: "There are no pictures to choose from."
-        Layout.preferredHeight: Math.min(designer.height - 470, 300)
+        // What the popup leaves, but always two rows of pictures: on a short window the popup scrolls instead.
+        Layout.preferredHeight: Math.max(104, Math.min(designer.height - 382 - colours.height, 300))
         spacing: 0
 
         RowLayout {
