@@ -201,6 +201,7 @@ DrawCounts Camera::AllDrawn()
             all.triangles += camera->drawn.triangles;
             all.lights += camera->drawn.lights;
             all.uploads += camera->drawn.uploads;
+            all.cornerShaded += camera->drawn.cornerShaded;
         }
     return all;
 }

@@ -30,6 +30,8 @@ struct DrawCounts {
     int lights = 0;
     // Meshes handed to the renderer anew in that frame: each costs an upload.
     int uploads = 0;
+    // Models shaded at their corners rather than at every pixel: matte ones, where no lamp or shadow lights the scene.
+    int cornerShaded = 0;
 };
 
 // Looks along its object's forward. Without a display it draws nothing, and all the rest works the same.

@@ -10,6 +10,7 @@
 #include <QOpenGLFunctions>
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
+#include <algorithm>
 
 namespace engine {
 
@@ -111,6 +112,16 @@ std::optional<Picture> PhotoStudio::Shoot(const Camera& camera, int width, int h
     Resize({2 * width, 2 * height});
     viewport->Mirror(camera);
     return Picture(std::make_shared<const Picture::Pixels>(Render(), QSize(width, height)));
+}
+
+Color Picture::At(float x, float y) const
+{
+    const QImage& drawn = pixels->drawn;
+    const int px = std::clamp(static_cast<int>(x * static_cast<float>(drawn.width())), 0, drawn.width() - 1);
+    const int py = std::clamp(static_cast<int>(y * static_cast<float>(drawn.height())), 0, drawn.height() - 1);
+    const QColor colour = drawn.pixelColor(px, py);
+    return {static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()), static_cast<float>(colour.blueF()),
+            static_cast<float>(colour.alphaF())};
 }
 
 std::string Picture::EncodePng() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
+
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@ class Picture {
 public:
     // The picture at the size it was asked for, as the bytes of a PNG file.
     std::string EncodePng() const;
+    // The colour drawn at a point given in fractions of the width and the height, from the top left.
+    Color At(float x, float y) const;
 
     struct Pixels;
     explicit Picture(std::shared_ptr<const Pixels> pixels) : pixels(std::move(pixels)) {}

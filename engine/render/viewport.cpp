@@ -36,6 +36,13 @@ QQuaternion ToQt(Quat rotation)
     return {rotation.w, -rotation.x, -rotation.y, rotation.z};
 }
 
+// Qt lights a model in linear light, and takes a light's colour as it is seen on screen.
+Color Linear(Color color)
+{
+    const auto channel = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
 QColor ToQt(Color color)
 {
     return QColor::fromRgbF(color.r, color.g, color.b, color.a);
@@ -410,6 +417,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
             Write(*node, "primesOutline", false);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
     MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+    ShowMatteLight();
     if (std::exchange(isFirstMirror, false) && camera.primesLooks)
         PrimeLooks();
 
@@ -421,6 +429,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
         const int copies = renderer->instances ? static_cast<int>(renderer->instances->size()) : 1;
         const int outlined = mirror->node->property("outlineWidth").toReal() > 0 ? 2 : 1;
         counts.drawCalls += outlined;
+        counts.cornerShaded += mirror->node->property("matte").toBool();
         counts.triangles += copies * outlined * renderer->mesh->TriangleCount();
     }
     for (const auto& mirror : lights)
@@ -582,6 +591,35 @@ void Viewport::MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer)
     UploadPose(*mirror.geometry, *renderer.mesh, renderer.bones, first);
     if (first)
         node.setProperty("geometry", QVariant::fromValue(mirror.geometry));
+}
+
+// A software renderer spends most of a frame on the light of each pixel. Where the scene is lit by no more than two
+// suns, neither casting a shadow, and by no lamp, a matte model is shaded at its corners instead; the view hands it
+// their light, in the same units as Qt hands its own to a model lit at every pixel.
+void Viewport::ShowMatteLight()
+{
+    std::vector<const Light*> suns;
+    bool matte = true;
+    for (const auto& mirror : lights) {
+        const Light* light = mirror->source.Get();
+        if (!light || !light->IsLive())
+            continue;
+        matte = matte && light->kind == Light::Kind::Directional && !(light->castsShadows && Light::ShadowsEnabled());
+        suns.push_back(light);
+    }
+    matte = matte && suns.size() <= 2;
+    Write(*view, "matteLight", matte);
+    if (!matte)
+        return;
+    const char* toward[] = {"towardSun", "towardFill"};
+    const char* strength[] = {"sunLight", "fillLight"};
+    for (size_t i = 0; i < 2; ++i) {
+        const Light* light = i < suns.size() ? suns[i] : nullptr;
+        const Color linear = light ? Linear(light->color) : Color{0, 0, 0};
+        const float brightness = light ? light->brightness : 0;
+        Write(*view, toward[i], light ? ToQtDirection(-light->Owner().Forward()) : QVector3D(0, 1, 0));
+        Write(*view, strength[i], QVector3D(linear.r, linear.g, linear.b) * brightness);
+    }
 }
 
 void Viewport::MirrorLight(LightMirror& mirror, const Light& light)

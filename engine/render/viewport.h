@@ -38,6 +38,7 @@ private:
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
+    void ShowMatteLight();
     void PrimeLooks();
 
     QPointer<QQuickItem> view;

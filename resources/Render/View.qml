@@ -15,6 +15,12 @@ View3D {
     // The graphics quality's levels, from 0 to 3: the samples that smooth edges, and the size of the sun's shadow map.
     property int edgeQuality: 2
     property int shadowQuality: 2
+    // The light that matte models are shaded by at their corners, while the scene's lights allow it.
+    property bool matteLight: false
+    property vector3d towardSun
+    property vector3d sunLight
+    property vector3d towardFill
+    property vector3d fillLight
 
     function create(kind) {
         return ({ model, joint, sun, lamp })[kind].createObject(scene);
@@ -83,7 +89,13 @@ View3D {
             property bool primesOutline: false
             readonly property Skin bones: Skin {}
 
-            materials: Pastel {
+            // Bent by its bones on the renderer, copied, or with more than a faint sheen, a model is lit at every pixel.
+            readonly property bool matte: view.matteLight && body.gloss <= 0.2 && !body.skin && !body.instancing
+
+            materials: body.matte ? [matteLook] : [pastelLook]
+
+            Pastel {
+                id: pastelLook
                 tint: body.tint
                 glow: body.glow
                 gloss: body.gloss
@@ -92,6 +104,22 @@ View3D {
                 cullMode: body.twoSided ? Material.NoCulling : Material.BackFaceCulling
                 sourceBlend: body.tint.a < 1 ? CustomMaterial.One : CustomMaterial.NoBlend
                 destinationBlend: body.tint.a < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+            }
+
+            Matte {
+                id: matteLook
+                tint: body.tint
+                glow: body.glow
+                gloss: body.gloss
+                skyLight: view.skyLight
+                groundLight: view.groundLight
+                towardSun: view.towardSun
+                sunLight: view.sunLight
+                towardFill: view.towardFill
+                fillLight: view.fillLight
+                cullMode: pastelLook.cullMode
+                sourceBlend: pastelLook.sourceBlend
+                destinationBlend: pastelLook.destinationBlend
             }
 
             // The outline, drawn round the figure alone.

@@ -274,6 +274,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
     state.counters["lights"] = drawn.lights;
+    state.counters["corner_shaded"] = drawn.cornerShaded;
     state.counters["uploads_per_frame"] = uploads / frames;
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>())
         if (camera->IsLive() && camera->ShownIn())

@@ -230,6 +230,17 @@ void OfficeFigureDetail::LateUpdate()
     if (engine::Clock::RealTime() < nextLook)
         return;
     nextLook = engine::Clock::RealTime() + 0.25;
+    std::vector<engine::Figure*> figures = Owner().GetAllInChildren<engine::Figure>();
+    // The player stands in the shop among its people, and is bent and modelled as they are; the town's scene, built
+    // anew on the way out, has its own.
+    if (Object* player = engine::World::FindByTag("Player"))
+        if (engine::Figure* figure = player->GetInChildren<engine::Figure>()) {
+            if (playerPosed.Get() != figure) {
+                figure->SetPosedOnProcessor(true);
+                playerPosed = figure;
+            }
+            figures.push_back(figure);
+        }
     Object* lens = engine::World::FindByTag("MainCamera");
     const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
     if (!camera || !engine::Camera::CanDraw())
@@ -238,7 +249,7 @@ void OfficeFigureDetail::LateUpdate()
     if (picture.width <= 0 || picture.height <= 0)
         return;
     const float aspect = picture.width / picture.height;
-    for (engine::Figure* figure : Owner().GetAllInChildren<engine::Figure>()) {
+    for (engine::Figure* figure : figures) {
         const Vec3 feet = figure->Owner().Position();
         const auto low = camera->WorldToPicture(feet, aspect);
         const auto high = camera->WorldToPicture(feet + Vec3(0, 1.7f, 0), aspect);

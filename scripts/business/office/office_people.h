@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class Figure;
 class NavAgent;
 class WorldLabel;
 } // namespace engine
@@ -270,6 +271,8 @@ private:
     void LateUpdate() override;
 
     double nextLook = 0;
+    // The player's figure once it is bent on the processor; a new one, made when the model is built again, is not.
+    Handle<engine::Figure> playerPosed;
 };
 
 // An employee who fetches, prepares and hands over one order at a time for the customers at the till.

@@ -51,5 +51,23 @@ TEST_F(OfficeDrawing, TheTownsCarsArePutAwayWhileTheOfficeIsShown)
     EXPECT_FALSE(HUDScript::Instance()->Find("Minimap").IsVisible()) << "the town's map is not shown in the shop";
 }
 
+// The player stands among the shop's people and is bent on the processor as they are, which a software renderer does
+// far faster than its own skinning.
+TEST_F(OfficeDrawing, ThePlayerIsBentOnTheProcessorAsTheShopsPeopleAre)
+{
+    ActiveSceneMode() = SceneMode::Business;
+    Enter();
+    engine::Object* player = engine::World::FindByTag("Player");
+    ASSERT_NE(player, nullptr);
+    int bodies = 0;
+    // The body is the figure's baked model; its head and what it holds are stiff.
+    for (const auto* renderer : player->GetAllInChildren<engine::MeshRenderer>())
+        if (renderer->Owner().Name() == "BakedModel") {
+            ++bodies;
+            EXPECT_TRUE(renderer->posedOnProcessor);
+        }
+    EXPECT_EQ(bodies, 1);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,0 +1,6 @@
+VARYING vec3 shade;
+
+void MAIN()
+{
+    FRAGCOLOR = vec4(shade, tint.a);
+}
