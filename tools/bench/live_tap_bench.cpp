@@ -66,12 +66,12 @@ double FrameAfterTap()
 }
 
 // Taps Live on the life current at that age, each time from the year as it is now. What a tap leaves to the frames
-// after it, such as the story's new lines and the popups made ahead again, is not left out: the slowest of the quarter
-// second after it is counted beside it.
+// after it, such as the story's new lines, the popup's set and the popups made ahead again, is not left out: the
+// slowest frame of the quarter second after each tap is counted beside it, on average and at worst.
 void TapLive(benchmark::State& state, int age)
 {
     constexpr int FramesAfter = 15;
-    double worstAfter = 0;
+    double slowestAfter = 0, worstAfter = 0;
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
     // A player who has lived to this age earned, and keeps, what the life has done so far.
@@ -103,10 +103,15 @@ void TapLive(benchmark::State& state, int age)
             state.SkipWithError("the tap did not live the year");
             break;
         }
+        double slowest = 0;
         for (int frame = 0; frame < FramesAfter; ++frame)
-            worstAfter = std::max(worstAfter, FrameAfterTap());
+            slowest = std::max(slowest, FrameAfterTap());
+        slowestAfter += slowest;
+        worstAfter = std::max(worstAfter, slowest);
         state.ResumeTiming();
     }
+    state.counters["slowest_frame_after_ms"] =
+        slowestAfter / std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["worst_frame_after_ms"] = worstAfter;
     World::Shutdown();
     fs::remove_all(year);
