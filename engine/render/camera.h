@@ -98,6 +98,8 @@ public:
     // The 3D views that the window holds now, those that have gone from sight and wait to be deleted included. Qt keeps
     // what it made for the views of a window while any of them lives.
     static int ViewsHeld();
+    // The effects over the finished picture that those views hold: only a view that filters its edges makes one.
+    static int EffectsHeld();
 
     // Over every live picture, the objects that a finger could reach there.
     static std::vector<SeenObject> SeenObjects();

@@ -344,6 +344,20 @@ int Camera::ViewsHeld()
     return viewsHeld;
 }
 
+// The views lie in the window's tree of items, but the canvases that hold them are no QObject children of it.
+int Camera::EffectsHeld()
+{
+    int effects = 0;
+    QList<QQuickItem*> items = QuickWindow().contentItem()->childItems();
+    for (qsizetype next = 0; next < items.size(); ++next)
+        if (items[next]->inherits("QQuick3DViewport"))
+            for (const QObject* part : items[next]->findChildren<QObject*>())
+                effects += part->inherits("QQuick3DEffect");
+        else
+            items += items[next]->childItems();
+    return effects;
+}
+
 void Viewport::Hold()
 {
     RunWide<FreshViews>();

@@ -57,16 +57,27 @@ View3D {
         antialiasingMode: view.smoothed && !view.filterEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: [SceneEnvironment.Medium, SceneEnvironment.Medium, SceneEnvironment.High,
                               SceneEnvironment.VeryHigh][view.edgeQuality]
-        effects: view.smoothed && view.filterEdges ? [edgeFilter] : []
+        effects: view.filtersEdges && view.edgeFilter ? [view.edgeFilter] : []
     }
 
-    Effect {
-        id: edgeFilter
+    // Made only for a view that filters its edges, the town's and the office's: an effect in the scene is prepared
+    // and drawn for by every view, used or not.
+    readonly property bool filtersEdges: smoothed && filterEdges
+    property Effect edgeFilter: null
+    onFiltersEdgesChanged: {
+        if (filtersEdges && !edgeFilter)
+            edgeFilter = edgeFilterKind.createObject(view);
+    }
 
-        passes: Pass {
-            shaders: Shader {
-                stage: Shader.Fragment
-                shader: "edge_filter.frag"
+    Component {
+        id: edgeFilterKind
+
+        Effect {
+            passes: Pass {
+                shaders: Shader {
+                    stage: Shader.Fragment
+                    shader: "edge_filter.frag"
+                }
             }
         }
     }

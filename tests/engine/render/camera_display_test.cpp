@@ -55,6 +55,36 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
     EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
 }
 
+// Every view would otherwise prepare an effect and draw the scene for it, used or not.
+TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    box.mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    camera.ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+    const auto draw = [] {
+        for (int frame = 0; frame < 5; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+    };
+    draw();
+    ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+    EXPECT_EQ(Camera::EffectsHeld(), 0);
+    camera.edgeSmoothing = Camera::EdgeSmoothing::Filter;
+    draw();
+    EXPECT_EQ(Camera::EffectsHeld(), 1);
+    ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+}
+
 // Qt keeps the meshes of a window's views while any view of the window lives, under counts of their use in each
 // view's last frame; a view that goes must draw itself empty once for the counts to fall, and what its models were
 // drawn with is given back only as a frame ends. Sets built anew for one picture after another, as missions are,
