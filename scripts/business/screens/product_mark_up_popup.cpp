@@ -21,9 +21,13 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// A price in whole units or, when it has a fraction, in cents: 3, 3.20, 0.81.
 std::string Short(float value)
 {
-    return BusinessProductService::Exact(value).ToString();
+    std::string text = BusinessProductService::Exact(value).Round(2).ToString();
+    if (const size_t point = text.find('.'); point != std::string::npos && text.size() - point == 2)
+        text += '0';
+    return text;
 }
 
 // A typed price; anything that is no finite number reads as 0.
