@@ -16,6 +16,7 @@
 #include "tools/pilot/road_route.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fmt/core.h>
 
 namespace pilot {
@@ -957,6 +958,13 @@ void RandomPlayer::NoteLife()
         regrets = true;
     if (isNewYear || !before || before->identity != now->identity)
         healthAtNewYear = now->health;
+
+    // Each year and each life begun is told at once, so that the kill-and-restart proof, killing the game at any
+    // moment, knows how far the life had come.
+    if (!before || before->identity != now->identity || before->age != now->age) {
+        fmt::print("year: {} {}\n", now->identity, now->age);
+        std::fflush(stdout);
+    }
 
     heirs = now->heirs;
     if (!now->isAlive && livesEnded.insert(now->identity).second)

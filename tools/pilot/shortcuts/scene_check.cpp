@@ -1,5 +1,5 @@
 // A check that the saved life holds no scene left half-done, as a kill inside the city, an office or a mission may
-// leave it; the kill-and-restart proof runs it after each restart.
+// leave it, and the life that a restart opened; the kill-and-restart proof runs them after each restart.
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/records/business_product.h"
@@ -69,6 +69,14 @@ const Shortcut SceneCheck("scene-check", [](Words) {
             CheckSalesDay(*business, faults);
     if (!faults.empty())
         throw std::runtime_error("the saved life holds a scene half-applied: " + engine::Join(faults, "; "));
+});
+
+// open life-in-hand: prints the identity and age of the life that the game opened, for the kill-and-restart proof to
+// compare with how far the life had come before the kill.
+const Shortcut LifeInHand("life-in-hand", [](Words) {
+    const auto& life = CharacterService::GET_MainCharacterData();
+    if (life && !life->FirstName().empty())
+        fmt::print("life in hand: {} {}\n", life->IdentityString(), life->Age());
 });
 
 } // namespace
