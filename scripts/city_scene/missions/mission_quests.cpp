@@ -87,7 +87,8 @@ const QuestAssets::Entry
     Shopping({.id = "SimpleMission08",
               .title = "Shopping With Friend",
               .offer = "I need new shoes for the party and I hate shopping alone. Come with me to the shops?",
-              .progress = "The shops are on Main Street. I'm right behind you.",
+              // Said at the shops, where the way back starts.
+              .progress = "Found the perfect pair, and on sale too! That's me done, let's head back.",
               .completion = "Best shopping trip in ages. I owe you one.",
               .counters = {{.maximum = 2}},
               .messagesOnAccept = CityErrand("Aura Spawner")});

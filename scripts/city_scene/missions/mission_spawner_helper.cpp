@@ -192,6 +192,7 @@ void MissionSpawnerHelper::StartMission()
         if (spawner && spawner->templates.empty()) {
             SpawnAt(*simpleMission08Spawnpoint, AuraPath);
             GetInsideCar();
+            GiveTheShopsTheFriendsVoice();
         } else if (spawner && simpleMission08Spawnpoint2) {
             spawner->spawnPoints = {simpleMission08Spawnpoint2};
             spawner->StartSpawning();
@@ -310,6 +311,17 @@ void MissionSpawnerHelper::GetInsideCar()
     dispatch->GetInsideCar(*car, false, true);
 }
 
+// The friend talks again at the shops, through a giver of the same errand on the shops' destination.
+void MissionSpawnerHelper::GiveTheShopsTheFriendsVoice()
+{
+    const std::vector<Object*> made = spawner ? spawner->Spawned() : std::vector<Object*>();
+    if (made.empty() || !currentQuest)
+        return;
+    const auto* friendsGiver = missionCharacter ? missionCharacter->Owner().Get<engine::QuestGiver>() : nullptr;
+    auto& shops = made.back()->Add<engine::QuestGiver>("Pedestrian", friendsGiver ? friendsGiver->displayName : "");
+    shops.AddQuest(currentQuest);
+}
+
 void MissionSpawnerHelper::UpdateMissionIfNeeded()
 {
     if (!currentQuest || currentQuest->Id() != "SimpleMission16")
@@ -376,9 +388,14 @@ void MissionTriggerEventSetter::Start()
             const Object* playerObject = PlayerVehicle::Current();
             if (!playerObject && player)
                 playerObject = &player->GetPlayerObject();
+            // A car crosses the edge with each of its colliders at once: that is one entry.
             for (const Object* part = who.Get(); part && playerObject; part = part->Parent())
-                if (part == playerObject)
+                if (part == playerObject) {
+                    const int64_t frame = engine::Clock::FrameCount();
+                    if (std::exchange(lastEntryFrame, frame) == frame)
+                        return;
                     return OnEntered();
+                }
         });
     }
 }
@@ -408,7 +425,8 @@ void MissionTriggerEventSetter::OnEntered()
     if (!missions)
         return;
 
-    // The shopping trip's second stage: back to where the friend waits.
+    // The shopping trip's second stage: the way back to where the friend was picked up, and the friend's word at
+    // the shops, said to the player on foot, who is then back at the wheel.
     if (missions->PlayerObject && IdHas(quest, "SimpleMission08") && !missions->IsMissionComplete()) {
         if (missions->spawner && missions->simpleMission08Spawnpoint2) {
             missions->spawner->spawnPoints = {missions->simpleMission08Spawnpoint2};
@@ -416,6 +434,16 @@ void MissionTriggerEventSetter::OnEntered()
                 missions->spawner->templates = {{MissionSpawnerHelper::AuraPath, 1}};
             missions->spawner->StartSpawning();
         }
+        Object& walker = *missions->PlayerObject;
+        const bool wasActive = walker.IsActive();
+        walker.SetActive(true);
+        if (auto* giver = Owner().Get<engine::QuestGiver>())
+            giver->StartDialogue(walker, "SimpleMission08");
+        // Without the friend's car the player walked here, and walks on.
+        walker.SetActive(wasActive);
+        // The car pulls up at the shops. The object taken at start was the player on foot, before the drive.
+        Object* car = PlayerVehicle::Current();
+        ResetMotion(car ? car : _playerObject.Get());
         return;
     }
 

@@ -39,6 +39,7 @@ public:
     static void AddMoneyToPlayersAccount(int amount);
     void MakeCharacterFollowPlayer(std::string_view missionName);
     void GetInsideCar();
+    void GiveTheShopsTheFriendsVoice();
     void UpdateMissionIfNeeded();
 
     Handle<engine::Spawner> spawner;
@@ -89,6 +90,7 @@ private:
     Handle<engine::Object> _playerObject;
     Handle<MissionSpawnerHelper> _missionSpawnerHelper;
     std::vector<Handle<engine::Object>> deliveredCars;
+    int64_t lastEntryFrame = -1;
 };
 
 // A passive marker on a building's map pointer.

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
@@ -251,6 +252,60 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     EXPECT_GE(Money() - before, 5000);
     EXPECT_LE(Money() - before, 5999);
     EXPECT_FALSE(CityMinimap::Instance()->HasItem(target.Owner()));
+}
+
+// The friend rides along in the friend's car; at the shops the friend speaks and the car stops, and the drive back to
+// where the friend was picked up ends the trip and lets the friend out.
+TEST_F(Missions, TheShoppingTripTalksAtTheShopsAndEndsBackWhereTheFriendWaited)
+{
+    EnterWithQuest("SimpleMission08");
+    Object& friendsCar = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, Player().Position() + engine::Vec3(4, 0, 0), 0);
+    friendsCar.SetName("Car3_tovrenna");
+    test::StepFrames(2);
+    Accept();
+    test::StepSeconds(5);
+    EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+    ASSERT_TRUE(cars.IsDriving());
+    ASSERT_EQ(cars.Car(), &friendsCar);
+    auto* missions = MissionSpawnerHelper::Instance();
+    ASSERT_TRUE(missions->missionCharacter);
+    Object& friendsSpot = missions->missionCharacter->Owner();
+    for (const Object* child : friendsSpot.Children())
+        EXPECT_FALSE(child->IsActive());
+    ASSERT_EQ(Destinations().size(), 1u);
+    Object& shops = *Destinations()[0];
+    EXPECT_LT(glm::distance(shops.Position(), engine::Vec3(-8, 0, 31.6f)), 0.01f);
+
+    // Rolling into the shops' ring.
+    auto* body = friendsCar.Get<engine::RigidBody>();
+    ASSERT_NE(body, nullptr);
+    friendsCar.SetPosition(shops.Position() + engine::Vec3(0, 0.3f, 0));
+    body->SetVelocity({0, 0, 8});
+    test::StepFrames(3);
+    EXPECT_LT(glm::length(body->Velocity()), 2.f);
+    EXPECT_TRUE(test::Shows("Found the perfect pair"));
+    // Said to the player on foot, who is back in the car at once.
+    Object& walker = *missions->PlayerObject;
+    const Ref<engine::Quest> quest = walker.Get<engine::QuestJournal>()->First();
+    EXPECT_EQ(quest->State(), engine::QuestState::Active);
+    EXPECT_FALSE(walker.IsActive());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(quest->IsSuccessful());
+
+    // The way back.
+    const auto wayBack = Destinations();
+    ASSERT_EQ(wayBack.size(), 1u);
+    EXPECT_LT(glm::distance(wayBack[0]->Position(), friendsSpot.Position()), 0.01f);
+    const int64_t before = Money();
+    friendsCar.SetPosition(wayBack[0]->Position() + engine::Vec3(0, 0.3f, 0));
+    test::StepSeconds(2.5f);
+    EXPECT_TRUE(quest->IsSuccessful());
+    EXPECT_GE(Money() - before, 5000);
+    EXPECT_LE(Money() - before, 5999);
+    for (const Object* child : friendsSpot.Children())
+        EXPECT_TRUE(child->IsActive());
 }
 
 TEST_F(Missions, ADropOffEnteredOnFootDuringTheCarTheftCountsNothing)
