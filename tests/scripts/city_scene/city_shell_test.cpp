@@ -263,7 +263,7 @@ TEST_F(CityShell, APlaceWithoutAScreenOnlyLightsUpWhenTapped)
 }
 
 // Going into a house one owns from the town builds that house, of its own type, in the running scene, and its
-// furniture is kept under its own number.
+// furniture is kept under its own number; each entry reads the house anew.
 TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
 {
     const auto life = CharacterService::GET_MainCharacterData();
@@ -275,6 +275,9 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     life->CharacterPropertyData()->AddToHousesDataList(owned);
     Enter();
     DismissHint();
+    // The town is put away inside the house, so the second house is taken in hand before.
+    const Handle<engine::Object> secondHouse = World::FindByName("House_4");
+    ASSERT_TRUE(secondHouse);
     TapBuilding("House_3");
     ASSERT_TRUE(test::Shows("Do you want to enter your property?"));
     ASSERT_TRUE(test::TapText("Yes"));
@@ -285,6 +288,24 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_5");
     EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(3));
     EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
+
+    // Another house of another type, entered in the same running scene, is that house and not the first again.
+    auto second = New<HouseData>();
+    second->SetHouseNumber(4);
+    second->SetSceneName("House_7");
+    life->CharacterPropertyData()->AddToHousesDataList(second);
+    engine::RayHit hit;
+    hit.collider = secondHouse->Get<engine::Collider>();
+    hit.point = secondHouse->Position();
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to enter your property?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_7);
+    ASSERT_NE(World::Find<HousesSpawnsManager>()->House(), nullptr);
+    EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_7");
+    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(4));
 }
 
 // A car of the street asks to be driven and glows for a moment while it asks; a chasing police car does neither.
