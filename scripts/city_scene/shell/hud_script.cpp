@@ -343,6 +343,22 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     }});
 }
 
+void HUDScript::BackToMainScene()
+{
+    if (HUDScript* hud = Instance())
+        hud->ShowMainScene();
+}
+
+void HUDScript::TellAndGoBack(std::string title, std::string message, std::string icon)
+{
+    ConfirmDialogUI::Ask({.title = std::move(title),
+                          .message = std::move(message),
+                          .icon = std::move(icon),
+                          .positive = "Ok",
+                          .negative = "",
+                          .onPositive = BackToMainScene});
+}
+
 void HUDScript::ShowMainScene()
 {
     CitySceneManager::activeSceneMode() = SceneMode::Main;

@@ -26,6 +26,10 @@ public:
     // The HUD on its own canvas, drawn below every screen that the scene opens.
     static HUDScript& Spawn(engine::Object* parent);
     static HUDScript* Instance() { return engine::World::Find<HUDScript>(); }
+    // How a scene in the town ends: the player is taken back to the main screen, if the town's HUD is still up.
+    static void BackToMainScene();
+    // A word with a single "Ok" that takes the player back to the main screen.
+    static void TellAndGoBack(std::string title, std::string message, std::string icon = {});
 
     engine::Canvas& Canvas() const;
     engine::Widget Find(std::string_view name) const;

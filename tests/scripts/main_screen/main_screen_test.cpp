@@ -166,9 +166,8 @@ TEST(MainScene, TwoAsksForTheNextPopupShowOnlyTheFirstOfTheQueue)
     }
 }
 
-// A match played as a live score holds back a popup that waits, such as an inheritance of the same year, until
-// the match is over.
-TEST(MainScene, AWaitingPopupNeverOpensOverTheLiveScore)
+// A man of 20 on the main screen, who has just pressed Start Game on a hockey match's popup: its live score is on.
+void StartALiveScore()
 {
     GivenLife(20);
     World::LoadScene("View_Main");
@@ -191,6 +190,13 @@ TEST(MainScene, AWaitingPopupNeverOpensOverTheLiveScore)
         ->Show();
     StepSeconds(0.5f);
     ASSERT_TRUE(Tap("Answer0"));
+}
+
+// A match played as a live score holds back a popup that waits, such as an inheritance of the same year, until
+// the match is over.
+TEST(MainScene, AWaitingPopupNeverOpensOverTheLiveScore)
+{
+    StartALiveScore();
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.title = "Inheritance", .text = "."}));
     MainScreenView::CheckIfNeedToShowAnotherPopup(true);
     StepSeconds(4);
@@ -207,27 +213,7 @@ TEST(MainSceneOnDisplay, APortraitWaitsForTheLiveScoreToEnd)
 {
     if (!engine::Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
-    GivenLife(20);
-    World::LoadScene("View_Main");
-    StepSeconds(1.2f);
-    auto& manager = engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
-    const auto team = [](std::string name) {
-        auto row = New<SportSeasonRow>(name, 70, 0.1f, "Boston", "United States of America",
-                                       "Icons/Interactions/icon_interaction_sportsperson_soccer", "#1f6fb2", "#ffffff");
-        return New<SportTeam>(name, SportspersonSportType::Hockey, SportspersonSportLeagueType::ProAmericanHockeyLeague,
-                              "Boston", "United States of America",
-                              "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
-    };
-    manager.LoadSportTeams(team("Harbor Gulls"), team("Mill Town Rovers"), false);
-    const Action host = [&manager] {
-        World::Find<MainPopupView>()->HostSportsMatch(manager.SimulateMatch(SportspersonSportType::Hockey));
-    };
-    MainPopup::Create(
-        {.scene = ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation, .title = "Hockey Game"},
-        {{.label = "Start Game", .run = host}})
-        ->Show();
-    StepSeconds(0.5f);
-    ASSERT_TRUE(Tap("Answer0"));
+    StartALiveScore();
     const auto friendOf = RelationAged(30, RelationshipType::Friend);
     const auto portrait = ImageService::PortraitPath(friendOf->IdentityString());
     std::filesystem::remove(portrait);

@@ -72,12 +72,6 @@ std::string Cash(int64_t amount)
     return engine::FormatMoney(Currency(), amount);
 }
 
-void LeaveForMainScreen()
-{
-    if (HUDScript* hud = HUDScript::Instance())
-        hud->ShowMainScene();
-}
-
 struct HeistState {
     int64_t moneyStolen = 0;
     std::optional<BankHeist> currentBankHeist;
@@ -378,12 +372,7 @@ void BankRobberyLogic::Start()
 {
     // A heist that was never planned has no way in: the player is told and goes back.
     if (!BankRobberyManager::currentBankHeist() && Begin())
-        ConfirmDialogUI::Ask({.title = "Bank Closed",
-                              .message = "The bank has closed its doors for today.",
-                              .icon = HeistIcon,
-                              .positive = "Ok",
-                              .negative = "",
-                              .onPositive = LeaveForMainScreen});
+        HUDScript::TellAndGoBack("Bank Closed", "The bank has closed its doors for today.", HeistIcon);
     bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
     StartRoutine(PlaceAndArmGuard());
     for (const Handle<Object>& person :
@@ -635,7 +624,7 @@ void BankRobberyLogic::ShowKickOutBankPopup()
                           .negative = "",
                           .onPositive = [] {
                               VibrationService::VibrateHaptic();
-                              LeaveForMainScreen();
+                              HUDScript::BackToMainScene();
                           }});
 }
 
@@ -649,7 +638,7 @@ void BankRobberyLogic::ShowQuitPopup()
                           .positive = "Ok",
                           .onPositive = [self = Handle<BankRobberyLogic>(this)] {
                               if (self && self->Begin())
-                                  LeaveForMainScreen();
+                                  HUDScript::BackToMainScene();
                           }});
 }
 
@@ -688,7 +677,7 @@ Routine BankRobberyLogic::Succeed()
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
-             LeaveForMainScreen();
+             HUDScript::BackToMainScene();
              AchievementsService::CheckIfCompletedAnyAchievements();
          }});
 }
@@ -700,12 +689,8 @@ Routine BankRobberyLogic::Fail()
                                                                        {CrimeType::Theft, CrimeType::Robbery});
     MainStoryDataService::AddTextToStoryline(
         "The police caught me inside the bank I was robbing, before I could get away with the money.", HeistIcon, true);
-    ConfirmDialogUI::Ask({.title = "You Got Noticed!",
-                          .message = "The alarm brought the police, and an officer has caught you inside the bank.",
-                          .icon = HeistIcon,
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = LeaveForMainScreen});
+    HUDScript::TellAndGoBack("You Got Noticed!",
+                             "The alarm brought the police, and an officer has caught you inside the bank.", HeistIcon);
 }
 
 // The watchers, the toilet and the door ----------------------------------------------------------------------------

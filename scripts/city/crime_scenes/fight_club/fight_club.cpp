@@ -43,12 +43,6 @@ struct Handover {
     Ref<TovrennaCharacter> opponent;
 };
 
-void LeaveForMainScreen()
-{
-    if (HUDScript* hud = HUDScript::Instance())
-        hud->ShowMainScene();
-}
-
 } // namespace
 
 FightClubManager* FightClubManager::Instance()
@@ -72,12 +66,7 @@ void FightClubManager::Start()
     // Without an opponent chosen there is no fight: the player is told and goes back.
     if (!opponentCharacter()) {
         ended = true;
-        ConfirmDialogUI::Ask({.title = "No Fight Tonight",
-                              .message = "Your opponent did not turn up for the fight.",
-                              .icon = FightIcon,
-                              .positive = "Ok",
-                              .negative = "",
-                              .onPositive = LeaveForMainScreen});
+        HUDScript::TellAndGoBack("No Fight Tonight", "Your opponent did not turn up for the fight.", FightIcon);
         return;
     }
     StartRoutine(Cheer());
@@ -157,12 +146,7 @@ Routine FightClubManager::Lose()
     co_await engine::Seconds(3);
     const std::string title = OpponentTitle();
     MainStoryDataService::AddTextToStoryline("I have lost an illegal fight against " + title, FightIcon, true);
-    ConfirmDialogUI::Ask({.title = "You Lost!",
-                          .message = "You have lost an illegal fight against " + title + "!",
-                          .icon = FightIcon,
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = LeaveForMainScreen});
+    HUDScript::TellAndGoBack("You Lost!", "You have lost an illegal fight against " + title + "!", FightIcon);
 }
 
 Routine FightClubManager::Win(int reward)
@@ -179,7 +163,7 @@ Routine FightClubManager::Win(int reward)
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
-             LeaveForMainScreen();
+             HUDScript::BackToMainScene();
              AchievementsService::CheckIfCompletedAnyAchievements();
          }});
 }

@@ -187,8 +187,7 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal()
                                   PrisonLogicService::ReleaseCharacterFromPrison(life, true);
                                   MainStoryDataService::AddTextToStoryline("I have escaped from prison.", EscapeIcon,
                                                                            true);
-                                  if (HUDScript* hud = HUDScript::Instance())
-                                      hud->ShowMainScene();
+                                  HUDScript::BackToMainScene();
                               },
                           .onNegative = VibrationService::VibrateHaptic});
 }

@@ -130,15 +130,7 @@ void ShopliftManager::Start()
     // A shop that was never offered has nothing worth taking: the player is told and goes back.
     if (shopliftingTarget().ItemsWorth < 1) {
         ended = true;
-        ConfirmDialogUI::Ask({.title = "Shop Closed",
-                              .message = "This shop has closed its doors for today.",
-                              .icon = Icon,
-                              .positive = "Ok",
-                              .negative = "",
-                              .onPositive = [] {
-                                  if (HUDScript* hud = HUDScript::Instance())
-                                      hud->ShowMainScene();
-                              }});
+        HUDScript::TellAndGoBack("Shop Closed", "This shop has closed its doors for today.", Icon);
     }
     StartRoutine(Place());
     const int staff = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? 7
@@ -211,8 +203,7 @@ Routine ShopliftManager::Succeed()
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
-             if (HUDScript* hud = HUDScript::Instance())
-                 hud->ShowMainScene();
+             HUDScript::BackToMainScene();
              AchievementsService::CheckIfCompletedAnyAchievements();
          }});
 }
@@ -225,16 +216,8 @@ Routine ShopliftManager::Caught()
         "I got noticed while shoplifting. One of the shop employees has noticed me "
         "stealing and reported me to the police.",
         Icon, true);
-    ConfirmDialogUI::Ask(
-        {.title = "You Got Noticed!",
-         .message = "One of the shop employees has noticed you stealing and reported you to the police.",
-         .icon = Icon,
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = [] {
-             if (HUDScript* hud = HUDScript::Instance())
-                 hud->ShowMainScene();
-         }});
+    HUDScript::TellAndGoBack(
+        "You Got Noticed!", "One of the shop employees has noticed you stealing and reported you to the police.", Icon);
 }
 
 // Asking ends nothing, and once the visit has ended there is nothing to ask.
@@ -248,8 +231,7 @@ void ShopliftManager::ShowQuitPopup()
                           .positive = "Ok",
                           .onPositive = [self = Handle<ShopliftManager>(this)] {
                               if (self && !std::exchange(self->ended, true))
-                                  if (HUDScript* hud = HUDScript::Instance())
-                                      hud->ShowMainScene();
+                                  HUDScript::BackToMainScene();
                           }});
 }
 
