@@ -238,10 +238,20 @@ Item {
 
     Rectangle {
         objectName: "Checklist"
+
+        // The header and its gaps, and the step from one task to the next.
+        readonly property real headerHeight: steps.y + 44 + steps.spacing
+        readonly property real taskPitch: 16 + Theme.gap
+        // The shell's menu and design buttons stand 196 points above the bottom, about a hundred high: on a short
+        // window the list ends above them with its last whole task.
+        readonly property real room: hud.height - 300 - y
+        readonly property int tasksInRoom: Math.max(1, Math.floor((room - headerHeight - 8 + Theme.gap) / taskPitch))
+
         x: Theme.gap
         y: 176
         width: Math.min(hud.width * 0.5, 200)
-        height: steps.height + 16
+        height: Math.min(steps.height + 16, headerHeight + tasksInRoom * taskPitch - Theme.gap + 8)
+        clip: true
         radius: 14
         color: Theme.scrim
         visible: false

@@ -8,6 +8,8 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
+#include <fmt/core.h>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(QuestChecklist, TheDaysFiguresCoverNoneOfTheHudsButtons)
             const auto control = engine::Inspector::FindByName(button);
             ASSERT_TRUE(control) << button;
             EXPECT_LE(stats.x + stats.width, control->rect.x + 0.5f) << button;
+        }
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
+// On a short window the checklist ends above the shell's menu and design buttons, with whole tasks only.
+TEST_F(QuestChecklist, TheChecklistEndsAboveTheMenuButtons)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    for (int task = 1; task <= 10; ++task) {
+        const std::string text = fmt::format("BUY - Thing number {} (MENU)", task);
+        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(
+            BusinessType::CoffeeShop, text, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_warning", text, false));
+    }
+    Enter();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Panel().Cells().size(), 10u);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        ASSERT_TRUE(IsShown());
+        const engine::ScreenRect list = Panel().Owner().Get<engine::Canvas>()->Find("Checklist").Rect();
+        for (const char* button : {"MenuBtn", "DesignBtn"}) {
+            const auto control = engine::Inspector::FindByName(button);
+            ASSERT_TRUE(control) << button;
+            EXPECT_LE(list.y + list.height, control->rect.y + 0.5f) << button;
         }
     }
     engine::Inspector::Resize(390, 844);
