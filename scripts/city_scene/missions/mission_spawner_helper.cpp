@@ -88,10 +88,14 @@ void MissionSpawnerHelper::Awake()
     spawner = spawnerObject.Add<engine::Spawner>();
     spawnerHome = spawnerObject.LocalPosition();
 
-    // Where stolen cars are left: the car logic opens it once the player sits in the wanted car.
+    // Where stolen cars are left: the car logic opens it once the player sits in the wanted car, at the first of three
+    // bays along the kerb that no delivered car fills.
     auto& dropOff = Object::Create("Stolen Cars Dropoff Spawner", &Owner()).Add<engine::Spawner>();
-    dropOff.spawnPoints = {point("StolenCarsDropoffSpawnpoint", points.stolenCarsDropoff)};
+    for (int bay = 0; bay < 3; ++bay)
+        dropOff.spawnPoints.push_back(point(bay == 0 ? "StolenCarsDropoffSpawnpoint" : "StolenCarsDropoffBay",
+                                            points.stolenCarsDropoff + Vec3(7.f * bay, 0, 0)));
     dropOff.templates = {{AuraPath, 1}};
+    stolenCarsDropoff = dropOff;
 }
 
 void MissionSpawnerHelper::Start()
@@ -100,6 +104,12 @@ void MissionSpawnerHelper::Start()
         PlayerObject = player->GetPlayerObject();
     engine::MessageBus::Listen(*this, "Start Spawner", _missionSpawnerName,
                                [this](const std::string&, const std::string&) { StartMission(); });
+}
+
+void MissionSpawnerHelper::MoveStolenCarsDropoffOn()
+{
+    if (engine::Spawner* dropOff = stolenCarsDropoff.Get(); dropOff && dropOff->spawnPoints.size() > 1)
+        std::ranges::rotate(dropOff->spawnPoints, dropOff->spawnPoints.begin() + 1);
 }
 
 bool MissionSpawnerHelper::IsMissionComplete() const
@@ -462,6 +472,7 @@ void MissionTriggerEventSetter::OnEntered()
         engine::MessageBus::Send("Found", "Destination");
         cars->ExitTheCar();
         ++missions->missionCounter;
+        missions->MoveStolenCarsDropoffOn();
         UpdateHUDText(fmt::format("Stolen {}/{} Cars", missions->missionCounter, maximum));
         MissionSpawnerHelper::AddMoneyToPlayersAccount(1000);
         if (missions->missionCounter < maximum) {

@@ -41,8 +41,12 @@ public:
     void GetInsideCar();
     void GiveTheShopsTheFriendsVoice();
     void UpdateMissionIfNeeded();
+    // A delivered car stays in its bay, so the next one is left in the next bay along.
+    void MoveStolenCarsDropoffOn();
 
     Handle<engine::Spawner> spawner;
+    // Where stolen cars are left: a row of bays along the kerb, the next one free after each delivery.
+    Handle<engine::Spawner> stolenCarsDropoff;
     std::string _missionSpawnerName = "MissionSpawner";
     Handle<engine::Object> simpleMission01Spawnpoint, simpleMission02Spawnpoint, simpleMission03Spawnpoint,
         simpleMission07Spawnpoint, simpleMission08Spawnpoint, simpleMission08Spawnpoint2, simpleMission14Spawnpoint,

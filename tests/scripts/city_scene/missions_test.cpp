@@ -342,6 +342,7 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
     test::StepSeconds(0.5f);
     const Ref<engine::Quest> quest = Player().Get<engine::QuestJournal>()->First();
     const int64_t before = Money();
+    std::vector<engine::Vec3> leftAt;
     for (int delivery = 1; delivery <= 3; ++delivery) {
         // Out of the last car and on foot again.
         for (int frame = 0; frame < 300 && !World::Find<PlayerCharacter>(); ++frame)
@@ -356,6 +357,10 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
         const std::vector<Object*> dropOffs =
             engine::World::FindByName("Stolen Cars Dropoff Spawner")->Get<engine::Spawner>()->Spawned();
         ASSERT_EQ(dropOffs.size(), 1u) << delivery;
+        // Each car is left in a bay of its own, as the one before still stands in the last.
+        for (const engine::Vec3 left : leftAt)
+            EXPECT_GT(glm::distance(left, dropOffs[0]->Position()), 5) << delivery;
+        leftAt.push_back(dropOffs[0]->Position());
         car.SetPosition(dropOffs[0]->Position());
         test::StepSeconds(1);
         EXPECT_EQ(MissionSpawnerHelper::Instance()->missionCounter, delivery);

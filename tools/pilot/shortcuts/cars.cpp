@@ -7,8 +7,10 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/race_track.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -119,6 +121,18 @@ const pilot::Shortcut WantedCar("wanted-car", [](pilot::Words words) {
         throw std::runtime_error(wanted.empty() ? "no car is wanted" : "the wanted car is " + wanted);
 });
 
+// A model of the catalogue, or with "wanted" the one the car-theft errand now wants.
+std::string ModelNamed(const std::string& word)
+{
+    if (word != "wanted")
+        return word;
+    const EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    const std::string model = cars ? cars->CurrentCarToSteal() : std::string();
+    if (model.empty())
+        throw std::runtime_error("no car is wanted");
+    return model;
+}
+
 // given traffic-car MODEL: a car of that model of the catalogue joins the town's traffic on the lane nearest the
 // player, some way up the road, so that it comes by in a moment; the town's own traffic holds only some of the models.
 const pilot::Shortcut TrafficCarComing("traffic-car", [](pilot::Words words) {
@@ -138,15 +152,59 @@ const pilot::Shortcut TrafficCarComing("traffic-car", [](pilot::Words words) {
         }
     if (!nearest)
         throw std::runtime_error("the town has no traffic");
+    const std::string& model = words.Text(0);
     const std::vector<engine::Vec3>& lane = nearest->Lane();
     const engine::Vec3 from = lane[leg], to = lane[(leg + 1) % lane.size()];
     const float length = glm::distance(from, to);
     const float t = std::clamp(glm::dot(at - from, to - from) / (length * length) - 25 / length, 0.f, 1.f);
-    engine::Object* car = CarPrefabs::Spawn(words.Text(0), nearest->Owner().Parent(), glm::mix(from, to, t), 0);
+    engine::Object* car = CarPrefabs::Spawn(model, nearest->Owner().Parent(), glm::mix(from, to, t), 0);
     if (!car)
-        throw std::runtime_error("the catalogue has no car " + words.Text(0));
+        throw std::runtime_error("the catalogue has no car " + model);
     car->LookAt(to);
     car->Add<TrafficCar>(lane, (leg + 1) % lane.size(), nearest->CruiseSpeed());
+});
+
+// given parked-car MODEL|wanted [NAME]: a car of that model, or of the wanted one, stands empty on the street nearest
+// the player, as near as a free place lets it, for the taking. Named NAME_MODEL, it is told apart from others of its
+// model.
+const pilot::Shortcut ParkedCar("parked-car", [](pilot::Words words) {
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    const CityMinimap* map = CityMinimap::Instance();
+    if (!player || !map || map->Roads().empty())
+        throw std::runtime_error("the player is not in town");
+    const engine::Vec3 at = player->Owner().Position() * engine::Vec3(1, 0, 1);
+    const auto away = [&](const std::pair<engine::Vec2, engine::Vec2>& road) {
+        const engine::Vec2 flat(at.x, at.z);
+        return glm::distance(glm::clamp(flat, road.first, road.second), flat);
+    };
+    const auto& road = *std::ranges::min_element(map->Roads(), {}, away);
+    const bool alongX = road.second.x - road.first.x > road.second.y - road.first.y;
+    const float middle = alongX ? (road.first.y + road.second.y) / 2 : (road.first.x + road.second.x) / 2;
+    // Across the road, clear of what stands at the player's kerb, a few steps up or down it, or else on the near lane;
+    // wherever no other car stands.
+    const float across = (alongX ? at.z : at.x) < middle ? 2.4f : -2.4f;
+    std::optional<engine::Vec3> spot;
+    for (const float along : {3.f, -3.f, 8.f, -8.f})
+        for (const float lane : {middle + across, middle - across}) {
+            const engine::Vec3 place =
+                alongX ? engine::Vec3(at.x + along, 0, lane) : engine::Vec3(lane, 0, at.z + along);
+            const auto cars = engine::World::FindAllByTag("DriveableCar");
+            if (!spot && std::ranges::none_of(cars, [&](const engine::Object* other) {
+                    return glm::distance(other->Position() * engine::Vec3(1, 0, 1), place) < 5.5f;
+                }))
+                spot = place;
+        }
+    if (!spot)
+        throw std::runtime_error("no place on the street is free");
+    const float yaw = alongX ? 90.f : 0.f;
+    const std::string model = ModelNamed(words.Text(0));
+    engine::Object* car = CarPrefabs::Spawn(model, engine::World::FindByName("Traffic"), *spot, yaw);
+    if (!car)
+        throw std::runtime_error("the catalogue has no car " + model);
+    if (words.Count() > 1)
+        car->SetName(words.Text(1) + "_" + model);
+    if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>())
+        helper->isPersonThrownOut = true;
 });
 
 } // namespace

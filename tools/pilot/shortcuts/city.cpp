@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/storage/save_store.h"
 #include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -51,6 +52,13 @@ const pilot::Shortcut CityMenu("city-menu",
 const pilot::Shortcut QuietStreets("quiet-streets", [](pilot::Words) {
     for (TrafficCar* car : TrafficSystem::AllVehicles())
         car->Owner().Destroy();
+});
+
+// given police-off-duty: the police cars driving round the town now showing go home, so that no theft is seen.
+const pilot::Shortcut PoliceOffDuty("police-off-duty", [](pilot::Words) {
+    for (TrafficCar* car : TrafficSystem::AllVehicles())
+        if (engine::Contains(car->Owner().Name(), "Police"))
+            car->Owner().Destroy();
 });
 
 } // namespace
