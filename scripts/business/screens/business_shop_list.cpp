@@ -131,7 +131,7 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
     });
     const Widget buy = part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
     // The tour's table counter: the first piece a new shop needs.
-    if (engine::Contains(view.iconRight, "Table_01"))
+    if (engine::Contains(view.iconRight, "Table_01") && !isTourStepOver)
         BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
 }
 
@@ -155,10 +155,17 @@ void BusinessShopListView::BuyBtnClicked(int index)
 void BusinessShopListView::Buy(int index, int64_t total)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false))
-        return Events::InteractionsService_OnClose.Raise();
-    Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     const CellView& view = cellViews.at(index);
+    const bool isTourCounter = engine::Contains(view.iconRight, "Table_01");
+    if (!FinancesDataService::TakeMoneyFromBusiness(business, total, false)) {
+        // A company too poor for the counter is let off the tour's step, so that the player can leave the shop.
+        if (BusinessTutorial* tour = BusinessTutorial::Instance(); tour && isTourCounter && !isTourStepOver) {
+            isTourStepOver = true;
+            tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+        }
+        return Events::InteractionsService_OnClose.Raise();
+    }
+    Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     const int quantity = itemsQty.at(index);
     const auto record = std::ranges::find_if(businessItemsJson, [&](const JsonModel::BusinessItemJson& one) {
         return view.iconRight.find(one.uid) != std::string::npos;
@@ -172,8 +179,9 @@ void BusinessShopListView::Buy(int index, int64_t total)
             BusinessDataService::AddItemToOfficeItems(item, false);
         }
         BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
-        if (engine::Contains(view.iconRight, "Table_01"))
+        if (isTourCounter)
             if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
+                isTourStepOver = true;
                 tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
                 tour->HighlightDesignButton();
             }

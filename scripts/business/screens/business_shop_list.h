@@ -46,6 +46,9 @@ private:
     std::vector<JsonModel::BusinessItemJson> businessItemsJson;
     std::vector<CellView> cellViews;
     std::vector<int> itemsQty;
+    // The tour lights the table counter until it is bought here, or cannot be paid for: a cell bound again as its
+    // quantity changes must not light it once more, or the tour would hold the player at a button that cannot pay.
+    bool isTourStepOver = false;
 };
 
 struct BusinessOfficeEquipmentModel {

@@ -18,6 +18,33 @@ protected:
 
     static BusinessTutorial& Tour() { return *BusinessTutorial::Instance(); }
     static bool Lit(std::string_view name) { return Tour().Highlighted() && Tour().Highlighted().Name() == name; }
+
+    // Into the office, past its notices, and on to the furniture of the equipment shop, as the tour leads.
+    static void OpenShopOnTour()
+    {
+        Enter();
+        while (test::Tap("Ok"))
+            test::StepFrames(30);
+        for (const char* step : {"MenuBtn", "Business_OfficeEquipment", "Business_PurchaseOfficeEquipment",
+                                 "ShopBusinessMenu_Furniture"}) {
+            ASSERT_TRUE(test::Tap(step)) << step;
+            test::StepFrames(20);
+        }
+    }
+
+    static void BuyTheCounter()
+    {
+        ASSERT_TRUE(test::Tap("BuyTableCounter"));
+        test::StepFrames(20);
+        ASSERT_TRUE(test::TapText("Yes"));
+        test::StepFrames(30);
+    }
+
+    static void DismissNotices()
+    {
+        while (engine::World::Find<SupportingMainPopupView>() && (test::Tap("Close") || test::Tap("Ok")))
+            test::StepFrames(30);
+    }
 };
 
 // Menu, equipment, purchase and the table counter are each lit in turn; the design button in an empty office ends the
@@ -63,6 +90,35 @@ TEST_F(OfficeTour, LeadsFromTheMenuToTheDesignButtonOnce)
     EXPECT_EQ(engine::Preferences::GetInt(BusinessTutorial::PreferenceKey), 1);
     test::StepSeconds(2.5f);
     EXPECT_TRUE(test::Shows("Now choose the item to place."));
+}
+
+// The shop binds its cells again as a quantity changes: a counter once bought, or one that the company cannot pay
+// for, is not lit again, so that the tour never holds the player at a button that cannot pay.
+TEST_F(OfficeTour, ABoughtTableCounterIsNotLitAgainAsItsQuantityChanges)
+{
+    OpenShopOnTour();
+    EXPECT_TRUE(Lit("BuyTableCounter"));
+    BuyTheCounter();
+    EXPECT_TRUE(Lit("DesignBtn"));
+    DismissNotices();
+    ASSERT_TRUE(test::Tap("PlusTableCounter"));
+    test::StepFrames(5);
+    EXPECT_TRUE(Lit("DesignBtn"));
+}
+
+TEST_F(OfficeTour, ATableCounterThatCannotBePaidForLetsThePlayerLeaveTheShop)
+{
+    business->BusinessFinances()->SetBankAccountBusiness(0);
+    OpenShopOnTour();
+    EXPECT_TRUE(Lit("BuyTableCounter"));
+    BuyTheCounter();
+    EXPECT_TRUE(test::Shows("Not enough money"));
+    DismissNotices();
+    EXPECT_FALSE(Tour().Highlighted());
+    ASSERT_TRUE(test::Tap("PlusTableCounter"));
+    test::StepFrames(5);
+    EXPECT_FALSE(Tour().Highlighted());
+    EXPECT_TRUE(test::Tap("Close")) << "the shop can be left";
 }
 
 TEST_F(OfficeTour, ADoneTourLightsNothingAndASecondTourLeaves)
