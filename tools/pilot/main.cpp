@@ -13,6 +13,8 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <set>
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -101,13 +103,27 @@ bool PlayScript(Cockpit& cockpit, const std::filesystem::path& script)
 struct FolderHeld {
     size_t files = 0;
     uintmax_t bytes = 0;
-    uintmax_t lifeBytes = 0; // the lives in progress: the one played, its copy of last year, the heirs' list of lives
+    // The lives in progress: the one played, its copy of last year, the heirs' list of lives, and the files of the
+    // people and the flags that they name. Their size is that of the lives being played, whatever came before them.
+    size_t lifeFiles = 0;
+    uintmax_t lifeBytes = 0;
     uintmax_t pictureBytes = 0; // the last picture shared, as large as the screen that it shows
     // The furniture of each house lived in, kept under its house number for whichever life lives there later: at most
     // one for each house of the town, however many lives have passed.
     size_t houseFiles = 0;
     uintmax_t houseBytes = 0;
 };
+
+// The identities, as NewGuid writes them, in a text.
+std::set<std::string> IdentitiesIn(const std::string& text)
+{
+    static const std::regex identity("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::set<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), identity); match != std::sregex_iterator();
+         ++match)
+        found.insert(match->str());
+    return found;
+}
 
 // What the game keeps in its data folder, once what it handed to the writer is written.
 FolderHeld MeasureFolder(const std::filesystem::path& folder)
@@ -118,23 +134,39 @@ FolderHeld MeasureFolder(const std::filesystem::path& folder)
         key.pop_back();
         return key;
     }();
-    FolderHeld held;
+    namespace Keys = TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString;
+    const auto isOfLives = [](const std::string& name) {
+        return name.starts_with(Keys::MainCharacterKey) || name.starts_with(Keys::FetchAllMainCharacters);
+    };
+    std::vector<std::filesystem::directory_entry> entries;
+    std::set<std::string> namedByLives;
     std::error_code missing;
     for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
         if (entry.is_regular_file()) {
-            ++held.files;
-            held.bytes += entry.file_size();
-            const std::string name = entry.path().filename().string();
-            namespace Keys = TOVRENNA_FILES::Scripts::SharedConstants::SavedKeyString;
-            if (name.starts_with(Keys::MainCharacterKey) || name.starts_with(Keys::FetchAllMainCharacters))
-                held.lifeBytes += entry.file_size();
-            if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::GetFullPath().filename())
-                held.pictureBytes += entry.file_size();
-            if (name.starts_with(housePrefix)) {
-                ++held.houseFiles;
-                held.houseBytes += entry.file_size();
+            entries.push_back(entry);
+            if (isOfLives(entry.path().filename().string())) {
+                std::ifstream stream(entry.path(), std::ios::binary);
+                namedByLives.merge(IdentitiesIn({std::istreambuf_iterator<char>(stream), {}}));
             }
         }
+
+    FolderHeld held;
+    for (const auto& entry : entries) {
+        ++held.files;
+        held.bytes += entry.file_size();
+        const std::string name = entry.path().filename().string();
+        const std::set<std::string> owners = IdentitiesIn(name);
+        if (isOfLives(name) || std::ranges::any_of(owners, [&](const auto& id) { return namedByLives.contains(id); })) {
+            ++held.lifeFiles;
+            held.lifeBytes += entry.file_size();
+        }
+        if (entry.path().filename() == TOVRENNA_FILES::Scripts::ScreenshotManager::GetFullPath().filename())
+            held.pictureBytes += entry.file_size();
+        if (name.starts_with(housePrefix)) {
+            ++held.houseFiles;
+            held.houseBytes += entry.file_size();
+        }
+    }
     return held;
 }
 
@@ -152,10 +184,10 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
             const MemoryHeld held = MeasureMemory();
             const FolderHeld folder = MeasureFolder(options.dataFolder);
             fmt::print("memory after {} lives: rss_mb {} heap_mb {} records {} objects {} mesh_kb {} scene {} "
-                       "files {} folder_kb {} life_kb {} picture_kb {} house_files {} house_kb {}\n",
+                       "files {} folder_kb {} life_files {} life_kb {} picture_kb {} house_files {} house_kb {}\n",
                        lives, held.residentMegabytes, held.heapMegabytes, held.records, held.objects,
                        held.meshKilobytes, engine::World::SceneName(), folder.files, folder.bytes / 1024,
-                       folder.lifeBytes / 1024, folder.pictureBytes / 1024, folder.houseFiles,
+                       folder.lifeFiles, folder.lifeBytes / 1024, folder.pictureBytes / 1024, folder.houseFiles,
                        folder.houseBytes / 1024);
             std::fflush(stdout);
         }
