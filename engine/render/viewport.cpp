@@ -13,6 +13,7 @@
 #include <QQuick3DInstancing>
 #include <QQuickWindow>
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
 
@@ -511,25 +512,26 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         Write(node, "outlineColor", ToQt(renderer.outline->color));
 }
 
-// Qt makes a shader for each look a model may have: with or without bones, copies and a second side, and an outline
-// for each number of bones. One made when a look first came into sight would cost that frame as much as a dozen
-// figures; so a view whose first frame nobody sees gives one model of each kind the looks it lacks for that frame. A
-// closed model drawn from both sides looks the same, and an outline without width lies inside its figure.
+// Qt makes a shader for each look a model may have: with or without bones, copies and a second side, lit at every pixel
+// or at its corners, and an outline for each number of bones. One made when a look first came into sight would cost
+// that frame as much as a dozen figures; so a view whose first frame nobody sees gives one model of each kind the looks
+// it lacks for that frame. A closed model drawn from both sides looks the same, and an outline without width lies
+// inside its figure.
 void Viewport::PrimeLooks()
 {
     std::vector<size_t> skins;
-    bool plainTwoSided = false, copiesTwoSided = false;
-    QObject *plain = nullptr, *copied = nullptr;
+    // Models without bones: lit at every pixel, shaded at their corners, and copied.
+    std::array<bool, 3> twoSided{};
+    std::array<QObject*, 3> first{};
     for (const auto& mirror : models) {
         const MeshRenderer* renderer = mirror->source.Get();
         if (!mirror->node || !renderer || !mirror->node->property("visible").toBool())
             continue;
         if (mirror->joints.empty()) {
-            bool& twoSided = mirror->instances ? copiesTwoSided : plainTwoSided;
-            QObject*& first = mirror->instances ? copied : plain;
-            twoSided = twoSided || renderer->material.twoSided;
-            if (!first && !renderer->material.twoSided)
-                first = mirror->node;
+            const size_t kind = mirror->instances ? 2 : mirror->node->property("matte").toBool() ? 1 : 0;
+            twoSided[kind] = twoSided[kind] || renderer->material.twoSided;
+            if (!first[kind] && !renderer->material.twoSided)
+                first[kind] = mirror->node;
             continue;
         }
         if (std::ranges::count(skins, mirror->joints.size()))
@@ -541,9 +543,9 @@ void Viewport::PrimeLooks()
         primed.emplace_back(mirror->node);
     }
     // The next mirroring gives them their own side back.
-    for (auto [first, lacking] : {std::pair{plain, !plainTwoSided}, std::pair{copied, !copiesTwoSided}})
-        if (first && lacking)
-            Write(*first, "twoSided", true);
+    for (size_t kind = 0; kind < first.size(); ++kind)
+        if (first[kind] && !twoSided[kind])
+            Write(*first[kind], "twoSided", true);
 }
 
 // A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.
