@@ -16,6 +16,7 @@
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -221,20 +222,36 @@ struct NodeMirror {
     QPointer<QObject> node;
 };
 
-// Brings a list of mirrors in line with the components under the camera's scope.
-template <class Source, class Mirror, class Update>
-void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scope, Update update)
+// Brings a list of mirrors in line with the components under the camera's scope: a component new to the view gets the
+// mirror that make gives, and the mirror of one gone is handed to drop.
+template <class Source, class Mirror, class Update, class Make, class Drop>
+void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scope, Update update, Make make, Drop drop)
 {
+    const std::vector<Source*> sources = scope ? scope->GetAllInChildren<Source>() : std::vector<Source*>();
+    const std::unordered_set<Source*> wanted(sources.begin(), sources.end());
     std::unordered_map<Source*, std::unique_ptr<Mirror>> known;
-    for (auto& mirror : std::exchange(mirrors, {}))
-        known[mirror->source.Get()] = std::move(mirror);
-
-    for (Source* source : scope ? scope->GetAllInChildren<Source>() : std::vector<Source*>()) {
-        std::unique_ptr<Mirror> mirror = known.contains(source) ? std::move(known[source]) : std::make_unique<Mirror>();
+    for (auto& mirror : std::exchange(mirrors, {})) {
+        Source* source = mirror->source.Get();
+        if (source && wanted.contains(source) && !known.contains(source))
+            known[source] = std::move(mirror);
+        else
+            drop(std::move(mirror));
+    }
+    for (Source* source : sources) {
+        const auto found = known.find(source);
+        std::unique_ptr<Mirror> mirror =
+            found != known.end() && found->second ? std::move(found->second) : make(*source);
         mirror->source = source;
         update(*mirror, *source);
         mirrors.push_back(std::move(mirror));
     }
+}
+
+// Views in use, or retired and still to be drawn empty.
+std::unordered_set<const QObject*>& HeldViews()
+{
+    static std::unordered_set<const QObject*> held;
+    return held;
 }
 
 // Qt keeps the meshes of all the views in a window in one cache, under the address of each model's mesh on its
@@ -245,20 +262,58 @@ void MirrorAll(std::vector<std::unique_ptr<Mirror>>& mirrors, const Object* scop
 // more can have it at once. The engine's own frame deletes it, not Qt's deferred deletion, which only an event loop
 // carries out: a frame stepped by a test, the pilot or the benchmark would otherwise keep every view ever parked, and
 // with them all that Qt keeps for the views of a window.
+//
+// Qt also keeps a table of bindings, the buffers and textures that each model of each view was drawn with, that
+// never shrinks while any view of the window lives, and a new view or a new model adds rows to it. So a view drawn
+// empty is kept beside the window for the next picture rather than deleted, a few at most, with its models' nodes
+// hidden for the next picture's models, whose rows are then found there.
 struct RetiredViews {
+    static constexpr size_t SparesKept = 2;
+
     RetiredViews()
     {
         World::FrameEnded.Subscribe(WholeRun(), [this] {
-            std::erase_if(views, [](const QPointer<QQuickItem>& view) {
+            std::erase_if(views, [this](const QPointer<QQuickItem>& view) {
                 if (view && !view->property("synchronised").toBool())
                     return false;
-                delete view.data();
+                if (view && view->property("kept").toBool()) {
+                    HeldViews().erase(view.data());
+                    spares.push_back(view);
+                } else
+                    delete view.data();
                 return true;
             });
         });
     }
 
+    // Whether a view retired now is kept for the next picture.
+    bool Keeps()
+    {
+        std::erase_if(spares, [](const QPointer<QQuickItem>& spare) { return !spare; });
+        const auto kept = std::ranges::count_if(
+            views, [](const QPointer<QQuickItem>& view) { return view && view->property("kept").toBool(); });
+        return spares.size() + static_cast<size_t>(kept) < SparesKept;
+    }
+
+    // A spare view, moved into the holder, or null.
+    QQuickItem* TakeSpare(QQuickItem& holder)
+    {
+        while (!spares.empty()) {
+            QPointer<QQuickItem> view = spares.back();
+            spares.pop_back();
+            if (!view)
+                continue;
+            view->setParent(&holder);
+            view->setParentItem(&holder);
+            for (const char* name : {"parked", "synchronised", "kept"})
+                view->setProperty(name, false);
+            return view;
+        }
+        return nullptr;
+    }
+
     std::vector<QPointer<QQuickItem>> views;
+    std::vector<QPointer<QQuickItem>> spares;
 };
 
 // Out of sight beside the window, where it is still drawn.
@@ -271,7 +326,7 @@ void Park(QQuickItem& view)
     QMetaObject::invokeMethod(&view, "park");
 }
 
-void Retire(QQuickItem* view)
+void Retire(QQuickItem* view, bool kept)
 {
     QQuickWindow* window = view->window();
     if (!window || !window->isVisible()) {
@@ -279,6 +334,7 @@ void Retire(QQuickItem* view)
         return;
     }
     Park(*view);
+    view->setProperty("kept", kept);
     QObject::connect(
         window, &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
         Qt::SingleShotConnection);
@@ -334,15 +390,9 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
 
-namespace {
-
-int viewsHeld = 0;
-
-} // namespace
-
 int Camera::ViewsHeld()
 {
-    return viewsHeld;
+    return static_cast<int>(HeldViews().size());
 }
 
 // The views lie in the window's tree of items, but the canvases that hold them are no QObject children of it.
@@ -359,25 +409,44 @@ int Camera::EffectsHeld()
     return effects;
 }
 
-void Viewport::Hold()
+std::unordered_map<const QObject*, std::vector<std::unique_ptr<Viewport::ModelMirror>>>& Viewport::KeptModels()
 {
-    RunWide<FreshViews>();
-    if (view) {
-        ++viewsHeld;
-        QObject::connect(view, &QObject::destroyed, [] { --viewsHeld; });
-    }
+    static std::unordered_map<const QObject*, std::vector<std::unique_ptr<ModelMirror>>> kept;
+    return kept;
 }
 
-Viewport::Viewport(QQuickItem& holder) : view(CreateFromTemplate("Render/View", holder))
+QQuickItem* Viewport::TakeView(QQuickItem& holder)
 {
-    Hold();
+    RunWide<FreshViews>();
+    QQuickItem* taken = RunWide<RetiredViews>().TakeSpare(holder);
+    if (!taken && (taken = CreateFromTemplate("Render/View", holder)))
+        QObject::connect(taken, &QObject::destroyed, [](QObject* gone) {
+            HeldViews().erase(gone);
+            KeptModels().erase(gone);
+        });
+    if (taken)
+        HeldViews().insert(taken);
+    return taken;
+}
+
+void Viewport::TakeKeptModels()
+{
+    if (auto kept = KeptModels().extract(view.data()))
+        spareModels = std::move(kept.mapped());
+}
+
+Viewport::Viewport(QQuickItem& holder) : view(TakeView(holder))
+{
+    TakeKeptModels();
+    if (view)
+        QMetaObject::invokeMethod(view, "enter");
 }
 
 // Beside the window, where it is drawn like any other view and seen by nobody.
 Viewport::Viewport(QQuickItem& holder, Vec2 rehearsalSize)
-    : view(CreateFromTemplate("Render/View", *holder.window()->contentItem())), rehearsing(true)
+    : view(TakeView(*holder.window()->contentItem())), rehearsing(true)
 {
-    Hold();
+    TakeKeptModels();
     if (view)
         QMetaObject::invokeMethod(view, "rehearse", Q_ARG(QVariant, rehearsalSize.x), Q_ARG(QVariant, rehearsalSize.y));
 }
@@ -394,10 +463,17 @@ void Viewport::Enter(QQuickItem& holder)
 
 Viewport::~Viewport()
 {
-    models.clear();
     lights.clear();
+    const bool kept = view && RunWide<RetiredViews>().Keeps();
+    if (kept) {
+        for (auto& mirror : std::exchange(models, {}))
+            SpareModel(std::move(mirror));
+        KeptModels()[view.data()] = std::move(spareModels);
+    }
+    models.clear();
+    spareModels.clear();
     if (view)
-        Retire(view);
+        Retire(view, kept);
 }
 
 void Viewport::SetSmoothEdges(bool smooth)
@@ -430,8 +506,11 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     for (const QPointer<QObject>& node : std::exchange(primed, {}))
         if (node)
             Write(*node, "primesOutline", false);
-    MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this));
-    MirrorAll<Light>(lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this));
+    MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
+                            std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
+    MirrorAll<Light>(
+        lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this),
+        [](const Light&) { return std::make_unique<LightMirror>(); }, [](std::unique_ptr<LightMirror>) {});
     ShowMatteLight();
     if (std::exchange(isFirstMirror, false) && camera.primesLooks)
         PrimeLooks();
@@ -450,6 +529,65 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     for (const auto& mirror : lights)
         counts.lights += mirror->node && mirror->node->property("visible").toBool();
     return counts;
+}
+
+namespace {
+
+// What a model's node is made for, which a hidden node must match to be taken again: its number of joints, whether
+// it is posed on the processor, and whether it has copies.
+struct ModelShape {
+    size_t joints = 0;
+    bool posed = false;
+    bool copied = false;
+
+    bool operator==(const ModelShape&) const = default;
+};
+
+ModelShape ShapeFor(const MeshRenderer& renderer)
+{
+    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty() && !renderer.outline;
+    return {posed ? 0 : renderer.bones.size(), posed, renderer.instances.has_value()};
+}
+
+// A view whose models come and go by the hundred, as a mission's shots and blasts do, keeps this many hidden at most.
+constexpr size_t SpareModelsKept = 400;
+
+void Clear(QQuick3DGeometry* geometry)
+{
+    if (geometry) {
+        geometry->clear();
+        geometry->update();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Viewport::ModelMirror> Viewport::TakeModel(const MeshRenderer& renderer)
+{
+    const ModelShape wanted = ShapeFor(renderer);
+    for (auto spare = spareModels.rbegin(); spare != spareModels.rend(); ++spare)
+        if ((*spare)->node &&
+            ModelShape{(*spare)->joints.size(), (*spare)->posed, (*spare)->instances != nullptr} == wanted) {
+            std::unique_ptr<ModelMirror> taken = std::move(*spare);
+            spareModels.erase(std::next(spare).base());
+            return taken;
+        }
+    return std::make_unique<ModelMirror>();
+}
+
+// Hidden, its meshes given back, for a model that comes later.
+void Viewport::SpareModel(std::unique_ptr<ModelMirror> mirror)
+{
+    if (!mirror->node || spareModels.size() >= SpareModelsKept)
+        return;
+    Write(*mirror->node, "visible", false);
+    Clear(mirror->geometry);
+    Clear(mirror->keptGeometry);
+    mirror->mesh = mirror->keptMesh = nullptr;
+    if (mirror->instances)
+        mirror->instances->Show({});
+    mirror->source = {};
+    spareModels.push_back(std::move(mirror));
 }
 
 QObject* Viewport::CreateNode(const char* kind)

@@ -6,6 +6,9 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +33,14 @@ private:
     struct ModelMirror;
     struct LightMirror;
 
-    // Counts the view among those that the window holds.
-    void Hold();
+    // A spare view of the window, or a new one, in the holder and counted among those held.
+    static QQuickItem* TakeView(QQuickItem& holder);
+    // The hidden nodes kept with each spare view.
+    static std::unordered_map<const QObject*, std::vector<std::unique_ptr<ModelMirror>>>& KeptModels();
+    void TakeKeptModels();
+    // A hidden node of the right kind for a model new to the view, or a new mirror; and a mirror whose model has gone.
+    std::unique_ptr<ModelMirror> TakeModel(const MeshRenderer& renderer);
+    void SpareModel(std::unique_ptr<ModelMirror> mirror);
     QObject* CreateNode(const char* kind);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
@@ -43,6 +52,7 @@ private:
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;
+    std::vector<std::unique_ptr<ModelMirror>> spareModels;
     std::vector<std::unique_ptr<LightMirror>> lights;
     int uploads = 0;
     // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.

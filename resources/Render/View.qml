@@ -40,7 +40,8 @@ View3D {
         anchors.fill = parent;
     }
 
-    // Beside the window while it waits, emptied, to be deleted: still drawn, so that Qt lets go of its meshes.
+    // Beside the window while it waits, emptied, to be deleted or kept for the next picture: still drawn, so that Qt
+    // lets go of its meshes.
     function park() {
         anchors.fill = undefined;
         width = 1;

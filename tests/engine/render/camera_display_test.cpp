@@ -122,16 +122,18 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
             Object::Create("Pebble", &set).Add<MeshRenderer>().mesh =
                 MeshBuilder().Box({pebble * 0.1f - 2, -1, 0}, {0.05f, 0.05f, 0.05f}).Finish();
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
-        lookedAt(set).ShowIn(popup.Root());
+        Camera& camera = lookedAt(set);
+        camera.ShowIn(popup.Root());
         frames(3);
+        ASSERT_EQ(camera.LastDrawn().drawCalls, 46);
         popup.Owner().Destroy();
         set.Destroy();
         frames(3);
     }
     const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtFive) / (1 << 20);
-    // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with to more than a
-    // megabyte besides; Qt's table of bindings still grows by some ten kilobytes for each model ever drawn.
-    EXPECT_LT(grownMegabytes, 16) << "twenty pictures left what they drew behind";
+    // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with, in Qt's table
+    // of bindings that never shrinks, to half a megabyte besides.
+    EXPECT_LT(grownMegabytes, 2) << "twenty pictures left what they drew behind";
 }
 
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
