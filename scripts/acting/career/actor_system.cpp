@@ -299,12 +299,12 @@ Ref<ActingAward> ActorSystem::CheckIfNeedToGiveAward(const Ref<ActingProject>& p
     constexpr const char* Folder = "Icons/UniqueProfession/Actor/Awards/icon_actor_award_";
     std::vector<std::pair<ActingAwardType, std::string>> candidates;
     switch (project->ProductionPlatformPlatformType()) {
-    case Platform::TV: candidates.emplace_back(ActingAwardType::Emmy, std::string(Folder) + "emmy"); break;
-    case Platform::Movie: candidates.emplace_back(ActingAwardType::Oscar, std::string(Folder) + "oscar"); break;
+    case Platform::TV: candidates.emplace_back(ActingAwardType::Halo, std::string(Folder) + "halo"); break;
+    case Platform::Movie: candidates.emplace_back(ActingAwardType::Meridian, std::string(Folder) + "meridian"); break;
     case Platform::Theater: return {};
     }
-    candidates.emplace_back(ActingAwardType::Bafta, std::string(Folder) + "bafta");
-    candidates.emplace_back(ActingAwardType::GoldenGlobe, std::string(Folder) + "goldenglobe");
+    candidates.emplace_back(ActingAwardType::Regency, std::string(Folder) + "regency");
+    candidates.emplace_back(ActingAwardType::GoldenOrbit, std::string(Folder) + "goldenorbit");
     const auto& [type, icon] = candidates.at(SharedRandom().Next(0, engine::ToInt(candidates.size())));
     return New<ActingAward>(type, project, icon);
 }

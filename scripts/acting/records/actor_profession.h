@@ -15,7 +15,8 @@ NAMED_ENUM(ActorProductionPlatformType, Movie, TV, Theater);
 NAMED_ENUM(ProductionGenreType, Action, Comedy, Drama, Fantasy, Horror, Romance, Thriller, Crime, SciFi, Adventure,
            Documentary, War, Family, SoapOpera, Childrens, Musical, Historical);
 NAMED_ENUM(ActorRoleType, Lead, Supporting, Ensemble, Recurring, Regular, Extra, Cameo);
-NAMED_ENUM(ActingAwardType, Oscar, Emmy, Bafta, GoldenGlobe);
+// The film, television, national and press awards of the screen world, each of our own invention.
+NAMED_ENUM(ActingAwardType, Meridian, Halo, Regency, GoldenOrbit);
 
 // The tasks on set, and the director's gestures.
 NAMED_ENUM(ActorActionOnSetScenarioType, EmotionResponse, ImprovisedReaction, RememberLines);

@@ -87,7 +87,7 @@ TEST_F(ActorCareer, TheRecordClampsItsScalesAndListsAProjectOrAnAwardOnce)
     EXPECT_EQ(project->ProjectPopularity(), 0);
 
     ActorProfession& career = System::Career();
-    const auto award = New<ActingAward>(ActingAwardType::Bafta, project, "");
+    const auto award = New<ActingAward>(ActingAwardType::Regency, project, "");
     career.AddToAwards(award);
     career.AddToAwards(award);
     career.AddToCompletedActingProjects(project);
@@ -311,8 +311,8 @@ TEST_F(ActorCareer, TheEndOfAProjectPutsItInThePortfolioWhenItsPopupIsShown)
 TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
 {
     for (int draw = 0; draw < 50; ++draw) {
-        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::TV))->Type(), ActingAwardType::Oscar);
-        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::Movie))->Type(), ActingAwardType::Emmy);
+        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::TV))->Type(), ActingAwardType::Meridian);
+        EXPECT_NE(System::CheckIfNeedToGiveAward(Project(Platform::Movie))->Type(), ActingAwardType::Halo);
     }
     EXPECT_FALSE(System::CheckIfNeedToGiveAward(Project(Platform::Theater)));
     EXPECT_FALSE(System::CheckIfNeedToGiveAward({}));

@@ -179,7 +179,7 @@ void FillMusicAndActing(MainCharacter& life)
     const auto film = New<ActingProject>();
     film->AddToProductionTeamCharacters(New<TovrennaCharacter>());
     acting->AddToCompletedActingProjects(film);
-    acting->AddToAwards(New<ActingAward>(ActingAwardType::Emmy, film, "statue"));
+    acting->AddToAwards(New<ActingAward>(ActingAwardType::Halo, film, "statue"));
     acting->SetActingAgentManager(New<ActingAgent>(New<TovrennaCharacter>(), 10, 4, 80));
     life.SetUniqueProfessionActorData(acting);
 }
