@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
@@ -296,6 +297,66 @@ void HappeningFrame(benchmark::State& state)
     state.counters["objects"] = engine::World::ObjectCount();
 }
 
+// The frame in which the stranger at the crossing asks for help: the dialogue opens with the stranger's face, and the
+// scene's close-up takes the stranger. The counters give that frame and the next against the worst of the second
+// before them.
+void HappeningDialogue(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    CityRun run;
+    FrameTimeline timeline("happening_dialogue");
+    // The two frames as a mean of the iterations, the second before as its worst.
+    double opening = 0, openingMainThread = 0, after = 0, afterMainThread = 0, before = 0, beforeMainThread = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Each time from a scene of its own, as the last happening's scene hands back what it held on leaving.
+        engine::World::LoadScene(Empty);
+        CityRun::Frames(3);
+        CityHappeningManager::HappeningToExecute() =
+            CityHappeningListModel::DefinitionOf(HappeningType::WalkElderlyAcrossTheRoad).MakeRecord();
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
+        ActiveSceneMode() = SceneMode::City;
+        engine::World::LoadScene(Town);
+        // The intro, and the first visit's word on walking, read and closed, until the close-up takes the stranger.
+        const auto asks = [] {
+            const auto* closeUp = DisplayOtherCharacterToInteractWith::Instance();
+            return closeUp && closeUp->Shown();
+        };
+        const size_t from = timeline.Frames().size();
+        for (int frame = 0; frame < 30 * 20 && !asks(); ++frame) {
+            if (frame % 15 == 14)
+                for (const char* answer : {"Ok", "OK"})
+                    if (const auto button = engine::Inspector::FindByText(answer))
+                        engine::Inspector::Tap(*button);
+            timeline.StepAndDraw();
+        }
+        if (!asks())
+            return state.SkipWithError("the stranger did not ask");
+        const size_t opened = timeline.Frames().size() - 1;
+        state.ResumeTiming();
+        // The frame that opened it, and the one after, in which the popup's content is first laid out and drawn.
+        timeline.StepAndDraw();
+        const FrameTimeline::Frame& first = timeline.Frames()[opened];
+        const FrameTimeline::Frame& next = timeline.Frames()[opened + 1];
+        opening += first.Whole();
+        openingMainThread += first.mainThread;
+        after += next.Whole();
+        afterMainThread += next.mainThread;
+        for (size_t index = std::max(from, opened - std::min<size_t>(opened, 30)); index < opened; ++index) {
+            before = std::max(before, timeline.Frames()[index].Whole());
+            beforeMainThread = std::max(beforeMainThread, timeline.Frames()[index].mainThread);
+        }
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["opening_ms"] = opening / iterations;
+    state.counters["opening_main_thread_ms"] = openingMainThread / iterations;
+    state.counters["next_ms"] = after / iterations;
+    state.counters["next_main_thread_ms"] = afterMainThread / iterations;
+    state.counters["second_before_worst_ms"] = before;
+    state.counters["second_before_worst_main_thread_ms"] = beforeMainThread;
+}
+
 // The yearly check of a young adult for a happening to offer, with the offer made: what it adds to a tap of Live.
 void HappeningOffer(benchmark::State& state)
 {
@@ -337,6 +398,7 @@ BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 BENCHMARK(CityLeftAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(CityEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(HappeningFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(HappeningDialogue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 BENCHMARK(HappeningOffer)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(CityFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 

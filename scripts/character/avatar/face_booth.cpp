@@ -95,11 +95,16 @@ void DisplayOtherCharacterToInteractWith::Awake()
     HideOtherCharacter();
 }
 
-// This booth stands the very old no higher than people in their fifties.
+// This booth stands the very old no higher than people in their fifties. The figure is made only for a picture that
+// is seen: a happening's dialogue draws the face from the person's portrait.
 void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaCharacter>& person,
                                                              const engine::Figure& tapped)
 {
     shown = person;
+    if (!GetCamera().ShownIn()) {
+        Dismiss();
+        return;
+    }
     GetCamera().SetEnabled(true);
     Show(*person, tapped.Setup()).Bake();
     SetCharacterFacingCameraCenter(std::min(person->Age(), 59));

@@ -44,8 +44,8 @@ public:
     float headsPerPicture = PortraitHeads;
 };
 
-// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget;
-// a happening's dialogue shows the face of whoever it holds.
+// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget first,
+// as the figure is made only for a picture that is seen; a happening's dialogue shows the face of whoever it holds.
 class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {
 public:
     // The one of the running scene, if it has one.

@@ -4,6 +4,7 @@
 #include "engine/figure/figure.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
@@ -324,10 +325,17 @@ TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
     EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
 }
 
-TEST(OtherCharacterDisplay, StandsEachAgeSoThatItsFaceIsInView)
+TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceInView)
 {
     auto& display = engine::Object::Create("Display").Add<DisplayOtherCharacterToInteractWith>();
     const auto& tapped = engine::Object::Create("Tapped").Add<engine::Figure>(engine::BodyType::Female);
+    // Unseen, it holds the person and makes no figure.
+    const auto stranger = PersonAged(30, GenderType::Male);
+    display.ShowOtherCharacter(stranger, tapped);
+    EXPECT_EQ(display.Shown(), stranger);
+    EXPECT_FALSE(display.Sitter());
+
+    display.GetCamera().ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
     const auto shown = [&](int age, GenderType gender) {
         display.ShowOtherCharacter(PersonAged(age, gender), tapped);
         return display.Sitter()->Owner().LocalPosition();
