@@ -312,6 +312,15 @@ struct RetiredViews {
         return nullptr;
     }
 
+    // The run is over and no frame of its own will draw these views again: they go with it, so that none is left in
+    // the window with what the run has already let go of.
+    ~RetiredViews()
+    {
+        for (const auto* list : {&views, &spares})
+            for (const QPointer<QQuickItem>& view : *list)
+                delete view.data();
+    }
+
     std::vector<QPointer<QQuickItem>> views;
     std::vector<QPointer<QQuickItem>> spares;
 };

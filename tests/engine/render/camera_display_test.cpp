@@ -56,6 +56,32 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
 }
 
 // Every view would otherwise prepare an effect and draw the scene for it, used or not.
+// A run that ends before the window has drawn its last pictures empty takes their views along: none is left in the
+// window to be drawn later with what the run has let go of.
+TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    const int before = Camera::ViewsHeld();
+    Object& set = Object::Create("Set");
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    camera.ShowIn(popup.Root());
+    for (int frame = 0; frame < 5; ++frame) {
+        test::StepFrames();
+        Window::DrawFrame();
+    }
+    ASSERT_GT(Camera::ViewsHeld(), before);
+    World::Shutdown();
+    EXPECT_EQ(Camera::ViewsHeld(), before);
+}
+
 TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
 {
     if (!Camera::CanDraw())
