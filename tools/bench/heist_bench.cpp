@@ -1,5 +1,6 @@
 // The bank in the thick of a heist: the hall with its staff, the guard, the open vault with its money and the police
-// arriving, at 30 frames a second at 390 x 844 in software. Frames need QT_QPA_PLATFORM=xcb and a display.
+// arriving, at 30 frames a second at 390 x 844 in software; and fifty heists, chases and prison terms in a row, which
+// must leave memory and the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -8,10 +9,16 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/prison_logic_service.h"
 #include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -56,7 +63,72 @@ void HeistFrame(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+constexpr const char* Nowhere = "View_CrimeBenchEmpty";
+
+// Steps a second of the scene, drawn when there is a display.
+void PlayASecond()
+{
+    for (int frame = 0; frame < 30; ++frame) {
+        engine::World::Step(1.f / 30);
+        if (engine::Camera::CanDraw())
+            engine::Window::DrawFrame();
+    }
+}
+
+// A heist with the alarm raised, a car taken with the police on its tail, and a term begun in the cell block, in turn,
+// each left for an empty scene as the player leaves for the main screen.
+void CrimeFiftyRounds(benchmark::State& state)
+{
+    const fs::path folder = BenchFolder("crime");
+    const auto life = StartNewLifeAt(folder, 25);
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
+    engine::World::RegisterScene(Nowhere, [] {});
+    LeftBehind left;
+    for (auto _ : state)
+        for (int round = 0; round < 50; ++round) {
+            switch (round % 3) {
+            case 0:
+                BankRobberyManager::currentBankHeist() =
+                    BankHeist("Bank of Tovrenna", engine::Decimal(500000), EmployeeMoraleType::Medium,
+                              SecurityLevelType::Medium, BankHeistPlanType::StealAccessCard);
+                BankRobberyManager::ResetMoneyStolen();
+                CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
+                engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+                PlayASecond();
+                if (BankRobberyLogic* bank = BankRobberyLogic::Instance())
+                    bank->ActivatePolice();
+                break;
+            case 1: {
+                CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+                engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+                PlayASecond();
+                const std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
+                if (!traffic.empty() && EnterOrExitCar::Instance()) {
+                    CityCarDriver::Get()->EnableDriving(traffic.front()->Owner());
+                    EnterOrExitCar::Instance()->EnterTheCar(traffic.front()->Owner());
+                }
+                break;
+            }
+            default:
+                PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 2, false)}, false);
+                CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Prison;
+                engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+                PlayASecond();
+                PrisonLogicService::ReleaseCharacterFromPrison(life, false);
+            }
+            PlayASecond();
+            engine::World::LoadScene(Nowhere);
+            PlayASecond();
+            left.AfterVisit(round);
+        }
+    left.Report(state);
+    engine::World::Shutdown();
+    fs::remove_all(folder);
+}
+
 BENCHMARK(HeistFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+BENCHMARK(CrimeFiftyRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

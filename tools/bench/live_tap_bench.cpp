@@ -10,6 +10,8 @@
 #include "scripts/character/character_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/achievements_service.h"
@@ -145,6 +147,14 @@ void LiveTapSportsperson(benchmark::State& state)
     TapLive(state, 80);
 }
 
+// A year of a long term: the prison's count runs in the tap beside everything else.
+void LiveTapPrisoner(benchmark::State& state)
+{
+    const auto life = BeginLife(80);
+    PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Robbery, 30, false)}, true);
+    TapLive(state, 80);
+}
+
 // Every yearly step at once: the military company's, the coffee company's, the show's and the accounts'.
 void LiveTapWhole(benchmark::State& state)
 {
@@ -164,6 +174,7 @@ BENCHMARK(LiveTapSportsperson)
     ->Iterations(40)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveTapPrisoner)->Name("LiveTap/80/Prisoner")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveTapWhole)->Name("LiveTap/Whole")->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
