@@ -489,6 +489,11 @@ bool DataFolder::IsWritten(std::string_view name)
     return access(path.c_str(), F_OK) == 0;
 }
 
+void DataFolder::WaitFor(std::string_view name)
+{
+    Writer().WaitFor(PathOf(name));
+}
+
 // A file without a check, written before checks were kept or by hand, is taken as it is.
 std::optional<std::string> DataFolder::Read(std::string_view name)
 {

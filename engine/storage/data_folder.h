@@ -21,6 +21,8 @@ public:
     static bool Exists(std::string_view name);
     // Whether the file is on disk, once a write of it still to be done is done.
     static bool IsWritten(std::string_view name);
+    // Waits until what is pending for the file is written.
+    static void WaitFor(std::string_view name);
 
     // Nothing when the file is missing, cannot be read, or does not match its check.
     static std::optional<std::string> Read(std::string_view name);

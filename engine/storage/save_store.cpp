@@ -79,6 +79,11 @@ bool SaveStore::IsWritten(std::string_view key)
     return DataFolder::IsWritten(key);
 }
 
+void SaveStore::WaitFor(std::string_view key)
+{
+    DataFolder::WaitFor(key);
+}
+
 void SaveStore::SetAside(std::string_view key)
 {
     HistoryOf(key).wasUnreadable = !DataFolder::SetAside(key);

@@ -16,6 +16,8 @@ public:
     static bool Exists(std::string_view key);
     // Whether the key's file is on disk, waiting first for a write of it that SaveLater handed over.
     static bool IsWritten(std::string_view key);
+    // Waits until a write of the key that SaveLater handed over is on disk.
+    static void WaitFor(std::string_view key);
 
     // False when the value could not be written. The old file is whole then, and OnSaveFailed has been raised.
     template <class T>

@@ -111,9 +111,16 @@ bool SaveRealLife(std::string_view key)
     return isSaved;
 }
 
+// A newer write of the life takes the place of one still waiting for the writer, so a writer left behind, on a busy
+// device, could keep the file years behind the life in play. The life's last write is waited for before the next is
+// handed over, which costs nothing while the writer keeps up: a kill at any moment finds the life at most one save
+// behind.
 void SaveIfDue()
 {
-    if (std::exchange(engine::RunWide<CurrentLife>().isSaveDue, false) && SaveRealLife(MainCharacterKey))
+    if (!std::exchange(engine::RunWide<CurrentLife>().isSaveDue, false))
+        return;
+    SaveStore::WaitFor(MainCharacterKey);
+    if (SaveRealLife(MainCharacterKey))
         engine::Log("SAVE FUNCTION HAPPENED");
 }
 

@@ -1,9 +1,14 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/save_form.h"
 #include "engine/storage/save_store.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -76,6 +81,43 @@ TEST(CharacterService, TheSavesOfAFrameWriteTheLifeOnceAsItEndsOrAsTheRunShutsDo
     test::Restart();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(SavedAge(), 24);
+}
+
+// A writer held up, as on a busy device, keeps the life's file at most one save behind: the save of the next year waits
+// for that of the year before to be written, where it would take its place in the queue and leave the file two years
+// behind until the writer caught up.
+TEST(CharacterService, ASaveWaitsForTheLastWriteOfTheLifeSoTheFileIsNeverTwoSavesBehind)
+{
+    const auto player = PlayerAged(40);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    engine::SaveStore::Flush();
+    const auto onDisk = [] {
+        std::ifstream file(DataFolder::PathOf("maincharacterkey"), std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(file), {}};
+        Ref<MainCharacter> life;
+        engine::ReadSaveForm(std::move(text), engine::TypeOfValue<Ref<MainCharacter>>, &life);
+        return life->Age();
+    };
+
+    std::atomic<bool> isHeld = true;
+    DataFolder::Later([&isHeld] {
+        while (isHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    std::thread writerFreed([&isHeld] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        isHeld = false;
+    });
+    for (int year = 0; year < 2; ++year) {
+        CharacterService::AgeUpCharacter(player);
+        CharacterService::SaveMainCharacterDataToFile();
+        test::StepFrames();
+    }
+    const int age = onDisk();
+    writerFreed.join();
+    EXPECT_GE(age, 41);
+    engine::SaveStore::Flush();
+    EXPECT_EQ(onDisk(), 42);
 }
 
 int PreviousAge()
