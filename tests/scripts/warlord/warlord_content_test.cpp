@@ -1,4 +1,6 @@
 #include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/storage/resources.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/warlord/company/pmc_market_system.h"
 #include "scripts/warlord/company/warlord_parsing.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -217,6 +220,26 @@ TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
         EXPECT_TRUE(ParseIgnoringCase<PMCLeaseContractType>(lease.ContractType)) << lease.ContractType;
         EXPECT_FALSE(lease.DescriptionBriefings.empty());
         EXPECT_FALSE(lease.YearlyProgressUpdates.empty());
+    }
+}
+
+// The picture of each logo as the icon tables give it, where the first line for a path wins and the tables are read
+// in the order of their names: fifty logos, none drawn like another, so that each finish of a badge is told apart.
+TEST(WarlordContent, EveryLogoIsDrawnAsItsOwn)
+{
+    std::map<std::string, std::string> pictures;
+    for (const std::string& file : engine::Resources::FilesIn("icons"))
+        if (file.ends_with(".tsv"))
+            for (const std::string& line : engine::Split(engine::Resources::ReadText(file).value_or(""), "\n")) {
+                const std::vector<std::string> cells = engine::Split(line, "\t");
+                if (cells.size() > 1 && !line.starts_with('#'))
+                    pictures.try_emplace(cells[0], line.substr(cells[0].size()));
+            }
+    std::map<std::string, std::string> logoOfPicture;
+    for (const std::string& logo : Data::WarlordIconsData) {
+        ASSERT_TRUE(pictures.contains(logo)) << logo;
+        const auto [drawn, isNew] = logoOfPicture.try_emplace(pictures.at(logo), logo);
+        EXPECT_TRUE(isNew) << logo << " is drawn like " << drawn->second;
     }
 }
 
