@@ -24,6 +24,12 @@ std::string AccountInteraction::PlatformName() const
     return account ? std::string(engine::NameOf(account->PlatformType())) : std::string();
 }
 
+std::string AccountInteraction::ShownPlatformName() const
+{
+    const auto account = Account();
+    return account ? std::string(ShownName(account->PlatformType())) : std::string();
+}
+
 void AccountInteraction::LogEvent(std::string_view suffix) const
 {
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(PlatformName()) + std::string(suffix));

@@ -22,7 +22,10 @@ public:
 
 protected:
     Ref<SocialMediaPlatform> Account() const;
+    // The platform's saved name, which formulas and analytics key on.
     std::string PlatformName() const;
+    // The platform's name as the player reads it.
+    std::string ShownPlatformName() const;
 
     // "social_" + the platform in lower case + the suffix.
     void LogEvent(std::string_view suffix) const;

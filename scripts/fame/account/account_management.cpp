@@ -101,7 +101,7 @@ public:
         const auto account = Account();
         if (!account)
             return;
-        const std::string name = PlatformName();
+        const std::string name = ShownPlatformName();
         const auto fill = [&](const char* pattern) { return fmt::format(fmt::runtime(pattern), name); };
         if (((*account).*application.isDone)())
             return SupportPopup::LoadAndShowSupportPopupInfo(application.doneTitle, fill(application.doneText),
@@ -124,7 +124,7 @@ private:
         const auto account = Account();
         if (!account)
             return Close();
-        const std::string name = PlatformName();
+        const std::string name = ShownPlatformName();
         const auto fill = [&](const char* pattern) { return fmt::format(fmt::runtime(pattern), name); };
         const bool won = IsPlayerFamous() || account->FollowersCount() >= application.threshold;
         if (won)
@@ -188,18 +188,19 @@ public:
         const bool isClean = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
             Player()->CharacterStatsData()->Karma());
         const bool isBanned = isClean ? SharedRandom().Next(0, 7) == 1 : SharedRandom().Next(0, 3) == 1;
-        const std::string name = PlatformName();
+        const std::string name = ShownPlatformName();
         Finish({.title = title,
                 .text = "You have purchased followers." + ending,
                 .story = "I have purchased followers." + ending,
                 .icon = PurchaseIcon,
                 .bars = {changes.Bar(CharacterStatsDataType::Happiness)},
-                .onClosed = isBanned ? Action([account, name] { Ban(account, name); }) : Action()});
+                .onClosed =
+                    isBanned ? Action([account, name, key = PlatformName()] { Ban(account, name, key); }) : Action()});
         LogEvent("_buyf");
     }
 
 private:
-    static void Ban(const Ref<SocialMediaPlatform>& account, const std::string& name)
+    static void Ban(const Ref<SocialMediaPlatform>& account, const std::string& name, const std::string& key)
     {
         account->SetIsActive(false);
         QueuesDispatcher::EnqueueSupportPopupQueue(
@@ -207,7 +208,7 @@ private:
         SupportingMainPopupController().SetupControllerAndSpawnView();
         MainStoryDataService::AddTextToStoryline("My " + name + " account has been banned.", PurchaseIcon, true);
         RefreshScreen();
-        AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_ban");
+        AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_ban");
     }
 };
 
@@ -223,7 +224,7 @@ public:
         if (!Account())
             return;
         ConfirmDialogUI::Ask({.title = "Cancel Account",
-                              .message = "Do you want to cancel your account with " + PlatformName() +
+                              .message = "Do you want to cancel your account with " + ShownPlatformName() +
                                          "?\n\n(This will reset your account's progress data)",
                               .icon = DeleteIcon,
                               .onPositive = [self = Ref(this)] { self->CancelAccount(); },
@@ -241,7 +242,7 @@ private:
         const auto account = Account();
         if (!account)
             return Close();
-        const std::string name = PlatformName();
+        const std::string name = ShownPlatformName();
         const auto count = [](int64_t value) { return engine::FormatGrouped(value); };
         const int64_t posts = static_cast<int64_t>(account->Posts().size());
         const bool isVideo =
@@ -264,7 +265,7 @@ private:
             fmt::format("I cancelled my social media account with {}. {}. {}. {}.", name, reach, works, audience),
             DeleteIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
-        AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_cancel");
+        AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(PlatformName()) + "_cancel");
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
         Close();
     }

@@ -75,7 +75,7 @@ public:
         constexpr std::string_view Frame = "$_You_I did a promotion of a '{0}' on $_your_my {1} account.";
         const auto fill = [&](bool isStory) {
             return fmt::format(fmt::runtime(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, Frame)),
-                               product, platform);
+                               product, ShownPlatformName());
         };
         deal.shown = fill(false);
         deal.story = fill(true);

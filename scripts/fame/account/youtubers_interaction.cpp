@@ -15,10 +15,10 @@ constexpr const char* YouTubersIcon = "Icons/Interactions/icon_interaction_socia
 
 constexpr PeopleWay YouTubersWay = {SocialMedia_InteractWithYouTubers,
                                     "Interact",
-                                    "Interact With YouTubers",
-                                    "You have an opportunity to interact with famous YouTubers.",
+                                    "Interact With Vidora Stars",
+                                    "You have an opportunity to interact with famous Vidora stars.",
                                     YouTubersIcon,
-                                    "Interact With YouTubers"};
+                                    "Interact With Vidora Stars"};
 
 class InteractionSocialMediaInteractWithYouTubers : public PeopleInteraction {
 public:

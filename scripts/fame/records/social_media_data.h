@@ -7,6 +7,22 @@
 namespace TOVRENNA_FILES::Scripts {
 
 NAMED_ENUM(SocialMediaType, Instagram, Facebook, TwitterX, TikTok, YouTube, Twitch, OnlyFans);
+
+// The name a platform goes by on the player's screens. The enumeration's own names are what files, tables and keys
+// hold and stay as they are; only this is shown.
+constexpr const char* ShownName(SocialMediaType platform)
+{
+    switch (platform) {
+    case SocialMediaType::Instagram: return "Picora";
+    case SocialMediaType::Facebook: return "Kinnet";
+    case SocialMediaType::TwitterX: return "Blurt";
+    case SocialMediaType::TikTok: return "Loopa";
+    case SocialMediaType::YouTube: return "Vidora";
+    case SocialMediaType::Twitch: return "Glowcast";
+    case SocialMediaType::OnlyFans: return "Velvetly";
+    }
+    return "";
+}
 NAMED_ENUM(SocialMediaContentType, ApologyScreenshot, CelebrityCallout, ChallengeVideo, CheatMealBrag, CryingSelfie,
            DanceVideo, FakeCandid, FamilyPhoto, FoodPhoto, GiveawayAnnouncement, GlowUpComparison, GymMirrorSelfie,
            Humblebrag, LateNightThoughts, Meme, MirrorPic, MotivationalQuote, NotesAppRant, OutfitOfTheDay, PetPost,

@@ -41,7 +41,7 @@ constexpr CatalogueEntry Catalogue[] = {
 
 std::string TypeName(const SocialMediaPlatform& account)
 {
-    return std::string(engine::NameOf(account.PlatformType()));
+    return ShownName(account.PlatformType());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void SocialMediaPostsFeedListView::Awake()
     if (platformInUse) {
         allPosts = platformInUse->Posts();
         const std::string name(engine::NameOf(platformInUse->PlatformType()));
-        Root().Set("title", name + " Feed");
+        Root().Set("title", std::string(ShownName(platformInUse->PlatformType())) + " Feed");
         AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_feed");
     }
     // The rows keep their own list, which a row bound as the screen is taken apart still finds whole.

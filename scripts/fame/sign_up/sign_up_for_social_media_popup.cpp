@@ -18,23 +18,17 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 struct Pitch {
-    std::string_view title;
-    std::string_view text;
+    std::string title;
+    std::string text;
 };
 
+// Video and streaming platforms hold channels; the others hold accounts.
 Pitch PitchOf(SocialMediaType platform)
 {
     using enum SocialMediaType;
-    switch (platform) {
-    case Facebook: return {"Facebook", "Start your Facebook account"};
-    case Instagram: return {"Instagram", "Start your Instagram account"};
-    case TwitterX: return {"Twitter X", "Start your Twitter account"};
-    case TikTok: return {"Tik Tok", "Start your Tik Tok account"};
-    case YouTube: return {"YouTube", "Start your YouTube channel"};
-    case Twitch: return {"Twitch", "Start your Twitch channel"};
-    case OnlyFans: return {"OnlyFans", "Start your OnlyFans channel"};
-    }
-    return {};
+    const bool isChannel = platform == YouTube || platform == Twitch || platform == OnlyFans;
+    const std::string name = ShownName(platform);
+    return {name, "Start your " + name + (isChannel ? " channel" : " account")};
 }
 
 bool OwnsSmartphone()

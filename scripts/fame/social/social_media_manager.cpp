@@ -125,11 +125,12 @@ void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string
                                                   std::string(IconOf(platform)));
         return;
     }
-    const std::string name(engine::NameOf(platform));
+    const std::string key(engine::NameOf(platform));
+    const std::string name(ShownName(platform));
     const std::string icon(IconOf(platform));
     const auto account = New<SocialMediaPlatform>(platform, std::move(uid), std::string(DescriptionOf(platform)), icon);
     account->Activate();
-    account->IncreaseFollowers(SocialMediaPlatform::GenerateStartingFollowers(PopularityLevel(), name));
+    account->IncreaseFollowers(SocialMediaPlatform::GenerateStartingFollowers(PopularityLevel(), key));
     Record().SocialMediaPlatforms().push_back(account);
 
     SupportPopup::Create({.type = PopupType::SimplePopup,
@@ -139,7 +140,7 @@ void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string
         ->Show();
     MainStoryDataService::AddTextToStoryline("I have signed up for " + name + " account.", icon, true);
     engine::Log("You have signed up for " + name);
-    AnalyticsWrapperService::LogAnalyticsEvent("social_" + Lower(name) + "_signup");
+    AnalyticsWrapperService::LogAnalyticsEvent("social_" + Lower(key) + "_signup");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -179,8 +179,8 @@ std::optional<SocialMediaManager::PeoplePickers> SocialMediaManager::PickersFor(
         return pickers(GenerateRelativesPeople(), "People:", SocialMedia_DirectMessage, "Interactions:");
     if (engine::Contains(mainTitle, "Interact With Others"))
         return pickers(GenerateRelativesPeople(), "People:", SocialMedia_InteractWithOthers, "Interactions:");
-    if (engine::Contains(mainTitle, "Interact With YouTubers"))
-        return pickers(GenerateTopYouTubers(), "YouTubers:", SocialMedia_InteractWithYouTubers, "Comments:");
+    if (engine::Contains(mainTitle, "Interact With Vidora Stars"))
+        return pickers(GenerateTopYouTubers(), "Vidora Stars:", SocialMedia_InteractWithYouTubers, "Comments:");
     if (engine::Contains(mainTitle, "Interact With Famous People"))
         return pickers(GenerateFamousPeople(), "Celebrities:", SocialMedia_Famous, "Interactions:");
     return std::nullopt;

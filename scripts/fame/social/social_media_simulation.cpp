@@ -137,7 +137,10 @@ void SocialMediaPlatform::TriggerPostScandal(std::string_view postText) const
         FameDecayEvent backlash("Backlash on Post", "Your recent post caused unexpected backlash.", 10);
         backlash.Trigger();
     }
-    if (!engine::Contains(postText, "OnlyFans") || Chance() >= 0.4f)
+    // Lines written before the platform took its shown name still carry the saved one.
+    const bool isAdultPost = engine::Contains(postText, ShownName(SocialMediaType::OnlyFans)) ||
+                             engine::Contains(postText, engine::NameOf(SocialMediaType::OnlyFans));
+    if (!isAdultPost || Chance() >= 0.4f)
         return;
     const FameStoryEvent split{
         .SceneID = "ONLYFANS_BACKLASH",

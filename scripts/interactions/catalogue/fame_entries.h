@@ -1,6 +1,7 @@
 // The menu entries of fame and social media.
 #pragma once
 
+#include "scripts/fame/records/social_media_data.h"
 #include "scripts/interactions/catalogue/catalogue_entry.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -41,7 +42,7 @@ struct InteractionsConstantDataSocialMedia : Catalogue {
     static constexpr Entry InteractionFamous{
         "Interact With Famous", InteractionType::SocialMedia_Famous, "Icons/Interactions/icon_interaction_fame", 13};
     static constexpr Entry InteractionInteractWithYouTubers{
-        "Interact With YouTubers", InteractionType::SocialMedia_InteractWithYouTubers, "Icons/Interactions/icon_interaction_socialmedia_youtubers", 13};
+        "Interact With Vidora Stars", InteractionType::SocialMedia_InteractWithYouTubers, "Icons/Interactions/icon_interaction_socialmedia_youtubers", 13};
     static constexpr Entry InteractionCancelAccount{
         "Cancel Account", InteractionType::SocialMedia_CancelAccount, "Icons/Interactions/icon_interaction_socialmedia_delete_account", 13};
     static constexpr Entry InteractionPost{
@@ -72,19 +73,19 @@ struct InteractionsConstantDataSocialMedia : Catalogue {
 
 struct InteractionsConstantDataSocialMediaMenu : Catalogue {
     static constexpr Entry InteractionInstagram{
-        "Instagram", InteractionType::SocialMedia_Instagram, "Icons/SocialMediaIcons/iconSocialMedia_instagram", 13};
+        ShownName(SocialMediaType::Instagram), InteractionType::SocialMedia_Instagram, "Icons/SocialMediaIcons/iconSocialMedia_instagram", 13};
     static constexpr Entry InteractionTwitterX{
-        "TwitterX", InteractionType::SocialMedia_TwitterX, "Icons/SocialMediaIcons/iconSocialMedia_twitter", 13};
+        ShownName(SocialMediaType::TwitterX), InteractionType::SocialMedia_TwitterX, "Icons/SocialMediaIcons/iconSocialMedia_twitter", 13};
     static constexpr Entry InteractionFacebook{
-        "Facebook", InteractionType::SocialMedia_Facebook, "Icons/SocialMediaIcons/iconSocialMedia_facebook", 13};
+        ShownName(SocialMediaType::Facebook), InteractionType::SocialMedia_Facebook, "Icons/SocialMediaIcons/iconSocialMedia_facebook", 13};
     static constexpr Entry InteractionTiktok{
-        "Tik Tok", InteractionType::SocialMedia_Tiktok, "Icons/SocialMediaIcons/iconSocialMedia_tiktok", 13};
+        ShownName(SocialMediaType::TikTok), InteractionType::SocialMedia_Tiktok, "Icons/SocialMediaIcons/iconSocialMedia_tiktok", 13};
     static constexpr Entry InteractionYouTube{
-        "YouTube", InteractionType::SocialMedia_YouTube, "Icons/SocialMediaIcons/iconSocialMedia_youtube", 13};
+        ShownName(SocialMediaType::YouTube), InteractionType::SocialMedia_YouTube, "Icons/SocialMediaIcons/iconSocialMedia_youtube", 13};
     static constexpr Entry InteractionTwitch{
-        "Twitch", InteractionType::SocialMedia_Twitch, "Icons/SocialMediaIcons/iconSocialMedia_twitch", 13};
+        ShownName(SocialMediaType::Twitch), InteractionType::SocialMedia_Twitch, "Icons/SocialMediaIcons/iconSocialMedia_twitch", 13};
     static constexpr Entry InteractionOnlyFans{
-        "OnlyFans", InteractionType::SocialMedia_OnlyFans, "Icons/SocialMediaIcons/iconSocialMedia_onlyfans", 18};
+        ShownName(SocialMediaType::OnlyFans), InteractionType::SocialMedia_OnlyFans, "Icons/SocialMediaIcons/iconSocialMedia_onlyfans", 18};
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/vibration_service.h"
 
@@ -146,19 +147,19 @@ void YouTubeMiniGameView::ContinueBtnClicked()
 void YouTubeMiniGameView::LikeBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    AddTextToStoryline("You liked " + Title() + " on YouTube");
+    AddTextToStoryline("You liked " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::UnlikeBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    AddTextToStoryline("You disliked " + Title() + " on YouTube");
+    AddTextToStoryline("You disliked " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::CommentBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    AddTextToStoryline("You commented on " + Title() + " on YouTube");
+    AddTextToStoryline("You commented on " + Title() + " on " + std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::SubscribetnClicked()
@@ -168,8 +169,8 @@ void YouTubeMiniGameView::SubscribetnClicked()
     const bool isSubscribing = button.GetText("text") == "Subscribe";
     button.Set("text", isSubscribing ? "Unsubscribe" : "Subscribe");
     const std::string name = _selectedChannel.empty() ? Title() : _selectedChannel;
-    AddTextToStoryline("You " + std::string(isSubscribing ? "subscribed" : "unsubscribed") + " to " + name +
-                       " on YouTube");
+    AddTextToStoryline("You " + std::string(isSubscribing ? "subscribed" : "unsubscribed") + " to " + name + " on " +
+                       std::string(ShownName(SocialMediaType::YouTube)));
 }
 
 void YouTubeMiniGameView::PlayBtnClicked()

@@ -90,7 +90,7 @@ private:
 
 void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
 {
-    const std::string platform(engine::NameOf(account.PlatformType()));
+    const std::string platform(ShownName(account.PlatformType()));
     account.SetUsername("@" + name);
     SupportPopup::Create(PopupType::SimplePopup, UsernameIcon, "New Username",
                          fmt::format("You've just changed your username to {} on your {} account.", name, platform))

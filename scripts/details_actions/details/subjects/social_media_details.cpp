@@ -39,11 +39,12 @@ std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel
         return std::nullopt;
 
     const SocialMediaType platform = account->PlatformType();
-    const std::string name(engine::NameOf(platform));
+    const std::string key(engine::NameOf(platform));
+    const std::string name(ShownName(platform));
     const bool isVideo = platform == SocialMediaType::YouTube || platform == SocialMediaType::TikTok;
     MenuEntries actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
     KeepPlatformsActions(actions, platform);
-    AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(name) + "_view");
+    AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_view");
     return DetailsSheet{
         .mainTitle = name,
         .title = name + (account->IsVerified() ? " Account (Verified)" : " Account"),
