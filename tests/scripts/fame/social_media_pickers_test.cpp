@@ -126,10 +126,11 @@ TEST_F(SocialMediaPickers, EachPopupOffersItsOwnPeopleAndApproaches)
         const char* offered;
         const char* notOffered;
     };
-    for (const Case& c : {Case{"Direct Message", "People:", "Interactions:", "Slide Into DMs", "Roast"},
-                          Case{"Interact With Others", "People:", "Interactions:", "Roast", "Slide Into DMs"},
-                          Case{"Interact With YouTubers", "YouTubers:", "Comments:", "Ask To Play Tovrenna", "Post"},
-                          Case{"Interact With Famous People", "Celebrities:", "Interactions:", "Post", "Simp"}}) {
+    for (const Case& c :
+         {Case{"Direct Message", "People:", "Interactions:", "Slide Into DMs", "Roast"},
+          Case{"Interact With Others", "People:", "Interactions:", "Roast", "Slide Into DMs"},
+          Case{"Interact With Vidora Stars", "Vidora Stars:", "Comments:", "Ask To Play Tovrenna", "Post"},
+          Case{"Interact With Famous People", "Celebrities:", "Interactions:", "Post", "Simp"}}) {
         SCOPED_TRACE(c.title);
         const auto pickers = manager.PickersFor(c.title);
         ASSERT_TRUE(pickers);

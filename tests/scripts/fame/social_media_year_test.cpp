@@ -109,7 +109,7 @@ TEST_F(SocialMediaYear, SigningUpOpensTheAccountAndSaysSo)
     EXPECT_EQ(account->Description(), "Short thoughts, big reach");
     EXPECT_GE(account->FollowersCount(), 3);
     test::StepFrames(2);
-    EXPECT_TRUE(test::Shows("You have signed up for TwitterX."));
+    EXPECT_TRUE(test::Shows("You have signed up for Blurt."));
 
     // The platform for adults is not for a minor, whichever way is taken to it.
     player->CharacterPersonalData()->SetAge(17);

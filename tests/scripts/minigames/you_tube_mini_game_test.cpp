@@ -44,12 +44,12 @@ TEST_F(VideoGame, ReactionsFillTheActivityList)
     EXPECT_EQ(Label("subscribeBtn"), "Subscribe");
     EXPECT_TRUE(test::Tap("subscribeBtn"));
     EXPECT_EQ(game->Lines(), (std::vector<std::string>{
-                                 "You liked " + title + " on YouTube",
-                                 "You subscribed to " + title + " on YouTube",
-                                 "You unsubscribed to " + title + " on YouTube",
-                                 "You subscribed to " + title + " on YouTube",
+                                 "You liked " + title + " on Vidora",
+                                 "You subscribed to " + title + " on Vidora",
+                                 "You unsubscribed to " + title + " on Vidora",
+                                 "You subscribed to " + title + " on Vidora",
                              }));
-    EXPECT_TRUE(test::Shows("You liked " + title + " on YouTube"));
+    EXPECT_TRUE(test::Shows("You liked " + title + " on Vidora"));
 }
 
 // A chosen channel is named on the pick button after Continue, which then waits for another choice.
@@ -66,7 +66,7 @@ TEST_F(VideoGame, ContinueShowsTheChosenChannelAndANewVideo)
     EXPECT_FALSE(engine::World::Find<YouTubeMiniGameView>()->Find("Popup").IsVisible());
     EXPECT_FALSE(engine::World::Find<YouTubeMiniGameView>()->Find("continuePopupBtn").IsEnabled());
     test::Tap("subscribeBtn");
-    EXPECT_EQ(game->Lines().back(), "You subscribed to Brakke Plays (LIVE) on YouTube");
+    EXPECT_EQ(game->Lines().back(), "You subscribed to Brakke Plays (LIVE) on Vidora");
 }
 
 // Play runs 39 frames of 0.15 s once; the button goes, and at most the three comment lines ever appear.
