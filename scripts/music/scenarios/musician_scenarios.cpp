@@ -63,6 +63,15 @@ Ref<MainPopup> Popup(PopupContent content, std::vector<PopupAnswer> answers, std
     return CareerPopups::Popup(std::move(content), std::move(answers), std::move(lines), std::move(bars));
 }
 
+// The label always speaks from the producers' office, which the stage builds behind the popup.
+Ref<MainPopup> LabelPopup(PopupContent content, std::vector<PopupAnswer> answers, std::vector<PopupLine> lines = {},
+                          std::vector<PopupBar> bars = {})
+{
+    content.scene = ActivityInteractionSceneType::FameBG;
+    content.scenario = StageScenarios::InteractionActorProducers;
+    return Popup(std::move(content), std::move(answers), std::move(lines), std::move(bars));
+}
+
 void Quit(ReasonRemoveJobType reason)
 {
     OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, reason);
@@ -161,13 +170,12 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
         FinancesDataService::AddMoneyToCharacter(Player(), advance, true);
         System::StartMusicianProfession(offer);
     };
-    auto popup = Popup(
+    auto popup = LabelPopup(
         {.title = "Contract Offer",
          .text = "Record label " + label->Name() + " has offered you an exclusive solo contract to create " +
                  musicGenreTypeString + " music.",
          .question = "What do you do?",
-         .icon = icon,
-         .scenario = StageScenarios::InteractionActorProducers},
+         .icon = icon},
         {Answer("Accept", accept, sentence + " music. I accepted it.", 20),
          Answer("Decline", {}, sentence + " music. I declined it.", -10)},
         TermLines(musicianCareerTypeString + " (" + musicGenreTypeString + ")", label->Name(), years, advance, royalty),
@@ -206,13 +214,12 @@ void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
             Quit(ReasonRemoveJobType::Quit);
         SaveAndRefresh();
     };
-    auto popup = Popup(
+    auto popup = LabelPopup(
         {.title = "Contract Offer",
          .text = "Your record label " + label->Name() + " has offered to renew your exclusive contract to produce " +
                  genre + " music as a solo artist for them.",
          .question = "What do you do?",
-         .icon = career->IconPath(),
-         .scenario = StageScenarios::InteractionActorProducers},
+         .icon = career->IconPath()},
         {Answer("Accept", accept, sentence + " I accepted it.", 20),
          Answer("Decline", decline, sentence + " I declined it.", -10)},
         TermLines(Name(career->CareerType()) + " (" + genre + ")", label->Name(), years, advance, royalty),
@@ -229,17 +236,14 @@ void MusicianRecordLabelScenario::ShowContractTheEndPopup()
     const std::string name = career->RecordLabel() ? career->RecordLabel()->Name() : "";
     const std::string ending =
         "contract with record label '" + name + "' has been finished. They didn't wish to renew it.";
-    auto popup = Popup({.title = "Contract Concluded",
-                        .text = "Your " + ending,
-                        .icon = ProducerIcon,
-                        .scenario = StageScenarios::InteractionActorProducers},
-                       {Answer("Ok", {}, "My " + ending)},
-                       {{"Record Label:", name},
-                        {"Years:", std::to_string(career->YearsActive())},
-                        {"Total Earnings:", MoneyText(career->TotalEarnings())},
-                        {"Released Recordings:", std::to_string(career->ReleasedMusicRecordingsNumThisRun())},
-                        {"Received Awards:", std::to_string(career->ReceivedMusicAwardsThisRun())}},
-                       {{.title = "Music Buzz", .value = career->MusicBuzzOfMusician()}});
+    auto popup = LabelPopup({.title = "Contract Concluded", .text = "Your " + ending, .icon = ProducerIcon},
+                            {Answer("Ok", {}, "My " + ending)},
+                            {{"Record Label:", name},
+                             {"Years:", std::to_string(career->YearsActive())},
+                             {"Total Earnings:", MoneyText(career->TotalEarnings())},
+                             {"Released Recordings:", std::to_string(career->ReleasedMusicRecordingsNumThisRun())},
+                             {"Received Awards:", std::to_string(career->ReceivedMusicAwardsThisRun())}},
+                            {{.title = "Music Buzz", .value = career->MusicBuzzOfMusician()}});
     popup->SetExecutableActionHappened([] {
         Quit(ReasonRemoveJobType::FinishedProject);
         SaveAndRefresh();
@@ -255,11 +259,10 @@ void MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup()
         InteractionsService::StartInteraction(InteractionType::UniqueProfession_Musician_RecordingStudio,
                                               New<InteractionMusicianRecordingStudio>());
     };
-    auto popup = Popup(
+    auto popup = LabelPopup(
         {.title = "Record Label",
          .text = "Your record label " + name + " has asked you to make a music recording album or single this year.",
-         .icon = ProducerIcon,
-         .scenario = StageScenarios::InteractionActorProducers},
+         .icon = ProducerIcon},
         {Answer("Let's do it", record), Answer("Wait")}, {{"Music Released This Year:", "None"}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -13,6 +14,8 @@
 #include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/progression/skills_data.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -96,6 +99,30 @@ TEST_F(MusicianActions, ARenewalStartsANewTermWithTheSameLabel)
     EXPECT_EQ(Balance(), before + label->AdvancePayment());
     EXPECT_EQ(Career().RecordLabel(), label);
     EXPECT_TRUE(Career().IsActive());
+}
+
+// The offer, the renewal, the end of the term and the reminder all play in the producers' office behind the popup.
+TEST_F(MusicianActions, TheLabelSpeaksFromTheProducersOffice)
+{
+    const auto staged = [](const MainPopup& popup) {
+        return popup.ActivityInteractionType() == ActivityInteractionSceneType::FameBG &&
+               popup.ActionStudioScenarioNameSO() == StageScenarios::InteractionActorProducers;
+    };
+    MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, "Pop", "Opal Note Records", "DJ");
+    const auto* offer = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(staged(*offer->GetMainPopupData()));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Accept"));
+    test::StepSeconds(0.5f);
+
+    Queue().clear();
+    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    MusicianRecordLabelScenario::ShowContractTheEndPopup();
+    MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
+    ASSERT_EQ(Queue().size(), 3u);
+    for (const auto& popup : Queue())
+        EXPECT_TRUE(staged(*popup.As<MainPopup>())) << popup.As<MainPopup>()->MainTitle();
 }
 
 TEST_F(MusicianActions, AWonAwardJoinsTheCareerAndLiftsSkillAndBuzz)

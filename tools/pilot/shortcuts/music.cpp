@@ -3,12 +3,16 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/music/scenarios/musician_scenarios.h"
 #include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/music/ui/musician_list_views.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/progression/skill_type.h"
 #include "scripts/progression/skills_data.h"
 #include "tools/pilot/shortcut.h"
 #include "tools/pilot/shortcuts/save_and_show.h"
+
+#include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -58,6 +62,18 @@ const Shortcut Band("band", [](Words) { MusicianSystem::CreateNewMusicBand(); })
 
 // open music-charts: the list of chart entries, which no menu opens.
 const Shortcut Charts("music-charts", [](Words) { MusicianChartsListController().SetupControllerAndSpawnView(); });
+
+// open music-award: the musician's first recording is nominated, as a year of high buzz would nominate it, and the
+// nomination is shown at once.
+const Shortcut Award("music-award", [](Words) {
+    MusicianProfession& career = MusicianSystem::Career();
+    if (career.ReleasedMusicRecordings().empty())
+        throw std::runtime_error("the musician has no recording to nominate");
+    MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(
+        New<MusicAward>(MusicAwardType::GoldenLyre, career.ReleasedMusicRecordings().front(),
+                        "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre"));
+    PopupQuestionService::ShowPopupFromQueue();
+});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
