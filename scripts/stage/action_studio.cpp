@@ -40,6 +40,13 @@ using engine::Object;
 
 namespace {
 
+// A celebrity's own activities are never without a crowd to cheer, nor is a concert stage.
+bool PlaysToACrowd(const std::string& scenario)
+{
+    return scenario.starts_with("AS_SO_InteractionFame") ||
+           scenario == StageScenarios::InteractionMusicianConcertAndFestival;
+}
+
 // The stage's own ground, a little under every set's floor, so that a wide lens or a lowered set shows no void.
 void BuildFloor(Object& floor)
 {
@@ -268,9 +275,7 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (kind == JusticeCourt) {
         SpawnJusticeCourtNPCs();
         InitializeCharacterNPCs();
-    } else if (kind == BecameFamous ||
-               (kind == FameBG && mainPopup->ActionStudioScenarioNameSO().starts_with("AS_SO_InteractionFame"))) {
-        // A celebrity's own activities are never without a crowd to cheer.
+    } else if (kind == BecameFamous || (kind == FameBG && PlaysToACrowd(mainPopup->ActionStudioScenarioNameSO()))) {
         SpawnCrowdNPCs();
     } else if (kind == InteractiveScenarioActorActing) {
         InitializeAndSetupInteractiveActorOnSetActionScenario();
@@ -355,8 +360,14 @@ void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cu
     } else if (kind == UniqueProfession_Warlord_Equipment_UseNuke) {
         ToggleShowWalls(false);
         SetFarClip(400);
-    } else if (engine::IsOneOf(kind, {UniqueProfession_Sportsperson_GameSimulation, UniqueProfession_Musician_Tour})) {
+    } else if (kind == UniqueProfession_Sportsperson_GameSimulation) {
         ToggleMoveFloor(false);
+    } else if (engine::IsOneOf(kind,
+                               {UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_Tour})) {
+        if (kind == UniqueProfession_Musician_Tour)
+            ToggleMoveFloor(false);
+        if (PlaysToACrowd(cutscenePopup->ActionStudioScenarioNameSO()))
+            SpawnCrowdNPCs();
     }
     ProcessActionStudioAnimation(*cutscenePopup);
     if (auto* holdUp = Owner().Get<ActionAnimationController>())

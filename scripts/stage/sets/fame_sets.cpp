@@ -488,7 +488,10 @@ void ConcertStage(SetBuilder& set)
         .Ball(Steel, {0, 1.95f, 0.3f}, 0.05f);
     set.Particles({0, 2.4f, 0.6f}, Confetti());
     set.Player({0, 0.6f, 180, 0.5f});
-    set.Shot({0, 1.3f, 0}, 5.2f, 6);
+    // The front row stands at the stage's corners with its back to us, turned a little to the singer, whom it
+    // leaves in view.
+    Crowd(set, {{-1.7f, -0.9f, 20}, {-0.95f, -1.15f, 10}, {0.95f, -1.15f, -10}, {1.7f, -0.9f, -20}});
+    set.Shot({0, 1.2f, 0}, 6.2f, 8);
 }
 
 const ActionStudioScenarioSO Scenarios[] = {

@@ -230,6 +230,31 @@ TEST_F(Stage, ACutscenePlaysItsTimeThenItsResultFollowsAndTheStageIsGone)
     EXPECT_TRUE(test::Shows("Feel the Burn"));
 }
 
+// A concert and a tour are played to a front row that cheers with its back to us, the singer in view between them.
+TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
+{
+    for (const InteractionType kind : {InteractionType::UniqueProfession_Musician_ConcertsAndFestivals,
+                                       InteractionType::UniqueProfession_Musician_Tour}) {
+        const auto popup = CutscenePopup::Create({.title = "Concert",
+                                                  .scenario = StageScenarios::InteractionMusicianConcertAndFestival,
+                                                  .interaction = kind},
+                                                 {}, [] {});
+        popup->SetHideDelay(3);
+        popup->Show();
+        test::StepSeconds(1);
+        ASSERT_TRUE(studio->IsShowingScene());
+        ASSERT_EQ(People(), 4u);
+        const engine::Vec3 singer = studio->GetPlayerCharacter()->Owner().Position();
+        for (const auto& fan : studio->GetNPCCharacters()) {
+            EXPECT_GT(fan->Owner().Forward().z, 0.9f) << "a fan faces the stage";
+            EXPECT_LT(fan->Owner().Position().z, singer.z - 1) << "a fan stands before the stage";
+            EXPECT_GT(std::abs(fan->Owner().Position().x - singer.x), 0.8f) << "no fan hides the singer";
+        }
+        test::StepSeconds(3);
+        EXPECT_FALSE(studio->IsShowingScene());
+    }
+}
+
 // Popups that name one scenario are played where each happens: a school dance and a first kiss name the same one and
 // the same scene kind, and only their titles differ.
 TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)
