@@ -73,7 +73,7 @@ const engine::TextTable Celebs::InteractionCelebs_StartPublicFeud = {
     "$_You_I answered $_NAME's apology with a single eye-roll emoji.",
     "$_You_I wore a T-shirt with $_NAME's worst quote printed on it.",
     "$_You_I claimed $_NAME stole an idea from $_your_my notebook.",
-    "$_You_I and $_NAME sent each other subtweets for a whole week.",
+    "$_You_I and $_NAME traded pointed posts about each other for a whole week.",
     "$_You_I told a talk show host that $_NAME was overrated, and the audience gasped.",
     "$_You_I posted screenshots proving $_NAME had ignored a charity invitation.",
     "$_You_I named a new song after $_NAME's most embarrassing moment.",

@@ -212,7 +212,7 @@ const engine::TextTable Clout::InteractionGetClout_BotEngagementFarm = {
     "$_You_I bought bot views that watched $_your_my live stream at 4 a.m. from one city.",
     "$_You_I rented bots that followed $_you_me, unfollowed, and followed again every hour.",
     "$_You_I paid for bots to vote $_you_me the winner of an online fan poll.",
-    "$_You_I bought bot retweets that spread $_your_my post faster than anyone could read it.",
+    "$_You_I bought bot reposts that spread $_your_my post faster than anyone could read it.",
     "$_You_I paid a bot farm to defend $_you_me in every argument online.",
     "$_You_I bought bot subscribers who never watched a single video of $_your_my channel.",
     "$_You_I rented bots that left reviews of $_your_my merch before it went on sale.",

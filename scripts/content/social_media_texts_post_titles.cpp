@@ -6,7 +6,7 @@ using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
 
 const engine::TextTable Texts::TwitterPostTitles = {
     "Hot Take Dropped",
-    "Boom. Tweeted.",
+    "Boom. Blurted.",
     "Thought of the Hour",
     "Thread Incoming",
     "Fingers Faster Than Brain",

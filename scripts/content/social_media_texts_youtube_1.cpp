@@ -50,7 +50,7 @@ const engine::TextTable PostVideoTexts_ApologyVideo = {
     "$_You_I filmed an apology video that was mostly the word 'um' with long, painful pauses.",
     "$_You_I dropped an apology for a messy collab and thanked everyone who stayed patient.",
     "$_You_I posted a sorry for promoting a product that fell apart after one use.",
-    "$_You_I filmed an apology for $_your_my old tweets, reading each one out with a wince.",
+    "$_You_I filmed an apology for $_your_my old posts, reading each one out with a wince.",
     "$_You_I shared an apology to the neighbours for the noise of the last challenge video.",
     "$_You_I posted a tearful sorry for cancelling a meet-up at the very last minute.",
     "$_You_I filmed a short, honest apology — no music, no excuses, just a plan to do better.",
