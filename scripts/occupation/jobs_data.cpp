@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -207,9 +209,8 @@ const Career Careers[] = {
      .ladder = {{"Trainee Oshiya", 20000, 3}, {"Oshiya Assistant", 30000, 3}, {"Oshiya Platform Keeper", 45000, 3}}},
     {.title = "Golf Ball Diver",
      .icon = "Icons/QuestionIcons/044-golf-ball",
-     .company = "Balls Deep",
+     .company = "Fore Fathoms",
      .isOpen = true,
-     .audience = AdultsOnly,
      .ladder = {{"Golf Ball Diving Trainee", 10000, 2},
                 {"Golf Ball Diver", 19000, 3},
                 {"Golf Ball Diver Supervisor", 36000, 3}}},
@@ -219,8 +220,7 @@ const Career Careers[] = {
      .ladder = {{"Taster Apprentice", 10000, 2}, {"Taste Mixologist", 32000, 3}, {"Taste Expert", 100000, 5}}},
     {.title = "Bed Tester",
      .icon = "Icons/JobIcons/job_33_sleep",
-     .company = "Bed Me",
-     .audience = AdultsOnly,
+     .company = "Snooze Control",
      .ladder = {{"Pillow Tester", 5000, 3},
                 {"Mattress Tester", 7000, 3},
                 {"Duvet Tester", 11000, 3},
@@ -308,8 +308,7 @@ const Career Careers[] = {
                 {"Voltage Supervisor", 90000, 4, College, "Electrical & Electronic Engineering"}}},
     {.title = "Furniture Tester",
      .icon = "Icons/QuestionIcons/2002-sofa",
-     .company = "Morning Wood",
-     .audience = AdultsOnly,
+     .company = "Sofa So Good",
      .ladder = {{"Chair tester", 15000, 3},
                 {"Bed Tester", 17000, 3},
                 {"Stall Tester", 19000, 3},
@@ -473,10 +472,10 @@ const Career Careers[] = {
                 {"Colour Creator", 26000, 3, College, "Art & Design"},
                 {"Colour Namer", 43000, 3, College, "Art & Design"},
                 {"Colour Mixer", 70000, 4, College, "Art & Design"}}},
-    {.title = "Fake Facebooker",
+    {.title = "Fake Profile Maker",
      .icon = "Icons/JobIcons/job_50_fakefacebooker",
      .company = "Catfish Me",
-     .ladder = {{"Fake Facebooker", 15000, 3}}},
+     .ladder = {{"Fake Profile Maker", 15000, 3}}},
     {.title = "Flavourist",
      .icon = "Icons/JobIcons/job_51_flavourist",
      .company = "Tasty Tastes",
@@ -608,14 +607,14 @@ const Career Careers[] = {
                 {"Regional Accountant", 70000, 4, College, "Accounting & Finance"},
                 {"Accounts Manager", 90000, 4, University, "Accounting & Finance"},
                 {"Head of Accounts", 120000, 5, University, "Accounting & Finance"}}},
-    {.title = "Only Fans Model",
+    {.title = "Subscription Model",
      .icon = "Icons/JobIcons/job_67_onlyfans",
-     .company = "Stark Naked Enterprises",
+     .company = "Paywall Portraits",
      .audience = AdultsOnly,
-     .ladder = {{"Only Fans Model", 50000, 3}}},
+     .ladder = {{"Subscription Model", 50000, 3}}},
     {.title = "Porn Producer",
      .icon = "Icons/QuestionIcons/117-wink",
-     .company = "Playdude",
+     .company = "Midnight Matinee Studios",
      .audience = AdultsOnly,
      .ladder = {{"Porn Writer", 25000, 3},
                 {"Porn Videographer", 35000, 3},
@@ -662,8 +661,7 @@ const Career Careers[] = {
                 {"Judge", 350000, 5, University, "Law"}}},
     {.title = "Engineer",
      .icon = "Icons/JobIcons/job_69_engineer",
-     .company = "Screw Me",
-     .audience = AdultsOnly,
+     .company = "Torque Of The Town",
      .ladder = {{"Apprentice Engineer", 25000, 3, HighSchool},
                 {"Junior Engineer", 36000, 3, College, "General Engineering"},
                 {"Senior Engineer", 50000, 3, College, "General Engineering"},
@@ -809,9 +807,8 @@ const Career Careers[] = {
                 {"Head Of Journalism", 160000, 5, University, "Creative Writing"}}},
     {.title = "Juggler",
      .icon = "Icons/QuestionIcons/008-juggling-ball",
-     .company = "Sweaty Balls Ltd",
+     .company = "Butterfingers Ltd",
      .field = "Juggler",
-     .audience = AdultsOnly,
      .ladder = {{"Street Juggler", 5000, 3}, {"Circus Juggler", 12000, 3}, {"Party Juggler", 31000, 3}}},
     {.title = "Lecturer",
      .icon = "Icons/JobIcons/job_86_lecturer",
@@ -1101,6 +1098,12 @@ Ref<TovrennaJob> MakeSingleJob(const PartTimeJob& job)
         {.title = job.title, .icon = job.icon, .audience = job.audience, .ladder = {{job.title, job.wage, 3}}});
 }
 
+// Posts that took a new name; a saved life may still hold the one it had.
+constexpr std::pair<std::string_view, std::string_view> RenamedPosts[] = {
+    {"Fake Facebooker", "Fake Profile Maker"},
+    {"Only Fans Model", "Subscription Model"},
+};
+
 struct JobTables {
     JobTables()
     {
@@ -1124,6 +1127,9 @@ const JobTable& JobsData::FullTimeJobsData()
 
 Ref<TovrennaJob> JobsData::FindCareer(std::string_view title)
 {
+    for (const auto& [former, current] : RenamedPosts)
+        if (title == former)
+            title = current;
     for (const auto& career : FullTimeJobsData())
         if (career->Title() == title ||
             std::ranges::any_of(career->Promotions(), [&](const auto& rung) { return rung->Title() == title; }))

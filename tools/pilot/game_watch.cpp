@@ -59,8 +59,9 @@ Nature NatureOf(std::string_view name)
 }
 
 constexpr std::string_view AdultJobWords[] = {
-    "Sex",    "Sperm",    "Go-Go", "Strip", "Escort",    "Porn",       "Erotic", "Adult",     "Nude",     "Naked",
-    "Condom", "Bed Warm", "Snug",  "Cuddl", "Boyfriend", "Girlfriend", "Gigolo", "Only Fans", "Shot girl"};
+    "Sex",      "Sperm",  "Go-Go",    "Strip", "Escort", "Porn",      "Erotic",     "Adult",  "Nude",
+    "Naked",    "Condom", "Bed Warm", "Snug",  "Cuddl",  "Boyfriend", "Girlfriend", "Gigolo", "Subscription Model",
+    "Shot girl"};
 
 class AgeJudge {
 public:

@@ -90,9 +90,42 @@ TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
     }
     EXPECT_GT(titles.size(), 300u);
     for (const std::string& title : titles)
-        for (const char* word : {"Porn", "Go-Go", "Sperm", "Only Fans", "Sexer", "Orgy", "Erotica", "Kink", "Genital",
-                                 "Boyfriend", "Shot Girl"})
+        for (const char* word : {"Porn", "Go-Go", "Sperm", "Subscription Model", "Sexer", "Orgy", "Erotica", "Kink",
+                                 "Genital", "Boyfriend", "Shot Girl"})
             EXPECT_FALSE(engine::Contains(title, word)) << title;
+}
+
+// A minor is offered only the careers open at their age, but a parent or a neighbour may work for any firm of the
+// tables, and that firm's name shows on the minor's screens: none of them is a dirty joke.
+TEST_F(Work, NoFirmAMinorCanSeeIsARudeJoke)
+{
+    PlayerAged(15);
+    std::set<std::string> firms;
+    for (const JobTable* table : {&JobsData::FullTimeJobsData(), &PartTimeJobsData::PartTimeJobs()})
+        for (const auto& career : *table)
+            firms.insert(career->CompanyName());
+    for (int draw = 0; draw < 100; ++draw) {
+        for (const WorkType type : {WorkType::FullTimeJob, WorkType::PartTimeJob})
+            for (const auto& vacancy : JobListController(type).DrawVacancies())
+                firms.insert(vacancy->CompanyName());
+        const auto parent = PersonAged(40);
+        Service::MakeCharacterOccupation_GetRandomFullTimeWork(parent, CountryCodeType::US, false);
+        firms.insert(parent->CharacterOccupationData()->OccupationPlaceName());
+    }
+    EXPECT_TRUE(firms.contains("Fore Fathoms")) << "the golf ball divers' firm is in the table";
+    for (const std::string& firm : firms)
+        for (const char* joke : {"Balls", "Screw", "Morning Wood", "Bed Me", "Playdude", "Naked"})
+            EXPECT_FALSE(engine::Contains(firm, joke)) << firm;
+}
+
+TEST_F(Work, ARenamedPostOfAnOldSaveStillFindsItsCareer)
+{
+    for (const auto& [former, current] :
+         {std::pair{"Fake Facebooker", "Fake Profile Maker"}, std::pair{"Only Fans Model", "Subscription Model"}}) {
+        const auto career = JobsData::FindCareer(former);
+        ASSERT_TRUE(career) << former;
+        EXPECT_EQ(career->Title(), current);
+    }
 }
 
 TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
