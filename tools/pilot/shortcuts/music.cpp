@@ -63,6 +63,23 @@ const Shortcut Band("band", [](Words) { MusicianSystem::CreateNewMusicBand(); })
 // open music-charts: the list of chart entries, which no menu opens.
 const Shortcut Charts("music-charts", [](Words) { MusicianChartsListController().SetupControllerAndSpawnView(); });
 
+// given music-term-ends: the label's contract is in its last year, so that the next one ends it.
+const Shortcut TermEnds("music-term-ends", [](Words) {
+    const auto& label = MusicianSystem::Career().RecordLabel();
+    if (!label)
+        throw std::runtime_error("the musician has no label");
+    while (label->ContractYearsPassed() + 1 < label->ContractYearsTerm())
+        label->IncrementContractYearsPassed();
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// open music-renewal: the label's offer of a new term, which the end of a term draws for a musician of whom the
+// world talks, shown at once.
+const Shortcut Renewal("music-renewal", [](Words) {
+    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    PopupQuestionService::ShowPopupFromQueue();
+});
+
 // open music-award: the musician's first recording is nominated, as a year of high buzz would nominate it, and the
 // nomination is shown at once.
 const Shortcut Award("music-award", [](Words) {
