@@ -10,6 +10,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "tools/pilot/game_watch.h"
@@ -233,11 +234,17 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                       {{.name = "Actions"}, {.name = "ActionsMenu_Shopping"}, {.name = "Shopping_Items"}},
                       {{.name = "BuySmartphone"}},
                       Agreement()};
-    if (wants("sign up", isOnline && life.hasSmartphone && life.accounts < 2))
+    if (wants("sign up", isOnline && life.hasSmartphone && life.accounts < 2)) {
+        using enum TOVRENNA_FILES::Scripts::SocialMediaType;
+        using TOVRENNA_FILES::Scripts::ShownName;
         return Errand{"sign up",
                       toAccounts,
-                      {{.label = "Instagram"}, {.label = "TikTok"}, {.label = "YouTube"}, {.label = "TwitterX"}},
+                      {{.label = ShownName(Instagram)},
+                       {.label = ShownName(TikTok)},
+                       {.label = ShownName(YouTube)},
+                       {.label = ShownName(TwitterX)}},
                       {{.name = "SignUp"}, {.name = "Ok"}}};
+    }
     if (wants("appeal", isOnline && life.accounts > life.activeAccounts && years % 2 == 0))
         return Errand{
             "appeal", {{.name = "Actions"}}, {{.name = "ActionsMenu_SocialMedia"}}, Agreement({{.label = "(@"}})};
