@@ -5,6 +5,7 @@
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/render/follow_camera.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
@@ -24,6 +25,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
@@ -243,8 +245,10 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 void EnterOrExitCar::EnterTheCar(Object& newCar)
 {
     // The town repeats its models, so the car left behind is told by what it is, not by its name.
-    if (car && car.Get() != &newCar)
+    if (car && car.Get() != &newCar) {
+        HideCarArrow();
         DisableDriving();
+    }
     car = newCar;
     VehicleCollisionHelper* helper = newCar.Get<VehicleCollisionHelper>();
     PlayerCharacter* player = Player();
@@ -287,10 +291,42 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         helper->carSpeedText = controls->Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
+    if (figure)
+        ShowCarArrow(*figure);
     ThrowOutPersonFromCar();
     CheckIfFoundStolenCar();
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
+}
+
+// High over the roof and a little ahead of it, where the chase camera sees it past the car.
+void EnterOrExitCar::ShowCarArrow(Object& figure)
+{
+    TargetIndicator* arrow = car->GetInChildren<TargetIndicator>();
+    if (!arrow) {
+        Object& holder = Object::Create("CarTargetIndicator", car.Get());
+        holder.SetLocalPosition({0, 2.1f, 0});
+        if (Object* shape = engine::Prefab::Spawn(TargetIndicator::ArrowPath, &holder)) {
+            shape->SetLocalPosition({0, 0, 1.3f});
+            shape->SetLocalScale(Vec3(1.25f));
+        }
+        arrow = &holder.Add<TargetIndicator>();
+        arrow->hideDistance = 3.5f;
+    }
+    _missionTargetIndicator = arrow;
+    arrow->Owner().SetActive(true);
+    const TargetIndicator* walking = figure.GetInChildren<TargetIndicator>();
+    if (walking && walking->isQuestActive)
+        arrow->ActivateIndicator();
+}
+
+void EnterOrExitCar::HideCarArrow()
+{
+    TargetIndicator* arrow = _missionTargetIndicator.Get();
+    if (!arrow)
+        return;
+    arrow->SetChildrenActive(false);
+    arrow->Owner().SetActive(false);
 }
 
 void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
@@ -449,6 +485,7 @@ void EnterOrExitCar::ExitTheCar()
     if (const auto* giver = engine::Contains(car->Name(), "Taxi") ? car->Get<PedestrianScript>() : nullptr;
         giver && giver->currentQuest && giver->currentQuest->State() == engine::QuestState::Active)
         engine::MessageBus::Send("TaxiMissionFailed", "TaxiMissionFailed");
+    HideCarArrow();
     PlaceFigureBesideCar();
     DisableDriving();
     HideDrivingControls();
@@ -521,6 +558,7 @@ void EnterOrExitCar::ExitPlayerFromCar()
     PlayerCharacter* player = Player();
     if (!player || !car)
         return;
+    HideCarArrow();
     Object& figure = player->Owner();
     figure.SetLocalScale(Vec3(1));
     const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();

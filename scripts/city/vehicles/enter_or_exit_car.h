@@ -15,6 +15,7 @@ namespace TOVRENNA_FILES::Scripts {
 class ConfirmDialogUI;
 class PlayerCharacter;
 class RVVehicleController;
+class TargetIndicator;
 
 // Moves the player between walking and driving in town: the walk to the door and in, the driver of a traffic car
 // thrown out, the pedals, horn, siren and speed on their own controls, the camera and the map on the car; and out
@@ -80,6 +81,10 @@ private:
     void CheckIfFoundStolenCar();
     void MakeSureTheWantedCarIsInTown();
     void PlaceFigureBesideCar();
+    // The car's own errand arrow over its roof, made on the first time in: it follows the errand the figure's arrow
+    // follows, and it goes with its distance when the player gets out.
+    void ShowCarArrow(engine::Object& figure);
+    void HideCarArrow();
     Routine EnterCarAnimation(Handle<engine::Object> figure);
     Routine ExitCarAnimation(Handle<engine::Object> figure);
     Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
@@ -88,6 +93,7 @@ private:
     Handle<engine::Object> car;
     Handle<PlayerCharacter> player;
     Handle<engine::Canvas> controls;
+    Handle<TargetIndicator> _missionTargetIndicator;
     bool _didPlayerStealCar = false;
     std::vector<JsonModel::NewCar> _carsToSteal;
     std::string _currentCarToSteal;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
@@ -47,6 +48,29 @@ void TargetIndicator::Start()
         ActivateIndicator();
 }
 
+// The search ends with the object, as when the figure sits in a car; it starts again once the arrow is back, without
+// the look it had when it went, which the badge may no longer have.
+void TargetIndicator::OnEnable()
+{
+    if (!isQuestActive)
+        return;
+    SetChildrenActive(false);
+    ActivateIndicator();
+}
+
+void TargetIndicator::OnDisable()
+{
+    StopAllRoutines();
+    isSearching = false;
+}
+
+// The player is the car at the wheel while it is driven, and the figure otherwise.
+bool TargetIndicator::SpeaksForThePlayer() const
+{
+    const Object* driven = PlayerVehicle::Current();
+    return !driven || _playerObject.Get() == driven;
+}
+
 void TargetIndicator::ActivateIndicator()
 {
     isQuestActive = true;
@@ -82,7 +106,7 @@ void TargetIndicator::SetChildrenActive(bool isActive)
     isShown = isActive;
     for (Object* child : Owner().Children())
         child->SetActive(isActive);
-    if (_indicatorText)
+    if (_indicatorText && SpeaksForThePlayer())
         _indicatorText.SetVisible(isActive);
 }
 
@@ -118,7 +142,7 @@ void TargetIndicator::UpdateDistanceText()
             _indicatorText = hud->Find("IndicatorDistanceText");
         return;
     }
-    if (target && _playerObject)
+    if (target && _playerObject && SpeaksForThePlayer())
         _indicatorText.SetText(fmt::format(
             "Distance: {}m", static_cast<int>(glm::distance(target->Position(), _playerObject->Position()))));
 }

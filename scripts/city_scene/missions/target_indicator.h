@@ -15,7 +15,9 @@ class PedestrianScript;
 
 // The arrow that floats with the player and turns, level, towards the errand's target, with the distance on the
 // HUD. It finds the target on the minimap by itself, and turns back to the errand's giver once the errand asks the
-// player to return. The walking tutorial points it at its next waypoint instead.
+// player to return. The walking tutorial points it at its next waypoint instead. The figure has one and each car the
+// player gets into has its own; the HUD's distance belongs to the one on whatever the player is now, the figure or
+// the car at the wheel.
 class TargetIndicator : public engine::Component {
 public:
     static constexpr const char* ArrowPath = "Prefabs/Missions/TargetArrow";
@@ -42,7 +44,10 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    bool SpeaksForThePlayer() const;
     void UpdateForTarget(bool showsDistance);
     void UpdateDistanceText();
     Routine SearchEvery(float seconds);

@@ -361,6 +361,17 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
         for (const engine::Vec3 left : leftAt)
             EXPECT_GT(glm::distance(left, dropOffs[0]->Position()), 5) << delivery;
         leftAt.push_back(dropOffs[0]->Position());
+        // The car's arrow points at this drop-off, and the distance on the HUD follows the car as it is driven.
+        const TargetIndicator* arrow = car.GetInChildren<TargetIndicator>();
+        ASSERT_NE(arrow, nullptr) << delivery;
+        EXPECT_EQ(arrow->target.Get(), dropOffs[0]) << delivery;
+        const engine::Widget distance = HUDScript::Instance()->Find("IndicatorDistanceText");
+        for (const float away : {40.f, 20.f}) {
+            car.SetPosition(dropOffs[0]->Position() + engine::Vec3(0, 0.3f, away));
+            test::StepFrames(2);
+            EXPECT_TRUE(distance.IsVisible()) << delivery;
+            EXPECT_EQ(distance.Text(), fmt::format("Distance: {}m", static_cast<int>(away))) << delivery;
+        }
         car.SetPosition(dropOffs[0]->Position());
         test::StepSeconds(1);
         EXPECT_EQ(MissionSpawnerHelper::Instance()->missionCounter, delivery);
@@ -382,6 +393,9 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
     EXPECT_TRUE(quest->IsSuccessful());
     EXPECT_TRUE(cars.CurrentCarToSteal().empty());
     EXPECT_FALSE(HUDScript::Instance()->Find("QuestText").IsVisible());
+    // Nothing is left to point at: no arrow, no distance.
+    EXPECT_FALSE(HUDScript::Instance()->Find("IndicatorDistanceText").IsVisible());
+    EXPECT_FALSE(Player().GetInChildren<TargetIndicator>()->IsShown());
     EXPECT_GE(Money() - before, 3000 + 5000);
     EXPECT_LE(Money() - before, 3000 + 5999);
 }
