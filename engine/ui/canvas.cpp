@@ -281,13 +281,18 @@ bool Canvas::IsHidden(Widget widget)
 
 bool Canvas::TakesTaps(Widget widget)
 {
+    const Canvas* canvas = Holding(widget);
+    if (!canvas || !canvas->layer->isVisible())
+        return false;
+    return canvas->interactable && !canvas->closing && !canvas->Owner().IsDoomed() && !IsCovered(widget);
+}
+
+Canvas* Canvas::Holding(Widget widget)
+{
     const CanvasLayer* own = nullptr;
     for (QQuickItem* item = ItemOf(widget); item && !own; item = item->parentItem())
         own = dynamic_cast<CanvasLayer*>(item);
-    if (!own || !own->isVisible() || !own->canvas)
-        return false;
-    const Canvas& canvas = *own->canvas;
-    return canvas.interactable && !canvas.closing && !canvas.Owner().IsDoomed() && !IsCovered(widget);
+    return own ? own->canvas : nullptr;
 }
 
 bool Canvas::PressEscape()

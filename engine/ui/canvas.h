@@ -67,6 +67,8 @@ public:
     // Whether a tap on the widget may be carried out: its canvas is on show, neither closing nor fading in, and no
     // modal canvas has come over it since the finger went down.
     static bool TakesTaps(Widget widget);
+    // The canvas that holds the widget; none for an empty widget or one whose screen is gone.
+    static Canvas* Holding(Widget widget);
 
     // Whether no touch gets past this canvas, and the canvases on show from the top one down.
     bool IsModal() const;

@@ -43,6 +43,20 @@ int AboveTheScreens()
     return top + 1;
 }
 
+// The close button of the screen that holds the control: the tour leaves it free, so that it never holds the player on
+// a screen, the town's HUD included.
+engine::Widget WayOut(engine::Widget control)
+{
+    const engine::Canvas* screen = engine::Canvas::Holding(control);
+    if (!screen)
+        return {};
+    for (const char* name : {"Close", "CloseBtn"})
+        if (screen->Root().Has(name))
+            if (const engine::Widget close = screen->Find(name); close.IsVisible())
+                return close;
+    return {};
+}
+
 } // namespace
 
 BusinessTutorial* BusinessTutorial::Instance()
@@ -142,12 +156,18 @@ void BusinessTutorial::LateUpdate()
     // A notice over the lit control comes first: the overlay waits under it rather than blocking its button.
     const bool shown = lit && lit.IsVisible() && engine::Canvas::TakesTaps(lit);
     const engine::ScreenRect rect = shown ? lit.Rect() : engine::ScreenRect{};
+    const engine::Widget close = shown ? WayOut(lit) : engine::Widget();
+    const engine::ScreenRect free = close ? close.Rect() : engine::ScreenRect{};
     overlay->Root()
         .Set("dark", shown)
         .Set("holeX", static_cast<double>(rect.x))
         .Set("holeY", static_cast<double>(rect.y))
         .Set("holeWidth", static_cast<double>(rect.width))
-        .Set("holeHeight", static_cast<double>(rect.height));
+        .Set("holeHeight", static_cast<double>(rect.height))
+        .Set("freeX", static_cast<double>(free.x))
+        .Set("freeY", static_cast<double>(free.y))
+        .Set("freeWidth", static_cast<double>(free.width))
+        .Set("freeHeight", static_cast<double>(free.height));
     overlay->Find("TutorialPointerHand").SetVisible(shown);
 }
 

@@ -12,7 +12,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 // The first visit's tour of an office: a dark overlay with one control at a time left lit under a pointing hand,
 // from the business menu to the first table counter and the design button, then a message on what comes next. It
-// runs once per installation. While it is not running every highlight does nothing, so screens call them freely.
+// runs once per installation, and the close button of the lit control's screen stays free, so that the player may
+// always leave a screen. While it is not running every highlight does nothing, so screens call them freely.
 class BusinessTutorial : public engine::Component {
 public:
     static constexpr const char* PreferenceKey = "BusinessTutorial";

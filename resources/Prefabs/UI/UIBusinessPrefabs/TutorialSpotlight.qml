@@ -2,7 +2,8 @@ import QtQuick
 import Kit
 
 // The tour's dark overlay with a hole over the control it points at: the control stays lit and takes the finger,
-// everything else is dimmed and blocked. The hand points up at it from just below.
+// everything else is dimmed and blocked but the close button of its screen (the free rectangle), so that the tour never
+// holds the player on a screen. The hand points up at the control from just below.
 Item {
     id: spot
 
@@ -10,18 +11,46 @@ Item {
     property real holeY: 0
     property real holeWidth: 0
     property real holeHeight: 0
+    property real freeX: 0
+    property real freeY: 0
+    property real freeWidth: 0
+    property real freeHeight: 0
     property bool dark: true
     readonly property real pad: 6
 
     anchors.fill: parent
 
+    // The dimmed pieces: the window in bands at the edges of the two clear rectangles, and in each band what lies
+    // beside them.
+    function scrimPieces() {
+        const clear = [[holeX - pad, holeY - pad, holeWidth + 2 * pad, holeHeight + 2 * pad]]
+        if (freeWidth > 0 && freeHeight > 0)
+            clear.push([freeX - pad, freeY - pad, freeWidth + 2 * pad, freeHeight + 2 * pad])
+        const edges = [0, height]
+        for (const r of clear)
+            edges.push(Math.min(Math.max(r[1], 0), height), Math.min(Math.max(r[1] + r[3], 0), height))
+        edges.sort((a, b) => a - b)
+        const pieces = []
+        for (let i = 0; i + 1 < edges.length; ++i) {
+            const top = edges[i], bottom = edges[i + 1]
+            if (bottom <= top)
+                continue
+            const across = clear.filter(r => r[1] < bottom && r[1] + r[3] > top).map(r => [r[0], r[0] + r[2]])
+            across.sort((a, b) => a[0] - b[0])
+            let left = 0
+            for (const span of across) {
+                if (span[0] > left)
+                    pieces.push([left, top, span[0] - left, bottom - top])
+                left = Math.max(left, span[1])
+            }
+            if (left < width)
+                pieces.push([left, top, width - left, bottom - top])
+        }
+        return pieces
+    }
+
     Repeater {
-        model: [
-            [0, 0, spot.width, Math.max(0, spot.holeY - spot.pad)],
-            [0, spot.holeY + spot.holeHeight + spot.pad, spot.width, Math.max(0, spot.height - spot.holeY - spot.holeHeight - spot.pad)],
-            [0, spot.holeY - spot.pad, Math.max(0, spot.holeX - spot.pad), spot.holeHeight + 2 * spot.pad],
-            [spot.holeX + spot.holeWidth + spot.pad, spot.holeY - spot.pad, Math.max(0, spot.width - spot.holeX - spot.holeWidth - spot.pad), spot.holeHeight + 2 * spot.pad]
-        ]
+        model: spot.scrimPieces()
 
         Rectangle {
             required property var modelData
