@@ -475,6 +475,7 @@ Viewport::~Viewport()
     lights.clear();
     const bool kept = view && RunWide<RetiredViews>().Keeps();
     if (kept) {
+        SpareTwins();
         for (auto& mirror : std::exchange(models, {}))
             SpareModel(std::move(mirror));
         KeptModels()[view.data()] = std::move(spareModels);
@@ -515,6 +516,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     for (const QPointer<QObject>& node : std::exchange(primed, {}))
         if (node)
             Write(*node, "primesOutline", false);
+    SpareTwins();
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
                             std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
     MirrorAll<Light>(
@@ -662,8 +664,9 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
 // Qt makes a shader for each look a model may have: with or without bones, copies and a second side, lit at every pixel
 // or at its corners, and an outline for each number of bones. One made when a look first came into sight would cost
 // that frame as much as a dozen figures; so a view whose first frame nobody sees gives one model of each kind the looks
-// it lacks for that frame. A closed model drawn from both sides looks the same, and an outline without width lies
-// inside its figure.
+// it lacks for that frame. An outline without width lies inside its figure. The second side is drawn by a twin of the
+// model in the same place, as the model itself must keep the look it shows: where it is the only one of its kind, a
+// model turned two-sided for that frame left its own look to be made in the first frame that is seen.
 void Viewport::PrimeLooks()
 {
     std::vector<size_t> skins;
@@ -689,10 +692,47 @@ void Viewport::PrimeLooks()
         Write(*mirror->node, "primesOutline", true);
         primed.emplace_back(mirror->node);
     }
-    // The next mirroring gives them their own side back.
     for (size_t kind = 0; kind < first.size(); ++kind)
         if (first[kind] && !twoSided[kind])
-            Write(*first[kind], "twoSided", true);
+            AddTwoSidedTwin(*first[kind]);
+}
+
+// Its mesh, copies and material, drawn from both sides where it stands.
+void Viewport::AddTwoSidedTwin(const QObject& model)
+{
+    // A spare node without bones or copies of its own, or a new one.
+    std::unique_ptr<ModelMirror> twin;
+    if (const auto spare = std::ranges::find_if(spareModels,
+                                                [](const auto& mirror) {
+                                                    return mirror->node && mirror->joints.empty() && !mirror->posed &&
+                                                           !mirror->instances;
+                                                });
+        spare != spareModels.end()) {
+        twin = std::move(*spare);
+        spareModels.erase(spare);
+        Write(*twin->node, "visible", true);
+    } else {
+        twin = std::make_unique<ModelMirror>();
+        twin->node = CreateNode("model");
+    }
+    for (const char* name :
+         {"position", "rotation", "scale", "geometry", "instancing", "tint", "glow", "gloss", "castsShadows"})
+        twin->node->setProperty(name, model.property(name));
+    twin->node->setProperty("twoSided", true);
+    twins.push_back(std::move(twin));
+}
+
+// After the first frame a twin is an empty spare node; the mesh and copies it drew are its model's.
+void Viewport::SpareTwins()
+{
+    for (auto& twin : std::exchange(twins, {})) {
+        if (!twin->node)
+            continue;
+        twin->node->setProperty("instancing", QVariant::fromValue<QQuick3DInstancing*>(nullptr));
+        twin->node->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(nullptr));
+        Write(*twin->node, "twoSided", false);
+        SpareModel(std::move(twin));
+    }
 }
 
 // A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.

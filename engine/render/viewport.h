@@ -49,6 +49,8 @@ private:
     void MirrorLight(LightMirror& mirror, const Light& light);
     void ShowMatteLight();
     void PrimeLooks();
+    void AddTwoSidedTwin(const QObject& model);
+    void SpareTwins();
 
     QPointer<QQuickItem> view;
     std::vector<std::unique_ptr<ModelMirror>> models;
@@ -57,6 +59,8 @@ private:
     int uploads = 0;
     // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
     std::vector<QPointer<QObject>> primed;
+    // Twins that draw a model's other side in that frame alone.
+    std::vector<std::unique_ptr<ModelMirror>> twins;
     bool isFirstMirror = true;
     bool rehearsing = false;
     bool smoothEdges = true;

@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/run_wide.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,13 @@ namespace TOVRENNA_FILES::Scripts {
 using engine::Object;
 
 namespace {
+
+struct SetPeopleSource : engine::Random {};
+
+engine::Random& SetPeopleDice()
+{
+    return engine::RunWide<SetPeopleSource>();
+}
 
 // A celebrity's own activities are never without a crowd to cheer, nor is a concert stage.
 bool PlaysToACrowd(const std::string& scenario)
@@ -283,6 +291,8 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
         InitializeAndSetupInteractiveSportspersonGameSimulationScenario();
     } else if (kind == InteractiveScenarioMusicianRecordingStudio) {
         InitializeAndSetupInteractiveMusicianRecordingStudioActionScenario();
+    } else if (kind == FameBG) {
+        SpawnCareerSetPeople();
     }
     ProcessActionStudioAnimation(kind);
     OnSceneBuilt.Raise();
@@ -368,6 +378,8 @@ void ActionStudio::ExecuteActionStudioCutscenePopup(const Ref<CutscenePopup>& cu
             ToggleMoveFloor(false);
         if (PlaysToACrowd(cutscenePopup->ActionStudioScenarioNameSO()))
             SpawnCrowdNPCs();
+    } else {
+        SpawnCareerSetPeople();
     }
     ProcessActionStudioAnimation(*cutscenePopup);
     if (auto* holdUp = Owner().Get<ActionAnimationController>())
@@ -786,6 +798,24 @@ void ActionStudio::SpawnNighclubNPCs()
 void ActionStudio::SpawnJobInterviewNPC()
 {
     SpawnStrangers({{GenderType::Male, NPCType::ManSuit}});
+}
+
+void ActionStudio::SpawnCareerSetPeople()
+{
+    const bool isOneJudge = _nameOfActionStudio == StageScenarios::InteractionActorProducers ||
+                            _nameOfActionStudio == StageScenarios::InteractionMusicianAudition;
+    const bool isPanel = _nameOfActionStudio == StageScenarios::InteractionActorCasting;
+    if (!isOneJudge && !isPanel)
+        return;
+    // They are made from a source of their own, so that the audition or the offer that follows draws what it would
+    // have drawn without them.
+    std::swap(SetPeopleDice(), ProbabilityAndRandomizerService::RandomizerRandom());
+    if (isOneJudge)
+        SpawnStrangers({{GenderType::Male, NPCType::ManSuit}});
+    else
+        SpawnStrangers({{GenderType::Female, NPCType::Common}, {GenderType::Male, NPCType::ManSuit}});
+    InitializeCharacterNPCs();
+    std::swap(SetPeopleDice(), ProbabilityAndRandomizerService::RandomizerRandom());
 }
 
 void ActionStudio::SpawnDoctorNPC()

@@ -105,6 +105,8 @@ public:
     void SpawnCrowdNPCs();
     void SpawnNighclubNPCs();
     void SpawnJobInterviewNPC();
+    // The producer at the desk, the casting panel, the audition's judge: whom a career's set seats for its scene.
+    void SpawnCareerSetPeople();
     void SpawnDoctorNPC();
     void SpawnRegularNPC();
     void SpawnRegularNPCFemale();

@@ -145,15 +145,24 @@ void ArrangeSportsAndMusic()
     QueuesDispatcher::ClearMainPopupQueue();
 }
 
-// Two accounts, a fame of their own, and a signed film role.
+// Two accounts with a few posts, a fame of their own, and a signed film role.
 void ArrangeFameAndCareer()
 {
+    const std::pair<SocialMediaType, std::string_view> posts[] = {
+        {SocialMediaType::Instagram, "First morning on set, and the coffee cart already knows my order."},
+        {SocialMediaType::Instagram, "Sold out the harbour hall tonight. My ears are still ringing."},
+        {SocialMediaType::YouTube, "A week with the team: ice at six, studio at nine."},
+    };
     for (const auto platform : {SocialMediaType::Instagram, SocialMediaType::YouTube}) {
         const auto account = New<SocialMediaPlatform>(platform, engine::ToLower(engine::NameOf(platform)),
                                                       std::string(SocialMediaManager::DescriptionOf(platform)),
                                                       std::string(SocialMediaManager::IconOf(platform)));
         account->Activate();
         account->SetFollowersCount(120'000);
+        for (const auto& [on, text] : posts)
+            if (on == platform)
+                account->Posts().push_back(
+                    New<SMPost>(std::string(text), "Photo", std::string(engine::NameOf(platform)), 8'400, 310, "+"));
         SocialMediaManager::Record().SocialMediaPlatforms().push_back(account);
     }
     const auto& player = CharacterService::GET_MainCharacterData();
@@ -212,6 +221,7 @@ void LiveARichLife(const fs::path& into)
     ASSERT_FALSE(player.UniqueProfessionMusicianData()->ReleasedMusicRecordings().empty());
     ASSERT_TRUE(player.CharacterFameData()->IsFamous());
     ASSERT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
+    ASSERT_FALSE(SocialMediaManager::Record().SocialMediaPlatforms().front()->Posts().empty());
     ASSERT_FALSE(HouseDataService::GetCurrentHouseData()->HouseItems().empty());
     CharacterService::SaveMainCharacterDataToFile();
     engine::World::Shutdown();

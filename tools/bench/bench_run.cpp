@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -86,6 +87,12 @@ long ResidentKilobytes()
         if (line.starts_with("VmRSS:"))
             return std::stol(line.substr(6));
     return 0;
+}
+
+long HeapKilobytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 double ProcessCpuMilliseconds()
@@ -184,6 +191,7 @@ void LeftBehind::AfterVisit(int visit)
     if (visit != 9)
         return;
     memoryAtTen = ResidentKilobytes();
+    heapAtTen = HeapKilobytes();
     objectsAtTen = engine::World::ObjectCount();
 }
 
@@ -193,6 +201,8 @@ void LeftBehind::Report(benchmark::State& state) const
     state.counters["objects_at_50"] = engine::World::ObjectCount();
     state.counters["memory_at_10_kb"] = static_cast<double>(memoryAtTen);
     state.counters["memory_at_50_kb"] = static_cast<double>(ResidentKilobytes());
+    state.counters["heap_at_10_kb"] = static_cast<double>(heapAtTen);
+    state.counters["heap_at_50_kb"] = static_cast<double>(HeapKilobytes());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

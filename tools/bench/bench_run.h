@@ -31,6 +31,9 @@ void ClearScreens();
 
 // The memory the process holds, in kilobytes.
 long ResidentKilobytes();
+// What the process's allocations hold now, in kilobytes: what is kept alive, whatever pages the allocator has yet to
+// give back, and steadier than the resident memory on a machine whose other load changes how the heap is laid out.
+long HeapKilobytes();
 
 // The processor time of every thread of the process so far, the drawing threads' with the rest: a share of a frame
 // that its wall time shows only on a quiet machine, and that the machine's other load changes far less.
@@ -87,6 +90,7 @@ public:
 
 private:
     long memoryAtTen = 0;
+    long heapAtTen = 0;
     int objectsAtTen = 0;
 };
 

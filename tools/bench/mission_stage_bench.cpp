@@ -273,6 +273,7 @@ void StageFiftyMissions(benchmark::State& state)
         }
         const int objects = engine::World::ObjectCount();
         const long memory = ResidentKilobytes();
+        const long heap = HeapKilobytes();
         for (int again = 0; again < 50; ++again) {
             const Kind& kind = Kinds[again % std::size(Kinds)];
             scene.Open(kind);
@@ -282,6 +283,7 @@ void StageFiftyMissions(benchmark::State& state)
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
         state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
+        state.counters["heap_kb_gained"] = static_cast<double>(HeapKilobytes() - heap);
         state.counters["views_held"] = engine::Camera::ViewsHeld();
     }
 }

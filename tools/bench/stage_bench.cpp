@@ -214,6 +214,7 @@ void StageFiftyScenes(benchmark::State& state)
         scene.Close();
         const int objects = engine::World::ObjectCount();
         const long memory = ResidentKilobytes();
+        const long heap = HeapKilobytes();
         for (int again = 0; again < 50; ++again) {
             scene.Open();
             engine::World::Step(1.f / 30);
@@ -221,6 +222,7 @@ void StageFiftyScenes(benchmark::State& state)
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
         state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
+        state.counters["heap_kb_gained"] = static_cast<double>(HeapKilobytes() - heap);
     }
 }
 

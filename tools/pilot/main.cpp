@@ -218,6 +218,8 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
         engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
         found.developerScreens.size(), cockpit.ActionsRun(), usage.ru_maxrss / 1024, held.residentMegabytes,
         held.records);
+    // A leak found at exit ends a sanitized run without flushing what is still buffered: the counts go out first.
+    std::fflush(stdout);
     if (!found.developerScreens.empty())
         fmt::print(stderr, "DEVELOPER SCREENS open in play: {}\n",
                    engine::Join(std::vector(found.developerScreens.begin(), found.developerScreens.end()), ", "));

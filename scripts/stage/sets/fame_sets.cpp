@@ -329,6 +329,22 @@ void FilmCamera(SetBuilder& set)
         set.Rod(Ink, {0, 1.62f, z}, {0.02f, 1.62f, z}, 0.13f);
 }
 
+// The slate that opens each take: a board on an apple box, its hinged clapper striped black and white and raised.
+void Clapperboard(SetBuilder& set)
+{
+    set.Block(Wood, {0, 0.14f, 0}, {0.4f, 0.28f, 0.3f}, 0.02f);
+    set.At({0, 0.28f, 0}, Euler(-12, 0, 0), [&] {
+        set.Block(Ink, {0, 0.13f, 0}, {0.32f, 0.24f, 0.025f}, 0.01f);
+        set.Slab(White, {0, 0.1f, 0.014f}, {0.26f, 0.01f, 0.004f})
+            .Slab(White, {0, 0.05f, 0.014f}, {0.26f, 0.01f, 0.004f});
+        set.At({-0.16f, 0.26f, 0}, Euler(0, 0, 18), [&] {
+            for (int stripe = 0; stripe < 6; ++stripe)
+                set.Block(stripe % 2 ? White : Ink, {0.027f + stripe * 0.054f, 0.025f, 0}, {0.054f, 0.05f, 0.027f},
+                          0.004f);
+        });
+    });
+}
+
 // A director's folding chair.
 void DirectorsChair(SetBuilder& set)
 {
@@ -351,8 +367,9 @@ void StreetScene(SetBuilder& set)
         set.Put({index++ * 2.2f - 2.2f, 1.6f}, Building, color, 2.1f, 3.f);
     set.Put({-1.3f, 0.4f}, StreetLamp);
     set.Put({1.8f, -0.2f, -140}, FilmCamera);
-    set.Put({-2.4f, -0.6f, 150}, Spotlight);
+    set.Put({-2.0f, 0.9f, 160}, Spotlight);
     set.Put({-1.25f, -0.35f, 140}, DirectorsChair);
+    set.Put({-0.65f, -0.75f, 170}, Clapperboard);
     set.Player({0.1f, 0.2f});
     set.Other({-1.25f, -0.35f, 140}, true);
     set.Other({0.9f, 0.3f, -120});
@@ -369,8 +386,10 @@ void PeriodDrama(SetBuilder& set)
     set.Put({-1.2f, 1.3f}, Sofa, 0xB0445Au, 1.6f);
     set.Put({0.4f, 1.4f}, RoundTable, DarkWood);
     set.Put({0.4f, 1.4f, 0, TableHeight}, Candle);
-    set.Put({-2.5f, -0.6f, 150}, FilmCamera);
+    set.Put({1.9f, 0.5f, -150}, FilmCamera);
+    set.Put({-2.0f, 0.9f, 160}, Spotlight);
     set.Put({-1.3f, -0.4f, 145}, DirectorsChair);
+    set.Put({-0.7f, -0.8f, 170}, Clapperboard);
     set.Player({-0.3f, 0.2f, 170});
     set.Other({-1.3f, -0.4f, 145}, true);
     set.Other({0.7f, 0.2f, -160});
@@ -392,8 +411,10 @@ void StarshipSet(SetBuilder& set)
     });
     for (const float side : Sides)
         set.Put({side * 1.5f, 1.1f, 180 - side * 20}, Counter, Steel, 1.2f, 0.9f);
-    set.Put({2.4f, -0.8f, -150}, FilmCamera);
+    set.Put({-1.95f, 0.4f, 150}, FilmCamera);
+    set.Put({2.0f, 0.9f, -160}, Spotlight);
     set.Put({1.3f, -0.4f, -145}, DirectorsChair);
+    set.Put({0.7f, -0.8f, -170}, Clapperboard);
     set.Player({-0.4f, 0.1f, 170});
     set.Other({1.3f, -0.4f, -145}, true);
     set.Other({0.5f, 0.2f, -170});

@@ -55,7 +55,6 @@ TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
     EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
 }
 
-// Every view would otherwise prepare an effect and draw the scene for it, used or not.
 // A run that ends before the window has drawn its last pictures empty takes their views along: none is left in the
 // window to be drawn later with what the run has let go of.
 TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
@@ -82,6 +81,7 @@ TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
     EXPECT_EQ(Camera::ViewsHeld(), before);
 }
 
+// Every view would otherwise prepare an effect and draw the scene for it, used or not.
 TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
 {
     if (!Camera::CanDraw())
@@ -109,6 +109,46 @@ TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
     draw();
     EXPECT_EQ(Camera::EffectsHeld(), 1);
     ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+}
+
+// Qt Quick 3D never frees the passes' commands of an effect that goes (tests/sanitizers/lsan.supp lists them), so an
+// effect that we left behind would hide there: each filtering picture's effect goes with its view, or waits with a
+// spare view for the next picture, and nothing of them outlives the run.
+TEST(CameraOnDisplay, TheEffectOfAFilteringPictureGoesWithItsView)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    const int before = Camera::EffectsHeld();
+    Object& set = Object::Create("Set");
+    MeshBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1});
+    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    camera.edgeSmoothing = Camera::EdgeSmoothing::Filter;
+    int most = 0;
+    for (int picture = 0; picture < 8; ++picture) {
+        Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+        camera.ShowIn(popup.Root());
+        for (int frame = 0; frame < 5; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+        ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+        camera.ShowIn({});
+        popup.Owner().Destroy();
+        for (int frame = 0; frame < 3; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+        most = std::max(most, Camera::EffectsHeld() - before);
+    }
+    EXPECT_GE(most, 1);
+    EXPECT_LE(most, 3) << "the picture's own effect and those of the two spare views, however many pictures came";
+    World::Shutdown();
+    EXPECT_EQ(Camera::EffectsHeld(), before);
 }
 
 // Qt keeps the meshes of a window's views while any view of the window lives, under counts of their use in each

@@ -255,6 +255,34 @@ TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
     }
 }
 
+// The producer sits at the desk, the casting panel and the audition's judge at their table.
+TEST_F(Stage, ACareersOfficesAndAuditionsSeatTheirPeople)
+{
+    // Whoever sits behind the desk or the table, which stand further back than the player.
+    const auto seated = [this] {
+        return std::ranges::count_if(studio->GetNPCCharacters(),
+                                     [](const auto& npc) { return npc->Owner().Position().z > 1; });
+    };
+    Scene(FameBG, StageScenarios::InteractionActorProducers);
+    EXPECT_EQ(People(), 1u);
+    EXPECT_EQ(seated(), 1);
+    EXPECT_EQ(studio->GetNPCCharacters()[0]->NpcType, NPCType::ManSuit);
+    Press("Answer0");
+
+    for (const auto& [scenario, interaction, people] :
+         {std::tuple{StageScenarios::InteractionActorCasting, InteractionType::UniqueProfession_Actor_Castings, 2},
+          {StageScenarios::InteractionMusicianAudition, InteractionType::UniqueProfession_Musician_SoloArtist, 1}}) {
+        const auto popup =
+            CutscenePopup::Create({.title = "Audition", .scenario = scenario, .interaction = interaction}, {}, [] {});
+        popup->SetHideDelay(3);
+        popup->Show();
+        test::StepSeconds(1);
+        EXPECT_EQ(People(), static_cast<size_t>(people)) << scenario;
+        EXPECT_EQ(seated(), people) << scenario;
+        test::StepSeconds(3);
+    }
+}
+
 // Popups that name one scenario are played where each happens: a school dance and a first kiss name the same one and
 // the same scene kind, and only their titles differ.
 TEST_F(Stage, EachSceneOfASharedScenarioIsPlayedInAPlaceOfItsOwn)

@@ -7,6 +7,8 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
@@ -74,6 +76,23 @@ const Shortcut Take("take", [](Words words) {
             return;
         }
     throw std::runtime_error("the scene shows no such answer now");
+});
+
+// open acting-set 1|2|3: that film set as the scene on set shows it, the co-star beside the player and the director
+// in his chair, behind a popup that only closes.
+const Shortcut ActingSet("acting-set", [](Words words) {
+    static constexpr const char* Sets[] = {StageScenarios::InteractionActorActingSet1,
+                                           StageScenarios::InteractionActorActingSet2,
+                                           StageScenarios::InteractionActorActingSet3};
+    const int64_t number = words.Number(0);
+    if (number < 1 || number > 3)
+        throw std::runtime_error("the film sets are 1, 2 and 3");
+    MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioActorActing,
+                       .theme = "Actor",
+                       .title = "Lights, Camera, Action!",
+                       .scenario = Sets[number - 1]},
+                      {{.label = "OK"}})
+        ->Show();
 });
 
 // open cast-and-crew: the scenario of a production's people, which offers nothing yet.
