@@ -30,6 +30,9 @@ struct CurrentLife {
     // The main file holds this life as it is, but for changes that wait in isSaveDue.
     bool isFileOfLife = false;
     bool isSweepDue = false;
+    // The copy of last year still holds the life let go, and keeps its people's files, until the next life's own
+    // year is copied over it: the folder is swept once more then.
+    bool isSweepDueAfterYearCopy = false;
     bool isWatchingFrames = false;
 };
 
@@ -160,6 +163,7 @@ void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
     SaveStore::Flush();
     if (life != Life()) {
         SweepWhenFrameEnds();
+        engine::RunWide<CurrentLife>().isSweepDueAfterYearCopy = true;
         engine::RunWide<CurrentLife>().isFileOfLife = false;
     }
     Life() = life;
@@ -190,6 +194,8 @@ void CharacterService::SaveMainCharacterDataPreviousYear()
         SaveStore::CopyLater(MainCharacterKey, MainCharacterPreviousYearKey);
     else
         SaveRealLife(MainCharacterPreviousYearKey);
+    if (std::exchange(engine::RunWide<CurrentLife>().isSweepDueAfterYearCopy, false))
+        SweepWhenFrameEnds();
     engine::Log("SAVED TO PREVIOUS YEAR");
 }
 

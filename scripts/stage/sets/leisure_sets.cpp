@@ -302,6 +302,47 @@ void FilmSet(SetBuilder& set)
     set.Put({-1.5f, 0.5f, 140}, Chair, Ink);
 }
 
+// Soft wedges of foam in a checker of ridges, which keep a room's echo off the recording.
+void FoamPanels(SetBuilder& set, int columns, int rows)
+{
+    constexpr float Tile = 0.3f;
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row) {
+            const Vec3 at{(column - (columns - 1) / 2.f) * Tile, row * Tile, 0};
+            const bool across = (column + row) % 2 == 0;
+            set.Block(0x3B4766, at, {Tile - 0.02f, Tile - 0.02f, 0.04f}, 0.01f);
+            for (const float offset : {-0.08f, 0.f, 0.08f})
+                set.Block(0x4A5A80, at + (across ? Vec3(0, offset, 0.03f) : Vec3(offset, 0, 0.03f)),
+                          across ? Vec3(Tile - 0.05f, 0.035f, 0.03f) : Vec3(0.035f, Tile - 0.05f, 0.03f), 0.01f);
+        }
+}
+
+// The engineer's desk: a sloping console of faders and knobs, a glowing screen, and headphones laid beside them.
+void MixingDesk(SetBuilder& set)
+{
+    Table(set, DarkWood, 1.3f, 0.6f);
+    set.At({0, TableHeight, 0.05f}, Euler(-14, 0, 0), [&] {
+        set.Block(Ink, {0, 0.04f, 0}, {1.0f, 0.08f, 0.42f}, 0.015f);
+        for (int fader = 0; fader < 8; ++fader) {
+            const float x = fader * 0.11f - 0.385f;
+            set.Slab(0x1E1F28, {x, 0.085f, 0.08f}, {0.015f, 0.01f, 0.2f})
+                .Block(fader % 3 ? White : Red, {x, 0.1f, 0.02f + (fader % 4) * 0.04f}, {0.05f, 0.025f, 0.03f}, 0.005f);
+            set.Ball(fader % 2 ? Yellow : White, {x, 0.095f, -0.13f}, 0.018f);
+        }
+    });
+    set.Block(Ink, {0, TableHeight + 0.35f, -0.2f}, {0.62f, 0.4f, 0.04f}, 0.015f)
+        .Drum(Ink, {0, TableHeight, -0.2f}, 0.03f, 0.16f);
+    set.Glowing([&] { set.Slab(0x5FD3C8, {0, TableHeight + 0.35f, -0.175f}, {0.54f, 0.32f, 0.01f}); });
+    // The headphones, stood on the desk: two cups under a band.
+    set.At({-0.45f, TableHeight, 0.15f}, Euler(0, 25, 0), [&] {
+        for (const float side : Sides)
+            set.Ball(Ink, {side * 0.09f, 0.06f, 0}, 0.055f).Ball(Red, {side * 0.06f, 0.06f, 0}, 0.035f);
+        set.Rod(Ink, {-0.1f, 0.08f, 0}, {-0.07f, 0.17f, 0}, 0.014f)
+            .Rod(Ink, {-0.07f, 0.17f, 0}, {0.07f, 0.17f, 0}, 0.014f)
+            .Rod(Ink, {0.07f, 0.17f, 0}, {0.1f, 0.08f, 0}, 0.014f);
+    });
+}
+
 void MusicRoom(SetBuilder& set)
 {
     set.Room(0x7C8FC9, Wood);
@@ -311,10 +352,10 @@ void MusicRoom(SetBuilder& set)
         for (int key = 0; key < 14; ++key)
             set.Slab(Ink, {key * 0.09f - 0.585f, 0.745f, 0.17f}, {key % 7 == 2 ? 0.004f : 0.04f, 0.03f, 0.16f});
     });
-    set.Put({-1.7f, 1.3f, 165}, Speaker);
-    for (const float x : {-0.9f, -0.55f})
-        set.Ball(White, {x, 1.6f, WallZ}, 0.1f).Drum(White, {x + 0.085f, 1.6f, WallZ - 0.02f}, 0.018f, 0.42f);
-    set.Slab(White, {-0.64f, 2, WallZ - 0.02f}, {0.38f, 0.08f, 0.03f});
+    set.Put({-2.35f, 1.0f, 155}, Speaker);
+    set.Put({-1.35f, 1.45f}, MixingDesk);
+    set.Put(OnWall(-0.3f, 1.2f), FoamPanels, 4, 4);
+    set.Put(OnWall(2.45f, 1.0f), FoamPanels, 2, 5);
     // Where a band joins the session: the guitarist on a stool, the singer at the microphone.
     const Spot guitarist{-1.05f, 0.35f, 150}, singer{1.0f, 0.25f, -150};
     set.Put(guitarist, Stool, Red);

@@ -2,6 +2,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -163,6 +164,35 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
     CharacterService::SaveMainCharacterDataPreviousYear();
     EXPECT_EQ(PreviousAge(), 40);
     engine::SetLogSink([](std::string_view) {});
+}
+
+// The copy of last year holds the life let go until the next life's first year is copied over it; the look of a
+// person whom only that copy named goes then, not with the life after.
+TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNamesThem)
+{
+    PlayerAged(50);
+    std::string look;
+    {
+        const auto wife = RelationAged(48, RelationshipType::Wife);
+        Looks::Of(wife);
+        look = "characterData_" + wife->IdentityString() + ".json";
+    }
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    test::StepFrames();
+    DataFolder::Flush();
+    ASSERT_TRUE(DataFolder::Exists(look));
+
+    PlayerAged(0);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    test::StepFrames();
+    DataFolder::Flush();
+    EXPECT_TRUE(DataFolder::Exists(look)) << "the copy of last year still names her";
+
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    test::StepFrames();
+    DataFolder::Flush();
+    EXPECT_FALSE(DataFolder::Exists(look));
 }
 
 TEST(CharacterService, GoesBackAYearButNeverToADamagedOne)
