@@ -89,9 +89,21 @@ ScreenRect Camera::PictureRect() const
 {
     if (measuredInFrame != Clock::FrameCount()) {
         measured = shownIn ? shownIn.Rect() : ScreenRect{};
+        controlsMeasured.clear();
+        for (const Widget& control : labelsClearOf)
+            if (control && control.IsVisible()) {
+                const ScreenRect rect = control.Rect();
+                controlsMeasured.push_back({rect.x - measured.x, rect.y - measured.y, rect.width, rect.height});
+            }
         measuredInFrame = Clock::FrameCount();
     }
     return measured;
+}
+
+const std::vector<ScreenRect>& Camera::ControlsOverPicture() const
+{
+    PictureRect();
+    return controlsMeasured;
 }
 
 void Camera::DropView()

@@ -75,6 +75,10 @@ public:
     // Where that widget is, measured once a frame: every label over the picture asks, and a measure settles the
     // layout of the whole window.
     ScreenRect PictureRect() const;
+    // Labels kept within the picture keep clear of these controls over it as well, while they are shown, so that no
+    // label lies under a button. Where they lie is measured with the picture, in the picture's own points.
+    void KeepLabelsClearOf(std::vector<Widget> controls) { labelsClearOf = std::move(controls); }
+    const std::vector<ScreenRect>& ControlsOverPicture() const;
 
     // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.
     std::optional<std::string> TakePicture(int width, int height) const;
@@ -123,6 +127,8 @@ private:
     Widget shownIn;
     mutable int64_t measuredInFrame = -1;
     mutable ScreenRect measured;
+    std::vector<Widget> labelsClearOf;
+    mutable std::vector<ScreenRect> controlsMeasured;
     std::unique_ptr<Viewport> viewport;
     std::optional<Vec2> rehearsal;
     DrawCounts drawn;

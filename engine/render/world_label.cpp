@@ -57,7 +57,8 @@ void WorldLabel::LateUpdate()
         return;
     const Vec2 size(widget.GetNumber("width"), widget.GetNumber("height"));
     const Vec2 wanted = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
-    const Vec2 corner = glm::round(ClearOfOthers(wanted, size, room));
+    const Vec2 placed = ClearOfOthers(wanted, size, room);
+    const Vec2 corner = glm::round(keepsWithinPicture ? ClearOfControls(placed, size, room) : placed);
     widget.Set("x", static_cast<double>(corner.x)).Set("y", static_cast<double>(corner.y));
     RunWide<PlacedLabels>().InThisFrame().push_back({camera.Get(), corner, size});
 }
@@ -88,6 +89,58 @@ Vec2 WorldLabel::ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const
             corner.x = x;
         else
             corner.y = std::max(0.f, otherCorner.y - size.y - Gap);
+    }
+    return corner;
+}
+
+Vec2 WorldLabel::ClearOfControls(Vec2 corner, Vec2 size, Vec2 room) const
+{
+    constexpr float Gap = 4;
+    const auto overlaps = [&](Vec2 at, const ScreenRect& rect) {
+        return at.x < rect.x + rect.width && rect.x < at.x + size.x && at.y < rect.y + rect.height &&
+               rect.y < at.y + size.y;
+    };
+    const std::vector<ScreenRect>& controls = camera->ControlsOverPicture();
+    const auto under = [&](Vec2 at) {
+        return std::ranges::find_if(controls, [&](const ScreenRect& control) { return overlaps(at, control); });
+    };
+    // A place is clear when it lies under no control and on no label placed before this one.
+    const auto isClear = [&](Vec2 at) {
+        return under(at) == controls.end() &&
+               std::ranges::none_of(RunWide<PlacedLabels>().InThisFrame(), [&](const PlacedLabels::Rect& other) {
+                   return other.camera == camera.Get() &&
+                          overlaps(at, {other.corner.x, other.corner.y, other.size.x, other.size.y});
+               });
+    };
+    const auto fits = [&](Vec2 at) {
+        return at.x >= 0 && at.y >= 0 && at.x + size.x <= room.x && at.y + size.y <= room.y;
+    };
+    // Each try steps off one control to the nearest of its four sides that is clear, or failing one, to the nearest
+    // that stays within the picture.
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto hit = under(corner);
+        if (hit == controls.end())
+            return corner;
+        const ScreenRect& control = *hit;
+        const Vec2 sides[] = {{control.x - size.x - Gap, corner.y},
+                              {control.x + control.width + Gap, corner.y},
+                              {corner.x, control.y - size.y - Gap},
+                              {corner.x, control.y + control.height + Gap}};
+        std::optional<Vec2> best;
+        bool bestIsClear = false;
+        for (const Vec2 side : sides) {
+            if (!fits(side))
+                continue;
+            const bool clear = isClear(side);
+            const bool isNearer = !best || glm::distance(side, corner) < glm::distance(*best, corner);
+            if (!best || (clear && !bestIsClear) || (clear == bestIsClear && isNearer)) {
+                best = side;
+                bestIsClear = clear;
+            }
+        }
+        if (!best)
+            return corner;
+        corner = *best;
     }
     return corner;
 }

@@ -36,6 +36,8 @@ private:
 
     // Where the label lands over the picture, clear of those already placed in this frame.
     Vec2 ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const;
+    // And out from under the controls over the picture, by the shortest way that stays within it.
+    Vec2 ClearOfControls(Vec2 corner, Vec2 size, Vec2 room) const;
 
     std::string templatePath;
     std::function<void(Widget)> fill;

@@ -161,6 +161,7 @@ void BuildCityScene()
     auto& touches = scene.Add<CityTouches>();
     touches.ListenTo(hud.Find("Ground"));
     camera.ShowIn(hud.Find("Ground"));
+    camera.KeepLabelsClearOf(hud.ControlsOverThePicture());
     Object& joystick = Object::Create("Joystick", &scene);
     joystick.Add<JoystickTovrenna>(hud.Find("JoystickPad"), hud.Find("JoystickKnob"));
     scene.Add<JoystickHelper>(hud.Find("Joystick"));

@@ -99,6 +99,15 @@ Widget HUDScript::Find(std::string_view name) const
     return canvas->Find(name);
 }
 
+std::vector<Widget> HUDScript::ControlsOverThePicture() const
+{
+    std::vector<Widget> controls;
+    for (const char* name : {"PlayerCard", "Minimap", "CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn",
+                             "JoystickBtn", "MenuBtn", "DesignBtn", "InteractBtn", "ReturnBtn", "Joystick"})
+        controls.push_back(Find(name));
+    return controls;
+}
+
 void HUDScript::Awake()
 {
     canvas = Owner().Get<engine::Canvas>();

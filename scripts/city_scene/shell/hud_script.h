@@ -33,6 +33,8 @@ public:
 
     engine::Canvas& Canvas() const;
     engine::Widget Find(std::string_view name) const;
+    // The cards and buttons that lie over the scene's picture, which its markers and labels keep clear of.
+    std::vector<engine::Widget> ControlsOverThePicture() const;
 
     // The health bar shows the stored health; the fill and its colour follow the value.
     void SetHealthBarValue(float value);
