@@ -17,6 +17,8 @@ MultiPointTouchArea {
 
     mouseEnabled: true
     maximumTouchPoints: 1
+    // The one finger is declared: without it Qt makes a touch point for each press of the mouse and never frees it.
+    touchPoints: TouchPoint {}
     onPressed: points => report(0, points)
     onUpdated: points => report(1, points)
     onReleased: points => report(2, points)

@@ -101,7 +101,7 @@ bool Step::Leads(const Control& control) const
 
 bool RandomPlayer::IsPlan(std::string_view what)
 {
-    constexpr std::string_view Plans[] = {"drive", "happenings", "shop", "military company"};
+    constexpr std::string_view Plans[] = {"drive", "happenings", "shop", "military company", "music", "acting"};
     return std::ranges::find(Plans, what) != std::end(Plans);
 }
 
@@ -136,6 +136,10 @@ void RandomPlayer::DrawPlans()
         plans.career = random.Pick(Careers);
     else if (isBoy && random.Next(hasHomeTeam ? 2 : 3) == 0)
         plans.career = Career::Sport;
+    if (wanted.contains("music"))
+        plans.career = Career::Music;
+    else if (wanted.contains("acting"))
+        plans.career = Career::Acting;
     // The sport of the home team, or any, whose team the grown-up moves to.
     constexpr std::string_view Sports[] = {"Soccer", "AmericanFootball", "Basketball", "Baseball", "Hockey"};
     plans.sport = hasHomeTeam ? now->homeTeam->sport : std::string(random.Pick(Sports));

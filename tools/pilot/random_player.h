@@ -63,8 +63,8 @@ public:
     // happening, the shop's sales day and a mission.
     const std::map<std::string, std::set<std::string>>& TapsIn() const { return tapsIn; }
 
-    // Every life from now on sets out to do this, besides what it draws: "drive", "happenings", "shop" or
-    // "military company".
+    // Every life from now on sets out to do this, besides what it draws: "drive", "happenings", "shop",
+    // "military company", or the career of "music" or "acting" in place of the one it draws.
     void Want(std::string_view what);
     static bool IsPlan(std::string_view what);
     bool LiveYears(int count);

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
+#include "engine/quest/message_bus.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -295,23 +296,6 @@ void RHDGameController::StartPoliceChaseIfPoliceCarIsInScene()
         MakeChase(*cars.front(), false, true);
 }
 
-void RHDGameController::ShowMessage(std::string text)
-{
-    StartRoutine(HideMessage(std::move(text)));
-}
-
-Routine RHDGameController::HideMessage(std::string text)
-{
-    HUDScript* hud = HUDScript::Instance();
-    if (!hud)
-        co_return;
-    hud->Find("MessageText").SetText(text);
-    hud->Find("MessageCard").SetVisible(true);
-    co_await engine::Seconds(1.75f);
-    if (HUDScript* still = HUDScript::Instance())
-        still->Find("MessageCard").SetVisible(false);
-}
-
 void RHDCar::Awake()
 {
     carRigidBody = Owner().Get<engine::RigidBody>();
@@ -596,8 +580,7 @@ void RHDCar::Busted()
         helper->StopTheCar(true);
         helper->PoliceSirenSwitch(false);
     }
-    if (RHDGameController* chase = RHDGameController::Instance())
-        chase->ShowMessage("BUSTED!");
+    engine::MessageBus::Send(PoliceChaseBusted, PoliceChaseBusted);
     SupportPopup::LoadAndShowSupportPopupInfo(
         "Arrested", "However, jail is closed for reconstruction. So we will let you go this time.");
     if (CityMinimap* map = engine::World::Find<CityMinimap>())
@@ -607,8 +590,7 @@ void RHDCar::Busted()
 void RHDCar::Escaped()
 {
     escaped = true;
-    if (RHDGameController* chase = RHDGameController::Instance())
-        chase->ShowMessage("Escaped Police");
+    engine::MessageBus::Send(PoliceChaseEscaped, PoliceChaseEscaped);
     if (CityMinimap* map = engine::World::Find<CityMinimap>())
         map->RemoveItem(Owner());
     SetEnabled(false);

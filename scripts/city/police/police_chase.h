@@ -31,9 +31,6 @@ public:
     engine::Object* ReturnClosestPoliceCar() const;
     static bool ICanSee(const engine::Object& car);
 
-    // The chasing cars tell the HUD how a chase ended, for a moment on screen.
-    void ShowMessage(std::string text);
-
     // A score, pause and game-over panel that no part of the town calls; it works once a scene binds its parts, and
     // every part left unbound is skipped.
     int score = 0;
@@ -67,7 +64,6 @@ private:
     Routine GameOverAfter(float delay);
     void MakeChase(engine::Object& car, bool hasSeenPlayer, bool leavesTraffic);
     std::vector<engine::Object*> Candidates() const;
-    Routine HideMessage(std::string text);
 };
 
 // Plays one of the chase's tunes, drawn at random, a second after a police car is set up to chase.
@@ -90,6 +86,10 @@ private:
 // gives up once the player has stayed out of reach long enough.
 class RHDCar : public engine::Component {
 public:
+    // How a chase ended, sent on the message bus with itself as parameter; the HUD's banner shows it.
+    static constexpr const char* PoliceChaseBusted = "PoliceChaseBusted";
+    static constexpr const char* PoliceChaseEscaped = "PoliceChaseEscaped";
+
     bool isPoliceCar = true;
     Handle<engine::Object> chaseTarget;
     float speed = 10;

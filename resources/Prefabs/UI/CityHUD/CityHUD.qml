@@ -168,18 +168,6 @@ Item {
         }
     }
 
-    Card {
-        objectName: "MessageCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        // Above the stick, the pedals and the buttons beside them, which a chase's message must not cover.
-        anchors.bottomMargin: 330
-        width: Math.min(hud.width - 2 * Theme.margin, 340)
-        visible: false
-
-        Label { objectName: "MessageText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true }
-    }
-
     Item {
         objectName: "JoystickHolder"
         anchors.fill: parent

@@ -17,6 +17,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -90,8 +91,7 @@ void PrisonMissionEscape::SpawnNewPolice()
 void PrisonMissionEscape::StartMissionEscape()
 {
     isEscapeMissionInProgress = true;
-    if (!escapeWayPoints.empty() && escapeWayPoints[0])
-        escapeWayPoints[0]->SetActive(true);
+    ShowEscapeWaypoint(0);
     OpenDoors();
     SetGuardsWatching(true);
 }
@@ -135,15 +135,33 @@ void PrisonMissionEscape::CloseDoors()
 void PrisonMissionEscape::ActivateNextEscapeWaypoint(int waypointNum)
 {
     const int count = static_cast<int>(escapeWayPoints.size());
-    if (waypointNum >= 0 && waypointNum + 1 < count && escapeWayPoints[waypointNum + 1])
-        escapeWayPoints[waypointNum + 1]->SetActive(true);
+    if (waypointNum >= 0 && waypointNum + 1 < count)
+        ShowEscapeWaypoint(static_cast<size_t>(waypointNum) + 1);
 }
 
 void PrisonMissionEscape::DeactivateAllEscapeWaypoints()
 {
     for (const Handle<Object>& waypoint : escapeWayPoints)
         if (waypoint)
-            waypoint->SetActive(false);
+            HideEscapeWaypoint(*waypoint);
+}
+
+// The map follows the player, so the marker shows on it even while it is out of the picture.
+void PrisonMissionEscape::ShowEscapeWaypoint(size_t index)
+{
+    if (index >= escapeWayPoints.size() || !escapeWayPoints[index])
+        return;
+    Object& waypoint = *escapeWayPoints[index];
+    waypoint.SetActive(true);
+    if (CityMinimap* map = CityMinimap::Instance(); map && map->Target() && !map->HasItem(waypoint))
+        map->AddItem(waypoint, EscapeIcon, {0.24f, 0.86f, 0.52f, 1});
+}
+
+void PrisonMissionEscape::HideEscapeWaypoint(Object& waypoint)
+{
+    waypoint.SetActive(false);
+    if (CityMinimap* map = CityMinimap::Instance())
+        map->RemoveItem(waypoint);
 }
 
 void PrisonMissionEscape::ShowCatchPrisonEscapePopup()
@@ -203,7 +221,7 @@ void PrisonEscapeWaypoint::OnEnable()
         // Hidden at the end of the frame, so that no other handler of this contact meets a switched-off marker.
         const int number = waypointNumber;
         After(0, [this, number] {
-            Owner().SetActive(false);
+            PrisonMissionEscape::HideEscapeWaypoint(Owner());
             if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
                 mission->ActivateNextEscapeWaypoint(number);
         });

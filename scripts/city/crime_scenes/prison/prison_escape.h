@@ -36,6 +36,10 @@ public:
     // Switches the guards' watch on or off with the escape.
     static void SetGuardsWatching(bool isWatching);
 
+    // A marker of the trail shows, with its dot on the HUD's map, or goes with it.
+    void ShowEscapeWaypoint(size_t index);
+    static void HideEscapeWaypoint(engine::Object& waypoint);
+
 private:
     void Start() override;
     void SpawnNewPolice();

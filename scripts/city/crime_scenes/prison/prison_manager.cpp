@@ -21,6 +21,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -42,6 +43,22 @@ Vec3 CellCentre(int index)
     const int along = row == 0 ? index : index - 13;
     const float side = row == 0 ? -1 : 1;
     return {side * (Corridor / 2 + CellDepth / 2), 0, along * CellWidth - 20};
+}
+
+// Where the inmate of the sentence sleeps, as the manager places them: a number outside the prison is the first cell.
+int InmatesCell()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto record = life ? life->CharacterCrimeData() : nullptr;
+    const int number = record ? record->PrisonCellNum() : 0;
+    return number < 1 || number > PrisonManager::Cells ? 0 : number - 1;
+}
+
+// In the doorway of a cell, which is the first metre of its front, with the ring half out in the corridor.
+Vec3 CellDoor(int index)
+{
+    const Vec3 centre = CellCentre(index);
+    return {centre.x < 0 ? -2.2f : 2.2f, 0, centre.z - CellWidth / 2 + 0.55f};
 }
 
 void Solid(Object& holder, const char* name, Vec3 centre, Vec3 size)
@@ -139,7 +156,8 @@ void PrisonManager::SpawnMainCharacterInPrisonCell(int number, Object& playerCha
 
 namespace {
 
-// A marker of the escape trail: a green ring on the ground under a beam of light.
+// A marker of the escape trail: a green ring on the ground under a beam of light, with a glowing ball over head height
+// that a finger can rest on to walk there.
 Object& Waypoint(Object& prison, int number, Vec3 at)
 {
     Object& marker = Object::Create(fmt::format("EscapeWaypoint_{}", number + 1), &prison);
@@ -148,11 +166,17 @@ Object& Waypoint(Object& prison, int number, Vec3 at)
     ring.Paint(0x3DDC84)
         .Torus({0, 0.08f, 0}, 0.7f, 0.1f, 24)
         .Paint(0xB8FFD6)
-        .Cylinder({0, 0.1f, 0}, {0, 2.6f, 0}, 0.12f, 10);
+        .Cylinder({0, 0.1f, 0}, {0, 2.1f, 0}, 0.12f, 10)
+        .Paint(0x3DDC84)
+        .Sphere({0, 2.2f, 0}, 0.26f, 12);
     marker.Add<engine::MeshRenderer>(ring.Finish(),
                                      engine::Material{.tint = {1, 1, 1, 0.8f}, .glow = 0.9f, .castsShadows = false});
-    marker.Add<engine::Collider>(engine::ColliderShape::Sphere(1.1f, {0, 1, 0}), true);
+    marker.Add<engine::Collider>(engine::ColliderShape::Sphere(0.9f, {0, 1, 0}), true);
     marker.Add<PrisonEscapeWaypoint>().waypointNumber = number;
+    Object& beacon = Object::Create(fmt::format("EscapeBeacon_{}", number + 1), &marker);
+    // Clear of the head of anyone who walks under it.
+    beacon.SetLocalPosition({0, 2.2f, 0});
+    beacon.Add<engine::Collider>(engine::ColliderShape::Sphere(0.3f));
     return marker;
 }
 
@@ -193,20 +217,50 @@ void Guard(Object& prison, const char* name, std::initializer_list<Vec3> round)
 
 } // namespace
 
-// The way out: a trail from the cell block's corridor along the west side of the yard to the yard gate, the exit
-// beyond it, six officers standing along the block, two guards walking the yard, and the gym's equipment.
-void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3> doors)
+// Seen from above at the scene's own zoom, a portrait screen shows two metres to either side of the player and under
+// three ahead, below the HUD, and a marker counts as reached a little before it. So the trail is laid in short steps,
+// each marker in sight of the one before and far enough from it that reaching one does not pass the next as well:
+// from the inmate's cell door into the corridor and up it, clear of the officers by the bars, then across to the
+// west of the yard, out of reach of the guards' rounds, and along the wall to the yard gate, past the gate itself,
+// which slides open into the yard.
+std::vector<Vec3> EscapeTrail(Vec3 cellDoor)
+{
+    constexpr float Across = 1.3f, Ahead = 1.8f, CorridorStep = 1.8f, CorridorEnd = 18;
+    std::vector<Vec3> trail{cellDoor};
+    // The corridor's markers stand on a line on the side of the inmate's row, at steps back from its end; the first is
+    // the one just ahead of the door.
+    const float line = cellDoor.x < 0 ? -0.9f : 0.9f;
+    const float first = CorridorEnd - std::floor((CorridorEnd - cellDoor.z - 0.6f) / CorridorStep) * CorridorStep;
+    for (float z = std::min(first, CorridorEnd); z <= CorridorEnd + 0.01f; z += CorridorStep)
+        trail.push_back({line, 0, z});
+    // Out past the end of the cell block before turning west, so that its walls hide none of the markers.
+    const Vec3 yard[] = {{-1.5f, 0, 22.5f}, {-11, 0, 27.5f},   {-11.5f, 0, 34.5f},
+                         {-9, 0, 38.5f},    {-5.2f, 0, 41.3f}, {-1.3f, 0, 41.8f}};
+    for (const Vec3 to : yard) {
+        const Vec3 from = trail.back(), step = to - from;
+        const int steps = std::max({1, static_cast<int>(std::ceil(std::abs(step.x) / Across - 0.01f)),
+                                    static_cast<int>(std::ceil(std::abs(step.z) / Ahead - 0.01f))});
+        for (int part = 1; part <= steps; ++part)
+            trail.push_back(from + step * (static_cast<float>(part) / steps));
+    }
+    return trail;
+}
+
+// The way out: a trail from the inmate's cell along the corridor and the west side of the yard to the yard gate, the
+// exit beyond it, six officers standing along the block, two guards walking the yard, and the gym's equipment.
+void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3> doors, Vec3 cellDoor)
 {
     auto& mission = prison.Add<PrisonMissionEscape>();
     mission.exitDoors = doors;
     mission.doorTwoClosed = Vec3(0);
     mission.doorThreeClosed = Vec3(0);
-    const Vec3 trail[] = {{0, 0, -12}, {0, 0, 2}, {0, 0, 16}, {-6, 0, 23}, {-11, 0, 32}, {-6, 0, 40.5f}};
-    for (int index = 0; index < static_cast<int>(std::size(trail)); ++index)
+    const std::vector<Vec3> trail = EscapeTrail(cellDoor);
+    for (int index = 0; index < static_cast<int>(trail.size()); ++index)
         mission.escapeWayPoints.emplace_back(Waypoint(prison, index, trail[index]));
     for (int index = 0; index < 6; ++index) {
         Object& post = Object::Create(fmt::format("PolicePost_{}", index + 1), &prison);
-        post.SetLocalPosition({index % 2 ? 1.7f : -1.7f, 0, -16.f + index * 6.5f});
+        // By the bars halfway between two cell doors, so that none stands in the way out of a cell or up the corridor.
+        post.SetLocalPosition({index % 2 ? 2.1f : -2.1f, 0, CellDoor(2 * index + 1).z + CellWidth / 2});
         post.SetLocalRotation(engine::Euler(0, index % 2 ? -90.f : 90.f, 0));
         mission.npcPositions.emplace_back(post);
     }
@@ -267,7 +321,8 @@ void BuildPrison(Object& spawnPoint)
     look.Paint(Floor).Box({0, -0.05f, -4}, {Corridor + 2 * CellDepth + 0.6f, 0.1f, 46});
     look.Paint(Stripe).Box({0, 0.005f, -4}, {0.15f, 0.01f, 44});
     look.Paint(Yard).Box({0, -0.04f, 31}, {30, 0.08f, 24});
-    Solid(prison, "Floor", {0, -0.5f, 6}, {40, 1, 70});
+    // The ground runs on past the yard gate, so that the exit beyond it can be walked to once the gate is open.
+    Solid(prison, "Floor", {0, -0.5f, 11}, {40, 1, 80});
     prison.FindDescendant("Floor")->SetTag("Ground");
 
     const engine::Mesh door = DoorMesh();
@@ -324,6 +379,8 @@ void BuildPrison(Object& spawnPoint)
             .Box({0, size.y / 2 - 0.2f, 0}, size * Vec3(1.02f, 0.08f, 1.3f));
         body.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.3f});
         body.Add<engine::Collider>(engine::ColliderShape::Box(size));
+        // A gate is walked round where it stands, so that an open one lets the inmate through.
+        body.Add<engine::NavObstacle>(size);
         return panel;
     };
     Object& mainGate = gate("ExitDoor_1", {-2, 0, nearZ}, {2, 1.5f, 0}, {4, 3, 0.3f});
@@ -332,7 +389,7 @@ void BuildPrison(Object& spawnPoint)
     Object::Create("ExitMain", &prison).SetLocalPosition({0, 0, nearZ + 1});
     Object::Create("ExitYard", &prison).SetLocalPosition({0, 0, farZ - 1});
     Object::Create("ExitService", &prison).SetLocalPosition({halfX - 1, 0, 20});
-    BuildEscape(prison, look, {mainGate, yardGate, serviceDoor});
+    BuildEscape(prison, look, {mainGate, yardGate, serviceDoor}, CellDoor(InmatesCell()));
 
     // The yard: weight benches with dumbbells, a hoop and a watchtower in the corner.
     for (int bench = 0; bench < 3; ++bench) {

@@ -36,6 +36,10 @@ private:
 // Builds the prison at the spawn point: the block of cells, the corridor, the yard with its weights, the walls with
 // their three gates, and the manager.
 void BuildPrison(engine::Object& spawnPoint);
-void BuildEscape(engine::Object& prison, engine::MeshBuilder& look, std::array<Handle<engine::Object>, 3> doors);
+// The escape's trail begins at the door of the inmate's cell, so that it is in sight from the cell.
+void BuildEscape(engine::Object& prison, engine::MeshBuilder& look, std::array<Handle<engine::Object>, 3> doors,
+                 engine::Vec3 cellDoor);
+// The markers of the trail from that door to the yard gate, in the prison's space.
+std::vector<engine::Vec3> EscapeTrail(engine::Vec3 cellDoor);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_surface.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
@@ -61,12 +62,15 @@ struct Inmate {
     PrisonMissionEscape* mission = nullptr;
     PlayerCharacter* player = nullptr;
 
-    Inmate()
+    // In the cell of the sentence, or in another one.
+    explicit Inmate(int cell = 0)
     {
         engine::World::RegisterScene("City_Prison", [] {});
         engine::World::LoadScene("City_Prison");
         test::StepFrames();
         PrisonLogicService::PutCharacterInPrison(life, {New<Crime>(CrimeType::Theft, 4, false)}, false);
+        if (cell)
+            life->CharacterCrimeData()->SetPrisonCellNum(cell);
         Object& spawn = Object::Create("Spawn");
         BuildPrison(spawn);
         player = &PlayerCharacter::Spawn(nullptr);
@@ -110,6 +114,43 @@ TEST(PrisonEscape, TheGatesOpenAndTheTrailIsFollowedInOrder)
         inmate.WalkTo(*trail[index]);
     for (const auto& marker : trail)
         EXPECT_FALSE(marker->IsActive());
+}
+
+// On a portrait screen the player sees over two metres to either side, four behind and under three ahead, below the
+// HUD. From any cell the first marker is in that view, each next one is from the one before without being passed with
+// it, and the way between them is open once the gates are, up to the exit beyond the yard gate.
+TEST(PrisonEscape, EachMarkerOfTheTrailIsInSightAndWithinReachOfTheOneBefore)
+{
+    const auto isInSight = [](engine::Vec3 from, engine::Vec3 to) {
+        const engine::Vec3 d = to - from;
+        return std::abs(d.x) <= 2.2f && d.z <= 2.8f && d.z >= -4 && glm::length(d) > 1.25f;
+    };
+    for (const int cell : {1, 6, 13, 14, 25}) {
+        Inmate inmate(cell);
+        const auto& trail = inmate.mission->escapeWayPoints;
+        ASSERT_GE(trail.size(), 3u) << cell;
+        test::StepFrames(2);
+        engine::Vec3 at = inmate.player->Owner().Position();
+        EXPECT_TRUE(isInSight(at, trail[0]->Position())) << cell;
+        for (size_t index = 1; index < trail.size(); ++index)
+            EXPECT_TRUE(isInSight(trail[index - 1]->Position(), trail[index]->Position()))
+                << cell << ": " << index << " at " << trail[index]->Position().x << " " << trail[index]->Position().z;
+
+        inmate.mission->StartMissionEscape();
+        test::StepFrames(2);
+        const Object& exit = *engine::World::FindByName("EscapeExit");
+        std::vector<engine::Vec3> stops;
+        for (const auto& marker : trail)
+            stops.push_back(marker->Position());
+        stops.push_back(exit.Position() * engine::Vec3(1, 0, 1));
+        for (const engine::Vec3 stop : stops) {
+            const std::vector<engine::Vec3> way = engine::NavSurface::CalculatePath(at, stop);
+            ASSERT_FALSE(way.empty()) << cell;
+            EXPECT_LT(glm::distance(way.back() * engine::Vec3(1, 0, 1), stop * engine::Vec3(1, 0, 1)), 0.3f)
+                << cell << " to " << stop.x << " " << stop.z;
+            at = stop;
+        }
+    }
 }
 
 TEST(PrisonEscape, ACaughtEscapeClosesTheGatesAndAddsAYearOnOk)

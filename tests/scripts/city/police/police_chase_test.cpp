@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/quest/message_bus.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "scripts/character/records/main_character.h"
@@ -40,11 +41,17 @@ TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
     car.Get<VehicleCollisionHelper>()->SetupPoliceCar();
     RHDCar& chaser = car.Add<RHDCar>();
     chaser.policeHasDetectedPlayer = true;
+    engine::Lifetime listener;
+    std::vector<std::string> told;
+    for (const char* ending : {RHDCar::PoliceChaseBusted, RHDCar::PoliceChaseEscaped})
+        engine::MessageBus::Listen(listener, ending, ending,
+                                   [&](const std::string& message, const std::string&) { told.push_back(message); });
     test::StepSeconds(100);
     EXPECT_TRUE(car.IsActive());
     test::StepSeconds(25);
     EXPECT_TRUE(chaser.HasEscaped());
     EXPECT_FALSE(car.IsActive());
+    EXPECT_EQ(told, std::vector<std::string>{RHDCar::PoliceChaseEscaped});
 }
 
 TEST(PoliceChase, APoliceCarSetUpToChaseStartsOneOfTheChaseTunesASecondLater)
