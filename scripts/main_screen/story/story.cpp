@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/tween.h"
+#include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -9,12 +10,19 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/cutscene_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr float FadeSeconds = 0.5f;
 constexpr float ScrolledPerSecond = 0.5f;
+
+bool IsCutsceneOnShow()
+{
+    return std::ranges::any_of(engine::World::FindAll<CutscenePopupView>(),
+                               [](const CutscenePopupView* cutscene) { return !cutscene->Owner().IsDoomed(); });
+}
 
 } // namespace
 
@@ -103,6 +111,14 @@ Routine Story::ScrollToBottom()
     co_await engine::EndOfFrame();
     co_await engine::NextFrame();
     const Widget list = Find("Lines");
+    // An act writes its line as it is done, and the line tells how its cutscene ends: it joins once the scene is over,
+    // and fades in then.
+    if (IsCutsceneOnShow()) {
+        while (IsCutsceneOnShow())
+            co_await engine::NextFrame();
+        for (size_t held = static_cast<size_t>(list.RowCount()); held < lines.size(); ++held)
+            lines[held].writtenAt = engine::Clock::Time();
+    }
     list.AddRows(static_cast<int>(lines.size()), LineBinder());
     for (float reached = list.ScrollFraction(); reached < 1;) {
         list.ScrollTo(reached);

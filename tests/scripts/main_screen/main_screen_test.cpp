@@ -24,10 +24,12 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 #include "scripts/main_screen/records/main_screen_alerts_model.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "tests/support/life.h"
@@ -580,6 +582,25 @@ TEST(StoryPanel, TheYearsLinesJoinInTheFrameAfterTheOneThatAnswersTheTap)
     EXPECT_TRUE(shows("Fen called."));
     StepSeconds(1);
     EXPECT_TRUE(shows("Gil wrote."));
+}
+
+// A pickpocket's line says whether he was noticed, and is written before the scene of the theft plays: it joins the
+// story once the scene is over, not under it.
+TEST(StoryPanel, ALineWrittenBeforeACutsceneJoinsWhenTheSceneEnds)
+{
+    GivenLife(30);
+    Relaunch();
+    const auto told = [](std::string_view text) {
+        return std::ranges::count(engine::Inspector::Texts(engine::Inspector::Scope::Everything), text,
+                                  &engine::ShownText::text) > 0;
+    };
+    MainStoryDataService::AddTextToStoryline("I lifted a wallet and nobody saw.", "", true);
+    CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket"}, {}, {}, 3);
+    StepSeconds(2);
+    EXPECT_FALSE(told("I lifted a wallet and nobody saw."));
+    StepSeconds(2);
+    EXPECT_TRUE(told("I lifted a wallet and nobody saw."));
+    EXPECT_EQ(Life()->CharacterStorylineLogsData().back()->Logs().back()->Text(), "I lifted a wallet and nobody saw.");
 }
 
 TEST(StoryPanel, AnUntoldLineTakesNoRoom)
