@@ -28,6 +28,18 @@ bool IsInside(const Object& building, Vec3 point)
     return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
+// A tree's crown, as a ball round its leaves in the tree's own size, and how far the player's figure reaches out from
+// the point the camera looks at.
+constexpr float CrownHeight = 3.1f, CrownRadius = 1.9f, FigureReach = 0.5f, FigureCentre = 0.9f;
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to)
+{
+    const Vec3 along = to - from;
+    const float length = glm::dot(along, along);
+    const float at = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return glm::length(point - (from + at * along));
+}
+
 } // namespace
 
 bool BuildingHide::BuildingContainsName(std::string_view name)
@@ -46,6 +58,44 @@ void BuildingHide::FindParts()
         _scrollZoom = engine::World::Find<ScrollZoom>();
     if (!_cameraTransform)
         _cameraTransform = engine::World::FindByTag("MainCamera");
+    if (!_trees)
+        if (Object* trees = engine::World::FindByName("TreeInstances");
+            trees && trees->Get<engine::MeshRenderer>() && trees->Get<engine::MeshRenderer>()->instances) {
+            _trees = trees->Get<engine::MeshRenderer>();
+            _allTrees = *_trees->instances;
+            _treesInTheWay.clear();
+            _crowns.clear();
+            for (const engine::MeshInstance& tree : _allTrees)
+                _crowns.push_back({trees->ToWorld(tree.position + Vec3(0, CrownHeight * tree.scale.y, 0)),
+                                   CrownRadius * tree.scale.x + FigureReach});
+            Object& seeThrough = Object::Create("TreeInstancesSeeThrough", trees->Parent());
+            seeThrough.SetLocalPosition(trees->LocalPosition());
+            seeThrough.SetLocalRotation(trees->LocalRotation());
+            _treesSeeThrough = &seeThrough.Add<engine::MeshRenderer>(_trees->mesh, transparentMaterial);
+            _treesSeeThrough->instances.emplace();
+        }
+}
+
+// The trees stand still and are a few hundred, so their crowns are measured once and looked at one by one: the ones
+// whose crown comes within the figure's reach of the line are handed to the see-through copy, and the mesh's lists
+// change only when that set does.
+void BuildingHide::FadeTreesInTheWay(Vec3 from, Vec3 to)
+{
+    if (!_trees || !_treesSeeThrough)
+        return;
+    const Vec3 figure = to + Vec3(0, FigureCentre, 0);
+    std::vector<size_t> inTheWay;
+    for (size_t index = 0; index < _crowns.size(); ++index)
+        if (DistanceToSegment(_crowns[index].centre, from, figure) < _crowns[index].reach)
+            inTheWay.push_back(index);
+    if (inTheWay == _treesInTheWay)
+        return;
+    _treesInTheWay = std::move(inTheWay);
+    std::vector<engine::MeshInstance> whole, faded;
+    for (size_t index = 0; index < _allTrees.size(); ++index)
+        (std::ranges::binary_search(_treesInTheWay, index) ? faded : whole).push_back(_allTrees[index]);
+    _trees->instances = std::move(whole);
+    _treesSeeThrough->instances = std::move(faded);
 }
 
 // Two casts a frame: the nearest building before the player, and every one along the line.
@@ -57,6 +107,7 @@ void BuildingHide::LateUpdate()
         return;
     const Vec3 from = _cameraTransform->Position();
     const Vec3 to = _mainPlayerObj->Position();
+    FadeTreesInTheWay(from, to);
     distCalculate = glm::length(to - from);
     const Vec3 direction = distCalculate < 0.00001f ? Vec3(0) : (to - from) / distCalculate;
     const std::optional<engine::RayHit> first = engine::Physics::Raycast(from, direction, distCalculate);

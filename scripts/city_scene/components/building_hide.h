@@ -19,7 +19,8 @@ struct SavedMaterial {
 };
 
 // On the follow camera: every building that stands on the line from the camera to the player turns see-through, and
-// pushes the camera's nearest distance out, until the line is clear of it again.
+// pushes the camera's nearest distance out, until the line is clear of it again. So does a tree whose crown stands
+// there, drawn apart from the others until the player steps out from behind it.
 class BuildingHide : public engine::Component {
 public:
     // The look of a see-through building: faint, and casting no shadow.
@@ -36,6 +37,8 @@ public:
     void SetNewCameraSettings(bool isHidden);
 
     const std::vector<Handle<engine::Object>>& HiddenBuildings() const { return _buildings; }
+    // The trees drawn see-through now, by their place among the town's trees.
+    const std::vector<size_t>& TreesInTheWay() const { return _treesInTheWay; }
 
     float distCalculate = 0;
 
@@ -44,12 +47,23 @@ private:
     int ExecutionOrder() const override { return 80; }
     void Consider(engine::Object& struck);
     void FindParts();
+    void FadeTreesInTheWay(engine::Vec3 from, engine::Vec3 to);
 
     Handle<engine::Object> _mainPlayerObj;
     Handle<ScrollZoom> _scrollZoom;
     std::vector<Handle<engine::Object>> _buildings;
     std::vector<SavedMaterial> _lastAssignedMaterials;
     Handle<engine::Object> _cameraTransform;
+    // The town's trees are one instanced mesh; those in the way are drawn by a see-through copy of it.
+    Handle<engine::MeshRenderer> _trees;
+    Handle<engine::MeshRenderer> _treesSeeThrough;
+    std::vector<engine::MeshInstance> _allTrees;
+    struct Crown {
+        engine::Vec3 centre;
+        float reach;
+    };
+    std::vector<Crown> _crowns;
+    std::vector<size_t> _treesInTheWay;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -373,6 +373,37 @@ TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePl
     EXPECT_EQ(renderer.material, own);
 }
 
+// The trees are one instanced mesh: the one whose crown stands between the camera and the player is drawn apart,
+// see-through, and goes back among the others once he steps out from behind it.
+TEST_F(CityShell, ATreeBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)
+{
+    Enter();
+    DismissHint();
+    auto& trees = *World::FindByName("TreeInstances")->Get<engine::MeshRenderer>();
+    const size_t count = trees.instances->size();
+    PlayerCharacter& player = *World::Find<PlayerCharacter>();
+    const auto standAt = [&](engine::Vec3 place) {
+        SceneCharacter::SpawnCharacterAtPosition(place, player.GetPlayerObject());
+        test::StepSeconds(1.5f);
+    };
+    const auto seeThrough = [] {
+        const engine::Object* copy = World::FindByName("TreeInstancesSeeThrough");
+        return copy ? *copy->Get<engine::MeshRenderer>()->instances : std::vector<engine::MeshInstance>();
+    };
+    // Just north of the park's tree by the south path, as the camera looks north over the town.
+    standAt({-3, 0, -14});
+    ASSERT_EQ(seeThrough().size(), 1u);
+    EXPECT_EQ(seeThrough()[0].position, engine::Vec3(-3, 0, -15));
+    EXPECT_EQ(trees.instances->size(), count - 1);
+    const engine::Material& look = World::FindByName("TreeInstancesSeeThrough")->Get<engine::MeshRenderer>()->material;
+    EXPECT_LT(look.tint.a, 1);
+    EXPECT_FALSE(look.castsShadows);
+
+    standAt({0, 0, -9});
+    EXPECT_TRUE(seeThrough().empty());
+    EXPECT_EQ(trees.instances->size(), count);
+}
+
 TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
 {
     for (const auto& [name, isBuilding] : std::vector<std::pair<std::string, bool>>{{"Buildings", false},

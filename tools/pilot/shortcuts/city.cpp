@@ -1,5 +1,8 @@
 #include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_menu_details_actions.h"
@@ -47,6 +50,22 @@ const pilot::Shortcut QuestsList("quests-list",
 // opens only in a mode that the town refuses to load.
 const pilot::Shortcut CityMenu("city-menu",
                                [](pilot::Words) { CityMenuDetailsActionsController().SetupControllerAndSpawnView(); });
+
+// given player-at X Z: the player in the town stands at that spot, in whole metres, as if walked there, so that a
+// script can look at one place without steering to it.
+const pilot::Shortcut PlayerAt("player-at", [](pilot::Words words) {
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        throw std::runtime_error("no player in the town");
+    engine::Object& body = player->GetPlayerObject();
+    const engine::Vec3 spot(static_cast<float>(words.Number(0)), 0, static_cast<float>(words.Number(1)));
+    if (auto* agent = body.Get<engine::NavAgent>()) {
+        agent->ResetPath();
+        agent->Warp(spot);
+    } else {
+        body.SetPosition(spot);
+    }
+});
 
 // given quiet-streets: the cars driving round the town now showing go home, so that a script drives on empty roads.
 const pilot::Shortcut QuietStreets("quiet-streets", [](pilot::Words) {
