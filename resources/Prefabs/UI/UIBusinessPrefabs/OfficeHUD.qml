@@ -15,16 +15,28 @@ Item {
         y: 118
         // As wide as the player's card above it, clear of the round buttons down the right edge.
         width: Math.min(hud.width - 2 * Theme.gap - 56, 374)
+        // A little closer to its edges than a card's rule, and each picture beside its figure, so that the figures
+        // stay whole on a narrow phone.
+        padding: 10
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.gap
+            spacing: 5
 
             Badge { objectName: "Clock"; text: "05:00"; tint: Theme.accent }
-            Picture { icon: "emoji:🏦"; size: 18 }
-            Label { objectName: "Bank"; Layout.fillWidth: true; bold: true; color: Theme.good; size: Theme.small; elide: Text.ElideRight; maximumLineCount: 1 }
-            Picture { icon: "emoji:🧍"; size: 18 }
-            Label { objectName: "Customers"; size: Theme.small; bold: true; elide: Text.ElideRight; maximumLineCount: 1 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Picture { icon: "emoji:🏦"; size: 16 }
+                Label { objectName: "Bank"; Layout.fillWidth: true; bold: true; color: Theme.good; size: Theme.small; elide: Text.ElideRight; maximumLineCount: 1 }
+            }
+            RowLayout {
+                spacing: 2
+
+                Picture { icon: "emoji:🧍"; size: 16 }
+                Label { objectName: "Customers"; size: Theme.small; bold: true; elide: Text.ElideRight; maximumLineCount: 1 }
+            }
             Badge { objectName: "Door"; text: "Closed"; tint: Theme.bad }
         }
     }
