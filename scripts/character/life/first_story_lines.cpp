@@ -14,9 +14,13 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// "An" goes before a vowel's sound, not its letter: a Universe Watcher, a University Lecturer, a European.
 std::string WithArticle(std::string_view noun)
 {
-    return fmt::format("{} {}", TovrennaUtilities::CheckIfFirstLetterOfStringIsVowel(noun) ? "an" : "a", noun);
+    const std::string start = engine::ToLower(noun.substr(0, 3));
+    const bool soundsLikeYou = start == "uni" || start == "use" || start == "usu" || start.starts_with("eu");
+    const bool isVowel = TovrennaUtilities::CheckIfFirstLetterOfStringIsVowel(noun) && !soundsLikeYou;
+    return fmt::format("{} {}", isVowel ? "an" : "a", noun);
 }
 
 std::string ClassWord(SocietyClassType societyClass)

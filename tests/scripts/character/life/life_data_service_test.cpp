@@ -130,6 +130,29 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     EXPECT_NE(mother->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Married);
 }
 
+// The article follows the sound of the parent's job: "an" before a vowel's sound, "a" before a "you".
+TEST(NewLife, AParentsJobTakesTheArticleOfItsSound)
+{
+    for (const auto& [title, line] : {std::pair{"Engineer", "She is an Engineer at Bolt Inc."},
+                                      {"Universe Watcher", "She is a Universe Watcher at Bolt Inc."},
+                                      {"University Lecturer", "She is a University Lecturer at Bolt Inc."},
+                                      {"Usher", "She is an Usher at Bolt Inc."},
+                                      {"Baker", "She is a Baker at Bolt Inc."}}) {
+        const auto life = PlayerAged(0);
+        const auto father = RelationAged(40, RelationshipType::Father, GenderType::Male);
+        const auto mother = RelationAged(31, RelationshipType::Mother);
+        life->CharacterParentsData()->SetFatherCharacter(father);
+        life->CharacterParentsData()->SetMotherCharacter(mother);
+        father->CharacterPersonalData()->SetIsHiddenCharacter(true);
+        mother->CharacterPersonalData()->SetFirstName("Ines");
+        mother->CharacterPersonalData()->SetLastName("Hale");
+        mother->CharacterOccupationData()->SetOccupationTitle(title);
+        mother->CharacterOccupationData()->SetOccupationPlaceName("Bolt Inc.");
+        LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
+        EXPECT_THAT(Story(life), testing::Contains(HasSubstr(line))) << title;
+    }
+}
+
 // The rich start's gift is told in the money the balance is shown in.
 TEST(NewLife, ARichStartTellsItsGiftInTheCountrysMoney)
 {
