@@ -102,6 +102,9 @@ public:
     // The 3D views that the window holds now, those that have gone from sight and wait to be deleted included. Qt keeps
     // what it made for the views of a window while any of them lives.
     static int ViewsHeld();
+    // The views of the window drawn empty and kept hidden for its next pictures, which find Qt's rows for their models
+    // there.
+    static int SpareViews();
     // The effects over the finished picture that those views hold: only a view that filters its edges makes one.
     static int EffectsHeld();
 

@@ -295,21 +295,22 @@ struct RetiredViews {
         return spares.size() + static_cast<size_t>(kept) < SparesKept;
     }
 
-    // A spare view, moved into the holder, or null.
+    // A spare view of the holder's window, moved into the holder, or null. A spare is drawn by the window that it was
+    // kept in, with the nodes that it hid there: the picture window, which draws for itself, makes views of its own.
     QQuickItem* TakeSpare(QQuickItem& holder)
     {
-        while (!spares.empty()) {
-            QPointer<QQuickItem> view = spares.back();
-            spares.pop_back();
-            if (!view)
-                continue;
-            view->setParent(&holder);
-            view->setParentItem(&holder);
-            for (const char* name : {"parked", "synchronised", "kept"})
-                view->setProperty(name, false);
-            return view;
-        }
-        return nullptr;
+        std::erase_if(spares, [](const QPointer<QQuickItem>& spare) { return !spare; });
+        const auto fits = std::ranges::find(spares.rbegin(), spares.rend(), holder.window(),
+                                            [](const QPointer<QQuickItem>& spare) { return spare->window(); });
+        if (fits == spares.rend())
+            return nullptr;
+        QQuickItem* view = *fits;
+        spares.erase(std::next(fits).base());
+        view->setParent(&holder);
+        view->setParentItem(&holder);
+        for (const char* name : {"parked", "synchronised", "kept"})
+            view->setProperty(name, false);
+        return view;
     }
 
     // The run is over and no frame of its own will draw these views again: they go with it, so that none is left in
@@ -335,17 +336,22 @@ void Park(QQuickItem& view)
     QMetaObject::invokeMethod(&view, "park");
 }
 
+// A view of the picture window, or of a window closed, is deleted as it goes: no later frame draws it.
+bool IsDrawnAgain(const QQuickItem& view)
+{
+    return view.window() && view.window()->isVisible();
+}
+
 void Retire(QQuickItem* view, bool kept)
 {
-    QQuickWindow* window = view->window();
-    if (!window || !window->isVisible()) {
+    if (!IsDrawnAgain(*view)) {
         delete view;
         return;
     }
     Park(*view);
     view->setProperty("kept", kept);
     QObject::connect(
-        window, &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
+        view->window(), &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
         Qt::SingleShotConnection);
     RunWide<RetiredViews>().views.emplace_back(view);
     view->update();
@@ -402,6 +408,12 @@ struct Viewport::LightMirror : NodeMirror<Light> {};
 int Camera::ViewsHeld()
 {
     return static_cast<int>(HeldViews().size());
+}
+
+int Camera::SpareViews()
+{
+    auto& spares = RunWide<RetiredViews>().spares;
+    return static_cast<int>(std::ranges::count_if(spares, [](const QPointer<QQuickItem>& spare) { return spare; }));
 }
 
 // The views lie in the window's tree of items, but the canvases that hold them are no QObject children of it.
@@ -473,7 +485,7 @@ void Viewport::Enter(QQuickItem& holder)
 Viewport::~Viewport()
 {
     lights.clear();
-    const bool kept = view && RunWide<RetiredViews>().Keeps();
+    const bool kept = view && IsDrawnAgain(*view) && RunWide<RetiredViews>().Keeps();
     if (kept) {
         SpareTwins();
         for (auto& mirror : std::exchange(models, {}))

@@ -188,6 +188,37 @@ void StageSportFrame(benchmark::State& state)
     state.counters["figures"] = StageScene::Figures();
 }
 
+// The musician's and the actor's sets with their people: the concert before its front row, the three film sets with
+// the co-star and the director, and the studio, the offices and the award night, a frame each.
+constexpr std::tuple<ActivityInteractionSceneType, const char*, const char*> CareerSets[] = {
+    {ActivityInteractionSceneType::FameBG, "Concert", StageScenarios::InteractionMusicianConcertAndFestival},
+    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Street Set",
+     StageScenarios::InteractionActorActingSet1},
+    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Drawing Room Set",
+     StageScenarios::InteractionActorActingSet2},
+    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Starship Set",
+     StageScenarios::InteractionActorActingSet3},
+    {ActivityInteractionSceneType::FameBG, "Recording Studio", StageScenarios::InteractionMusicianBG},
+    {ActivityInteractionSceneType::FameBG, "Audition", StageScenarios::InteractionMusicianAudition},
+    {ActivityInteractionSceneType::FameBG, "Casting", StageScenarios::InteractionActorCasting},
+    {ActivityInteractionSceneType::FameBG, "Producers", StageScenarios::InteractionActorProducers},
+    {ActivityInteractionSceneType::FameBG, "Award Night", StageScenarios::InteractionActorAward},
+};
+
+void StageCareerFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    StageScene scene;
+    const auto& [kind, title, scenario] = CareerSets[state.range(0)];
+    scene.Open(kind, title, scenario);
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    MeasureFrames(state);
+    state.SetLabel(title);
+    state.counters["figures"] = StageScene::Figures();
+}
+
 // From the popup's opening to its first frame with the stage in it.
 void StageFirstFrame(benchmark::State& state)
 {
@@ -230,6 +261,7 @@ BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(StagePlaceFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFameFrame)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageSportFrame)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(StageCareerFrame)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(StageFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(StageFiftyScenes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

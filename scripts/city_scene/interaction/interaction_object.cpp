@@ -196,10 +196,13 @@ void IndicatorManager::ActivateIndicator(std::string icon)
         questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
     indicator.SetLocalPosition({0, 2.3f, 0});
-    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget label) {
+    auto& label = indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget shown) {
         if (!icon.empty())
-            label.SetImage(icon);
+            shown.SetImage(icon);
     });
+    // A mark over a head, which goes out of the picture with its person: held at the picture's edge, the marks of
+    // givers out of sight gathered in its corners and under the HUD's buttons, pointing at nobody.
+    label.keepsWithinPicture = false;
     questIndicatorUI = indicator;
 }
 

@@ -511,7 +511,8 @@ void ConcertStage(SetBuilder& set)
     set.Player({0, 0.6f, 180, 0.5f});
     // The front row stands at the stage's corners with its back to us, turned a little to the singer, whom it
     // leaves in view.
-    Crowd(set, {{-1.7f, -0.9f, 20}, {-0.95f, -1.15f, 10}, {0.95f, -1.15f, -10}, {1.7f, -0.9f, -20}});
+    Crowd(set,
+          {{-1.7f, -0.9f, 20}, {-0.95f, -1.15f, 10}, {0.95f, -1.15f, -10}, {1.7f, -0.9f, -20}, {2.3f, -0.45f, -30}});
     set.Shot({0, 1.2f, 0}, 6.2f, 8);
 }
 

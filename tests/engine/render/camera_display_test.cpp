@@ -276,3 +276,49 @@ TEST(CameraOnDisplay, ARehearsedPictureIsMadeOutOfSightAndShownAtOnce)
     EXPECT_EQ(Camera::ViewsHeld(), before + 1) << "the rehearsed view is the one shown";
     popup.Owner().Destroy();
 }
+
+// The picture window draws its own views: a view kept for the next picture of the game's window belongs to that window
+// alone, with the nodes that it hid there, and pictures taken between the game's pictures leave it to them.
+TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirViews)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            test::StepFrames();
+            Window::DrawFrame();
+        }
+    };
+    // A prop, a figure's part on its bone with an outline, and one bent on the processor, as portraits hold them.
+    Object& set = Object::Create("Set");
+    Object::Create("Prop", &set).Add<MeshRenderer>().mesh = MeshBuilder().Sphere({-1.5f, 0, 0}, 0.4f).Finish();
+    Object& bone = Object::Create("Bone", &set);
+    MeshRenderer& outlined = Object::Create("Head", &set).Add<MeshRenderer>();
+    outlined.mesh = MeshBuilder().Sphere({0, 0, 0}, 0.4f).Finish();
+    outlined.bones = {{.object = &bone}};
+    outlined.outline = Outline{.color = {0, 0, 0}};
+    MeshRenderer& bent = Object::Create("Arm", &set).Add<MeshRenderer>();
+    bent.mesh = MeshBuilder().Box({1.5f, 0, 0}, {0.3f, 0.3f, 0.3f}).Finish();
+    bent.bones = {{.object = &bone}};
+    bent.posedOnProcessor = true;
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -6});
+    Camera& camera = eye.Add<Camera>(set);
+    for (int round = 0; round < 6; ++round) {
+        Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+        camera.ShowIn(popup.Root());
+        frames(3);
+        ASSERT_EQ(camera.LastDrawn().drawCalls, 4);
+        camera.ShowIn({});
+        popup.Owner().Destroy();
+        frames(3);
+        const int spares = Camera::SpareViews();
+        ASSERT_GT(spares, 0);
+        for (int shot = 0; shot < 13; ++shot)
+            ASSERT_TRUE(camera.TakePicture(64, 64));
+        Camera::EndPictureSession();
+        frames(2);
+        EXPECT_EQ(Camera::SpareViews(), spares) << "the picture window took a view of the game's window";
+    }
+}

@@ -204,8 +204,12 @@ TEST_F(Missions, ASecondErrandOfTheVisitStartsFromACleanSpawner)
     for (Object* marker : Destinations())
         EXPECT_LE(glm::distance(marker->Position(), engine::Vec3(-9, 0, 9)), 10.01f);
     const int64_t before = Money();
-    for (Object* marker : Destinations())
-        WalkTo(marker->Position());
+    // Each marker goes once reached, perhaps on the way to another, so the walk is planned before it.
+    std::vector<engine::Vec3> markers;
+    for (const Object* marker : Destinations())
+        markers.push_back(marker->Position());
+    for (const engine::Vec3& marker : markers)
+        WalkTo(marker);
     test::StepSeconds(3);
     EXPECT_EQ(Money(), before + 200);
 

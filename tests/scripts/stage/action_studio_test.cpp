@@ -243,10 +243,10 @@ TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
         popup->Show();
         test::StepSeconds(1);
         ASSERT_TRUE(studio->IsShowingScene());
-        ASSERT_EQ(People(), 4u);
+        ASSERT_EQ(People(), 5u);
         const engine::Vec3 singer = studio->GetPlayerCharacter()->Owner().Position();
         for (const auto& fan : studio->GetNPCCharacters()) {
-            EXPECT_GT(fan->Owner().Forward().z, 0.9f) << "a fan faces the stage";
+            EXPECT_GT(fan->Owner().Forward().z, 0.8f) << "a fan faces the stage";
             EXPECT_LT(fan->Owner().Position().z, singer.z - 1) << "a fan stands before the stage";
             EXPECT_GT(std::abs(fan->Owner().Position().x - singer.x), 0.8f) << "no fan hides the singer";
         }
