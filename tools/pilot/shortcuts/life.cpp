@@ -3,6 +3,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/death/before_death_chance.h"
 #include "scripts/main_screen/death/death_view.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/relationships/death/death_service.h"
 #include "tools/pilot/arranged_life.h"
 #include "tools/pilot/shortcut.h"
@@ -24,6 +25,21 @@ const Shortcut Life("life", [](Words words) {
         else
             age = static_cast<int>(words.Number(index));
     ArrangeLife(age, gender);
+});
+
+// given lives-at-most COUNT: the oldest lives in progress other than the current one deleted, as from the lives
+// screen, until no more than that many are listed. A `given life` starts a life beside those listed whatever their
+// number, where a player is refused at five; a long play that starts life after life stays within what a player keeps.
+const Shortcut LivesAtMost("lives-at-most", [](Words words) {
+    const auto most = static_cast<size_t>(std::max<int64_t>(words.Number(0), 0));
+    const auto lives = LivesInProgressController::FetchWithCurrentLife();
+    const auto current = CharacterService::GET_MainCharacterData();
+    for (size_t index = 0; lives->MainCharacters().size() > most && index < lives->MainCharacters().size();)
+        if (const auto life = lives->MainCharacters()[index]; life->IdentityString() == current->IdentityString())
+            ++index;
+        else
+            lives->RemoveFromMainCharacters(life);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
 });
 
 // given money AMOUNT
