@@ -42,5 +42,7 @@ Tappable {
         color: button.ink
         bold: true
         centered: true
+        // A word a little wider than a narrow tab runs into the padding rather than breaking in two.
+        wrapMode: Text.WordWrap
     }
 }
