@@ -389,7 +389,7 @@ void ScriptPlayer::DriveAway(const Line& line)
     Require(DrivenCar(), "the player drives no car");
     const auto chaser = []() -> std::optional<engine::Vec3> {
         for (const TOVRENNA_FILES::Scripts::RHDCar* police : engine::World::FindAll<TOVRENNA_FILES::Scripts::RHDCar>())
-            if (police->IsEnabled() && police->Owner().IsActiveInScene() && !police->HasEscaped())
+            if (police->IsChasing())
                 return police->Owner().Position();
         return std::nullopt;
     };

@@ -4,28 +4,29 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/quest/message_bus.h"
 #include "engine/render/camera.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
-#include "scripts/city/police/police_officer.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
-#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/stage/stage_cast.h"
-
-#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -260,8 +261,12 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
     }
     RHDCar* chaser = car.Get<RHDCar>();
     if (!chaser) {
+        // A police car of the town hunts the player alone, and looks far enough ahead to steer round a parked car.
         chaser = &car.Add<RHDCar>();
         chaser->SetEnabled(false);
+        chaser->isPoliceCar = true;
+        chaser->chaseOtherCars = false;
+        chaser->detectDistance = 5.5f;
     }
     chaser->avoidObstacles = true;
     chaser->policeHasDetectedPlayer = hasSeenPlayer;
@@ -311,20 +316,54 @@ engine::Object* RHDCar::Player() const
 
 void RHDCar::Start()
 {
-    chaseTarget = Player();
+    RHDGameController* chase = RHDGameController::Instance();
+    if (chaseOtherCars)
+        ChooseTarget();
+    else if (!chaseTarget && chase && chase->gameStarted)
+        chaseTarget = Player();
     chaseAngle =
         chaseAngleRange.x + static_cast<float>(Random().NextDouble()) * (chaseAngleRange.y - chaseAngleRange.x);
     speed += static_cast<float>(Random().NextDouble()) * speedVariation;
     StartRoutine(CheckIfPlayerIsDrivingOrWalking());
+    if (!isPoliceCar)
+        return;
+    isChasing = true;
+    if (leftWheel && rightWheel) {
+        leftWheel->SetActive(false);
+        rightWheel->SetActive(false);
+    }
     if (!policeHasDetectedPlayer)
         MoveWitoutPhysics();
     else
         MoveWithPhysics();
+    GetPoliceShooterAI();
     StartRoutine(StopPoliceChaseIfNeeded());
     StartRoutine(DetectIfPoliceHasSeenPlayer());
     StartRoutine(DetectIfFalling());
     if (carRigidBody)
         carRigidBody->Contacted.Subscribe(*this, [this](const engine::Contact& contact) { OnContact(contact); });
+}
+
+bool RHDCar::IsChasing() const
+{
+    return isChasing && !escaped && Owner().IsActiveInScene();
+}
+
+void RHDCar::ChooseTarget()
+{
+    const std::vector<RHDCar*> cars = engine::World::FindAll<RHDCar>();
+    if (cars.empty())
+        return;
+    const int drawn = Random().Next(0, static_cast<int>(cars.size()));
+    chaseTarget = cars[drawn]->Owner();
+}
+
+bool RHDCar::HasColliders(const Object& object)
+{
+    for (const engine::Collider* collider : object.GetAllInChildren<engine::Collider>())
+        if (collider->Shape().kind != engine::ColliderShape::Kind::Sphere)
+            return true;
+    return false;
 }
 
 void RHDCar::MoveWitoutPhysics()
@@ -334,8 +373,12 @@ void RHDCar::MoveWitoutPhysics()
         controller->driveDir = 0;
         controller->SetEnabled(false);
     }
-    if (carRigidBody)
+    if (carRigidBody) {
         carRigidBody->SetKinematic(true);
+        carRigidBody->SetAngularDamping(0.05f);
+        carRigidBody->SetMass(1);
+        carRigidBody->SetLinearDamping(0);
+    }
 }
 
 void RHDCar::MoveWithPhysics()
@@ -346,8 +389,12 @@ void RHDCar::MoveWithPhysics()
         controller->manualMode = true;
         controller->driveDir = 1;
     }
-    if (carRigidBody)
+    if (carRigidBody) {
         carRigidBody->SetKinematic(false);
+        carRigidBody->SetAngularDamping(3);
+        carRigidBody->SetMass(1200);
+        carRigidBody->SetLinearDamping(0.001f);
+    }
 }
 
 Routine RHDCar::CheckIfPlayerIsDrivingOrWalking()
@@ -355,9 +402,11 @@ Routine RHDCar::CheckIfPlayerIsDrivingOrWalking()
     for (;;) {
         co_await engine::Seconds(2);
         Object* player = Player();
-        if (player && chaseTarget.Get() != player) {
+        if (isPoliceCar && chaseTarget && player && chaseTarget.Get() != player) {
             chaseTarget = player;
             speed = PlayerVehicle::Current() ? 18.f : 6.f;
+        } else if (!chaseTarget && player) {
+            chaseTarget = player;
         }
     }
 }
@@ -407,6 +456,7 @@ void RHDCar::SlowDownPoliceCarIfNeeded()
     }
 }
 
+// Stopped beside the player, the car stops steering too; its checks go on.
 void RHDCar::StopPoliceCar(bool stop)
 {
     RVVehicleController* controller = Owner().Get<RVVehicleController>();
@@ -420,17 +470,19 @@ void RHDCar::StopPoliceCar(bool stop)
                 carRigidBody->SetKinematic(true);
             controller->driveDir = 0;
         }
-        steering = false;
+        SetEnabled(false);
     } else {
         if (controller && controller->IsEnabled()) {
             if (carRigidBody)
                 carRigidBody->SetKinematic(false);
             controller->driveDir = 1;
         }
-        steering = true;
+        SetEnabled(true);
     }
 }
 
+// Our cars stand with their origin on the road, so only a car that has fallen through it is lifted back: lifting
+// every car to 0.1 each second would leave a stopped one hovering.
 Routine RHDCar::DetectIfFalling()
 {
     for (;;) {
@@ -457,54 +509,35 @@ Routine RHDCar::StopPoliceChaseIfNeeded()
             continue;
         policeEscapedCount += 3;
         if (policeEscapedCount >= 120) {
-            Escaped();
+            StopPoliceChase();
             co_return;
         }
-        if (!steering)
-            CallOutOfficers();
+        // Stopped beside the player, the car lets its officers out.
+        ShowPoliceShooterAI(!IsEnabled());
     }
 }
 
 void RHDCar::Update()
 {
     RHDGameController* chase = RHDGameController::Instance();
-    if (!chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped)
+    if (!isPoliceCar || !chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped)
         return;
-    const float seconds = engine::Clock::DeltaTime();
+    if (chaseOtherCars && Random().NextDouble() < changeTargetChance)
+        ChooseTarget();
     if (sliding)
-        Owner().SetPosition(Owner().Position() + Owner().Forward() * speed * speedMultiplier * seconds);
-    if (steering)
-        Steer();
-}
+        Owner().SetPosition(Owner().Position() +
+                            Owner().Forward() * speed * speedMultiplier * engine::Clock::DeltaTime());
 
-// Round whatever is close ahead, else towards the target: the turn is the car's own steering when it drives, and
-// its heading when it slides.
-void RHDCar::Steer()
-{
-    float turn = 0;
+    float direction = 0;
     bool avoiding = false;
     if (avoidObstacles) {
-        const Vec3 start = Owner().Position() + Vec3(0, 0.6f, 0);
-        const Vec3 ahead = Owner().Forward();
+        const Vec3 start = Owner().Position() + Vec3(0, 0.2f, 0);
         const Vec3 side = Owner().Right() * (0.5f * detectAngle);
-        const auto isOwn = [this](const Object* part) {
-            for (; part; part = part->Parent())
-                if (part == &Owner())
-                    return true;
-            return false;
-        };
-        const auto blocked = [&](Vec3 from) {
-            for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, ahead, detectDistance + 2.5f))
-                if (hit.collider && !isOwn(&hit.collider->Owner()) && hit.collider->Owner().Tag() != "Ground" &&
-                    hit.collider->Owner().Tag() != "Player")
-                    return true;
-            return false;
-        };
-        if (blocked(start + side)) {
-            turn = -1;
+        if (SeesObstacle(start + side)) {
+            direction = -1;
             avoiding = true;
-        } else if (blocked(start - side)) {
-            turn = 1;
+        } else if (SeesObstacle(start - side)) {
+            direction = 1;
             avoiding = true;
         }
     }
@@ -516,34 +549,130 @@ void RHDCar::Steer()
             glm::degrees(std::acos(std::clamp(glm::dot(engine::Normalized(toward), forward), -1.f, 1.f)));
         if (angle > chaseAngle) {
             const float side = glm::cross(forward, engine::Normalized(toward)).y;
-            turn = side > 0.05f ? 1.f : side < -0.05f ? -1.f : 0.f;
-            if (angle > 150)
-                turn = 1;
+            direction = side > 0.5f ? 1.f : side < -0.5f ? -1.f : 0.f;
         }
     }
-    if (RVVehicleController* controller = Owner().Get<RVVehicleController>(); controller && !sliding) {
-        controller->inputValueSteer = turn;
-    } else if (turn != 0) {
-        Owner().SetRotation(engine::Euler(0, turn * rotateSpeed * engine::Clock::DeltaTime(), 0) * Owner().Rotation());
-    } else if (chaseTarget) {
-        const Vec3 toward = chaseTarget->Position() - Owner().Position();
-        Owner().SetRotation(glm::slerp(Owner().Rotation(), engine::LookRotation({toward.x, 0, toward.z}),
-                                       std::min(1.f, 1.5f * engine::Clock::DeltaTime())));
-    }
+    Rotate(direction, avoiding);
+    if (!chase->groundObject || !chase->groundObject->IsActiveInScene())
+        DetectGround();
 }
 
+// What the obstacle rays count: anything solid but a ball, and any other car that could chase.
+bool RHDCar::SeesObstacle(Vec3 from) const
+{
+    for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, Owner().Forward(), detectDistance)) {
+        if (!hit.collider)
+            continue;
+        Object* other = &hit.collider->Owner();
+        while (other->Parent() && !other->Get<engine::RigidBody>() && !other->Get<RHDCar>())
+            other = other->Parent();
+        if (other == &Owner())
+            continue;
+        if (HasColliders(*other) || other->Get<RHDCar>())
+            return true;
+    }
+    return false;
+}
+
+// A car under physics turns by its own steering, as the physics keeps a driven body's heading; a sliding car turns
+// its heading. Avoiding, it swings at rotateSpeed; chasing, it eases round to face its target.
+void RHDCar::Rotate(float direction, bool avoiding)
+{
+    const float seconds = engine::Clock::DeltaTime();
+    for (const Handle<Object>& wheel : wheels)
+        if (wheel)
+            wheel->SetLocalRotation(wheel->LocalRotation() *
+                                    engine::Euler(speed * (direction == 0 ? 30.f : 20.f) * seconds, 0, 0));
+    const int steering = std::clamp(frontWheels, 0, static_cast<int>(wheels.size()));
+    for (int index = 0; index < steering; ++index) {
+        Object* wheel = wheels[index].Get();
+        if (!wheel)
+            continue;
+        if (direction == 0) {
+            wheel->SetLocalRotation(engine::NoRotation);
+        } else if (chaseTarget) {
+            const Vec3 toward = chaseTarget->Position() - wheel->Position();
+            if (toward.x != 0 || toward.z != 0)
+                wheel->SetRotation(engine::LookRotation({toward.x, 0, toward.z}));
+        }
+    }
+
+    // The wheels stand in for the turn towards the target that a sliding car makes whatever the direction: any side
+    // of it at all is steered to, and a target behind is turned to by the right.
+    if (RVVehicleController* controller = Owner().Get<RVVehicleController>(); controller && !sliding) {
+        float steer = direction;
+        if (!avoiding && chaseTarget) {
+            Vec3 toward = chaseTarget->Position() - Owner().Position();
+            toward.y = 0;
+            const Vec3 forward = Owner().Forward();
+            const float angle =
+                glm::degrees(std::acos(std::clamp(glm::dot(engine::Normalized(toward), forward), -1.f, 1.f)));
+            const float side = glm::cross(forward, engine::Normalized(toward)).y;
+            steer = angle <= chaseAngle ? 0.f : angle > 150 ? 1.f : side > 0.05f ? 1.f : side < -0.05f ? -1.f : 0.f;
+        }
+        controller->inputValueSteer = steer;
+        return;
+    }
+    if (avoiding) {
+        Owner().SetLocalRotation(engine::Euler(0, direction * rotateSpeed * seconds, 0) * Owner().LocalRotation());
+        return;
+    }
+    if (!chaseTarget)
+        return;
+    const Vec3 toward = chaseTarget->Position() - Owner().Position();
+    if (toward.x == 0 && toward.z == 0)
+        return;
+    const float rate = (direction == 0 ? 1.5f : 1.25f) * seconds;
+    Owner().SetRotation(
+        glm::slerp(Owner().Rotation(), engine::LookRotation({toward.x, 0, toward.z}), std::min(1.f, rate)));
+}
+
+// The road under the car and a metre ahead of it: the car sits on the first, and its body tilts towards the second.
+void RHDCar::DetectGround()
+{
+    RHDGameController* chase = RHDGameController::Instance();
+    const engine::LayerMask layers = chase ? chase->groundLayer : engine::AllLayers;
+    const auto ground = [&](Vec3 from, float length) -> std::optional<Vec3> {
+        for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, -engine::Axis::Up, length, layers))
+            if (hit.collider && hit.collider->Owner().Tag() == "Ground")
+                return hit.point;
+        return std::nullopt;
+    };
+    const Vec3 at = Owner().Position();
+    if (const auto below = ground(at + Vec3(0, 10, 0), 20))
+        Owner().SetPosition({at.x, below->y, at.z});
+    const Vec3 ahead = Owner().Position() + Owner().Forward();
+    if (const auto front = ground(ahead + Vec3(0, 5, 0), 100))
+        forwardPoint = *front;
+    else if (chase && chase->groundObject && chase->groundObject->IsActiveInScene())
+        forwardPoint = {Owner().Position().x, chase->groundObject->Position().y, Owner().Position().z};
+    if (chase && chase->gameStarted)
+        if (Object* holder = Owner().FindDescendant("CarHolder"); holder && forwardPoint != holder->Position())
+            holder->LookAt(forwardPoint);
+}
+
+// A ram counts when it is the player that was hit, in a car or on foot.
 void RHDCar::OnContact(const engine::Contact& contact)
 {
     RHDGameController* chase = RHDGameController::Instance();
-    if (!chase || !chase->gameStarted || !contact.other || contact.other.Get() != PlayerVehicle::Current())
+    if (!isPoliceCar || !chase || !chase->gameStarted || !contact.other || contact.other.Get() != Player())
         return;
     if (policeBustedCount >= 300)
         return;
     ++policeBustedCount;
     chase->gameStarted = false;
-    if (policeBustedCount >= 300)
-        return Busted();
-    const VehicleCollisionHelper* theirs = contact.other->Get<VehicleCollisionHelper>();
+    if (policeBustedCount >= 300) {
+        engine::MessageBus::Send(PoliceChaseBusted, PoliceChaseBusted);
+        if (VehicleCollisionHelper* helper = Owner().Get<VehicleCollisionHelper>()) {
+            helper->StopTheCar(true);
+            helper->PoliceSirenSwitch(false);
+        }
+        StopUserTouchAndDisplayPopup();
+        ShowAllMiniMapIcons();
+        return;
+    }
+    const Object* target = chaseTarget.Get();
+    const VehicleCollisionHelper* theirs = target ? target->Get<VehicleCollisionHelper>() : nullptr;
     StartRoutine(WaitSomeTime(theirs && theirs->ReturnCarSpeed() != 0 ? 0.5f : 1.75f));
 }
 
@@ -556,46 +685,132 @@ Routine RHDCar::WaitSomeTime(float seconds)
         chase->gameStarted = true;
 }
 
-// Out of the car, beside it, the officers make for the player; one that reaches a stopped car makes the arrest.
-void RHDCar::CallOutOfficers()
+std::array<Object*, 3> RHDCar::Officers() const
 {
-    if (!officers.empty() || !CharacterService::GET_MainCharacterData())
+    return {policeShooterAI.Get(), policeShooterAI2.Get(), policeShooterAI3.Get()};
+}
+
+// The pooled three are shared by every chasing car: each takes the first two that can still fight, the third only in
+// place of the first.
+void RHDCar::GetPoliceShooterAI()
+{
+    numberOfPoliceShootersToSpawn = 2;
+    const PedestrianService* pool = PedestrianService::Instance();
+    if (!pool)
         return;
-    for (int index = 0; index < 2; ++index) {
-        const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-            Random().Next(25, 55), LifeDataService::GenerateRandomGender(),
-            CharacterService::GET_MainCharacterData()->CharacterCountryData()->CountryCode(), "");
-        NPCCharacter& officer = NPCCharacter::Spawn(person, Owner().Parent(), NPCType::Police);
-        DressForRole(officer, NPCType::Police);
-        officer.Owner().SetName(fmt::format("PoliceShooterAI{}", index + 1));
+    const auto usable = [](const Handle<Object>& officer) {
+        const CombatAgent* agent = officer ? officer->Get<CombatAgent>() : nullptr;
+        return agent && !agent->isDead;
+    };
+    if (usable(pool->policeShooterAI))
+        policeShooterAI = pool->policeShooterAI;
+    if (usable(pool->policeShooterAI2))
+        policeShooterAI2 = pool->policeShooterAI2;
+    if (usable(pool->policeShooterAI3) && !policeShooterAI)
+        policeShooterAI3 = pool->policeShooterAI3;
+}
+
+void RHDCar::ShowPoliceShooterAI(bool isNeeded)
+{
+    if (!isNeeded)
+        return;
+    const auto officers = Officers();
+    if (std::ranges::none_of(officers, [](const Object* officer) { return officer && !officer->IsActiveInScene(); }))
+        return;
+    SpawnPoliceShootersNextToPoliceCar();
+    for (Object* officer : officers)
+        if (const CombatAgent* agent = officer ? officer->Get<CombatAgent>() : nullptr; agent && !agent->isDead)
+            officer->SetActive(true);
+    After(0.1f, [this] { UpdatePoliceShooterAIsTarget(); });
+}
+
+// A few steps to the car's right, each officer at a distance of its own.
+void RHDCar::SpawnPoliceShootersNextToPoliceCar()
+{
+    const auto officers = Officers();
+    if (std::ranges::any_of(officers, [](const Object* officer) { return officer && !officer->Get<CombatAgent>(); }))
+        return;
+    for (Object* officer : officers) {
+        if (!officer || officer->Get<CombatAgent>()->isDead)
+            continue;
         const float step = static_cast<float>(Random().Next(4, 8));
-        officer.Owner().SetPosition({Owner().Position().x + step, Owner().Position().y, Owner().Position().z});
-        officers.push_back(&officer.Owner().Add<PoliceOfficer>());
+        officer->SetPosition({Owner().Position().x + step, officer->Position().y, Owner().Position().z});
+        if (auto* agent = officer->Get<engine::NavAgent>(); agent && agent->IsLive())
+            agent->Warp(officer->Position());
     }
 }
 
-void RHDCar::Busted()
+void RHDCar::UpdatePoliceShooterAIsTarget()
 {
-    if (VehicleCollisionHelper* helper = Owner().Get<VehicleCollisionHelper>()) {
-        helper->StopTheCar(true);
-        helper->PoliceSirenSwitch(false);
+    Object* player = Player();
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    bool isLaterOfficer = false;
+    for (Object* officer : Officers()) {
+        if (!officer || !player || !life || !life->IsAlive())
+            continue;
+        const CombatAgent* agent = officer->Get<CombatAgent>();
+        const RagdollOnOff* ragdoll = officer->Get<RagdollOnOff>();
+        const ShootingAIScript* shooter = officer->Get<ShootingAIScript>();
+        if (!shooter || (agent && agent->isDead) || (ragdoll && ragdoll->isRagdollModeOn))
+            continue;
+        shooter->SetNewPoliceShooterAIsTarget(*player, isLaterOfficer);
+        isLaterOfficer = true;
     }
-    engine::MessageBus::Send(PoliceChaseBusted, PoliceChaseBusted);
+}
+
+// No tap can land on the town between the arrest and its popup: the popup is queued and shown within this call.
+void RHDCar::StopUserTouchAndDisplayPopup()
+{
+    PresentPopupVC();
+}
+
+void RHDCar::PresentPopupVC()
+{
     SupportPopup::LoadAndShowSupportPopupInfo(
         "Arrested", "However, jail is closed for reconstruction. So we will let you go this time.");
-    if (CityMinimap* map = engine::World::Find<CityMinimap>())
-        map->RemoveItem(Owner());
 }
 
-void RHDCar::Escaped()
+void RHDCar::ShowAllMiniMapIcons()
+{
+    if (CityMinimap* map = engine::World::Find<CityMinimap>()) {
+        map->RemoveItem(Owner());
+        map->ShowAllItems(true);
+    }
+}
+
+void RHDCar::StopPoliceChase()
 {
     escaped = true;
-    engine::MessageBus::Send(PoliceChaseEscaped, PoliceChaseEscaped);
-    if (CityMinimap* map = engine::World::Find<CityMinimap>())
-        map->RemoveItem(Owner());
     SetEnabled(false);
     if (VehicleCollisionHelper* helper = Owner().Get<VehicleCollisionHelper>())
         helper->StopPoliceChase();
+    engine::MessageBus::Send(PoliceChaseEscaped, PoliceChaseEscaped);
+    ShowAllMiniMapIcons();
+}
+
+void RHDCar::DisableReversing()
+{
+    After(2, [this] { isReversing = false; });
+}
+
+void RHDCar::DelayedDie()
+{
+    if (chassis)
+        for (const Handle<Object>& wheel : wheels)
+            if (wheel)
+                wheel->SetParent(chassis.Get());
+    targetPosition = -10.f * Owner().Forward();
+    // A wreck's lean and drift are drawn as they always were, though nothing turns them into motion.
+    [[maybe_unused]] const int lean = Random().Next(100, 300);
+    [[maybe_unused]] const int drift = Random().Next(100, 150);
+    After(static_cast<float>(Random().NextDouble()) * 0.8f, [this] { Die(); });
+}
+
+void RHDCar::Die()
+{
+    if (!deathEffect.empty())
+        engine::Prefab::Spawn(deathEffect, nullptr, Owner().Position(), Owner().Rotation());
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
+
+#include <array>
 
 namespace engine {
 class AudioClip;
@@ -12,7 +15,6 @@ class AudioSource;
 namespace TOVRENNA_FILES::Scripts {
 
 class RHDCar;
-class PoliceOfficer;
 
 // Starts police chases in town: a police car of the traffic, or the spare one, is turned into a chasing car when the
 // player steals a car, hurts someone or shoots. It keeps the one flag that says a chase runs.
@@ -23,6 +25,10 @@ public:
 
     bool gameStarted = false;
     Handle<engine::Object> backupPoliceCar;
+    // The chasing cars sit on what their ground rays hit on these layers, among what is tagged "Ground"; a flat
+    // ground object, while set and active, spares them the rays.
+    Handle<engine::Object> groundObject;
+    engine::LayerMask groundLayer = engine::AllLayers;
 
     void StartPoliceChase();
     void StartPoliceChaseWithCurrentPoliceCar(engine::Object& policeCar);
@@ -83,14 +89,15 @@ private:
 
 // A car that hunts the player: it slides along its heading until near, then drives under physics, steers round what
 // is ahead and towards the player, stops beside the player, calls out officers, pauses when it rams the player, and
-// gives up once the player has stayed out of reach long enough.
+// gives up once the player has stayed out of reach long enough. Only a police car does anything of this each frame
+// and keeps the checks; any other car carrying it is one that a police car may take for its target.
 class RHDCar : public engine::Component {
 public:
     // How a chase ended, sent on the message bus with itself as parameter; the HUD's banner shows it.
     static constexpr const char* PoliceChaseBusted = "PoliceChaseBusted";
     static constexpr const char* PoliceChaseEscaped = "PoliceChaseEscaped";
 
-    bool isPoliceCar = true;
+    bool isPoliceCar = false;
     Handle<engine::Object> chaseTarget;
     float speed = 10;
     float speedMultiplier = 1;
@@ -101,14 +108,46 @@ public:
     bool avoidObstacles = true;
     float detectAngle = 2;
     float detectDistance = 3;
+    bool chaseOtherCars = true;
+    float changeTargetChance = 0.01f;
     bool policeHasDetectedPlayer = false;
     float distance = 0;
     int policeBustedCount = 0;
     int policeEscapedCount = 0;
     int policeStuckCounter = 0;
+    bool isReversing = false;
+
+    // The officers this car calls out, taken from the pooled three of the passers-by.
+    int numberOfPoliceShootersToSpawn = 0;
+    Handle<engine::Object> policeShooterAI, policeShooterAI2, policeShooterAI3;
+
+    // Decorative wheels hidden as the car sets out (both or neither), and the wheels it spins itself, of which the
+    // first frontWheels steer.
+    Handle<engine::Object> leftWheel, rightWheel;
+    std::vector<Handle<engine::Object>> wheels;
+    int frontWheels = 2;
+
+    // The wreck: the body the wheels fall under, and the template of the blast left where the car stood.
+    Handle<engine::Object> chassis;
+    std::string deathEffect;
+    engine::Vec3 targetPosition{0};
+    engine::Vec3 forwardPoint{0};
+
+    // A random car of the scene that carries this component becomes the target.
+    void ChooseTarget();
+    // Whether the object or one of its children carries a box, capsule or mesh collider.
+    static bool HasColliders(const engine::Object& object);
+
+    // The wreck, which nothing in town calls: the wheels come off under the chassis and the car goes up in a moment.
+    void DelayedDie();
+    void Die();
+    // Clears isReversing two seconds later.
+    void DisableReversing();
 
     bool IsSliding() const { return sliding; }
     bool HasEscaped() const { return escaped; }
+    // Set on the player and not yet shaken off; a car stopped beside the player still chases.
+    bool IsChasing() const;
 
 private:
     void Awake() override;
@@ -120,11 +159,21 @@ private:
     void MoveWithPhysics();
     void SlowDownPoliceCarIfNeeded();
     void StopPoliceCar(bool stop);
-    void Steer();
+    void Rotate(float direction, bool avoiding);
+    void DetectGround();
+    bool SeesObstacle(engine::Vec3 from) const;
     void OnContact(const engine::Contact& contact);
-    void CallOutOfficers();
-    void Busted();
-    void Escaped();
+
+    void GetPoliceShooterAI();
+    void ShowPoliceShooterAI(bool isNeeded);
+    void SpawnPoliceShootersNextToPoliceCar();
+    void UpdatePoliceShooterAIsTarget();
+    std::array<engine::Object*, 3> Officers() const;
+
+    void StopUserTouchAndDisplayPopup();
+    void PresentPopupVC();
+    void ShowAllMiniMapIcons();
+    void StopPoliceChase();
 
     Routine CheckIfPlayerIsDrivingOrWalking();
     Routine DetectIfPoliceHasSeenPlayer();
@@ -133,10 +182,9 @@ private:
     Routine WaitSomeTime(float seconds);
 
     Handle<engine::RigidBody> carRigidBody;
-    std::vector<Handle<PoliceOfficer>> officers;
     bool sliding = false;
     bool escaped = false;
-    bool steering = true;
+    bool isChasing = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -7,6 +7,7 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -47,7 +48,7 @@ void PoliceOfficer::Update()
     for (const PoliceOfficer* other : engine::World::FindAll<PoliceOfficer>())
         if (other != this && (other->_isCurrentlyOpeningPlayersCar || other->_isArrestStarting))
             return;
-    if (FlatDistance(Owner().Position(), car->Position()) < ArrestReach)
+    if (FlatDistance(Owner().Position(), car->Position()) < Reach())
         return RandomlyArrestPlayer(true);
     _nextStepTowardCar -= engine::Clock::DeltaTime();
     if (_nextStepTowardCar > 0)
@@ -57,9 +58,32 @@ void PoliceOfficer::Update()
         self->WalkGoTo(car->Position());
 }
 
+// An officer set on the player's car holds it at the distance from which it attacks: a gun's range, or arm's length.
+float PoliceOfficer::Reach() const
+{
+    const CombatAgent* agent = Owner().Get<CombatAgent>();
+    const engine::Object* car = PlayerVehicle::Current();
+    if (!agent || !car || agent->behaviour != CombatBehaviour::Aggressive || agent->combatTarget.Get() != car)
+        return ArrestReach;
+    const bool isRanged = agent->weaponType == CombatWeaponKind::Ranged && !agent->isWeaponPutAway;
+    return std::max(ArrestReach, (isRanged ? agent->firingRange : agent->attackDistance) + 0.5f);
+}
+
+// The officer stops fighting to make the arrest: no target, no drawn weapon, nobody to run at.
+void PoliceOfficer::StandDown() const
+{
+    if (CombatAgent* agent = Owner().Get<CombatAgent>()) {
+        agent->SetPassive();
+        agent->confidence = CombatConfidence::Coward;
+        agent->isCombatStateActive = false;
+        agent->ClearTarget();
+    }
+}
+
 Routine PoliceOfficer::Arrest(bool openCarDoor)
 {
     _isArrestStarting = true;
+    const float reach = Reach();
     co_await engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().Next(3, 10)));
     _isArrestStarting = false;
     const EnterOrExitCar* player = EnterOrExitCar::Instance();
@@ -69,9 +93,10 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     if (!player || !helper || !self || !Owner().IsActiveInScene())
         co_return;
     // A car driven off while the officer waited is not stopped from afar.
-    if (FlatDistance(Owner().Position(), car->Position()) > 2 * ArrestReach)
+    if (FlatDistance(Owner().Position(), car->Position()) > 2 * reach)
         co_return;
     _isCurrentlyOpeningPlayersCar = true;
+    StandDown();
 
     // The car stops; the officer walks to its door, or stands off to one side with hands up.
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
@@ -99,7 +124,9 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     const std::string reason = ArrestReason(cars && cars->DidPlayerStealCar());
     if (cars)
         cars->ExitPlayerFromCar();
-    co_await engine::Seconds(0.25f + 1.5f);
+    co_await engine::Seconds(0.25f);
+    StandDown();
+    co_await engine::Seconds(1.5f);
     if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
         figure->Owner().LookAt(Owner().Position());
         Owner().LookAt(figure->Owner().Position());
@@ -127,8 +154,12 @@ void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
                                   VibrationService::VibrateHaptic();
                                   if (self)
                                       self->_isCurrentlyOpeningPlayersCar = false;
-                                  if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>())
+                                  PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
+                                  if (figure)
                                       figure->MakeFreeMove();
+                                  // A player who runs has the officer after them.
+                                  if (CombatAgent* agent = self && figure ? self->Owner().Get<CombatAgent>() : nullptr)
+                                      agent->OverrideTarget(figure->Owner());
                               }});
 }
 

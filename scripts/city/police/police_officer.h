@@ -24,6 +24,8 @@ public:
 
 private:
     void Update() override;
+    float Reach() const;
+    void StandDown() const;
     Routine Arrest(bool openCarDoor);
     void ShowPoliceArrestPopup(std::string reason);
 

@@ -483,7 +483,7 @@ void ShootingAIScript::StopTarget() const
             agent->SetPassive();
 }
 
-void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target) const
+void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* officer = Owner().Get<PoliceOfficer>();

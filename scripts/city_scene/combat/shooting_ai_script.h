@@ -76,7 +76,8 @@ public:
     void StopTarget() const;
 
     // The police's ways to the player. An officer busy with an arrest keeps the target it has.
-    void SetNewPoliceShooterAIsTarget(engine::Object& target) const;
+    // The second argument, whether this officer comes after another, changes nothing.
+    void SetNewPoliceShooterAIsTarget(engine::Object& target, bool isCarDoorOpened = false) const;
     void RandomlyArrestPlayer(bool openCarDoor);
 
     void SwitchToPistolGun();

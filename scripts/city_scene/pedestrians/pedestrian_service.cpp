@@ -15,16 +15,19 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/police/police_officer.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/missions/quest_services.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/stage/stage_cast.h"
 
 #include <fmt/core.h>
 
@@ -323,7 +326,43 @@ int PedestrianService::Count() const
 
 void PedestrianService::Start()
 {
+    SpawnPoliceShooters();
     StartRoutine(KeepTheCrowd());
+}
+
+// Strangers of the player's country in uniform, each with a pistol, a ragdoll and the arrest of a driving player.
+// They wait under a holder of their own, which hiding the crowd hides and showing it shows again without them.
+void PedestrianService::SpawnPoliceShooters()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    if (!player)
+        return;
+    engine::Object& holder = engine::Object::Create("PoliceShooters", &Owner());
+    const engine::Vec3 post = walkways.empty() ? Owner().Position() : walkways.front();
+    Handle<engine::Object>* const pool[] = {&policeShooterAI, &policeShooterAI2, &policeShooterAI3};
+    for (int index = 0; index < 3; ++index) {
+        const int age = Dice().Next(25, 56);
+        const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
+        const auto person = WithTheCrowdsDice([&] {
+            return LifeDataService::CreateRandomTovrennaCharacter(age, gender,
+                                                                  player->CharacterCountryData()->CountryCode(), "");
+        });
+        NPCCharacter& officer =
+            WithTheCrowdsDice([&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &holder, NPCType::Police); });
+        DressForRole(officer, NPCType::Police);
+        officer.Owner().SetName(fmt::format("ShootingAI_Police{}", index + 1));
+        officer.Owner().SetPosition(post);
+        RagdollOnOff::Equip(officer.Owner());
+        CombatAgent& agent = officer.Owner().Add<CombatAgent>();
+        agent.confidence = CombatConfidence::Brave;
+        agent.runSpeed = 3.6f;
+        ShootingAIScript& shooter = officer.Owner().Add<ShootingAIScript>();
+        shooter.isPoliceShooter = true;
+        shooter.usePistolAsGun = true;
+        officer.Owner().Add<PoliceOfficer>();
+        officer.Owner().SetActive(false);
+        *pool[index] = officer.Owner();
+    }
 }
 
 void PedestrianService::HideAllPedestrians(bool isHidden)

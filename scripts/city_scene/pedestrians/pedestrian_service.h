@@ -83,8 +83,12 @@ public:
     // Every passer-by, the quest givers and targets included.
     std::vector<PedestrianScript*> Pedestrians() const;
 
+    // The three officers that a chasing police car calls out, armed and kept out of the scene until then.
+    Handle<engine::Object> policeShooterAI, policeShooterAI2, policeShooterAI3;
+
 private:
     void Start() override;
+    void SpawnPoliceShooters();
     Routine KeepTheCrowd();
     bool SpawnOneOutOfSight(bool mayBeSeen);
 

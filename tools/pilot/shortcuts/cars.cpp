@@ -106,9 +106,7 @@ const pilot::Shortcut PasserByLimp("passer-by-limp", [](pilot::Words words) {
 // given police-chasing yes|no: fails unless a police car hunts the player, or none does any more.
 const pilot::Shortcut PoliceChasing("police-chasing", [](pilot::Words words) {
     const auto cars = engine::World::FindAll<RHDCar>();
-    const bool isChasing = std::ranges::any_of(cars, [](const RHDCar* car) {
-        return car->IsEnabled() && car->Owner().IsActiveInScene() && !car->HasEscaped();
-    });
+    const bool isChasing = std::ranges::any_of(cars, [](const RHDCar* car) { return car->IsChasing(); });
     if (isChasing != IsYes(words))
         throw std::runtime_error(isChasing ? "the police still chase" : "no police car chases");
 });

@@ -10,9 +10,15 @@
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+
+#include <array>
+#include <optional>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -40,6 +46,8 @@ TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
     car.Get<VehicleCollisionHelper>()->isPoliceCar = true;
     car.Get<VehicleCollisionHelper>()->SetupPoliceCar();
     RHDCar& chaser = car.Add<RHDCar>();
+    chaser.isPoliceCar = true;
+    chaser.chaseOtherCars = false;
     chaser.policeHasDetectedPlayer = true;
     engine::Lifetime listener;
     std::vector<std::string> told;
@@ -107,6 +115,170 @@ TEST(PoliceChase, SurrenderingIsAnArrestForTheftOrForDangerousDrivingWithItsOwnL
     PoliceOfficer::SurrenderToPolice(PoliceOfficer::ArrestReason(false));
     EXPECT_EQ(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
               "I got arrested by cops for dangerous driving. I had no choice but to surrender.");
+}
+
+// A police car set up to chase as the town sets one up, on a road that its ground rays know.
+struct ChaseRoad {
+    RHDGameController* chase = nullptr;
+
+    ChaseRoad()
+    {
+        GivenLife(25);
+        Object& ground = Object::Create("road_Test");
+        ground.SetTag("Ground");
+        ground.SetPosition({0, -0.5f, 0});
+        ground.Add<engine::Collider>(engine::ColliderShape::Box({600, 1, 600}));
+        chase = &Object::Create("Chase").Add<RHDGameController>();
+    }
+
+    static RHDCar& PoliceCar(Vec3 at)
+    {
+        Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, at, 0);
+        RHDCar& chaser = car.Add<RHDCar>();
+        chaser.isPoliceCar = true;
+        chaser.chaseOtherCars = false;
+        return chaser;
+    }
+};
+
+// Each car takes the first two of the pooled officers that can still fight, the third only in place of the first;
+// stopped beside the player it lets them out a whole 4 to 7 steps to its right, and a moment later sets them on the
+// player.
+TEST(PoliceChase, ACarBesideThePlayerCallsOutTwoOfThePooledOfficersAndThenSetsThemOnThePlayer)
+{
+    for (const bool isFirstDown : {false, true}) {
+        ChaseRoad road;
+        // Out of the officers' line, so that none stands in another's way.
+        Object& player = PlayerCharacter::Spawn(nullptr).Owner();
+        player.SetPosition({-10, 0, 18});
+        PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+        test::StepFrames(1);
+        ASSERT_TRUE(pool.policeShooterAI && pool.policeShooterAI2 && pool.policeShooterAI3);
+        const std::array<Object*, 3> pooled = {pool.policeShooterAI.Get(), pool.policeShooterAI2.Get(),
+                                               pool.policeShooterAI3.Get()};
+        if (isFirstDown)
+            pooled[0]->Get<CombatAgent>()->MarkDead();
+        RHDCar& chaser = road.PoliceCar({-10, 0, 60});
+        test::StepFrames(1);
+        const std::array<Object*, 3> taken = {chaser.policeShooterAI.Get(), chaser.policeShooterAI2.Get(),
+                                              chaser.policeShooterAI3.Get()};
+        const std::array<Object*, 3> expected = isFirstDown ? std::array<Object*, 3>{nullptr, pooled[1], pooled[2]}
+                                                            : std::array<Object*, 3>{pooled[0], pooled[1], nullptr};
+        EXPECT_EQ(taken, expected) << isFirstDown;
+        for (Object* officer : pooled)
+            EXPECT_FALSE(officer->IsActive()) << "out of the scene until called";
+
+        chaser.Owner().SetPosition({-10, 0, 0});
+        std::vector<float> heights;
+        for (Object* officer : taken)
+            if (officer)
+                heights.push_back(officer->Position().y);
+        test::StepSeconds(3.02f);
+        int index = 0;
+        for (Object* officer : taken) {
+            if (!officer)
+                continue;
+            ASSERT_TRUE(officer->IsActiveInScene()) << isFirstDown;
+            const Vec3 offset = officer->Position() - chaser.Owner().Position();
+            EXPECT_TRUE(offset.x >= 4 && offset.x <= 7 && offset.x == std::round(offset.x)) << offset.x;
+            EXPECT_FLOAT_EQ(offset.z, 0);
+            EXPECT_FLOAT_EQ(officer->Position().y, heights[index++]);
+            EXPECT_FALSE(officer->Get<CombatAgent>()->combatTarget);
+        }
+        test::StepSeconds(0.15f);
+        for (Object* officer : taken) {
+            if (!officer)
+                continue;
+            EXPECT_EQ(officer->Get<CombatAgent>()->combatTarget.Get(), &player) << isFirstDown;
+        }
+        EXPECT_FALSE(pooled[0]->IsActive() && isFirstDown) << "a fallen officer stays down";
+        test::Restart();
+    }
+}
+
+TEST(PoliceChase, WhatTheObstacleRaysCountAndAnotherCarToChase)
+{
+    struct Case {
+        const char* what;
+        std::optional<engine::ColliderShape> own, child;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a box", engine::ColliderShape::Box(Vec3(1)), std::nullopt, true},
+        {"a capsule", engine::ColliderShape::Capsule(0.3f, 1.8f), std::nullopt, true},
+        {"a ball alone", engine::ColliderShape::Sphere(0.5f), std::nullopt, false},
+        {"a box on a child", std::nullopt, engine::ColliderShape::Box(Vec3(1)), true},
+        {"nothing solid", std::nullopt, std::nullopt, false},
+    };
+    for (const Case& test : cases) {
+        Object& thing = Object::Create("Thing");
+        if (test.own)
+            thing.Add<engine::Collider>(*test.own);
+        if (test.child)
+            Object::Create("Part", &thing).Add<engine::Collider>(*test.child);
+        EXPECT_EQ(RHDCar::HasColliders(thing), test.counts) << test.what;
+    }
+
+    ChaseRoad road;
+    RHDCar& first = road.PoliceCar({0, 0, 0});
+    RHDCar& second = road.PoliceCar({20, 0, 0});
+    std::set<Object*> chosen;
+    for (int draw = 0; draw < 40; ++draw) {
+        first.ChooseTarget();
+        chosen.insert(first.chaseTarget.Get());
+    }
+    EXPECT_EQ(chosen, (std::set<Object*>{&first.Owner(), &second.Owner()}));
+}
+
+// While a chase runs a sliding car keeps to the road under it, and looks a metre ahead; a flat ground object spares
+// it the rays.
+TEST(PoliceChase, ASlidingCarSitsOnTheRoadUnderItUnlessAFlatGroundIsGiven)
+{
+    for (const bool isGroundGiven : {false, true}) {
+        ChaseRoad road;
+        PlayerCharacter::Spawn(nullptr).Owner().SetPosition({0, 0, 200});
+        road.chase->gameStarted = true;
+        if (isGroundGiven)
+            road.chase->groundObject = Object::Create("FlatGround");
+        RHDCar& chaser = road.PoliceCar({0, 3, 0});
+        test::StepFrames(3);
+        ASSERT_TRUE(chaser.IsSliding());
+        if (isGroundGiven) {
+            EXPECT_GT(chaser.Owner().Position().y, 2.9f);
+        } else {
+            EXPECT_NEAR(chaser.Owner().Position().y, 0, 1e-3f);
+            EXPECT_NEAR(glm::distance(chaser.forwardPoint, chaser.Owner().Position() + chaser.Owner().Forward()), 0,
+                        1e-2f);
+        }
+        test::Restart();
+    }
+}
+
+// The wreck and the reversing flag, which nothing in town uses: the wheels come off under the chassis and the car
+// is gone within 0.8 seconds; reversing clears itself two seconds after it is asked to.
+TEST(PoliceChase, AWreckedCarLosesItsWheelsAndGoesAndReversingClearsItselfLater)
+{
+    ChaseRoad road;
+    RHDCar& chaser = road.PoliceCar({0, 0, 0});
+    chaser.SetEnabled(false);
+    Object& chassis = Object::Create("Chassis", &chaser.Owner());
+    Object& wheel = Object::Create("Wheel", &chaser.Owner());
+    chaser.chassis = chassis;
+    chaser.wheels = {wheel};
+
+    chaser.isReversing = true;
+    chaser.DisableReversing();
+    test::StepSeconds(1.9f);
+    EXPECT_TRUE(chaser.isReversing);
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(chaser.isReversing);
+
+    const Handle<Object> car = chaser.Owner();
+    chaser.DelayedDie();
+    EXPECT_EQ(wheel.Parent(), &chassis);
+    EXPECT_EQ(chaser.targetPosition, -10.f * car->Forward());
+    test::StepSeconds(0.9f);
+    EXPECT_FALSE(car);
 }
 
 } // namespace

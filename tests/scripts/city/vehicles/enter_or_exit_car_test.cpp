@@ -18,6 +18,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/town/city_place.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -248,7 +249,10 @@ void CallOutThePolice(bool drivesOff)
     Object& police = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(-6, 0, 0), 0);
     police.Get<VehicleCollisionHelper>()->isPoliceCar = true;
     police.Get<VehicleCollisionHelper>()->SetupPoliceCar();
-    police.Add<RHDCar>();
+    Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+    RHDCar& chaser = police.Add<RHDCar>();
+    chaser.isPoliceCar = true;
+    chaser.chaseOtherCars = false;
     for (int second = 0; second < 12 && engine::World::FindAll<PoliceOfficer>().empty(); ++second)
         test::StepSeconds(1);
     ASSERT_FALSE(engine::World::FindAll<PoliceOfficer>().empty()) << "the police car called out its officers";
