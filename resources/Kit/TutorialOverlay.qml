@@ -1,7 +1,7 @@
 import QtQuick
 
-// A dark veil over the whole screen with a window around each control that is `lifted`: those controls still answer,
-// touches anywhere else are held back. Shown and hidden by the game, which also ticks `frame` while it is shown, so
+// A dark veil over the whole screen with a window around each control that is `lifted` and around the screen's close
+// button: those controls still answer, touches anywhere else are held back, and the player may always leave. Shown and hidden by the game, which also ticks `frame` while it is shown, so
 // that the windows follow their controls as the screen scrolls or lays itself out.
 Item {
     id: overlay
@@ -19,7 +19,7 @@ Item {
             const child = item.children[i]
             if (child === overlay || !child.visible)
                 continue
-            if (child.lifted === true)
+            if (child.lifted === true || child.objectName === "Close")
                 found.push(child.mapToItem(overlay, -6, -6, child.width + 12, child.height + 12))
             else
                 collect(child, found)

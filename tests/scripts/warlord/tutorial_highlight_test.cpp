@@ -50,9 +50,10 @@ TEST_F(Tutorial, ANewWarlordIsPointedAtBuildingUntilTheTapAndThenNeverAgain)
     Wait();
     ASSERT_TRUE(HasPointer(Cell(BuildFacility)));
     EXPECT_TRUE(view->Find("TutorialOverlay").IsVisible());
-    // Only the lifted cell is in reach under the veil.
+    // Only the lifted cell is in reach under the veil, and the way out: the player is never held on the screen.
     EXPECT_EQ(ReachOf(BuildFacility), Control::Reach::Reachable);
-    EXPECT_EQ(ReachOf("Close"), Control::Reach::Covered);
+    EXPECT_EQ(ReachOf("Close"), Control::Reach::Reachable);
+    EXPECT_EQ(ReachOf("Share"), Control::Reach::Covered);
 
     ASSERT_TRUE(Press(BuildFacility));
     EXPECT_TRUE(test::Shows("Build Success"));
