@@ -21,6 +21,18 @@ struct Sources {
     Random guids;
 };
 
+// What EngineDrawsSetAside draws from; made without a seed of the game's own line, so that making it changes nothing.
+struct SideLines {
+    Random seeds{uint64_t{std::random_device()()} << 32 | std::random_device()()};
+    Random engine{seeds.NextBits()};
+};
+
+SideLines& Side()
+{
+    static SideLines side;
+    return side;
+}
+
 } // namespace
 
 Random::Random() : state(Seeds().NextBits()) {}
@@ -66,7 +78,21 @@ void SeedAllRandomSources(uint64_t seed)
 {
     Sources& sources = RunWide<Sources>();
     Seeds() = Random(seed);
+    Side().seeds = Random(~seed);
+    Side().engine = Random(Side().seeds.NextBits());
     sources = Sources();
+}
+
+EngineDrawsSetAside::EngineDrawsSetAside()
+{
+    std::swap(Seeds(), Side().seeds);
+    std::swap(EngineRandom(), Side().engine);
+}
+
+EngineDrawsSetAside::~EngineDrawsSetAside()
+{
+    std::swap(Seeds(), Side().seeds);
+    std::swap(EngineRandom(), Side().engine);
 }
 
 std::string NewGuid()

@@ -49,6 +49,16 @@ Random& EngineRandom();
 // Makes every source created from now on, and every GUID, repeat from run to run.
 void SeedAllRandomSources(uint64_t seed);
 
+// While one lives, EngineRandom and the seeds of the sources created draw from lines of their own, so that what is
+// made for the look of a scene leaves the game's draws after it as they would have been without it.
+class EngineDrawsSetAside {
+public:
+    EngineDrawsSetAside();
+    ~EngineDrawsSetAside();
+    EngineDrawsSetAside(const EngineDrawsSetAside&) = delete;
+    EngineDrawsSetAside& operator=(const EngineDrawsSetAside&) = delete;
+};
+
 // 36 characters of lower-case hexadecimal in groups of 8-4-4-4-12.
 std::string NewGuid();
 

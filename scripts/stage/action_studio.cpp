@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/run_wide.h"
 #include "engine/figure/figure.h"
@@ -807,8 +808,9 @@ void ActionStudio::SpawnCareerSetPeople()
     const bool isPanel = _nameOfActionStudio == StageScenarios::InteractionActorCasting;
     if (!isOneJudge && !isPanel)
         return;
-    // They are made from a source of their own, so that the audition or the offer that follows draws what it would
-    // have drawn without them.
+    // They are drawn from sources of their own, so that the audition, the offer or the season that follows draws what
+    // it would have drawn without them.
+    const engine::EngineDrawsSetAside engineDraws;
     std::swap(SetPeopleDice(), ProbabilityAndRandomizerService::RandomizerRandom());
     if (isOneJudge)
         SpawnStrangers({{GenderType::Male, NPCType::ManSuit}});

@@ -136,6 +136,24 @@ TEST(Random, KeepsItsBoundsAndRepeatsWithASeed)
     EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
+// What is drawn for the look of a scene while the engine's draws are set aside leaves the game's later draws and the
+// seeds of the sources made later as they would have been.
+TEST(Random, DrawsSetAsideLeaveTheLineAfterThemAsItWas)
+{
+    const auto later = [](bool withScenery) {
+        SeedAllRandomSources(11);
+        if (withScenery) {
+            const EngineDrawsSetAside setAside;
+            Random scenery;
+            scenery.NextBits();
+            EngineRandom().NextBits();
+        }
+        Random made;
+        return std::pair{EngineRandom().NextBits(), made.NextBits()};
+    };
+    EXPECT_EQ(later(true), later(false));
+}
+
 TEST(Geometry, PositiveYawTurnsRightAndPositivePitchLooksDown)
 {
     EXPECT_NEAR((Euler(0, 90, 0) * Axis::Forward).x, 1, 1e-5);
