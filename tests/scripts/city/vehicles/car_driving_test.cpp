@@ -82,6 +82,33 @@ TEST(CarDriving, GasClimbsTheGearsWithTheirLabelAndTheEngineNoteRisesWithinAGear
     EXPECT_GT(fresh.controller->CurrentSpeed, 50);
 }
 
+// The nitro key burns the store with its sound once the car does 10 m/s, not from an empty store, and a brake ends it.
+TEST(CarDriving, NitroBurnsWithItsSoundAboveTenMetresASecondUntilABrakeEndsIt)
+{
+    for (const float store : {50.f, 1.f}) {
+        Drive drive;
+        drive.controller->GasButton_Down();
+        test::StepSeconds(5);
+        ASSERT_GT(glm::length(drive.car->Get<engine::RigidBody>()->Velocity()), 10);
+        drive.gears->NitroValue = store;
+        DrivingInput::SetKey(drive.gears->NitroKey, true);
+        test::StepSeconds(0.5f);
+        DrivingInput::SetKey(drive.gears->NitroKey, false);
+        const engine::AudioSource& boost = *drive.gears->NitroSoundSource;
+        EXPECT_EQ(drive.gears->do_nitro, store > 1) << store;
+        EXPECT_EQ(boost.IsPlaying(), store > 1) << store;
+        EXPECT_EQ(drive.gears->NitroValue<store, store> 1) << store;
+
+        drive.controller->GasButton_Up();
+        drive.controller->BreakButton_Down();
+        test::StepSeconds(0.2f);
+        EXPECT_FALSE(drive.gears->do_nitro);
+        EXPECT_FALSE(boost.IsPlaying());
+        drive.controller->BreakButton_Up();
+        test::Restart();
+    }
+}
+
 TEST(CarDriving, ReverseWhileRollingBrakesWithLightsAndSoundThenBacksAway)
 {
     Drive drive;
