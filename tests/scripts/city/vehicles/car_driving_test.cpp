@@ -290,13 +290,19 @@ TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
     for (const Vec3 point : {Vec3(0), Vec3(0.2f, 0, 0), Vec3(2, 0, 0)})
         mesh.vertices.push_back({point});
     const engine::MeshData original = mesh;
-    RVMeshDeformer::Dent(mesh, original, Vec3(0), {0, 0, -3}, 10, {});
+    const DeformSettings settings;
+    const float sqrmaxdist = settings.Maxdistance * settings.Maxdistance;
+    const auto dent = [&](engine::MeshData& into, Vec3 force, float speed) {
+        for (size_t i = 0; i < into.vertices.size(); ++i)
+            RVMeshDeformer::UpdateVerts(i, into.vertices, Vec3(0), force, sqrmaxdist, original, speed, settings);
+    };
+    dent(mesh, {0, 0, -3}, 10);
     EXPECT_NEAR(glm::length(mesh.vertices[0].position), 0.1f, 1e-4f);
     EXPECT_LT(mesh.vertices[1].position.z, 0);
     EXPECT_EQ(mesh.vertices[2].position, Vec3(2, 0, 0));
 
     engine::MeshData gentle = original;
-    RVMeshDeformer::Dent(gentle, original, Vec3(0), {0, 0, -0.1f}, 0, {});
+    dent(gentle, {0, 0, -0.1f}, 0);
     EXPECT_NEAR(gentle.vertices[0].position.z, -0.1f * 0.09f, 1e-5f);
 }
 
