@@ -2,12 +2,15 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -97,28 +100,51 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
         co_return;
     _isCurrentlyOpeningPlayersCar = true;
     StandDown();
+    _openPlayersCarDoor = openCarDoor;
 
-    // The car stops; the officer walks to its door, or stands off to one side with hands up.
+    // The car stops; the officer walks to its door, or to a spot off to one side.
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
     const float x = openCarDoor ? 0.f : static_cast<float>(random.Next(3, 8));
     const float z =
         openCarDoor ? 0.f : static_cast<float>(random.NextDouble() > 0.5 ? random.Next(2, 4) : random.Next(-4, -2));
     helper->StopTheCar(true);
     const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
-    self->WalkGoTo({door.x + x, door.y, door.z - z});
-    for (float waited = 0;
-         waited < 12 && glm::distance(Owner().Position(), engine::Vec3(door.x + x, door.y, door.z - z)) > 1.2f;
-         waited += 0.25f)
+    const engine::Vec3 spot(door.x + x, door.y, door.z - z);
+    self->WalkGoTo(spot);
+    for (float waited = 0; waited < 12 && glm::distance(Owner().Position(), spot) > 1.2f; waited += 0.25f)
         co_await engine::Seconds(0.25f);
-    Owner().LookAt(car->Position());
-    if (openCarDoor && !helper->isCarDoorOpen) {
+    MakePoliceOpenPlayersCarDoor();
+}
+
+// At the door the officer opens it and gets the player out; off to one side the officer only takes aim.
+void PoliceOfficer::MakePoliceOpenPlayersCarDoor()
+{
+    engine::Object* car = PlayerVehicle::Current();
+    VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    if (car)
+        Owner().LookAt({car->Position().x, Owner().Position().y, car->Position().z});
+    if (_openPlayersCarDoor && helper && !helper->isCarDoorOpen) {
         helper->isCarDoorOpen = true;
         helper->OpenDoor();
+        StartRoutine(GetPlayerOutOfTheirCar());
     }
+}
 
-    // Out of the car, facing the officer.
+// The officer steps back from the open door, the player gets out, and the two face each other before the warning.
+Routine PoliceOfficer::GetPlayerOutOfTheirCar()
+{
+    const auto facePlayer = [this] {
+        if (const PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
+            const engine::Object& player = figure->GetPlayerObject();
+            Owner().LookAt({player.Position().x, Owner().Position().y, player.Position().z});
+        }
+    };
     co_await engine::Seconds(2.75f);
+    facePlayer();
+    if (NPCCharacter* self = Owner().Get<NPCCharacter>())
+        self->WalkGoTo(Owner().Position() - engine::Vec3(2, 0, 2));
     co_await engine::Seconds(0.5f);
+    facePlayer();
     co_await engine::Seconds(2);
     EnterOrExitCar* cars = EnterOrExitCar::Instance();
     const std::string reason = ArrestReason(cars && cars->DidPlayerStealCar());
@@ -133,6 +159,27 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     }
     co_await engine::Seconds(2);
     ShowPoliceArrestPopup(reason);
+}
+
+// A player who runs may walk again, solid, with the officer after them.
+void PoliceOfficer::EnablePlayerMovementAgain()
+{
+    PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
+    if (!figure)
+        return;
+    engine::Object& player = figure->Owner();
+    for (engine::Collider* collider : player.GetAllInChildren<engine::Collider>())
+        if (&collider->Owner() == &player && collider->Shape().kind != engine::ColliderShape::Kind::Sphere)
+            collider->SetEnabled(true);
+    if (engine::RigidBody* body = player.Get<engine::RigidBody>())
+        body->SetKinematic(false);
+    if (Mover* mover = player.Get<Mover>()) {
+        mover->SetEnabled(true);
+        mover->EnablePlayersMovement(true);
+    }
+    figure->MakeFreeMove();
+    if (CombatAgent* agent = Owner().Get<CombatAgent>())
+        agent->OverrideTarget(player);
 }
 
 void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
@@ -152,14 +199,10 @@ void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
                           .onNegative =
                               [self = Handle<PoliceOfficer>(this)] {
                                   VibrationService::VibrateHaptic();
-                                  if (self)
-                                      self->_isCurrentlyOpeningPlayersCar = false;
-                                  PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
-                                  if (figure)
-                                      figure->MakeFreeMove();
-                                  // A player who runs has the officer after them.
-                                  if (CombatAgent* agent = self && figure ? self->Owner().Get<CombatAgent>() : nullptr)
-                                      agent->OverrideTarget(figure->Owner());
+                                  if (!self)
+                                      return;
+                                  self->_isCurrentlyOpeningPlayersCar = false;
+                                  self->EnablePlayerMovementAgain();
                               }});
 }
 

@@ -27,9 +27,13 @@ private:
     float Reach() const;
     void StandDown() const;
     Routine Arrest(bool openCarDoor);
+    void MakePoliceOpenPlayersCarDoor();
+    Routine GetPlayerOutOfTheirCar();
     void ShowPoliceArrestPopup(std::string reason);
+    void EnablePlayerMovementAgain();
 
     bool _isCurrentlyOpeningPlayersCar = false;
+    bool _openPlayersCarDoor = false;
     bool _isArrestStarting = false;
     float _nextStepTowardCar = 0;
 };

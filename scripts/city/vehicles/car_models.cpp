@@ -437,6 +437,9 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     gears.MaxJerkForce = 1.5f;
     gears.GearTransmissionEffect = true;
     gears.EffectTime = 0.25f;
+    gears.TransmissionSoundPrefab = CarClips::GearShift;
+    gears.NitroSoundSource = engine::Object::Create("NitroSound", &root)
+                                 .Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Nitro), true);
 
     root.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::EngineIdle), true).SetVolume(0.6f);
     RVAudioSystem& audio = root.Add<RVAudioSystem>();

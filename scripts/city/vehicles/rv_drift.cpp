@@ -48,12 +48,23 @@ void RVDrift::Update()
 {
     if (!m_mywheel)
         return;
-    if (m_dodrift) {
+    drift(m_dodrift);
+    PerformDonut();
+}
+
+void RVDrift::drift(bool dodrift)
+{
+    if (dodrift) {
         m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, m_sideswaysslip);
         m_mywheel->forwardFriction = WithValues(returnfowardfriction, m_fowardslip);
     } else if (!m_donut) {
         ReturnFriction();
     }
+}
+
+// A burnout spins on an even grip sideways.
+void RVDrift::PerformDonut()
+{
     if (m_donut)
         m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, {1, 1, 1, 1, 1});
     else if (!m_dodrift)
@@ -133,7 +144,7 @@ void RVEffect::LateUpdate()
         grounded && (currentFrictionsidewaysslip >= sidesliplimit || currentfrictionfowardslip >= fowardsliplimit);
     if (skidding) {
         if (glm::distance(hit.point, generateskid.lastwheelpos) > generateskid.Resolution)
-            Doskid(hit);
+            Doskid();
         DoSkidSound(true);
         if (burnoutparticle)
             burnoutparticle->Burst(1);
@@ -143,8 +154,16 @@ void RVEffect::LateUpdate()
     }
 }
 
-void RVEffect::Doskid(const engine::WheelHit& hit)
+void RVEffect::Doskid()
 {
+    Addskidmarks(*wheelcollider);
+}
+
+void RVEffect::Addskidmarks(const engine::WheelCollider& wheel)
+{
+    engine::WheelHit hit;
+    if (!wheel.GetGroundHit(hit))
+        return;
     GenerateSkid& skid = generateskid;
     const auto ends = [&](engine::Vec3& point, engine::Vec3& left, engine::Vec3& right) {
         point = hit.point + hit.normal * skid.groundoffset;
@@ -174,12 +193,12 @@ void RVEffect::DoSkidSound(bool play)
     if (!audiosource)
         return;
     audiosource->SetLoop(true);
-    if (play && !isplayingskidsound) {
+    if (play && !generateskidsounds.isplayingskidsound) {
         audiosource->Play();
-        isplayingskidsound = true;
-    } else if (!play && isplayingskidsound) {
+        generateskidsounds.isplayingskidsound = true;
+    } else if (!play && generateskidsounds.isplayingskidsound) {
         audiosource->Stop();
-        isplayingskidsound = false;
+        generateskidsounds.isplayingskidsound = false;
     }
 }
 

@@ -24,6 +24,8 @@ private:
     void Start() override;
     void Update() override;
 
+    void drift(bool dodrift);
+    void PerformDonut();
     void ReturnFriction();
 
     engine::Handle<engine::WheelCollider> m_mywheel;
@@ -68,7 +70,9 @@ public:
         std::array<engine::Vec3, 2> lastposl_r{};
         engine::Vec3 lastposition{0};
     } generateskid;
-    bool isplayingskidsound = false;
+    struct GenerateSkidSounds {
+        bool isplayingskidsound = false;
+    } generateskidsounds;
 
     float currentFrictionsidewaysslip = 0;
     float currentfrictionfowardslip = 0;
@@ -81,7 +85,8 @@ private:
     void Start() override;
     void LateUpdate() override;
 
-    void Doskid(const engine::WheelHit& hit);
+    void Doskid();
+    void Addskidmarks(const engine::WheelCollider& wheel);
     void DoSkidSound(bool play);
 
     engine::Handle<engine::WheelCollider> wheelcollider;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/race/rv_vehicle_ai.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 
@@ -11,12 +12,18 @@ namespace TOVRENNA_FILES::Scripts {
 
 void RVFuelManager::Start()
 {
-    body = Owner().Get<engine::RigidBody>();
+    VechicleRigidbody = Owner().Get<engine::RigidBody>();
 }
 
 void RVFuelManager::Update()
 {
-    if (body && glm::length(body->Velocity()) > 0.1f && FuelAmount > 0)
+    FuelControl();
+}
+
+// A frame's use whatever the frame's length; the last use may leave a little below nothing.
+void RVFuelManager::FuelControl()
+{
+    if (VechicleRigidbody && glm::length(VechicleRigidbody->Velocity()) > 0.1f && FuelAmount > 0)
         FuelAmount -= Expense;
     empty = FuelAmount < 2;
 }
@@ -24,35 +31,65 @@ void RVFuelManager::Update()
 void RVIgnition::Awake()
 {
     vehcilecontroller = Owner().Get<RVVehicleController>();
+    Aicontrol = Owner().Get<RVVehicleAI>();
     engine::Object& start = engine::Object::Create("StartSound", &Owner());
-    startSound = start.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Ignition));
+    StartSound = start.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Ignition));
     engine::Object& stop = engine::Object::Create("StopSound", &Owner());
-    stopSound = stop.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::EngineStop));
+    StopSound = stop.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::EngineStop));
 }
 
 void RVIgnition::Update()
 {
-    if (type == Type::UserControl && DrivingInput::KeyPressedThisFrame(IngnitionKey))
-        on = !on;
+    IgnitionControl();
+}
+
+void RVIgnition::IgnitionControl()
+{
+    if (type == Type::UserControl) {
+        if (DrivingInput::KeyPressedThisFrame(IngnitionKey))
+            on = !on;
+        PlayIgnitionSounds(true);
+        if (!vehcilecontroller)
+            return;
+        engine::Object& car = vehcilecontroller->Owner();
+        if (RVFuelManager* fuel = car.Get<RVFuelManager>())
+            fuel->SetEnabled(on);
+        if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
+            engineSound->SetEnabled(on);
+        return;
+    }
+    if (Aicontrol) {
+        engine::Object& car = Aicontrol->Owner();
+        if (engine::AudioSource* engineSound = car.Get<engine::AudioSource>())
+            engineSound->SetEnabled(on);
+        if (RVFuelManager* fuel = car.Get<RVFuelManager>())
+            fuel->SetEnabled(on);
+        Aicontrol->SetEnabled(on);
+    }
+    PlayIgnitionSounds(false);
+}
+
+// The start sound once each time the engine comes on, the stop sound once each time it goes off.
+void RVIgnition::PlayIgnitionSounds(bool resetsRpm)
+{
+    if (!StartSound || !StopSound)
+        return;
     if (on) {
-        if (!startSound->IsPlaying() && !isplay) {
-            stopSound->Stop();
-            if (RVGearShift* gears = type == Type::UserControl ? Owner().Get<RVGearShift>() : nullptr)
+        if (!StartSound->IsPlaying() && !isplay) {
+            StopSound->Stop();
+            if (RVGearShift* gears =
+                    resetsRpm && vehcilecontroller ? vehcilecontroller->Owner().Get<RVGearShift>() : nullptr)
                 gears->EngineRpm = 0;
-            startSound->Play();
+            StartSound->Play();
             isplay = true;
         }
     } else {
-        startSound->Stop();
+        StartSound->Stop();
         if (isplay) {
-            stopSound->Play();
+            StopSound->Play();
             isplay = false;
         }
     }
-    if (RVFuelManager* fuel = Owner().Get<RVFuelManager>())
-        fuel->SetEnabled(on);
-    if (engine::AudioSource* engineSound = Owner().Get<engine::AudioSource>())
-        engineSound->SetEnabled(on);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

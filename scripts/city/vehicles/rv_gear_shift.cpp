@@ -100,26 +100,23 @@ void RVGearShift::FixedUpdate()
 {
     if (!vehiclecontroller || !vehiclecontroller->IsLive())
         return;
-    NeutralAndParking();
-    isclutching = DrivingInput::KeyHeld('C');
-    Clutch();
+    GoNeutral_Parking();
+    ApplyClutch();
+    Clutching();
     TractionControl();
     if (Reverse())
         return;
     Gear();
-    if (!HeavyEngineSmoke.empty() && CurrentGear == 1 && DrivingInput::Vertical() > 0)
-        for (const auto& smoke : HeavyEngineSmoke)
-            if (smoke)
-                smoke->Burst(1);
+    EmitHeavyEngineSmoke();
     if (enginemode == EngineMode::Nitro)
-        Nitro();
+        NitroEngine();
     if (CallGearEffect)
         CreateGearEffect(EffectTime, true);
     EngineRpm = std::min(EngineRpm, MaxEngineRpm);
     vehiclecontroller->BrakeSystem(vehiclecontroller->Handbrake);
 }
 
-void RVGearShift::NeutralAndParking()
+void RVGearShift::GoNeutral_Parking()
 {
     if (DrivingInput::KeyPressedThisFrame('N'))
         isneutral = !isneutral;
@@ -144,7 +141,12 @@ void RVGearShift::NeutralAndParking()
     }
 }
 
-void RVGearShift::Clutch()
+void RVGearShift::ApplyClutch()
+{
+    isclutching = DrivingInput::KeyHeld('C');
+}
+
+void RVGearShift::Clutching()
 {
     if (!isneutral && isclutching)
         Rev(60);
@@ -351,7 +353,17 @@ void RVGearShift::CalcEngineRpm()
         rule();
 }
 
-void RVGearShift::Nitro()
+// A launch in first gear smokes the tyres.
+void RVGearShift::EmitHeavyEngineSmoke()
+{
+    if (CurrentGear != 1 || DrivingInput::Vertical() <= 0)
+        return;
+    for (const auto& smoke : HeavyEngineSmoke)
+        if (smoke)
+            smoke->Burst(1);
+}
+
+void RVGearShift::NitroEngine()
 {
     RVVehicleController& controller = *vehiclecontroller;
     const float speed = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
@@ -378,7 +390,7 @@ void RVGearShift::Nitro()
         }
     }
 
-    if (DrivingInput::KeyHeld('V') && NitroValue > 1 && speed > 10)
+    if (DrivingInput::KeyHeld(NitroKey) && NitroValue > 1 && speed > 10)
         do_nitro = true;
     if (do_nitro) {
         if (NitroValue <= 1) {
@@ -394,8 +406,14 @@ void RVGearShift::Nitro()
             Flames(false);
         do_nitro = false;
     }
-    if (!do_nitro)
+    if (do_nitro && speed >= 10) {
+        if (NitroSoundSource && !NitroSoundSource->IsPlaying())
+            NitroSoundSource->Play();
+    } else {
         MaxEngineTorque = ReturnTorque;
+        if (NitroSoundSource)
+            NitroSoundSource->Stop();
+    }
 }
 
 void RVGearShift::NeutralNitroEffect(float val, float maxval, bool usesound)
@@ -423,11 +441,15 @@ void RVGearShift::CreateGearEffect(float maxtime, bool usesound)
     }
 }
 
+// At the first exhaust, where the change is heard.
 void RVGearShift::PlayShiftSound()
 {
     engine::Object& sound = engine::Object::Create("TransmissionSound", &Owner());
-    sound.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::GearShift)).Play();
-    transmissionSound = sound;
+    if (!ExhaustFlame.empty() && ExhaustFlame.front())
+        sound.SetPosition(ExhaustFlame.front()->Owner().Position());
+    const std::string_view clip = TransmissionSoundPrefab.empty() ? CarClips::GearShift : TransmissionSoundPrefab;
+    sound.Add<engine::AudioSource>(engine::AudioClip::Find(clip)).Play();
+    TransmissionSoud = sound;
 }
 
 void RVGearShift::Flare(bool usesound)
@@ -435,14 +457,14 @@ void RVGearShift::Flare(bool usesound)
     for (const auto& flame : ExhaustFlame)
         if (flame)
             flame->Burst(1);
-    if (usesound && !transmissionSound)
+    if (usesound && !TransmissionSoud)
         PlayShiftSound();
 }
 
 void RVGearShift::Quench()
 {
-    if (transmissionSound)
-        transmissionSound->Destroy();
+    if (TransmissionSoud)
+        TransmissionSoud->Destroy();
     Flames(false);
 }
 

@@ -37,6 +37,9 @@ public:
     bool AutoReverse = true;
     bool NeutralOnAwake = false;
     std::vector<engine::Handle<engine::ParticleEmitter>> ExhaustFlame, HeavyEngineSmoke;
+    // The clip a gear change plays, and the sound of it while it plays.
+    std::string TransmissionSoundPrefab;
+    engine::Handle<engine::Object> TransmissionSoud;
     float EffectTime = 2;
     int MaxGear = 7;
     GearRatioCalculationType gearcalculationtype = GearRatioCalculationType::Automatic;
@@ -45,6 +48,7 @@ public:
     int CurrentGear = 1;
     float forwardSlip = 0;
     float sliplimit = 4;
+    char NitroKey = 'V';
     float MaxJerkForce = 0;
     float NitroTorque = 0;
     float NitroValue = 0;
@@ -65,6 +69,9 @@ public:
     engine::Handle<engine::AudioSource> PickUpSource;
     void OnTriggerEnter(engine::Object& other);
 
+    // Plays while the nitro burns.
+    engine::Handle<engine::AudioSource> NitroSoundSource;
+
     void GearTransmissionUp();
     void GearTransmissionDown();
     void CallResetGear();
@@ -74,12 +81,14 @@ private:
     void Start() override;
     void FixedUpdate() override;
 
-    void NeutralAndParking();
-    void Clutch();
+    void GoNeutral_Parking();
+    void ApplyClutch();
+    void Clutching();
     void TractionControl();
     bool Reverse();
     void Gear();
-    void Nitro();
+    void EmitHeavyEngineSmoke();
+    void NitroEngine();
     void CreateGearEffect(float maxtime, bool usesound);
     void NeutralNitroEffect(float val, float maxval, bool usesound);
     void Dojerk(float initialforce);
@@ -94,7 +103,6 @@ private:
     engine::Routine ShiftDelay(float seconds);
 
     engine::Handle<RVVehicleController> vehiclecontroller;
-    engine::Handle<engine::Object> transmissionSound;
     float tempforce = 0;
     bool DontShiftDown = false;
     float mytime = 0;

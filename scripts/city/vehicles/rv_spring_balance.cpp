@@ -42,28 +42,44 @@ void RVSpringBalance::FixedUpdate()
                                  m_mywheelright->Owner().Position());
 }
 
-void RVMeshDeformer::Dent(engine::MeshData& mesh, const engine::MeshData& original, engine::Vec3 point,
-                          engine::Vec3 force, float speed, const DeformSettings& settings)
+void RVMeshDeformer::UpdateVerts(size_t i, std::vector<engine::Vertex>& vertices, engine::Vec3 localcollisionpoint,
+                                 engine::Vec3 localcollisionforce, float sqrmaxdist,
+                                 const engine::MeshData& OriginalMesh, float speed, const DeformSettings& settings)
 {
+    if (i >= vertices.size() || i >= OriginalMesh.vertices.size())
+        return;
     const float reach = settings.damageintensity;
-    const float strength = settings.offsetforce * (1 + 0.2f * speed);
-    const float longest = settings.Maxdistance * settings.Maxdistance;
-    for (size_t index = 0; index < mesh.vertices.size() && index < original.vertices.size(); ++index) {
-        engine::Vec3& vertex = mesh.vertices[index].position;
-        const engine::Vec3 offset = vertex - point;
-        const float squared = glm::dot(offset, offset);
-        if (squared >= reach)
-            continue;
-        const float weight = (2 * reach - std::sqrt(squared)) / (2 * reach);
-        const engine::Vec3 move = force * weight * strength;
-        vertex += move;
-        if (glm::dot(move, move) > longest) {
-            const engine::Vec3 from = original.vertices[index].position;
-            const engine::Vec3 away = vertex - from;
-            const float length = glm::length(away);
-            vertex = from + (length > 1e-5f ? away / length : engine::Vec3(0)) * settings.Maxdistance;
-        }
+    engine::Vec3& vertex = vertices[i].position;
+    const engine::Vec3 offset = vertex - localcollisionpoint;
+    const float squared = glm::dot(offset, offset);
+    if (squared >= reach)
+        return;
+    const float weight = (2 * reach - std::sqrt(squared)) / (2 * reach);
+    const engine::Vec3 move = localcollisionforce * weight * settings.offsetforce * (1 + 0.2f * speed);
+    vertex += move;
+    if (glm::dot(move, move) > sqrmaxdist) {
+        const engine::Vec3 from = OriginalMesh.vertices[i].position;
+        const engine::Vec3 away = vertex - from;
+        const float length = glm::length(away);
+        vertex = from + (length > 1e-5f ? away / length : engine::Vec3(0)) * settings.Maxdistance;
     }
+}
+
+// The point and the force come in the world's space, and are taken into the mesh's own.
+void RVMeshDeformer::ApplyDeformingForce(engine::MeshRenderer& mesh, const engine::MeshData& OriginalMesh,
+                                         const engine::Object& LocalTransform, engine::Vec3 ContactPoint,
+                                         engine::Vec3 ContactVel)
+{
+    if (!mesh.mesh)
+        return;
+    const float speed = myrigidbody ? glm::length(myrigidbody->Velocity()) : 0;
+    const engine::Vec3 point = LocalTransform.ToLocal(ContactPoint);
+    const engine::Vec3 force = glm::inverse(LocalTransform.Rotation()) * ContactVel;
+    const float sqrmaxdist = deformsettings.Maxdistance * deformsettings.Maxdistance;
+    engine::MeshData dented = *mesh.mesh;
+    for (size_t i = 0; i < dented.vertices.size(); ++i)
+        UpdateVerts(i, dented.vertices, point, force, sqrmaxdist, OriginalMesh, speed, deformsettings);
+    mesh.mesh = engine::ShareMesh(std::move(dented));
 }
 
 void RVMeshDeformer::Start()
@@ -96,18 +112,10 @@ void RVMeshDeformer::FixedUpdate()
     const engine::Vec3 force =
         glm::dot(vertexvelocity, vertexvelocity) > 1.5f ? Owner().Rotation() * vertexvelocity * 0.02f : engine::Vec3(0);
     if (force != engine::Vec3(0)) {
-        const float speed = myrigidbody ? glm::length(myrigidbody->Velocity()) : 0;
         const engine::Vec3 worldPoint = Owner().ToWorld(pointtoverts);
-        for (size_t index = 0; index < meshes.size(); ++index) {
-            engine::MeshRenderer* renderer = meshes[index].Get();
-            if (!renderer || !renderer->mesh || !OriginalMeshes[index])
-                continue;
-            engine::Object& part = renderer->Owner();
-            engine::MeshData dented = *renderer->mesh;
-            Dent(dented, *OriginalMeshes[index], part.ToLocal(worldPoint), glm::inverse(part.Rotation()) * force, speed,
-                 deformsettings);
-            renderer->mesh = engine::ShareMesh(std::move(dented));
-        }
+        for (size_t index = 0; index < meshes.size(); ++index)
+            if (engine::MeshRenderer* renderer = meshes[index].Get(); renderer && OriginalMeshes[index])
+                ApplyDeformingForce(*renderer, *OriginalMeshes[index], renderer->Owner(), worldPoint, force);
         ++dents;
     }
     impactcount = 0;

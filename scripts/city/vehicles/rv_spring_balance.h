@@ -42,9 +42,11 @@ public:
     std::vector<engine::Handle<engine::MeshRenderer>> meshes;
     DeformSettings deformsettings;
 
-    // One dent of a mesh at a local point with a local force, given the car's speed.
-    static void Dent(engine::MeshData& mesh, const engine::MeshData& original, engine::Vec3 point, engine::Vec3 force,
-                     float speed, const DeformSettings& settings);
+    // Moves vertex i of a mesh for a dent at a point with a force, both in the mesh's own space, given the car's
+    // speed: a vertex moved further than the limit in one dent ends at the limit from where it was made.
+    static void UpdateVerts(size_t i, std::vector<engine::Vertex>& vertices, engine::Vec3 localcollisionpoint,
+                            engine::Vec3 localcollisionforce, float sqrmaxdist, const engine::MeshData& OriginalMesh,
+                            float speed, const DeformSettings& settings);
 
     int Dents() const { return dents; }
 
@@ -53,6 +55,8 @@ private:
     void FixedUpdate() override;
     void OnDestroy() override;
     void OnContact(const engine::Contact& contact);
+    void ApplyDeformingForce(engine::MeshRenderer& mesh, const engine::MeshData& OriginalMesh,
+                             const engine::Object& LocalTransform, engine::Vec3 ContactPoint, engine::Vec3 ContactVel);
 
     engine::Handle<engine::RigidBody> myrigidbody;
     std::vector<engine::Mesh> OriginalMeshes;

@@ -23,6 +23,7 @@ class Mover : public engine::Component {
 public:
     // Switches the walk off and on, as the camera handles, cars and weapons need.
     void EnablePlayersMovement(bool isEnabled);
+    bool IsMovementEnabled() const { return isMovementEnabled; }
     void MakePlayerIdle();
     void SetWalkingSpeed(bool isInsideBuilding);
     void PlayWalkingSound();

@@ -82,6 +82,33 @@ TEST(CarDriving, GasClimbsTheGearsWithTheirLabelAndTheEngineNoteRisesWithinAGear
     EXPECT_GT(fresh.controller->CurrentSpeed, 50);
 }
 
+// The nitro key burns the store with its sound once the car does 10 m/s, not from an empty store, and a brake ends it.
+TEST(CarDriving, NitroBurnsWithItsSoundAboveTenMetresASecondUntilABrakeEndsIt)
+{
+    for (const float store : {50.f, 1.f}) {
+        Drive drive;
+        drive.controller->GasButton_Down();
+        test::StepSeconds(5);
+        ASSERT_GT(glm::length(drive.car->Get<engine::RigidBody>()->Velocity()), 10);
+        drive.gears->NitroValue = store;
+        DrivingInput::SetKey(drive.gears->NitroKey, true);
+        test::StepSeconds(0.5f);
+        DrivingInput::SetKey(drive.gears->NitroKey, false);
+        const engine::AudioSource& boost = *drive.gears->NitroSoundSource;
+        EXPECT_EQ(drive.gears->do_nitro, store > 1) << store;
+        EXPECT_EQ(boost.IsPlaying(), store > 1) << store;
+        EXPECT_EQ(drive.gears->NitroValue<store, store> 1) << store;
+
+        drive.controller->GasButton_Up();
+        drive.controller->BreakButton_Down();
+        test::StepSeconds(0.2f);
+        EXPECT_FALSE(drive.gears->do_nitro);
+        EXPECT_FALSE(boost.IsPlaying());
+        drive.controller->BreakButton_Up();
+        test::Restart();
+    }
+}
+
 TEST(CarDriving, ReverseWhileRollingBrakesWithLightsAndSoundThenBacksAway)
 {
     Drive drive;
@@ -263,13 +290,19 @@ TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
     for (const Vec3 point : {Vec3(0), Vec3(0.2f, 0, 0), Vec3(2, 0, 0)})
         mesh.vertices.push_back({point});
     const engine::MeshData original = mesh;
-    RVMeshDeformer::Dent(mesh, original, Vec3(0), {0, 0, -3}, 10, {});
+    const DeformSettings settings;
+    const float sqrmaxdist = settings.Maxdistance * settings.Maxdistance;
+    const auto dent = [&](engine::MeshData& into, Vec3 force, float speed) {
+        for (size_t i = 0; i < into.vertices.size(); ++i)
+            RVMeshDeformer::UpdateVerts(i, into.vertices, Vec3(0), force, sqrmaxdist, original, speed, settings);
+    };
+    dent(mesh, {0, 0, -3}, 10);
     EXPECT_NEAR(glm::length(mesh.vertices[0].position), 0.1f, 1e-4f);
     EXPECT_LT(mesh.vertices[1].position.z, 0);
     EXPECT_EQ(mesh.vertices[2].position, Vec3(2, 0, 0));
 
     engine::MeshData gentle = original;
-    RVMeshDeformer::Dent(gentle, original, Vec3(0), {0, 0, -0.1f}, 0, {});
+    dent(gentle, {0, 0, -0.1f}, 0);
     EXPECT_NEAR(gentle.vertices[0].position.z, -0.1f * 0.09f, 1e-5f);
 }
 

@@ -16,8 +16,11 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/town/city_place.h"
@@ -239,9 +242,11 @@ TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
 
 // The officers called out of a chasing car walk up to the player's car, and only beside it is the car stopped and
 // the player pulled out; a thief who has driven off meanwhile is not stopped from afar.
-void CallOutThePolice(bool drivesOff)
+void CallOutThePolice(bool drivesOff, bool canWalk = false)
 {
     Street street;
+    if (canWalk)
+        street.player->Owner().Add<Mover>().EnablePlayersMovement(false);
     Object& car = street.Car({0, 0, 0}, false);
     street.cars->EnterTheCar(car);
     test::StepSeconds(6);
@@ -253,9 +258,13 @@ void CallOutThePolice(bool drivesOff)
     RHDCar& chaser = police.Add<RHDCar>();
     chaser.isPoliceCar = true;
     chaser.chaseOtherCars = false;
-    for (int second = 0; second < 12 && engine::World::FindAll<PoliceOfficer>().empty(); ++second)
+    const auto isOut = [] {
+        return std::ranges::any_of(engine::World::FindAll<PoliceOfficer>(),
+                                   [](const PoliceOfficer* officer) { return officer->Owner().IsActiveInScene(); });
+    };
+    for (int second = 0; second < 12 && !isOut(); ++second)
         test::StepSeconds(1);
-    ASSERT_FALSE(engine::World::FindAll<PoliceOfficer>().empty()) << "the police car called out its officers";
+    ASSERT_TRUE(isOut()) << "the police car called out its officers";
     if (drivesOff)
         car.SetPosition({0, 0, 120});
     test::StepSeconds(drivesOff ? 14 : 30);
@@ -266,6 +275,47 @@ void CallOutThePolice(bool drivesOff)
 TEST(EnterOrExitCar, APoliceOfficerBesideTheCarPullsThePlayerOut)
 {
     CallOutThePolice(false);
+}
+
+// Running from the officer: the player walks again, and the officer goes after the player.
+TEST(EnterOrExitCar, AThiefWhoRunsFromTheArrestWalksAgainWithTheOfficerAfterThem)
+{
+    CallOutThePolice(false, true);
+    PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(figure->Owner().Get<Mover>()->IsMovementEnabled());
+    ASSERT_TRUE(test::TapText("Run"));
+    EXPECT_TRUE(figure->Owner().Get<Mover>()->IsMovementEnabled());
+    const auto officers = engine::World::FindAll<PoliceOfficer>();
+    EXPECT_TRUE(std::ranges::any_of(officers, [&](const PoliceOfficer* officer) {
+        const auto* agent = officer->Owner().Get<CombatAgent>();
+        return agent && agent->behaviour == CombatBehaviour::Aggressive &&
+               agent->combatTarget.Get() == &figure->Owner();
+    }));
+}
+
+// Sent without the door, an officer stops the car, stands a few steps off to one side and goes no further.
+TEST(EnterOrExitCar, AnOfficerSentWithoutTheDoorStandsOffToOneSideAndPullsNobodyOut)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+    test::StepFrames(1);
+    Object& officer = *pool.policeShooterAI;
+    officer.SetActive(true);
+    officer.SetPosition({-3, 0, 3});
+    officer.Get<ShootingAIScript>()->RandomlyArrestPlayer(false);
+    test::StepSeconds(30);
+    const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+    EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(helper.isCarDoorOpen);
+    EXPECT_FALSE(test::Shows("You're going to be arrested"));
+    EXPECT_TRUE(street.player->IsPlayerDrivingCar());
+    const float fromDoor = glm::distance(officer.Position(), helper.carEntryExitPos->Position());
+    EXPECT_GT(fromDoor, 3 - 1.2f);
+    EXPECT_LT(fromDoor, 8.1f + 1.2f);
 }
 
 TEST(EnterOrExitCar, ACarDrivenOffBeforeTheOfficerCameIsNotStoppedFromAfar)
