@@ -42,22 +42,36 @@ Item {
     }
 
     Card {
+        id: viralPanel
         objectName: "ViralPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 176
+        // A card takes its width from its place; this one stands alone and is as wide as its row.
+        width: viralRow.implicitWidth + 2 * padding
         visible: false
 
         RowLayout {
+            id: viralRow
             spacing: Theme.gap
 
-            Picture { objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
-            Label { objectName: "ViralText"; text: "Gone viral!"; bold: true }
+            // The fire and its words blink while the countdown runs; each keeps its room, so that the card holds still.
+            Item {
+                implicitWidth: viralIcon.implicitWidth
+                implicitHeight: viralIcon.implicitHeight
+                Picture { id: viralIcon; objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
+            }
+            Item {
+                implicitWidth: viralText.implicitWidth
+                implicitHeight: viralText.implicitHeight
+                Label { id: viralText; objectName: "ViralText"; text: "Gone viral!"; bold: true; anchors.verticalCenter: parent.verticalCenter }
+            }
             Badge { objectName: "ViralTimer"; text: "15"; tint: Theme.warning }
         }
     }
 
     // A software company's product: the level and what it still needs, one slot per kind with bugs last.
     Card {
+        id: requirementsPanel
         objectName: "RequirementsPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 176
@@ -260,7 +274,9 @@ Item {
         readonly property int tasksInRoom: Math.max(1, Math.floor((room - headerHeight - 8 + Theme.gap) / taskPitch))
 
         x: Theme.gap
-        y: 176
+        // Below the virality badge or a product's needs while one shows, which stand in the middle at the same height.
+        y: Math.max(176, viralPanel.visible ? viralPanel.y + viralPanel.height + Theme.gap : 0,
+                    requirementsPanel.visible ? requirementsPanel.y + requirementsPanel.height + Theme.gap : 0)
         width: Math.min(hud.width * 0.5, 200)
         height: Math.min(steps.height + 16, headerHeight + tasksInRoom * taskPitch - Theme.gap + 8)
         clip: true
