@@ -89,11 +89,14 @@ ScreenRect Camera::PictureRect() const
 {
     if (measuredInFrame != Clock::FrameCount()) {
         measured = shownIn ? shownIn.Rect() : ScreenRect{};
+        // The window is laid out by the measure above; the controls are read as they stand, without laying it out
+        // once more for each.
         controlsMeasured.clear();
         for (const Widget& control : labelsClearOf)
-            if (control && control.IsVisible()) {
-                const ScreenRect rect = control.Rect();
-                controlsMeasured.push_back({rect.x - measured.x, rect.y - measured.y, rect.width, rect.height});
+            if (const QQuickItem* item = ItemOf(control); item && item->isVisible()) {
+                const QRectF rect = item->mapRectToScene({{}, item->size()});
+                controlsMeasured.push_back({float(rect.x()) - measured.x, float(rect.y()) - measured.y,
+                                            float(rect.width()), float(rect.height())});
             }
         measuredInFrame = Clock::FrameCount();
     }
