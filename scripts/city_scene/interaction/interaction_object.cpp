@@ -196,13 +196,10 @@ void IndicatorManager::ActivateIndicator(std::string icon)
         questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
     indicator.SetLocalPosition({0, 2.3f, 0});
-    auto& label = indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget shown) {
+    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget label) {
         if (!icon.empty())
-            shown.SetImage(icon);
+            label.SetImage(icon);
     });
-    // A mark over a head, which goes out of the picture with its person: held at the picture's edge, the marks of
-    // givers out of sight gathered in its corners and under the HUD's buttons, pointing at nobody.
-    label.keepsWithinPicture = false;
     questIndicatorUI = indicator;
 }
 
