@@ -6,6 +6,7 @@
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -57,10 +58,12 @@ void CityMenuDetailsActionsView::InitData()
         return;
     for (const auto& business : BusinessDataService::PlayerBusinesses()) {
         const auto& finances = *business->BusinessFinances();
+        // The figures under the labels they stand by, as the occupation tab shows them: the type and the demand,
+        // where the product's level and the customers counted read as "Company Type: 0".
         _cellViews.push_back({.icon = business->IconImgPath(),
                               .title = business->CompanyName(),
-                              .value_01 = engine::FormatGrouped(int64_t{business->ProductData()->ProductLevel()}),
-                              .value_02 = engine::FormatGrouped(business->CustomersTotalNumber()),
+                              .value_01 = SpacedName(business->BusinessCategory()),
+                              .value_02 = PercentText(business->BusinessDemandPercentage()),
                               .value_03 = BusinessDataService::Money(finances.Revenue()),
                               .value_04 = BusinessDataService::Money(finances.BankAccountBusiness()),
                               .uid = business->BusinessUID()});

@@ -35,6 +35,7 @@ TEST(CityMenu, WithoutACompanyOneGreyLineSaysSoAndMainMenuIsTheOneAction)
     EXPECT_TRUE(engine::World::Find<MainMenuView>());
 }
 
+// Each figure stands by its label: the company's type and demand, its revenue and its bank.
 TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
 {
     GivenLife(40);
@@ -42,6 +43,7 @@ TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
     const auto second = ArrangeBusiness("Daily Grind");
     const auto third = ArrangeBusiness("Cup and Saucer", BusinessType::CoffeeShop, 1'234'567);
     second->SetCustomersTotalNumber(12'345);
+    second->SetBusinessDemandPercentage(64);
     second->ProductData()->SetProductLevel(3);
     second->BusinessFinances()->SetRevenue(engine::Decimal(98'765));
     BusinessDataService::SetCurrentAccessingBusinessData(first);
@@ -52,8 +54,9 @@ TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
     const auto& cells = menu.Cells();
     EXPECT_EQ(cells[0].title, "Bean There");
     EXPECT_EQ(cells[2].title, "Cup and Saucer");
-    EXPECT_EQ(cells[1].value_01, "3");
-    EXPECT_EQ(cells[1].value_02, "12,345");
+    EXPECT_EQ(cells[1].value_01, "Coffee Shop");
+    EXPECT_EQ(cells[1].value_02, "64%");
+    EXPECT_TRUE(test::Shows("Company Type:"));
     EXPECT_EQ(cells[1].value_03, BusinessDataService::Money(int64_t{98'765}));
     EXPECT_EQ(cells[2].value_04, BusinessDataService::Money(third->BusinessFinances()->BankAccountBusiness()));
 
