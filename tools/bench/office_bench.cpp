@@ -27,6 +27,7 @@
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/arranged_life.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/core.h>
@@ -207,6 +208,15 @@ struct OfficeRun {
     }
 };
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 int Customers()
 {
     int count = 0;
@@ -227,14 +237,18 @@ void OfficeSalesDayFrame(benchmark::State& state)
     for (int frame = 0; frame < 30 * 60 && (Customers() < 12 || run.business->CustomersTotalNumber() == 0); ++frame)
         OfficeRun::Frames(1);
     CustomerSpawner::ChangeTimeIntervalSpawning(2.5f);
-    double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0;
+    double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0, worstPayingThread = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0, payingFrames = 0;
     double drawingThread = 0;
+    // Each frame's wall time and the main thread's processor time: on a shared machine the median says more than the
+    // mean, which a few frames that the machine held up inflate.
+    std::vector<double> wholes, threads;
     const double processorBefore = ProcessCpuMilliseconds();
     const double threadBefore = MainThreadMilliseconds();
     for (auto _ : state) {
         const int64_t paid = run.business->CustomersTotalNumber();
+        const double threadStart = MainThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         engine::World::Step(1.f / 30);
         updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -242,12 +256,16 @@ void OfficeSalesDayFrame(benchmark::State& state)
         engine::Window::DrawFrame();
         drawingThread += MainThreadMilliseconds() - threadDrawing;
         const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double thread = MainThreadMilliseconds() - threadStart;
+        wholes.push_back(step);
+        threads.push_back(thread);
         stepping += step;
         worst = std::max(worst, step);
         // A payment books the sale and saves the life within its frame.
         if (run.business->CustomersTotalNumber() != paid) {
             ++payingFrames;
             worstPaying = std::max(worstPaying, step);
+            worstPayingThread = std::max(worstPayingThread, thread);
         }
         most = std::max(most, Customers());
         uploads += engine::Camera::AllDrawn().uploads;
@@ -266,6 +284,11 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["customers_most"] = most;
     state.counters["paying_frames"] = payingFrames;
     state.counters["worst_paying_frame_ms"] = worstPaying;
+    state.counters["worst_paying_main_thread_ms"] = worstPayingThread;
+    state.counters["median_frame_ms"] = Median(wholes);
+    state.counters["median_main_thread_ms"] = Median(threads);
+    state.counters["frames_over_33ms"] =
+        static_cast<double>(std::ranges::count_if(wholes, [](double ms) { return ms > 33.4; }));
     state.counters["units_paid"] = static_cast<double>(run.business->CustomersTotalNumber() - paidBefore);
     state.counters["pieces"] = static_cast<double>(GridPlacerManager::Instance()->SavedItemObjectsOnScene.size());
     state.counters["staff"] = static_cast<double>(engine::World::FindAllByTag("Employee").size());

@@ -695,9 +695,10 @@ std::array<Object*, 3> RHDCar::Officers() const
 void RHDCar::GetPoliceShooterAI()
 {
     numberOfPoliceShootersToSpawn = 2;
-    const PedestrianService* pool = PedestrianService::Instance();
+    PedestrianService* pool = PedestrianService::Instance();
     if (!pool)
         return;
+    pool->SpawnPoliceShooters();
     const auto usable = [](const Handle<Object>& officer) {
         const CombatAgent* agent = officer ? officer->Get<CombatAgent>() : nullptr;
         return agent && !agent->isDead;

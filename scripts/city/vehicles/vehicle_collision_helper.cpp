@@ -72,6 +72,11 @@ void VehicleCollisionHelper::Start()
 
 void VehicleCollisionHelper::Update()
 {
+    UpdateCarSpeedText();
+}
+
+void VehicleCollisionHelper::UpdateCarSpeedText()
+{
     if (updateCarSpeedTxt && carSpeedText && _carRigidbody)
         carSpeedText.SetText(fmt::format("{}mph", ReturnCarSpeed()));
 }
@@ -95,9 +100,8 @@ void VehicleCollisionHelper::SetupPoliceCar()
     if (TrafficCar* traffic = Owner().Get<TrafficCar>())
         TrafficSystem::RemoveVehicle(*traffic);
     PoliceSirenSwitch(true);
-    if (CityMinimap* map = engine::World::Find<CityMinimap>())
-        map->AddItem(Owner(), "mdi:car", {1, 0.92156863f, 0.015686275f, 1});
     PoliceCarSetUp.Raise(*this);
+    AddPoliceCarToMinimap();
     SetCarDriven(Owner(), true);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
@@ -118,8 +122,19 @@ void VehicleCollisionHelper::SetupPoliceCar()
                 part->SetActive(false);
 }
 
+void VehicleCollisionHelper::AddPoliceCarToMinimap()
+{
+    CityMinimap* map = engine::World::Find<CityMinimap>();
+    if (!map)
+        return;
+    map->ShowAllItems(false);
+    map->AddItem(Owner(), "mdi:car", {1, 0.92156863f, 0.015686275f, 1}, "Police");
+}
+
 void VehicleCollisionHelper::StopPoliceChase()
 {
+    if (CityMinimap* map = engine::World::Find<CityMinimap>())
+        map->RemoveItem(Owner());
     PoliceSirenSwitch(false);
     Owner().SetActive(false);
 }
@@ -208,14 +223,20 @@ engine::Routine VehicleCollisionHelper::Damage(float firstWait)
     if (healthBar)
         healthBar->UpdateHealthBar(health);
     if (health < 1) {
-        StopTheCar(true);
-        StartRoutine(Blink());
+        DisableCarDriving();
         co_return;
     }
     co_await engine::Seconds(3);
     if (healthBar)
         healthBar->ToggleShowHolder(false);
     _isCarDamaged = false;
+}
+
+// A wreck stands where it stopped, its bar blinking out.
+void VehicleCollisionHelper::DisableCarDriving()
+{
+    StopTheCar(true);
+    StartRoutine(Blink());
 }
 
 engine::Routine VehicleCollisionHelper::Blink()
@@ -303,11 +324,20 @@ void VehicleFrontTrigger::OnEntered(const engine::Handle<engine::Collider>& othe
 
 void VehicleFrontTrigger::PlayHornSound()
 {
-    engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
-    engine::Object* horn = root ? root->FindDescendant("HornSound") : engine::World::FindByName("HornSound");
-    if (engine::AudioSource* source = horn ? horn->Get<engine::AudioSource>() : nullptr)
+    GetHornSoundIfNeeded();
+    if (engine::AudioSource* source = hornSound ? hornSound->Get<engine::AudioSource>() : nullptr)
         if (!source->IsPlaying())
             source->Play();
+}
+
+// The car's own horn; a trigger on no car takes the scene's.
+void VehicleFrontTrigger::GetHornSoundIfNeeded()
+{
+    if (hornSound)
+        return;
+    engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    if (engine::Object* found = root ? root->FindDescendant("HornSound") : engine::World::FindByName("HornSound"))
+        hornSound = *found;
 }
 
 bool VehicleFrontTrigger::IsPlayersCar() const

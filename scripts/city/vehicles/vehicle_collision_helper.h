@@ -43,6 +43,8 @@ public:
     engine::Widget carSpeedText;
 
     void SetupPoliceCar();
+    // Every other mark of the map gives way to the police car's own while it chases.
+    void AddPoliceCarToMinimap();
     void StopPoliceChase();
     void PoliceSirenSwitch(bool isOn);
     void TogglePoliceSiren();
@@ -68,6 +70,8 @@ private:
     void Update() override;
 
     void SetupCarHealthBar();
+    void UpdateCarSpeedText();
+    void DisableCarDriving();
     void OnContact(const engine::Contact& contact);
     engine::Routine Damage(float firstWait);
     engine::Routine Blink();
@@ -86,6 +90,7 @@ private:
 class VehicleFrontTrigger : public engine::Component {
 public:
     engine::Handle<engine::MeshRenderer> carMesh;
+    engine::Handle<engine::Object> hornSound;
     bool isBrakeLightsOn = true;
 
     // Set on a car that a mission spawned; such cars never honk.
@@ -98,6 +103,7 @@ public:
 private:
     void OnEnable() override;
     void OnEntered(const engine::Handle<engine::Collider>& other);
+    void GetHornSoundIfNeeded();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

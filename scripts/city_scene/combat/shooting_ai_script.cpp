@@ -1,5 +1,7 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
@@ -40,6 +42,12 @@ const engine::Prefab TargetCircle(ShootingAIScript::TargetCirclePath, [](Object&
                                    engine::Material{.glow = 0.8f, .castsShadows = false, .twoSided = true});
 });
 
+// A spent case: a bright tink, and a fainter one as it bounces.
+const engine::AudioClip BulletShellDrop("Audio/Combat/BulletShellDrop",
+                                        {{engine::Tone::Wave::Bell, 0, 0.08f, 3400, 3300, 0.12f},
+                                         {engine::Tone::Wave::Bell, 0.11f, 0.07f, 3000, 2900, 0.07f},
+                                         {engine::Tone::Wave::Bell, 0.2f, 0.06f, 2800, 2750, 0.04f}});
+
 // Just clear of the pavement, which stands a little above the ground that people walk on.
 constexpr float RingHeight = 0.2f;
 
@@ -65,6 +73,9 @@ bool ShootingAIScript::IsPlayer() const
 void ShootingAIScript::Awake()
 {
     animation = Owner().Get<CharacterAnimationManager>();
+    if (!bulletShellSound)
+        if (Object* shell = Owner().FindDescendant("BulletShellDropSound"))
+            bulletShellSound = shell->Get<engine::AudioSource>();
     _detectionRadius = SceneHelperService::IfScene_BankHeist() ? 1 : 7;
 }
 
@@ -85,6 +96,8 @@ void ShootingAIScript::ArmPlayer()
 {
     if (playersGun)
         return;
+    if (!bulletShellSound)
+        bulletShellSound = Object::Create("BulletShellDropSound", &Owner()).Add<engine::AudioSource>(&BulletShellDrop);
     auto* character = Owner().Get<SceneCharacter>();
     if (!character || !character->CharacterObject)
         return;
@@ -305,6 +318,16 @@ void ShootingAIScript::PlayShootingSound()
     const char* path = isGunPistol ? Weapons::Pistol : Weapons::AssaultRifle;
     if (const Ref<WeaponConfig> weapon = WeaponConfig::Load(path))
         weapon->PlayActivationAudio();
+    if (bulletShellSound)
+        StartRoutine(DropBulletShell());
+}
+
+// In real time, so that the case lands as soon in slow motion.
+Routine ShootingAIScript::DropBulletShell()
+{
+    co_await engine::RealSeconds(0.25f);
+    if (bulletShellSound)
+        bulletShellSound->Play();
 }
 
 Vec3 ShootingAIScript::GetBulletFiringPoint() const

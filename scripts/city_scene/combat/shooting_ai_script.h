@@ -3,6 +3,10 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class CharacterAnimationManager;
@@ -38,6 +42,8 @@ public:
     Handle<engine::Object> playersGun;
     Handle<engine::Object> bulletFiringPoint;
     Handle<engine::Object> playersHeadTransform;
+    // The spent case that rings on the ground a moment after each of the player's shots.
+    Handle<engine::AudioSource> bulletShellSound;
 
     Handle<engine::Object> currentShootingTarget;
     bool isCombatState = false;
@@ -103,6 +109,7 @@ private:
     void CreateBulletAndShootAtTarget();
     engine::Vec3 GetBulletFiringPoint() const;
     void PlayShootingSound();
+    Routine DropBulletShell();
     Routine StopPlayerAttacking();
     Routine HoldFire();
 

@@ -51,6 +51,14 @@ engine::Random& ErrandDice()
     return engine::RunWide<ErrandSource>();
 }
 
+// The pooled officers draw from a source of their own too, so that making them moves no stranger of the crowd.
+struct OfficerSource : engine::Random {};
+
+engine::Random& OfficerDice()
+{
+    return engine::RunWide<OfficerSource>();
+}
+
 // Makes something with another source standing in for the shared one.
 template <class Make>
 decltype(auto) WithDice(engine::Random& dice, Make make)
@@ -326,29 +334,29 @@ int PedestrianService::Count() const
 
 void PedestrianService::Start()
 {
-    SpawnPoliceShooters();
     StartRoutine(KeepTheCrowd());
 }
 
-// Strangers of the player's country in uniform, each with a pistol, a ragdoll and the arrest of a driving player.
-// They wait under a holder of their own, which hiding the crowd hides and showing it shows again without them.
+// Strangers of the player's country in uniform, each with a pistol, a ragdoll and the arrest of a driving player, made
+// when the first police car sets out, so that a walk with no chase builds none of them. They wait under a holder of
+// their own, which hiding the crowd hides and showing it shows again without them.
 void PedestrianService::SpawnPoliceShooters()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    if (!player)
+    if (!player || Owner().FindDescendant("PoliceShooters"))
         return;
     engine::Object& holder = engine::Object::Create("PoliceShooters", &Owner());
     const engine::Vec3 post = walkways.empty() ? Owner().Position() : walkways.front();
     Handle<engine::Object>* const pool[] = {&policeShooterAI, &policeShooterAI2, &policeShooterAI3};
     for (int index = 0; index < 3; ++index) {
-        const int age = Dice().Next(25, 56);
-        const GenderType gender = Dice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
-        const auto person = WithTheCrowdsDice([&] {
+        const int age = OfficerDice().Next(25, 56);
+        const GenderType gender = OfficerDice().Next(0, 2) == 0 ? GenderType::Male : GenderType::Female;
+        const auto person = WithDice(OfficerDice(), [&] {
             return LifeDataService::CreateRandomTovrennaCharacter(age, gender,
                                                                   player->CharacterCountryData()->CountryCode(), "");
         });
-        NPCCharacter& officer =
-            WithTheCrowdsDice([&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &holder, NPCType::Police); });
+        NPCCharacter& officer = WithDice(
+            OfficerDice(), [&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &holder, NPCType::Police); });
         DressForRole(officer, NPCType::Police);
         officer.Owner().SetName(fmt::format("ShootingAI_Police{}", index + 1));
         officer.Owner().SetPosition(post);

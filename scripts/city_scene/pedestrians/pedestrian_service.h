@@ -83,12 +83,13 @@ public:
     // Every passer-by, the quest givers and targets included.
     std::vector<PedestrianScript*> Pedestrians() const;
 
-    // The three officers that a chasing police car calls out, armed and kept out of the scene until then.
+    // The three officers that a chasing police car calls out, armed and kept out of the scene until then; made once,
+    // at the first call.
     Handle<engine::Object> policeShooterAI, policeShooterAI2, policeShooterAI3;
+    void SpawnPoliceShooters();
 
 private:
     void Start() override;
-    void SpawnPoliceShooters();
     Routine KeepTheCrowd();
     bool SpawnOneOutOfSight(bool mayBeSeen);
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -145,6 +146,23 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     shooter.EnableNormalState();
     EXPECT_FALSE(shooter.playersGun->IsActive());
     EXPECT_FALSE(circle->IsActive());
+}
+
+// A quarter of a second after the player's shot the spent case rings on the ground; a punch drops none.
+TEST_F(Combat, TheSpentCaseOfAShotRingsAQuarterOfASecondLater)
+{
+    for (const bool withGun : {true, false}) {
+        PlayerCharacter& player = Player();
+        ShootingAIScript& shooter = Armed(player, withGun);
+        ASSERT_TRUE(shooter.bulletShellSound);
+        shooter.AttackEvent();
+        StepSeconds(0.2f);
+        EXPECT_FALSE(shooter.bulletShellSound->IsPlaying()) << withGun;
+        StepSeconds(0.1f);
+        EXPECT_EQ(shooter.bulletShellSound->IsPlaying(), withGun);
+        player.Owner().Destroy();
+        test::StepFrames(1);
+    }
 }
 
 TEST_F(Combat, APunchReachesOnlyOneAndAQuarterMetres)

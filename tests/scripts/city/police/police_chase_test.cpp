@@ -12,11 +12,13 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -153,6 +155,8 @@ TEST(PoliceChase, ACarBesideThePlayerCallsOutTwoOfThePooledOfficersAndThenSetsTh
         player.SetPosition({-10, 0, 18});
         PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
         test::StepFrames(1);
+        EXPECT_FALSE(pool.policeShooterAI) << "made only when a police car sets out";
+        pool.SpawnPoliceShooters();
         ASSERT_TRUE(pool.policeShooterAI && pool.policeShooterAI2 && pool.policeShooterAI3);
         const std::array<Object*, 3> pooled = {pool.policeShooterAI.Get(), pool.policeShooterAI2.Get(),
                                                pool.policeShooterAI3.Get()};
@@ -228,6 +232,30 @@ TEST(PoliceChase, WhatTheObstacleRaysCountAndAnotherCarToChase)
         chosen.insert(first.chaseTarget.Get());
     }
     EXPECT_EQ(chosen, (std::set<Object*>{&first.Owner(), &second.Owner()}));
+}
+
+// A police car set up to chase is the only mark left on the map, "Police" by name, until its chase ends.
+TEST(PoliceChase, WhileAPoliceCarChasesTheMapShowsItAloneAndAfterwardsEverythingAgain)
+{
+    ChaseRoad road;
+    auto& map =
+        Object::Create("Map").Add<CityMinimap>(engine::Widget{}, std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
+    Object& errand = Object::Create("Errand");
+    map.AddItem(errand, "mdi:star", {1, 1, 1, 1}, "Mission");
+    Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(0), 0);
+    VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+    helper.isPoliceCar = true;
+    helper.SetupPoliceCar();
+    const auto shown = [&] {
+        std::map<std::string, bool> items;
+        for (const CityMinimap::Tracked& item : map.Items())
+            items[item.infoText] = item.isShown;
+        return items;
+    };
+    EXPECT_EQ(shown(), (std::map<std::string, bool>{{"Mission", false}, {"Police", true}}));
+    helper.StopPoliceChase();
+    EXPECT_FALSE(map.HasItem(car));
+    EXPECT_FALSE(car.IsActive());
 }
 
 // While a chase runs a sliding car keeps to the road under it, and looks a metre ahead; a flat ground object spares

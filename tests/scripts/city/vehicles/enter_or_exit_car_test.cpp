@@ -302,7 +302,7 @@ TEST(EnterOrExitCar, AnOfficerSentWithoutTheDoorStandsOffToOneSideAndPullsNobody
     street.cars->EnterTheCar(car);
     test::StepSeconds(6);
     PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
-    test::StepFrames(1);
+    pool.SpawnPoliceShooters();
     Object& officer = *pool.policeShooterAI;
     officer.SetActive(true);
     officer.SetPosition({-3, 0, 3});
