@@ -546,6 +546,7 @@ bool RandomPlayer::TakeTurn()
         promise[lastKind] = static_cast<int>(std::ranges::count_if(controls, [&](const Control& control) {
             return !IsAside(control) && !timesUsed.contains(KindOf(control));
         }));
+    NoteShop();
     errand = ErrandNow();
     if (errand)
         ++errandTurns[errand->what];
@@ -779,14 +780,16 @@ bool RandomPlayer::TakeDrivingTurn(const std::vector<Control>& controls)
     return true;
 }
 
-bool RandomPlayer::TakeShopTurn()
+// Whether the player is in the shop and has seen its day end, known before any control of the turn is weighed, so
+// that the shop's own way out is weighed as a shopkeeper's from the first turn in it.
+void RandomPlayer::NoteShop()
 {
     using namespace TOVRENNA_FILES::Scripts;
     const bool isInShopNow =
         BusinessManager::Instance() && CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Business;
     if (!isInShopNow) {
         isInShop = false;
-        return false;
+        return;
     }
     if (!std::exchange(isInShop, true)) {
         hasSeenDayEnd = false;
@@ -796,6 +799,13 @@ bool RandomPlayer::TakeShopTurn()
         hasSeenDayEnd = true;
         Reach("ran a sales day");
     }
+}
+
+bool RandomPlayer::TakeShopTurn()
+{
+    using namespace TOVRENNA_FILES::Scripts;
+    if (!isInShop)
+        return false;
     ++shopTurns;
     // While the day runs, a shopkeeper looks about, tends the shop or lets the hours pass; screens over the shop are
     // answered as any other. The editor holds the day's clock still, so no hours pass in it.
@@ -857,6 +867,11 @@ double RandomPlayer::Appeal(const Control& control) const
     // What the life has set out to do comes first; away from its way, the way back leads to it.
     if (IsOnErrand(control))
         return 5000;
+    // A shopkeeper stays for the day's end, the report that follows it and the next day's start, and then goes. The
+    // shop's own way out is the town HUD's, which a popup closing over it, or the tour's overlay, leaves free.
+    if ((control.name == "CloseBtn" || control.name == "ReturnBtn") && isInShop && plans.runsShop &&
+        (!cockpit.IsPopupInFront() || control.canvas == "CityHUD"))
+        return IsStayingInShop() ? 0 : 300;
     if (isOffErrand && errand && !cockpit.IsPopupInFront()) {
         if (IsWayOut(control))
             return 300;
@@ -870,10 +885,6 @@ double RandomPlayer::Appeal(const Control& control) const
     const bool backsOut = wantsNextYear && (turnsThisYear - turnsWanted) / 15 % 2 == 0;
     if (control.name == "Live")
         return wantsNextYear ? 1000 : 0;
-    // A shopkeeper stays for the day's end, the report that follows it and the next day's start, and then goes.
-    if ((control.name == "CloseBtn" || control.name == "ReturnBtn") && isInShop && plans.runsShop &&
-        !cockpit.IsPopupInFront())
-        return IsStayingInShop() ? 0 : 300;
     if (IsWayOut(control))
         return backsOut ? 100 : isScreenStale ? 1 : 0.05;
 

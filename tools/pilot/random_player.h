@@ -88,6 +88,7 @@ private:
     // At the wheel: along the streets for a while, gas and stick held together, and out again.
     bool TakeDrivingTurn(const std::vector<engine::Control>& controls);
     // In the shop on its sales day: the day is watched to its end before the shop is left.
+    void NoteShop();
     bool TakeShopTurn();
     bool IsStayingInShop() const;
     // Where the player is now, of the places that TapsIn() counts.
