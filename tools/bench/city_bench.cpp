@@ -61,6 +61,8 @@ struct CityRun {
             "House_5");
         // The town as it is once the walking tutorial has been made.
         Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+        // Saved, for the main screen of a way in from it reads the life anew.
+        CharacterService::SaveMainCharacterDataToFile();
         engine::World::RegisterScene(Town, BuildCityScene);
         engine::World::RegisterScene(Empty, [] {});
     }
