@@ -12,45 +12,53 @@ using namespace engine;
 
 // Run under a display (the Display tests of CTest); without one they are skipped.
 
+namespace {
+
+// Steps and draws frames without an event loop, as tests, the pilot and the benchmark draw them.
+void DrawFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        test::StepFrames();
+        Window::DrawFrame();
+    }
+}
+
+// A set of one box, and a camera four metres in front of it that looks at it.
+Camera& CameraOnABox()
+{
+    Object& set = Object::Create("Set");
+    Object::Create("Box", &set).Add<MeshRenderer>().mesh = MeshBuilder().Box({0, 0, 0}, {1, 1, 1}).Finish();
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    return eye.Add<Camera>(set);
+}
+
+} // namespace
+
 // A picture that closes leaves its 3D view to be deleted once the window has drawn it empty. Frames stepped and
-// drawn without an event loop, as tests, the pilot and the benchmark draw them, delete it all the same: pictures
+// drawn without an event loop, as tests, the pilot and the benchmark draw them, delete it all the same:
 // pictures shown one after another leave no view behind, and with it nothing of what Qt keeps for a window's views.
 TEST(CameraOnDisplay, PicturesShownOneAfterAnotherLeaveNoViewBehind)
 {
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
-    Object& set = Object::Create("Set");
-    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    box.mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    Camera& camera = eye.Add<Camera>(set);
+    Camera& camera = CameraOnABox();
     const int before = Camera::ViewsHeld();
     int most = 0;
     for (int picture = 0; picture < 10; ++picture) {
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
         camera.ShowIn(popup.Root());
-        for (int frame = 0; frame < 20; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
+        DrawFrames(20);
         ASSERT_GT(camera.LastDrawn().drawCalls, 0);
         // The stage lets its picture go while the popup that showed it is still on screen.
         camera.ShowIn({});
-        test::StepFrames();
-        Window::DrawFrame();
+        DrawFrames(1);
         popup.Owner().Destroy();
-        test::StepFrames();
-        Window::DrawFrame();
+        DrawFrames(1);
         most = std::max(most, Camera::ViewsHeld() - before);
     }
-    for (int frame = 0; frame < 3; ++frame) {
-        test::StepFrames();
-        Window::DrawFrame();
-    }
+    DrawFrames(3);
     EXPECT_EQ(Camera::ViewsHeld(), before);
     EXPECT_LE(most, 2) << "a view that has gone is deleted within a frame or two";
 }
@@ -63,19 +71,10 @@ TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
     const int before = Camera::ViewsHeld();
-    Object& set = Object::Create("Set");
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    Camera& camera = eye.Add<Camera>(set);
+    Camera& camera = CameraOnABox();
     Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
     camera.ShowIn(popup.Root());
-    for (int frame = 0; frame < 5; ++frame) {
-        test::StepFrames();
-        Window::DrawFrame();
-    }
+    DrawFrames(5);
     ASSERT_GT(Camera::ViewsHeld(), before);
     World::Shutdown();
     EXPECT_EQ(Camera::ViewsHeld(), before);
@@ -87,26 +86,13 @@ TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
-    Object& set = Object::Create("Set");
-    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    box.mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    Camera& camera = eye.Add<Camera>(set);
+    Camera& camera = CameraOnABox();
     camera.ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
-    const auto draw = [] {
-        for (int frame = 0; frame < 5; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
-    };
-    draw();
+    DrawFrames(5);
     ASSERT_GT(camera.LastDrawn().drawCalls, 0);
     EXPECT_EQ(Camera::EffectsHeld(), 0);
     camera.edgeSmoothing = Camera::EdgeSmoothing::Filter;
-    draw();
+    DrawFrames(5);
     EXPECT_EQ(Camera::EffectsHeld(), 1);
     ASSERT_GT(camera.LastDrawn().drawCalls, 0);
 }
@@ -120,29 +106,17 @@ TEST(CameraOnDisplay, TheEffectOfAFilteringPictureGoesWithItsView)
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
     const int before = Camera::EffectsHeld();
-    Object& set = Object::Create("Set");
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    Camera& camera = eye.Add<Camera>(set);
+    Camera& camera = CameraOnABox();
     camera.edgeSmoothing = Camera::EdgeSmoothing::Filter;
     int most = 0;
     for (int picture = 0; picture < 8; ++picture) {
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
         camera.ShowIn(popup.Root());
-        for (int frame = 0; frame < 5; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
+        DrawFrames(5);
         ASSERT_GT(camera.LastDrawn().drawCalls, 0);
         camera.ShowIn({});
         popup.Owner().Destroy();
-        for (int frame = 0; frame < 3; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
+        DrawFrames(3);
         most = std::max(most, Camera::EffectsHeld() - before);
     }
     EXPECT_GE(most, 1);
@@ -160,12 +134,6 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
-    const auto frames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
-    };
     const auto lookedAt = [](Object& set) -> Camera& {
         Object& eye = Object::Create("Eye", &set);
         eye.SetPosition({0, 0, -6});
@@ -174,7 +142,7 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
     Object& figure = Object::Create("Figure");
     Object::Create("Head", &figure).Add<MeshRenderer>().mesh = MeshBuilder().Sphere({0, 0, 0}, 1).Finish();
     lookedAt(figure).ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
-    frames(3);
+    DrawFrames(3);
 
     size_t heapAtFive = 0;
     for (int picture = 0; picture < 25; ++picture) {
@@ -190,11 +158,11 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
         Camera& camera = lookedAt(set);
         camera.ShowIn(popup.Root());
-        frames(3);
+        DrawFrames(3);
         ASSERT_EQ(camera.LastDrawn().drawCalls, 46);
         popup.Owner().Destroy();
         set.Destroy();
-        frames(3);
+        DrawFrames(3);
     }
     const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtFive) / (1 << 20);
     // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with, in Qt's table
@@ -208,13 +176,7 @@ TEST(CameraOnDisplay, ThePictureWindowClosesWhenNoPictureHasBeenAskedForAWhile)
 {
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
-    Object& set = Object::Create("Set");
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    Object::Create("Box", &set).Add<MeshRenderer>().mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    const Camera& camera = eye.Add<Camera>(set);
+    const Camera& camera = CameraOnABox();
 
     const auto takeARun = [&] {
         EXPECT_TRUE(camera.TakePicture(64, 64));
@@ -239,21 +201,8 @@ TEST(CameraOnDisplay, ARehearsedPictureIsMadeOutOfSightAndShownAtOnce)
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
-    Object& set = Object::Create("Set");
-    MeshRenderer& box = Object::Create("Box", &set).Add<MeshRenderer>();
-    MeshBuilder builder;
-    builder.Box({0, 0, 0}, {1, 1, 1});
-    box.mesh = builder.Finish();
-    Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -4});
-    Camera& camera = eye.Add<Camera>(set);
-    const auto frames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
-    };
-    frames(3);
+    Camera& camera = CameraOnABox();
+    DrawFrames(3);
     const int before = Camera::ViewsHeld();
 
     Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
@@ -261,18 +210,18 @@ TEST(CameraOnDisplay, ARehearsedPictureIsMadeOutOfSightAndShownAtOnce)
     popup.SetInteractable(false);
     camera.ShowIn(picture);
     camera.Rehearse(390, 220);
-    frames(3);
+    DrawFrames(3);
     EXPECT_EQ(Camera::ViewsHeld(), before) << "nothing is made while the screen is still coming in";
 
     popup.SetInteractable(true);
-    frames(3);
+    DrawFrames(3);
     EXPECT_EQ(Camera::ViewsHeld(), before + 1);
     EXPECT_EQ(camera.LastDrawn().drawCalls, 0) << "what nobody saw counts as nothing drawn";
 
     picture.SetVisible(true);
-    frames(1);
+    DrawFrames(1);
     EXPECT_GT(camera.LastDrawn().drawCalls, 0);
-    frames(2);
+    DrawFrames(2);
     EXPECT_EQ(Camera::ViewsHeld(), before + 1) << "the rehearsed view is the one shown";
     popup.Owner().Destroy();
 }
@@ -284,12 +233,6 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
-    const auto frames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            test::StepFrames();
-            Window::DrawFrame();
-        }
-    };
     // A prop, a figure's part on its bone with an outline, and one bent on the processor, as portraits hold them.
     Object& set = Object::Create("Set");
     Object::Create("Prop", &set).Add<MeshRenderer>().mesh = MeshBuilder().Sphere({-1.5f, 0, 0}, 0.4f).Finish();
@@ -308,17 +251,17 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
     for (int round = 0; round < 6; ++round) {
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
         camera.ShowIn(popup.Root());
-        frames(3);
+        DrawFrames(3);
         ASSERT_EQ(camera.LastDrawn().drawCalls, 4);
         camera.ShowIn({});
         popup.Owner().Destroy();
-        frames(3);
+        DrawFrames(3);
         const int spares = Camera::SpareViews();
         ASSERT_GT(spares, 0);
         for (int shot = 0; shot < 13; ++shot)
             ASSERT_TRUE(camera.TakePicture(64, 64));
         Camera::EndPictureSession();
-        frames(2);
+        DrawFrames(2);
         EXPECT_EQ(Camera::SpareViews(), spares) << "the picture window took a view of the game's window";
     }
 }
