@@ -184,7 +184,6 @@ public:
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
     void ScenarioConsequence1_0_0();
-    void StartPatrolling();
 
     int skillOfMissionNPC = 0;
 
@@ -202,7 +201,6 @@ public:
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-    void StartPatrolling();
     void ScenarioConsequence1_0_0();
     void ScenarioConsequence1_1_0();
     void ScenarioConsequence1_1_1();
@@ -271,7 +269,6 @@ public:
     void SetupAndStartScenario() override;
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
-    void StartPatrolling();
     void ScenarioConsequence1_0_0();
     void ScenarioConsequence1_1_0();
     void ScenarioConsequence1_1_1();

@@ -40,24 +40,6 @@ Node Chain(Node first, Node second, Node third)
     return first;
 }
 
-// The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
-void ArmFirstGuard(const WarlordMissionStage& stage)
-{
-    NPCCharacter* guard = stage.npcEnemiesObjects.empty() || !stage.npcEnemiesObjects[0]
-                              ? nullptr
-                              : stage.npcEnemiesObjects[0]->Get<NPCCharacter>();
-    NPCCharacter* lead = stage.npcAlliesObjects.empty() || !stage.npcAlliesObjects[0]
-                             ? nullptr
-                             : stage.npcAlliesObjects[0]->Get<NPCCharacter>();
-    if (!guard || !lead) {
-        engine::Log("Mission: the set has no guard or no soldier to watch for.");
-        return;
-    }
-    guard->AttachGuardFieldOfView();
-    lead->AttachGuardDetectorBeacon();
-    guard->Machine().SetWaypointsToPatrolAndStartPatrolling(nullptr);
-}
-
 void Follow(engine::Object* target, float distance)
 {
     ActionStudio* studio = ActionStudio::Instance();
@@ -117,21 +99,10 @@ void ActiveMissionEscort::LoadAndShowStartPopup()
 
 void ActiveMissionEscort::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits())
+    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true}, skillOfMissionNPC))
         return;
-    const std::optional<int> skill = StandTheCast({.neutrals = true});
-    if (!skill)
-        return;
-    skillOfMissionNPC = *skill;
-    Later(1, [this] { StartPatrolling(); });
-    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
-}
-
-void ActiveMissionEscort::StartPatrolling()
-{
-    ArmFirstGuard(stage);
 }
 
 void ActiveMissionEscort::CreateSimplifiedScenarioTree()
@@ -171,21 +142,10 @@ void CapturedDoctorMission::LoadAndShowStartPopup()
 
 void CapturedDoctorMission::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits())
+    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true}, skillOfMissionNPC))
         return;
-    const std::optional<int> skill = StandTheCast({.neutrals = true});
-    if (!skill)
-        return;
-    skillOfMissionNPC = *skill;
-    Later(1, [this] { StartPatrolling(); });
-    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
-}
-
-void CapturedDoctorMission::StartPatrolling()
-{
-    ArmFirstGuard(stage);
 }
 
 void CapturedDoctorMission::CreateSimplifiedScenarioTree()
@@ -303,21 +263,10 @@ void ActiveMissionSabotage::LoadAndShowStartPopup()
 
 void ActiveMissionSabotage::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits())
+    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true, .armed = true}, skillOfMissionNPC))
         return;
-    const std::optional<int> skill = StandTheCast({.neutrals = true, .armed = true});
-    if (!skill)
-        return;
-    skillOfMissionNPC = *skill;
-    Later(1, [this] { StartPatrolling(); });
-    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
-}
-
-void ActiveMissionSabotage::StartPatrolling()
-{
-    ArmFirstGuard(stage);
 }
 
 void ActiveMissionSabotage::CreateSimplifiedScenarioTree()

@@ -253,6 +253,30 @@ std::optional<int> WarlordInteractiveScenario::StandTheCast(Cast cast)
     return skill;
 }
 
+bool WarlordInteractiveScenario::StartAtTheGuardedOutpost(Cast cast, int& skill)
+{
+    const std::optional<int> stood = StandTheCast(cast);
+    if (!stood)
+        return false;
+    skill = *stood;
+    Later(1, [this] { ArmFirstGuard(); });
+    ShowNextStepLater(3);
+    return true;
+}
+
+void WarlordInteractiveScenario::ArmFirstGuard()
+{
+    NPCCharacter* guard = stage.npcEnemiesObjects.empty() ? nullptr : Npc(stage.npcEnemiesObjects[0]);
+    NPCCharacter* lead = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    if (!guard || !lead) {
+        engine::Log("Mission: the set has no guard or no soldier to watch for.");
+        return;
+    }
+    guard->AttachGuardFieldOfView();
+    lead->AttachGuardDetectorBeacon();
+    guard->Machine().SetWaypointsToPatrolAndStartPatrolling(nullptr);
+}
+
 void WarlordInteractiveScenario::SoldiersAttacking()
 {
     const auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);

@@ -119,6 +119,11 @@ protected:
         bool armed = false;
     };
     std::optional<int> StandTheCast(Cast cast);
+    // The start at a guarded outpost once the units are taken: the cast stands, the first guard sets out on his patrol
+    // a second later and the first step shows at three. False, with the skill left as it was, without a stage.
+    bool StartAtTheGuardedOutpost(Cast cast, int& skill);
+    // The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
+    void ArmFirstGuard();
 
     // Settles the contract, drops the events and closes the stage's popup scene.
     void SettleContract(bool isSuccess);
