@@ -1,4 +1,6 @@
+#include "scripts/character/character_service.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/outlaw/crime_service.h"
 #include "scripts/outlaw/crime_types.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -21,9 +23,12 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
         BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn();
     else if (scene == "arrest")
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
-    else if (scene == "court")
+    else if (scene == "court") {
+        // The court hears what the police charged, so a hearing opened on its own charges a theft first.
+        CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(
+            CharacterService::GET_MainCharacterData(), {CrimeType::Theft});
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession();
-    else if (scene == "hunt")
+    } else if (scene == "hunt")
         InteractionsService::Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
     else if (scene == "date")
         LovePopupDataService::LoadPopupData_NewDating();
