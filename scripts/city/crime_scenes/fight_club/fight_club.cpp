@@ -189,7 +189,10 @@ void BuildHall(Object& club, MeshBuilder& look)
     // The ring: a canvas on a low apron, red and blue corners, three ropes a side.
     look.Paint(0x1F2A44).Box({0, 0.15f, 0}, {2 * Half + 0.8f, 0.3f, 2 * Half + 0.8f});
     look.Paint(0xCFC6B4).Box({0, 0.31f, 0}, {2 * Half, 0.02f, 2 * Half});
-    look.Paint(0xC8102E).Box({0, 0.322f, 0}, {1.6f, 0.005f, 1.6f});
+    // The centre's painted emblem: a red band round a disc of the blue corner's colour.
+    look.Paint(0xC8102E).Cylinder({0, 0.32f, 0}, {0, 0.324f, 0}, 0.85f, 40);
+    look.Paint(0xCFC6B4).Cylinder({0, 0.324f, 0}, {0, 0.328f, 0}, 0.68f, 40);
+    look.Paint(0x2F6FDE).Cylinder({0, 0.328f, 0}, {0, 0.332f, 0}, 0.42f, 32);
     const uint32_t corners[] = {0xE0393E, 0x2F6FDE, 0xFFFFFF, 0xFFFFFF};
     const Vec3 posts[] = {{-Half, 0, -Half}, {Half, 0, Half}, {Half, 0, -Half}, {-Half, 0, Half}};
     for (int post = 0; post < 4; ++post) {
