@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/record_graph.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "scripts/character/avatar/photo_booth.h"
@@ -272,6 +273,8 @@ void StageFiftyMissions(benchmark::State& state)
             scene.Close();
         }
         const int objects = engine::World::ObjectCount();
+        engine::CycleCollector::Collect();
+        const size_t records = engine::Record::AllRecords().size();
         const long memory = ResidentKilobytes();
         const long heap = HeapKilobytes();
         for (int again = 0; again < 50; ++again) {
@@ -282,6 +285,9 @@ void StageFiftyMissions(benchmark::State& state)
             scene.Close();
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
+        engine::CycleCollector::Collect();
+        state.counters["records_gained"] =
+            static_cast<double>(engine::Record::AllRecords().size()) - static_cast<double>(records);
         state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
         state.counters["heap_kb_gained"] = static_cast<double>(HeapKilobytes() - heap);
         state.counters["views_held"] = engine::Camera::ViewsHeld();
