@@ -167,11 +167,7 @@ SeasonResult SportSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::Sp
         }
         UpdateTable(home, away, homeScore, awayScore, outcome, rules);
     };
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i + 1; j < rows.size(); ++j) {
-            game(*rows[i], *rows[j]);
-            game(*rows[j], *rows[i]);
-        }
+    PlayHomeAndAway(rows, game);
 
     struct Keyed {
         Ref<SportSeasonRow> row;

@@ -167,11 +167,7 @@ ModelSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTea
             static_cast<float>(home.Power()), static_cast<float>(away.Power()), m.noisePowerWeight, m.pmNoiseScale);
         PlayGame(home, away, homeScore, awayScore);
     };
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i + 1; j < rows.size(); ++j) {
-            game(*rows[i], *rows[j]);
-            game(*rows[j], *rows[i]);
-        }
+    PlayHomeAndAway(rows, game);
     return Ordered(std::move(rows));
 }
 
@@ -238,11 +234,7 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
                   awayPower, m.noiseWeight, m.noiseScale);
         PlayGame(home, away, homeScore, awayScore);
     };
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i + 1; j < rows.size(); ++j) {
-            game(*rows[i], *rows[j]);
-            game(*rows[j], *rows[i]);
-        }
+    PlayHomeAndAway(rows, game);
     return Ordered(std::move(rows));
 }
 
