@@ -89,6 +89,17 @@ protected:
 
     static HUDScript& Hud() { return *HUDScript::Instance(); }
 
+    // A plain passer-by of the town, or none: people only, and not those who offer an errand, as the taxi at its rank
+    // does too.
+    static PedestrianScript* PlainPasserBy()
+    {
+        std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
+        std::erase_if(pedestrians, [](const PedestrianScript* each) {
+            return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
+        });
+        return pedestrians.empty() ? nullptr : pedestrians.front();
+    }
+
     // A tap on a building of the town, as the finger's ray would hand it over.
     static void TapBuilding(std::string_view name)
     {
@@ -637,13 +648,9 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     Enter();
     DismissHint();
     test::StepSeconds(1);
-    // A plain passer-by, not the one who offers an errand.
-    std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
-    std::erase_if(pedestrians, [](const PedestrianScript* each) {
-        return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
-    });
-    ASSERT_FALSE(pedestrians.empty());
-    engine::Object& pedestrian = pedestrians.front()->Owner();
+    PedestrianScript* const walker = PlainPasserBy();
+    ASSERT_NE(walker, nullptr);
+    engine::Object& pedestrian = walker->Owner();
     const auto tap = [&] {
         engine::RayHit hit;
         hit.collider = pedestrian.Get<engine::Collider>();
@@ -652,7 +659,7 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     };
     tap();
     EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
-    EXPECT_TRUE(pedestrians.front()->IsStopped());
+    EXPECT_TRUE(walker->IsStopped());
     // The greeting shows the person's face, with its smile beside it.
     const engine::Widget greeting = ConfirmDialogUI::Instance()->Root();
     EXPECT_EQ(greeting.GetText("badge"), "Icons/QuestionIcons/072-smile");
@@ -661,7 +668,7 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     ASSERT_TRUE(test::TapText("Cancel"));
     test::StepSeconds(0.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
-    EXPECT_FALSE(pedestrians.front()->IsStopped());
+    EXPECT_FALSE(walker->IsStopped());
 
     tap();
     ASSERT_TRUE(test::TapText("Interact"));
@@ -670,7 +677,7 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     ASSERT_TRUE(engine::Inspector::PressEscape());
     test::StepSeconds(1.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
-    EXPECT_FALSE(pedestrians.front()->IsStopped());
+    EXPECT_FALSE(walker->IsStopped());
 }
 
 } // namespace
@@ -736,14 +743,10 @@ TEST_F(CityShell, APasserByWithinReachLightsTheButtonForAConfrontation)
     Enter();
     DismissHint();
     test::StepSeconds(1);
-    std::vector<PedestrianScript*> pedestrians = World::FindAll<PedestrianScript>();
-    // People only: the taxi at its rank gives an errand too.
-    std::erase_if(pedestrians, [](const PedestrianScript* each) {
-        return each->HasTalkTrigger() || !each->Owner().Get<NPCCharacter>();
-    });
-    ASSERT_FALSE(pedestrians.empty());
-    const engine::Object& pedestrian = pedestrians.front()->Owner();
-    pedestrians.front()->StopPedestrianWalking();
+    PedestrianScript* const walker = PlainPasserBy();
+    ASSERT_NE(walker, nullptr);
+    const engine::Object& pedestrian = walker->Owner();
+    walker->StopPedestrianWalking();
     SceneCharacter::SpawnCharacterAtPosition(pedestrian.Position() + engine::Vec3(0.8f, 0, 0),
                                              World::Find<PlayerCharacter>()->Owner());
     test::StepSeconds(0.5f);

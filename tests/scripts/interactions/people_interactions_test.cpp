@@ -65,6 +65,27 @@ void Do(InteractionType type, const Person& person)
     Wait();
 }
 
+// A boss who neither fights nor threatens, and so answers insults by firing the player.
+void MakeMild(const Person& boss)
+{
+    using enum CharacterStatsDataType;
+    for (const auto stat : {Courage, Craziness, Athleticism, Ambition, Integrity})
+        boss->CharacterStatsData()->Set(stat, 0);
+    boss->CharacterStatsData()->SetKindness(100);
+}
+
+// Insults the boss until the notice of the firing shows, closing the answers on the way; thirty tries at most.
+void InsultUntilFired(const Person& boss)
+{
+    for (int tries = 0; tries < 30 && !Shows("Insulting your boss"); ++tries) {
+        Do(NPC_Insult, boss);
+        Wait(3.5f);
+        CloseResult();
+        if (Shows("Enough Is Enough"))
+            CloseResult();
+    }
+}
+
 int TimesDone(InteractionType type)
 {
     return static_cast<int>(std::ranges::count(Player()->CharacterActionsDoneData()->ActionsDone(), type,
@@ -187,17 +208,8 @@ TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)
     GivenLife(30);
     ArrangeJob("Baker");
     const Person boss = Mia(50, Kind::Boss);
-    using enum CharacterStatsDataType;
-    for (const auto stat : {Courage, Craziness, Athleticism, Ambition, Integrity})
-        boss->CharacterStatsData()->Set(stat, 0);
-    boss->CharacterStatsData()->SetKindness(100);
-    for (int tries = 0; tries < 30 && !Shows("Insulting your boss"); ++tries) {
-        Do(NPC_Insult, boss);
-        Wait(3.5f);
-        CloseResult();
-        if (Shows("Enough Is Enough"))
-            CloseResult();
-    }
+    MakeMild(boss);
+    InsultUntilFired(boss);
     ASSERT_TRUE(Shows("Insulting your boss"));
     EXPECT_FALSE(Player()->CharacterOccupationData()->IsFullTimeJobActive());
     EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
@@ -209,10 +221,7 @@ TEST(PeopleInteractions, APartTimeBossFiresThePlayerFromTheirOwnJob)
 {
     GivenLife(20);
     const Person boss = Mia(50, Kind::Boss);
-    using enum CharacterStatsDataType;
-    for (const auto stat : {Courage, Craziness, Athleticism, Ambition, Integrity})
-        boss->CharacterStatsData()->Set(stat, 0);
-    boss->CharacterStatsData()->SetKindness(100);
+    MakeMild(boss);
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     for (const char* title : {"Barista", "Dog Walker"}) {
         const auto job = New<PartTimeJobData>();
@@ -225,13 +234,7 @@ TEST(PeopleInteractions, APartTimeBossFiresThePlayerFromTheirOwnJob)
     occupation.SetIsPartTimeJobActive(true);
     occupation.SetOccupationTitle("Barista");
 
-    for (int tries = 0; tries < 30 && !Shows("Insulting your boss"); ++tries) {
-        Do(NPC_Insult, boss);
-        Wait(3.5f);
-        CloseResult();
-        if (Shows("Enough Is Enough"))
-            CloseResult();
-    }
+    InsultUntilFired(boss);
     ASSERT_TRUE(Shows("You have been fired from your position as Barista at Barista & Co."));
     EXPECT_TRUE(test::Tap("Answer0"));
     Wait(1.5f);
