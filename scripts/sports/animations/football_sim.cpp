@@ -108,12 +108,8 @@ Routine FootballSim::RunAfterCatch(SportSimPlayerAgent* target)
     const float distance = Between(3, 15);
     const Vec2 end = target->Position() + Direction() * distance;
     const float seconds = distance / 7;
-    const engine::Task run = target->Run(end, seconds);
-    const engine::Task carry = StartRoutine(CarryBall(end, seconds));
-    Routine runner = SportSimCore::WaitFor(run);
-    co_await runner;
-    Routine carried = SportSimCore::WaitFor(carry);
-    co_await carried;
+    Routine carrying = RunWithBall(target, end, seconds);
+    co_await carrying;
 }
 
 Routine FootballSim::RunPlay()
@@ -129,14 +125,20 @@ Routine FootballSim::RunPlay()
         distance += Between(4, 10);
     const Vec2 end = back->Position() + Direction() * distance;
     const float seconds = distance / 6.5f;
-    const engine::Task run = back->Run(end, seconds);
+    Routine carrying = RunWithBall(back, end, seconds);
+    co_await carrying;
+    // A run may carry the spot beyond the goal line; the touchdown check still counts it.
+    ballSpot = end;
+}
+
+Routine FootballSim::RunWithBall(SportSimPlayerAgent* carrier, Vec2 end, float seconds)
+{
+    const engine::Task run = carrier->Run(end, seconds);
     const engine::Task carry = StartRoutine(CarryBall(end, seconds));
     Routine runner = SportSimCore::WaitFor(run);
     co_await runner;
     Routine carried = SportSimCore::WaitFor(carry);
     co_await carried;
-    // A run may carry the spot beyond the goal line; the touchdown check still counts it.
-    ballSpot = end;
 }
 
 Routine FootballSim::CarryBall(Vec2 to, float seconds)

@@ -50,6 +50,8 @@ private:
                                                                int count);
     engine::Routine DriveLoop();
     engine::Routine RunAfterCatch(SportSimCore::SportSimPlayerAgent* target);
+    // The carrier runs to the end in that time with the ball along; done once both have arrived.
+    engine::Routine RunWithBall(SportSimCore::SportSimPlayerAgent* carrier, engine::Vec2 end, float seconds);
     // The ball carried along with a runner, moved directly rather than flown.
     engine::Routine CarryBall(engine::Vec2 to, float seconds);
     engine::Vec2 Direction() const { return offense == 0 ? engine::Vec2(1, 0) : engine::Vec2(-1, 0); }
