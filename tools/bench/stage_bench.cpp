@@ -89,15 +89,21 @@ struct StageScene {
     static int Figures() { return static_cast<int>(ActionStudio::Instance()->GetNPCCharacters().size()) + 1; }
 };
 
+// A second for the set to settle, then its frames measured.
+void MeasureSettled(benchmark::State& state)
+{
+    for (int frame = 0; frame < 30; ++frame)
+        engine::World::Step(1.f / 30);
+    MeasureFrames(state);
+}
+
 void StageFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     StageScene scene;
     scene.Open();
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    MeasureFrames(state);
+    MeasureSettled(state);
     state.counters["figures"] = StageScene::Figures();
 }
 
@@ -115,9 +121,7 @@ void StagePlaceFrame(benchmark::State& state)
     StageScene scene;
     const auto& [kind, title, scenario] = places[state.range(0)];
     scene.Open(kind, title, scenario);
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    MeasureFrames(state);
+    MeasureSettled(state);
     state.SetLabel(title);
 }
 
@@ -146,9 +150,7 @@ void StageFameFrame(benchmark::State& state)
     engine::World::Step(1.f / 30);
     engine::Window::DrawFrame();
     const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    MeasureFrames(state);
+    MeasureSettled(state);
     state.SetLabel(title);
     state.counters["first_frame_ms"] = first;
     state.counters["figures"] = StageScene::Figures();
@@ -181,9 +183,7 @@ void StageSportFrame(benchmark::State& state)
     scene.Open(game ? ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation
                     : ActivityInteractionSceneType::FameBG,
                title, scenario);
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    MeasureFrames(state);
+    MeasureSettled(state);
     state.SetLabel(title);
     state.counters["figures"] = StageScene::Figures();
 }
@@ -212,9 +212,7 @@ void StageCareerFrame(benchmark::State& state)
     StageScene scene;
     const auto& [kind, title, scenario] = CareerSets[state.range(0)];
     scene.Open(kind, title, scenario);
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    MeasureFrames(state);
+    MeasureSettled(state);
     state.SetLabel(title);
     state.counters["figures"] = StageScene::Figures();
 }
