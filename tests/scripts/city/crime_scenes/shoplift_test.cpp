@@ -15,18 +15,25 @@ namespace {
 
 using engine::Object;
 
+// A shop of low security with goods worth 5,100, a second after it opened, and the player standing by its first good.
+PlayerCharacter& PlayerByTheFirstGood()
+{
+    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    BuildShop(Object::Create("Spawn"));
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(1);
+    const Object& good = *engine::World::FindByName("Shop_Item0");
+    player.Owner().SetPosition(good.Position() * engine::Vec3(1, 0, 1) + engine::Vec3(0.6f, 0, 0));
+    return player;
+}
+
 TEST(Shoplift, EachGoodCountsOnceAndOnlyWithinReachAndTheFirstEndingIsTheOnlyOne)
 {
     const auto life = GivenLife(18);
-    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
-    Object& spawn = Object::Create("Spawn");
-    BuildShop(spawn);
-    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
-    test::StepSeconds(1);
+    PlayerByTheFirstGood();
     ShopliftManager& shop = *ShopliftManager::Instance();
     Object& near = *engine::World::FindByName("Shop_Item0");
     Object& far = *engine::World::FindByName("Shop_Item16");
-    player.Owner().SetPosition(near.Position() * engine::Vec3(1, 0, 1) + engine::Vec3(0.6f, 0, 0));
 
     shop.StealItem(far);
     EXPECT_EQ(shop.GetStolenItemsValue(), 0);
@@ -67,14 +74,9 @@ TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
 TEST(Shoplift, TheDoorRestsAfterAnyoneComesThrough)
 {
     const auto life = GivenLife(18);
-    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
-    Object& spawn = Object::Create("Spawn");
-    BuildShop(spawn);
-    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
-    test::StepSeconds(1);
+    PlayerCharacter& player = PlayerByTheFirstGood();
     ShopliftManager& shop = *ShopliftManager::Instance();
     Object& good = *engine::World::FindByName("Shop_Item0");
-    player.Owner().SetPosition(good.Position() * engine::Vec3(1, 0, 1) + engine::Vec3(0.6f, 0, 0));
     shop.StealItem(good);
     for (ChaseAIController* clerk : engine::World::FindAll<ChaseAIController>())
         clerk->doesNeedToStartSearching = false;
