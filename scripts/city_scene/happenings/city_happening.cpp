@@ -48,6 +48,17 @@ GridTopCameraManager* TopCamera()
     return engine::World::Find<GridTopCameraManager>();
 }
 
+// After the delay, a character still there walks or runs to the point; only others than the player keep a gap.
+Routine MoveCharacterLater(Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap,
+                           Routine (SceneCharacter::*move)(Vec3, bool))
+{
+    co_await engine::Seconds(delay);
+    if (!character)
+        co_return;
+    const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
+    co_await (character.Get()->*move)(point, gap);
+}
+
 } // namespace
 
 std::optional<CityHappeningScenarioSO> CityHappeningScenarioSO::Load(std::string_view name)
@@ -248,20 +259,12 @@ Routine CityHappening::SetDelayWithAction(Action action, float seconds)
 
 Routine CityHappening::MoveWalkCharacterTo(Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap)
 {
-    co_await engine::Seconds(delay);
-    if (!character)
-        co_return;
-    const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
-    co_await character->MoveWalkToPos(point, gap);
+    return MoveCharacterLater(point, std::move(character), delay, hasGap, &SceneCharacter::MoveWalkToPos);
 }
 
 Routine CityHappening::MoveRunCharacterTo(Vec3 point, Handle<SceneCharacter> character, bool hasGap, float delay)
 {
-    co_await engine::Seconds(delay);
-    if (!character)
-        co_return;
-    const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
-    co_await character->MoveRunToPos(point, gap);
+    return MoveCharacterLater(point, std::move(character), delay, hasGap, &SceneCharacter::MoveRunToPos);
 }
 
 void CityHappening::MoveRunCharacterInstantlyTo(Vec3 point, SceneCharacter& character, bool hasGap)
