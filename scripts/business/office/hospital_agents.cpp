@@ -27,6 +27,14 @@ void Goal(GAgent& agent, const char* key, int priority)
     agent.AddGoal(SubGoal(key, 1, false), priority);
 }
 
+// One of an agent's own steps, a while later; it ends with the agent.
+template <class Agent>
+Routine CallLater(Agent* agent, float seconds, void (Agent::*call)())
+{
+    co_await engine::Seconds(seconds);
+    (agent->*call)();
+}
+
 WorldStates& World()
 {
     return GWorld::Instance().GetWorld();
@@ -74,26 +82,20 @@ void Nurse::OnEnable()
     Goal(*this, "treatPatient", 3);
     Goal(*this, "rested", 1);
     Goal(*this, "relief", 5);
-    StartRoutine(After(DrawSeconds(10, 20), &Nurse::GetTired));
-}
-
-Routine Nurse::After(float seconds, void (Nurse::*call)())
-{
-    co_await engine::Seconds(seconds);
-    (this->*call)();
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Nurse::GetTired));
 }
 
 void Nurse::GetTired()
 {
     beliefs.ModifyState("exhausted", 0);
-    StartRoutine(After(DrawSeconds(10, 20), &Nurse::GetTired));
-    StartRoutine(After(DrawSeconds(10, 20), &Nurse::NeedRelief));
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Nurse::GetTired));
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Nurse::NeedRelief));
 }
 
 void Nurse::NeedRelief()
 {
     beliefs.ModifyState("busting", 0);
-    StartRoutine(After(DrawSeconds(10, 20), &Nurse::NeedRelief));
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Nurse::NeedRelief));
 }
 
 void Janitor::OnEnable()
@@ -103,22 +105,16 @@ void Janitor::OnEnable()
         Goal(*this, "clean", 3);
 }
 
-Routine Janitor::After(float seconds, void (Janitor::*call)())
-{
-    co_await engine::Seconds(seconds);
-    (this->*call)();
-}
-
 void Janitor::GetTired()
 {
     beliefs.ModifyState("exhausted", 0);
-    StartRoutine(After(DrawSeconds(10, 20), &Janitor::GetTired));
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Janitor::GetTired));
 }
 
 void Janitor::NeedRelief()
 {
     beliefs.ModifyState("busting", 0);
-    StartRoutine(After(DrawSeconds(10, 20), &Janitor::NeedRelief));
+    StartRoutine(CallLater(this, DrawSeconds(10, 20), &Janitor::NeedRelief));
 }
 
 // Actions.

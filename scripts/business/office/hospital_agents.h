@@ -40,7 +40,6 @@ protected:
     void OnEnable() override;
 
 private:
-    Routine After(float seconds, void (Nurse::*call)());
     bool isStarted = false;
 };
 
@@ -54,7 +53,6 @@ protected:
     void OnEnable() override;
 
 private:
-    Routine After(float seconds, void (Janitor::*call)());
     bool isStarted = false;
 };
 
