@@ -183,6 +183,26 @@ TEST_F(PopupViews, TheStageTakesRoomOnlyOnceItIsClaimed)
     EXPECT_FALSE(picture);
 }
 
+// A happening's reward comes with an empty second line, which the card leaves out rather than showing a blank row;
+// more than five lines still hide the card.
+TEST_F(PopupViews, TheDetailCardLeavesOutBlankLines)
+{
+    const auto card = [](std::vector<PopupLine> lines) {
+        const auto popup = MainPopup::Create({.title = "City Park Clean Up"}, {{"Ok"}});
+        popup->SetTextLines(std::move(lines));
+        popup->Show();
+        test::StepSeconds(0.2);
+        const engine::Widget panel = engine::Canvas::Shown().back()->Find("Lines");
+        const int rows = panel.IsVisible() ? panel.Find("LineRows").RowCount() : 0;
+        Press("Answer0");
+        return rows;
+    };
+    EXPECT_EQ(card({{"Reward:", "$500"}, {"", ""}}), 1);
+    EXPECT_EQ(card({{"Reward:", "$500"}, {"", "to share"}}), 2);
+    EXPECT_EQ(card({{"", ""}}), 0);
+    EXPECT_EQ(card(std::vector<PopupLine>(6, {"Name", "Ada"})), 0);
+}
+
 TEST_F(PopupViews, AResultClosesTheOpenScreensAndANoticeDoesNot)
 {
     int closes = 0;
