@@ -327,6 +327,11 @@ void Window::DrawFrame()
         Q_EMIT host->window->afterFrameEnd();
 }
 
+void Window::DeleteWhatScreensLetGo()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool Window::DrawIfChanged()
 {
     // A display asks for the next picture a few milliseconds after a change; this is ample.

@@ -53,6 +53,10 @@ public:
     // Draws what the window shows now, and waits for the picture: for measuring what a frame costs.
     static void DrawFrame();
 
+    // Deletes now what closed screens let go of, their items and the rows of their lists, as the event loop of the
+    // game does once the event that closed them is over: for a benchmark that steps frames without that loop.
+    static void DeleteWhatScreensLetGo();
+
     // Gives the window the moment that a display gives it after a frame of the world, and tells whether it drew in
     // it, as it does only when something that it shows has changed. Offscreen it never draws.
     static bool DrawIfChanged();

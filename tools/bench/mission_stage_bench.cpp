@@ -192,6 +192,9 @@ struct MissionScene {
         if (ActionStudio* studio = ActionStudio::Instance())
             studio->OnCutscenePopupCleanScene();
         engine::World::Step(1.f / 30);
+        // The game's event loop deletes the popups and their lists' rows once the tap that closed them is over; the
+        // bench has none, and would count them among what the missions leave behind.
+        engine::Window::DeleteWhatScreensLetGo();
     }
 
     Ref<PrivateMilitaryCompany> company;
