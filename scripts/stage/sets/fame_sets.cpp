@@ -509,10 +509,11 @@ void ConcertStage(SetBuilder& set)
         .Ball(Steel, {0, 1.95f, 0.3f}, 0.05f);
     set.Particles({0, 2.4f, 0.6f}, Confetti());
     set.Player({0, 0.6f, 180, 0.5f});
-    // The front row stands at the stage's corners with its back to us, turned a little to the singer, whom it
-    // leaves in view.
+    // The front row stands below the stage's corners with its back to us, turned a little to the singer, whom it
+    // leaves in view. Its fifth fan stands back between two on the right, so that the row keeps within a tall
+    // phone's picture, whose sides are the nearest.
     Crowd(set,
-          {{-1.7f, -0.9f, 20}, {-0.95f, -1.15f, 10}, {0.95f, -1.15f, -10}, {1.7f, -0.9f, -20}, {2.3f, -0.45f, -30}});
+          {{-1.6f, -1.0f, 20}, {-0.85f, -1.25f, 10}, {0.85f, -1.3f, -10}, {1.15f, -0.9f, -20}, {1.55f, -1.25f, -25}});
     set.Shot({0, 1.2f, 0}, 6.2f, 8);
 }
 

@@ -20,6 +20,8 @@
 #include "scripts/stage/action_studio.h"
 #include "tests/scripts/popups/popup_test.h"
 
+#include <cmath>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -245,7 +247,13 @@ TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
         ASSERT_TRUE(studio->IsShowingScene());
         ASSERT_EQ(People(), 5u);
         const engine::Vec3 singer = studio->GetPlayerCharacter()->Owner().Position();
+        // A tall phone's popup frames the stage 30 degrees high and 1.45 times as wide, and no narrower: a fan's
+        // shoulders, some 0.3 m from the middle of him, stay inside that width.
+        const engine::Object& eye = studio->GetCamera().Owner();
+        const float halfWidth = std::tan(glm::radians(15.f)) * 1.45f;
         for (const auto& fan : studio->GetNPCCharacters()) {
+            const engine::Vec3 seen = glm::inverse(eye.Rotation()) * (fan->Owner().Position() - eye.Position());
+            EXPECT_LT((std::abs(seen.x) + 0.3f) / seen.z, halfWidth) << "a fan stands in the picture";
             EXPECT_GT(fan->Owner().Forward().z, 0.8f) << "a fan faces the stage";
             EXPECT_LT(fan->Owner().Position().z, singer.z - 1) << "a fan stands before the stage";
             EXPECT_GT(std::abs(fan->Owner().Position().x - singer.x), 0.8f) << "no fan hides the singer";
