@@ -9,6 +9,7 @@
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
 
+#include <cctype>
 #include <climits>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -217,6 +218,49 @@ TEST(BusinessMoney, ANegativeOrTooLargeTransferMovesNothing)
     EXPECT_EQ(Books(business).BankAccountBusiness(), 6'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 7'000);
     EXPECT_EQ(Books(business).InvestmentTotal(), 8'000 + 12'000 + 1'000);
+}
+
+// The offers as the sale popup lists them, buyer by buyer: "Buyer:" and then the price.
+std::vector<std::pair<std::string, int64_t>> ShownOffers()
+{
+    std::vector<std::pair<std::string, int64_t>> offers;
+    const auto texts = engine::Inspector::Texts();
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string& label = texts[i].text;
+        if (label.size() < 2 || label.back() != ':' || !texts[i + 1].text.starts_with("$"))
+            continue;
+        std::string digits;
+        for (const char c : texts[i + 1].text)
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                digits += c;
+        offers.emplace_back(label.substr(0, label.size() - 1), std::stoll(digits));
+    }
+    return offers;
+}
+
+TEST(BusinessMoney, ASaleGivesTheChosenBuyersOfferAndEndsTheBusinessLife)
+{
+    const auto player = GivenLife(40);
+    player->CharacterFinancesData()->SetBankBalance(0);
+    const auto business = ArrangeBusiness("Going Concern", BusinessType::CoffeeShop, 5'000);
+    Books(business).SetRevenue(1'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+
+    Service::ExecuteInteraction_SellCompany();
+    Answer("Yes");
+    const auto offers = ShownOffers();
+    ASSERT_EQ(offers.size(), 3u);
+    // Each buyer pays one to nine years of revenue on top of the account.
+    for (const auto& [buyer, price] : offers) {
+        EXPECT_GE(price, 1 * 1'000 + 5'000) << buyer;
+        EXPECT_LE(price, 9 * 1'000 + 5'000) << buyer;
+    }
+    Answer(offers[1].first);
+
+    EXPECT_FALSE(player->MainCharacterBusinessData());
+    EXPECT_FALSE(player->CharacterOccupationData()->IsBusinessActive());
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), offers[1].second);
+    EXPECT_TRUE(test::Shows("You have sold your company to " + offers[1].first));
 }
 
 TEST(BusinessMoney, PrisonSellsEveryCompany)
