@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
@@ -40,6 +41,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fmt/format.h>
+#include <optional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -59,8 +62,10 @@ struct CityRun {
         StartNewLifeAt(folder, 25);
         CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(
             "House_5");
-        // The town as it is once the walking tutorial has been made.
+        // The town as it is once the walking tutorial has been made and the first visit's hint read: a hint on show
+        // holds the town's picture still below it, and its frames would be measured without the town drawn.
         Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+        engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
         // Saved, for the main screen of a way in from it reads the life anew.
         CharacterService::SaveMainCharacterDataToFile();
         engine::World::RegisterScene(Town, BuildCityScene);
@@ -87,6 +92,15 @@ struct CityRun {
         for (int frame = 0; frame < count; ++frame)
             engine::World::Step(1.f / 30);
     }
+    // The name of a screen that holds the town's picture still, as one over it does: none, or frames measured then
+    // would not draw the town.
+    static std::optional<std::string> HeldStillBy()
+    {
+        for (const engine::Canvas* canvas : engine::Canvas::Shown())
+            if (canvas->IsModal())
+                return canvas->Owner().Name();
+        return std::nullopt;
+    }
 };
 
 void CityFrame(benchmark::State& state)
@@ -96,6 +110,8 @@ void CityFrame(benchmark::State& state)
     CityRun run;
     CityRun::Enter(CityActiveSceneMode::City);
     CityRun::Frames(90);
+    if (const auto screen = CityRun::HeldStillBy())
+        return state.SkipWithError((*screen + " holds the town still").c_str());
     MeasureFrames(state);
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
     state.counters["objects"] = engine::World::ObjectCount();
@@ -295,6 +311,8 @@ void HappeningFrame(benchmark::State& state)
     if (!ok || !engine::Inspector::Tap(*ok))
         return state.SkipWithError("the happening's intro did not show");
     CityRun::Frames(30);
+    if (const auto screen = CityRun::HeldStillBy())
+        return state.SkipWithError((*screen + " holds the happening still").c_str());
     MeasureFrames(state);
     state.counters["objects"] = engine::World::ObjectCount();
 }

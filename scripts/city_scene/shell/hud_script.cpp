@@ -50,7 +50,6 @@ using engine::Color;
 using engine::Widget;
 using Mode = CityGeneralSceneManager::ActiveSceneMode;
 
-constexpr const char* WalkingHintKey = "NEWWalkingMsg";
 constexpr const char* CoverPath = "Prefabs/UI/UIViewPrefabs/LevelLoader";
 
 Color HealthColor(float fill)

@@ -22,6 +22,8 @@ class PlayerCharacter;
 class HUDScript : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UI/CityHUD/CityHUD";
+    // Set once the first visit ever has shown how to walk.
+    static constexpr const char* WalkingHintKey = "NEWWalkingMsg";
 
     // The HUD on its own canvas, drawn below every screen that the scene opens.
     static HUDScript& Spawn(engine::Object* parent);
