@@ -183,6 +183,42 @@ TEST_F(PopupViews, TheStageTakesRoomOnlyOnceItIsClaimed)
     EXPECT_FALSE(picture);
 }
 
+// An offer of a contract from the producers' office shows its picture, its text, its five terms and its ring above
+// the buttons of a tall phone, without scrolling.
+TEST_F(PopupViews, AStagedOfferKeepsItsTermsAndRingInSightAboveItsAnswers)
+{
+    std::optional<CutscenePanel> offered;
+    engine::Lifetime listening;
+    MainPopupController::OnMainSceneExecuteCutscene.Subscribe(listening,
+                                                              [&](const auto&, const auto& panel) { offered = panel; });
+    const auto popup = MainPopup::Create(
+        {.scene = ActivityInteractionSceneType::FameBG,
+         .theme = "Musician",
+         .title = "Contract Offer",
+         .text = "Your record label Tumbleweed Records has offered to renew your exclusive contract to produce RNB "
+                 "music as a solo artist for them.",
+         .question = "What do you do?",
+         .icon = "emoji:🎷",
+         .scenario = "AS_SO_InteractionActorProducers"},
+        {{"Accept"}, {"Decline"}});
+    popup->SetTextLines({{"Role:", "Singer (RNB)"},
+                         {"Years:", "4"},
+                         {"Record Label:", "Tumbleweed Records"},
+                         {"Advance Payment:", "$161,374"},
+                         {"Royalty:", "16%"}});
+    popup->SetProgressBars({{"Label's Reputation", 90}});
+    popup->Show();
+    test::StepSeconds(1);
+    ASSERT_TRUE(offered);
+    const engine::Widget picture = offered->Claim();
+    test::StepFrames(2);
+    ASSERT_TRUE(picture.IsVisible());
+    const auto& shown = *engine::Canvas::Shown().at(0);
+    const auto bottom = [](const engine::ScreenRect& rect) { return rect.y + rect.height; };
+    EXPECT_LE(bottom(shown.Find("Rings").Rect()), bottom(shown.Find("Body").Rect()) + 0.5f);
+    test::Shot("popup_staged_offer");
+}
+
 // A happening's reward comes with an empty second line, which the card leaves out rather than showing a blank row;
 // more than five lines still hide the card.
 TEST_F(PopupViews, TheDetailCardLeavesOutBlankLines)

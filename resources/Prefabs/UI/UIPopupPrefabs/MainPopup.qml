@@ -38,17 +38,19 @@ Popup {
         }
     ]
 
-    PopupStage {}
+    PopupStage { id: stage }
     PopupTimer {}
+    // A staged popup with terms below its text, such as an offer of a contract, sets the text at body size, so that
+    // the picture, the terms and the buttons all stand in a phone's screen.
     Label {
         objectName: "MainText"
-        size: text.length > 150 || popup.height < 700 ? Theme.body : Theme.large
+        size: text.length > 150 || popup.height < 700 || stage.visible && lines.visible ? Theme.body : Theme.large
         topPadding: 4
         lineHeight: 1.15
         centered: true
     }
     PopupStoryLog {}
-    PopupLines {}
+    PopupLines { id: lines }
     PopupRings {}
     ColumnLayout { objectName: "SportsBarSpawn"; visible: false; Layout.fillWidth: true }
     ColumnLayout { objectName: "ProgressBarSpawn"; visible: false; Layout.fillWidth: true }
