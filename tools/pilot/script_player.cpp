@@ -381,7 +381,8 @@ void ScriptPlayer::DriveTo(const Line& line)
 // until the text shows.
 void ScriptPlayer::DriveAway(const Line& line)
 {
-    constexpr float Fleeing = 16, FleeingCorner = 4.5f, Passed = 6, Decided = 25;
+    // A thief takes the straights flat out, as a police car at the heels drives as fast as it can.
+    constexpr float Fleeing = 22, FleeingCorner = 6, Passed = 6, Decided = 25;
     const Words words(line.words);
     const std::string until = words.Count() > 1 ? words.Text(1) : std::string();
     const auto isSeen = [&] { return !until.empty() && Inspector::Shows(until); };

@@ -492,9 +492,18 @@ Routine RHDCar::DetectIfFalling()
         if (distance > 60)
             ++policeStuckCounter;
         if (policeStuckCounter >= 60 && chaseTarget) {
-            policeStuckCounter = 0;
+            // A minute far off puts the car back near the player, as far along both ground axes; where that spot
+            // lies off the town or under something, another of the four at the same distance, and with none open
+            // the car tries again a second later.
             const float r = static_cast<float>(Random().Next(20, 50));
-            Owner().SetPosition({chaseTarget->Position().x + r, 0.1f, chaseTarget->Position().z + r});
+            const Vec3 at = chaseTarget->Position();
+            for (const engine::Vec2 side :
+                 {engine::Vec2(1, 1), engine::Vec2(-1, 1), engine::Vec2(1, -1), engine::Vec2(-1, -1)})
+                if (const Vec3 spot(at.x + side.x * r, 0.1f, at.z + side.y * r); IsOpenGround(spot)) {
+                    policeStuckCounter = 0;
+                    Owner().SetPosition(spot);
+                    break;
+                }
         } else if (!chaseTarget) {
             chaseTarget = Player();
         }
@@ -555,6 +564,15 @@ void RHDCar::Update()
     Rotate(direction, avoiding);
     if (!chase->groundObject || !chase->groundObject->IsActiveInScene())
         DetectGround();
+}
+
+// Nothing stands on the road there: the first thing a ray from above meets is the ground.
+bool RHDCar::IsOpenGround(Vec3 spot)
+{
+    RHDGameController* chase = RHDGameController::Instance();
+    const auto hit = engine::Physics::Raycast(spot + Vec3(0, 10, 0), -engine::Axis::Up, 20,
+                                              chase ? chase->groundLayer : engine::AllLayers);
+    return hit && hit->collider && hit->collider->Owner().Tag() == "Ground";
 }
 
 // What the obstacle rays count: anything solid but a ball, and any other car that could chase.
@@ -628,6 +646,8 @@ void RHDCar::Rotate(float direction, bool avoiding)
 }
 
 // The road under the car and a metre ahead of it: the car sits on the first, and its body tilts towards the second.
+// Only a car that the physics does not carry is set on the road: a driven body stands on its wheels, and one put
+// back on the road every frame keeps the speed that its springs give it, upwards, and hardly moves along it.
 void RHDCar::DetectGround()
 {
     RHDGameController* chase = RHDGameController::Instance();
@@ -639,7 +659,8 @@ void RHDCar::DetectGround()
         return std::nullopt;
     };
     const Vec3 at = Owner().Position();
-    if (const auto below = ground(at + Vec3(0, 10, 0), 20))
+    const bool isCarried = carRigidBody && !carRigidBody->IsKinematic();
+    if (const auto below = isCarried ? std::nullopt : ground(at + Vec3(0, 10, 0), 20))
         Owner().SetPosition({at.x, below->y, at.z});
     const Vec3 ahead = Owner().Position() + Owner().Forward();
     if (const auto front = ground(ahead + Vec3(0, 5, 0), 100))

@@ -162,6 +162,7 @@ private:
     void Rotate(float direction, bool avoiding);
     void DetectGround();
     bool SeesObstacle(engine::Vec3 from) const;
+    static bool IsOpenGround(engine::Vec3 spot);
     void OnContact(const engine::Contact& contact);
 
     void GetPoliceShooterAI();

@@ -282,6 +282,54 @@ TEST(PoliceChase, ASlidingCarSitsOnTheRoadUnderItUnlessAFlatGroundIsGiven)
     }
 }
 
+// A car that has seen the player drives under physics along the road up to them: the ground test leaves a body on
+// its wheels alone, where setting it down every frame gave it a climbing speed and kept it where it was.
+TEST(PoliceChase, ACarUnderPhysicsDrivesUpToThePlayerOnTheRoad)
+{
+    ChaseRoad road;
+    PlayerCharacter::Spawn(nullptr).Owner().SetPosition({0, 0, 70});
+    road.chase->gameStarted = true;
+    Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(0), 0);
+    car.Get<VehicleCollisionHelper>()->isPoliceCar = true;
+    car.Get<VehicleCollisionHelper>()->SetupPoliceCar();
+    RHDCar& chaser = car.Add<RHDCar>();
+    chaser.isPoliceCar = true;
+    chaser.chaseOtherCars = false;
+    chaser.policeHasDetectedPlayer = true;
+    test::StepSeconds(2);
+    ASSERT_FALSE(chaser.IsSliding());
+    const engine::RigidBody& body = *car.Get<engine::RigidBody>();
+    for (int second = 2; second < 8; ++second) {
+        EXPECT_LT(std::abs(body.Velocity().y), 1) << second;
+        EXPECT_NEAR(car.Position().y, 0, 0.1f) << second;
+        test::StepSeconds(1);
+    }
+    EXPECT_GT(car.Position().z, 40);
+    EXPECT_LT(chaser.distance, 30);
+}
+
+// A car a minute far from the player is put back near them, 20 to 49 along both ground axes, and always on the
+// town's ground: by the road's far corner only the diagonal back into it is open.
+TEST(PoliceChase, ACarLongFarOffIsPutBackNearThePlayerOnTheGround)
+{
+    ChaseRoad road;
+    const Vec3 corner(285, 0, 285); // 15 from two edges of the road
+    PlayerCharacter::Spawn(nullptr).Owner().SetPosition(corner);
+    RHDCar& chaser = road.PoliceCar({0, 0, 0});
+    test::StepFrames(1);
+    chaser.SetEnabled(false); // it stands where it is while its checks go on
+    test::StepSeconds(59.5f);
+    EXPECT_EQ(chaser.Owner().Position().x, 0);
+    test::StepSeconds(1);
+    const Vec3 offset = corner - chaser.Owner().Position();
+    EXPECT_GE(offset.x, 20);
+    EXPECT_LE(offset.x, 49);
+    EXPECT_EQ(offset.x, offset.z);
+    EXPECT_EQ(chaser.policeStuckCounter, 0);
+    test::StepSeconds(1);
+    EXPECT_GT(chaser.Owner().Position().y, -0.5f) << "it stands on the road";
+}
+
 // The wreck and the reversing flag, which nothing in town uses: the wheels come off under the chassis and the car
 // is gone within 0.8 seconds; reversing clears itself two seconds after it is asked to.
 TEST(PoliceChase, AWreckedCarLosesItsWheelsAndGoesAndReversingClearsItselfLater)
