@@ -254,11 +254,13 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     PlayerCharacter* player = Player();
     Object* figure = player ? &player->Owner() : nullptr;
     const bool fromHouse = std::exchange(isComingFromHouse, false);
+    bool isTaxiShift = false;
 
     if (fromHouse) {
         ShowDrivingControls(true, true);
     } else if (const Ref<engine::Quest> fare = TaxiQuestOf(newCar)) {
         // The taxi's errand: the player drives from inside, unseen, and cannot get out until the last fare is home.
+        isTaxiShift = true;
         if (figure) {
             SetMoverEnabled(*figure, false);
             figure->SetLocalScale(Vec3(0));
@@ -292,17 +294,19 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         helper->ShowCarSpeedText(true);
     }
     if (figure)
-        ShowCarArrow(*figure);
+        ShowCarArrow(*figure, isTaxiShift);
     ThrowOutPersonFromCar();
     CheckIfFoundStolenCar();
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
 }
 
-// High over the roof and a little ahead of it, where the chase camera sees it past the car.
-void EnterOrExitCar::ShowCarArrow(Object& figure)
+// High over the roof and a little ahead of it, where the chase camera sees it past the car. A taxi on its shift
+// follows its fares with it whatever the figure's arrow does.
+void EnterOrExitCar::ShowCarArrow(Object& figure, bool isTaxiShift)
 {
     TargetIndicator* arrow = car->GetInChildren<TargetIndicator>();
+    const bool isNew = !arrow;
     if (!arrow) {
         Object& holder = Object::Create("CarTargetIndicator", car.Get());
         holder.SetLocalPosition({0, 2.1f, 0});
@@ -316,7 +320,12 @@ void EnterOrExitCar::ShowCarArrow(Object& figure)
     _missionTargetIndicator = arrow;
     arrow->Owner().SetActive(true);
     const TargetIndicator* walking = figure.GetInChildren<TargetIndicator>();
-    if (walking && walking->isQuestActive)
+    if (!isTaxiShift && !(walking && walking->isQuestActive))
+        return;
+    // A new arrow starts looking once it is first updated, when the car is the player and the taxi's fare is known.
+    if (isNew)
+        arrow->isQuestActive = true;
+    else
         arrow->ActivateIndicator();
 }
 

@@ -83,7 +83,7 @@ private:
     void PlaceFigureBesideCar();
     // The car's own errand arrow over its roof, made on the first time in: it follows the errand the figure's arrow
     // follows, and it goes with its distance when the player gets out.
-    void ShowCarArrow(engine::Object& figure);
+    void ShowCarArrow(engine::Object& figure, bool isTaxiShift);
     void HideCarArrow();
     Routine EnterCarAnimation(Handle<engine::Object> figure);
     Routine ExitCarAnimation(Handle<engine::Object> figure);

@@ -10,13 +10,17 @@
 #include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -110,6 +114,18 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     ASSERT_NO_FATAL_FAILURE(town.TakeTheShift());
     EXPECT_FALSE(World::FindByName("ExitCarBtn") && test::Tap("ExitCarBtn")) << "no way out during the shift";
     const TaxiMissionHelper& taxi = *town.taxi->Get<TaxiMissionHelper>();
+    // The taxi's own arrow points at each stop in turn, with the distance from the taxi on the HUD.
+    const TargetIndicator* arrow = town.taxi->GetInChildren<TargetIndicator>();
+    ASSERT_NE(arrow, nullptr);
+    const engine::Widget distance = HUDScript::Instance()->Find("IndicatorDistanceText");
+    const auto pointsAt = [&](const Object& stop) {
+        return StepUntil([&] {
+            return arrow->target.Get() == &stop && arrow->IsShown() && distance.IsVisible() &&
+                   distance.Text() ==
+                       fmt::format("Distance: {}m",
+                                   static_cast<int>(glm::distance(stop.Position(), town.taxi->Position())));
+        });
+    };
 
     for (int fare = 1; fare <= 3; ++fare) {
         SCOPED_TRACE(fare);
@@ -118,6 +134,7 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
             return spots.size() == static_cast<size_t>(fare) && spots.back()->GetInChildren<TaxiMissionHelper>();
         }));
         TaxiMissionHelper& passenger = town.Passenger();
+        EXPECT_TRUE(pointsAt(Town::Stop())) << "to the pick-up";
         town.DriveInto(Town::Stop());
         test::StepSeconds(16);
         EXPECT_TRUE(passenger.IsRiding());
@@ -127,6 +144,7 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
         Object& dropOff = Town::Stop();
         const Vec3 stop = dropOff.Position();
         EXPECT_GT(glm::distance(stop, town.taxi->Position()), 40);
+        EXPECT_TRUE(pointsAt(dropOff)) << "to the drop-off";
         town.DriveInto(dropOff);
         EXPECT_FALSE(passenger.IsRiding());
         EXPECT_EQ(giver->currentQuest->Counter(0)->value, fare);
@@ -135,6 +153,7 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
         EXPECT_LT(glm::distance(passenger.Owner().Position() * Vec3(1, 0, 1), stop * Vec3(1, 0, 1)), 6);
     }
     EXPECT_TRUE(giver->currentQuest->IsSuccessful());
+    EXPECT_FALSE(arrow->IsShown()) << "nothing is left to point at";
     EXPECT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), 3u) << "no fourth fare";
     EXPECT_TRUE(StepUntil([] { return test::Tap("ExitCarBtn"); })) << "out once the shift is over";
 }
