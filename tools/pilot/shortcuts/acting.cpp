@@ -54,6 +54,16 @@ const Shortcut ActingRole("acting-role", [](Words words) {
     throw std::runtime_error("no role fits the player");
 });
 
+// given acting-buzz BUZZ: the current role's production is talked of that much, which weighs whether a TV show
+// is renewed when its season ends.
+const Shortcut ActingBuzz("acting-buzz", [](Words words) {
+    const auto& career = ActorSystem::Career();
+    if (!career.CurrentActingProject())
+        throw std::runtime_error("the actor has no role");
+    career.CurrentActingProject()->SetProjectPopularity(static_cast<double>(words.Number(0)));
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
 // given acting-agent CREDIBILITY: an agent who takes fifteen percent.
 const Shortcut ActingAgent("acting-agent", [](Words words) {
     ActorSystem::Career().SetActingAgentManager(New<class ActingAgent>(RelationshipService::CreateActorAgentManager(),
