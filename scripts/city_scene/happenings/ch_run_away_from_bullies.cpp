@@ -44,6 +44,7 @@ const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_RunAwayFro
     engine::MeshBuilder& props = location.Props();
     // The yard's concrete with painted bays, and grass round it.
     props.Paint(0xB9B4AA).Box({0, 0.02f, YardZ}, {40, 0.04f, 36});
+    location.MapPaving({0, 0, YardZ}, {40, 0, 36});
     for (float x = -16; x <= 16; x += 4)
         props.Paint(0xF2D24B).Box({x, 0.045f, YardZ + 2}, {0.12f, 0.01f, 5});
     // Two warehouses with roller doors and ribbed walls.

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/outlaw/area_scene_transition.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,14 @@ void HappeningLocationBuilder::Ground(Vec3 centre, Vec3 size)
     slab.SetLocalPosition(centre - Vec3(0, size.y / 2, 0));
     slab.Add<engine::Collider>(engine::ColliderShape::Box(size));
     ground = floor;
+}
+
+void HappeningLocationBuilder::MapPaving(Vec3 centre, Vec3 size)
+{
+    if (CityMinimap* map = CityMinimap::Instance()) {
+        const engine::Vec2 middle(centre.x, centre.z), half(size.x / 2, size.z / 2);
+        map->AddRoad(middle - half, middle + half);
+    }
 }
 
 void HappeningLocationBuilder::FinishProps()

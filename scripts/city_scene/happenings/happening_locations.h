@@ -40,6 +40,9 @@ public:
 
     // A walkable floor of its own, for a location that stands outside the town; solids made after it stand on it.
     void Ground(engine::Vec3 centre, engine::Vec3 size);
+    // Paving of a place away from the town's roads, drawn on the HUD's map as a road is, which would show the player
+    // on bare green there.
+    void MapPaving(engine::Vec3 centre, engine::Vec3 size);
     void FinishProps();
 
     engine::Object& Root() const { return root; }

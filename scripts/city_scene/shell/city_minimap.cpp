@@ -16,14 +16,25 @@ CityMinimap* CityMinimap::Instance()
 void CityMinimap::Start()
 {
     world = frame.Find("MinimapWorld");
-    for (const auto& [from, to] : roads) {
-        const engine::Vec2 low = glm::min(from, to) * Scale, size = glm::abs(to - from) * Scale;
-        world.Spawn("Prefabs/UI/CityHUD/MinimapRoad")
-            .Set("x", static_cast<double>(low.x))
-            .Set("y", static_cast<double>(-low.y - size.y))
-            .Set("width", static_cast<double>(std::max(size.x, 1.f)))
-            .Set("height", static_cast<double>(std::max(size.y, 1.f)));
-    }
+    for (const auto& [from, to] : roads)
+        DrawRoad(from, to);
+}
+
+void CityMinimap::AddRoad(engine::Vec2 from, engine::Vec2 to)
+{
+    roads.emplace_back(from, to);
+    if (world)
+        DrawRoad(from, to);
+}
+
+void CityMinimap::DrawRoad(engine::Vec2 from, engine::Vec2 to)
+{
+    const engine::Vec2 low = glm::min(from, to) * Scale, size = glm::abs(to - from) * Scale;
+    world.Spawn("Prefabs/UI/CityHUD/MinimapRoad")
+        .Set("x", static_cast<double>(low.x))
+        .Set("y", static_cast<double>(-low.y - size.y))
+        .Set("width", static_cast<double>(std::max(size.x, 1.f)))
+        .Set("height", static_cast<double>(std::max(size.y, 1.f)));
 }
 
 void CityMinimap::AddItem(engine::Object& item, std::string icon, engine::Color tint, std::string infoText)

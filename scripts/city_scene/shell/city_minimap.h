@@ -40,6 +40,8 @@ public:
 
     // The roads it draws, each as the lowest and highest corner of its rectangle in x and z.
     const std::vector<std::pair<engine::Vec2, engine::Vec2>>& Roads() const { return roads; }
+    // One more, for paving that a place off the town's roads brings with it.
+    void AddRoad(engine::Vec2 from, engine::Vec2 to);
 
     static CityMinimap* Instance();
 
@@ -53,6 +55,7 @@ private:
 
     void Start() override;
     void LateUpdate() override;
+    void DrawRoad(engine::Vec2 from, engine::Vec2 to);
 
     engine::Widget frame;
     std::vector<std::pair<engine::Vec2, engine::Vec2>> roads;
