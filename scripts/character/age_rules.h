@@ -29,8 +29,10 @@ public:
 
     // Both parents are adults at every birth.
     static bool CanHaveBaby(const Ref<TovrennaCharacter>& one, const Ref<TovrennaCharacter>& other);
-    static constexpr int YoungestParentAge(int childAge) { return childAge + AdultAge; }
-    static constexpr int OldestChildAge(int parentAge) { return parentAge - AdultAge; }
+    // A year more than coming of age: a parent who was a minor when the child was conceived would make the couple a
+    // romance of a minor.
+    static constexpr int YoungestParentAge(int childAge) { return childAge + AdultAge + 1; }
+    static constexpr int OldestChildAge(int parentAge) { return parentAge - YoungestParentAge(0); }
 
     static bool CanTakeJob(int age, const TovrennaJob& career);
     static bool CanDevelopAddiction(const Ref<TovrennaCharacter>& person, CharacterAddictionType addiction);

@@ -108,8 +108,10 @@ Ref<TovrennaCharacter> RelationshipService::GetCharacterFromAgeAndRelationship(i
 int RelationshipService::MakeProperAgeForSibling(const Ref<TovrennaCharacter>& father,
                                                  const Ref<TovrennaCharacter>& mother)
 {
-    const int oldest = AgeRules::OldestChildAge(std::min(father->Age(), mother->Age()));
-    return SharedRandom().Next(std::max(oldest, 0) + 1);
+    const int youngerParent = std::min(father->Age(), mother->Age());
+    // Drawn over the span it always was, so that the draws after it stay as they were.
+    const int drawn = SharedRandom().Next(std::max(youngerParent - AgeRules::AdultAge, 0) + 1);
+    return std::min(drawn, std::max(AgeRules::OldestChildAge(youngerParent), 0));
 }
 
 void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& player, GenderType gender,

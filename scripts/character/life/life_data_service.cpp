@@ -48,7 +48,8 @@ void AddGenderCondition(const Ref<TovrennaCharacter>& person)
 
 Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseNation& place)
 {
-    const int age = SharedRandom().Next(AgeRules::YoungestParentAge(0), tooOld);
+    // Drawn from coming of age, as it always was, so that the draws after it stay as they were.
+    const int age = std::max(SharedRandom().Next(AgeRules::AdultAge, tooOld), AgeRules::YoungestParentAge(0));
     return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
 }
 

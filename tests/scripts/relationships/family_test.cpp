@@ -78,6 +78,7 @@ struct Household {
     }
 };
 
+// Born to adults: each parent of age when the child was conceived, so a year past coming of age at the birth.
 TEST(Family, InEveryCountryANewbornHasAHomeWorkingParentsAndSiblingsBornToAdults)
 {
     int siblings = 0;
@@ -90,8 +91,9 @@ TEST(Family, InEveryCountryANewbornHasAHomeWorkingParentsAndSiblingsBornToAdults
         const CharacterList& family = life->RelationshipsList();
         for (const Person& parent : {family.at(0), family.at(1)}) {
             EXPECT_NE(parent->CharacterOccupationData()->OccupationTitle(), "");
+            EXPECT_GE(parent->Age(), 19);
             for (size_t sibling = 2; sibling < family.size(); ++sibling, ++siblings)
-                EXPECT_GE(parent->Age() - family[sibling]->Age(), 18);
+                EXPECT_GE(parent->Age() - family[sibling]->Age(), 19);
         }
     }
     EXPECT_GT(siblings, 0);
