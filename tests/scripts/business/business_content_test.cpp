@@ -1,4 +1,6 @@
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "scripts/business/products/business_product_structs_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "tests/support/engine_test.h"
@@ -102,6 +104,49 @@ TEST(BusinessContent, OnlyTheEightShopKindsAreOffered)
         EXPECT_LE(static_cast<int>(*kind), 8);
         EXPECT_GT(type->minMoneyRequired, 0);
     }
+}
+
+// Whatever a shop's product is made of, its suppliers sell exactly that, and the first piece of the equipment it is
+// made on takes it in. Pastry was offered flour, which no pastry could be baked from.
+TEST(BusinessContent, EveryProductsSuppliersSellWhatItsEquipmentTakes)
+{
+    const auto catalogue = Catalogue();
+    for (const auto& entry : BusinessProductStructsData::All()) {
+        using Stock = BusinessProductResourceIngredientType;
+        if (entry.RequiredBusinessProductResourceIngredientType == Stock::None ||
+            entry.RequiredBusinessProductResourceIngredientType == Stock::SoftwareComponents)
+            continue;
+        SCOPED_TRACE(std::string(entry.Title));
+        const BusinessProduct product(std::string(entry.Title), entry.RequiredBusinessProductType,
+                                      entry.RequiredBusinessProductResourceIngredientType, std::string(entry.IconImg),
+                                      1, 0, 0, 0, {}, {});
+        const auto offers = BusinessProductService::GenerateProductIngredientsAndSuppliers(product);
+        ASSERT_EQ(offers.size(), 5u);
+        for (const auto& offer : offers)
+            EXPECT_EQ(offer->IngredientType(), entry.RequiredBusinessProductResourceIngredientType);
+        const auto* piece = Find(catalogue, std::string(engine::NameOf(entry.RequiredBusinessItemType)) + "_01");
+        ASSERT_TRUE(piece);
+        const std::string stock(engine::NameOf(entry.RequiredBusinessProductResourceIngredientType));
+        EXPECT_NE(std::ranges::find(piece->permittedLoadIngredientTypes, stock),
+                  piece->permittedLoadIngredientTypes.end())
+            << piece->uid << " refuses " << stock;
+    }
+}
+
+// Pastry stock comes in the batches of flour and at its price.
+TEST(BusinessContent, PastryStockIsSoldInTheBatchesAndAtThePriceOfFlour)
+{
+    const BusinessProduct pastry("Pastry", BusinessProductType::Pastry,
+                                 BusinessProductResourceIngredientType::PastryIngredients, "", 1, 0, 0, 0, {}, {});
+    const std::set<int> sizes = {50, 100, 150, 200, 250, 500, 1000};
+    for (int draw = 0; draw < 20; ++draw)
+        for (const auto& offer : BusinessProductService::GenerateProductIngredientsAndSuppliers(pastry)) {
+            EXPECT_EQ(offer->NameIngredient(), "Pastry Ingredients");
+            EXPECT_TRUE(sizes.contains(offer->OrderStockNum())) << offer->OrderStockNum();
+            EXPECT_EQ(offer->CurrentStockNum(), offer->OrderStockNum());
+            EXPECT_GE(offer->UnitPrice(), 0.99f);
+            EXPECT_LE(offer->UnitPrice(), 3.99f);
+        }
 }
 
 } // namespace

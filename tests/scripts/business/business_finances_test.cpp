@@ -1,4 +1,6 @@
+#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/company_finances_popup.h"
+#include "scripts/warlord/records/private_military_company.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -27,6 +29,36 @@ TEST(BusinessFinances, OpeningTheBooksTwiceBooksNothing)
     }
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(business->BusinessFinances()->Revenue(), engine::Decimal(0));
+}
+
+// A warlord who also owns a shop and invests from the shop's own menu pays into the shop; the military company's
+// account is only for the popup its own menu opens.
+TEST(BusinessFinances, AWarlordInvestsIntoTheCompanyWhoseMenuOpenedThePopup)
+{
+    const auto player = GivenLife(40);
+    const auto army = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1'000'000, 50'000);
+    player->SetUniqueProfessionWarlordData(army);
+    const auto business = ArrangeBusiness("Open Ledger", BusinessType::CoffeeShop, 25'000);
+    player->CharacterFinancesData()->SetBankBalance(100'000);
+    const int64_t armyAccount = army->Finances()->BankAccountBusiness();
+
+    BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("$25,000"));
+    ASSERT_TRUE(test::Type("Amount", "4000"));
+    ASSERT_TRUE(test::Tap("Transfer"));
+    test::StepFrames(10);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 29'000);
+    EXPECT_EQ(army->Finances()->BankAccountBusiness(), armyAccount);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 96'000);
+
+    BusinessMakeInvestmentPopupController{{.IntoWarlordCompany = true}}.SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    ASSERT_TRUE(test::Type("Amount", "1000"));
+    ASSERT_TRUE(test::Tap("Transfer"));
+    test::StepFrames(10);
+    EXPECT_EQ(army->Finances()->BankAccountBusiness(), armyAccount + 1'000);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 29'000);
 }
 
 } // namespace

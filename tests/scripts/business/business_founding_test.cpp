@@ -59,14 +59,26 @@ TEST(BusinessFounding, TheBooksStartWithTheDepositAndAYearOfRent)
     EXPECT_EQ(player->MainCharacterBusinessData()->CurrentBusinesses().size(), 2u);
 }
 
-TEST(BusinessFounding, AKindThatNamesNothingFoundsACompanyWithoutAMarket)
+// A kind that names nothing founds a company of no kind; a kind that the life's drawn market leaves out founds one
+// with no demand and no rivals. Neither fails after the deposit was taken.
+TEST(BusinessFounding, AKindOutsideTheMarketFoundsACompanyWithoutOne)
 {
-    GivenLife(30);
-    const auto business = Found("Nowhere Ltd", "Teleporters");
-    ASSERT_TRUE(business);
-    EXPECT_EQ(business->BusinessCategory(), BusinessType::Any);
-    EXPECT_EQ(business->BusinessDemandPercentage(), 0);
-    EXPECT_EQ(business->BusinessCompetitorsNumber(), 0);
+    struct Case {
+        const char* kind;
+        BusinessType category;
+    };
+    for (const Case& c : {Case{"Teleporters", BusinessType::Any}, Case{"CoffeeShop", BusinessType::CoffeeShop}}) {
+        SCOPED_TRACE(c.kind);
+        const auto player = GivenLife(30);
+        player->SetCachedStateBusinessDemandPercentage({{BusinessType::Bakery, 60}});
+        player->SetCachedStateBusinessCompetitorsNum({{BusinessType::Bakery, 4}});
+        const auto business = Found("Nowhere Ltd", c.kind);
+        ASSERT_TRUE(business);
+        EXPECT_EQ(business->BusinessCategory(), c.category);
+        EXPECT_EQ(business->BusinessDemandPercentage(), 0);
+        EXPECT_EQ(business->BusinessCompetitorsNumber(), 0);
+        EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 20'000);
+    }
 }
 
 TEST(BusinessFounding, ALifesMarketIsDrawnOnceAndKeptWithIt)
@@ -170,6 +182,33 @@ TEST(BusinessFounding, PremisesFiguresFollowTheirBands)
             Service::CalculateAndGetPropertyMarketValue(BusinessOfficeExteriorType::Exterior_Office_1, 14, 0, 272);
         EXPECT_GE(value, 1'000'000 + 10'000 + 50'000 + 800'000);
         EXPECT_LE(value, 1'499'999 + 19'999 + 99'999 + 999'999);
+    }
+}
+
+// A company that grows keeps to premises of its own kind, whatever kind was last chosen for a founding this run.
+TEST(BusinessFounding, ExpansionOffersPremisesOfTheOpenCompanysKind)
+{
+    struct Case {
+        const char* founded;
+        const char* chosenKind;
+        const char* chosenBuilding;
+        const char* offered;
+        int leastArea;
+    };
+    for (const Case& c : {Case{"SoftwareCompany", "CoffeeShop", "Retail", "Office Space", 0},
+                          Case{"CarDealership", "SoftwareCompany", "Office", "Retail Shop Space", 70}}) {
+        SCOPED_TRACE(c.founded);
+        GivenLife(30);
+        const auto business = Found("Grown Co", c.founded);
+        ASSERT_TRUE(business);
+        Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind(c.chosenKind);
+        Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY->buildingType = c.chosenBuilding;
+        const auto places = OfficeShopListView::InitCells_OfficesAndShops(business.Get());
+        ASSERT_FALSE(places.empty());
+        for (const auto& place : places) {
+            EXPECT_EQ(place.Type, c.offered) << place.Title;
+            EXPECT_GE(place.Area, c.leastArea) << place.Title;
+        }
     }
 }
 

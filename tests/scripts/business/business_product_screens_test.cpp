@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/product_screens.h"
 #include "scripts/business/screens/shares_and_investors.h"
 #include "scripts/business/screens/start_business_popup.h"
@@ -267,6 +269,25 @@ TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
     EXPECT_EQ(View::ProgressColour(40), AppColorOrange);
     EXPECT_EQ(View::ProgressColour(0), AppColorGreen);
     EXPECT_EQ(View::ProgressColour(-1), std::nullopt);
+}
+
+// A product that was made without research shows, from its menu, the research of every product the company can make;
+// no create-product screen is open to relabel.
+TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompanysResearch)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Plain Loaf");
+    const auto product = ArrangeSellingProduct(*business);
+    product->SetProductMarketResearch(nullptr);
+    ASSERT_FALSE(engine::World::Find<CreateProductPopupView>());
+
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductCheckMarketResearch, product);
+    test::StepFrames(20);
+    auto& research = Shown<BusinessProductMarketResearchPopupView>();
+    EXPECT_EQ(research.Find("Research").RowCount(),
+              static_cast<int>(business->ProductsMarketResearchForThisBusinessType().size()));
+    EXPECT_FALSE(research.Find("NoResearch").IsVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -53,6 +54,28 @@ TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
     // Selling from the machine's batch is selling from the product's.
     business.OfficeItems().front()->CurrentLoadedProductIngredient()->DecreaseCurrentStockNum(5);
     EXPECT_EQ(product->ProductIngredientsStock().front()->CurrentStockNum(), 495);
+}
+
+// A product cancelled from its menu is gone for good: the cancel saves the life.
+TEST(BusinessSave, ACancelledProductStaysGoneAfterARestart)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Last Call");
+    const auto product = ArrangeSellingProduct(*business);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames();
+
+    InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(product);
+    test::StepFrames(10);
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(10);
+    EXPECT_TRUE(business->BusinessProductsList().empty());
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+
+    const auto businesses = BusinessDataService::PlayerBusinesses();
+    ASSERT_EQ(businesses.size(), 1u);
+    EXPECT_TRUE(businesses.front()->BusinessProductsList().empty());
 }
 
 } // namespace

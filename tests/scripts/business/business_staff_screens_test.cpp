@@ -28,5 +28,24 @@ TEST(BusinessStaffScreens, ASearchForCandidatesEndsWhileTheGamesTimeStandsStill)
     engine::Clock::SetTimeScale(1);
 }
 
+// The hire popup works without the office scene; it only needs a company in play. When that is gone by the time
+// Search is tapped, nothing starts and nothing changes.
+TEST(BusinessStaffScreens, ASearchWithoutACompanyInPlayStartsNothing)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    HireNewEmployeePopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Barista"));
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    ASSERT_TRUE(test::Tap("Search"));
+    EXPECT_FALSE(test::Shows("Searching..."));
+    test::StepSeconds(4);
+    auto* popup = engine::World::Find<HireNewEmployeePopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Find("Search").IsVisible());
+    EXPECT_TRUE(business->CandidateEmployees().empty());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
