@@ -3,6 +3,7 @@
 // 300 as it opens.
 #include "app/game.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/character/character_service.h"
@@ -64,6 +65,9 @@ void YearStep(benchmark::State& state)
         engine::World::Step(1.f / 60);
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();
+        // A year's save waits for the one before it, which the game's frames leave the writer time to finish: here
+        // the years follow at once, so the writer is let finish outside the year's time.
+        engine::DataFolder::Flush();
         state.ResumeTiming();
     }
     state.counters["recordings"] = static_cast<double>(MusicianSystem::Career().ReleasedMusicRecordings().size());
