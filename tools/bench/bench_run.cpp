@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -154,6 +155,14 @@ double FrameTimeline::WorstMainThread(size_t from) const
     for (size_t index = from; index < frames.size(); ++index)
         worst = std::max(worst, frames[index].mainThread);
     return worst;
+}
+
+std::optional<std::string> PictureHeldStillBy()
+{
+    for (const engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->IsModal())
+            return canvas->Owner().Name();
+    return std::nullopt;
 }
 
 void MeasureFrames(benchmark::State& state)

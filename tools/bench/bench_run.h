@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ void MeasureOpening(benchmark::State& state, const std::function<void()>& open);
 // the step's mean and worst, the worst whole frame, the processor time of all threads a frame, the frame rate and
 // what the last frame drew.
 void MeasureFrames(benchmark::State& state);
+
+// The name of a screen on show that holds the 3D picture still below it, as any modal one does: none, or frames
+// measured then would not draw the scene.
+std::optional<std::string> PictureHeldStillBy();
 
 // Each frame of a stretch that a player watches, timed one by one: its step, its drawing and the main thread's own
 // processor time, which a busy machine does not inflate as it does the wall clock. With TOVRENNA_BENCH_TIMELINE

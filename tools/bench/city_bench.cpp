@@ -92,15 +92,6 @@ struct CityRun {
         for (int frame = 0; frame < count; ++frame)
             engine::World::Step(1.f / 30);
     }
-    // The name of a screen that holds the town's picture still, as one over it does: none, or frames measured then
-    // would not draw the town.
-    static std::optional<std::string> HeldStillBy()
-    {
-        for (const engine::Canvas* canvas : engine::Canvas::Shown())
-            if (canvas->IsModal())
-                return canvas->Owner().Name();
-        return std::nullopt;
-    }
 };
 
 void CityFrame(benchmark::State& state)
@@ -110,7 +101,7 @@ void CityFrame(benchmark::State& state)
     CityRun run;
     CityRun::Enter(CityActiveSceneMode::City);
     CityRun::Frames(90);
-    if (const auto screen = CityRun::HeldStillBy())
+    if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the town still").c_str());
     MeasureFrames(state);
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
@@ -311,7 +302,7 @@ void HappeningFrame(benchmark::State& state)
     if (!ok || !engine::Inspector::Tap(*ok))
         return state.SkipWithError("the happening's intro did not show");
     CityRun::Frames(30);
-    if (const auto screen = CityRun::HeldStillBy())
+    if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the happening still").c_str());
     MeasureFrames(state);
     state.counters["objects"] = engine::World::ObjectCount();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -13,6 +14,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -35,6 +37,8 @@ void DrivingFrame(benchmark::State& state)
     StartNewLifeAt(folder, 25);
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    // The first visit's hint read, as a hint on show holds the town's picture still below it.
+    engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
     engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
     for (int frame = 0; frame < 30; ++frame)
@@ -52,6 +56,8 @@ void DrivingFrame(benchmark::State& state)
     car.Get<RVVehicleController>()->GasButton_Down();
     DrivingInput::SetStick(0.2f, 0);
 
+    if (const auto screen = PictureHeldStillBy())
+        return state.SkipWithError((*screen + " holds the picture still").c_str());
     MeasureFrames(state);
     const RHDGameController* chase = engine::World::Find<RHDGameController>();
     state.counters["chasing"] = chase && chase->gameStarted;

@@ -57,6 +57,8 @@ void HeistFrame(benchmark::State& state)
     for (int frame = 0; frame < 150; ++frame)
         engine::World::Step(1.f / 30);
 
+    if (const auto screen = PictureHeldStillBy())
+        return state.SkipWithError((*screen + " holds the picture still").c_str());
     MeasureFrames(state);
     state.counters["fighters"] = static_cast<double>(engine::World::FindAll<CombatAgent>().size());
     engine::World::Shutdown();
