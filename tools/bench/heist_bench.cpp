@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -14,6 +15,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -36,6 +38,8 @@ void HeistFrame(benchmark::State& state)
         return state.SkipWithError("no display");
     const fs::path folder = BenchFolder("heist");
     StartNewLifeAt(folder, 25);
+    // The first visit's hint read, as a hint on show holds the bank's picture still below it.
+    engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
     BankRobberyManager::currentBankHeist() =
         BankHeist("Bank of Tovrenna", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Medium,
                   BankHeistPlanType::StealAccessCard);
