@@ -107,114 +107,105 @@ void StageFrame(benchmark::State& state)
     state.counters["figures"] = StageScene::Figures();
 }
 
-// The places that scenes of a shared scenario play in: a school dance, a date, a ward and a café terrace.
-void StagePlaceFrame(benchmark::State& state)
-{
-    using enum ActivityInteractionSceneType;
-    const std::tuple<ActivityInteractionSceneType, const char*, const char*> places[] = {
-        {FirstKiss, "School Dance", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
-        {Dating, "Date", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
-        {NewIllness, "Illness", StageScenarios::InteractionMeditate},
-        {AddNewFriend, "New Friend", StageScenarios::InteractionGeneralTwoCharactersFacingSides}};
-    if (!engine::Camera::CanDraw())
-        return state.SkipWithError("no display");
-    StageScene scene;
-    const auto& [kind, title, scenario] = places[state.range(0)];
-    scene.Open(kind, title, scenario);
-    MeasureSettled(state);
-    state.SetLabel(title);
-}
-
-// The ten sets of a celebrity's activities, with the crowd of five and the player: a frame, and the first one.
-constexpr std::pair<const char*, const char*> FameSets[] = {
-    {"Award Shows", StageScenarios::InteractionFameAwardShows},
-    {"Brand Collabs", StageScenarios::InteractionFameBrandCollabs},
-    {"Charity Events", StageScenarios::InteractionFameCharityEvents},
-    {"Commercial", StageScenarios::InteractionFameCommercial},
-    {"Merch", StageScenarios::InteractionFameMerch},
-    {"Photo Shoot", StageScenarios::InteractionFamePhotoShoot},
-    {"Reality Show", StageScenarios::InteractionFameRealityShow},
-    {"Red Carpet Event", StageScenarios::InteractionFameRedCarpetEvents},
-    {"Talk Show", StageScenarios::InteractionFameTalkShow},
-    {"Write Book", StageScenarios::InteractionFameWriteBook},
+// A set that a popup opens the stage to: the kind of scene, its title and its scenario.
+struct SetOnStage {
+    ActivityInteractionSceneType kind;
+    const char* title;
+    const char* scenario;
 };
 
-void StageFameFrame(benchmark::State& state)
+// A frame of one set once it has settled, and the first one, from the opening.
+void MeasureSetOnStage(benchmark::State& state, const SetOnStage& set)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     StageScene scene;
-    const auto& [title, scenario] = FameSets[state.range(0)];
     const auto opened = std::chrono::steady_clock::now();
-    scene.Open(ActivityInteractionSceneType::FameBG, title, scenario);
+    scene.Open(set.kind, set.title, set.scenario);
     engine::World::Step(1.f / 30);
     engine::Window::DrawFrame();
     const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
     MeasureSettled(state);
-    state.SetLabel(title);
+    state.SetLabel(set.title);
     state.counters["first_frame_ms"] = first;
     state.counters["figures"] = StageScene::Figures();
 }
 
-// The sports' sets: the eight grounds that a drill plays on and the five of a season's final game, a frame each.
-constexpr std::pair<const char*, const char*> SportSets[] = {
-    {"Soccer Drill", StageScenarios::InteractionSportspersonSoccerBG},
-    {"Football Drill", StageScenarios::InteractionSportspersonFootballBG},
-    {"Basketball Drill", StageScenarios::InteractionSportspersonBasketballBG},
-    {"Baseball Drill", StageScenarios::InteractionSportspersonBaseballBG},
-    {"Hockey Drill", StageScenarios::InteractionSportspersonHockeyBG},
-    {"Tennis Drill", StageScenarios::InteractionSportspersonTennisBG},
-    {"Volleyball Drill", StageScenarios::InteractionSportspersonVolleyballBG},
-    {"Golf Drill", StageScenarios::InteractionSportspersonGolfBG},
-    {"Soccer Game", StageScenarios::InteractionSportspersonSoccerGameSet},
-    {"Football Game", StageScenarios::InteractionSportspersonFootballGameSet},
-    {"Basketball Game", StageScenarios::InteractionSportspersonBasketballGameSet},
-    {"Baseball Game", StageScenarios::InteractionSportspersonBaseballGameSet},
-    {"Hockey Game", StageScenarios::InteractionSportspersonHockeyGameSet},
+using enum ActivityInteractionSceneType;
+
+// The places that scenes of a shared scenario play in: a school dance, a date, a ward and a café terrace.
+constexpr SetOnStage PlaceSets[] = {
+    {FirstKiss, "School Dance", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
+    {Dating, "Date", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
+    {NewIllness, "Illness", StageScenarios::InteractionMeditate},
+    {AddNewFriend, "New Friend", StageScenarios::InteractionGeneralTwoCharactersFacingSides},
 };
+
+// The ten sets of a celebrity's activities, with the crowd of five and the player.
+constexpr SetOnStage FameSets[] = {
+    {FameBG, "Award Shows", StageScenarios::InteractionFameAwardShows},
+    {FameBG, "Brand Collabs", StageScenarios::InteractionFameBrandCollabs},
+    {FameBG, "Charity Events", StageScenarios::InteractionFameCharityEvents},
+    {FameBG, "Commercial", StageScenarios::InteractionFameCommercial},
+    {FameBG, "Merch", StageScenarios::InteractionFameMerch},
+    {FameBG, "Photo Shoot", StageScenarios::InteractionFamePhotoShoot},
+    {FameBG, "Reality Show", StageScenarios::InteractionFameRealityShow},
+    {FameBG, "Red Carpet Event", StageScenarios::InteractionFameRedCarpetEvents},
+    {FameBG, "Talk Show", StageScenarios::InteractionFameTalkShow},
+    {FameBG, "Write Book", StageScenarios::InteractionFameWriteBook},
+};
+
+// The sports' sets: the eight grounds that a drill plays on and the five of a season's final game.
+constexpr ActivityInteractionSceneType Game = InteractiveScenarioSportspersonGameSimulation;
+constexpr SetOnStage SportSets[] = {
+    {FameBG, "Soccer Drill", StageScenarios::InteractionSportspersonSoccerBG},
+    {FameBG, "Football Drill", StageScenarios::InteractionSportspersonFootballBG},
+    {FameBG, "Basketball Drill", StageScenarios::InteractionSportspersonBasketballBG},
+    {FameBG, "Baseball Drill", StageScenarios::InteractionSportspersonBaseballBG},
+    {FameBG, "Hockey Drill", StageScenarios::InteractionSportspersonHockeyBG},
+    {FameBG, "Tennis Drill", StageScenarios::InteractionSportspersonTennisBG},
+    {FameBG, "Volleyball Drill", StageScenarios::InteractionSportspersonVolleyballBG},
+    {FameBG, "Golf Drill", StageScenarios::InteractionSportspersonGolfBG},
+    {Game, "Soccer Game", StageScenarios::InteractionSportspersonSoccerGameSet},
+    {Game, "Football Game", StageScenarios::InteractionSportspersonFootballGameSet},
+    {Game, "Basketball Game", StageScenarios::InteractionSportspersonBasketballGameSet},
+    {Game, "Baseball Game", StageScenarios::InteractionSportspersonBaseballGameSet},
+    {Game, "Hockey Game", StageScenarios::InteractionSportspersonHockeyGameSet},
+};
+
+// The musician's and the actor's sets with their people: the concert before its front row, the three film sets with
+// the co-star and the director, and the studio, the offices and the award night.
+constexpr ActivityInteractionSceneType Acting = InteractiveScenarioActorActing;
+constexpr SetOnStage CareerSets[] = {
+    {FameBG, "Concert", StageScenarios::InteractionMusicianConcertAndFestival},
+    {Acting, "Street Set", StageScenarios::InteractionActorActingSet1},
+    {Acting, "Drawing Room Set", StageScenarios::InteractionActorActingSet2},
+    {Acting, "Starship Set", StageScenarios::InteractionActorActingSet3},
+    {FameBG, "Recording Studio", StageScenarios::InteractionMusicianBG},
+    {FameBG, "Audition", StageScenarios::InteractionMusicianAudition},
+    {FameBG, "Casting", StageScenarios::InteractionActorCasting},
+    {FameBG, "Producers", StageScenarios::InteractionActorProducers},
+    {FameBG, "Award Night", StageScenarios::InteractionActorAward},
+};
+
+void StagePlaceFrame(benchmark::State& state)
+{
+    MeasureSetOnStage(state, PlaceSets[state.range(0)]);
+}
+
+void StageFameFrame(benchmark::State& state)
+{
+    MeasureSetOnStage(state, FameSets[state.range(0)]);
+}
 
 void StageSportFrame(benchmark::State& state)
 {
-    if (!engine::Camera::CanDraw())
-        return state.SkipWithError("no display");
-    StageScene scene;
-    const auto& [title, scenario] = SportSets[state.range(0)];
-    const bool game = state.range(0) >= 8;
-    scene.Open(game ? ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation
-                    : ActivityInteractionSceneType::FameBG,
-               title, scenario);
-    MeasureSettled(state);
-    state.SetLabel(title);
-    state.counters["figures"] = StageScene::Figures();
+    MeasureSetOnStage(state, SportSets[state.range(0)]);
 }
-
-// The musician's and the actor's sets with their people: the concert before its front row, the three film sets with
-// the co-star and the director, and the studio, the offices and the award night, a frame each.
-constexpr std::tuple<ActivityInteractionSceneType, const char*, const char*> CareerSets[] = {
-    {ActivityInteractionSceneType::FameBG, "Concert", StageScenarios::InteractionMusicianConcertAndFestival},
-    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Street Set",
-     StageScenarios::InteractionActorActingSet1},
-    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Drawing Room Set",
-     StageScenarios::InteractionActorActingSet2},
-    {ActivityInteractionSceneType::InteractiveScenarioActorActing, "Starship Set",
-     StageScenarios::InteractionActorActingSet3},
-    {ActivityInteractionSceneType::FameBG, "Recording Studio", StageScenarios::InteractionMusicianBG},
-    {ActivityInteractionSceneType::FameBG, "Audition", StageScenarios::InteractionMusicianAudition},
-    {ActivityInteractionSceneType::FameBG, "Casting", StageScenarios::InteractionActorCasting},
-    {ActivityInteractionSceneType::FameBG, "Producers", StageScenarios::InteractionActorProducers},
-    {ActivityInteractionSceneType::FameBG, "Award Night", StageScenarios::InteractionActorAward},
-};
 
 void StageCareerFrame(benchmark::State& state)
 {
-    if (!engine::Camera::CanDraw())
-        return state.SkipWithError("no display");
-    StageScene scene;
-    const auto& [kind, title, scenario] = CareerSets[state.range(0)];
-    scene.Open(kind, title, scenario);
-    MeasureSettled(state);
-    state.SetLabel(title);
-    state.counters["figures"] = StageScene::Figures();
+    MeasureSetOnStage(state, CareerSets[state.range(0)]);
 }
 
 // From the popup's opening to its first frame with the stage in it.
