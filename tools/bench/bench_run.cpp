@@ -165,6 +165,20 @@ std::optional<std::string> PictureHeldStillBy()
     return std::nullopt;
 }
 
+std::optional<std::string> PictureHeldStillBy(const engine::Camera& camera)
+{
+    if (!engine::Canvas::IsHeldStill(camera.ShownIn()))
+        return std::nullopt;
+    const engine::Canvas* own = engine::Canvas::Holding(camera.ShownIn());
+    for (const engine::Canvas* canvas : engine::Canvas::Shown()) {
+        if (canvas == own)
+            break;
+        if (canvas->IsModal())
+            return canvas->Owner().Name();
+    }
+    return "a screen";
+}
+
 void MeasureFrames(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 // Steps the world at 30 frames a second for that long, drawing nothing.
@@ -55,6 +59,9 @@ void MeasureFrames(benchmark::State& state);
 // The name of a screen on show that holds the 3D picture still below it, as any modal one does: none, or frames
 // measured then would not draw the scene.
 std::optional<std::string> PictureHeldStillBy();
+// The same for the screen that shows that camera's picture, such as a popup with a stage in it: the name of a modal
+// screen over it that is not on its way out.
+std::optional<std::string> PictureHeldStillBy(const engine::Camera& camera);
 
 // Each frame of a stretch that a player watches, timed one by one: its step, its drawing and the main thread's own
 // processor time, which a busy machine does not inflate as it does the wall clock. With TOVRENNA_BENCH_TIMELINE

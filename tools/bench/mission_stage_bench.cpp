@@ -25,10 +25,12 @@
 #include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <optional>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -37,26 +39,41 @@ namespace {
 namespace fs = std::filesystem;
 using enum PMCActiveMissionType;
 
+using Clock = std::chrono::steady_clock;
+
 struct Kind {
     PMCActiveMissionType type;
     const char* scenario;
     const char* label;
+    // The set that this row is played on: the scenarios draw one of theirs at random.
+    const char* set;
     // Seconds from the start, and the choices pressed on the way, to the moment that is measured.
     std::vector<std::pair<float, int>> leadIn;
 };
 
+const std::vector<std::pair<float, int>> Sneaking = {{3.5f, 1}, {3, 0}};
+const std::vector<std::pair<float, int>> Aiming = {{3.5f, 1}, {6, 0}};
+const std::vector<std::pair<float, int>> Flying = {{3.5f, 1}, {14, 0}};
+const std::vector<std::pair<float, int>> Firing = {{8, 0}};
+const std::vector<std::pair<float, int>> Storming = {{3.5f, 1}, {3, 0}};
+
 const Kind Kinds[] = {
-    {HostageRescue, StageScenarios::InteractionWarlordContractHostageRescue, "hostage rescue", {{3.5f, 1}, {3, 0}}},
-    {Assassination, StageScenarios::InteractionWarlordContractAssassination, "assassination", {{3.5f, 1}, {6, 0}}},
-    {HelicopterEscape,
-     StageScenarios::InteractionWarlordContractHelicopterEscape,
-     "helicopter escape",
-     {{3.5f, 1}, {14, 0}}},
-    {TankBattle, StageScenarios::InteractionWarlordContractTankBattle, "tank battle", {{8, 0}}},
-    {RivalBattleAttack,
-     StageScenarios::InteractionWarlordContractRivalBattleAttack,
-     "rival battle",
-     {{3.5f, 1}, {3, 0}}},
+    {HostageRescue, StageScenarios::InteractionWarlordContractHostageRescue, "hostage rescue, desert", "Desert",
+     Sneaking},
+    {HostageRescue, StageScenarios::InteractionWarlordContractHostageRescue, "hostage rescue, jungle", "Jungle",
+     Sneaking},
+    {Assassination, StageScenarios::InteractionWarlordContractAssassination, "assassination, village", "Village",
+     Aiming},
+    {Assassination, StageScenarios::InteractionWarlordContractAssassination, "assassination, compound", "Compound",
+     Aiming},
+    {HelicopterEscape, StageScenarios::InteractionWarlordContractHelicopterEscape, "helicopter escape, desert",
+     "Desert", Flying},
+    {HelicopterEscape, StageScenarios::InteractionWarlordContractHelicopterEscape, "helicopter escape, canyon",
+     "Canyon", Flying},
+    {TankBattle, StageScenarios::InteractionWarlordContractTankBattle, "tank battle, steppe", "Steppe", Firing},
+    {TankBattle, StageScenarios::InteractionWarlordContractTankBattle, "tank battle, snowfield", "Snowfield", Firing},
+    {RivalBattleAttack, StageScenarios::InteractionWarlordContractRivalBattleAttack, "rival battle",
+     "AS_SO_InteractionWarlordContractRivalBattleAttack", Storming},
 };
 
 // A warlord of 34 whose company has five soldiers, a sniper, three tanks and a helicopter, on a scene that holds
@@ -118,23 +135,39 @@ struct MissionScene {
         return units;
     }
 
-    // The set stands and the mission has started; its first step has not been taken.
-    void Open(const Kind& kind, benchmark::State* timed = nullptr)
+    // The start popup as the player sees it, whose stage picture is drawn while the units are chosen, on that row's
+    // set: a popup whose stage drew another of the scenario's sets is closed unseen and opened again. When the
+    // popup that stayed was opened, on the steady clock.
+    std::optional<Clock::time_point> OpenPopup(const Kind& kind, bool onItsSet = true)
     {
-        PopupInteractiveScenarioFlow::ContractInUse() =
-            New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
-                                      PMCContractViewType::ActiveMission, "", "", 100'000, 5, 80.f, nullptr,
-                                      PersonnelCounts{}, EquipmentCounts{}, nullptr, nullptr, 0);
-        // The start popup as the player sees it, whose stage picture is drawn; its lists take the units.
-        MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
-                           .title = "Mission",
-                           .scenario = kind.scenario},
-                          {{"Start Mission"}, {"Cancel"}})
-            ->Show();
-        engine::World::Step(1.f / 30);
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            PopupInteractiveScenarioFlow::ContractInUse() =
+                New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
+                                          PMCContractViewType::ActiveMission, "", "", 100'000, 5, 80.f, nullptr,
+                                          PersonnelCounts{}, EquipmentCounts{}, nullptr, nullptr, 0);
+            const Clock::time_point opened = Clock::now();
+            MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
+                               .title = "Mission",
+                               .scenario = kind.scenario},
+                              {{"Start Mission"}, {"Cancel"}})
+                ->Show();
+            engine::World::Step(1.f / 30);
+            const ActionStudio* studio = ActionStudio::Instance();
+            const engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
+            if (inPlay && engine::World::Find<MainPopupView>() && set && (!onItsSet || set->Name() == kind.set))
+                return opened;
+            Close();
+        }
+        return std::nullopt;
+    }
+
+    // The units chosen, the start pressed: the set stands and the mission has started; its first step has not been
+    // taken. Gives the player's moment over the lists, which is drawn but not part of the start.
+    Clock::duration ChooseAndStart(const Kind& kind)
+    {
         MainPopupView* view = engine::World::Find<MainPopupView>();
         if (!inPlay || !view)
-            return;
+            return {};
         std::vector<Ref<PMCPersonnel>> members;
         std::vector<Ref<PMCEquipment>> items;
         for (const Ref<PMCUnit>& unit : Units(kind.type))
@@ -148,19 +181,26 @@ struct MissionScene {
         view->SetScrollViewTwoChoicesEquipment(items);
         for (int index = 0; index < static_cast<int>(items.size()); ++index)
             view->TwoChoicesCellClicked(index);
-        // A player takes a moment over the lists, however quick, and the popup is drawn meanwhile; it is not timed.
-        if (timed)
-            timed->PauseTiming();
+        // A player takes a moment over the lists, however quick, and the popup is drawn meanwhile.
+        const Clock::time_point moment = Clock::now();
         for (int frame = 0; frame < 10; ++frame) {
             engine::World::Step(1.f / 30);
             if (engine::Camera::CanDraw())
                 engine::Window::DrawFrame();
         }
-        if (timed)
-            timed->ResumeTiming();
+        const Clock::duration taken = Clock::now() - moment;
         // The start as the player presses it: the popup makes room for the set, which it kept hidden while the
         // units were chosen, and the mission hears the start.
         view->MainButtonClicked(0);
+        return taken;
+    }
+
+    bool Open(const Kind& kind, bool onItsSet = true)
+    {
+        if (!OpenPopup(kind, onItsSet))
+            return false;
+        ChooseAndStart(kind);
+        return true;
     }
 
     // The lead-in to the moment measured, its frames on the timeline when drawn as a player sees them. The set first
@@ -169,9 +209,12 @@ struct MissionScene {
     {
         for (const auto& [seconds, press] : kind.leadIn) {
             for (float elapsed = 0; elapsed < seconds; elapsed += 1.f / 30)
-                if (timeline)
+                if (timeline) {
                     timeline->StepAndDraw();
-                else {
+                    const ActionStudio* studio = ActionStudio::Instance();
+                    if (studio && PictureHeldStillBy(studio->GetCamera()))
+                        ++heldFrames;
+                } else {
                     engine::World::Step(1.f / 30);
                     if (drawn)
                         engine::Window::DrawFrame();
@@ -199,25 +242,39 @@ struct MissionScene {
 
     Ref<PrivateMilitaryCompany> company;
     Ref<WarlordInteractiveScenario> inPlay;
+    // Frames of the lead-in on its timeline that a screen over the mission held still.
+    int heldFrames = 0;
     engine::Lifetime whileBenching;
 };
 
-// A mission in the thick of it: soldiers on the move, tanks firing, missiles in the air.
+// A mission in the thick of it: soldiers on the move, tanks firing, missiles in the air. Refused when a screen over the
+// mission, such as its result, holds the picture still, since its frames would then draw nothing.
 void StageMissionFrame(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     const Kind& kind = Kinds[state.range(0)];
     MissionScene scene;
-    scene.Open(kind);
+    if (!scene.Open(kind))
+        return state.SkipWithError(fmt::format("the set \"{}\" never came up", kind.set).c_str());
     FrameTimeline leadIn(fmt::format("mission_lead_in_{}", state.range(0)));
     scene.Play(kind, &leadIn);
+    const engine::Camera& camera = ActionStudio::Instance()->GetCamera();
+    if (const auto screen = PictureHeldStillBy(camera))
+        return state.SkipWithError((*screen + " holds the mission still").c_str());
     MeasureFrames(state);
+    if (const auto screen = PictureHeldStillBy(camera))
+        return state.SkipWithError((*screen + " held the mission still by the last frame").c_str());
+    if (camera.LastDrawn().drawCalls == 0)
+        return state.SkipWithError("the set was not drawn");
     state.SetLabel(kind.label);
+    state.counters["mission_draw_calls"] = camera.LastDrawn().drawCalls;
+    state.counters["mission_triangles"] = camera.LastDrawn().triangles;
     // The slowest frame from the set's first on, as the set appears and a shot, a blast or a fallen soldier first
     // shows.
     state.counters["worst_lead_in_ms"] = leadIn.Worst(1);
     state.counters["worst_lead_in_main_thread_ms"] = leadIn.WorstMainThread(1);
+    state.counters["lead_in_frames_held"] = scene.heldFrames;
     state.counters["objects"] = engine::World::ObjectCount();
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
         engine::Window::Capture(fs::path(shots) / fmt::format("mission_frame_{}.png", state.range(0)));
@@ -237,25 +294,31 @@ void StageMissionFirstFrame(benchmark::State& state)
     // Each start's frames up to the set's first, the first of them the frame that answers Start.
     FrameTimeline answers(fmt::format("mission_first_frame_{}", state.range(0)));
     size_t warmFrom = 0;
+    double worst = 0;
     for (auto _ : state) {
-        scene.Open(kind, &state);
+        const std::optional<Clock::time_point> opened = scene.OpenPopup(kind);
+        if (!opened)
+            return state.SkipWithError(fmt::format("the set \"{}\" never came up", kind.set).c_str());
+        const Clock::duration moment = scene.ChooseAndStart(kind);
         answers.Mark("start");
         for (frames = 1;; ++frames) {
             answers.StepAndDraw();
-            first = engine::Camera::AllDrawn();
+            first = ActionStudio::Instance()->GetCamera().LastDrawn();
             if (first.drawCalls > 0 || frames == 30)
                 break;
         }
-        state.PauseTiming();
+        const double seconds = std::chrono::duration<double>(Clock::now() - *opened - moment).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds * 1e3);
         scene.Close();
         if (warmFrom == 0)
             warmFrom = answers.Frames().size();
-        state.ResumeTiming();
     }
     if (first.drawCalls == 0)
         return state.SkipWithError("the set was never drawn");
     state.SetLabel(kind.label);
     state.counters["frames"] = frames;
+    state.counters["worst_ms"] = worst;
     state.counters["draw_calls"] = first.drawCalls;
     state.counters["triangles"] = first.triangles;
     // The first start of the run makes what the later ones find made.
@@ -271,7 +334,7 @@ void StageFiftyMissions(benchmark::State& state)
     const bool drawn = engine::Camera::CanDraw();
     for (auto _ : state) {
         for (const Kind& kind : Kinds) {
-            scene.Open(kind);
+            scene.Open(kind, false);
             scene.Play(kind, nullptr, drawn);
             scene.Close();
         }
@@ -282,7 +345,7 @@ void StageFiftyMissions(benchmark::State& state)
         const long heap = HeapKilobytes();
         for (int again = 0; again < 50; ++again) {
             const Kind& kind = Kinds[again % std::size(Kinds)];
-            scene.Open(kind);
+            scene.Open(kind, false);
             if (again % 2)
                 scene.Play(kind, nullptr, drawn);
             scene.Close();
@@ -297,8 +360,18 @@ void StageFiftyMissions(benchmark::State& state)
     }
 }
 
-BENCHMARK(StageMissionFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(StageMissionFirstFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// Three seconds of each, as a fixed count keeps the mission from being played again from the start for each guess at
+// how many frames fill a given time.
+BENCHMARK(StageMissionFrame)
+    ->DenseRange(0, std::size(Kinds) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(90);
+BENCHMARK(StageMissionFirstFrame)
+    ->DenseRange(0, std::size(Kinds) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(StageFiftyMissions)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
