@@ -133,12 +133,23 @@ double FrameTimeline::StepAndDraw()
     const double began = std::chrono::duration<double>(start.time_since_epoch()).count();
     engine::World::Step(1.f / 30);
     const auto stepped = Clock::now();
+    const double threadStepped = MainThreadMilliseconds();
     engine::Window::DrawFrame();
     const auto drawn = Clock::now();
+    const double threadAfter = MainThreadMilliseconds();
     frames.push_back({std::chrono::duration<double, std::milli>(stepped - start).count(),
-                      std::chrono::duration<double, std::milli>(drawn - stepped).count(),
-                      MainThreadMilliseconds() - threadBefore, began, std::exchange(nextMark, {})});
+                      std::chrono::duration<double, std::milli>(drawn - stepped).count(), threadAfter - threadBefore,
+                      threadAfter - threadStepped, began, std::exchange(nextMark, {})});
     return frames.back().Whole();
+}
+
+void FrameTimeline::Note(std::string_view text)
+{
+    if (frames.empty())
+        return;
+    std::string& mark = frames.back().mark;
+    mark += mark.empty() ? "" : ",";
+    mark += text;
 }
 
 double FrameTimeline::Worst(size_t from) const

@@ -75,9 +75,13 @@ public:
     double StepAndDraw();
     // Names the next frame in the file: where a stretch begins.
     void Mark(std::string text) { nextMark = std::move(text); }
+    // Adds a word to the last frame's name in the file: what it was seen to do once it was over.
+    void Note(std::string_view text);
 
     struct Frame {
         double step = 0, draw = 0, mainThread = 0;
+        // The main thread's processor time in handing the picture to the renderer, a part of mainThread.
+        double drawThread = 0;
         // Seconds on the monotonic clock when it began, to match the frame in a profile.
         double began = 0;
         std::string mark;

@@ -237,6 +237,16 @@ void OfficeSalesDayFrame(benchmark::State& state)
     for (int frame = 0; frame < 30 * 60 && (Customers() < 12 || run.business->CustomersTotalNumber() == 0); ++frame)
         OfficeRun::Frames(1);
     CustomerSpawner::ChangeTimeIntervalSpawning(2.5f);
+    // The shop is seen for a second before measuring, as a player has it in sight by then: the first picture of the
+    // run makes the renderer's shaders and the view's models, which the way in does behind its cover, and its time is
+    // given apart.
+    double firstDrawn = 0;
+    {
+        FrameTimeline seen("office_sales_day_seen");
+        for (int frame = 0; frame < 30; ++frame)
+            seen.StepAndDraw();
+        firstDrawn = seen.Frames().front().Whole();
+    }
     double stepping = 0, updating = 0, worst = 0, uploads = 0, worstPaying = 0, worstPayingThread = 0;
     const int64_t paidBefore = run.business->CustomersTotalNumber();
     int most = 0, payingFrames = 0;
@@ -246,17 +256,16 @@ void OfficeSalesDayFrame(benchmark::State& state)
     std::vector<double> wholes, threads;
     const double processorBefore = ProcessCpuMilliseconds();
     const double threadBefore = MainThreadMilliseconds();
+    // With TOVRENNA_BENCH_TIMELINE set, each frame is written with what it did: a customer come in, a payment.
+    FrameTimeline timeline("office_sales_day");
     for (auto _ : state) {
         const int64_t paid = run.business->CustomersTotalNumber();
-        const double threadStart = MainThreadMilliseconds();
-        const auto start = std::chrono::steady_clock::now();
-        engine::World::Step(1.f / 30);
-        updating += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double threadDrawing = MainThreadMilliseconds();
-        engine::Window::DrawFrame();
-        drawingThread += MainThreadMilliseconds() - threadDrawing;
-        const double step = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double thread = MainThreadMilliseconds() - threadStart;
+        const int before = Customers();
+        const double step = timeline.StepAndDraw();
+        const FrameTimeline::Frame& frame = timeline.Frames().back();
+        updating += frame.step;
+        drawingThread += frame.drawThread;
+        const double thread = frame.mainThread;
         wholes.push_back(step);
         threads.push_back(thread);
         stepping += step;
@@ -266,8 +275,12 @@ void OfficeSalesDayFrame(benchmark::State& state)
             ++payingFrames;
             worstPaying = std::max(worstPaying, step);
             worstPayingThread = std::max(worstPayingThread, thread);
+            timeline.Note("paid");
         }
-        most = std::max(most, Customers());
+        const int now = Customers();
+        if (now > before)
+            timeline.Note("came");
+        most = std::max(most, now);
         uploads += engine::Camera::AllDrawn().uploads;
     }
     if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
@@ -280,6 +293,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["main_thread_drawing_ms"] = drawingThread / frames;
     state.counters["frame_ms"] = stepping / frames;
     state.counters["worst_frame_ms"] = worst;
+    state.counters["first_drawn_frame_ms"] = firstDrawn;
     state.counters["step_ms"] = updating / frames;
     state.counters["customers_most"] = most;
     state.counters["paying_frames"] = payingFrames;
