@@ -311,6 +311,12 @@ std::optional<LifeInHand> CurrentLife()
                                });
     const auto& job = *life->CharacterOccupationData();
     const auto& owned = *life->CharacterPropertyData();
+    using Daytime = LifeInHand::Daytime;
+    const Daytime daytime = job.IsFullTimeJobActive() ? Daytime::FullTimeJob
+                            : job.IsEducationActive() && job.EducationType() == EducationType::College
+                                ? Daytime::College
+                            : job.IsPartTimeJobActive() ? Daytime::PartTimeJob
+                                                        : Daytime::Free;
     LifeInHand hand{
         .identity = life->IdentityString(),
         .age = life->Age(),
@@ -322,6 +328,7 @@ std::optional<LifeInHand> CurrentLife()
         .isMarried = isOneOf({RelationshipType::Husband, RelationshipType::Wife}),
         .isParent = isOneOf({RelationshipType::Son, RelationshipType::Daughter}),
         .isWorking = job.IsFullTimeJobActive() || job.IsPartTimeJobActive() || job.IsBusinessActive(),
+        .daytime = daytime,
         .ownsSomething = !owned.HousesDataList().empty() || !owned.CarsDataList().empty() ||
                          !owned.BoatsDataList().empty() || !owned.AircraftsDataList().empty(),
         .isInPrison = life->CharacterCrimeData()->IsInPrison(),

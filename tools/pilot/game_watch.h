@@ -23,6 +23,8 @@ struct LifeInHand {
     bool isMarried;
     bool isParent;
     bool isWorking;
+    // What the careers of one's own wait for a life to leave first: a full-time job or college, part-time work.
+    enum class Daytime { Free, FullTimeJob, College, PartTimeJob } daytime;
     bool ownsSomething;
     bool isInPrison;
 

@@ -119,7 +119,7 @@ void RandomPlayer::DrawPlans()
         .children = random.Next(4),
         .offends = random.Next(10) < 3,
         .buys = random.Next(10) < 6,
-        .takesOver = random.Next(2) == 0,
+        .takesOver = random.Next(4) > 0,
         .heedsHealth = random.Next(10) < 4,
         .undoes = random.Next(10) < 4,
         .raises = random.Next(10) < 7,
@@ -290,6 +290,19 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
     const std::optional<LifeInHand::Team> team = isSporty && triesForATeam && !life.isSportsperson
                                                      ? TeamOfSport(plans.sport, life.city, life.country)
                                                      : std::nullopt;
+    // A career of its own, and a military company, begin only with the days free of a job, college and part-time
+    // work: a life set on one leaves them first, and takes no job while it still tries.
+    const bool triesCareer = team || (plans.career == Career::Music && triesIt && !life.isMusician) ||
+                             (plans.career == Career::Acting && triesIt && !life.isActor);
+    const bool foundsCompany =
+        plans.commands && life.age >= 18 && life.age <= 65 && !life.hasMilitaryCompany && life.money >= CompanyFunds;
+    using Daytime = LifeInHand::Daytime;
+    if ((triesCareer || foundsCompany) && life.daytime != Daytime::Free && wants("leave for a career", true))
+        return Errand{"leave for a career",
+                      {{.name = "Occupation"},
+                       {.name = life.daytime == Daytime::PartTimeJob ? "PartTimeJob0" : "MainOccupation"}},
+                      {{.name = life.daytime == Daytime::College ? "Occupation_DropOut" : "Occupation_Resign"}},
+                      Agreement()};
     const bool isTeamAtHome = team && team->city == life.city && team->country == life.country;
     if (isTeamAtHome && wants("try-out", true))
         return Errand{
@@ -342,10 +355,11 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
         if (wants("acting lessons", isYoungForIt))
             return Errand{"acting lessons", toSelf, {{.name = "SelfDevelopment_ActingLessons"}}, lessonAnswers};
         if (wants("casting", triesIt && !life.isActor))
-            return Errand{"casting",
-                          {{.name = "Occupation"}, {.name = "Actor"}, {.name = "UniqueProfession_Actor_Castings"}},
-                          {{.name = "Role"}, {.name = "UniqueProfession_Actor_Extra"}},
-                          Agreement({{.label = "Audition"}, {.label = "Accept"}, {.label = "Act"}})};
+            return Errand{
+                "casting",
+                {{.name = "Occupation"}, {.name = "Actor"}, {.name = "UniqueProfession_Actor_Castings"}},
+                {{.name = "Role"}, {.name = "UniqueProfession_Actor_Extra"}},
+                Agreement({{.label = "Audition"}, {.label = "Accept"}, {.label = "Act"}, {.label = "Let's try"}})};
     }
     // A drive in a car of its own every few years; a driver without one takes one in town.
     if (wants("drive",
@@ -419,8 +433,7 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
     // A military company: founded once the life can afford it, then staffed, and its offers taken on as its members
     // meet their needs, a mission among them.
     const std::vector<Step> toCompany = {{.name = "Occupation"}, {.name = "MainOccupation"}};
-    if (wants("found a military company", plans.commands && life.age >= 18 && life.age <= 65 &&
-                                              !life.hasMilitaryCompany && life.money >= CompanyFunds))
+    if (wants("found a military company", foundsCompany))
         return Errand{"found a military company",
                       {{.name = "Occupation"},
                        {.name = "Warlord"},
@@ -456,7 +469,7 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
         }
     }
 
-    if (wants("work", !life.isWorking && !life.hasMilitaryCompany && isGrownUp))
+    if (wants("work", !life.isWorking && !life.hasMilitaryCompany && isGrownUp && !triesCareer))
         return Errand{"work", {{.name = "Occupation"}, {.name = "Work"}}, {{.name = "Apply"}}, Agreement()};
     if (wants("buy", plans.buys && !life.ownsSomething && life.age >= 18 && life.money >= 20'000))
         return Errand{"buy",
