@@ -2,6 +2,7 @@
 
 #include "engine/core/run_wide.h"
 #include "engine/render/graphics_quality.h"
+#include "engine/render/sight.h"
 #include "engine/scene/world.h"
 
 #include "engine/ui/qt/host.h"
@@ -197,6 +198,8 @@ public:
         instances = wanted;
         markDirty();
     }
+
+    int Count() const { return static_cast<int>(instances.size()); }
 
 private:
     QByteArray getInstanceBuffer(int* count) override
@@ -401,6 +404,10 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
     InstanceTable* instances = nullptr;
     std::vector<QObject*> joints;
     bool posed = false;
+    // The box round the mesh last measured, and for a skinned one how far its corners reach from its bones.
+    Mesh measured;
+    Vec3 low{0}, high{0};
+    float reach = 0;
 };
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
@@ -529,13 +536,15 @@ DrawCounts Viewport::Mirror(const Camera& camera)
         if (node)
             Write(*node, "primesOutline", false);
     SpareTwins();
-    MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
-                            std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
     MirrorAll<Light>(
         lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this),
         [](const Light&) { return std::make_unique<LightMirror>(); }, [](std::unique_ptr<LightMirror>) {});
+    const bool primes = std::exchange(isFirstMirror, false) && camera.primesLooks;
+    TakeSight(camera, primes);
+    MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
+                            std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
     ShowMatteLight();
-    if (std::exchange(isFirstMirror, false) && camera.primesLooks)
+    if (primes)
         PrimeLooks();
 
     DrawCounts counts{.uploads = uploads};
@@ -543,7 +552,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
         const MeshRenderer* renderer = mirror->source.Get();
         if (!mirror->node || !mirror->node->property("visible").toBool() || !renderer)
             continue;
-        const int copies = renderer->instances ? static_cast<int>(renderer->instances->size()) : 1;
+        const int copies = mirror->instances ? mirror->instances->Count() : 1;
         const int outlined = mirror->node->property("outlineWidth").toReal() > 0 ? 2 : 1;
         counts.drawCalls += outlined;
         counts.cornerShaded += mirror->node->property("matte").toBool();
@@ -606,7 +615,7 @@ void Viewport::SpareModel(std::unique_ptr<ModelMirror> mirror)
     Write(*mirror->node, "visible", false);
     Clear(mirror->geometry);
     Clear(mirror->keptGeometry);
-    mirror->mesh = mirror->keptMesh = nullptr;
+    mirror->mesh = mirror->keptMesh = mirror->measured = nullptr;
     if (mirror->instances)
         mirror->instances->Show({});
     mirror->source = {};
@@ -621,13 +630,77 @@ QObject* Viewport::CreateNode(const char* kind)
     return node.value<QObject*>();
 }
 
+// The picture of a camera whose first frame makes every look: everything is handed over in that frame.
+void Viewport::TakeSight(const Camera& camera, bool primes)
+{
+    sight.reset();
+    if (primes || view->width() <= 0 || view->height() <= 0)
+        return;
+    const Object& eye = camera.Owner();
+    sight.emplace(eye.Position(), eye.Rotation(), camera.fieldOfView,
+                  static_cast<float>(view->width() / view->height()), camera.nearClip, camera.farClip);
+    for (const auto& mirror : lights)
+        if (const Light* light = mirror->source.Get(); light && light->IsLive() &&
+                                                       light->kind == Light::Kind::Directional && light->castsShadows &&
+                                                       Light::ShadowsEnabled())
+            sight->ThrowShadowsAlong(light->Owner().Forward());
+}
+
+// Whether any of the model, or of its shadow, lies in the picture; for one with copies, the copies that do.
+bool Viewport::IsSeen(ModelMirror& mirror, const MeshRenderer& renderer, std::vector<MeshInstance>& seenCopies)
+{
+    if (!sight) {
+        if (renderer.instances)
+            seenCopies = *renderer.instances;
+        return true;
+    }
+    const MeshData& mesh = *renderer.mesh;
+    if (mirror.measured != renderer.mesh) {
+        mirror.measured = renderer.mesh;
+        std::tie(mirror.low, mirror.high) = mesh.Bounds();
+        mirror.reach = renderer.bones.empty() ? 0 : ReachFromBones(mesh, renderer.bones);
+    }
+    const bool casts = renderer.material.castsShadows;
+    if (!renderer.bones.empty()) {
+        // Bones may scale what they move a little, and an outline stands out round it.
+        const float reach = mirror.reach * 1.5f + (renderer.outline ? renderer.outline->width : 0);
+        Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const SkinBone& bone : renderer.bones)
+            if (const Object* object = bone.object.Get()) {
+                const Vec3 at = object->Position();
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        if (low.x > high.x)
+            low = high = renderer.Owner().Position();
+        return sight->Sees(SightBox::Of(low - reach, high + reach, Mat4(1)), casts);
+    }
+    const Mat4 world = renderer.Owner().WorldMatrix();
+    if (!renderer.instances)
+        return sight->Sees(SightBox::Of(mirror.low, mirror.high, world), casts);
+    seenCopies.clear();
+    for (const MeshInstance& copy : *renderer.instances) {
+        Mat4 placed = glm::mat4_cast(copy.rotation);
+        for (int axis = 0; axis < 3; ++axis)
+            placed[axis] *= copy.scale[axis];
+        placed[3] = glm::vec4(copy.position, 1);
+        if (sight->Sees(SightBox::Of(mirror.low, mirror.high, world * placed), casts))
+            seenCopies.push_back(copy);
+    }
+    return !seenCopies.empty();
+}
+
 void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
 {
     const bool shown = renderer.IsLive() && renderer.mesh && !renderer.mesh->indices.empty() &&
                        !(renderer.instances && renderer.instances->empty());
+    std::vector<MeshInstance> seenCopies;
+    const bool seen = shown && IsSeen(mirror, renderer, seenCopies);
     if (mirror.node)
-        Write(*mirror.node, "visible", shown);
-    if (!shown)
+        Write(*mirror.node, "visible", seen);
+    // A model out of sight is left as it was, and brought up to date when it comes back; one whose mesh has not been
+    // handed over yet is handed over now, so that coming into sight costs no upload.
+    if (!shown || (!seen && mirror.node && mirror.mesh == renderer.mesh))
         return;
 
     // A skin cannot change its joints, nor a model give up its instances or go between its two ways of posing.
@@ -658,8 +731,9 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
             mirror.instances = new InstanceTable(static_cast<QQuick3DObject*>(&node));
             node.setProperty("instancing", QVariant::fromValue<QQuick3DInstancing*>(mirror.instances));
         }
-        mirror.instances->Show(*renderer.instances);
+        mirror.instances->Show(seenCopies);
     }
+    Write(node, "visible", seen);
 
     Write(node, "tint", ToQt(renderer.material.tint));
     Write(node, "glow", renderer.material.glow);

@@ -3,10 +3,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sight.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +44,8 @@ private:
     std::unique_ptr<ModelMirror> TakeModel(const MeshRenderer& renderer);
     void SpareModel(std::unique_ptr<ModelMirror> mirror);
     QObject* CreateNode(const char* kind);
+    void TakeSight(const Camera& camera, bool primes);
+    bool IsSeen(ModelMirror& mirror, const MeshRenderer& renderer, std::vector<MeshInstance>& seenCopies);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
@@ -56,6 +60,8 @@ private:
     std::vector<std::unique_ptr<ModelMirror>> models;
     std::vector<std::unique_ptr<ModelMirror>> spareModels;
     std::vector<std::unique_ptr<LightMirror>> lights;
+    // What this frame's picture takes in; none in a frame that hands over everything.
+    std::optional<Sight> sight;
     int uploads = 0;
     // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
     std::vector<QPointer<QObject>> primed;

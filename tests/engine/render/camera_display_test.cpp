@@ -134,9 +134,10 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
     Window::Resize(390, 844);
+    // Far enough that the narrow picture takes in the whole row of props.
     const auto lookedAt = [](Object& set) -> Camera& {
         Object& eye = Object::Create("Eye", &set);
-        eye.SetPosition({0, 0, -6});
+        eye.SetPosition({0, 0, -14});
         return eye.Add<Camera>(set);
     };
     Object& figure = Object::Create("Figure");
@@ -246,7 +247,7 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
     bent.bones = {{.object = &bone}};
     bent.posedOnProcessor = true;
     Object& eye = Object::Create("Eye");
-    eye.SetPosition({0, 0, -6});
+    eye.SetPosition({0, 0, -10});
     Camera& camera = eye.Add<Camera>(set);
     for (int round = 0; round < 6; ++round) {
         Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
@@ -264,4 +265,39 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
         DrawFrames(2);
         EXPECT_EQ(Camera::SpareViews(), spares) << "the picture window took a view of the game's window";
     }
+}
+
+// A software renderer shades every corner handed to it, seen or not: a model wholly outside the picture is left out of
+// it, and back in the frame it turns into sight; of a model with copies only those in sight are drawn. A picture whose
+// first frame makes every look hands over everything in that frame.
+TEST(CameraOnDisplay, WhatLiesOutsideThePictureIsNotDrawn)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    const Mesh ball = MeshBuilder().Sphere({0, 0, 0}, 0.5f).Finish();
+    Object::Create("InFront", &set).Add<MeshRenderer>(ball);
+    Object& behind = Object::Create("Behind", &set);
+    behind.SetPosition({0, 0, -10});
+    behind.Add<MeshRenderer>(ball);
+    MeshRenderer& row = Object::Create("Row", &set).Add<MeshRenderer>(ball);
+    row.instances = {{.position = {-30, 0, 0}}, {.position = {1, 0, 0}}, {.position = {30, 0, 0}}};
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -6});
+    Camera& camera = eye.Add<Camera>(set);
+    camera.primesLooks = true;
+    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    camera.ShowIn(popup.Root());
+    DrawFrames(1);
+    EXPECT_EQ(camera.LastDrawn().triangles, 5 * ball->TriangleCount()) << "the first frame draws everything";
+    DrawFrames(2);
+    EXPECT_EQ(camera.LastDrawn().drawCalls, 2);
+    EXPECT_EQ(camera.LastDrawn().triangles, 2 * ball->TriangleCount());
+    eye.SetRotation(Euler(0, 180, 0));
+    eye.SetPosition({0, 0, -4});
+    DrawFrames(1);
+    EXPECT_EQ(camera.LastDrawn().drawCalls, 1) << "only the one behind is in sight now";
+    EXPECT_EQ(camera.LastDrawn().uploads, 0) << "it was handed over before";
+    popup.Owner().Destroy();
 }
