@@ -62,6 +62,37 @@ struct PhysicsWorld::Probe {
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
     std::vector<Handle<Collider>> inside;
+
+    // The object and its parents, each with its place as it was when the probe was last put in line with them.
+    struct Followed {
+        const Object* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+
+        bool operator==(const Followed&) const = default;
+    };
+    std::vector<Followed> followed;
+
+    // Whether the object or any of its parents has moved, turned, grown or changed places in the tree since the probe
+    // was last put in line; a town's colliders mostly stand still, and comparing their places is far cheaper than
+    // working out each one's place in the world for every ray and overlap.
+    bool HasMoved() const
+    {
+        size_t level = 0;
+        for (const Object* link = &collider->Owner(); link; link = link->Parent(), ++level)
+            if (level >= followed.size() ||
+                followed[level] != Followed{link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()})
+                return true;
+        return level != followed.size();
+    }
+
+    void Remember()
+    {
+        followed.clear();
+        for (const Object* link = &collider->Owner(); link; link = link->Parent())
+            followed.push_back({link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
+    }
 };
 
 struct PhysicsWorld::Body {
@@ -204,6 +235,7 @@ Vec3 PhysicsWorld::CentreOf(const btRigidBody& body)
 
 void PhysicsWorld::Invalidate(Object& object)
 {
+    isAnythingFallingKnown = false;
     if (Body* body = BodyOf(object))
         DropBody(*body);
 }
@@ -354,7 +386,10 @@ std::vector<Handle<Collider>> PhysicsWorld::Overlap(const ColliderShape& shape, 
 
 void PhysicsWorld::Step()
 {
-    if (std::ranges::any_of(bodies, [](const auto& body) { return FallingPartOf(*body->object); })) {
+    // A rigid body coming or going, or turning kinematic, invalidates its object, so between those the answer holds.
+    if (!std::exchange(isAnythingFallingKnown, true))
+        isAnythingFalling = std::ranges::any_of(bodies, [](const auto& body) { return FallingPartOf(*body->object); });
+    if (isAnythingFalling) {
         MakeBodies();
         for (const auto& body : bodies)
             if (body->rigid)
@@ -381,6 +416,9 @@ void PhysicsWorld::Step()
 void PhysicsWorld::FollowColliders()
 {
     for (const auto& probe : probes) {
+        if (!probe->HasMoved())
+            continue;
+        probe->Remember();
         const Object& object = probe->collider->Owner();
         const ColliderShape& shape = probe->collider->Shape();
         if (std::exchange(probe->scale, object.Scale()) != probe->scale) {

@@ -91,6 +91,7 @@ private:
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<std::unique_ptr<Link>> links;
     std::vector<WheelCollider*> wheels;
+    bool isAnythingFallingKnown = false, isAnythingFalling = false;
 };
 
 } // namespace engine

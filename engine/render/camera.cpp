@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mirror_time.h"
 #include "engine/render/photo_studio.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -24,6 +26,26 @@ struct Quality {
 struct EnabledCameras {
     std::vector<Camera*> cameras;
 };
+
+struct MirrorTime {
+    double milliseconds = 0;
+};
+
+// Times what it runs into the cameras' mirroring.
+template <class Run>
+decltype(auto) Timed(Run run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    struct Add {
+        std::chrono::steady_clock::time_point start;
+        ~Add()
+        {
+            RunWide<MirrorTime>().milliseconds +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+    } add{start};
+    return run();
+}
 
 Vec2 HalfExtents(const Camera& camera, float aspect)
 {
@@ -250,13 +272,18 @@ void Camera::Draw()
         if (fresh)
             viewport = std::make_unique<Viewport>(*holder);
         if (fresh || !Canvas::IsHeldStill(shownIn))
-            drawn = viewport->Mirror(*this);
+            drawn = Timed([this] { return viewport->Mirror(*this); });
     } else if (rehearsal && !viewport && holder->window() && Canvas::TakesTaps(shownIn) &&
                !IsWaitingForFrame(*holder)) {
         // Nothing is drawn that the player sees, so nothing counts as drawn.
         viewport = std::make_unique<Viewport>(*holder, *rehearsal);
         viewport->Mirror(*this);
     }
+}
+
+double MirroredMilliseconds()
+{
+    return RunWide<MirrorTime>().milliseconds;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/render/camera.h"
+#include "engine/render/mirror_time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -196,20 +197,30 @@ void MeasureFrames(benchmark::State& state)
     const auto since = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    double stepping = 0, worst = 0, worstFrame = 0;
+    double stepping = 0, worst = 0, worstFrame = 0, steppingMainThread = 0, worstMainThread = 0, mirroring = 0;
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double threadBefore = MainThreadMilliseconds();
+        const double mirroredBefore = engine::MirroredMilliseconds();
         engine::World::Step(1.f / 30);
+        mirroring += engine::MirroredMilliseconds() - mirroredBefore;
         const double step = since(start);
+        const double stepMainThread = MainThreadMilliseconds() - threadBefore;
         stepping += step;
         worst = std::max(worst, step);
+        steppingMainThread += stepMainThread;
+        worstMainThread = std::max(worstMainThread, stepMainThread);
         engine::Window::DrawFrame();
         worstFrame = std::max(worstFrame, since(start));
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["step_ms"] = stepping / frames;
     state.counters["worst_step_ms"] = worst;
+    state.counters["step_main_thread_ms"] = steppingMainThread / frames;
+    state.counters["mirror_ms"] = mirroring / frames;
+    state.counters["game_step_ms"] = (stepping - mirroring) / frames;
+    state.counters["worst_step_main_thread_ms"] = worstMainThread;
     state.counters["worst_frame_ms"] = worstFrame;
     state.counters["all_threads_ms"] = (ProcessCpuMilliseconds() - cpuBefore) / frames;
     const engine::DrawCounts drawn = engine::Camera::AllDrawn();

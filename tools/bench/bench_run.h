@@ -52,8 +52,9 @@ double MainThreadMilliseconds();
 void MeasureOpening(benchmark::State& state, const std::function<void()>& open);
 
 // What a scene costs a frame: each iteration steps the world by a 30th of a second and draws it. The counters are
-// the step's mean and worst, the worst whole frame, the processor time of all threads a frame, the frame rate and
-// what the last frame drew.
+// the step's mean and worst, in wall time and in the main thread's processor time, the step's share spent putting the
+// cameras' views in line with the scene (`mirror_ms`) and the rest, the game's own (`game_step_ms`), the worst whole
+// frame, the processor time of all threads a frame, the frame rate and what the last frame drew.
 void MeasureFrames(benchmark::State& state);
 
 // The name of a screen on show that holds the 3D picture still below it, as any modal one does: none, or frames

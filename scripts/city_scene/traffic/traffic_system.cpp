@@ -1,13 +1,37 @@
 #include "scripts/city_scene/traffic/traffic_system.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "scripts/city_scene/shell/city_minimap.h"
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr float Braking = 14, Accelerating = 4;
+
+// Where the player is this frame, the car driven or the figure on foot, found once for all the traffic.
+struct PlayerFocus {
+    int64_t frame = -1;
+    std::optional<engine::Vec3> at;
+    int carsMade = 0;
+};
+
+std::optional<engine::Vec3> PlayerPosition()
+{
+    PlayerFocus& focus = engine::RunWide<PlayerFocus>();
+    if (focus.frame != engine::Clock::FrameCount()) {
+        focus.frame = engine::Clock::FrameCount();
+        focus.at.reset();
+        if (CityMinimap* minimap = CityMinimap::Instance())
+            if (engine::Object* target = minimap->Target())
+                focus.at = target->Position();
+    }
+    return focus.at;
+}
 
 } // namespace
 
@@ -37,12 +61,22 @@ bool TrafficCar::IsWayBlocked() const
     return false;
 }
 
+bool TrafficCar::IsFarFromPlayer() const
+{
+    const std::optional<engine::Vec3> player = PlayerPosition();
+    return player && glm::distance(*player, Owner().Position()) > FarFromPlayer;
+}
+
 void TrafficCar::Update()
 {
     const float seconds = engine::Clock::DeltaTime();
     if (lane.size() < 2 || seconds <= 0)
         return;
-    const bool mustStop = isStoppedByOrder || IsWayBlocked();
+    if (lookPhase == 0)
+        lookPhase = 1 + engine::RunWide<PlayerFocus>().carsMade++ % FarLookEvery;
+    if ((engine::Clock::FrameCount() + lookPhase) % FarLookEvery == 0 || !IsFarFromPlayer())
+        isWayBlocked = IsWayBlocked();
+    const bool mustStop = isStoppedByOrder || isWayBlocked;
     speed = mustStop ? std::max(0.f, speed - Braking * seconds) : std::min(cruiseSpeed, speed + Accelerating * seconds);
     engine::Vec3 position = Owner().Position();
     float travel = speed * seconds;

@@ -22,15 +22,23 @@ public:
     size_t NextPoint() const { return nextPoint; }
     float CruiseSpeed() const { return cruiseSpeed; }
 
+    // Beyond this from the player, a car looks ahead only every few frames: nobody sees it brake a little late.
+    static constexpr float FarFromPlayer = 40;
+    static constexpr int FarLookEvery = 3;
+
 private:
     void Update() override;
     bool IsWayBlocked() const;
+    bool IsFarFromPlayer() const;
 
     std::vector<engine::Vec3> lane;
     size_t nextPoint;
     float cruiseSpeed;
     float speed = 0;
     bool isStoppedByOrder = false;
+    bool isWayBlocked = false;
+    // Spreads the far cars' looks over the frames.
+    int lookPhase = 0;
 };
 
 // The traffic of the running scene.

@@ -29,6 +29,55 @@ TEST(Physics, RaysAndOverlapsSeeWhereThingsAreNowAndOnlyOnTheirLayers)
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 4.5f}, 1.2f).size(), 1u);
 }
 
+// A collider follows whatever moves above it in the tree, between one question and the next and within a frame.
+TEST(Physics, ACollidersPlaceFollowsItsParentsAndItsPlaceInTheTree)
+{
+    Object& cart = Object::Create("Cart");
+    Object& hitch = Object::Create("Hitch", &cart);
+    Object& box = Solid("Box", {0, 0, 2}, ColliderShape::Box(Vec3(1)));
+    box.SetParent(&hitch);
+    const auto boxAt = [](Vec3 point) { return Physics::OverlapSphere(point, 0.2f).size() == 1; };
+    EXPECT_TRUE(boxAt({0, 0, 2}));
+
+    cart.SetPosition({5, 0, 0});
+    EXPECT_TRUE(boxAt({5, 0, 2}));
+    EXPECT_FALSE(boxAt({0, 0, 2}));
+    hitch.SetLocalRotation(Euler(0, 90, 0));
+    EXPECT_TRUE(boxAt({7, 0, 0}));
+    cart.SetLocalScale(Vec3(2));
+    EXPECT_TRUE(boxAt({9, 0, 0}));
+    EXPECT_TRUE(boxAt({9.9f, 0, 0}));
+
+    // Out from under the cart, keeping its local place: it stands where that place is at the top of the scene.
+    box.SetParent(nullptr);
+    EXPECT_TRUE(boxAt({0, 0, 2}));
+    EXPECT_FALSE(boxAt({9, 0, 0}));
+}
+
+// A body given a rigid body, made kinematic or freed again after the world has stepped falls only while it may.
+TEST(Physics, ABodyFallsOnlyWhileItHasARigidBodyThatIsNotKinematic)
+{
+    Solid("Floor", {0, -0.5f, 0}, ColliderShape::Box({20, 1, 20}));
+    Object& crate = Solid("Crate", {0, 5, 0}, ColliderShape::Box(Vec3(1), {0, 0.5f, 0}));
+    test::StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(crate.Position().y, 5);
+
+    RigidBody& body = crate.Add<RigidBody>();
+    body.SetKinematic(true);
+    test::StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(crate.Position().y, 5);
+    body.SetKinematic(false);
+    test::StepSeconds(0.3f);
+    const float falling = crate.Position().y;
+    EXPECT_LT(falling, 4.8f);
+    body.SetEnabled(false);
+    test::StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(crate.Position().y, falling);
+    body.SetEnabled(true);
+    test::StepSeconds(3);
+    EXPECT_NEAR(crate.Position().y, 0, 0.02f);
+}
+
 TEST(Physics, ABodyFallsThroughATriggerAndComesToRestOnTheFloor)
 {
     Solid("Floor", {0, -0.5f, 0}, ColliderShape::Box({20, 1, 20}));
