@@ -49,12 +49,28 @@ Mesh ShareMesh(MeshData data)
 {
     data.vertices.shrink_to_fit();
     data.indices.shrink_to_fit();
-    return std::make_shared<const MeshData>(std::move(data));
+    return std::make_shared<MeshData>(std::move(data));
+}
+
+Mesh MeshBuilder::FinishForDrawing()
+{
+    data.drawnOnly = true;
+    return Finish();
+}
+
+void MeshData::LetGoOfVertices() const
+{
+    auto& self = const_cast<MeshData&>(*this);
+    self.keptBounds = Bounds();
+    // Assigning an empty list would keep the room.
+    std::vector<Vertex>().swap(self.vertices);
 }
 
 std::pair<Vec3, Vec3> MeshData::Bounds() const
 {
-    Vec3 low = vertices.empty() ? Vec3(0) : vertices.front().position;
+    if (vertices.empty())
+        return keptBounds;
+    Vec3 low = vertices.front().position;
     Vec3 high = low;
     for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);

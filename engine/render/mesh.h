@@ -33,10 +33,25 @@ struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
 
+    // A mesh that only the renderer reads, drawn without bones: the first view to draw it keeps its corners in the
+    // renderer's own form, which any other view takes too, and the list of vertices is emptied. The triangles and the
+    // bounds stay. A town's parked cars and blocks are held twice over otherwise, once here and once by the renderer.
+    bool drawnOnly = false;
+    // What the renderer made of the corners of a mesh drawn only; the renderer alone knows its type.
+    mutable std::shared_ptr<const void> handedOver;
+
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     // The lowest and the highest corner of the box around it.
     std::pair<Vec3, Vec3> Bounds() const;
+
+    // Called by the renderer once it holds the corners of a mesh drawn only. Every finished mesh comes from ShareMesh,
+    // which makes none const in itself.
+    void LetGoOfVertices() const;
+
+private:
+    // The bounds of the corners given up.
+    std::pair<Vec3, Vec3> keptBounds{Vec3(0), Vec3(0)};
 };
 
 // Each vertex of the mesh moved by the blend of its bones' matrices, which take it from the pose it was modelled in to
@@ -93,6 +108,8 @@ public:
     // What was built so far, for touching up.
     MeshData& Data() { return data; }
     Mesh Finish() { return ShareMesh(std::move(data)); }
+    // A mesh that nothing but the renderer reads again, which may then let go of its vertices.
+    Mesh FinishForDrawing();
 
 private:
     MeshData data;

@@ -156,10 +156,26 @@ void SetTriangles(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned
     }
 }
 
+// The corners as the renderer takes them. Those of a mesh drawn only are made once, by the first view to draw it, and
+// shared by every view after it: Qt keeps the very bytes it is handed, so they are held once whatever the number of
+// views, and the mesh's own list goes.
+QByteArray CornersFor(const MeshData& mesh, bool skinned)
+{
+    if (skinned)
+        return CornersOf<SkinnedCorner>(mesh.vertices);
+    if (!mesh.drawnOnly)
+        return CornersOf<PlainCorner>(mesh.vertices);
+    if (!mesh.handedOver) {
+        mesh.handedOver = std::make_shared<const QByteArray>(CornersOf<PlainCorner>(mesh.vertices));
+        mesh.LetGoOfVertices();
+    }
+    return *std::static_pointer_cast<const QByteArray>(mesh.handedOver);
+}
+
 void Upload(QQuick3DGeometry& geometry, const MeshData& mesh, bool skinned)
 {
     SetTriangles(geometry, mesh, skinned);
-    geometry.setVertexData(skinned ? CornersOf<SkinnedCorner>(mesh.vertices) : CornersOf<PlainCorner>(mesh.vertices));
+    geometry.setVertexData(CornersFor(mesh, skinned));
     const auto [low, high] = mesh.Bounds();
     geometry.setBounds(ToQtPoint({low.x, low.y, high.z}), ToQtPoint({high.x, high.y, low.z}));
     geometry.update();

@@ -261,8 +261,8 @@ void Bake(engine::Object& root, engine::Object& model)
         into.At(root.ToLocal(owner.Position()), unturn * owner.Rotation(), [&] { into.Append(*part->mesh); });
     }
     engine::Object& baked = engine::Object::Create("BakedModel", &root);
-    baked.Add<engine::MeshRenderer>(paint.Finish(), engine::Material{.gloss = 0.75f});
-    Part(baked, "BakedLamps", lamps.Finish(), {.glow = 0.8f, .castsShadows = false});
+    baked.Add<engine::MeshRenderer>(paint.FinishForDrawing(), engine::Material{.gloss = 0.75f});
+    Part(baked, "BakedLamps", lamps.FinishForDrawing(), {.glow = 0.8f, .castsShadows = false});
 }
 
 } // namespace

@@ -298,7 +298,7 @@ void Bench(TownPainter& paint)
 engine::Object& Renderer(Object& holder, std::string name, TownPainter& painter)
 {
     Object& object = Object::Create(std::move(name), &holder);
-    object.Add<engine::MeshRenderer>(painter.Finish());
+    object.Add<engine::MeshRenderer>(painter.FinishForDrawing());
     return object;
 }
 
@@ -491,7 +491,7 @@ Town BuildTown(Object& root)
             });
             Object& body = Body(block, fmt::format("{} Building", lot.title), world, {lot.width, lot.height, lot.depth},
                                 yaw, lot.kind);
-            body.Add<engine::MeshRenderer>(shell.Finish());
+            body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
             MapPointer(body, lot.title, lot.height);
             OfferForBusiness(body, lot.kind, lot.depth);
         }
@@ -548,7 +548,7 @@ Town BuildTown(Object& root)
             Object& body = Body(block, fmt::format("House_{}", own),
                                 centre + places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), {6, 4.5f, 6},
                                 yaws[house], K::House, {own});
-            body.Add<engine::MeshRenderer>(shell.Finish());
+            body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
             MapPointer(body, fmt::format("House {}", own), 5.6f);
         }
         const std::vector<int> flats = {number, number + 1};
@@ -557,7 +557,7 @@ Town BuildTown(Object& root)
         shell.Flats(7, 7, 9.6f, HouseWalls[(number + 3) % std::size(HouseWalls)]);
         Object& body = Body(block, fmt::format("Flats_{}_{} Building", flats[0], flats[1]), centre + Vec3(0, 0, -9.5f),
                             {7, 9.6f, 7}, 180, K::Flats, flats);
-        body.Add<engine::MeshRenderer>(shell.Finish());
+        body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
         MapPointer(body, fmt::format("Flats {}-{}", flats[0], flats[1]), 9.6f);
         Object& mesh = Renderer(block, blockName + "Mesh", paint);
         mesh.SetLocalPosition(centre);

@@ -301,3 +301,44 @@ TEST(CameraOnDisplay, WhatLiesOutsideThePictureIsNotDrawn)
     EXPECT_EQ(camera.LastDrawn().uploads, 0) << "it was handed over before";
     popup.Owner().Destroy();
 }
+
+// A mesh that only the renderer reads gives up its vertices, room and all, once the first view has drawn it; its
+// triangles and bounds stay, and every later view draws it from what the first one made: another picture in the window,
+// and the picture window, which draws with a context of its own.
+TEST(CameraOnDisplay, AMeshDrawnOnlyGivesUpItsVerticesAndEveryViewStillDrawsIt)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    const Mesh box = MeshBuilder().Paint(0xE0302A).Box({0, 0, 0}, {2, 2, 2}).FinishForDrawing();
+    const auto bounds = box->Bounds();
+    const int triangles = box->TriangleCount();
+    Object::Create("Box", &set).Add<MeshRenderer>(box, Material{.glow = 1});
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -4});
+    Camera& camera = eye.Add<Camera>(set);
+    ASSERT_FALSE(box->vertices.empty()) << "nothing has drawn it yet";
+
+    for (int picture = 0; picture < 2; ++picture) {
+        Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+        camera.ShowIn(popup.Root());
+        DrawFrames(3);
+        EXPECT_EQ(camera.LastDrawn().drawCalls, 1);
+        EXPECT_EQ(camera.LastDrawn().triangles, triangles);
+        camera.ShowIn({});
+        popup.Owner().Destroy();
+        DrawFrames(2);
+    }
+    EXPECT_EQ(box->vertices.capacity(), 0u);
+    EXPECT_EQ(box->TriangleCount(), triangles);
+    EXPECT_EQ(box->Bounds(), bounds);
+
+    const std::optional<Picture> snapped = camera.Snap(64, 64);
+    ASSERT_TRUE(snapped.has_value());
+    const Color middle = snapped->At(0.5f, 0.5f);
+    EXPECT_GT(middle.a, 0.9f) << "the picture window drew the box";
+    EXPECT_GT(middle.r, 0.6f);
+    EXPECT_LT(middle.g, 0.4f);
+    Camera::EndPictureSession();
+}

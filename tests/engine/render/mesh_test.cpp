@@ -56,6 +56,21 @@ TEST(MeshBuilder, AFinishedMeshHoldsNoMoreThanItsCorners)
     EXPECT_EQ(finished->indices.capacity(), finished->indices.size());
 }
 
+// A mesh drawn only keeps its bounds and triangles when the renderer takes its vertices.
+TEST(MeshBuilder, AMeshThatLetsGoOfItsVerticesKeepsItsBoundsAndTriangles)
+{
+    const Mesh mesh = MeshBuilder().Box({1, 2, 3}, {2, 4, 6}).FinishForDrawing();
+    ASSERT_TRUE(mesh->drawnOnly);
+    const auto bounds = mesh->Bounds();
+    mesh->LetGoOfVertices();
+    EXPECT_TRUE(mesh->vertices.empty());
+    EXPECT_EQ(mesh->Bounds(), bounds);
+    EXPECT_EQ(mesh->Bounds().first, Vec3(0, 0, 0));
+    EXPECT_EQ(mesh->Bounds().second, Vec3(2, 4, 6));
+    EXPECT_EQ(mesh->TriangleCount(), 12);
+    EXPECT_FALSE(MeshBuilder().Box({0, 0, 0}, {1, 1, 1}).Finish()->drawnOnly);
+}
+
 TEST(Camera, MapsBetweenTheWorldAndItsPicture)
 {
     Object& object = Object::Create("Camera");
