@@ -717,7 +717,16 @@ bool RandomPlayer::SeekCar()
         }
         goal = road.front();
     }
-    const auto point = Cockpit::ScreenPointOf({goal->x, 0, goal->z});
+    // The car or the road may lie out of the picture, behind the figure and below the camera's sight: the finger
+    // rests where the picture still shows the way, a few steps towards it.
+    const engine::Vec3 way(goal->x - at.x, 0, goal->z - at.z);
+    const float distance = glm::length(way);
+    std::optional<engine::Vec2> point;
+    for (const float steps : {8.f, 5.f, 3.f, 2.f, 1.f}) {
+        const engine::Vec3 ahead = distance > steps ? at + way * (steps / distance) : *goal;
+        if ((point = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z})))
+            break;
+    }
     if (!point)
         return false;
     Inspector::PressAt(*point);
