@@ -56,6 +56,8 @@ void SceneCharacter::SpawnCharacter(GenderType genderType)
                                                                            : "Prefabs/CharacterPrefabs/CharacterFemale",
                                             &Owner());
     Customization = CharacterObject->Get<engine::Figure>();
+    // Passers-by, drivers and officers far down the street are baked as coarsely as they look small.
+    Customization->SetDetailFollowsPicture(true);
 }
 
 void SceneCharacter::AddAnimation()
