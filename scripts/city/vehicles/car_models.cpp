@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <unordered_map>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -67,6 +69,40 @@ Color ParseHex(std::string_view text, Color fallback)
         value = value * 16 + static_cast<uint32_t>(nibble);
     }
     return Color::FromHex(value);
+}
+
+// Cars of one body, paint and livery are alike to the last corner, and the town parks a dozen of them: each mesh is
+// made once while any car shows it, and shared by every car built the same way. A dent copies the mesh it bends.
+class SharedCarMeshes {
+public:
+    template <class Build>
+    engine::Mesh Get(const std::string& key, Build build)
+    {
+        std::weak_ptr<const engine::MeshData>& kept = meshes[key];
+        engine::Mesh mesh = kept.lock();
+        if (!mesh) {
+            mesh = build();
+            kept = mesh;
+        }
+        if (meshes.size() > std::exchange(sweptAt, meshes.size()) * 2)
+            std::erase_if(meshes, [](const auto& entry) { return entry.second.expired(); });
+        return mesh;
+    }
+
+private:
+    std::unordered_map<std::string, std::weak_ptr<const engine::MeshData>> meshes;
+    size_t sweptAt = 16;
+};
+
+template <class Build>
+engine::Mesh SharedCarMesh(const std::string& key, Build build)
+{
+    return engine::RunWide<SharedCarMeshes>().Get(key, build);
+}
+
+std::string KeyOf(Color color)
+{
+    return fmt::format("{:.4f},{:.4f},{:.4f},{:.4f}", color.r, color.g, color.b, color.a);
 }
 
 // A box whose top is narrower and shorter than its base, such as the glass over a cabin.
@@ -245,24 +281,32 @@ Tuning TuningOf(CarBodyStyle style)
     }
 }
 
-// A parked car is drawn as two meshes, its paint and its lamps, instead of a dozen parts: the town is full of them.
-void Bake(engine::Object& root, engine::Object& model)
+// The parts that a parked car shows, in the car's own space: its lamps, or all the rest.
+engine::Mesh BakeParts(const engine::Object& root, const engine::Object& model, bool lamps)
 {
-    MeshBuilder paint, lamps;
+    MeshBuilder into;
     const engine::Quat unturn = glm::inverse(root.Rotation());
     for (const engine::MeshRenderer* part : model.GetAllInChildren<engine::MeshRenderer>()) {
         const engine::Object& owner = part->Owner();
         bool shown = owner.Name() != "DoorOpening";
         for (const engine::Object* at = &owner; at && at != &model; at = at->Parent())
             shown &= at->IsActive();
-        if (!part->mesh || !shown)
+        if (!part->mesh || !shown || (part->material.glow > 0.3f) != lamps)
             continue;
-        MeshBuilder& into = part->material.glow > 0.3f ? lamps : paint;
         into.At(root.ToLocal(owner.Position()), unturn * owner.Rotation(), [&] { into.Append(*part->mesh); });
     }
+    return into.FinishForDrawing();
+}
+
+// A parked car is drawn as two meshes, its paint and its lamps, instead of a dozen parts: the town is full of them.
+// Cars built alike bake alike, and their lamps take no paint.
+void Bake(engine::Object& root, const engine::Object& model, const std::string& painted, const std::string& lit)
+{
     engine::Object& baked = engine::Object::Create("BakedModel", &root);
-    baked.Add<engine::MeshRenderer>(paint.FinishForDrawing(), engine::Material{.gloss = 0.75f});
-    Part(baked, "BakedLamps", lamps.FinishForDrawing(), {.glow = 0.8f, .castsShadows = false});
+    baked.Add<engine::MeshRenderer>(SharedCarMesh("baked/" + painted, [&] { return BakeParts(root, model, false); }),
+                                    engine::Material{.gloss = 0.75f});
+    Part(baked, "BakedLamps", SharedCarMesh("baked-lamps/" + lit, [&] { return BakeParts(root, model, true); }),
+         {.glow = 0.8f, .castsShadows = false});
 }
 
 } // namespace
@@ -297,23 +341,32 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     const float top = s.clearance + s.bodyHeight;
     root.SetTag("DriveableCar");
 
+    // What a mesh depends on beside its part: the body's shape alone, or its paint and livery too.
+    const std::string bodyStyle = std::to_string(static_cast<int>(style));
+    const std::string painted = fmt::format("{}/{}/{}", bodyStyle, KeyOf(shell), static_cast<int>(livery));
+
     // The body: one shell, its glass and lamps, with the colliders that the world bumps into.
     engine::Object& model = engine::Object::Create("CarModel", &root);
     engine::Object& holder = engine::Object::Create("Body", &model);
     engine::MeshRenderer& body =
-        *holder.Add<engine::MeshRenderer>(BodyMesh(s, shell, livery), engine::Material{.gloss = 0.75f})
+        *holder
+             .Add<engine::MeshRenderer>(SharedCarMesh("body/" + painted, [&] { return BodyMesh(s, shell, livery); }),
+                                        engine::Material{.gloss = 0.75f})
              .Owner()
              .Get<engine::MeshRenderer>();
-    Part(model, "Glass", GlassMesh(s), {.gloss = 1});
+    Part(model, "Glass", SharedCarMesh("glass/" + bodyStyle, [&] { return GlassMesh(s); }), {.gloss = 1});
+    const auto lens = [&](uint32_t color, bool front, float inset, float size) {
+        return SharedCarMesh(fmt::format("lens/{}/{:06x}/{}/{}/{}", bodyStyle, color, front, inset, size),
+                             [&] { return LensMesh(s, color, front, inset, size); });
+    };
     engine::Object& headLow =
-        Part(model, "HeadLightLow", LensMesh(s, Lamp, true, 0.3f, 0.17f), {.glow = 1, .castsShadows = false});
+        Part(model, "HeadLightLow", lens(Lamp, true, 0.3f, 0.17f), {.glow = 1, .castsShadows = false});
     engine::Object& headHigh =
-        Part(model, "HeadLightHigh", LensMesh(s, 0xFFFFFF, true, 0.3f, 0.2f), {.glow = 1, .castsShadows = false});
-    Part(model, "HeadLamps", LensMesh(s, Lamp, true, 0.3f, 0.16f), {.glow = 0.35f, .gloss = 1});
-    engine::Object& brake =
-        Part(model, "BrakeLights", LensMesh(s, TailRed, false, 0.26f, 0.16f), {.glow = 0.12f, .gloss = 1});
-    engine::Object& reverse = Part(model, "ReverseLight", LensMesh(s, 0xFFFFFF, false, 0.6f, 0.07f), {.glow = 0.1f});
-    engine::Object& brakeGlow = Part(model, "BrakeGlow", LensMesh(s, TailRed, false, 0.26f, 0.2f),
+        Part(model, "HeadLightHigh", lens(0xFFFFFF, true, 0.3f, 0.2f), {.glow = 1, .castsShadows = false});
+    Part(model, "HeadLamps", lens(Lamp, true, 0.3f, 0.16f), {.glow = 0.35f, .gloss = 1});
+    engine::Object& brake = Part(model, "BrakeLights", lens(TailRed, false, 0.26f, 0.16f), {.glow = 0.12f, .gloss = 1});
+    engine::Object& reverse = Part(model, "ReverseLight", lens(0xFFFFFF, false, 0.6f, 0.07f), {.glow = 0.1f});
+    engine::Object& brakeGlow = Part(model, "BrakeGlow", lens(TailRed, false, 0.26f, 0.2f),
                                      {.tint = {1, 1, 1, 0.55f}, .glow = 1, .castsShadows = false});
 
     // The driver's door swings on its front edge.
@@ -321,15 +374,17 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     const float doorFront = s.cabinShift + s.cabinLength / 2 + 0.05f;
     engine::Object& door = engine::Object::Create("CarDoor", &model);
     door.SetLocalPosition({-s.width / 2 - 0.005f, s.clearance + s.bodyHeight * 0.45f, doorFront});
-    Part(door, "DoorPanel", DoorMesh(s, shell, doorLength), {.gloss = 0.75f});
+    Part(door, "DoorPanel", SharedCarMesh("door/" + painted, [&] { return DoorMesh(s, shell, doorLength); }),
+         {.gloss = 0.75f});
     Part(model, "DoorOpening",
-         [&] {
-             MeshBuilder opening;
-             opening.Paint(Interior).Box(
-                 {-s.width / 2 + 0.01f, s.clearance + s.bodyHeight * 0.45f, doorFront - doorLength / 2},
-                 {0.02f, s.bodyHeight * 0.7f, doorLength - 0.04f});
-             return opening.Finish();
-         }(),
+         SharedCarMesh("opening/" + bodyStyle,
+                       [&] {
+                           MeshBuilder opening;
+                           opening.Paint(Interior).Box(
+                               {-s.width / 2 + 0.01f, s.clearance + s.bodyHeight * 0.45f, doorFront - doorLength / 2},
+                               {0.02f, s.bodyHeight * 0.7f, doorLength - 0.04f});
+                           return opening.Finish();
+                       }),
          {});
 
     // A police car's light bar, a taxi's sign.
@@ -337,24 +392,31 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     if (livery == CarLivery::Police) {
         siren = &engine::Object::Create("PoliceSiren", &model);
         siren->SetLocalPosition({0, top + s.cabinHeight + 0.13f, s.cabinShift});
-        engine::Object& red = Part(*siren, "Red", LightBarMesh(0xFF3344, -1), {.glow = 1});
-        engine::Object& blue = Part(*siren, "Blue", LightBarMesh(0x3D7BFF, 1), {.glow = 1});
+        engine::Object& red =
+            Part(*siren, "Red", SharedCarMesh("bar/red", [] { return LightBarMesh(0xFF3344, -1); }), {.glow = 1});
+        engine::Object& blue =
+            Part(*siren, "Blue", SharedCarMesh("bar/blue", [] { return LightBarMesh(0x3D7BFF, 1); }), {.glow = 1});
         siren->Add<PoliceLightBar>(red.Get<engine::MeshRenderer>(), blue.Get<engine::MeshRenderer>());
     } else if (livery == CarLivery::Taxi) {
-        MeshBuilder sign;
-        sign.Paint(0xFFE066).RoundedBox({0, 0, 0}, {0.7f, 0.2f, 0.3f}, 0.06f);
-        sign.Paint(0x2E3038).Box({0, 0, 0.152f}, {0.5f, 0.08f, 0.01f}).Box({0, 0, -0.152f}, {0.5f, 0.08f, 0.01f});
-        Part(model, "TaxiSign", sign.Finish(), {.glow = 0.45f}, {0, top + s.cabinHeight + 0.16f, s.cabinShift});
+        const engine::Mesh sign = SharedCarMesh("taxi-sign", [] {
+            MeshBuilder sign;
+            sign.Paint(0xFFE066).RoundedBox({0, 0, 0}, {0.7f, 0.2f, 0.3f}, 0.06f);
+            sign.Paint(0x2E3038).Box({0, 0, 0.152f}, {0.5f, 0.08f, 0.01f}).Box({0, 0, -0.152f}, {0.5f, 0.08f, 0.01f});
+            return sign.Finish();
+        });
+        Part(model, "TaxiSign", sign, {.glow = 0.45f}, {0, top + s.cabinHeight + 0.16f, s.cabinShift});
     }
 
     // Where the driver sits, and where one stands to get in.
     engine::Object& seat = engine::Object::Create("CarSittingPos", &root);
     seat.SetLocalPosition({-0.4f, s.clearance + 0.25f, s.cabinShift + 0.1f});
-    MeshBuilder seatMesh;
-    seatMesh.Paint(SeatCloth)
-        .RoundedBox({0, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, 0.06f)
-        .RoundedBox({0, 0.4f, -0.25f}, {0.5f, 0.55f, 0.12f}, 0.05f);
-    seat.Add<engine::MeshRenderer>(seatMesh.Finish());
+    seat.Add<engine::MeshRenderer>(SharedCarMesh("seat", [] {
+        MeshBuilder seatMesh;
+        seatMesh.Paint(SeatCloth)
+            .RoundedBox({0, 0.1f, 0}, {0.5f, 0.2f, 0.5f}, 0.06f)
+            .RoundedBox({0, 0.4f, -0.25f}, {0.5f, 0.55f, 0.12f}, 0.05f);
+        return seatMesh.Finish();
+    }));
     engine::Object& entry = engine::Object::Create("CarEntryExitPos", &root);
     entry.SetLocalPosition({-s.width / 2 - 0.8f, 0, doorFront - doorLength / 2});
     entry.SetLocalRotation(engine::Euler(0, 90, 0));
@@ -378,7 +440,8 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     const float sag = tuning.mass * 9.81f / 4 / springRate;
     engine::Object& wheelMeshes = engine::Object::Create("Wheels", &model);
     engine::Object& colliders = engine::Object::Create("WheelColliders", &root);
-    const engine::Mesh wheelMesh = WheelMesh(s.wheelRadius);
+    const engine::Mesh wheelMesh =
+        SharedCarMesh(fmt::format("wheel/{}", s.wheelRadius), [&] { return WheelMesh(s.wheelRadius); });
     RVVehicleController& controller = root.Add<RVVehicleController>();
     const char* names[] = {"FL", "FR", "RL", "RR"};
     for (int index = 0; index < 4; ++index) {
@@ -487,7 +550,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
 
     if (siren)
         siren->SetActive(true);
-    Bake(root, model);
+    Bake(root, model, painted, fmt::format("{}/{}", bodyStyle, static_cast<int>(livery)));
     if (siren)
         siren->SetActive(false);
     SetCarDriven(root, false);

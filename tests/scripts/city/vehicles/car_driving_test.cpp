@@ -306,6 +306,32 @@ TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
     EXPECT_NEAR(gentle.vertices[0].position.z, -0.1f * 0.09f, 1e-5f);
 }
 
+// The town parks a dozen cars, several built alike: those share every mesh, baked or in detail, wherever they stand. A
+// car of another paint shares only what the paint does not touch.
+TEST(CarDriving, CarsBuiltAlikeShareTheirMeshes)
+{
+    const auto build = [](engine::Color paint, Vec3 at, float yaw) -> Object& {
+        Object& root = Object::Create("Car");
+        root.SetPosition(at);
+        root.SetRotation(engine::Euler(0, yaw, 0));
+        BuildCar(root, CarBodyStyle::Sedan, paint, CarLivery::Taxi);
+        return root;
+    };
+    const auto meshOf = [](Object& car, std::string_view name) {
+        return car.FindDescendant(name)->Get<engine::MeshRenderer>()->mesh;
+    };
+    Object& first = build(engine::Color::FromHex(0xF2C94C), Vec3(0), 0);
+    Object& second = build(engine::Color::FromHex(0xF2C94C), {12, 0, 30}, 90);
+    Object& other = build(engine::Color::FromHex(0x4A90D9), {-12, 0, 0}, 0);
+    for (const char* part : {"BakedModel", "BakedLamps", "Body", "Glass", "HeadLamps", "DoorPanel", "FL", "TaxiSign"})
+        EXPECT_EQ(meshOf(first, part), meshOf(second, part)) << part;
+    for (const char* part : {"BakedModel", "Body", "DoorPanel"})
+        EXPECT_NE(meshOf(first, part), meshOf(other, part)) << part;
+    for (const char* part : {"BakedLamps", "Glass", "HeadLamps", "FL"})
+        EXPECT_EQ(meshOf(first, part), meshOf(other, part)) << part;
+    EXPECT_FALSE(meshOf(first, "BakedModel")->vertices.empty());
+}
+
 TEST(CarDriving, ACarWithoutAModelIsNeverTakenOut)
 {
     EXPECT_TRUE(CarPrefabs::HasModel("Car3_tovrenna"));
