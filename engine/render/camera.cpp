@@ -136,6 +136,8 @@ void Camera::DropView()
     if (viewport)
         *wait = Wait::ForFrame;
     viewport.reset();
+    // A picture that is gone shows nothing: the next one counts from its own first frame.
+    drawn = {};
 }
 
 // A view made before the window has drawn again after another was dropped comes out askew or without some of its

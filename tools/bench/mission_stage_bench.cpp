@@ -326,8 +326,8 @@ void StageMissionFirstFrame(benchmark::State& state)
     state.counters["later_worst_main_thread_ms"] = answers.WorstMainThread(warmFrom);
 }
 
-// Fifty missions, every kind in turn, half cancelled at once and half played a while: what is left behind. With a
-// display every frame of the played ones is drawn, as a player sees them.
+// Fifty missions, or a hundred, every kind in turn, half cancelled at once and half played a while: what is left
+// behind. With a display every frame of the played ones is drawn, as a player sees them.
 void StageFiftyMissions(benchmark::State& state)
 {
     MissionScene scene;
@@ -343,12 +343,16 @@ void StageFiftyMissions(benchmark::State& state)
         const size_t records = engine::Record::AllRecords().size();
         const long memory = ResidentKilobytes();
         const long heap = HeapKilobytes();
-        for (int again = 0; again < 50; ++again) {
+        const int missions = static_cast<int>(state.range(0));
+        long heapAtHalf = 0;
+        for (int again = 0; again < missions; ++again) {
             const Kind& kind = Kinds[again % std::size(Kinds)];
             scene.Open(kind, false);
             if (again % 2)
                 scene.Play(kind, nullptr, drawn);
             scene.Close();
+            if (again + 1 == missions / 2)
+                heapAtHalf = HeapKilobytes();
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
         engine::CycleCollector::Collect();
@@ -356,6 +360,8 @@ void StageFiftyMissions(benchmark::State& state)
             static_cast<double>(engine::Record::AllRecords().size()) - static_cast<double>(records);
         state.counters["kb_gained"] = static_cast<double>(ResidentKilobytes() - memory);
         state.counters["heap_kb_gained"] = static_cast<double>(HeapKilobytes() - heap);
+        // A cache that fills up gains its all in the first half; what is left behind gains in both.
+        state.counters["heap_kb_gained_in_second_half"] = static_cast<double>(HeapKilobytes() - heapAtHalf);
         state.counters["views_held"] = engine::Camera::ViewsHeld();
     }
 }
@@ -372,7 +378,7 @@ BENCHMARK(StageMissionFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
-BENCHMARK(StageFiftyMissions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StageFiftyMissions)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -225,6 +225,8 @@ TEST(CameraOnDisplay, ARehearsedPictureIsMadeOutOfSightAndShownAtOnce)
     DrawFrames(2);
     EXPECT_EQ(Camera::ViewsHeld(), before + 1) << "the rehearsed view is the one shown";
     popup.Owner().Destroy();
+    DrawFrames(2);
+    EXPECT_EQ(camera.LastDrawn().drawCalls, 0) << "a picture that is gone shows nothing";
 }
 
 // The picture window draws its own views: a view kept for the next picture of the game's window belongs to that window
