@@ -8,8 +8,13 @@ namespace engine {
 
 void ParticleEmitter::Burst(int count)
 {
+    BurstAt(Vec3(0), count);
+}
+
+void ParticleEmitter::BurstAt(Vec3 point, int count)
+{
     while (count-- > 0) {
-        const Vec3 position = WithinCube() * style.startBox / 2.f;
+        const Vec3 position = point + WithinCube() * style.startBox / 2.f;
         const Vec3 velocity = style.velocity + WithinCube() * style.scatter;
         const Vec3 spinAxis = Normalized(WithinCube() + Vec3(0.01f));
         particles.push_back({position, velocity, spinAxis, random.Pick(style.colors)});

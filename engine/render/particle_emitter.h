@@ -34,6 +34,9 @@ public:
     ParticleStyle style;
 
     void Burst(int count);
+    // The same about a point of the emitter's own space: one emitter that stays where it is leaves a trail of them
+    // along a path, all drawn as one.
+    void BurstAt(Vec3 point, int count);
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     // One burst at a point, on an object of its own that goes with the last particle.

@@ -649,6 +649,8 @@ void ActionStudio::CleanScene()
     _cameraPos = _playerPos = _spawnersObj = CharacterVisualObj = nullptr;
 
     GetCamera().ShowIn({});
+    // A mission's filtering pass is its own; the stage's portraits and scenes smooth with samples.
+    GetCamera().edgeSmoothing = engine::Camera::EdgeSmoothing::Samples;
     shownIn = {};
     isShownInPicture = false;
     SetFarClip(DefaultFarClip);

@@ -149,6 +149,9 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     // The stage's invisible bounds would stop every shell on a field of sixty metres, which the camera sees whole.
     ToggleShowWalls(false);
     SetFarClip(600);
+    // A field of small figures, shots and smoke: one filtering pass smooths its edges for a third of what the
+    // samples cost a software renderer.
+    GetCamera().edgeSmoothing = engine::Camera::EdgeSmoothing::Filter;
     if (withPeople)
         ToggleShowFloor(false);
     Object* set = engine::Prefab::Spawn(prefab, &*_studioHolderObj);

@@ -236,13 +236,35 @@ void MissileProjectile::Awake()
     lastTargetPosition = Owner().Position();
 }
 
+void MissileProjectile::OnDestroy()
+{
+    if (trail)
+        trail->Owner().DestroyAfter(trail->style.lifeSeconds + 0.1f);
+}
+
+// A trail of smoke left in the world behind the missile: fourteen puffs a second, of one emitter, so that a sky of
+// missiles costs a draw for each missile and not for each puff.
+void MissileProjectile::LeaveSmoke(float deltaTime)
+{
+    smokeOwed += deltaTime * 14;
+    const int puffs = static_cast<int>(smokeOwed);
+    if (puffs < 1)
+        return;
+    smokeOwed -= static_cast<float>(puffs);
+    if (!trail) {
+        Object* parent = Owner().Parent();
+        if (!parent)
+            return;
+        engine::ParticleStyle smoke = MissionEffects::SmokePuff();
+        smoke.firstBurst = 0;
+        trail = Object::Create("Trail", parent).Add<engine::ParticleEmitter>(std::move(smoke));
+    }
+    trail->BurstAt(trail->Owner().ToLocal(Owner().Position()), puffs);
+}
+
 void MissileProjectile::Steer(float deltaTime)
 {
-    // A trail of smoke left in the world behind the missile.
-    smokeOwed += deltaTime * 14;
-    if (Object* parent = Owner().Parent())
-        for (; smokeOwed >= 1; smokeOwed -= 1)
-            engine::ParticleEmitter::PlayOnce(MissionEffects::SmokePuff(), *parent, Owner().Position());
+    LeaveSmoke(deltaTime);
     if (!target)
         return;
     const Vec3 present = target->Position();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -88,13 +89,17 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void Steer(float deltaTime) override;
     void OnContact(engine::Object& other, engine::Vec3 point) override;
+    void LeaveSmoke(float deltaTime);
 
     engine::Vec3 lastTargetPosition{0};
     engine::Vec3 simulatedVelocity{0};
     bool hasMeasured = false;
     float smokeOwed = 0;
+    // Beside the missile, where it stays as the missile flies on, and goes once its last puff has.
+    Handle<engine::ParticleEmitter> trail;
 };
 
 // Starts the owner swinging a turret round its upright axis to face the target over that many seconds, easing in and

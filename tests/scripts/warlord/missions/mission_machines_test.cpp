@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
@@ -234,6 +235,39 @@ TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShoot
     test::StepSeconds(0.6f);
     EXPECT_EQ(collected, 1);
     EXPECT_FALSE(gone);
+}
+
+// A missile's smoke stays where it was left as the missile flies on, all of it drawn by one emitter beside the missile
+// that goes once its last puff has.
+TEST_F(MissionTest, AMissileLeavesOneTrailOfSmokeThatOutlivesItByItsLastPuff)
+{
+    Object& sky = Object::Create("Sky");
+    Object& launcher = Post("Launcher", Vec3(0));
+    Object& helicopter = Object::Create("Helicopter");
+    helicopter.SetPosition({0, 20, 300});
+    Object& missile = *engine::Prefab::Spawn(MissionEffects::MissilePath, &sky);
+    missile.SetPosition({0, 1, 0});
+    missile.Get<MissileProjectile>()->SetTarget(helicopter.Position(), &launcher, &helicopter, 33, 0);
+    test::StepSeconds(1);
+
+    ASSERT_EQ(sky.Children().size(), 2u) << "the missile and its trail, however many puffs";
+    Object& trail = *sky.FindDescendant("Trail");
+    const Handle<Object> left(&trail);
+    const auto& puffs = *trail.Get<engine::MeshRenderer>()->instances;
+    EXPECT_GE(puffs.size(), 12u);
+    float nearest = 1e9f, furthest = 0;
+    for (const engine::MeshInstance& puff : puffs) {
+        nearest = std::min(nearest, puff.position.z);
+        furthest = std::max(furthest, puff.position.z);
+    }
+    EXPECT_LT(nearest, 3.f) << "the first puffs hang where the missile set out";
+    EXPECT_GT(furthest, 20.f) << "the last ones where it has got to";
+
+    missile.Destroy();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(left) << "its puffs fade where they are";
+    test::StepSeconds(1);
+    EXPECT_FALSE(left);
 }
 
 } // namespace
