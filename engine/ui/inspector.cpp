@@ -169,7 +169,8 @@ private:
             return;
         const std::string words =
             role == Role::Input ? Neutralized(shown, Utf8Length(shown)) : WordsOfLabelMarkup(shown);
-        texts.push_back({words, canvasName, ToScreenRect(SceneRect(item)), item.property("isTitle").toBool(), covered});
+        texts.push_back({words, canvasName, ToScreenRect(SceneRect(item)), item.property("isTitle").toBool(), covered,
+                         item.property("truncated").toBool()});
         if (around.control >= 0) {
             Found& owner = controls[around.control];
             if (owner.texts.empty())

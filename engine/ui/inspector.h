@@ -19,6 +19,9 @@ struct ShownText {
 
     // Under another screen or a popup's scrim.
     bool covered = false;
+
+    // Ends in an ellipsis or loses lines to the room its layout gives it.
+    bool cut = false;
 };
 
 // Something that answers a finger.

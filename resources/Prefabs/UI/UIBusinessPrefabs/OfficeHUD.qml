@@ -265,20 +265,34 @@ Item {
     Rectangle {
         objectName: "Checklist"
 
-        // The header and its gaps, and the step from one task to the next.
+        // The header and its gaps.
         readonly property real headerHeight: steps.y + 44 + steps.spacing
-        readonly property real taskPitch: 16 + Theme.gap
         // The shell's menu and design buttons stand 196 points above the bottom, about a hundred high: on a short
         // window the list ends above them with its last whole task.
         readonly property real room: hud.height - 300 - y
-        readonly property int tasksInRoom: Math.max(1, Math.floor((room - headerHeight - 8 + Theme.gap) / taskPitch))
+        // A task wraps onto a second line rather than lose its words, so the tasks that fit are measured as laid out.
+        readonly property real wholeTasksBottom: {
+            let bottom = headerHeight - steps.spacing
+            let first = true
+            const cells = quests.cells.children
+            for (let i = 0; i < cells.length; ++i) {
+                const cell = cells[i]
+                if (!cell.item)
+                    continue
+                const end = steps.y + quests.y + cell.y + cell.height
+                if (first || end + 8 <= room)
+                    bottom = Math.max(bottom, end)
+                first = false
+            }
+            return bottom
+        }
 
         x: Theme.gap
         // Below the virality badge or a product's needs while one shows, which stand in the middle at the same height.
         y: Math.max(176, viralPanel.visible ? viralPanel.y + viralPanel.height + Theme.gap : 0,
                     requirementsPanel.visible ? requirementsPanel.y + requirementsPanel.height + Theme.gap : 0)
         width: Math.min(hud.width * 0.5, 200)
-        height: Math.min(steps.height + 16, headerHeight + tasksInRoom * taskPitch - Theme.gap + 8)
+        height: Math.min(steps.height + 16, wholeTasksBottom + 8)
         clip: true
         radius: 14
         color: Theme.scrim
@@ -302,6 +316,8 @@ Item {
             }
             // A task: its icon, then its text.
             Rows {
+                id: quests
+
                 objectName: "Quests"
                 width: parent.width
 
@@ -309,8 +325,8 @@ Item {
                     width: parent ? parent.width : 180
                     spacing: 6
 
-                    Picture { objectName: "TaskIcon"; size: 16; visible: icon !== ""; anchors.verticalCenter: parent.verticalCenter }
-                    Label { objectName: "TaskText"; width: parent.width - 22; size: 12; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1; anchors.verticalCenter: parent.verticalCenter }
+                    Picture { objectName: "TaskIcon"; size: 16; visible: icon !== "" }
+                    Label { objectName: "TaskText"; width: parent.width - 22; size: 12; color: Theme.white }
                 }
             }
             Label { objectName: "ChecklistMore"; visible: text !== ""; size: 12; color: Theme.white; opacity: 0.8 }

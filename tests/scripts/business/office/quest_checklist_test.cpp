@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -148,6 +149,37 @@ TEST_F(QuestChecklist, TheChecklistEndsAboveTheMenuButtons)
             ASSERT_TRUE(control) << button;
             EXPECT_LE(list.y + list.height, control->rect.y + 0.5f) << button;
         }
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
+// A coffee shop's first steps are read whole in the list, on two lines where one is too short, and a task that does
+// not fit above the buttons is left out rather than shown in part.
+TEST_F(QuestChecklist, ReadsEachOfTheFirstStepsWhole)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+    std::vector<std::string> tasks;
+    for (const auto& quest : business->BusinessQuestTutorialList())
+        tasks.push_back(quest->Text());
+    ASSERT_GE(tasks.size(), 5u);
+    Enter();
+    test::StepSeconds(1.5f);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        ASSERT_TRUE(IsShown());
+        const engine::ScreenRect list = Panel().Owner().Get<engine::Canvas>()->Find("Checklist").Rect();
+        int whole = 0;
+        for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything)) {
+            if (std::ranges::find(tasks, shown.text) == tasks.end() || shown.rect.y >= list.y + list.height)
+                continue;
+            EXPECT_FALSE(shown.cut) << shown.text;
+            EXPECT_LE(shown.rect.y + shown.rect.height, list.y + list.height + 0.5f) << shown.text;
+            ++whole;
+        }
+        EXPECT_GE(whole, width == 390 ? 5 : 2);
     }
     engine::Inspector::Resize(390, 844);
 }
