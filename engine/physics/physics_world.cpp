@@ -4,6 +4,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/run_wide.h"
+#include "engine/scene/tree_changes.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -178,7 +179,11 @@ void PhysicsWorld::Add(Collider& collider)
         return;
     Invalidate(object);
     Body* body = BodyOf(object);
-    (body ? body : bodies.emplace_back(new Body{&object}).get())->colliders.push_back(&collider);
+    if (!body) {
+        body = bodies.emplace_back(new Body{&object}).get();
+        bodyIndex[&object] = body;
+    }
+    body->colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -190,8 +195,12 @@ void PhysicsWorld::Remove(Collider& collider)
     if (collider.IsTrigger())
         return;
     Invalidate(collider.Owner());
-    std::erase(BodyOf(collider.Owner())->colliders, &collider);
-    std::erase_if(bodies, [](const auto& body) { return body->colliders.empty(); });
+    Body* body = BodyOf(collider.Owner());
+    std::erase(body->colliders, &collider);
+    if (body->colliders.empty()) {
+        bodyIndex.erase(body->object);
+        std::erase_if(bodies, [body](const auto& held) { return held.get() == body; });
+    }
 }
 
 void PhysicsWorld::Add(Joint& joint)
@@ -221,6 +230,7 @@ void PhysicsWorld::Add(WheelCollider& wheel)
 void PhysicsWorld::Remove(WheelCollider& wheel)
 {
     std::erase(wheels, &wheel);
+    mounts.erase(&wheel);
 }
 
 const Object& PhysicsWorld::ObjectOf(const btRigidBody& body)
@@ -484,8 +494,19 @@ void PhysicsWorld::RaiseTriggerEvents()
 
 PhysicsWorld::Body* PhysicsWorld::BodyOf(const Object& object) const
 {
-    const auto found = std::ranges::find(bodies, &object, &Body::object);
-    return found == bodies.end() ? nullptr : found->get();
+    const auto found = bodyIndex.find(&object);
+    return found == bodyIndex.end() ? nullptr : found->second;
+}
+
+RigidBody* PhysicsWorld::RigidBodyAbove(const WheelCollider& wheel)
+{
+    Mount& mount = mounts[&wheel];
+    if (!mount.isKnown || mount.foundAtChange != TreeChangeCount()) {
+        mount.rigid = wheel.Owner().GetInParents<RigidBody>();
+        mount.foundAtChange = TreeChangeCount();
+        mount.isKnown = true;
+    }
+    return mount.rigid;
 }
 
 void PhysicsWorld::MakeBodies()

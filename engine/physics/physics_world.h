@@ -6,6 +6,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 
@@ -37,6 +39,10 @@ public:
 
     // The object's colliders or its RigidBody have changed, so its body must be made anew.
     void Invalidate(Object& object);
+
+    // The rigid body that an enabled wheel of the world hangs from, or null: its search in the tree, asked of every
+    // wheel in every slice of every step, holds while the tree is unchanged.
+    RigidBody* RigidBodyAbove(const WheelCollider& wheel);
 
     // Null unless the object is moved by the simulation.
     btRigidBody* DynamicBodyOf(const Object& object);
@@ -92,6 +98,16 @@ private:
     std::vector<std::unique_ptr<Link>> links;
     std::vector<WheelCollider*> wheels;
     bool isAnythingFallingKnown = false, isAnythingFalling = false;
+    // Each body under its object, for the questions asked of every wheel in every step.
+    std::unordered_map<const Object*, Body*> bodyIndex;
+
+    // The rigid body above each wheel, found anew whenever the tree has changed.
+    struct Mount {
+        RigidBody* rigid = nullptr;
+        uint64_t foundAtChange = 0;
+        bool isKnown = false;
+    };
+    std::unordered_map<const WheelCollider*, Mount> mounts;
 };
 
 } // namespace engine

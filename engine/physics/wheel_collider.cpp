@@ -59,7 +59,7 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const
 
 RigidBody* WheelCollider::AttachedRigidBody() const
 {
-    return Owner().GetInParents<RigidBody>();
+    return IsLive() ? PhysicsWorld::Get().RigidBodyAbove(*this) : Owner().GetInParents<RigidBody>();
 }
 
 void WheelCollider::OnEnable()

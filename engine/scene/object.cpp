@@ -1,11 +1,17 @@
 #include "engine/scene/object.h"
 
+#include "engine/scene/tree_changes.h"
 #include "engine/scene/world_state.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
+
+uint64_t TreeChangeCount()
+{
+    return TreeChanges::count;
+}
 
 Object& Object::Create(std::string name, Object* parent)
 {

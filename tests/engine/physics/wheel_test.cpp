@@ -50,6 +50,36 @@ TestCar MakeCar(Vec3 at = {0, 1, 0})
     return car;
 }
 
+// A wheel hangs from the nearest rigid body above it, whichever that is now: one added or taken off, or a wheel moved
+// to another car.
+TEST(Wheels, AWheelHangsFromTheRigidBodyAboveItAsItIsNow)
+{
+    Floor();
+    TestCar first = MakeCar();
+    TestCar second = MakeCar({6, 1, 0});
+    WheelCollider& wheel = *first.wheels[0];
+    test::StepFrames(2);
+    EXPECT_EQ(wheel.AttachedRigidBody(), first.body);
+
+    wheel.Owner().SetParent(second.root);
+    EXPECT_EQ(wheel.AttachedRigidBody(), second.body);
+    Object& axle = Object::Create("Axle", second.root);
+    RigidBody& own = axle.Add<RigidBody>(40.f);
+    wheel.Owner().SetParent(&axle);
+    EXPECT_EQ(wheel.AttachedRigidBody(), &own);
+    own.Remove();
+    test::StepFrames(1);
+    EXPECT_EQ(wheel.AttachedRigidBody(), second.body);
+    second.body->Remove();
+    test::StepFrames(1);
+    EXPECT_EQ(wheel.AttachedRigidBody(), nullptr);
+    // Put under a car made after it, it hangs from that car's body and drives with it.
+    TestCar third = MakeCar({-6, 1, 0});
+    wheel.Owner().SetParent(third.root);
+    EXPECT_EQ(wheel.AttachedRigidBody(), third.body);
+    test::StepFrames(2);
+}
+
 TEST(Wheels, FrictionCurvesRiseToTheirPeakAndSettleOnTheirAsymptote)
 {
     const WheelFrictionCurve curve{
