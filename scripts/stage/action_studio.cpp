@@ -23,6 +23,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -258,6 +259,7 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     MovePlayerToPos();
     InitializeCharacterMain();
     EquipMainCharactersHands();
+    TintTheNewborn();
 
     using enum ActivityInteractionSceneType;
     const ActivityInteractionSceneType kind = mainPopup->ActivityInteractionType();
@@ -837,6 +839,22 @@ void ActionStudio::SpawnRegularNPC()
 void ActionStudio::SpawnRegularNPCFemale()
 {
     SpawnStrangers({{GenderType::Female, NPCType::Common}});
+}
+
+void ActionStudio::TintTheNewborn() const
+{
+    Object* set = GetRootObjectOfPrefab();
+    Object* skin = set ? set->FindDescendant("BabySkin") : nullptr;
+    if (!skin || !_npcCharacterData)
+        return;
+    // Only a look already made: the stage draws nothing at random on its own account.
+    const auto look = SaveLoadCharacterJSON::LoadSetup(_npcCharacterData->IdentityString());
+    if (!look)
+        return;
+    skin->Get<engine::MeshRenderer>()->material.tint = look->skinColor;
+    if (Object* hair = set->FindDescendant("BabyHair"))
+        hair->Get<engine::MeshRenderer>()->material.tint =
+            look->hair == engine::FigureSetup::NoItem ? look->skinColor : look->hairColor;
 }
 
 void ActionStudio::SpawnFamilyNPCs()

@@ -102,6 +102,8 @@ public:
     void SpawnPoliceArrestNPCs();
     void SpawnJusticeCourtNPCs();
     void SpawnFamilyNPCs();
+    // A newborn in the set takes the skin and hair of the one who was born, or keeps its own without a look.
+    void TintTheNewborn() const;
     void SpawnCrowdNPCs();
     void SpawnNighclubNPCs();
     void SpawnJobInterviewNPC();

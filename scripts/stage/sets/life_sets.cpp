@@ -95,7 +95,9 @@ void Nursery(SetBuilder& set)
         set.Put({side * 2.3f, 1.6f}, Balloons);
     set.Place({0, -0.55f, 0}, 1, [&] {
         set.Block(White, {0, 0.34f, 0}, {0.95f, 0.16f, 0.55f}).Block(Pink, {0.1f, 0.47f, 0}, {0.48f, 0.2f, 0.3f}, 0.1f);
-        set.Ball(0xE9B48F, {-0.22f, 0.54f, 0}, 0.125f).Ball(Yellow, {-0.27f, 0.57f, 0.02f}, 0.115f);
+        // The baby's skin and hair are the child's own once the stage knows who was born.
+        set.Tinted("BabySkin", 0xE9B48F, [&] { set.Ball(0xFFFFFF, {-0.22f, 0.54f, 0}, 0.125f); });
+        set.Tinted("BabyHair", Yellow, [&] { set.Ball(0xFFFFFF, {-0.27f, 0.57f, 0.02f}, 0.115f); });
         for (const float side : Sides) {
             set.Ball(Ink, {-0.18f, 0.56f + side * 0.04f, -0.108f}, 0.014f)
                 .Rod(Wood, {-0.48f, 0.7f, side * 0.28f}, {0.48f, 0.7f, side * 0.28f});

@@ -86,7 +86,14 @@ void SetBuilder::Glowing(const Action& model)
 {
     const size_t first = Data().indices.size();
     model();
-    glowingIndices.emplace_back(first, Data().indices.size());
+    lifted.push_back({first, Data().indices.size(), {}});
+}
+
+void SetBuilder::Tinted(std::string name, uint32_t color, const Action& model)
+{
+    const size_t first = Data().indices.size();
+    model();
+    lifted.push_back({first, Data().indices.size(), std::move(name), color});
 }
 
 void SetBuilder::Particles(Vec3 position, engine::ParticleStyle style)
@@ -96,20 +103,31 @@ void SetBuilder::Particles(Vec3 position, engine::ParticleStyle style)
     emitter.Add<engine::ParticleEmitter>(std::move(style));
 }
 
-// Glowing things are moved to their own mesh only now, when every placement has been applied to them.
+// Glowing and tinted things are moved to their own meshes only now, when every placement has been applied to them.
 void SetBuilder::Complete()
 {
     std::vector<uint32_t>& indices = Data().indices;
     engine::MeshBuilder lamps;
-    for (const auto& [first, end] : std::views::reverse(glowingIndices)) {
-        for (size_t at = first; at < end; ++at) {
-            lamps.Data().indices.push_back(static_cast<uint32_t>(lamps.Data().vertices.size()));
-            lamps.Data().vertices.push_back(Data().vertices[indices[at]]);
+    std::vector<std::pair<const Lifted*, engine::MeshBuilder>> parts;
+    const auto copy = [&](const Lifted& run, engine::MeshBuilder& into) {
+        for (size_t at = run.first; at < run.end; ++at) {
+            into.Data().indices.push_back(static_cast<uint32_t>(into.Data().vertices.size()));
+            into.Data().vertices.push_back(Data().vertices[indices[at]]);
         }
-        indices.erase(indices.begin() + first, indices.begin() + end);
+    };
+    for (const Lifted& run : std::views::reverse(lifted)) {
+        if (run.part.empty())
+            copy(run, lamps);
+        else
+            copy(run, parts.emplace_back(&run, engine::MeshBuilder()).second);
+        indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(run.first),
+                      indices.begin() + static_cast<std::ptrdiff_t>(run.end));
     }
     root.Add<engine::MeshRenderer>(Finish());
     root.Add<engine::MeshRenderer>(lamps.Finish(), engine::Material{.glow = 1, .castsShadows = false});
+    for (auto& [run, mesh] : parts)
+        Object::Create(run->part, &root)
+            .Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.tint = Color::FromHex(run->tint)});
     root.Add<engine::Collider>(engine::ColliderShape::Box({8, 0.2f, 5}, {0, -0.1f, -0.5f}));
     root.Add<engine::NavSurface>();
 }

@@ -48,6 +48,9 @@ public:
 
     // What is modelled inside shines in its own colour.
     void Glowing(const Action& model);
+    // What is modelled inside, in white, becomes a child of this name tinted in the colour, which the stage may
+    // change to a person's own: a newborn's skin and hair.
+    void Tinted(std::string name, uint32_t color, const Action& model);
     void Particles(Vec3 position, engine::ParticleStyle style);
 
     void Complete();
@@ -60,7 +63,13 @@ private:
     engine::Object& otherPoints;
     engine::Light& sun;
     StageMood& mood;
-    std::vector<std::pair<size_t, size_t>> glowingIndices;
+    // Runs of indices that leave the set's mesh when it is complete: to the lamps' mesh, or to a tinted part.
+    struct Lifted {
+        size_t first, end;
+        std::string part;
+        uint32_t tint = 0;
+    };
+    std::vector<Lifted> lifted;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -210,6 +212,42 @@ TEST_F(Stage, ABirthShowsTheFamilyWhoCanStandAndThePetWhenThereIsRoom)
         Press("Answer0");
         EXPECT_FALSE(studio->GetPetCharacter());
     }
+}
+
+// The crib's baby is the child who was born, dark or fair; one without a look keeps the crib's own colours.
+TEST_F(Stage, TheNewbornInTheCribHasTheChildsSkinAndHair)
+{
+    const auto tintOf = [&](std::string_view part) {
+        const engine::Object* found = studio->GetRootObjectOfPrefab()->FindDescendant(part);
+        return found ? found->Get<engine::MeshRenderer>()->material.tint : engine::Color();
+    };
+    const auto born = [&](const Ref<TovrennaCharacter>& child) {
+        Scene(NewMyBabyBorn, StageScenarios::InteractionNewBabyBorn, child);
+        EXPECT_TRUE(studio->IsShowingScene());
+    };
+    const auto child = Named(PersonAged(0));
+    born(child);
+    const engine::Color crib = tintOf("BabySkin"), cribHair = tintOf("BabyHair");
+    EXPECT_NE(crib, engine::Color()) << "the crib's baby is a part of its own";
+    Press("Answer0");
+
+    Look dark = Look::Default(engine::BodyType::Female);
+    dark.skinColor = engine::Color::FromHex(0x5A3825);
+    dark.hairColor = engine::Color::FromHex(0x1C1410);
+    dark.hair = 2;
+    Looks::Save(child, dark);
+    born(child);
+    EXPECT_EQ(tintOf("BabySkin"), dark.skinColor);
+    EXPECT_EQ(tintOf("BabyHair"), dark.hairColor);
+    EXPECT_NE(tintOf("BabySkin"), crib);
+    Press("Answer0");
+
+    dark.hair = Look::NoItem;
+    Looks::Save(child, dark);
+    born(child);
+    EXPECT_EQ(tintOf("BabyHair"), dark.skinColor) << "a bald baby shows no hair colour";
+    Press("Answer0");
+    EXPECT_NE(cribHair, engine::Color());
 }
 
 TEST_F(Stage, ACutscenePlaysItsTimeThenItsResultFollowsAndTheStageIsGone)
