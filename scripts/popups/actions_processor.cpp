@@ -16,6 +16,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
@@ -217,6 +218,7 @@ void ActionsProcessor::ExecuteNextAction(int indexBtn, Ref<MainPopup> mainPopupD
     else if (indexBtn >= 0 && indexBtn < MainPopup::MaxAnswers)
         mainPopupData->ExecuteActionButton(indexBtn);
 
+    const MainStoryDataService::Following afterTheAnswer;
     for (const Step& step : Steps)
         if (engine::Has(actions, step.action) && (step.needs == Needs::Nobody || mainPopupData->IsAboutSomeone()))
             step.run(*mainPopupData);

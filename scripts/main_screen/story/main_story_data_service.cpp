@@ -4,7 +4,47 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 
+#include "engine/core/run_wide.h"
+
 namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+
+struct HeldLines {
+    int answers = 0;
+    bool isFollowing = false;
+    std::vector<std::pair<Ref<StorylineLogsData>, bool>> lines;
+};
+
+HeldLines& Held()
+{
+    return engine::RunWide<HeldLines>();
+}
+
+} // namespace
+
+MainStoryDataService::Answer::Answer()
+{
+    ++Held().answers;
+}
+
+MainStoryDataService::Answer::~Answer()
+{
+    HeldLines& held = Held();
+    if (--held.answers > 0)
+        return;
+    for (auto& [line, isSaved] : std::exchange(held.lines, {})) {
+        UpdateActivitiesData(line, isSaved);
+        OnLineAdded.Raise(line);
+    }
+}
+
+MainStoryDataService::Following::Following() : wasFollowing(std::exchange(Held().isFollowing, Held().answers > 0)) {}
+
+MainStoryDataService::Following::~Following()
+{
+    Held().isFollowing = wasFollowing;
+}
 
 void MainStoryDataService::AddTextToStoryline(std::string text, std::string iconPath, bool isSaved)
 {
@@ -16,6 +56,10 @@ void MainStoryDataService::AddTextToStoryWhenSwitchLife(int age, std::string tex
 {
     const auto line = New<StorylineLogsData>(std::move(text), std::move(iconPath));
     line->SetAge(age);
+    if (HeldLines& held = Held(); held.isFollowing) {
+        held.lines.emplace_back(line, isSaved);
+        return;
+    }
     UpdateActivitiesData(line, isSaved);
     OnLineAdded.Raise(line);
 }

@@ -18,6 +18,27 @@ public:
     // The story panel listens while it exists; without one a line waits in the log for the next.
     static inline Event<Ref<StorylineLogsData>> OnLineAdded;
 
+    // While an answer is carried out, the lines that its actions write wait for the answer's own line and follow it:
+    // an inheritance reads after the death that brought it. An answer holds its actions' lines from its start to its
+    // end; an action marks the lines it writes as ones that follow. Outside an answer nothing waits.
+    class Answer {
+    public:
+        Answer();
+        ~Answer();
+        Answer(const Answer&) = delete;
+        Answer& operator=(const Answer&) = delete;
+    };
+    class Following {
+    public:
+        Following();
+        ~Following();
+        Following(const Following&) = delete;
+        Following& operator=(const Following&) = delete;
+
+    private:
+        bool wasFollowing;
+    };
+
 private:
     static void UpdateActivitiesData(const Ref<StorylineLogsData>& line, bool isSaved);
 };

@@ -100,13 +100,16 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     const PopupAnswer answer = popup->Answer(indexBtn);
     bool& isCalledOff = engine::RunWide<AnswerInHand>().isCalledOff;
     isCalledOff = false;
-    ActionsProcessor::ExecuteNextAction(indexBtn, popup, answer.actions);
-    if (engine::IsOneOf(popup->ActivityInteractionType(),
-                        {InteractiveScenarioWarlordActiveMission, InteractiveScenarioWarlordPassiveContract}))
-        return;
+    {
+        const MainStoryDataService::Answer lines;
+        ActionsProcessor::ExecuteNextAction(indexBtn, popup, answer.actions);
+        if (engine::IsOneOf(popup->ActivityInteractionType(),
+                            {InteractiveScenarioWarlordActiveMission, InteractiveScenarioWarlordPassiveContract}))
+            return;
 
-    if (!isCalledOff)
-        CreateActivityInMain(answer);
+        if (!isCalledOff)
+            CreateActivityInMain(answer);
+    }
 
     // A fight that plays out in the popup holds the queue back until its result has been read.
     const FightManager* fight = FightManager::Active();

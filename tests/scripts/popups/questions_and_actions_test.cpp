@@ -2,6 +2,8 @@
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/actions_processor.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/json_questions_service.h"
@@ -190,6 +192,28 @@ TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
     EXPECT_EQ(forThePet->MainText(), "Your pet, Rex has passed away due to old age.");
     EXPECT_TRUE(forThePet->Answer(0).actions.empty());
     EXPECT_FALSE(pet->IsAlive());
+}
+
+// The will is read after the funeral: the story tells of the death first and of the inheritance after it.
+TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
+{
+    const auto mother = Named(RelationAged(60, RelationshipType::Mother, GenderType::Female), "Iris");
+    mother->CharacterFinancesData()->SetBankBalance(9000);
+    mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    LifeEventService::MakeCharacterDead(mother, LifeEventService::DeathCause::OldAge);
+    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    ASSERT_TRUE(Press("Answer0"));
+
+    std::vector<std::string> lines;
+    for (const auto& line : player->CharacterStorylineLogsData().back()->Logs())
+        lines.push_back(line->Text());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines[lines.size() - 2], testing::HasSubstr("Iris has passed away"));
+    EXPECT_THAT(lines.back(), testing::HasSubstr("inherited"));
+
+    // Outside an answer a line is written at once.
+    MainStoryDataService::AddTextToStoryline("A quiet year.", MainStoryDataService::NoIcon, false);
+    EXPECT_EQ(player->CharacterStorylineLogsData().back()->Logs().back()->Text(), "A quiet year.");
 }
 
 TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
