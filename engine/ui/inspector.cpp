@@ -169,8 +169,11 @@ private:
             return;
         const std::string words =
             role == Role::Input ? Neutralized(shown, Utf8Length(shown)) : WordsOfLabelMarkup(shown);
-        texts.push_back({words, canvasName, ToScreenRect(SceneRect(item)), item.property("isTitle").toBool(), covered,
-                         item.property("truncated").toBool()});
+        // A pixel of slack, as text is laid out on fractions of one.
+        const QRectF rect = SceneRect(item);
+        const bool whole = around.clip.adjusted(-1, -1, 1, 1).contains(rect);
+        texts.push_back({words, canvasName, ToScreenRect(rect), item.property("isTitle").toBool(), covered,
+                         item.property("truncated").toBool(), whole});
         if (around.control >= 0) {
             Found& owner = controls[around.control];
             if (owner.texts.empty())

@@ -22,6 +22,9 @@ struct ShownText {
 
     // Ends in an ellipsis or loses lines to the room its layout gives it.
     bool cut = false;
+
+    // Wholly within the window and whatever clips it, such as a scrolling body, as it stands now.
+    bool whole = true;
 };
 
 // Something that answers a finger.

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kit.Native
 
-// A `value` from 0 to 1 around an `icon`, with its percentage (the `text`) and a `caption`.
+// A `value` from 0 to 1 around an `icon`, with its percentage (the `text`) and a `caption` below it, or `beside` it
+// where height is short.
 Item {
     id: ring
 
@@ -13,16 +14,22 @@ Item {
     property color tint: Theme.good
     property color ink: Theme.text
     property int size: 56
+    property bool beside: false
+    // Where the arc stands within the ring's width: the ring, or the ring and its words, are centred.
+    readonly property real arcX: Math.round((width - (beside ? besideWidth : size)) / 2)
+    readonly property real besideWidth: Math.min(width, size + Theme.gap
+                                                 + Math.ceil(Math.max(percentage.implicitWidth, caption ? measure.advanceWidth : 0)))
 
     Layout.fillWidth: true
-    Layout.preferredWidth: size
+    Layout.preferredWidth: beside ? besideWidth : size
     Layout.alignment: Qt.AlignTop
-    implicitWidth: size
-    implicitHeight: name.y + (caption ? name.height : 0)
+    implicitWidth: beside ? besideWidth : size
+    readonly property real words: percentage.height + (caption ? name.height : 0)
+    implicitHeight: beside ? Math.max(size, words) : name.y + (caption ? name.height : 0)
 
     ArcItem {
         id: arc
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: ring.arcX
         width: ring.size
         height: ring.size
         thickness: Math.round(ring.size / 10)
@@ -37,22 +44,31 @@ Item {
     }
     Label {
         id: percentage
-        y: ring.icon ? ring.size + 2 : Math.round((ring.size - height) / 2)
-        width: ring.width
+        x: ring.beside ? ring.arcX + ring.size + Theme.gap : 0
+        y: ring.beside ? Math.max(0, Math.round((ring.size - ring.words) / 2))
+                       : ring.icon ? ring.size + 2 : Math.round((ring.size - height) / 2)
+        width: ring.beside ? implicitWidth : ring.width
         text: ring.text
         color: ring.ink
         size: Theme.small
         bold: true
-        centered: true
+        centered: !ring.beside
         wrapMode: Text.NoWrap
     }
     Label {
         id: name
-        y: ring.icon ? percentage.y + percentage.height : ring.size + 2
-        width: ring.width
+        x: percentage.x
+        y: ring.icon || ring.beside ? percentage.y + percentage.height : ring.size + 2
+        width: ring.beside ? Math.max(0, ring.width - x) : ring.width
         color: ring.ink
         opacity: 0.75
         size: Theme.small
-        centered: true
+        centered: !ring.beside
+    }
+    // The caption's width on one line, read apart from the label, whose width follows it.
+    TextMetrics {
+        id: measure
+        font: name.font
+        text: ring.caption
     }
 }

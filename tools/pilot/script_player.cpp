@@ -103,6 +103,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"frame", [&] { cockpit.StepOneFrame(Fraction(words.Text(0))); }},
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
+        {"expect-whole", [&] { ExpectWhole(line); }},
         {"expect-picture", [&] { ExpectPicture(line); }},
         {"expect-frames", [&] { ExpectFrames(line); }},
         {"dismiss", [&] { Dismiss(); }},
@@ -611,6 +612,20 @@ void ScriptPlayer::Expect(const Line& line)
         Require(waited < patience, "it is not on screen");
         cockpit.Pause();
     }
+}
+
+// A text in sight as it stands, neither cut by the edge of what scrolls nor by the window's, nor cut short.
+void ScriptPlayer::ExpectWhole(const Line& line)
+{
+    const std::string& wanted = Words(line.words).Text(0);
+    Expect(line);
+    const auto texts = Inspector::Texts();
+    const auto found =
+        std::ranges::find_if(texts, [&](const auto& shown) { return engine::Contains(shown.text, wanted); });
+    Require(found != texts.end(), "it is not on screen without scrolling");
+    Require(found->whole, fmt::format("it is cut off at {} {} {} {}", found->rect.x, found->rect.y, found->rect.width,
+                                      found->rect.height));
+    Require(!found->cut, "it is cut short by its layout");
 }
 
 // A bare name is a control that a finger must not be able to use now.

@@ -60,6 +60,7 @@ private:
     WorldTarget ReachableObject(const std::string& name);
     void Expect(const Line& line);
     void ExpectNot(const Line& line);
+    void ExpectWhole(const Line& line);
     void ExpectPicture(const Line& line);
     void ExpectFrames(const Line& line);
     void LiveYears(const Line& line);

@@ -117,7 +117,7 @@ TEST_F(FightPopup, TheChallengeKeepsItsRingsInSightAboveItsAnswers)
     }
     engine::Inspector::Resize(360, 640);
     test::StepFrames(2);
-    EXPECT_EQ(Popup()->Find("Stage").Rect().height, 96);
+    EXPECT_EQ(Popup()->Find("Stage").Rect().height, 84) << "the smallest phone keeps the least of the picture";
     engine::Inspector::Resize(390, 844);
 }
 

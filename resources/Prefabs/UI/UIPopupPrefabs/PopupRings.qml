@@ -1,13 +1,15 @@
 import QtQuick
 import Kit
 
-// The stat rings of a popup, each with its change on a badge.
+// The stat rings of a popup, each with its change on a badge. On a short screen one or two rings stand smaller, with
+// their words beside them, so that they stay in sight above the answers.
 Rows {
     id: rings
 
     objectName: "Rings"
     visible: false
     spacing: 0
+    readonly property bool cramped: Window.height < 700 && columns <= 2
 
     Item {
         id: cell
@@ -21,10 +23,11 @@ Rows {
             objectName: "Ring"
             y: 4
             width: cell.width
-            size: rings.columns > 2 ? 56 : 64
+            size: rings.cramped ? 48 : rings.columns > 2 ? 56 : 64
+            beside: rings.cramped
         }
         Badge {
-            x: Math.min(cell.width - width, (cell.width + ring.size) / 2 - 18)
+            x: Math.min(cell.width - width, ring.arcX + ring.size - 18)
             visible: text !== ""
             text: cell.change
             tint: text.startsWith("+") ? Theme.good : text.startsWith("-") ? Theme.bad : Theme.line

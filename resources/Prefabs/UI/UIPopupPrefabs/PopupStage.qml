@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kit
 
 // The window onto the 3D stage. Its frame rounds the picture's corners. On a short screen, or above many answers, it
-// gives up height, down to 96, so that the popup's text and rings are still in sight above the answers.
+// gives up height, down to 96 (84 on a phone shorter than 700), so that the popup's text and rings are still in sight
+// above the answers.
 Item {
     id: stage
     objectName: "Stage"
@@ -15,7 +16,8 @@ Item {
     // The width that it takes once shown, hidden or not.
     readonly property real shownWidth: parent ? parent.width : 0
 
-    readonly property real full: Math.min(implicitHeight, Math.max(96, Math.round((Window.height - 480) * 0.7)))
+    readonly property int least: Window.height < 700 ? 84 : 96
+    readonly property real full: Math.min(implicitHeight, Math.max(least, Math.round((Window.height - 480) * 0.7)))
     // The popup's body, whose height has a limit.
     readonly property Item area: {
         let item = parent
@@ -37,7 +39,7 @@ Item {
         return rest + full - area.limit
     }
 
-    Layout.preferredHeight: roomy ? implicitHeight : Math.max(Math.min(96, full), full - Math.max(0, lacking))
+    Layout.preferredHeight: roomy ? implicitHeight : Math.max(Math.min(least, full), full - Math.max(0, lacking))
 
     Rectangle {
         anchors.fill: parent
