@@ -15,6 +15,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/outlaw/crime_data.h"
@@ -410,6 +411,18 @@ void BuildPrison(Object& spawnPoint)
     look.Paint(0x5B6B82).Box({13, 6.4f, 41}, {2.6f, 0.8f, 2.6f});
 
     Object::Create("PrisonModel", &prison).Add<engine::MeshRenderer>(look.Finish());
+
+    // The block, the yard and the ground past its gate on the HUD's map, which stands far from the town's roads and
+    // would show the inmate on bare green.
+    if (CityMinimap* map = CityMinimap::Instance()) {
+        const Vec3 at = spawnPoint.Position();
+        for (const auto& [centre, size] : {std::pair{Vec3(0, 0, -4), Vec3(Corridor + 2 * CellDepth + 0.6f, 0, 46)},
+                                           {Vec3(0, 0, 31), Vec3(30, 0, 24)},
+                                           {Vec3(0, 0, 47), Vec3(30, 0, 8)}}) {
+            const engine::Vec2 middle(at.x + centre.x, at.z + centre.z), half(size.x / 2, size.z / 2);
+            map->AddRoad(middle - half, middle + half);
+        }
+    }
 }
 
 namespace {

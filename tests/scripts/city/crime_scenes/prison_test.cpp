@@ -5,6 +5,7 @@
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
@@ -49,6 +50,27 @@ TEST(Prison, ACellNumberOutsideThePrisonIsTheFirstCell)
         const int expected = number == 6 ? 5 : 0;
         EXPECT_EQ(inmate.Position(), prison.cells[expected]->Position()) << number;
     }
+}
+
+// The prison stands far from the town's roads: the HUD's map draws its own floor round the inmate instead.
+TEST(Prison, TheMapDrawsTheBlockAndTheYardRoundTheInmate)
+{
+    GivenLife(30);
+    CityMinimap& map =
+        Object::Create("HUD").Add<CityMinimap>(engine::Widget(), std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
+    Object& spawn = Object::Create("Spawn");
+    spawn.SetPosition({-200, 0, -220});
+    BuildPrison(spawn);
+    PrisonManager& prison = *spawn.GetInChildren<PrisonManager>();
+    const auto onTheMap = [&](engine::Vec3 at) {
+        return std::ranges::any_of(map.Roads(), [&](const auto& road) {
+            return at.x >= road.first.x && at.x <= road.second.x && at.z >= road.first.y && at.z <= road.second.y;
+        });
+    };
+    for (const int cell : {0, 12, 13, 24})
+        EXPECT_TRUE(onTheMap(prison.cells[cell]->Position())) << cell;
+    EXPECT_TRUE(onTheMap(spawn.Position() + engine::Vec3(-8, 0, 30))) << "the yard's gym";
+    EXPECT_FALSE(onTheMap(spawn.Position() + engine::Vec3(0, 0, 80))) << "nothing beyond the prison";
 }
 
 } // namespace
