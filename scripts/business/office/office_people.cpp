@@ -127,14 +127,23 @@ Object& Body(const Ref<TovrennaCharacter>& person, Object& parent, std::string n
     return root;
 }
 
+// Every customer carries the same few things, so each is modelled once a run and shared.
+struct HandPropMeshes {
+    std::map<std::string, engine::Mesh, std::less<>> byName;
+};
+
 // A small thing held in the right hand, hidden until it is shown.
 Handle<Object> HandProp(engine::Figure& figure, const char* name, const std::function<void(OfficeBrush&)>& model)
 {
     Object& prop = Object::Create(name, &figure.BoneObject(engine::Bone::HandR));
     prop.SetLocalPosition({0, -0.06f, 0.04f});
-    OfficeBrush brush;
-    model(brush);
-    brush.PutOn(prop);
+    engine::Mesh& mesh = engine::RunWide<HandPropMeshes>().byName[name];
+    if (!mesh) {
+        OfficeBrush brush;
+        model(brush);
+        mesh = brush.Finish();
+    }
+    Object::Create("Model", &prop).Add<engine::MeshRenderer>(mesh, engine::Material{.gloss = 0.15f});
     prop.SetActive(false);
     return prop;
 }
@@ -225,6 +234,37 @@ int OfficeFigureDetail::LevelFor(float pixels, int current)
     return (withMargin - current) * (wanted - current) > 0 ? withMargin : current;
 }
 
+namespace {
+
+// The shop's camera while it draws into a picture of some size.
+const engine::Camera* ShopCamera()
+{
+    Object* lens = engine::World::FindByTag("MainCamera");
+    const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
+    if (!camera || !engine::Camera::CanDraw())
+        return nullptr;
+    const engine::ScreenRect picture = camera->PictureRect();
+    return picture.width > 0 && picture.height > 0 ? camera : nullptr;
+}
+
+// How many pixels tall a figure standing there is in the camera's picture.
+float PixelsTall(const engine::Camera& camera, Vec3 feet)
+{
+    const engine::ScreenRect picture = camera.PictureRect();
+    const float aspect = picture.width / picture.height;
+    const auto low = camera.WorldToPicture(feet, aspect);
+    const auto high = camera.WorldToPicture(feet + Vec3(0, 1.7f, 0), aspect);
+    return low && high ? glm::length((*high - *low) * engine::Vec2(picture.width, picture.height)) : 0.f;
+}
+
+} // namespace
+
+std::optional<int> OfficeFigureDetail::LevelAt(Vec3 feet, int current)
+{
+    const engine::Camera* camera = ShopCamera();
+    return camera ? std::optional(LevelFor(PixelsTall(*camera, feet), current)) : std::nullopt;
+}
+
 void OfficeFigureDetail::LateUpdate()
 {
     if (engine::Clock::RealTime() < nextLook)
@@ -241,21 +281,11 @@ void OfficeFigureDetail::LateUpdate()
             }
             figures.push_back(figure);
         }
-    Object* lens = engine::World::FindByTag("MainCamera");
-    const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
-    if (!camera || !engine::Camera::CanDraw())
+    const engine::Camera* camera = ShopCamera();
+    if (!camera)
         return;
-    const engine::ScreenRect picture = camera->PictureRect();
-    if (picture.width <= 0 || picture.height <= 0)
-        return;
-    const float aspect = picture.width / picture.height;
     for (engine::Figure* figure : figures) {
-        const Vec3 feet = figure->Owner().Position();
-        const auto low = camera->WorldToPicture(feet, aspect);
-        const auto high = camera->WorldToPicture(feet + Vec3(0, 1.7f, 0), aspect);
-        const float pixels =
-            low && high ? glm::length((*high - *low) * engine::Vec2(picture.width, picture.height)) : 0.f;
-        const int level = LevelFor(pixels, figure->DetailLevel());
+        const int level = LevelFor(PixelsTall(*camera, figure->Owner().Position()), figure->DetailLevel());
         if (level != figure->DetailLevel())
             figure->ForceDetailLevel(level);
     }
@@ -1065,6 +1095,8 @@ void CustomerSpawner::StartSpawningCustomers()
     keepSpawning = true;
     if (!loop.IsRunning())
         loop = StartRoutine(SpawnLoop());
+    if (!preparing.IsRunning())
+        preparing = StartRoutine(PrepareAhead());
 }
 
 // One loop however often the door opens; the flag is read again after each wait, so no one comes in after closing.
@@ -1083,33 +1115,75 @@ void CustomerSpawner::SpawnCustomer()
     StartRoutine(SpawnRoutine());
 }
 
-Routine CustomerSpawner::SpawnRoutine()
+// Drawing a stranger, dressing the figure and modelling it cost a software renderer's frame a few milliseconds, on
+// top of what a figure's first frame costs; so the next customer is drawn in one frame and modelled in the next, long
+// before the door lets them in.
+Routine CustomerSpawner::PrepareAhead()
 {
-    co_await engine::Seconds(0.2f);
-    Object* holder = Holder();
+    while (true) {
+        if (!next)
+            MakeNext();
+        co_await engine::NextFrame();
+        if (next && !isNextModelled)
+            ModelNext();
+        while (next)
+            co_await engine::NextFrame();
+    }
+}
+
+// The next customer stands at the door under a holder that is switched off, so that none of their parts wakes or is
+// drawn before they come in.
+void CustomerSpawner::MakeNext()
+{
     const auto life = CharacterService::GET_MainCharacterData();
-    if (!holder || !life)
-        co_return;
+    if (!life)
+        return;
+    if (!waiting) {
+        Object& holder = Object::Create("NextCustomer", &Owner());
+        holder.SetActive(false);
+        waiting = holder;
+    }
     const bool isFemale = Shared().Next(0, 2) == 1;
     const int age = engine::EngineRandom().Next(16, 70);
     const auto person = LifeDataService::CreateRandomTovrennaCharacter(
         age, isFemale ? GenderType::Female : GenderType::Male, life->CharacterCountryData()->CountryCode(),
         life->CharacterCountryData()->City());
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
-    Object& customer = OfficeFigures::SpawnCustomer(person, *holder, fmt::format("Customer_{}", ++spawned));
-    customer.SetPosition(Owner().Position());
+    next = OfficeFigures::SpawnCustomer(person, *waiting, "Customer");
+    isNextModelled = false;
+}
+
+// Modelled as finely as a figure at the door is drawn, so that it is not modelled again as soon as it comes in.
+void CustomerSpawner::ModelNext()
+{
+    if (engine::Figure* figure = FigureOf(*next)) {
+        if (const auto level = OfficeFigureDetail::LevelAt(Owner().Position(), figure->DetailLevel()))
+            figure->ForceDetailLevel(*level);
+        figure->Bake();
+    }
+    isNextModelled = true;
+}
+
+Routine CustomerSpawner::SpawnRoutine()
+{
+    co_await engine::Seconds(0.2f);
+    Object* holder = Holder();
+    if (!holder || !CharacterService::GET_MainCharacterData())
+        co_return;
+    if (!next)
+        MakeNext();
+    if (!next)
+        co_return;
+    if (!isNextModelled)
+        ModelNext();
+    Object& customer = *std::exchange(next, {});
+    customer.SetName(fmt::format("Customer_{}", ++spawned));
+    customer.SetParent(holder, true);
     if (auto* agent = customer.Get<engine::NavAgent>()) {
         agent->avoidance = engine::Avoidance::Good;
         agent->radius = 0.2f;
         agent->Warp(Owner().Position());
     }
-    SetupAndBakeCharacter(customer, isFemale);
-}
-
-void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
-{
-    if (engine::Figure* figure = FigureOf(customer))
-        figure->Bake();
 }
 
 // The serving employee.
