@@ -35,12 +35,16 @@ void HUDQuestInfoPanel::SetupQuestTutorial()
     engine::Log(
         fmt::format("++++ 4 businessData.businessQuestTutorial: {}", businessData->BusinessQuestTutorialList().size()));
     engine::Log(fmt::format("++++ 1 _cellViews.count: {}", _cellViews.size()));
-    mainHolder.SetVisible(!heldHidden);
-    _cellViews.clear();
+    const std::vector<CellView> shown = std::exchange(_cellViews, {});
     for (const Ref<BusinessQuest>& quest : businessData->BusinessQuestTutorialList())
         if (quest)
             InitCells(businessData->CompanyName(), quest->Text(), quest->IconImgPath(), false);
     engine::Log(fmt::format("++++ 2 _cellViews.count: {}", _cellViews.size()));
+    // Every sale asks again; a list of tasks that has not changed keeps its rows, instead of making them anew and
+    // blinking the panel off for a second in the frame of a payment.
+    if (_cellViews == shown)
+        return;
+    mainHolder.SetVisible(!heldHidden);
     SetupTableCells();
 }
 

@@ -17,6 +17,8 @@ public:
         std::string cellTxt;
         std::string cellIconImgPath;
         bool isDone = false;
+
+        friend bool operator==(const CellView&, const CellView&) = default;
     };
 
     // The whole panel, its header (a tappable row with a text) and the rows of tasks.

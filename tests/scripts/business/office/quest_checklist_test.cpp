@@ -7,6 +7,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/core.h>
@@ -62,6 +63,31 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     Panel().SetupQuestTutorial();
     test::StepSeconds(1.5f);
     EXPECT_FALSE(IsShown());
+}
+
+// Each sale asks the checklist again: tasks as they were keep their rows and the panel stays, where it went blank for
+// a second after every payment; a task gone from the list still takes its row away.
+TEST_F(QuestChecklist, ASaleThatLeavesTheTasksAsTheyWereLeavesThePanelShown)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    for (const char* task : {"BUY - Table Counter (MENU)", "HIRE - Barista (MENU)"})
+        business->AddToBusinessQuestTutorialList(New<BusinessQuest>(BusinessType::CoffeeShop, task, "", task, false));
+    Enter();
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(IsShown());
+    for (int sale = 0; sale < 3; ++sale) {
+        TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+        for (int frame = 0; frame < 40; ++frame) {
+            test::StepFrames(1);
+            ASSERT_TRUE(IsShown()) << "sale " << sale << ", frame " << frame;
+        }
+    }
+    business->RemoveFromBusinessQuestTutorialList(business->BusinessQuestTutorialList().front());
+    TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Panel().Cells().size(), 1u);
+    EXPECT_EQ(Panel().Cells()[0].cellTxt, "HIRE - Barista (MENU)");
+    EXPECT_TRUE(IsShown());
 }
 
 // The furniture editor hides the HUD; a piece put down there ticks its task off without bringing the list back over
