@@ -131,6 +131,11 @@ void BusinessItemProductStock::Fill(engine::Widget widget) const
                                      : iconPath);
 }
 
+engine::Widget BusinessItemProductStock::Sign() const
+{
+    return label && isShown ? label->Shown() : engine::Widget();
+}
+
 void BusinessItemProductStock::Redraw() const
 {
     if (!label)

@@ -96,6 +96,9 @@ public:
     const std::string& PriceText() const { return shownPrice; }
     int CurrentStock() const { return _currentStockNum; }
 
+    // The sign as drawn over the picture; empty while it is not.
+    engine::Widget Sign() const;
+
 private:
     void Awake() override;
     void Fill(engine::Widget widget) const;

@@ -11,6 +11,7 @@
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_items.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/office/stats_panel.h"
@@ -22,6 +23,8 @@
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/vibration_service.h"
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -116,10 +119,22 @@ private:
         if (!hasItem || !lens || !touches)
             return;
         const engine::ScreenRect rect = touches->PadRect();
-        const auto point = lens->Get<engine::Camera>()->WorldToPicture(
-            placer->GridItemInUse->ItemObj->Position() + engine::Vec3(0, 1.6f, 0), rect.width / rect.height);
-        if (point)
-            buttons.SetOffset({rect.x + point->x * rect.width - 70, rect.y + point->y * rect.height - 60});
+        Object& piece = *placer->GridItemInUse->ItemObj;
+        const auto point = lens->Get<engine::Camera>()->WorldToPicture(piece.Position() + engine::Vec3(0, 1.6f, 0),
+                                                                       rect.width / rect.height);
+        if (!point)
+            return;
+        // Over the piece, above its own sign where it has one, and whole within the picture.
+        constexpr float Gap = 8;
+        const engine::ScreenRect size = buttons.Rect();
+        engine::Vec2 corner{rect.x + point->x * rect.width - size.width / 2, rect.y + point->y * rect.height - 60};
+        for (Object* child : piece.Children())
+            if (auto* stock = child->Get<BusinessItemProductStock>())
+                if (const engine::Widget sign = stock->Sign(); sign && sign.IsVisible())
+                    corner.y = std::min(corner.y, sign.Rect().y - size.height - Gap);
+        corner.x = std::clamp(corner.x, rect.x + Gap, std::max(rect.x + Gap, rect.x + rect.width - size.width - Gap));
+        corner.y = std::max(corner.y, rect.y + Gap);
+        buttons.SetOffset(corner);
     }
 
     int ExecutionOrder() const override { return 150; }

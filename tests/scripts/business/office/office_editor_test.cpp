@@ -1,5 +1,6 @@
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/office_items.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
@@ -110,6 +111,50 @@ TEST_F(OfficeEditor, ADragOverTheEmptyFloorSlidesTheViewWithinTheRoom)
     ASSERT_GT(extents.x, 1);
     EXPECT_NEAR(lookedAt.Position().x, centre.x - extents.x, 1e-3f);
     EXPECT_NEAR(lookedAt.Position().z, centre.z + extents.z, 1e-3f);
+}
+
+// The buttons that turn, put down and take back the piece in hand stand over it, clear of the piece's own sign and
+// whole within the picture, wherever on the floor it is.
+TEST_F(OfficeEditor, ThePiecesButtonsLeaveItsSignAndThePictureWhole)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    const auto machine = Buy("CoffeeMachine_01");
+    CubePlacer& placer = *CubePlacer::Instance();
+    placer.AddItem(machine->PrefabName(), machine->Title(), machine->SavedItemUID());
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    // A machine moved again after it was put down wears its sign, which asks for stock.
+    BusinessItemProductStock* stock = nullptr;
+    for (Object* child : piece.Children())
+        if (child->Get<BusinessItemProductStock>())
+            stock = child->Get<BusinessItemProductStock>();
+    ASSERT_NE(stock, nullptr);
+    stock->ShowNoStockProductIngredient();
+    const engine::Widget buttons =
+        engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>()->Find("EditButtons");
+    const engine::ScreenRect picture = CityTouches::Instance()->PadRect();
+    const auto overlaps = [](const engine::ScreenRect& a, const engine::ScreenRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int signsSeen = 0;
+    for (const float across : {0.f, 2.f, 3.5f, -3.5f}) {
+        SCOPED_TRACE(across);
+        piece.SetPosition(Interior().ToWorld({across, 0, 4}));
+        test::StepFrames(3);
+        ASSERT_TRUE(buttons.IsVisible());
+        const engine::ScreenRect at = buttons.Rect();
+        EXPECT_GE(at.x, picture.x);
+        EXPECT_LE(at.x + at.width, picture.x + picture.width);
+        // A sign whose point has left the picture goes with it.
+        if (const engine::Widget sign = stock->Sign(); sign && sign.IsVisible()) {
+            EXPECT_FALSE(overlaps(at, sign.Rect()));
+            ++signsSeen;
+        }
+    }
+    EXPECT_GE(signsSeen, 2);
 }
 
 } // namespace
