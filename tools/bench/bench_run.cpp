@@ -1,6 +1,7 @@
 #include "tools/bench/bench_run.h"
 
 #include "app/game.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/mirror_time.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "tools/bench/old_life.h"
 #include "tools/pilot/arranged_life.h"
@@ -167,6 +169,43 @@ double FrameTimeline::WorstMainThread(size_t from) const
     for (size_t index = from; index < frames.size(); ++index)
         worst = std::max(worst, frames[index].mainThread);
     return worst;
+}
+
+Crossing Cross(std::string_view to, const std::function<void()>& leave, FrameTimeline& timeline,
+               const std::function<bool()>& ready)
+{
+    Crossing crossing;
+    // The scene waits behind the cover with its time stopped, so the second is counted in real time.
+    const double end = engine::Clock::RealTime() + 1;
+    timeline.Mark("tap");
+    const auto tapped = std::chrono::steady_clock::now();
+    leave();
+    bool isBuilt = false;
+    while (engine::Clock::RealTime() < end - 1e-6) {
+        const size_t frame = timeline.Frames().size();
+        timeline.StepAndDraw();
+        if (crossing.toFirstFrame == 0)
+            crossing.toFirstFrame =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapped).count();
+        if (!std::exchange(isBuilt, engine::World::SceneName() == to) && isBuilt) {
+            crossing.built = timeline.Frames()[frame];
+            timeline.Mark("after_build");
+        }
+    }
+    crossing.isReady = !ready || ready();
+    timeline.Mark("cover_lifts");
+    crossing.afterCover = timeline.StepAndDraw();
+    const size_t lifted = timeline.Frames().size();
+    for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30) {
+        timeline.StepAndDraw();
+        // Halfway, the scene as it shows through the cover.
+        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS");
+            shots && lift + 1.f / 30 >= MainSceneTransitionManager::CoverSeconds / 2 &&
+            lift < MainSceneTransitionManager::CoverSeconds / 2)
+            engine::Window::Capture(std::filesystem::path(shots) / fmt::format("lifting_to_{}.png", to));
+    }
+    crossing.lifting = timeline.Worst(lifted);
+    return crossing;
 }
 
 std::optional<std::string> PictureHeldStillBy()

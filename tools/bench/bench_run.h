@@ -99,6 +99,18 @@ private:
     std::string nextMark;
 };
 
+// One way through the cover, from the tap to the first frame after the transition's second: the time from the tap to
+// the end of the first frame after it, the frame that built the next scene and drew it first, the first frame after
+// the second is over, and the worst while the cover lifts. `ready`, where given, is asked as the second ends.
+struct Crossing {
+    double toFirstFrame = 0;
+    FrameTimeline::Frame built;
+    double afterCover = 0, lifting = 0;
+    bool isReady = true;
+};
+Crossing Cross(std::string_view to, const std::function<void()>& leave, FrameTimeline& timeline,
+               const std::function<bool()>& ready = {});
+
 // What fifty visits to a scene leave behind: objects and memory at the tenth visit, the yardstick, and at the end.
 class LeftBehind {
 public:

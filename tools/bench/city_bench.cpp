@@ -190,44 +190,6 @@ void CityLeftAlone(benchmark::State& state)
     state.counters["draw_calls"] = engine::Camera::AllDrawn().drawCalls;
 }
 
-// One way through the cover, from the tap to the first frame after the transition's second: the frame that built
-// the next scene and drew it first, the first frame after the second is over, and the worst while the cover lifts.
-struct Crossing {
-    FrameTimeline::Frame built;
-    double afterCover = 0, lifting = 0;
-};
-
-Crossing Cross(std::string_view to, const Action& leave, FrameTimeline& timeline)
-{
-    Crossing crossing;
-    // The scene waits behind the cover with its time stopped, so the second is counted in real time.
-    const double end = engine::Clock::RealTime() + 1;
-    timeline.Mark("tap");
-    leave();
-    bool isBuilt = false;
-    while (engine::Clock::RealTime() < end - 1e-6) {
-        const size_t frame = timeline.Frames().size();
-        timeline.StepAndDraw();
-        if (!std::exchange(isBuilt, engine::World::SceneName() == to) && isBuilt) {
-            crossing.built = timeline.Frames()[frame];
-            timeline.Mark("after_build");
-        }
-    }
-    timeline.Mark("cover_lifts");
-    crossing.afterCover = timeline.StepAndDraw();
-    const size_t lifted = timeline.Frames().size();
-    for (float lift = 1.f / 30; lift < MainSceneTransitionManager::CoverSeconds; lift += 1.f / 30) {
-        timeline.StepAndDraw();
-        // Halfway, the scene as it shows through the cover.
-        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS");
-            shots && lift + 1.f / 30 >= MainSceneTransitionManager::CoverSeconds / 2 &&
-            lift < MainSceneTransitionManager::CoverSeconds / 2)
-            engine::Window::Capture(fs::path(shots) / fmt::format("lifting_to_{}.png", to));
-    }
-    crossing.lifting = timeline.Worst(lifted);
-    return crossing;
-}
-
 // The way in as a player takes it, from the main screen through the cover into the town, and back by the HUD's close:
 // each scene is built behind the cover, so that the first frame after the cover's second is an ordinary one.
 void CityEnter(benchmark::State& state)

@@ -1,6 +1,7 @@
 // The office on a busy sales day: a furnished coffee shop of 40 pieces, six of the staff at work and a dozen
 // customers, drawn at 390 x 844 in software, payments and their saves included; and fifty visits leaving memory and
 // the objects flat. Frames need QT_QPA_PLATFORM=xcb and a display.
+#include "app/game.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -13,11 +14,13 @@
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_scene.h"
+#include "scripts/business/office/office_visits.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -320,6 +323,79 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The way in as a player takes it, from the main screen through the cover into the furnished shop with its six at
+// work, and back by the HUD's close: the first frame comes at once after the tap, and when the cover's second ends the
+// furniture and the staff stand ready.
+void OfficeEnter(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    OfficeRun run;
+    OfficeRun::Enter();
+    run.Furnish();
+    OfficeRun::AnswerNotices();
+    CharacterService::SaveMainCharacterDataToFile();
+    StartGame();
+    Settle(3);
+    ClearScreens();
+    // The main screen read the life anew from its file.
+    const auto business =
+        CharacterService::GET_MainCharacterData()->MainCharacterBusinessData()->CurrentBusinesses().front();
+    const auto ready = [] {
+        const GridPlacerManager* placer = GridPlacerManager::Instance();
+        return placer && placer->SavedItemObjectsOnScene.size() == 40 &&
+               engine::World::FindAllByTag("Employee").size() == 6;
+    };
+    Crossing in, back;
+    double toFirstWorst = 0, firstSecondsWorst = 0;
+    int readyVisits = 0;
+    FrameTimeline inward("office_enter"), outward("office_leave");
+    for (auto _ : state) {
+        const Crossing entering = Cross(
+            Town, [&] { OfficeVisits::Enter(business, business->Offices().front()); }, inward, ready);
+        if (engine::World::SceneName() != Town)
+            return state.SkipWithError("the office did not open");
+        state.PauseTiming();
+        // The shop's first two seconds as the player sees them.
+        const size_t shown = inward.Frames().size();
+        inward.Mark("shown");
+        for (int frame = 0; frame < 60; ++frame)
+            inward.StepAndDraw();
+        firstSecondsWorst = std::max(firstSecondsWorst, inward.Worst(shown));
+        if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
+            engine::Window::Capture(fs::path(shots) / "office_enter.png");
+        state.ResumeTiming();
+        const Crossing leaving = Cross(
+            SharedConstants::SceneNames::ViewMainScene, [] { HUDScript::Instance()->StartReturnToMainScene(1); },
+            outward);
+        state.PauseTiming();
+        Settle(1);
+        ClearScreens();
+        state.ResumeTiming();
+        readyVisits += entering.isReady;
+        toFirstWorst = std::max(toFirstWorst, entering.toFirstFrame);
+        for (auto [sum, one] : {std::pair{&in, &entering}, std::pair{&back, &leaving}}) {
+            sum->toFirstFrame += one->toFirstFrame;
+            sum->built.step += one->built.step;
+            sum->built.draw += one->built.draw;
+            sum->afterCover += one->afterCover;
+            sum->lifting = std::max(sum->lifting, one->lifting);
+        }
+    }
+    const auto visits = static_cast<double>(state.iterations());
+    state.counters["tap_to_first_frame_ms"] = in.toFirstFrame / visits;
+    state.counters["tap_to_first_frame_worst_ms"] = toFirstWorst;
+    state.counters["build_ms"] = in.built.step / visits;
+    state.counters["first_draw_ms"] = in.built.draw / visits;
+    state.counters["after_cover_ms"] = in.afterCover / visits;
+    state.counters["lift_worst_ms"] = in.lifting;
+    state.counters["first_seconds_worst_ms"] = firstSecondsWorst;
+    state.counters["ready_as_cover_ends"] = readyVisits;
+    state.counters["visits"] = visits;
+    state.counters["back_tap_to_first_frame_ms"] = back.toFirstFrame / visits;
+    state.counters["back_lift_worst_ms"] = back.lifting;
+}
+
 // A drag in the editor: the finger's move puts the piece on its new tile within the call, before the frame is drawn.
 void OfficeDragStep(benchmark::State& state)
 {
@@ -370,6 +446,7 @@ void OfficeFiftyVisits(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OfficeSalesDayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(OfficeEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OfficeDragStep)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(OfficeFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
 
