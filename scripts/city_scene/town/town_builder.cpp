@@ -581,7 +581,7 @@ Town BuildTown(Object& root)
         paint.Ball(Gold, {12.35f, 0.42f, -11}, 0.1f, 5);
         // The playground: a slide, swings and a sandpit.
         paint.Slab(0xF3DDA0, {-11, 0.17f, -11}, {7, 0.06f, 6});
-        paint.Block(Red, {-13, 1, -11}, {1.4f, 2, 1.4f}, 0.15f).Slab(Gold, {-11, 1, -11}, {3.2f, 0.12f, 1});
+        paint.Slab(Gold, {-11, 1, -11}, {3.2f, 0.12f, 1});
         paint.At({-11, 1, -11}, engine::Euler(0, 0, -30), [&] { paint.Slab(Gold, {0, 0, 0}, {3.4f, 0.1f, 1}); });
         for (const float x : {-9.5f, -8.f}) {
             paint.Rod(Blue, {x - 0.6f, 0, -9}, {x, 2.4f, -9}, 0.06f).Rod(Blue, {x + 0.6f, 0, -9}, {x, 2.4f, -9}, 0.06f);
@@ -596,6 +596,13 @@ Town BuildTown(Object& root)
                                             : 0xFFFFFF,
                            flower + Vec3((petal % 3) * 0.6f - 0.6f, 0.3f, (petal / 3) * 0.6f - 0.6f), 0.22f, 5);
         Renderer(park, "ParkMesh", paint);
+        // The slide's tower is tall enough to hide the player behind it: a place of its own, which the camera sees
+        // through as it does a building, and a solid that nobody walks into.
+        TownPainter tower;
+        tower.Block(Red, {0, 1, 0}, {1.4f, 2, 1.4f}, 0.15f);
+        Object& slide = Renderer(park, "PlaygroundPlace", tower);
+        slide.SetLocalPosition({-13, 0, -11});
+        slide.Add<engine::Collider>(engine::ColliderShape::Box({1.4f, 2, 1.4f}, {0, 1, 0}));
         Object& fountain = Object::Create("Fountain", &park);
         fountain.SetTag("Item");
         fountain.Add<engine::Collider>(engine::ColliderShape::Box({6.4f, 1.2f, 6.4f}, {0, 0.6f, 0}));

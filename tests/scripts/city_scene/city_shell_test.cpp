@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
 #include "engine/render/mesh_renderer.h"
@@ -382,6 +383,27 @@ TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePl
     standAt(doctor.Position() + engine::Vec3(0, 0, 16));
     EXPECT_EQ(doctor.Layer(), 0);
     EXPECT_EQ(renderer.material, own);
+}
+
+// The playground's slide tower is as tall as the player: behind it he is seen through it, and nobody walks into it.
+TEST_F(CityShell, TheSlideTowerInTheParkTurnsSeeThroughAndStandsSolid)
+{
+    Enter();
+    DismissHint();
+    engine::Object& tower = *World::FindByName("PlaygroundPlace");
+    ASSERT_TRUE(tower.Get<engine::Collider>());
+    EXPECT_FALSE(tower.Get<engine::Collider>()->IsTrigger());
+    PlayerCharacter& player = *World::Find<PlayerCharacter>();
+    const auto standAt = [&](engine::Vec3 place) {
+        SceneCharacter::SpawnCharacterAtPosition(place, player.GetPlayerObject());
+        test::StepSeconds(1.5f);
+    };
+    standAt(tower.Position() + engine::Vec3(0, 0, 1.2f));
+    EXPECT_EQ(tower.Layer(), SeeThroughLayer);
+    EXPECT_LT(tower.Get<engine::MeshRenderer>()->material.tint.a, 1);
+    standAt(tower.Position() + engine::Vec3(0, 0, -3));
+    EXPECT_EQ(tower.Layer(), 0);
+    EXPECT_FALSE(engine::NavSurface::SamplePosition(tower.Position(), 0.3f)) << "the tower's ground is not walkable";
 }
 
 // The trees are one instanced mesh: the one whose crown stands between the camera and the player is drawn apart,
