@@ -54,9 +54,10 @@ public:
     // Smoothed edges cost a software renderer about as much again as the rest of the drawing; a wide view of small
     // figures may do without them.
     bool smoothEdges = true;
-    // How edges are smoothed: by drawing each pixel with several samples, or by one filtering pass over the finished
-    // picture that blends a pixel with its neighbours along an edge. The filter costs a software renderer about a
-    // third of what the samples do and softens fine lines a little. Chosen before the picture is first shown.
+    // How edges are smoothed: by drawing each pixel with several samples, or by a filter through which the window
+    // draws the finished picture, which blends a pixel with its neighbours along an edge. The filter costs a software
+    // renderer a fraction of what the samples do and softens fine lines a little. Chosen before the picture is first
+    // shown.
     enum class EdgeSmoothing { Samples, Filter };
     EdgeSmoothing edgeSmoothing = EdgeSmoothing::Samples;
     // For a camera whose first frame nobody sees, behind a cover or out of sight: that frame makes the shaders of
@@ -105,7 +106,7 @@ public:
     // The views of the window drawn empty and kept hidden for its next pictures, which find Qt's rows for their models
     // there.
     static int SpareViews();
-    // The effects over the finished picture that those views hold: only a view that filters its edges makes one.
+    // The filters through which the window draws those views' pictures: only a view that filters its edges makes one.
     static int EffectsHeld();
 
     // Over every live picture, the objects that a finger could reach there.

@@ -447,7 +447,7 @@ int Camera::EffectsHeld()
     for (qsizetype next = 0; next < items.size(); ++next)
         if (items[next]->inherits("QQuick3DViewport"))
             for (const QObject* part : items[next]->findChildren<QObject*>())
-                effects += part->inherits("QQuick3DEffect");
+                effects += part->objectName() == "EdgeFilter";
         else
             items += items[next]->childItems();
     return effects;

@@ -58,13 +58,14 @@ View3D {
         antialiasingMode: view.smoothed && !view.filterEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: [SceneEnvironment.Medium, SceneEnvironment.Medium, SceneEnvironment.High,
                               SceneEnvironment.VeryHigh][view.edgeQuality]
-        effects: view.filtersEdges && view.edgeFilter ? [view.edgeFilter] : []
     }
 
-    // Made only for a view that filters its edges, the town's and the office's: an effect in the scene is prepared
-    // and drawn for by every view, used or not.
+    // The view's picture drawn into the window through the filter, over the picture as the view itself draws it:
+    // opaque, it hides that from the window's drawing, which passes over every pixel of it once and for nothing
+    // else. An effect of the view's own would cost a whole pass more. Made only for a view that filters its edges,
+    // the town's and the office's.
     readonly property bool filtersEdges: smoothed && filterEdges
-    property Effect edgeFilter: null
+    property Item edgeFilter: null
     onFiltersEdgesChanged: {
         if (filtersEdges && !edgeFilter)
             edgeFilter = edgeFilterKind.createObject(view);
@@ -73,13 +74,15 @@ View3D {
     Component {
         id: edgeFilterKind
 
-        Effect {
-            passes: Pass {
-                shaders: Shader {
-                    stage: Shader.Fragment
-                    shader: "edge_filter.frag"
-                }
-            }
+        ShaderEffect {
+            objectName: "EdgeFilter"
+            anchors.fill: parent
+            visible: view.filtersEdges
+            blending: view.background.a < 1
+            property variant picture: view
+            property size size: Qt.size(view.width, view.height)
+            property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
+            fragmentShader: "qrc:/Render/edge_filter.frag.qsb"
         }
     }
 

@@ -80,8 +80,8 @@ TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
     EXPECT_EQ(Camera::ViewsHeld(), before);
 }
 
-// Every view would otherwise prepare an effect and draw the scene for it, used or not.
-TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
+// A filter is an item and a shader of its own, which a view that does not filter would hold for nothing.
+TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAFilter)
 {
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
@@ -97,10 +97,9 @@ TEST(CameraOnDisplay, OnlyAPictureThatFiltersItsEdgesHoldsAnEffect)
     ASSERT_GT(camera.LastDrawn().drawCalls, 0);
 }
 
-// Qt Quick 3D never frees the passes' commands of an effect that goes (tests/sanitizers/lsan.supp lists them), so an
-// effect that we left behind would hide there: each filtering picture's effect goes with its view, or waits with a
-// spare view for the next picture, and nothing of them outlives the run.
-TEST(CameraOnDisplay, TheEffectOfAFilteringPictureGoesWithItsView)
+// Each filtering picture's filter goes with its view, or waits with a spare view for the next picture, and nothing of
+// them outlives the run.
+TEST(CameraOnDisplay, TheFilterOfAFilteringPictureGoesWithItsView)
 {
     if (!Camera::CanDraw())
         GTEST_SKIP() << "needs a display";
@@ -120,7 +119,7 @@ TEST(CameraOnDisplay, TheEffectOfAFilteringPictureGoesWithItsView)
         most = std::max(most, Camera::EffectsHeld() - before);
     }
     EXPECT_GE(most, 1);
-    EXPECT_LE(most, 3) << "the picture's own effect and those of the two spare views, however many pictures came";
+    EXPECT_LE(most, 3) << "the picture's own filter and those of the two spare views, however many pictures came";
     World::Shutdown();
     EXPECT_EQ(Camera::EffectsHeld(), before);
 }
