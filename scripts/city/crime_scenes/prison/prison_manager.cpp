@@ -410,7 +410,7 @@ void BuildPrison(Object& spawnPoint)
     look.Paint(Concrete).Box({13, 3, 41}, {2, 6, 2});
     look.Paint(0x5B6B82).Box({13, 6.4f, 41}, {2.6f, 0.8f, 2.6f});
 
-    Object::Create("PrisonModel", &prison).Add<engine::MeshRenderer>(look.Finish());
+    Object::Create("PrisonModel", &prison).Add<engine::MeshRenderer>(look.FinishForDrawing());
 
     // The block, the yard and the ground past its gate on the HUD's map, which stands far from the town's roads and
     // would show the inmate on bare green.
