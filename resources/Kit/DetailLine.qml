@@ -6,6 +6,7 @@ Item {
     property alias label: name.text
     property alias text: value.text
     property alias tint: value.color
+    property alias labelTint: name.color
 
     Layout.fillWidth: true
     implicitHeight: Math.max(name.height, value.height)

@@ -1,7 +1,10 @@
 #include "engine/core/text.h"
+#include "engine/ui/inspector.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/warlord/company/choose_hiring_character_popup.h"
 #include "tests/scripts/warlord/warlord_test.h"
+
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -48,6 +51,50 @@ TEST_F(Hiring, ACompanyThatCanPayNeitherCandidateCanCloseThePopupEvenInTheTutori
     Press("Ok");
     ASSERT_TRUE(Press("Close"));
     EXPECT_FALSE(test::Shows("Hire Personnel"));
+}
+
+// The contrast of two colours written "#rrggbb", as the design measures text against its fill.
+double Contrast(const std::string& one, const std::string& other)
+{
+    const auto luminance = [](const std::string& hex) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int channel = 0; channel < 3; ++channel) {
+            const double c = std::stoi(hex.substr(hex.size() - 6 + 2 * channel, 2), nullptr, 16) / 255.0;
+            sum += weights[channel] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Each candidate's words read on the green of the chosen card and on the grey of the other, before and after the
+// choice changes: the white that the game's fixed green allows, about 3.5 to 1, and black on grey.
+TEST_F(Hiring, EveryWordOfBothCandidatesReadsOnItsCard)
+{
+    ArrangeCompany({}, 1'000'000);
+    ChooseHiringCharacterPopupController("Soldier").SetupControllerAndSpawnView();
+    Wait(6.f);
+    for (const char* pressed : {"", "Candidate2"}) {
+        SCOPED_TRACE(pressed);
+        if (*pressed) {
+            ASSERT_TRUE(Press(pressed));
+        }
+        for (const char* card : {"Candidate1", "Candidate2"}) {
+            SCOPED_TRACE(card);
+            const auto found = engine::Inspector::FindByName(card);
+            ASSERT_TRUE(found);
+            const engine::Widget row = found->widget;
+            const std::string fill = row.GetText("tint");
+            for (const char* word : {"Name", "Story"})
+                EXPECT_GE(Contrast(row.Find(word).GetText("color"), fill), 3) << word;
+            for (const char* line : {"Role", "Age", "Gender", "Loyalty", "Skill", "Salary"}) {
+                EXPECT_GE(Contrast(row.Find(line).GetText("labelTint"), fill), 3) << line;
+                EXPECT_GE(Contrast(row.Find(line).GetText("tint"), fill), 3) << line;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -10,16 +10,21 @@ Popup {
     Rows {
         objectName: "Candidates"
 
+        // The chosen candidate's card is green and the other's grey: every word takes the ink that reads on its card.
         Card {
+            id: candidate
+
+            readonly property color ink: Theme.textOn(tint)
+
             Portrait { objectName: "Portrait"; size: 64 }
-            Label { objectName: "Name"; size: Theme.large; bold: true }
-            Label { objectName: "Story"; muted: true }
-            DetailLine { objectName: "Role"; label: "Role:" }
-            DetailLine { objectName: "Age"; label: "Age:" }
-            DetailLine { objectName: "Gender"; label: "Gender:" }
-            DetailLine { objectName: "Loyalty"; label: "Loyalty:" }
-            DetailLine { objectName: "Skill"; label: "Skill:" }
-            DetailLine { objectName: "Salary"; label: "Salary:" }
+            Label { objectName: "Name"; size: Theme.large; bold: true; color: candidate.ink }
+            Label { objectName: "Story"; color: candidate.ink }
+            DetailLine { objectName: "Role"; label: "Role:"; labelTint: candidate.ink; tint: candidate.ink }
+            DetailLine { objectName: "Age"; label: "Age:"; labelTint: candidate.ink; tint: candidate.ink }
+            DetailLine { objectName: "Gender"; label: "Gender:"; labelTint: candidate.ink; tint: candidate.ink }
+            DetailLine { objectName: "Loyalty"; label: "Loyalty:"; labelTint: candidate.ink; tint: candidate.ink }
+            DetailLine { objectName: "Skill"; label: "Skill:"; labelTint: candidate.ink; tint: candidate.ink }
+            DetailLine { objectName: "Salary"; label: "Salary:"; labelTint: candidate.ink; tint: candidate.ink }
         }
     }
     Label { objectName: "Balance"; centered: true }
