@@ -125,6 +125,12 @@ ScreenRect Camera::PictureRect() const
     return measured;
 }
 
+void Camera::AlsoKeepLabelsClearOf(const std::vector<Widget>& controls)
+{
+    std::erase_if(labelsClearOf, [](const Widget& control) { return !ItemOf(control); });
+    labelsClearOf.insert(labelsClearOf.end(), controls.begin(), controls.end());
+}
+
 const std::vector<ScreenRect>& Camera::ControlsOverPicture() const
 {
     PictureRect();

@@ -79,6 +79,8 @@ public:
     // Labels kept within the picture keep clear of these controls over it as well, while they are shown, so that no
     // label lies under a button. Where they lie is measured with the picture, in the picture's own points.
     void KeepLabelsClearOf(std::vector<Widget> controls) { labelsClearOf = std::move(controls); }
+    // More of them, from a screen laid over the picture later; those that have gone are let go.
+    void AlsoKeepLabelsClearOf(const std::vector<Widget>& controls);
     const std::vector<ScreenRect>& ControlsOverPicture() const;
 
     // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.

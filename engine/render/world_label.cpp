@@ -59,6 +59,11 @@ void WorldLabel::LateUpdate()
     const Vec2 wanted = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
     const Vec2 placed = ClearOfOthers(wanted, size, room);
     const Vec2 corner = glm::round(keepsWithinPicture ? ClearOfControls(placed, size, room) : placed);
+    // A sign stays where its thing is: one that a control over the picture would half cover goes until it is clear.
+    if (!keepsWithinPicture && IsUnderAControl(corner, size)) {
+        widget.SetVisible(false);
+        return;
+    }
     widget.Set("x", static_cast<double>(corner.x)).Set("y", static_cast<double>(corner.y));
     RunWide<PlacedLabels>().InThisFrame().push_back({camera.Get(), corner, size});
 }
@@ -91,6 +96,14 @@ Vec2 WorldLabel::ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const
             corner.y = std::max(0.f, otherCorner.y - size.y - Gap);
     }
     return corner;
+}
+
+bool WorldLabel::IsUnderAControl(Vec2 corner, Vec2 size) const
+{
+    return std::ranges::any_of(camera->ControlsOverPicture(), [&](const ScreenRect& control) {
+        return corner.x < control.x + control.width && control.x < corner.x + size.x &&
+               corner.y < control.y + control.height && control.y < corner.y + size.y;
+    });
 }
 
 Vec2 WorldLabel::ClearOfControls(Vec2 corner, Vec2 size, Vec2 room) const

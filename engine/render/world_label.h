@@ -20,7 +20,8 @@ public:
 
     void Refresh() const;
 
-    // A label that is not kept within the picture goes while its point lies outside it: a sign, not a speaker.
+    // A label that is not kept within the picture goes while its point lies outside it, or while a control over the
+    // picture would cover it: a sign, not a speaker.
     bool keepsWithinPicture = true;
 
     // Empty while no camera shows the object.
@@ -38,6 +39,7 @@ private:
     Vec2 ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const;
     // And out from under the controls over the picture, by the shortest way that stays within it.
     Vec2 ClearOfControls(Vec2 corner, Vec2 size, Vec2 room) const;
+    bool IsUnderAControl(Vec2 corner, Vec2 size) const;
 
     std::string templatePath;
     std::function<void(Widget)> fill;

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -204,6 +205,13 @@ void BusinessManager::FirstEnable()
     hud.Owner().Add<BusinessStatsPanel>();
     hud.Owner().Add<HUDQuestInfoPanel>(hud.Find("Checklist"), hud.Find("ChecklistHeader"), hud.Find("ChecklistTitle"),
                                        hud.Find("Quests"));
+    // The names and stocks over the office's people and shelves keep clear of its strip and its badges at the top, as
+    // they do of the town's HUD, where they lay half under the strip on a phone. The checklist is see-through, and
+    // what it stands over shows through it.
+    if (Object* lens = engine::World::FindByTag("MainCamera"))
+        if (auto* camera = lens->Get<engine::Camera>())
+            camera->AlsoKeepLabelsClearOf(
+                {hud.Find("StatsPanel"), hud.Find("ViralPanel"), hud.Find("RequirementsPanel")});
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (businessData) {
         if (!businessData->IsBusinessActive()) {

@@ -55,5 +55,43 @@ TEST(WorldLabel, AMarkerKeptWithinThePictureLiesUnderNoControl)
     EXPECT_GT(PlacedAt(marker.Shown()).y, placed.y);
 }
 
+// A sign stays over its thing: where a control over the picture would cover it, it goes until the control does.
+TEST(WorldLabel, ASignThatAControlWouldCoverGoesWhileItDoes)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    Camera& camera = eye.Add<Camera>(World::Root());
+    camera.ShowIn(page.Root());
+    test::StepFrames(2);
+    const Widget buy = page.Find("Buy");
+    const ScreenRect picture = camera.PictureRect(), button = buy.Rect();
+    const Vec2 room(picture.width, picture.height);
+    const Vec2 target(button.x + button.width / 2 - picture.x, button.y + button.height / 2 - picture.y);
+    // The point of the world that the camera shows at the button's middle.
+    Vec3 best(0);
+    float nearest = 1e9f;
+    for (float x = -8; x <= 8; x += 0.05f)
+        for (float y = -8; y <= 8; y += 0.05f)
+            if (const auto at = camera.WorldToPicture({x, y, 0}, room.x / room.y))
+                if (const float off = glm::distance(*at * room, target); off < nearest)
+                    nearest = off, best = {x, y, 0};
+    ASSERT_LT(nearest, 4);
+    Object& thing = Object::Create("Thing");
+    thing.SetPosition(best);
+    WorldLabel& sign = thing.Add<WorldLabel>("Kit/IconButton", [](Widget) {});
+    sign.keepsWithinPicture = false;
+    test::StepFrames(2);
+    ASSERT_TRUE(sign.Shown());
+    EXPECT_TRUE(sign.Shown().IsVisible()) << "nothing is kept clear of yet";
+
+    camera.KeepLabelsClearOf({buy});
+    test::StepFrames(2);
+    EXPECT_FALSE(sign.Shown().IsVisible());
+    buy.SetVisible(false);
+    test::StepFrames(2);
+    EXPECT_TRUE(sign.Shown().IsVisible());
+}
+
 } // namespace
 } // namespace engine
