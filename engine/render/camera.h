@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 
 #include <optional>
+#include <utility>
 
 class QQuickItem;
 
@@ -108,6 +109,8 @@ public:
     // The views of the window drawn empty and kept hidden for its next pictures, which find Qt's rows for their models
     // there.
     static int SpareViews();
+    // The hidden models that those views keep for the models of their next pictures, with the joints of the skinned.
+    static std::pair<int, int> SpareModels();
     // The filters through which the window draws those views' pictures: only a view that filters its edges makes one.
     static int EffectsHeld();
 

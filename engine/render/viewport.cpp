@@ -439,6 +439,22 @@ int Camera::SpareViews()
     return static_cast<int>(std::ranges::count_if(spares, [](const QPointer<QQuickItem>& spare) { return spare; }));
 }
 
+std::pair<int, int> Viewport::KeptModelCount()
+{
+    std::pair<int, int> kept;
+    for (const auto& [view, models] : KeptModels())
+        for (const auto& model : models) {
+            ++kept.first;
+            kept.second += static_cast<int>(model->joints.size());
+        }
+    return kept;
+}
+
+std::pair<int, int> Camera::SpareModels()
+{
+    return Viewport::KeptModelCount();
+}
+
 // The views lie in the window's tree of items, but the canvases that hold them are no QObject children of it.
 int Camera::EffectsHeld()
 {

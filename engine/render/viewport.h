@@ -30,6 +30,8 @@ public:
     DrawCounts Mirror(const Camera& camera);
     // Edges are smoothed where both the viewport and the camera allow it.
     void SetSmoothEdges(bool smooth);
+    // The hidden nodes kept with the spare views, and the joints of those that are skinned.
+    static std::pair<int, int> KeptModelCount();
 
 private:
     struct ModelMirror;

@@ -26,8 +26,10 @@
 #include "tools/pilot/arranged_life.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <optional>
@@ -235,6 +237,10 @@ struct MissionScene {
         if (ActionStudio* studio = ActionStudio::Instance())
             studio->OnCutscenePopupCleanScene();
         engine::World::Step(1.f / 30);
+        // The game draws on after a popup has gone, and the view that it let go of is kept for the next picture once
+        // the window has drawn without it; a popup opened before that would make a view of its own.
+        if (engine::Camera::CanDraw())
+            engine::Window::DrawFrame();
         // The game's event loop deletes the popups and their lists' rows once the tap that closed them is over; the
         // bench has none, and would count them among what the missions leave behind.
         engine::Window::DeleteWhatScreensLetGo();
@@ -345,14 +351,20 @@ void StageFiftyMissions(benchmark::State& state)
         const long heap = HeapKilobytes();
         const int missions = static_cast<int>(state.range(0));
         long heapAtHalf = 0;
+        // The least heap after a mission in each half: what the renderer and the script engine hold for a moment
+        // comes and goes by megabytes from one mission to the next, and what is kept raises the least.
+        std::array<long, 2> least = {LONG_MAX, LONG_MAX};
         for (int again = 0; again < missions; ++again) {
             const Kind& kind = Kinds[again % std::size(Kinds)];
             scene.Open(kind, false);
             if (again % 2)
                 scene.Play(kind, nullptr, drawn);
             scene.Close();
+            const long now = HeapKilobytes();
+            long& half = least[again < missions / 2 ? 0 : 1];
+            half = std::min(half, now);
             if (again + 1 == missions / 2)
-                heapAtHalf = HeapKilobytes();
+                heapAtHalf = now;
         }
         state.counters["objects_gained"] = engine::World::ObjectCount() - objects;
         engine::CycleCollector::Collect();
@@ -362,7 +374,11 @@ void StageFiftyMissions(benchmark::State& state)
         state.counters["heap_kb_gained"] = static_cast<double>(HeapKilobytes() - heap);
         // A cache that fills up gains its all in the first half; what is left behind gains in both.
         state.counters["heap_kb_gained_in_second_half"] = static_cast<double>(HeapKilobytes() - heapAtHalf);
+        state.counters["least_heap_kb_gained_from_first_half_to_second"] = static_cast<double>(least[1] - least[0]);
         state.counters["views_held"] = engine::Camera::ViewsHeld();
+        // Hidden models kept for the next missions' pictures, up to a number for each spare view.
+        state.counters["spare_models"] = engine::Camera::SpareModels().first;
+        state.counters["spare_joints"] = engine::Camera::SpareModels().second;
     }
 }
 
