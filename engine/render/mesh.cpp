@@ -1,7 +1,9 @@
 #include "engine/render/mesh.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -50,6 +52,55 @@ Mesh ShareMesh(MeshData data)
     data.vertices.shrink_to_fit();
     data.indices.shrink_to_fit();
     return std::make_shared<MeshData>(std::move(data));
+}
+
+MeshData Coarsened(const MeshData& mesh, float cell)
+{
+    struct Gathered {
+        Vec3 position{0}, normal{0};
+        Color color{0, 0, 0, 0};
+        int count = 0;
+    };
+    // A corner's cell, and which of the six ways along the axes its normal points most.
+    const auto keyOf = [cell](const Vertex& vertex) {
+        const glm::ivec3 at(glm::floor(vertex.position / cell));
+        const Vec3 facing = glm::abs(vertex.normal);
+        const int axis = facing.x >= facing.y && facing.x >= facing.z ? 0 : facing.y >= facing.z ? 1 : 2;
+        const int way = axis * 2 + (vertex.normal[axis] < 0);
+        return std::tuple(at.x, at.y, at.z, way);
+    };
+    std::map<std::tuple<int, int, int, int>, uint32_t> gatherings;
+    std::vector<Gathered> gathered;
+    std::vector<uint32_t> into(mesh.vertices.size());
+    for (size_t index = 0; index < mesh.vertices.size(); ++index) {
+        const Vertex& vertex = mesh.vertices[index];
+        const auto [found, isNew] = gatherings.try_emplace(keyOf(vertex), static_cast<uint32_t>(gathered.size()));
+        if (isNew)
+            gathered.emplace_back();
+        Gathered& sum = gathered[found->second];
+        sum.position += vertex.position;
+        sum.normal += vertex.normal;
+        sum.color = {sum.color.r + vertex.color.r, sum.color.g + vertex.color.g, sum.color.b + vertex.color.b,
+                     sum.color.a + vertex.color.a};
+        ++sum.count;
+        into[index] = found->second;
+    }
+    MeshData coarse;
+    coarse.vertices.reserve(gathered.size());
+    for (const Gathered& sum : gathered) {
+        const float share = 1.f / static_cast<float>(sum.count);
+        coarse.vertices.push_back(
+            {sum.position * share,
+             Normalized(sum.normal + Vec3(0, 1e-6f, 0)),
+             {sum.color.r * share, sum.color.g * share, sum.color.b * share, sum.color.a * share}});
+    }
+    for (size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const uint32_t a = into[mesh.indices[corner]], b = into[mesh.indices[corner + 1]],
+                       c = into[mesh.indices[corner + 2]];
+        if (a != b && b != c && a != c)
+            coarse.indices.insert(coarse.indices.end(), {a, b, c});
+    }
+    return coarse;
 }
 
 Mesh MeshBuilder::FinishForDrawing()

@@ -64,6 +64,11 @@ using Mesh = std::shared_ptr<const MeshData>;
 // Finishes a mesh: its lists give back the room that they grew into while it was built, which is up to half again.
 Mesh ShareMesh(MeshData data);
 
+// A lighter mesh for a model seen from far off, where a rounded edge or a fine ring is smaller than a pixel: the
+// corners that lie in one cell of a grid of that size and face much the same way become one, and the triangles that
+// this flattens go. Faces that meet at an edge stay apart, so a box keeps its edges; bones are not kept.
+MeshData Coarsened(const MeshData& mesh, float cell);
+
 // Models with a brush: choose a colour, a bone and a place, then add shapes.
 class MeshBuilder {
 public:

@@ -61,6 +61,11 @@ public:
     // skinning for each vertex; the mesh is handed over anew each frame. Not for a mesh with an outline.
     bool posedOnProcessor = false;
     std::optional<std::vector<MeshInstance>> instances;
+
+    // A lighter mesh drawn in place of the mesh while the model stands farther than that from the camera, for a model
+    // without bones or copies; see Coarsened.
+    Mesh distantMesh;
+    float distantFrom = 0;
 };
 
 // Shines along its object's forward, or all round from its position.

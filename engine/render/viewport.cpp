@@ -424,6 +424,8 @@ struct Viewport::ModelMirror : NodeMirror<MeshRenderer> {
     Mesh measured;
     Vec3 low{0}, high{0};
     float reach = 0;
+    // Whether the model's lighter mesh is drawn, as it stands far off.
+    bool distant = false;
 };
 
 struct Viewport::LightMirror : NodeMirror<Light> {};
@@ -572,6 +574,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
         lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this),
         [](const Light&) { return std::make_unique<LightMirror>(); }, [](std::unique_ptr<LightMirror>) {});
     const bool primes = std::exchange(isFirstMirror, false) && camera.primesLooks;
+    eye = camera.Owner().Position();
     TakeSight(camera, primes);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
                             std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
@@ -588,7 +591,7 @@ DrawCounts Viewport::Mirror(const Camera& camera)
         const int outlined = mirror->node->property("outlineWidth").toReal() > 0 ? 2 : 1;
         counts.drawCalls += outlined;
         counts.cornerShaded += mirror->node->property("matte").toBool();
-        counts.triangles += copies * outlined * renderer->mesh->TriangleCount();
+        counts.triangles += copies * outlined * (mirror->mesh ? mirror->mesh : renderer->mesh)->TriangleCount();
     }
     for (const auto& mirror : lights)
         counts.lights += mirror->node && mirror->node->property("visible").toBool();
@@ -732,7 +735,7 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         Write(*mirror.node, "visible", seen);
     // A model out of sight is left as it was, and brought up to date when it comes back; one whose mesh has not been
     // handed over yet is handed over now, so that coming into sight costs no upload.
-    if (!shown || (!seen && mirror.node && mirror.mesh == renderer.mesh))
+    if (!shown || (!seen && mirror.node && (mirror.mesh == renderer.mesh || mirror.mesh == renderer.distantMesh)))
         return;
 
     // A skin cannot change its joints, nor a model give up its instances or go between its two ways of posing.
@@ -755,8 +758,8 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         Place(node, renderer.Owner());
         if (!renderer.bones.empty())
             MirrorSkin(mirror, renderer);
-        if (mirror.mesh != renderer.mesh)
-            ShowMesh(mirror, renderer);
+        if (const Mesh& drawn = Drawn(mirror, renderer); mirror.mesh != drawn)
+            ShowMesh(mirror, renderer, drawn);
     }
     if (renderer.instances) {
         if (!mirror.instances) {
@@ -853,19 +856,33 @@ void Viewport::SpareTwins()
     }
 }
 
-// A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before.
-void Viewport::ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer)
+// The lighter mesh stays until the model has come a tenth nearer than where it took it, so that one standing about
+// that distance does not flicker between the two.
+const Mesh& Viewport::Drawn(ModelMirror& mirror, const MeshRenderer& renderer) const
+{
+    if (!renderer.distantMesh || !renderer.bones.empty() || renderer.instances) {
+        mirror.distant = false;
+        return renderer.mesh;
+    }
+    const float distance = glm::length(renderer.Owner().Position() - eye);
+    mirror.distant = distance > renderer.distantFrom * (mirror.distant ? 0.9f : 1.f);
+    return mirror.distant ? renderer.distantMesh : renderer.mesh;
+}
+
+// A figure's body is large and changes seldom, so only a model without bones keeps the mesh that it showed before: a
+// face that blinks, or a car that goes between its mesh and its lighter one.
+void Viewport::ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer, const Mesh& drawn)
 {
     const bool skinned = !renderer.bones.empty();
     if (!skinned) {
         std::swap(mirror.mesh, mirror.keptMesh);
         std::swap(mirror.geometry, mirror.keptGeometry);
     }
-    if (mirror.mesh != renderer.mesh) {
+    if (mirror.mesh != drawn) {
         if (!mirror.geometry)
             mirror.geometry = new QQuick3DGeometry(static_cast<QQuick3DObject*>(mirror.node.data()));
-        mirror.mesh = renderer.mesh;
-        Upload(*mirror.geometry, *renderer.mesh, skinned);
+        mirror.mesh = drawn;
+        Upload(*mirror.geometry, *drawn, skinned);
         ++uploads;
     }
     mirror.node->setProperty("geometry", QVariant::fromValue(mirror.geometry));

@@ -49,7 +49,8 @@ private:
     void TakeSight(const Camera& camera, bool primes);
     bool IsSeen(ModelMirror& mirror, const MeshRenderer& renderer, std::vector<MeshInstance>& seenCopies);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
-    void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer);
+    const Mesh& Drawn(ModelMirror& mirror, const MeshRenderer& renderer) const;
+    void ShowMesh(ModelMirror& mirror, const MeshRenderer& renderer, const Mesh& drawn);
     void MirrorSkin(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorPose(ModelMirror& mirror, const MeshRenderer& renderer);
     void MirrorLight(LightMirror& mirror, const Light& light);
@@ -64,6 +65,8 @@ private:
     std::vector<std::unique_ptr<LightMirror>> lights;
     // What this frame's picture takes in; none in a frame that hands over everything.
     std::optional<Sight> sight;
+    // Where the camera stood for this frame's picture.
+    Vec3 eye{0};
     int uploads = 0;
     // Figures whose outline is drawn in the view's first frame alone; empty once that frame is past.
     std::vector<QPointer<QObject>> primed;

@@ -300,11 +300,21 @@ engine::Mesh BakeParts(const engine::Object& root, const engine::Object& model, 
 
 // A parked car is drawn as two meshes, its paint and its lamps, instead of a dozen parts: the town is full of them.
 // Cars built alike bake alike, and their lamps take no paint.
+// Down the street a car is drawn lighter, its rounded edges and wheels gathered on a grid of a few pixels there.
+constexpr float DistantFrom = 40, DistantCell = 0.12f;
+
 void Bake(engine::Object& root, const engine::Object& model, const std::string& painted, const std::string& lit)
 {
     engine::Object& baked = engine::Object::Create("BakedModel", &root);
-    baked.Add<engine::MeshRenderer>(SharedCarMesh("baked/" + painted, [&] { return BakeParts(root, model, false); }),
-                                    engine::Material{.gloss = 0.75f});
+    auto& paint = baked.Add<engine::MeshRenderer>(
+        SharedCarMesh("baked/" + painted, [&] { return BakeParts(root, model, false); }),
+        engine::Material{.gloss = 0.75f});
+    paint.distantMesh = SharedCarMesh("baked-distant/" + painted, [&] {
+        engine::MeshData distant = engine::Coarsened(*BakeParts(root, model, false), DistantCell);
+        distant.drawnOnly = true;
+        return engine::ShareMesh(std::move(distant));
+    });
+    paint.distantFrom = DistantFrom;
     Part(baked, "BakedLamps", SharedCarMesh("baked-lamps/" + lit, [&] { return BakeParts(root, model, true); }),
          {.glow = 0.8f, .castsShadows = false});
 }

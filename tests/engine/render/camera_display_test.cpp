@@ -343,3 +343,34 @@ TEST(CameraOnDisplay, AMeshDrawnOnlyGivesUpItsVerticesAndEveryViewStillDrawsIt)
     EXPECT_LT(middle.g, 0.4f);
     Camera::EndPictureSession();
 }
+
+// A model far off is drawn from its lighter mesh, and near again from its own, each handed over once however often the
+// model comes and goes; a model a little nearer than where it took the lighter mesh keeps it.
+TEST(CameraOnDisplay, AModelFarOffIsDrawnFromItsLighterMesh)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Object& set = Object::Create("Set");
+    MeshRenderer& ball =
+        Object::Create("Ball", &set).Add<MeshRenderer>(MeshBuilder().Sphere({0, 0, 0}, 0.5f, 24).Finish());
+    ball.distantMesh = MeshBuilder().Sphere({0, 0, 0}, 0.5f, 6).Finish();
+    ball.distantFrom = 20;
+    Object& eye = Object::Create("Eye");
+    Camera& camera = eye.Add<Camera>(set);
+    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    camera.ShowIn(popup.Root());
+    const auto drawnAt = [&](float distance) {
+        eye.SetPosition({0, 0, -distance});
+        DrawFrames(1);
+        return camera.LastDrawn();
+    };
+    drawnAt(5);
+    EXPECT_EQ(camera.LastDrawn().triangles, ball.mesh->TriangleCount());
+    EXPECT_EQ(drawnAt(30).triangles, ball.distantMesh->TriangleCount());
+    EXPECT_EQ(drawnAt(19).triangles, ball.distantMesh->TriangleCount()) << "within a tenth of the mark it stays light";
+    EXPECT_EQ(drawnAt(5).triangles, ball.mesh->TriangleCount());
+    EXPECT_EQ(camera.LastDrawn().uploads, 0);
+    EXPECT_EQ(drawnAt(30).uploads, 0) << "both meshes stay handed over";
+    popup.Owner().Destroy();
+}

@@ -110,5 +110,33 @@ TEST(PoseVertices, MovesEachVertexByTheBlendOfItsBones)
     EXPECT_EQ(posed[1].color, mesh.vertices[1].color);
 }
 
+// A car far down the street is drawn from a mesh whose corners are gathered on a coarse grid: a fine ball loses most
+// of its triangles and keeps its size, its faces their way and its paint, and a grid finer than the corners' spacing
+// changes nothing.
+TEST(Coarsened, GathersTheCornersOfACellThatFaceOneWay)
+{
+    MeshBuilder rounded;
+    rounded.Paint(0x6E9CF0).Sphere({0, 1, 0}, 1, 32);
+    const MeshData& whole = rounded.Data();
+    const MeshData coarse = Coarsened(whole, 0.25f);
+    EXPECT_LT(coarse.TriangleCount(), whole.TriangleCount() / 2);
+    EXPECT_GT(coarse.TriangleCount(), 12);
+    const auto [low, high] = whole.Bounds();
+    const auto [coarseLow, coarseHigh] = coarse.Bounds();
+    EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(coarseLow - low), Vec3(0.25f))));
+    EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(coarseHigh - high), Vec3(0.25f))));
+    for (const Vertex& vertex : coarse.vertices) {
+        EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-4f);
+        EXPECT_NEAR(vertex.color.b, Color::FromHex(0x6E9CF0).b, 1e-4f);
+    }
+    for (const uint32_t index : coarse.indices)
+        ASSERT_LT(index, coarse.vertices.size());
+
+    MeshBuilder box;
+    box.Box({0, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(Coarsened(box.Data(), 0.01f).TriangleCount(), box.Data().TriangleCount())
+        << "the corners where three faces meet stay apart, as they face three ways";
+}
+
 } // namespace
 } // namespace engine
