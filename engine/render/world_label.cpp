@@ -39,6 +39,8 @@ void WorldLabel::LateUpdate()
 {
     if (!camera || !camera->IsLive() || !camera->ShownIn()) {
         OnDisable();
+        if (hidden)
+            return;
         camera = FindCamera();
         if (!camera)
             return;
@@ -47,6 +49,10 @@ void WorldLabel::LateUpdate()
     }
     if (!widget)
         return;
+    if (hidden) {
+        widget.SetVisible(false);
+        return;
+    }
 
     const ScreenRect picture = camera->PictureRect();
     const Vec2 room(picture.width, picture.height);

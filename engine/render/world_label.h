@@ -24,6 +24,9 @@ public:
     // picture would cover it: a sign, not a speaker.
     bool keepsWithinPicture = true;
 
+    // A hidden label keeps its template out of sight, once it has been shown, so that showing it again makes nothing.
+    bool hidden = false;
+
     // Empty while no camera shows the object.
     Widget Shown() const { return widget; }
 

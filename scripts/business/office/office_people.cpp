@@ -626,7 +626,8 @@ void ProductWantCustomer::Awake()
         widget.Set("count", countText);
         widget.Set("alert", static_cast<int>(alert));
     });
-    sign.SetEnabled(false);
+    // The bubble comes and goes with each wish, mood and payment; its template is kept while it is hidden.
+    sign.hidden = true;
     label = sign;
 }
 
@@ -634,7 +635,7 @@ void ProductWantCustomer::Refresh() const
 {
     if (!label)
         return;
-    label->SetEnabled(isShown);
+    label->hidden = !isShown;
     label->Refresh();
 }
 

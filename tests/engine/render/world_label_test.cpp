@@ -55,6 +55,32 @@ TEST(WorldLabel, AMarkerKeptWithinThePictureLiesUnderNoControl)
     EXPECT_GT(PlacedAt(marker.Shown()).y, placed.y);
 }
 
+// A hidden label makes no template until it is first shown, and keeps the one it has out of sight: a bubble that comes
+// and goes, as a customer's wish does, makes its template once.
+TEST(WorldLabel, AHiddenLabelKeepsItsTemplateOutOfSight)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>(World::Root()).ShowIn(page.Root());
+    int made = 0;
+    WorldLabel& bubble = Object::Create("Speaker").Add<WorldLabel>("Kit/IconButton", [&](Widget) { ++made; });
+    bubble.hidden = true;
+    test::StepFrames(2);
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(bubble.Shown());
+    for (int turn = 0; turn < 3; ++turn) {
+        bubble.hidden = false;
+        test::StepFrames(2);
+        ASSERT_TRUE(bubble.Shown()) << "turn " << turn;
+        EXPECT_TRUE(bubble.Shown().IsVisible());
+        bubble.hidden = true;
+        test::StepFrames(2);
+        EXPECT_FALSE(bubble.Shown().IsVisible());
+    }
+    EXPECT_EQ(made, 1);
+}
+
 // A sign stays over its thing: where a control over the picture would cover it, it goes until the control does.
 TEST(WorldLabel, ASignThatAControlWouldCoverGoesWhileItDoes)
 {
