@@ -381,19 +381,10 @@ void PedestrianService::HideAllPedestrians(bool isHidden)
 }
 
 // Four times a second: the far ones go, and one new one comes while there are too few. At the start, while the scene
-// is still covered, the crowd is filled at once: a tenth of a second in, or, in a scene that waits behind the cover
-// with its time stopped, a few frames after the player is placed there, so that the frame in which they are made and
-// the one that first draws them are not among those in which the cover lifts.
+// is still covered, the crowd is filled at once.
 Routine PedestrianService::KeepTheCrowd()
 {
-    const double due = engine::Clock::Time() + 0.1f;
-    co_await engine::NextFrame();
-    if (engine::Clock::TimeScale() == 0) {
-        co_await engine::NextFrame();
-        co_await engine::NextFrame();
-    } else {
-        co_await engine::Seconds(static_cast<float>(due - engine::Clock::Time()));
-    }
+    co_await engine::Seconds(0.1f);
     for (int first = 0; first < MostPedestrians / 2 + 1; ++first)
         SpawnOneOutOfSight(true);
     for (;;) {

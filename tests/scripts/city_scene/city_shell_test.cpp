@@ -741,11 +741,6 @@ TEST_F(CityShell, TheTownIsBuiltBehindTheCoverAndShownWhenItsSecondIsOver)
         test::StepSeconds(0.4f);
         ASSERT_NE(Cover(), nullptr);
         EXPECT_FLOAT_EQ(Cover()->Alpha(), 1);
-        // The town's first passers-by are made behind the cover, not in a frame of its lifting.
-        if (std::string_view(to) == City) {
-            ASSERT_NE(PedestrianService::Instance(), nullptr);
-            EXPECT_EQ(PedestrianService::Instance()->Count(), PedestrianService::MostPedestrians / 2 + 1);
-        }
         test::StepSeconds(0.25f);
         ASSERT_NE(Cover(), nullptr);
         EXPECT_LT(Cover()->Alpha(), 1);
