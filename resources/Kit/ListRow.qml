@@ -3,7 +3,8 @@ import QtQuick.Layouts
 
 // An `icon`, a `text` over a `subtitle`, and a `detail` at the end. Children go at the end, `below` under the texts.
 // A `selectable` row has a tick; a `muted` one looks unavailable but still answers. A row with `lines` shows at most
-// that many lines of its text, the last cut with an ellipsis, for texts that players type.
+// that many lines of its text, the last cut with an ellipsis, for texts that players type. A row whose end is
+// crowded can leave its `detail` out of it (`detailAtEnd`) and show it among the lines below.
 Tappable {
     id: row
 
@@ -19,6 +20,7 @@ Tappable {
     property bool selectable: false
     property bool selected: false
     property int lines: 0
+    property bool detailAtEnd: true
     property bool chevron: tappable && !selectable && end.visibleChildren.length === 0
     property color tint: selected ? Theme.wash : muted || selectable ? Theme.well : Theme.surface
     readonly property real middle: (height - slab.depth) / 2 + slab.sink
@@ -67,7 +69,7 @@ Tappable {
         Label {
             id: value
             Layout.maximumWidth: row.width * 0.4
-            visible: text !== ""
+            visible: text !== "" && row.detailAtEnd
             bold: true
             color: Theme.link
             horizontalAlignment: Text.AlignRight

@@ -1,3 +1,4 @@
+#include "engine/ui/inspector.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -67,6 +68,27 @@ TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFactio
     ASSERT_TRUE(Press("Early Convoy"));
     EXPECT_TRUE(Shows("Personnel Req:"));
     EXPECT_TRUE(Shows("Soldier (2)"));
+}
+
+// On the smallest phone a mission's kind and client read a few words to a line beside its risk, with its reward
+// under them, where the reward and the ring at the row's end left the words a column a few letters wide.
+TEST_F(Screens, AMissionsWordsKeepTheirRoomBesideItsRisk)
+{
+    const auto company = ArrangeCompany();
+    const auto council = ArrangeClient(*company, "Tamberlish National Security Council", FactionType::Government);
+    ArrangeOffer(*company, Kind::ActiveMission, "Rotor Run", council, 10)->SetRewardValue(14'836'240);
+    engine::Inspector::Resize(360, 640);
+    WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
+    Wait();
+    EXPECT_TRUE(Shows("$14,836,240"));
+    bool found = false;
+    for (const engine::ShownText& shown : engine::Inspector::Texts())
+        if (shown.text.find("Tamberlish National Security Council") != std::string::npos) {
+            found = true;
+            EXPECT_GE(shown.rect.width, 150) << shown.text;
+        }
+    EXPECT_TRUE(found);
+    engine::Inspector::Resize(390, 844);
 }
 
 TEST_F(Screens, AnOfferOpensOnlyWhileTheCommandCenterWorks)

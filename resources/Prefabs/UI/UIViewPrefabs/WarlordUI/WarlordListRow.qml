@@ -17,8 +17,13 @@ ColumnLayout {
 
     SectionHeader { objectName: "Heading"; Layout.fillWidth: true; visible: text !== "" }
     ListRow {
+        id: cell
+
         objectName: "Cell"
+        // Beside a ring the sum goes under the name, which would otherwise be squeezed a word to a line.
+        detailAtEnd: !ring.visible
         below: [
+            Label { Layout.fillWidth: true; visible: !cell.detailAtEnd && text !== ""; text: cell.detail; bold: true; color: Theme.link },
             Label { Layout.fillWidth: true; visible: text !== ""; text: entry.facts; size: Theme.small; muted: true },
             RowLayout {
                 spacing: Theme.gap
@@ -29,6 +34,6 @@ ColumnLayout {
             }
         ]
 
-        Ring { objectName: "Ring"; size: 48; Layout.fillWidth: false; Layout.preferredWidth: 72 }
+        Ring { id: ring; objectName: "Ring"; size: 48; Layout.fillWidth: false; Layout.preferredWidth: 72 }
     }
 }
