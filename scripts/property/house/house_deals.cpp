@@ -79,7 +79,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(co
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
     Confirm("Sell Your Property",
-            fmt::format("Do you want to sell your property for it's current value {}?", Amount(house->ValuePrice())),
+            fmt::format("Do you want to sell your property for its current value {}?", Amount(house->ValuePrice())),
             SaleIcon, [house] {
                 ConsultPartner({HouseTransactionType::Sell, house, {}});
             });
