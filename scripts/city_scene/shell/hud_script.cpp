@@ -101,8 +101,11 @@ Widget HUDScript::Find(std::string_view name) const
 std::vector<Widget> HUDScript::ControlsOverThePicture() const
 {
     std::vector<Widget> controls;
-    for (const char* name : {"PlayerCard", "Minimap", "CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn",
-                             "JoystickBtn", "MenuBtn", "DesignBtn", "InteractBtn", "ReturnBtn", "Joystick"})
+    // The banners and badges of an errand or a happening too, under which a marker would be lost or half hidden.
+    for (const char* name :
+         {"PlayerCard", "Minimap", "CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn", "JoystickBtn", "MenuBtn",
+          "DesignBtn", "InteractBtn", "ReturnBtn", "Joystick", "HappeningInfo", "IndicatorDistanceText", "QuestText",
+          "MissionBanner", "HappeningsUIHolder", "PausedLabel"})
         controls.push_back(Find(name));
     return controls;
 }

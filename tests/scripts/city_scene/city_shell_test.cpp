@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/storage/preferences.h"
@@ -435,6 +436,23 @@ TEST_F(CityShell, ATreeBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayer
     standAt({0, 0, -9});
     EXPECT_TRUE(seeThrough().empty());
     EXPECT_EQ(trees.instances->size(), count);
+}
+
+// A marker over the town keeps clear of an errand's distance badge as it does of the buttons, while the badge shows.
+TEST_F(CityShell, TheMarkersOverTheTownKeepClearOfTheErrandsBadge)
+{
+    Enter();
+    DismissHint();
+    const engine::Camera& camera = *World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const size_t before = camera.ControlsOverPicture().size();
+    engine::Widget badge = HUDScript::Instance()->Find("IndicatorDistanceText");
+    badge.SetText("Distance: 107m").SetVisible(true);
+    test::StepFrames(2);
+    ASSERT_EQ(camera.ControlsOverPicture().size(), before + 1);
+    const engine::ScreenRect shown = badge.Rect(), picture = camera.PictureRect(),
+                             kept = camera.ControlsOverPicture().back();
+    EXPECT_NEAR(kept.x, shown.x - picture.x, 1);
+    EXPECT_NEAR(kept.y, shown.y - picture.y, 1);
 }
 
 TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
