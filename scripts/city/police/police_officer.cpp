@@ -186,7 +186,7 @@ void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
 {
     ConfirmDialogUI::Ask({.title = "Police",
                           .message = "You're going to be arrested, show us your hands or we will shoot at you.",
-                          .icon = "Icons/OutlawIcons/iconOutlaw_BankRobbery",
+                          .icon = "Icons/QuestionIcons/014-police station",
                           .positive = "Surrender",
                           .negative = "Run",
                           .onPositive =
