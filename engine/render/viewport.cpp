@@ -573,9 +573,10 @@ DrawCounts Viewport::Mirror(const Camera& camera)
     MirrorAll<Light>(
         lights, camera.Scope(), std::bind_front(&Viewport::MirrorLight, this),
         [](const Light&) { return std::make_unique<LightMirror>(); }, [](std::unique_ptr<LightMirror>) {});
-    const bool primes = std::exchange(isFirstMirror, false) && camera.primesLooks;
+    const bool first = std::exchange(isFirstMirror, false);
+    const bool primes = first && camera.primesLooks;
     eye = camera.Owner().Position();
-    TakeSight(camera, primes);
+    TakeSight(camera, first);
     MirrorAll<MeshRenderer>(models, camera.Scope(), std::bind_front(&Viewport::MirrorModel, this),
                             std::bind_front(&Viewport::TakeModel, this), std::bind_front(&Viewport::SpareModel, this));
     ShowMatteLight();
@@ -665,11 +666,12 @@ QObject* Viewport::CreateNode(const char* kind)
     return node.value<QObject*>();
 }
 
-// The picture of a camera whose first frame makes every look: everything is handed over in that frame.
-void Viewport::TakeSight(const Camera& camera, bool primes)
+// A view's first frame hands over everything, as it makes the renderer's shaders for every look in the scene, so that
+// none is made later in a frame that something first comes into sight in.
+void Viewport::TakeSight(const Camera& camera, bool first)
 {
     sight.reset();
-    if (primes || view->width() <= 0 || view->height() <= 0)
+    if (first || view->width() <= 0 || view->height() <= 0)
         return;
     const Object& eye = camera.Owner();
     sight.emplace(eye.Position(), eye.Rotation(), camera.fieldOfView,

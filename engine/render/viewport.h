@@ -46,7 +46,7 @@ private:
     std::unique_ptr<ModelMirror> TakeModel(const MeshRenderer& renderer);
     void SpareModel(std::unique_ptr<ModelMirror> mirror);
     QObject* CreateNode(const char* kind);
-    void TakeSight(const Camera& camera, bool primes);
+    void TakeSight(const Camera& camera, bool first);
     bool IsSeen(ModelMirror& mirror, const MeshRenderer& renderer, std::vector<MeshInstance>& seenCopies);
     void MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer);
     const Mesh& Drawn(ModelMirror& mirror, const MeshRenderer& renderer) const;

@@ -269,8 +269,8 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
 }
 
 // A software renderer shades every corner handed to it, seen or not: a model wholly outside the picture is left out of
-// it, and back in the frame it turns into sight; of a model with copies only those in sight are drawn. A picture whose
-// first frame makes every look hands over everything in that frame.
+// it, and back in the frame it turns into sight; of a model with copies only those in sight are drawn. A picture's
+// first frame hands over everything, so that the renderer makes its shaders for every look in the scene then.
 TEST(CameraOnDisplay, WhatLiesOutsideThePictureIsNotDrawn)
 {
     if (!Camera::CanDraw())
@@ -287,7 +287,6 @@ TEST(CameraOnDisplay, WhatLiesOutsideThePictureIsNotDrawn)
     Object& eye = Object::Create("Eye");
     eye.SetPosition({0, 0, -6});
     Camera& camera = eye.Add<Camera>(set);
-    camera.primesLooks = true;
     Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
     camera.ShowIn(popup.Root());
     DrawFrames(1);
