@@ -148,26 +148,53 @@ Handle<Object> HandProp(engine::Figure& figure, const char* name, const std::fun
     return prop;
 }
 
-// "+$7.5 (3)" rising over a customer who paid.
+// "+$7.5 (3)" rising over a customer who paid. Risen, it waits hidden beside the customers for a later payment, which
+// then makes no label of its own.
 class FloatingMoney : public engine::Component {
 public:
     std::string text;
 
-private:
-    void Start() override
+    bool IsRising() const { return isRising; }
+
+    void RiseOver(Object& customer, std::string shown)
     {
+        text = std::move(shown);
+        Owner().SetParent(&customer, false);
+        Owner().SetLocalPosition({0, 2.4f, 0});
+        auto* label = Owner().Get<engine::WorldLabel>();
+        label->hidden = false;
+        label->Refresh();
+        isRising = true;
         const auto rise = [this, from = Owner().LocalPosition()](float progress) {
             Owner().SetLocalPosition(from + Vec3(0, 0.8f, 0) * progress);
         };
-        StartRoutine(engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise, [this] { Owner().Destroy(); }));
+        StartRoutine(engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise, [this] { Wait(); }));
     }
+
+private:
+    void Wait()
+    {
+        isRising = false;
+        Owner().Get<engine::WorldLabel>()->hidden = true;
+        if (Object* customer = Owner().Parent())
+            Owner().SetParent(customer->Parent(), false);
+    }
+
+    bool isRising = false;
+};
+
+// The pops made in this scene; those of a scene gone read as empty.
+struct MoneyPops {
+    std::vector<Handle<FloatingMoney>> made;
 };
 
 constexpr const char* MoneyPopPath = "Prefabs/UI/UIBusinessPrefabs/MoneyPop";
 const engine::Prefab MoneyPop(MoneyPopPath, [](Object& root) {
     auto& money = root.Add<FloatingMoney>();
-    root.Add<engine::WorldLabel>(MoneyPopPath, [&money](engine::Widget widget) { widget.SetText(money.text); })
-        .keepsWithinPicture = false;
+    auto& label =
+        root.Add<engine::WorldLabel>(MoneyPopPath, [&money](engine::Widget widget) { widget.SetText(money.text); });
+    label.keepsWithinPicture = false;
+    label.hidden = true;
 });
 
 } // namespace
@@ -670,12 +697,20 @@ void ProductWantCustomer::ShowMoney(const std::string& text)
 {
     money = text;
     Object* customer = Owner().Parent();
-    Object* pop = customer ? engine::Prefab::Spawn(MoneyPopPath, customer) : nullptr;
-    if (!pop)
+    if (!customer)
         return;
-    pop->SetLocalPosition({0, 2.4f, 0});
-    pop->Get<FloatingMoney>()->text = text;
-    pop->Get<engine::WorldLabel>()->Refresh();
+    std::vector<Handle<FloatingMoney>>& made = engine::RunWide<MoneyPops>().made;
+    std::erase_if(made, [](const Handle<FloatingMoney>& pop) { return !pop || pop->Owner().IsDoomed(); });
+    const auto waiting = std::ranges::find_if(made, [](const Handle<FloatingMoney>& pop) { return !pop->IsRising(); });
+    FloatingMoney* pop = waiting != made.end() ? waiting->Get() : nullptr;
+    if (!pop) {
+        Object* spawned = engine::Prefab::Spawn(MoneyPopPath, customer);
+        if (!spawned)
+            return;
+        pop = spawned->Get<FloatingMoney>();
+        made.emplace_back(pop);
+    }
+    pop->RiseOver(*customer, text);
 }
 
 void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& text)

@@ -103,6 +103,44 @@ TEST_F(SalesDay, WhatIsMadeIsBookedOnlyAsTheCustomerPays)
     EXPECT_GT(business->CustomersDayNumber(), 1) << "customers came and paid";
 }
 
+// Each payment shows its takings rising over the customer; a pop that has risen waits hidden for a later payment, so a
+// day of payments makes only as many as rise at once.
+TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
+{
+    OpenCoffeeBar();
+    const auto pops = [] {
+        std::vector<Object*> found;
+        for (Object* child : BusinessEmployeeManager::Instance()->businessObjectsHolder->Children()) {
+            if (child->Name() == "MoneyPop")
+                found.push_back(child);
+            for (Object* carried : child->Children())
+                if (carried->Name() == "MoneyPop")
+                    found.push_back(carried);
+        }
+        return found;
+    };
+    // The day's count is of units sold; a payment is each frame in which it grows.
+    int64_t sold = 0;
+    size_t payments = 0;
+    std::vector<Handle<Object>> made;
+    for (int frame = 0; frame < 3'600 && payments < 4; ++frame) {
+        test::StepFrames(1);
+        if (business->CustomersDayNumber() == sold)
+            continue;
+        sold = business->CustomersDayNumber();
+        ++payments;
+        const std::vector<Object*> now = pops();
+        EXPECT_TRUE(std::ranges::any_of(now, [](const Object* pop) {
+            return engine::Contains(pop->Parent()->Name(), "Customer");
+        })) << "the pop rises over the customer who paid";
+        for (Object* pop : now)
+            if (std::ranges::none_of(made, [pop](const Handle<Object>& seen) { return seen.Get() == pop; }))
+                made.emplace_back(pop);
+    }
+    ASSERT_GE(payments, 3u) << "customers came and paid";
+    EXPECT_LT(made.size(), payments) << "a risen pop serves a later payment";
+}
+
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
 {
     OpenCoffeeBar();
