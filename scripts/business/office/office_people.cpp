@@ -286,12 +286,6 @@ float PixelsTall(const engine::Camera& camera, Vec3 feet)
 
 } // namespace
 
-std::optional<int> OfficeFigureDetail::LevelAt(Vec3 feet, int current)
-{
-    const engine::Camera* camera = ShopCamera();
-    return camera ? std::optional(LevelFor(PixelsTall(*camera, feet), current)) : std::nullopt;
-}
-
 void OfficeFigureDetail::LateUpdate()
 {
     if (engine::Clock::RealTime() < nextLook)
@@ -1131,8 +1125,6 @@ void CustomerSpawner::StartSpawningCustomers()
     keepSpawning = true;
     if (!loop.IsRunning())
         loop = StartRoutine(SpawnLoop());
-    if (!preparing.IsRunning())
-        preparing = StartRoutine(PrepareAhead());
 }
 
 // One loop however often the door opens; the flag is read again after each wait, so no one comes in after closing.
@@ -1151,75 +1143,33 @@ void CustomerSpawner::SpawnCustomer()
     StartRoutine(SpawnRoutine());
 }
 
-// Drawing a stranger, dressing the figure and modelling it cost a software renderer's frame a few milliseconds, on
-// top of what a figure's first frame costs; so the next customer is drawn in one frame and modelled in the next, long
-// before the door lets them in.
-Routine CustomerSpawner::PrepareAhead()
+Routine CustomerSpawner::SpawnRoutine()
 {
-    while (true) {
-        if (!next)
-            MakeNext();
-        co_await engine::NextFrame();
-        if (next && !isNextModelled)
-            ModelNext();
-        while (next)
-            co_await engine::NextFrame();
-    }
-}
-
-// The next customer stands at the door under a holder that is switched off, so that none of their parts wakes or is
-// drawn before they come in.
-void CustomerSpawner::MakeNext()
-{
+    co_await engine::Seconds(0.2f);
+    Object* holder = Holder();
     const auto life = CharacterService::GET_MainCharacterData();
-    if (!life)
-        return;
-    if (!waiting) {
-        Object& holder = Object::Create("NextCustomer", &Owner());
-        holder.SetActive(false);
-        waiting = holder;
-    }
+    if (!holder || !life)
+        co_return;
     const bool isFemale = Shared().Next(0, 2) == 1;
     const int age = engine::EngineRandom().Next(16, 70);
     const auto person = LifeDataService::CreateRandomTovrennaCharacter(
         age, isFemale ? GenderType::Female : GenderType::Male, life->CharacterCountryData()->CountryCode(),
         life->CharacterCountryData()->City());
     person->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
-    next = OfficeFigures::SpawnCustomer(person, *waiting, "Customer");
-    isNextModelled = false;
-}
-
-// Modelled as finely as a figure at the door is drawn, so that it is not modelled again as soon as it comes in.
-void CustomerSpawner::ModelNext()
-{
-    if (engine::Figure* figure = FigureOf(*next)) {
-        if (const auto level = OfficeFigureDetail::LevelAt(Owner().Position(), figure->DetailLevel()))
-            figure->ForceDetailLevel(*level);
-        figure->Bake();
-    }
-    isNextModelled = true;
-}
-
-Routine CustomerSpawner::SpawnRoutine()
-{
-    co_await engine::Seconds(0.2f);
-    Object* holder = Holder();
-    if (!holder || !CharacterService::GET_MainCharacterData())
-        co_return;
-    if (!next)
-        MakeNext();
-    if (!next)
-        co_return;
-    if (!isNextModelled)
-        ModelNext();
-    Object& customer = *std::exchange(next, {});
-    customer.SetName(fmt::format("Customer_{}", ++spawned));
-    customer.SetParent(holder, true);
+    Object& customer = OfficeFigures::SpawnCustomer(person, *holder, fmt::format("Customer_{}", ++spawned));
+    customer.SetPosition(Owner().Position());
     if (auto* agent = customer.Get<engine::NavAgent>()) {
         agent->avoidance = engine::Avoidance::Good;
         agent->radius = 0.2f;
         agent->Warp(Owner().Position());
     }
+    SetupAndBakeCharacter(customer, isFemale);
+}
+
+void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
+{
+    if (engine::Figure* figure = FigureOf(customer))
+        figure->Bake();
 }
 
 // The serving employee.

@@ -253,15 +253,10 @@ private:
     void Start() override;
     Routine SpawnLoop();
     Routine SpawnRoutine();
-    // The next customer is made and modelled frames before they come in.
-    Routine PrepareAhead();
-    void MakeNext();
-    void ModelNext();
+    void SetupAndBakeCharacter(engine::Object& customer, bool isFemale);
 
-    engine::Task loop, preparing;
+    engine::Task loop;
     int spawned = 0;
-    Handle<engine::Object> waiting, next;
-    bool isNextModelled = false;
 };
 
 // The people in the shop are modelled the more finely the taller they stand in the picture. At the usual zoom a
@@ -271,8 +266,6 @@ class OfficeFigureDetail : public engine::Component {
 public:
     // The level for a figure that many pixels tall, that has `current` now: near a boundary it keeps the level it has.
     static int LevelFor(float pixels, int current);
-    // The level for a figure standing there in the shop's picture, or none while nothing draws it.
-    static std::optional<int> LevelAt(engine::Vec3 feet, int current);
 
 private:
     void LateUpdate() override;
