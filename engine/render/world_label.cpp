@@ -65,8 +65,9 @@ void WorldLabel::LateUpdate()
     const Vec2 wanted = glm::max(glm::min(*point * room - size * Vec2(0.5f, 1), room - size), Vec2(0));
     const Vec2 placed = ClearOfOthers(wanted, size, room);
     const Vec2 corner = glm::round(keepsWithinPicture ? ClearOfControls(placed, size, room) : placed);
-    // A sign stays where its thing is: one that a control over the picture would half cover goes until it is clear.
-    if (!keepsWithinPicture && IsUnderAControl(corner, size)) {
+    // A sign stays where its thing is, and a marker that found no clear place stays where it was put: either, if a
+    // control over the picture would half cover it, goes until it is clear.
+    if (IsUnderAControl(corner, size)) {
         widget.SetVisible(false);
         return;
     }

@@ -20,8 +20,8 @@ public:
 
     void Refresh() const;
 
-    // A label that is not kept within the picture goes while its point lies outside it, or while a control over the
-    // picture would cover it: a sign, not a speaker.
+    // A label that is not kept within the picture goes while its point lies outside it: a sign, not a speaker. Any
+    // label goes while a control over the picture would cover it.
     bool keepsWithinPicture = true;
 
     // A hidden label keeps its template out of sight, once it has been shown, so that showing it again makes nothing.

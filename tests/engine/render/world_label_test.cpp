@@ -117,6 +117,15 @@ TEST(WorldLabel, ASignThatAControlWouldCoverGoesWhileItDoes)
     buy.SetVisible(false);
     test::StepFrames(2);
     EXPECT_TRUE(sign.Shown().IsVisible());
+
+    // A marker finds a clear place where there is one; under a control that leaves none it goes as well.
+    sign.keepsWithinPicture = true;
+    buy.SetVisible(true);
+    test::StepFrames(2);
+    EXPECT_TRUE(sign.Shown().IsVisible());
+    camera.KeepLabelsClearOf({page.Root()});
+    test::StepFrames(2);
+    EXPECT_FALSE(sign.Shown().IsVisible());
 }
 
 } // namespace
