@@ -53,7 +53,7 @@ void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()
     if (Finances_->BankAccountBusiness() < salary) {
         SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
             {.title = "Your Salary",
-             .text = "You salary has not been paid as there were not enough money in PMC bank account.",
+             .text = "Your salary has not been paid as there was not enough money in the PMC bank account.",
              .icon = "Icons/QuestionIcons/082-angry"});
         return;
     }
