@@ -41,32 +41,40 @@ Item {
         }
     }
 
-    Card {
+    // The fire and its words blink while the countdown runs beside them; the card goes with them rather than stand
+    // empty by the countdown, and each keeps its room, so that nothing moves.
+    Row {
         id: viralPanel
         objectName: "ViralPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 176
-        // A card takes its width from its place; this one stands alone and is as wide as its row.
-        width: viralRow.implicitWidth + 2 * padding
+        spacing: Theme.gap
         visible: false
 
-        RowLayout {
-            id: viralRow
-            spacing: Theme.gap
+        Card {
+            objectName: "ViralCard"
+            anchors.verticalCenter: parent.verticalCenter
+            // A card takes its width from its place; this one stands alone and is as wide as its row.
+            width: viralRow.implicitWidth + 2 * padding
+            opacity: viralIcon.visible || viralText.visible ? 1 : 0
 
-            // The fire and its words blink while the countdown runs; each keeps its room, so that the card holds still.
-            Item {
-                implicitWidth: viralIcon.implicitWidth
-                implicitHeight: viralIcon.implicitHeight
-                Picture { id: viralIcon; objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
+            RowLayout {
+                id: viralRow
+                spacing: Theme.gap
+
+                Item {
+                    implicitWidth: viralIcon.implicitWidth
+                    implicitHeight: viralIcon.implicitHeight
+                    Picture { id: viralIcon; objectName: "ViralIcon"; icon: "emoji:🔥"; size: 28 }
+                }
+                Item {
+                    implicitWidth: viralText.implicitWidth
+                    implicitHeight: viralText.implicitHeight
+                    Label { id: viralText; objectName: "ViralText"; text: "Gone viral!"; bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
-            Item {
-                implicitWidth: viralText.implicitWidth
-                implicitHeight: viralText.implicitHeight
-                Label { id: viralText; objectName: "ViralText"; text: "Gone viral!"; bold: true; anchors.verticalCenter: parent.verticalCenter }
-            }
-            Badge { objectName: "ViralTimer"; text: "15"; tint: Theme.warning }
         }
+        Badge { objectName: "ViralTimer"; anchors.verticalCenter: parent.verticalCenter; text: "15"; tint: Theme.warning }
     }
 
     // A software company's product: the level and what it still needs, one slot per kind with bugs last.

@@ -205,6 +205,26 @@ TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
     EXPECT_FALSE(fire.IsVisible());
 }
 
+// While a virality's fire and words are out of their beat, their card goes with them and the countdown stands alone,
+// where an empty white card held only the seconds.
+TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
+{
+    OpenCoffeeBar();
+    BusinessManager::businessDayTimeRemaining() = 120;
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    stats.StartViralityForSeconds();
+    ASSERT_TRUE(stats.IsTimerRunning());
+    const engine::Canvas& hud = *stats.Owner().Get<engine::Canvas>();
+    // The fire shows in the second second of each three and hides in the third.
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(hud.Find("ViralIcon").IsVisible());
+    EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 1);
+    test::StepSeconds(2);
+    ASSERT_FALSE(hud.Find("ViralIcon").IsVisible());
+    EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 0);
+    EXPECT_TRUE(hud.Find("ViralTimer").IsVisible());
+}
+
 // A player who starts the next day before time stood still gets a running day, not one stopped a moment later.
 TEST_F(SalesDay, AReportAnsweredWithinItsTwoSecondsLeavesTimeRunning)
 {
