@@ -146,6 +146,13 @@ double FrameTimeline::StepAndDraw()
     return frames.back().Whole();
 }
 
+void FrameTimeline::Keep(Frame frame)
+{
+    if (!nextMark.empty())
+        frame.mark = std::exchange(nextMark, {}) + (frame.mark.empty() ? "" : "," + frame.mark);
+    frames.push_back(std::move(frame));
+}
+
 void FrameTimeline::Note(std::string_view text)
 {
     if (frames.empty())
@@ -230,16 +237,19 @@ std::optional<std::string> PictureHeldStillBy(const engine::Camera& camera)
     return "a screen";
 }
 
-void MeasureFrames(benchmark::State& state)
+void MeasureFrames(benchmark::State& state, std::string_view name)
 {
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    double stepping = 0, worst = 0, worstFrame = 0, steppingMainThread = 0, worstMainThread = 0, mirroring = 0;
+    constexpr size_t FirstSecond = 30;
+    FrameTimeline timeline{std::string(name)};
+    double stepping = 0, worst = 0, steppingMainThread = 0, worstMainThread = 0, mirroring = 0;
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         const auto start = Clock::now();
+        const double began = std::chrono::duration<double>(start.time_since_epoch()).count();
         const double threadBefore = MainThreadMilliseconds();
         const double mirroredBefore = engine::MirroredMilliseconds();
         engine::World::Step(1.f / 30);
@@ -250,17 +260,28 @@ void MeasureFrames(benchmark::State& state)
         worst = std::max(worst, step);
         steppingMainThread += stepMainThread;
         worstMainThread = std::max(worstMainThread, stepMainThread);
+        const auto stepped = Clock::now();
+        const double threadStepped = MainThreadMilliseconds();
         engine::Window::DrawFrame();
-        worstFrame = std::max(worstFrame, since(start));
+        const double threadAfter = MainThreadMilliseconds();
+        const engine::DrawCounts drawn = engine::Camera::AllDrawn();
+        timeline.Keep(
+            {step, since(stepped), threadAfter - threadBefore, threadAfter - threadStepped, began,
+             fmt::format("calls={} triangles={} uploads={}", drawn.drawCalls, drawn.triangles, drawn.uploads)});
     }
     const auto frames = static_cast<double>(state.iterations());
+    const auto& kept = timeline.Frames();
+    const auto hitches = std::count_if(kept.begin(), kept.end(), [](const auto& frame) { return frame.Whole() > 50; });
     state.counters["step_ms"] = stepping / frames;
     state.counters["worst_step_ms"] = worst;
     state.counters["step_main_thread_ms"] = steppingMainThread / frames;
     state.counters["mirror_ms"] = mirroring / frames;
     state.counters["game_step_ms"] = (stepping - mirroring) / frames;
     state.counters["worst_step_main_thread_ms"] = worstMainThread;
-    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["worst_frame_ms"] = timeline.Worst();
+    state.counters["worst_after_first_second_ms"] = timeline.Worst(FirstSecond);
+    state.counters["worst_main_thread_after_first_second_ms"] = timeline.WorstMainThread(FirstSecond);
+    state.counters["over_50ms"] = static_cast<double>(hitches);
     state.counters["all_threads_ms"] = (ProcessCpuMilliseconds() - cpuBefore) / frames;
     const engine::DrawCounts drawn = engine::Camera::AllDrawn();
     state.counters["draw_calls"] = drawn.drawCalls;

@@ -54,8 +54,11 @@ void MeasureOpening(benchmark::State& state, const std::function<void()>& open);
 // What a scene costs a frame: each iteration steps the world by a 30th of a second and draws it. The counters are
 // the step's mean and worst, in wall time and in the main thread's processor time, the step's share spent putting the
 // cameras' views in line with the scene (`mirror_ms`) and the rest, the game's own (`game_step_ms`), the worst whole
-// frame, the processor time of all threads a frame, the frame rate and what the last frame drew.
-void MeasureFrames(benchmark::State& state);
+// frame, the worst after the first second drawn (`worst_after_first_second_ms`, as the first second is the way in's)
+// and the frames over 50 ms (`over_50ms`), the processor time of all threads a frame, the frame rate and what the last
+// frame drew. With TOVRENNA_BENCH_TIMELINE, every frame is written to a file of that name with its draw calls and
+// uploads.
+void MeasureFrames(benchmark::State& state, std::string_view name = "frames");
 
 // The name of a screen on show that holds the 3D picture still below it, as any modal one does: none, or frames
 // measured then would not draw the scene.
@@ -88,6 +91,8 @@ public:
         std::string mark;
         double Whole() const { return step + draw; }
     };
+    // Keeps a frame that the caller timed, under the name that Mark gave it.
+    void Keep(Frame frame);
     const std::vector<Frame>& Frames() const { return frames; }
     // The slowest frame from the one given, as wall time and as the main thread's processor time.
     double Worst(size_t from = 0) const;

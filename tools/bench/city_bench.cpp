@@ -103,7 +103,7 @@ void CityFrame(benchmark::State& state)
     CityRun::Frames(90);
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the town still").c_str());
-    MeasureFrames(state);
+    MeasureFrames(state, "city_frame");
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
     state.counters["objects"] = engine::World::ObjectCount();
 }
@@ -266,7 +266,7 @@ void HappeningFrame(benchmark::State& state)
     CityRun::Frames(30);
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the happening still").c_str());
-    MeasureFrames(state);
+    MeasureFrames(state, "happening_frame");
     state.counters["objects"] = engine::World::ObjectCount();
 }
 

@@ -58,7 +58,7 @@ void DrivingFrame(benchmark::State& state)
 
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the picture still").c_str());
-    MeasureFrames(state);
+    MeasureFrames(state, "driving_frame");
     const RHDGameController* chase = engine::World::Find<RHDGameController>();
     state.counters["chasing"] = chase && chase->gameStarted;
     state.counters["traffic"] = static_cast<double>(TrafficSystem::AllVehicles().size());
