@@ -16,7 +16,6 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_service.h"
-#include "scripts/popups/coming_soon.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"

@@ -9,7 +9,6 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
-#include "scripts/popups/coming_soon.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
