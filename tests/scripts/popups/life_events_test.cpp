@@ -162,6 +162,32 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
     EXPECT_NEAR(rival->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 73, 7);
 }
 
+// Nothing in a life brings the parents' divorce or a parent's wedding; each still ends in words with a classmate.
+TEST(LifeEvents, NewsFromHomeEndsInWordsWithAClassmate)
+{
+    const struct {
+        void (*show)();
+        const char* title;
+        const char* text;
+    } news[] = {
+        {ParentsDivorceScenario::ShowPopupDataParensDivorce, "Divorce", "Your parents have divorced"},
+        {ParentsWeddingScenario::ShowPopupDataParentsWedding, "Wedding", "Your father has married your new stepmother"},
+    };
+    for (const auto& [show, title, text] : news) {
+        PlayerAged(14);
+        Enrol(14, Female);
+        show();
+        ASSERT_EQ(Queue().size(), 1u) << title;
+        const auto popup = Answer(1);
+        EXPECT_EQ(popup->MainTitle(), title);
+        EXPECT_THAT(popup->MainText(), HasSubstr(text));
+        EXPECT_EQ(popup->Answer(0).label, "Okay");
+        EXPECT_EQ(popup->Answer(1).label, "Beg them to stay");
+        EXPECT_THAT(popup->Answer(1).consequence, HasSubstr("I didn't want to argue with Ada"));
+        EXPECT_TRUE(Queue().empty());
+    }
+}
+
 TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
 {
     const auto player = PlayerAged(12);
