@@ -17,6 +17,7 @@ Item {
     property real freeHeight: 0
     property bool dark: true
     readonly property real pad: 6
+    readonly property real holeRadius: 16
 
     anchors.fill: parent
 
@@ -65,12 +66,40 @@ Item {
         }
     }
 
+    // The pieces leave square holes; these fill their corners, so that the lit control shows through a hole as round
+    // as its frame and the close button through a round one. Each is a border wider than the corner, cut to its hole.
+    Repeater {
+        model: [[spot.holeX, spot.holeY, spot.holeWidth, spot.holeHeight, spot.holeRadius],
+                [spot.freeX, spot.freeY, spot.freeWidth, spot.freeHeight,
+                 Math.min(spot.freeWidth, spot.freeHeight) / 2 + spot.pad]]
+
+        Item {
+            required property var modelData
+            readonly property real corner: Math.min(modelData[4], width / 2, height / 2)
+            visible: spot.dark && modelData[2] > 0 && modelData[3] > 0
+            x: modelData[0] - spot.pad
+            y: modelData[1] - spot.pad
+            width: modelData[2] + 2 * spot.pad
+            height: modelData[3] + 2 * spot.pad
+            clip: true
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -parent.corner
+                radius: 2 * parent.corner
+                color: "transparent"
+                border.width: parent.corner
+                border.color: Theme.scrim
+            }
+        }
+    }
+
     Rectangle {
         x: spot.holeX - spot.pad
         y: spot.holeY - spot.pad
         width: spot.holeWidth + 2 * spot.pad
         height: spot.holeHeight + 2 * spot.pad
-        radius: 16
+        radius: spot.holeRadius
         color: "transparent"
         border.color: Theme.warning
         border.width: 3
