@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -32,17 +31,6 @@ using engine::Tone;
 auto& Shared()
 {
     return ProbabilityAndRandomizerService::RandomizerRandom();
-}
-
-// When the shop goes viral and for how long is drawn from a line of its own: the customers' looks are drawn from the
-// shared one whenever the next customer is prepared, and a viral spell should not come earlier or later for that.
-engine::Random& Virality()
-{
-    static engine::Random random = [] {
-        const engine::EngineDrawsSetAside aside;
-        return engine::Random();
-    }();
-    return random;
 }
 
 // A bright rising arpeggio for the shop going viral.
@@ -106,9 +94,9 @@ void BusinessStatsPanel::GiveViralBoost()
 
 Routine BusinessStatsPanel::Boosts()
 {
-    co_await engine::Seconds(static_cast<float>(Virality().Next(15, 100)));
+    co_await engine::Seconds(static_cast<float>(Shared().Next(15, 100)));
     StartViralityForSeconds();
-    co_await engine::Seconds(static_cast<float>(Virality().Next(20, 50)));
+    co_await engine::Seconds(static_cast<float>(Shared().Next(20, 50)));
     StartViralityForSeconds();
 }
 
@@ -127,7 +115,7 @@ void BusinessStatsPanel::StartViralityForSeconds()
     if (BusinessManager::businessDayTimeRemaining() > 15) {
         _isTimerRunning = true;
         isViralWithoutCountdown = false;
-        _timeRemaining = static_cast<float>(Virality().Next(10, 16));
+        _timeRemaining = static_cast<float>(Shared().Next(10, 16));
         DisplayTime(_timeRemaining);
     } else {
         isViralWithoutCountdown = true;
