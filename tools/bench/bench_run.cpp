@@ -237,6 +237,14 @@ std::optional<std::string> PictureHeldStillBy(const engine::Camera& camera)
     return "a screen";
 }
 
+void DrawnFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        engine::World::Step(1.f / 30);
+        engine::Window::DrawFrame();
+    }
+}
+
 void MeasureFrames(benchmark::State& state, std::string_view name)
 {
     using Clock = std::chrono::steady_clock;

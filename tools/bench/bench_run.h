@@ -18,6 +18,10 @@ namespace TOVRENNA_FILES::Scripts {
 
 // Steps the world at 30 frames a second for that long, drawing nothing.
 void Settle(float seconds);
+// Steps the world by a 30th of a second and draws it, that many times, as the game's loop does while a scene is on
+// show. Frames measured after these leave out a view's first drawing, in which the renderer makes its shaders and
+// which the way into the scene pays for.
+void DrawnFrames(int count);
 
 // A life of that age, kept in tools/bench/lives, started on the main screen of a 390 by 844 phone as a player finds
 // it after the first-run screens.

@@ -100,7 +100,8 @@ void CityFrame(benchmark::State& state)
         return state.SkipWithError("no display");
     CityRun run;
     CityRun::Enter(CityActiveSceneMode::City);
-    CityRun::Frames(90);
+    CityRun::Frames(60);
+    DrawnFrames(30);
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the town still").c_str());
     MeasureFrames(state, "city_frame");
@@ -263,7 +264,7 @@ void HappeningFrame(benchmark::State& state)
     const auto ok = engine::Inspector::FindByText("Ok");
     if (!ok || !engine::Inspector::Tap(*ok))
         return state.SkipWithError("the happening's intro did not show");
-    CityRun::Frames(30);
+    DrawnFrames(30);
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the happening still").c_str());
     MeasureFrames(state, "happening_frame");

@@ -51,8 +51,9 @@ void DrivingFrame(benchmark::State& state)
     engine::Object& car = traffic.front()->Owner();
     CityCarDriver::Get()->EnableDriving(car);
     EnterOrExitCar::Instance()->EnterTheCar(car);
-    for (int frame = 0; frame < 180; ++frame)
+    for (int frame = 0; frame < 150; ++frame)
         engine::World::Step(1.f / 30);
+    DrawnFrames(30);
     car.Get<RVVehicleController>()->GasButton_Down();
     DrivingInput::SetStick(0.2f, 0);
 
