@@ -1,5 +1,7 @@
 #include "engine/figure/head.h"
 
+#include "engine/figure/figure.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,7 @@ public:
     void Ropes(float radius, float end);
 
     Vec3 At(Spot spot) const { return head.Toward(spot.Direction(), spot.lift); }
+    bool IsGrown() const { return head.anatomy.age >= engine::Figure::AdultAge; }
 
 private:
     // Darker underneath, with a sheen towards the crown and a little difference from strand to strand.
@@ -440,11 +443,18 @@ constexpr Style FemaleStyles[] = {
         TiedBack(b, -20);
         b.Bun({180, 76, 0.36f}, 0.38f);
     },
-    // Pigtails
+    // Pigtails: high and springing out, with bright bands, on a child; a grown woman wears the same two tails tied low
+    // behind the ears, hanging over her shoulders, or she reads as a girl.
     [](Barber& b) {
         b.Cover({.top = 0.1f});
         b.Bangs(21, 0.3f);
         for (const float side : Sides) {
+            if (b.IsGrown()) {
+                b.Tie(b.At({side * 128, -8, 0.1f}), 0.13f, 0x3A3440);
+                b.Tress(b.At({side * 128, -8, 0.08f}), {side * 1.02f, -0.95f, -0.42f}, {side * 0.92f, -1.85f, -0.12f},
+                        0.22f);
+                continue;
+            }
             b.Tie(b.At({side * 100, 28, 0.12f}), 0.16f, 0xF2C14E);
             b.Tress(b.At({side * 100, 28, 0.1f}), {side * 1.6f, 0.75f, -0.25f}, {side * 1.15f, -1, -0.15f}, 0.26f);
         }

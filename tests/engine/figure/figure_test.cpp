@@ -323,5 +323,33 @@ TEST(Figure, ItsDetailFollowsItsSizeInThePicture)
     EXPECT_EQ(walker.DetailLevel(), 1) << "a forced level stays";
 }
 
+// Pigtails spring out on bright bands on a girl; on a grown woman they are tied low with dark bands and hang behind the
+// shoulders, or she is drawn as a child.
+TEST(FigureAgeing, AGrownWomansPigtailsAreTiedLowAndPlain)
+{
+    FigureSetup setup = FigureSetup::Default(BodyType::Female);
+    setup.hair = 4;
+    setup.hairColor = {0.3f, 0.15f, 0.05f};
+    const Color band = Color::FromHex(0xF2C14E);
+    const auto bands = [&](int age) {
+        return std::ranges::count(Baked(setup, BodyType::Female, age).vertices, band, &Vertex::color);
+    };
+    EXPECT_GT(bands(9), 0);
+    EXPECT_EQ(bands(18), 0);
+    EXPECT_EQ(bands(42), 0);
+    // The grown tails hang below where the girl's stood out at the sides.
+    const auto highestAtTheSides = [&](int age) {
+        const Anatomy anatomy(setup, BodyType::Female, age);
+        const MeshData mesh = figure::BakeBody(anatomy);
+        const Vec3 head = anatomy.Joint(Bone::Head);
+        float highest = -1;
+        for (const Vertex& corner : mesh.vertices)
+            if (std::abs(corner.position.x - head.x) > 0.16f && corner.position.y > head.y - 0.1f)
+                highest = std::max(highest, corner.position.y - head.y);
+        return highest;
+    };
+    EXPECT_LT(highestAtTheSides(30), highestAtTheSides(17));
+}
+
 } // namespace
 } // namespace engine
