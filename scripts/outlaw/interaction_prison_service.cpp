@@ -1,6 +1,7 @@
 #include "scripts/outlaw/interaction_prison_service.h"
 
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -12,6 +13,8 @@
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -27,32 +30,41 @@ void Ask(std::string title, std::string message, std::string icon, Action onYes)
          .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
 }
 
-// An escape that is under way stops the prison's other ways of passing time.
+// An escape that is under way is not asked about again, nor interrupted by a workout.
 bool RefuseWhileEscaping()
 {
     const PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
     if (!mission || !mission->isEscapeMissionInProgress)
         return false;
     SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape Active",
-                                              "You are already escaping. Follow the marks to the way out.");
+                                              "You are currently trying to escape from prison.");
     return true;
 }
 
 void StartEscape()
 {
-    if (RefuseWhileEscaping())
-        return;
-    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-    if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
-        mission->StartMissionEscape();
-    else
+    PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
+    if (!mission) {
         SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
+        return;
+    }
+    mission->StartMissionEscape();
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::ItemInteractionHouse, "Icons/PrisonIcons/prisonIcon_Escape", "Ok, Good Luck!",
+                             "You need to head towards exit and try not to get caught. \n (Tip: Hide when security "
+                             "is near.)"));
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->SaveCharacterActionDone(
+        InteractionType::Prison_Escape, InteractWithType::None, InteractionOutcomeType::Tried, "", false);
 }
 
 } // namespace
 
 void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
 {
+    if (RefuseWhileEscaping())
+        return;
     ConfirmDialogUI::Ask({.title = "Escape Prison",
                           .message =
                               "Do you want to try to escape the prison? \n \n (RISK: if you get caught this will "
@@ -71,10 +83,10 @@ void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
 
 void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
 {
+    if (RefuseWhileEscaping())
+        return;
     Ask("Workout", "Do you want to workout while in prison?", "Icons/PrisonIcons/prisonIcon_WorkOut", [] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        if (RefuseWhileEscaping())
-            return;
         if (WorkoutManager* gym = WorkoutManager::Instance())
             gym->ActivateRandomWorkout();
     });

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/world.h"
+#include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
@@ -8,6 +9,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/outlaw/crime_data.h"
+#include "scripts/outlaw/interaction_prison_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/progression/skills_data.h"
 #include "tests/support/engine_test.h"
@@ -141,6 +143,30 @@ TEST(PrisonEscape, TheGatesOpenAndTheTrailIsFollowedInOrder)
 // On a portrait screen the player sees over two metres to either side, four behind and under three ahead, below the
 // HUD. From any cell the first marker is in that view, each next one is from the one before without being passed with
 // it, and the way between them is open once the gates are, up to the exit beyond the yard gate.
+// The escape counts as tried (its word of advice is seen in the escape's play-through); while it is under way,
+// neither it nor a workout is asked about.
+TEST(PrisonEscape, ATriedEscapeIsCountedAndNotAskedForAgainWhileUnderWay)
+{
+    Inmate inmate;
+    ASSERT_NE(inmate.mission, nullptr);
+    InteractionPrisonService::ExecuteInteractionPrison_EscapePrison();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Positive"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(inmate.mission->isEscapeMissionInProgress);
+    EXPECT_TRUE(inmate.life->CharacterActionsDoneData()->CheckSpecificActionDone(
+        InteractionType::Prison_Escape, InteractionOutcomeType::Tried, "", inmate.life->Age()));
+    for (const auto ask : {InteractionPrisonService::ExecuteInteractionPrison_EscapePrison,
+                           InteractionPrisonService::ExecuteInteractionPrison_WorkOut}) {
+        ask();
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows("You are currently trying to escape from prison."));
+        EXPECT_FALSE(test::Shows("Do you want to"));
+        ASSERT_TRUE(test::Tap("Ok"));
+        test::StepSeconds(0.5f);
+    }
+}
+
 TEST(PrisonEscape, EachMarkerOfTheTrailIsInSightAndWithinReachOfTheOneBefore)
 {
     const auto isInSight = [](engine::Vec3 from, engine::Vec3 to) {
