@@ -147,7 +147,7 @@ void MurderChooseTargetPopupView::MainBtnClicked()
     if (!picked)
         return;
     if (!HasPistol(inventoryData))
-        return Refuse("Weapon Needed", "You need to purchase a pistol for this crime.");
+        return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
     const MurderTarget& target = *picked;
     Steps::CloseOpenViews();
     const bool isSuccess = Succeeds(target.SuccessChance) || IAPService::CheckIfUsingIAP(IAPType::MurderAlibi);

@@ -109,10 +109,11 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
 {
     const auto player = PlayerAged(30);
     Named(RelationAged(30, RelationshipType::Friend), "Mira");
-    const auto refuses = [](std::string_view text) {
+    const auto refuses = [](std::string_view text, std::string_view title = "") {
         EXPECT_TRUE(test::Tap("Confirm"));
         test::StepSeconds(0.3f);
         EXPECT_TRUE(test::Shows(text)) << text;
+        EXPECT_TRUE(title.empty() || test::Shows(title)) << title;
         EXPECT_TRUE(test::Tap("Ok") || test::Tap("Close"));
         test::StepSeconds(0.3f);
     };
@@ -126,7 +127,7 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     Open<MurderChooseTargetPopupController>();
     refuses("Choose who will you murder.");
     ASSERT_TRUE(test::TapText("Mira Lee"));
-    refuses("You need to purchase a pistol for this crime.");
+    refuses("You need to purchase a pistol for this crime.", "You need weapon");
     EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
 }
 
