@@ -92,6 +92,18 @@ struct CityRun {
         for (int frame = 0; frame < count; ++frame)
             engine::World::Step(1.f / 30);
     }
+    // Frames as the player sees them where there is a display, so that what the renderer keeps between scenes shows
+    // among what the visits leave behind; the items that closed screens let go of are deleted as the game's event
+    // loop would, which the bench has not.
+    static void DrawnFrames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            engine::World::Step(1.f / 30);
+            if (engine::Camera::CanDraw())
+                engine::Window::DrawFrame();
+        }
+        engine::Window::DeleteWhatScreensLetGo();
+    }
 };
 
 void CityFrame(benchmark::State& state)
@@ -360,9 +372,9 @@ void CityFiftyVisits(benchmark::State& state)
             constexpr CityActiveSceneMode InTurn[] = {CityActiveSceneMode::House, CityActiveSceneMode::City,
                                                       CityActiveSceneMode::CityHappening};
             CityRun::Enter(InTurn[visit % 3]);
-            CityRun::Frames(20);
+            CityRun::DrawnFrames(20);
             engine::World::LoadScene(Empty);
-            CityRun::Frames(3);
+            CityRun::DrawnFrames(3);
             left.AfterVisit(visit);
         }
     left.Report(state);
