@@ -1018,15 +1018,21 @@ void CubePlacer::PlaceItemDown(bool isFromCancelEditMode)
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
     UpdateCubeColor();
-    GridItem& item = *GridItemInUse;
-    if (!item.ItemCanBePlaceDown)
+    if (!GridItemInUse->ItemCanBePlaceDown)
         return;
+    PutDown(*GridItemInUse, !isFromCancelEditMode);
+    if (!isFromCancelEditMode)
+        BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+}
+
+void CubePlacer::PutDown(GridItem& item, bool asThePlayersMove)
+{
     Object& object = *item.ItemObj;
     if (IsItemToBePlacedOnTableTop()) {
         const Vec3 at = object.Position();
         object.SetPosition({at.x, OfficeCatalogue::CounterTop, at.z});
     }
-    if (!isFromCancelEditMode)
+    if (asThePlayersMove)
         Play(PlaceSound);
     RemoveObjects(item);
     SaveItem(item);
@@ -1035,11 +1041,8 @@ void CubePlacer::PlaceItemDown(bool isFromCancelEditMode)
     item.ItemObj = nullptr;
     if (auto* surface = object.GetInParents<engine::NavSurface>())
         surface->Invalidate();
-    if (isFromCancelEditMode)
-        return;
-    if (piece && !piece->UID.empty())
+    if (asThePlayersMove && piece && !piece->UID.empty())
         BusinessMilestonesTutorial::CheckIfQuestIsDone(piece->UID, BusinessQuestType::ActPlaceItem, true);
-    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
 }
 
 void CubePlacer::DeleteItem()
@@ -1100,6 +1103,9 @@ bool CubePlacer::CancelEditMode()
                        "You have an item that cannot be properly placed. Please check your items again.");
             return false;
         }
+        // A piece held where it may stand is put down, as its tick would: left there unsaved, it stood in the office
+        // until the next visit took it away, and the first-steps task of placing it stayed open.
+        PutDown(*GridItemInUse, true);
     }
     StopAllRoutines();
     GridPlacerManager* manager = GridPlacerManager::Instance();

@@ -120,6 +120,9 @@ public:
     void EditItem(engine::Object& object);
     void RotateItem();
     void PlaceItemDown(bool isFromCancelEditMode);
+    // Puts the held piece down where it stands and saves it; the player's own move also plays the sound and reports
+    // the placing to the first-steps tasks.
+    void PutDown(GridItem& item, bool asThePlayersMove);
     void DeleteItem();
     void CloseEditModeBtnClicked();
     bool CancelEditMode();
