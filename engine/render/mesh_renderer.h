@@ -58,7 +58,7 @@ public:
     // With bones the mesh follows them instead of its object; with instances it is drawn once for each.
     std::vector<SkinBone> bones;
     // The bones bend the mesh on the processor, which a software renderer does far faster than it runs its own
-    // skinning for each vertex; the mesh is handed over anew each frame. Not for a mesh with an outline.
+    // skinning for each vertex; the mesh is handed over anew each frame, and its outline follows it.
     bool posedOnProcessor = false;
     std::optional<std::vector<MeshInstance>> instances;
 

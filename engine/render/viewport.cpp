@@ -613,7 +613,7 @@ struct ModelShape {
 
 ModelShape ShapeFor(const MeshRenderer& renderer)
 {
-    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty() && !renderer.outline;
+    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty();
     return {posed ? 0 : renderer.bones.size(), posed, renderer.instances.has_value()};
 }
 
@@ -741,7 +741,7 @@ void Viewport::MirrorModel(ModelMirror& mirror, const MeshRenderer& renderer)
         return;
 
     // A skin cannot change its joints, nor a model give up its instances or go between its two ways of posing.
-    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty() && !renderer.outline;
+    const bool posed = renderer.posedOnProcessor && !renderer.bones.empty();
     if (mirror.joints.size() != (posed ? 0 : renderer.bones.size()) || (mirror.instances && !renderer.instances) ||
         (mirror.node && mirror.posed != posed))
         delete mirror.node.data();
@@ -796,10 +796,18 @@ void Viewport::PrimeLooks()
     // Models without bones: lit at every pixel, shaded at their corners, and copied.
     std::array<bool, 3> twoSided{};
     std::array<QObject*, 3> first{};
+    // A figure bent by the processor has an outline of its own, without bones.
+    bool posedOutlineShown = false;
+    QObject* posedFigure = nullptr;
     for (const auto& mirror : models) {
         const MeshRenderer* renderer = mirror->source.Get();
         if (!mirror->node || !renderer || !mirror->node->property("visible").toBool())
             continue;
+        if (mirror->posed) {
+            posedOutlineShown = posedOutlineShown || renderer->outline;
+            if (!posedFigure && !renderer->outline)
+                posedFigure = mirror->node;
+        }
         if (mirror->joints.empty()) {
             const size_t kind = mirror->instances ? 2 : mirror->node->property("matte").toBool() ? 1 : 0;
             twoSided[kind] = twoSided[kind] || renderer->material.twoSided;
@@ -814,6 +822,10 @@ void Viewport::PrimeLooks()
             continue;
         Write(*mirror->node, "primesOutline", true);
         primed.emplace_back(mirror->node);
+    }
+    if (posedFigure && !posedOutlineShown) {
+        Write(*posedFigure, "primesOutline", true);
+        primed.emplace_back(posedFigure);
     }
     for (size_t kind = 0; kind < first.size(); ++kind)
         if (first[kind] && !twoSided[kind])

@@ -11,8 +11,10 @@ CustomMaterial {
     property real recede: 0
     property color skyLight
     property color groundLight
+    // The figure's corners come already bent by the processor, and the outline follows them without bones.
+    property bool posed: false
 
-    vertexShader: "outline.vert"
+    vertexShader: posed ? "outline_posed.vert" : "outline.vert"
     fragmentShader: "pastel.frag"
     cullMode: Material.FrontFaceCulling
 }

@@ -147,6 +147,7 @@ View3D {
                     tint: body.outlineColor
                     swell: body.outlineWidth
                     recede: 5 * body.outlineWidth
+                    posed: !body.skin
                 }
             }
         }

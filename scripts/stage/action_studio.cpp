@@ -723,10 +723,13 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     else
         DressForRole(npc, npcType);
     // A mission's people are seen across its field, most of them small; each is baked only as finely as its size
-    // in the picture asks.
+    // in the picture asks. Ten of them stand in sight at once, outlined, whose bending a software renderer would do
+    // for every pass of the picture: the processor bends each once a frame.
     if (personnelNpcType != PersonnelNPCType::None)
-        if (auto* figure = copy.GetInChildren<engine::Figure>())
+        if (auto* figure = copy.GetInChildren<engine::Figure>()) {
             figure->SetDetailFollowsPicture(true);
+            figure->SetPosedOnProcessor(true);
+        }
     npc.MoveCharacterToTransformCoords(spawnPos);
     copy.SetTag("CharacterNPC");
     _npcsToInteractWith.emplace_back(npc);

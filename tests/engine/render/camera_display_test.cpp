@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
@@ -266,6 +267,51 @@ TEST(CameraOnDisplay, PicturesTakenBetweenShownPicturesLeaveTheShownOnesTheirVie
         DrawFrames(2);
         EXPECT_EQ(Camera::SpareViews(), spares) << "the picture window took a view of the game's window";
     }
+}
+
+// A figure bent on the processor keeps its outline, drawn round it where its bones have taken it, as the renderer's
+// own skinning draws it; none is left standing where the mesh was modelled.
+TEST(CameraOnDisplay, AFigureBentOnTheProcessorIsOutlinedWhereItsBonesTookIt)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    // Where red lies along the middle row of a picture, in fractions of its width.
+    const auto redAcross = [](bool posed) {
+        Object& set = Object::Create("Set");
+        Object& bone = Object::Create("Bone", &set);
+        bone.SetPosition({1, 0, 0});
+        MeshRenderer& body = Object::Create("Body", &set).Add<MeshRenderer>();
+        body.mesh = MeshBuilder().Paint(0xFFFFFF).Box({0, 0, 0}, {0.8f, 0.8f, 0.8f}).Finish();
+        body.bones = {{.object = &bone}};
+        body.posedOnProcessor = posed;
+        body.outline = Outline{.color = {1, 0, 0}, .width = 0.08f};
+        Object& eye = Object::Create("Eye");
+        eye.SetPosition({0, 0, -6});
+        Camera& camera = eye.Add<Camera>(set);
+        Canvas& screen = Canvas::Spawn("Kit/Samples/Parts");
+        camera.ShowIn(screen.Root());
+        DrawFrames(3);
+        const std::optional<Picture> snapped = camera.Snap(256, 256);
+        std::pair<float, float> red = {2, -1};
+        for (int column = 0; snapped && column < 256; ++column) {
+            const float x = (column + 0.5f) / 256;
+            const Color pixel = snapped->At(x, 0.5f);
+            if (pixel.a > 0.5f && pixel.r > 0.6f && pixel.g < 0.3f && pixel.b < 0.3f)
+                red = {std::min(red.first, x), std::max(red.second, x)};
+        }
+        screen.Owner().Destroy();
+        set.Destroy();
+        eye.Destroy();
+        DrawFrames(2);
+        return red;
+    };
+    const auto bentHere = redAcross(true), bentThere = redAcross(false);
+    ASSERT_LE(bentThere.first, bentThere.second) << "the renderer's own skinning drew no outline";
+    ASSERT_LE(bentHere.first, bentHere.second) << "a figure bent on the processor lost its outline";
+    EXPECT_GT(bentHere.first, 0.5f) << "an outline stands where the figure was modelled";
+    EXPECT_NEAR(bentHere.first, bentThere.first, 3.f / 256);
+    EXPECT_NEAR(bentHere.second, bentThere.second, 3.f / 256);
 }
 
 // A software renderer shades every corner handed to it, seen or not: a model wholly outside the picture is left out of
