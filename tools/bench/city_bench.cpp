@@ -10,13 +10,16 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/window.h"
+#include "scripts/business/office/house_builder.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/happenings/city_happening_manager.h"
@@ -32,6 +35,7 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/property/house/house_data_service.h"
 #include "tools/bench/bench_run.h"
 #include "tools/pilot/arranged_life.h"
 
@@ -380,6 +384,44 @@ void CityFiftyVisits(benchmark::State& state)
     left.Report(state);
 }
 
+// A home's first visit records its furniture as it stands: forty pieces tagged as the house's own, every frame of the
+// visit within 16 ms. Each round is another house, so that each finds nothing recorded yet.
+void HouseRecordFurniture(benchmark::State& state)
+{
+    CityRun run;
+    // The first step of a run makes what every later one uses; it is no frame of a visit.
+    engine::World::Step(1.f / 30);
+    int house = 100;
+    double worst = 0;
+    size_t recorded = 0;
+    for (auto _ : state) {
+        CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(++house);
+        engine::Object& home = engine::Object::Create("House");
+        for (int piece = 0; piece < 40; ++piece) {
+            engine::Object& item = engine::Object::Create(fmt::format("Piece{}", piece).c_str(), &home);
+            item.SetTag("Item");
+            item.SetPosition({static_cast<float>(piece % 8), 0, static_cast<float>(piece / 8)});
+        }
+        engine::Object& holder = engine::Object::Create("Holder", &home);
+        HouseBuilder& builder = home.Add<HouseBuilder>();
+        builder.LoadHouse(holder);
+        for (int frame = 0; frame < 30; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            engine::World::Step(1.f / 30);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            worst = std::max(worst, ms);
+        }
+        recorded = builder.Placed().size();
+        if (!engine::SaveStore::Exists(HouseDataService::KeyOf(house)))
+            return state.SkipWithError("the house was not recorded");
+        home.Destroy();
+        engine::World::Step(1.f / 30);
+    }
+    state.counters["pieces_recorded"] = static_cast<double>(recorded);
+    state.counters["worst_frame_ms"] = worst;
+}
+
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 BENCHMARK(CityLeftAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(CityEnter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -387,6 +429,7 @@ BENCHMARK(HappeningFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 BENCHMARK(HappeningDialogue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 BENCHMARK(HappeningOffer)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(CityFiftyVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HouseRecordFurniture)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -118,14 +118,17 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
                 pieces.push_back(object);
                 break;
             }
+    // The house is saved once with all its pieces: a save for each of forty pieces took a frame of 40-50 ms.
+    std::vector<Ref<HouseItemData>> items;
     for (Object* piece : pieces) {
         const auto item = New<HouseItemData>(piece->Name(), engine::NewGuid(), true, piece->Position(),
                                              piece->Rotation(), piece->LocalScale());
         piece->SetParent(&holder, true);
         piece->SetName(PlacedName(item->ItemName(), item->SavedItemUID()));
         Append(list, *piece);
-        HouseDataService::AddItemsToHouse(item);
+        items.push_back(item);
     }
+    HouseDataService::AddItemsToHouse(items);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -67,11 +67,18 @@ Ref<HouseInfoData> HouseDataService::GetCurrentHouseData()
 
 void HouseDataService::AddItemsToHouse(const Ref<HouseItemData>& houseItem)
 {
+    AddItemsToHouse(std::vector{houseItem});
+}
+
+void HouseDataService::AddItemsToHouse(const std::vector<Ref<HouseItemData>>& houseItems)
+{
     const auto house = GetCurrentHouseData();
-    const bool isThere = std::ranges::any_of(
-        house->HouseItems(), [&](const auto& item) { return item->SavedItemUID() == houseItem->SavedItemUID(); });
-    if (!isThere)
-        house->AddToHouseItems(houseItem);
+    for (const auto& houseItem : houseItems) {
+        const bool isThere = std::ranges::any_of(
+            house->HouseItems(), [&](const auto& item) { return item->SavedItemUID() == houseItem->SavedItemUID(); });
+        if (!isThere)
+            house->AddToHouseItems(houseItem);
+    }
     SaveCurrentHouseDataToFile(house);
 }
 

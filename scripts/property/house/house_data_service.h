@@ -7,6 +7,7 @@
 #include "scripts/foundation/common.h"
 
 #include <optional>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -76,6 +77,8 @@ public:
 
     // Appends the item unless one with its SavedItemUID is there, and stores the record either way.
     static void AddItemsToHouse(const Ref<HouseItemData>& houseItem);
+    // Adds each piece not there yet and saves the house once, as a whole house recorded at once is.
+    static void AddItemsToHouse(const std::vector<Ref<HouseItemData>>& houseItems);
 
     static Ref<HouseItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& businessItemJson);
 
