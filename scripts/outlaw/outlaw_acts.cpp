@@ -17,6 +17,7 @@
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/death/death_service.h"
+#include "scripts/relationships/kin.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -92,9 +93,7 @@ bool IsMissedAtSchoolOrWork(RelationshipType kind)
 
 void QueueFuneral(const Ref<TovrennaCharacter>& victim)
 {
-    const std::string relation =
-        engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(victim->RelationType()));
-    const std::string passing = relation + ", " + victim->FirstName() + " has passed away. " +
+    const std::string passing = Kin::Mention(victim) + " has passed away. " +
                                 engine::Capitalize(PronounService::GetPronoun_HeOrShe(victim->Gender())) +
                                 " was murdered.";
     LifeEventKit::HoldFuneral(

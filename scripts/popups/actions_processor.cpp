@@ -21,6 +21,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/relationships/death/death_service.h"
+#include "scripts/relationships/kin.h"
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -88,9 +89,7 @@ void LowerRelation(const MainPopup& popup)
 
 void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 {
-    const std::string relation =
-        engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(dead->RelationType()));
-    const std::string news = fmt::format("{}, {} has passed away.", relation, dead->FirstName());
+    const std::string news = Kin::Mention(dead) + " has passed away.";
     const std::string pronoun = engine::Capitalize(PronounService::GetPronoun_HeOrShe(dead->Gender()));
     LifeEventKit::HoldFuneral({.news = news,
                                .story = fmt::format("My {} {} died in an accident.", news, pronoun),

@@ -34,7 +34,7 @@ bool IsDescendant(RelationshipType kind)
 std::string Mention(const Ref<TovrennaCharacter>& person)
 {
     return engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + ", " +
-           person->FirstName();
+           person->FirstName() + ',';
 }
 
 void Relate(const Ref<TovrennaCharacter>& person, RelationshipType kind, RelationshipSectionType section)

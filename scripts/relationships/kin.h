@@ -18,7 +18,7 @@ bool IsOutsider(const Ref<TovrennaCharacter>& person);
 // A child, grandchild or great-grandchild.
 bool IsDescendant(RelationshipType kind);
 
-// "brother, Tom", to follow "My " or "Your ".
+// "brother, Tom,", to follow "My " or "Your " and go before what they did.
 std::string Mention(const Ref<TovrennaCharacter>& person);
 
 // Says what a person is to the player, and under which heading they are listed.

@@ -270,7 +270,7 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
         return;
     DeathService::MakePetCharacterDead(pet, false);
     FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
-    const std::string news = "pet, " + pet->Name() + " has passed away" + (isOld ? OfOldAge : OfIllHealth);
+    const std::string news = "pet, " + pet->Name() + ", has passed away" + (isOld ? OfOldAge : OfIllHealth);
     LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});
 }
 

@@ -13,6 +13,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/relationships/kin.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -37,7 +38,7 @@ bool HasWorkedAs(std::string_view title)
                                [&](const auto& job) { return job->OccupationTitle() == title; });
 }
 
-std::string DrawReferralText(const TovrennaCharacter& referrer, const JobPosition& position)
+std::string DrawReferralText(const Ref<TovrennaCharacter>& referrer, const JobPosition& position)
 {
     static constexpr const char* Texts[] = {
         "Your {0} has referred you to a new job position.",
@@ -46,8 +47,7 @@ std::string DrawReferralText(const TovrennaCharacter& referrer, const JobPositio
         "Your {0} is tired of watching you not having a job, and referred you to a new position.",
         "Your {0} thinks you are the right fit, and found a job for you as {2}.",
     };
-    const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(referrer.RelationType());
-    const std::string who = engine::ToLower(relation) + ", " + referrer.FirstName();
+    const std::string who = Kin::Mention(referrer);
     return engine::FillIn(SharedRandom().Pick(Texts), {who, position.CompanyName(), position.Title()});
 }
 
@@ -227,7 +227,7 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     const JobApplication application(position, WorkType::FullTimeJob);
     application.Post();
 
-    const std::string text = DrawReferralText(*referrer, *position);
+    const std::string text = DrawReferralText(referrer, *position);
     const std::string story = InFirstPerson(text);
     const auto popup = QueueUrgent(
         {.type = PopupType::JobApply,

@@ -76,7 +76,7 @@ void WarlordYearlyPopupsDataService::EnqueuePopupData_PersonnelRetire(const Ref<
     const auto& person = *member->Character()->CharacterPersonalData();
     Enqueue("Retired Personnel",
             "Your " + std::string(engine::NameOf(member->RoleType())) + ", " + person.FirstName() + " " +
-                person.LastName() + " hit the age of 65 and now retired. \nThey appreciate everything you have done.",
+                person.LastName() + ", hit the age of 65 and now retired. \nThey appreciate everything you have done.",
             "Icons/QuestionIcons/015-grandfather", "Ok", {}, [member] {
                 if (const auto company = Company())
                     PMCPersonnelSystem(company).RemovePersonnelCharacter(member, true);

@@ -169,7 +169,7 @@ TEST(PeopleInteractions, ABraveInsultedPersonChallengesThePlayerOnceTheThreatIsR
         Wait(3.5f);
         CloseResult();
     }
-    ASSERT_TRUE(Shows("Your friend, Mia challenged you for a fight!"));
+    ASSERT_TRUE(Shows("Your friend, Mia, challenged you for a fight!"));
     CloseResult();
     EXPECT_TRUE(Shows("You are being challenged to fight with your friend, Mia"));
     EXPECT_TRUE(test::Tap("Answer2"));

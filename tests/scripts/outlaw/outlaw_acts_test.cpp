@@ -112,7 +112,7 @@ TEST(OutlawActs, AMurderKillsARelativeOnceAndLeavesAStrangerAliveInTheData)
     EXPECT_FALSE(sister->IsAlive());
     EXPECT_THAT(QueuedTitles(), ElementsAre("Success", "Funeral (RIP)"));
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().back()->MainText(),
-              "Your sister, Nadia has passed away. She was murdered.");
+              "Your sister, Nadia, has passed away. She was murdered.");
     EXPECT_GE(Notoriety(player), 20);
     EXPECT_LE(Notoriety(player), 30);
     EXPECT_THAT(StoryOf(player), HasSubstr("I have murdered Nadia."));

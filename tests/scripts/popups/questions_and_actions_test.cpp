@@ -169,7 +169,7 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
     Act({Act_MakeCharacterDead}, Named(RelationAged(30, RelationshipType::Friend)));
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->Answer(0).consequence,
-              "My friend, Ada has passed away. She died in an accident. I have paid respects.");
+              "My friend, Ada, has passed away. She died in an accident. I have paid respects.");
 }
 
 TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
@@ -184,12 +184,12 @@ TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
     EXPECT_EQ(mourned->MainTitle(), "Funeral (RIP)");
     EXPECT_EQ(mourned->CharacterForPopup(), friendOfOld);
     EXPECT_EQ(mourned->Answer(1).consequence,
-              "My friend, Ada has passed away due to old age. I have skipped the funeral.");
+              "My friend, Ada, has passed away due to old age. I have skipped the funeral.");
     EXPECT_EQ(mourned->Answer(0).stats.front(), -20);
     EXPECT_THAT(mourned->Answer(0).actions, testing::ElementsAre(Act_relationshipDied));
 
     const auto forThePet = Queue().back().As<MainPopup>();
-    EXPECT_EQ(forThePet->MainText(), "Your pet, Rex has passed away due to old age.");
+    EXPECT_EQ(forThePet->MainText(), "Your pet, Rex, has passed away due to old age.");
     EXPECT_TRUE(forThePet->Answer(0).actions.empty());
     EXPECT_FALSE(pet->IsAlive());
 }
@@ -208,7 +208,7 @@ TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
     for (const auto& line : player->CharacterStorylineLogsData().back()->Logs())
         lines.push_back(line->Text());
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_THAT(lines[lines.size() - 2], testing::HasSubstr("Iris has passed away"));
+    EXPECT_THAT(lines[lines.size() - 2], testing::HasSubstr("Iris, has passed away"));
     EXPECT_THAT(lines.back(), testing::HasSubstr("inherited"));
 
     // Outside an answer a line is written at once.

@@ -127,7 +127,7 @@ TEST(Family, ThePlayersChildHasACareerLikeAnyoneElse)
     OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
     std::vector<std::string> log;
     RelationshipService::CheckIfNeedToProgressOccupation(child, log);
-    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + " got ")));
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + ", got ")));
 }
 
 TEST(Family, OnlyTwoLivingAdultsHaveABaby)
