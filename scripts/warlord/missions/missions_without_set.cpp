@@ -133,7 +133,8 @@ void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)
 
 void CapturedDoctorMission::LoadAndShowStartPopup()
 {
-    ShowStartPopup({.title = "Captured Doctor",
+    ShowStartPopup({.theme = "Hostage Rescue",
+                    .title = "Captured Doctor",
                     .text = CapturedDoctorText,
                     .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_HostageRescue",
                     .consequence = "My PMC has taken on a new mission 'Hostage Rescue'.",

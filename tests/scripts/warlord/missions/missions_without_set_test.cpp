@@ -13,17 +13,23 @@ TEST_F(MissionTest, EachKindWithoutASetOpensItsOwnStartPopupAndNothingIsStaged)
 {
     struct Case {
         PMCActiveMissionType type;
+        const char* theme;
         const char* title;
         const char* line;
     };
     const char* const doctor = "A local doctor has been taken hostage by enemy forces.";
+    const char* const rescue = "Hostage Rescue";
+    const char* const active = "Active Mission";
     for (const Case& kind :
-         {Case{Sabotage, "Captured Doctor", "Personnel (1-2), Tank (1)"},
-          Case{Defense, "Defense", "Defend the outpost"}, Case{Escort, "Escort", "Secure your caravan"},
-          Case{HelicopterExtraction, "Captured Doctor", doctor}, Case{Reconnaissance, "Captured Doctor", doctor}}) {
+         {Case{Sabotage, rescue, "Captured Doctor", "Personnel (1-2), Tank (1)"},
+          Case{Defense, active, "Defense", "Defend the outpost"}, Case{Escort, active, "Escort", "Secure your caravan"},
+          Case{HelicopterExtraction, rescue, "Captured Doctor", doctor},
+          Case{Reconnaissance, rescue, "Captured Doctor", doctor}}) {
         SCOPED_TRACE(engine::NameOf(kind.type));
         Offer(Contract(kind.type, 45));
         ASSERT_TRUE(View());
+        EXPECT_TRUE(test::Shows(kind.theme));
+        EXPECT_FALSE(test::Shows(kind.theme == rescue ? active : rescue));
         EXPECT_TRUE(test::Shows(kind.title));
         EXPECT_TRUE(test::Shows(kind.line));
         EXPECT_FALSE(inPlay) << "no mission is made on the stage";
