@@ -351,7 +351,8 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Failure()
                             .stats = {5, 0, 0, 0},
                             .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->SetTextLines({{"Money:", "-" + taken}});
+    // The loss reads as every other amount below zero does, from the one money formatter.
+    popup->SetTextLines({{"Money:", Money(-Model::RewardMoney)}});
     ShowOwned(popup);
 }
 
