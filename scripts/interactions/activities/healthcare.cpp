@@ -30,6 +30,14 @@ void ListCures(InteractionResult& result, const std::string& cures)
     result.text += "\n\n" + cures;
 }
 
+// A cure lifts health on top of the visit's own draw, and the popup shows the two together.
+PopupBar HealthAfterCure(const StatChanges& changes, double beforeCure)
+{
+    PopupBar bar = changes.Bar(Health);
+    bar.change += bar.value - beforeCure;
+    return bar;
+}
+
 const InteractionRows rows(InteractionMenu::Healthcare,
                            {{InteractionType::Healthcare_VisitDoctor, Start<InteractionVisitDoctor>},
                             {InteractionType::Healthcare_CureAddiction, Start<InteractionCureAddiction>}});
@@ -50,11 +58,12 @@ InteractionResult InteractionVisitDoctor::Outcome()
                              .text = fmt::format("$_You_I've checked up $_your_my health with {} for {}", Chosen().name,
                                                  Chosen().price == 0 ? "free." : PriceText() + "!")};
 
+    const double beforeCure = Player()->CharacterStatsData()->Get(Health);
     if (const std::string illnesses = NamesOf(Player()->CharacterMedicalData()->IllnessesList()); !illnesses.empty()) {
         HealthDataService::CureAllIllnessesAndInjuries();
         ListCures(result, "Illnesses cured: " + illnesses);
     }
-    result.bars = {changes.Bar(Health)};
+    result.bars = {HealthAfterCure(changes, beforeCure)};
     return result;
 }
 
@@ -80,8 +89,9 @@ InteractionResult InteractionCureAddiction::Outcome()
         .text = fmt::format("$_You_I went to {} to cure your addictions for {}!", Chosen().name, PriceText())};
 
     ListCures(result, "Addictions cured: " + NamesOf(Player()->CharacterMedicalData()->AddictionsList()));
+    const double beforeCure = Player()->CharacterStatsData()->Get(Health);
     HealthDataService::CureAllAddictions();
-    result.bars = {changes.Bar(Health)};
+    result.bars = {HealthAfterCure(changes, beforeCure)};
     return result;
 }
 

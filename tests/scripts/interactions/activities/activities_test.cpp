@@ -182,11 +182,14 @@ TEST_F(Activities, FreeHealthcareCuresThePenniless)
     for (const auto illness : {CharacterIllnessType::CommonCold, CharacterIllnessType::BrokenArm})
         life->CharacterMedicalData()->AddToIllnessesList(
             New<CharacterIllness>(illness, CharacterIllnessSubType::Illness, 3));
+    Stats().Set(CharacterStatsDataType::Health, 30);
     Do(Menu::Healthcare, Healthcare_VisitDoctor);
     Press("Confirm", PastCutscene);
     EXPECT_TRUE(Shows("You've checked up your health with General Practitioner Doctor for free."));
     EXPECT_TRUE(Shows("Illnesses cured: Common Cold, Broken Arm"));
     EXPECT_TRUE(life->CharacterMedicalData()->IllnessesList().empty());
+    // The visit and the cure both lift health, and the gain shown is all of it.
+    EXPECT_TRUE(Shows(fmt::format("+{}", static_cast<int>(Stats().Health()) - 30))) << Stats().Health();
 }
 
 TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
@@ -196,9 +199,11 @@ TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
     EXPECT_TRUE(Shows("No Addictions"));
     Press("Ok");
     life->CharacterMedicalData()->AddToAddictionsList(New<CharacterAddiction>(CharacterAddictionType::Gambling, 3));
+    Stats().Set(CharacterStatsDataType::Health, 30);
     Do(Menu::Healthcare, Healthcare_CureAddiction);
     Press("Confirm", PastCutscene);
     EXPECT_TRUE(Shows("Addictions cured: Gambling"));
+    EXPECT_TRUE(Shows(fmt::format("+{}", static_cast<int>(Stats().Health()) - 30))) << Stats().Health();
     EXPECT_TRUE(life->CharacterMedicalData()->AddictionsList().empty());
 }
 
