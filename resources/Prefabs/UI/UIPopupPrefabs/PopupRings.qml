@@ -26,8 +26,9 @@ Rows {
             size: rings.cramped ? 48 : rings.columns > 2 ? 56 : 64
             beside: rings.cramped
         }
+        // On the arc's upper right, or its upper left where the words stand on its right.
         Badge {
-            x: Math.min(cell.width - width, ring.arcX + ring.size - 18)
+            x: ring.beside ? Math.max(0, ring.arcX - width + 18) : Math.min(cell.width - width, ring.arcX + ring.size - 18)
             visible: text !== ""
             text: cell.change
             tint: text.startsWith("+") ? Theme.good : text.startsWith("-") ? Theme.bad : Theme.line
