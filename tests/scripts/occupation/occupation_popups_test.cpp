@@ -128,7 +128,7 @@ TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
     Named(RelationAged(55, RelationshipType::Mother), "Joan");
     ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
     ASSERT_TRUE(Answer("Answer1"));
-    EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan "), testing::EndsWith(" I denied."),
+    EXPECT_THAT(LastLine(), testing::AllOf(testing::StartsWith("My mother, Joan, "), testing::EndsWith(" I denied."),
                                            testing::Not(testing::HasSubstr(" you "))));
 }
 
