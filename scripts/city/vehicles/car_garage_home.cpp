@@ -13,9 +13,9 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_minimap.h"
-#include "scripts/city_scene/town/city_place.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/property/house/house_data_service.h"
+#include "scripts/property/house_unit.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -37,16 +37,16 @@ Ref<VehicleCar> CarGarageHome::OwnedCar(std::string_view prefabName)
 
 namespace {
 
-const CityPlace* PlaceOfHouse(int houseNumber)
+const HouseUnit* PlaceOfHouse(int houseNumber)
 {
-    for (const CityPlace* place : engine::World::FindAll<CityPlace>())
+    for (const HouseUnit* place : engine::World::FindAll<HouseUnit>())
         if (std::ranges::find(place->houseNumbers, houseNumber) != place->houseNumbers.end())
             return place;
     return nullptr;
 }
 
 // From a building towards the middle of the town, where its door and the roads are.
-engine::Vec3 Inward(const CityPlace& place)
+engine::Vec3 Inward(const HouseUnit& place)
 {
     const engine::Vec3 house = place.Owner().Position();
     return engine::Normalized(engine::Vec3(-house.x, 0, -house.z));
@@ -57,7 +57,7 @@ engine::Vec3 Inward(const CityPlace& place)
 // In the street before the house, on the side towards the middle of the town where the roads run.
 std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int houseNumber)
 {
-    if (const CityPlace* place = PlaceOfHouse(houseNumber)) {
+    if (const HouseUnit* place = PlaceOfHouse(houseNumber)) {
         const engine::Vec3 inward = Inward(*place);
         return {place->Owner().Position() + inward * 11.f, engine::LookRotation(glm::cross(engine::Axis::Up, inward))};
     }
@@ -69,7 +69,7 @@ std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int house
 // On the pavement before the door, a few steps short of where a car of the house is set down.
 void CarGarageHome::SpawnMainCharacterNearHouse(int houseNumber, engine::Object& playerCharacterObj)
 {
-    const CityPlace* place = PlaceOfHouse(houseNumber);
+    const HouseUnit* place = PlaceOfHouse(houseNumber);
     if (!place)
         return;
     auto* agent = playerCharacterObj.Get<engine::NavAgent>();

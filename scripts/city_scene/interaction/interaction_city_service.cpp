@@ -91,7 +91,10 @@ void InteractionCityService::InteractWith(const CityPlace& place)
         return InteractWith_EnterBuilding(place.Owner());
     switch (place.kind) {
     case K::House:
-    case K::Flats: return InteractWith_EnterHouse(place);
+    case K::Flats:
+        if (const HouseUnit* house = place.Owner().Get<HouseUnit>())
+            InteractWith_EnterHouse(*house);
+        return;
     case K::Office: return Notice("Private Property", "This is a private property.");
     case K::ShopClothes: return InteractWith_ShopClothes();
     case K::ShopCars: return InteractWith_ShopCars();
@@ -182,7 +185,7 @@ void InteractionCityService::InteractWith_DriveCar(std::string_view carPrefabNam
         });
 }
 
-void InteractionCityService::InteractWith_EnterHouse(const CityPlace& house)
+void InteractionCityService::InteractWith_EnterHouse(const HouseUnit& house)
 {
     const std::vector<int>& numbers = house.houseNumbers;
     const auto life = CharacterService::GET_MainCharacterData();

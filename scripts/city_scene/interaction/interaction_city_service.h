@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/property/house_unit.h"
 
 #include <string_view>
 
@@ -15,7 +16,7 @@ public:
     void InteractWith(const CityPlace& place);
 
     void InteractWith_DriveCar(std::string_view carPrefabName);
-    void InteractWith_EnterHouse(const CityPlace& house);
+    void InteractWith_EnterHouse(const HouseUnit& house);
 
     // A business building: the player's own office asks to be entered; any other is private.
     void InteractWith_EnterBuilding(engine::Object& buildingObj);

@@ -13,15 +13,12 @@ NAMED_ENUM(CityPlaceKind, House, Flats, Office, ShopClothes, ShopCars, Doctor, G
            FastFood, HairDresser, Library, NightClub, School, Cinema, CarMechanic, Casino, College, DrivingSchool,
            GasStation, Government, Police);
 
-// Marks a building's body. A house or a block of flats carries its street numbers.
+// Marks a building's body. A house or a block of flats also carries a HouseUnit with its street numbers.
 class CityPlace : public engine::Component {
 public:
-    CityPlace(CityPlaceKind kind, std::vector<int> houseNumbers = {})
-        : kind(kind), houseNumbers(std::move(houseNumbers))
-    {}
+    explicit CityPlace(CityPlaceKind kind) : kind(kind) {}
 
     const CityPlaceKind kind;
-    const std::vector<int> houseNumbers;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/property/house_unit.h"
 
 #include <fmt/core.h>
 
@@ -41,7 +42,10 @@ Object& Body(Object& holder, std::string name, Vec3 centre, Vec3 size, float yaw
     body.SetLocalPosition({centre.x, 0, centre.z});
     body.SetLocalRotation(Yaw(yaw));
     body.Add<engine::Collider>(engine::ColliderShape::Box(size, {0, size.y / 2, 0}));
-    body.Add<CityPlace>(kind, std::move(numbers));
+    body.Add<CityPlace>(kind);
+    if (kind == CityPlaceKind::House || kind == CityPlaceKind::Flats)
+        body.Add<HouseUnit>(std::move(numbers), kind == CityPlaceKind::House ? HouseUnit::ApartmentType::House
+                                                                             : HouseUnit::ApartmentType::Bedroom_1_3);
     return body;
 }
 

@@ -23,9 +23,9 @@
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
-#include "scripts/city_scene/town/city_place.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/property/house_unit.h"
 #include "scripts/property/records/vehicles.h"
 
 #include "tests/support/engine_test.h"
@@ -457,7 +457,7 @@ TEST(CarGarageHome, ThePlayerIsPutAtTheDoorOfTheHomesBuilding)
         Object::Create("Map").Add<CityMinimap>(engine::Widget{}, std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
     Object& flats = Object::Create("Flats");
     flats.SetPosition({40, 0, 0});
-    flats.Add<CityPlace>(CityPlaceKind::Flats, std::vector<int>{6, 7, 8});
+    flats.Add<HouseUnit>(std::vector<int>{6, 7, 8}, HouseUnit::ApartmentType::Bedroom_1_3);
     Object& figure = street.player->Owner();
     figure.SetPosition({0, 0, 5});
     CarGarageHome::SpawnMainCharacterNearHouse(9, figure);

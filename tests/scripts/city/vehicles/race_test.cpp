@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/race/rv_advance_vehicle_ai.h"
 #include "scripts/city/vehicles/race/rv_nitro.h"
@@ -204,6 +205,34 @@ TEST(RaceController, GrantsALapOnlyToACarThatLeftTheLineAndIsBelowTheLastLap)
     test::StepFrames(1);
     EXPECT_EQ(car.Position(), Vec3(7, 0, 9));
     EXPECT_FALSE(race.Reset || race.triggered);
+}
+
+// The older race's display is in no scene of the game; it reads the laps and the player's lap from its line.
+TEST(RaceController, TheOlderLapDisplayShowsTheLapsAndThePlayersLapAsItChanges)
+{
+    Object& line = Object::Create("Line");
+    RVRaceController& controller = line.Add<RVRaceController>();
+    Object& car = Object::Create("Car");
+    car.SetTag("Player");
+    RVAIRaceManager& race = car.Add<RVAIRaceManager>();
+    controller.PlayerCar = race;
+    RVRaceUI& display = Object::Create("LapDisplay").Add<RVRaceUI>();
+    display.MaxLap = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    display.Current_Lap = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    test::StepFrames(2);
+    EXPECT_EQ(display.MaxLap.Text(), "") << "nothing to show without its line";
+
+    display.rc = controller;
+    test::StepFrames(2);
+    EXPECT_EQ(display.MaxLap.Text(), "MaxLap : 3");
+    EXPECT_EQ(display.Current_Lap.Text(), "Lap : 1");
+    race.StartCount = true;
+    controller.OnTriggerEnter(car);
+    test::StepFrames(3);
+    EXPECT_EQ(display.Current_Lap.Text(), "Lap : 2");
+    controller.Num_Of_Laps = 5;
+    test::StepFrames(1);
+    EXPECT_EQ(display.MaxLap.Text(), "MaxLap : 5");
 }
 
 TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
