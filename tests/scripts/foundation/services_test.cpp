@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
+#include "scripts/foundation/dark_mode_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -50,6 +51,23 @@ TEST(Settings, TakeEffectAtOnceAndSurviveARestart)
     EXPECT_FALSE(SettingsDataService::GetStatus_Sounds());
     EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
     EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
+}
+
+// No screen offers the switch, yet the setting it keeps and the colours it gives the story's panels hold.
+TEST(Settings, DarkModeIsKeptAndColoursTheStorysPanelsOfEitherMode)
+{
+    const engine::Widget text = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    DarkModeService::SetupColorMainScene_ScrollViewText(text);
+    EXPECT_EQ(text.GetText("color"), "#333333");
+    DarkModeService::EnableDarkMode();
+    EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
+    DarkModeService::SetupColorMainScene_ScrollViewText(text);
+    EXPECT_EQ(text.GetText("color"), "#ffffff");
+
+    test::Restart();
+    EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
+    DarkModeService::DisableDarkMode();
+    EXPECT_FALSE(SettingsDataService::GetStatus_DarkMode());
 }
 
 struct StockedAdverts : engine::Adverts {
