@@ -99,7 +99,7 @@ void BusinessProductLevelUpPopupView::SetupView()
     Find("ProductLevel").SetText(fmt::format("New Product Level: {}", product.ProductLevel()));
     Find("Clients").SetText(fmt::format("Clients: +{} ({})", engine::FormatGrouped(clients),
                                         engine::FormatGrouped(business->CustomersTotalNumber())));
-    Find("Revenue").SetText("Revenue: +" + BusinessDataService::Currency() + engine::FormatGrouped(revenue));
+    Find("Revenue").SetText("Revenue: +" + engine::FormatMoney(BusinessDataService::Currency(), revenue));
     business->BusinessFinances()->IncreaseBankAccountBusiness(revenue);
     business->BusinessFinances()->SetRevenue(engine::Decimal(revenue));
     business->IncreaseCustomersTotalNumber(clients);

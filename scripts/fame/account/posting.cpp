@@ -129,7 +129,7 @@ public:
         if (posting.type == SocialMedia_PostVideoYouTube && account->IsMonetized()) {
             const int64_t earnings = SocialMediaPlatform::CalculateYouTubeVideoEarnings(result.likesOrViews);
             FinancesDataService::AddMoneyToCharacter(Player(), earnings, true);
-            const std::string money = Player()->CharacterCountryData()->Currency() + engine::FormatGrouped(earnings);
+            const std::string money = engine::FormatMoney(Player()->CharacterCountryData()->Currency(), earnings);
             lines.push_back({"Video Earnings:", money});
             story += " Video earnings " + money + ".";
         }

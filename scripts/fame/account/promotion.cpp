@@ -92,7 +92,7 @@ public:
              .scenario = "AS_SO_InteractionSocialMedia"},
             {{.label = "Accept", .stats = {0, 0, 0, 0}, .run = [self = Ref(this), deal] { self->Accept(deal); }},
              {.label = "Deny", .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
-        popup->SetTextLines({{"Offer:", currency + engine::FormatGrouped(deal.offer)}, {"Product:", product}});
+        popup->SetTextLines({{"Offer:", engine::FormatMoney(currency, deal.offer)}, {"Product:", product}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         popup->Show();
     }
@@ -109,7 +109,7 @@ private:
         else
             deal.account->DecreaseFollowers(amount);
         const std::string sign = deal.impact.isGain ? "+" : "-";
-        const std::string income = Player()->CharacterCountryData()->Currency() + engine::FormatGrouped(deal.offer);
+        const std::string income = engine::FormatMoney(Player()->CharacterCountryData()->Currency(), deal.offer);
         const std::string change = sign + engine::FormatGrouped(amount);
 
         const auto popup = SupportPopup::Create(PopupType::SimplePopup, PromotionIcon, deal.title, deal.shown);

@@ -61,7 +61,7 @@ const Option* CelebrityOfferActivity::OptionAt(InteractionType type, int index)
 
 std::string CelebrityOfferActivity::MoneyText(int64_t amount)
 {
-    return Player()->CharacterCountryData()->Currency() + engine::FormatGrouped(amount);
+    return engine::FormatMoney(Player()->CharacterCountryData()->Currency(), amount);
 }
 
 std::vector<PopupBar> CelebrityOfferActivity::ChangePopularity(int amount, bool isGain, bool withReaction)
