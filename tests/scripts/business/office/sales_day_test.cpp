@@ -6,6 +6,8 @@
 #include "scripts/business/records/business_employee_data.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
+#include <fmt/format.h>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -223,6 +225,61 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
     ASSERT_FALSE(hud.Find("ViralIcon").IsVisible());
     EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 0);
     EXPECT_TRUE(hud.Find("ViralTimer").IsVisible());
+}
+
+// The clock reads five minutes in a day's first frame and 00:00 only in its last; the frame after ends the day, and
+// the report comes a second later. Starting a day that runs changes nothing.
+TEST_F(SalesDay, TheClockRunsFromFiveMinutesToNoughtAndTheNextFrameEndsTheDay)
+{
+    Enter();
+    BusinessManager& day = *BusinessManager::Instance();
+    day.isBusinessDayTimerRunning = false;
+    day.ActivateBusinessTimer();
+    test::StepFrames(1);
+    EXPECT_EQ(day.ClockText(), "05:00");
+    const float left = BusinessManager::businessDayTimeRemaining();
+    day.ActivateBusinessTimer();
+    EXPECT_EQ(BusinessManager::businessDayTimeRemaining(), left);
+
+    BusinessManager::businessDayTimeRemaining() = 0.001f;
+    test::StepFrames(1);
+    EXPECT_EQ(day.ClockText(), "00:00");
+    EXPECT_TRUE(day.isBusinessDayTimerRunning);
+    test::StepFrames(1);
+    EXPECT_FALSE(day.isBusinessDayTimerRunning);
+    EXPECT_EQ(BusinessManager::businessDayTimeRemaining(), 0);
+    EXPECT_FALSE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
+    test::StepSeconds(1.2f);
+    EXPECT_TRUE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
+}
+
+// Bought workstations come on, never more than the office's 27; the HUD counts today's and all customers.
+TEST_F(SalesDay, WorkstationsComeOnUpToTwentySevenAndTheCustomersAreCountedInFull)
+{
+    Enter();
+    BusinessManager& day = *BusinessManager::Instance();
+    std::vector<Object*> stations;
+    day.workStationObjs.clear();
+    for (int index = 0; index < 32; ++index) {
+        stations.push_back(&Object::Create(fmt::format("Station{}", index)));
+        stations.back()->SetActive(false);
+        day.workStationObjs.emplace_back(stations.back());
+    }
+    const auto lit = [&] { return std::ranges::count_if(stations, [](Object* each) { return each->IsActive(); }); };
+    for (const int none : {0, 32})
+        day.ActivateWorkStation(none);
+    EXPECT_EQ(lit(), 0);
+    day.ActivateWorkStation(3);
+    EXPECT_EQ(lit(), 3);
+    day.ActivateWorkStation(30);
+    EXPECT_EQ(lit(), 27);
+
+    ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
+    test::StepFrames(20);
+    business->SetCustomersDayNumber(1234);
+    business->SetCustomersTotalNumber(56789);
+    day.SetupStatsPanelUI();
+    EXPECT_TRUE(test::Shows("1,234 (56,789)"));
 }
 
 // A player who starts the next day before time stood still gets a running day, not one stopped a moment later.
