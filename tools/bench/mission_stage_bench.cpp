@@ -78,6 +78,48 @@ const Kind Kinds[] = {
      "AS_SO_InteractionWarlordContractRivalBattleAttack", Storming},
 };
 
+// The pieces of a start that are not frames of their own, such as the popup's making and the press of Start, each
+// timed as one and kept on a timeline under its name.
+class StartPieces {
+public:
+    void Begin(std::string name)
+    {
+        End();
+        piece = {.mark = std::move(name)};
+        threadBefore = MainThreadMilliseconds();
+        start = Clock::now();
+        piece.began = std::chrono::duration<double>(start.time_since_epoch()).count();
+    }
+    void End()
+    {
+        if (piece.mark.empty())
+            return;
+        piece.step = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        piece.mainThread = MainThreadMilliseconds() - threadBefore;
+        pieces.push_back(std::exchange(piece, {}));
+    }
+    // Gives their wall time together, in ms. A suffix tells pieces that are not part of the start measured.
+    double KeepOn(FrameTimeline* timeline, std::string_view suffix = {})
+    {
+        End();
+        double total = 0;
+        for (FrameTimeline::Frame& kept : pieces) {
+            total += kept.step;
+            kept.mark += suffix;
+            if (timeline)
+                timeline->Keep(std::move(kept));
+        }
+        pieces.clear();
+        return total;
+    }
+
+private:
+    std::vector<FrameTimeline::Frame> pieces;
+    FrameTimeline::Frame piece;
+    Clock::time_point start;
+    double threadBefore = 0;
+};
+
 // A warlord of 34 whose company has five soldiers, a sniper, three tanks and a helicopter, on a scene that holds
 // nothing but the stage; the bench plays the contract processor's part.
 struct MissionScene {
@@ -140,24 +182,32 @@ struct MissionScene {
     // The start popup as the player sees it, whose stage picture is drawn while the units are chosen, on that row's
     // set: a popup whose stage drew another of the scenario's sets is closed unseen and opened again. When the
     // popup that stayed was opened, on the steady clock.
-    std::optional<Clock::time_point> OpenPopup(const Kind& kind, bool onItsSet = true)
+    std::optional<Clock::time_point> OpenPopup(const Kind& kind, bool onItsSet = true,
+                                               FrameTimeline* timeline = nullptr)
     {
         for (int attempt = 0; attempt < 30; ++attempt) {
+            StartPieces pieces;
             PopupInteractiveScenarioFlow::ContractInUse() =
                 New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
                                           PMCContractViewType::ActiveMission, "", "", 100'000, 5, 80.f, nullptr,
                                           PersonnelCounts{}, EquipmentCounts{}, nullptr, nullptr, 0);
             const Clock::time_point opened = Clock::now();
+            pieces.Begin("popup");
             MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
                                .title = "Mission",
                                .scenario = kind.scenario},
                               {{"Start Mission"}, {"Cancel"}})
                 ->Show();
+            pieces.Begin("popup_step");
             engine::World::Step(1.f / 30);
             const ActionStudio* studio = ActionStudio::Instance();
             const engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
-            if (inPlay && engine::World::Find<MainPopupView>() && set && (!onItsSet || set->Name() == kind.set))
+            if (inPlay && engine::World::Find<MainPopupView>() && set && (!onItsSet || set->Name() == kind.set)) {
+                pieces.KeepOn(timeline);
                 return opened;
+            }
+            // What the first set of its kind makes once in a run may be paid here, out of the start measured.
+            otherSetWorst = std::max(otherSetWorst, pieces.KeepOn(timeline, "_other_set"));
             Close();
         }
         return std::nullopt;
@@ -165,11 +215,13 @@ struct MissionScene {
 
     // The units chosen, the start pressed: the set stands and the mission has started; its first step has not been
     // taken. Gives the player's moment over the lists, which is drawn but not part of the start.
-    Clock::duration ChooseAndStart(const Kind& kind)
+    Clock::duration ChooseAndStart(const Kind& kind, FrameTimeline* timeline = nullptr)
     {
         MainPopupView* view = engine::World::Find<MainPopupView>();
         if (!inPlay || !view)
             return {};
+        StartPieces pieces;
+        pieces.Begin("choices");
         std::vector<Ref<PMCPersonnel>> members;
         std::vector<Ref<PMCEquipment>> items;
         for (const Ref<PMCUnit>& unit : Units(kind.type))
@@ -183,9 +235,15 @@ struct MissionScene {
         view->SetScrollViewTwoChoicesEquipment(items);
         for (int index = 0; index < static_cast<int>(items.size()); ++index)
             view->TwoChoicesCellClicked(index);
+        pieces.KeepOn(timeline);
         // A player takes a moment over the lists, however quick, and the popup is drawn meanwhile.
         const Clock::time_point moment = Clock::now();
         for (int frame = 0; frame < 10; ++frame) {
+            if (timeline && engine::Camera::CanDraw()) {
+                timeline->Mark("moment");
+                timeline->StepAndDraw();
+                continue;
+            }
             engine::World::Step(1.f / 30);
             if (engine::Camera::CanDraw())
                 engine::Window::DrawFrame();
@@ -193,7 +251,9 @@ struct MissionScene {
         const Clock::duration taken = Clock::now() - moment;
         // The start as the player presses it: the popup makes room for the set, which it kept hidden while the
         // units were chosen, and the mission hears the start.
+        pieces.Begin("start");
         view->MainButtonClicked(0);
+        pieces.KeepOn(timeline);
         return taken;
     }
 
@@ -250,6 +310,8 @@ struct MissionScene {
     Ref<WarlordInteractiveScenario> inPlay;
     // Frames of the lead-in on its timeline that a screen over the mission held still.
     int heldFrames = 0;
+    // The slowest opening of a popup whose stage drew another set, closed unseen: its making and first step, in ms.
+    double otherSetWorst = 0;
     engine::Lifetime whileBenching;
 };
 
@@ -297,39 +359,49 @@ void StageMissionFirstFrame(benchmark::State& state)
     MissionScene scene;
     int frames = 0;
     engine::DrawCounts first;
-    // Each start's frames up to the set's first, the first of them the frame that answers Start.
+    // Each start's pieces and frames up to the set's first: the popup's making and first step, the choices, the
+    // moment over the lists, the press of Start, and the frames that answer it.
     FrameTimeline answers(fmt::format("mission_first_frame_{}", state.range(0)));
-    size_t warmFrom = 0;
+    // The main thread's time in the first start's first answering frame, and the worst in the later starts'.
+    std::optional<double> firstAnswer;
+    double laterWorstAnswer = 0;
     double worst = 0;
+    int starts = 0;
     for (auto _ : state) {
-        const std::optional<Clock::time_point> opened = scene.OpenPopup(kind);
+        const std::optional<Clock::time_point> opened = scene.OpenPopup(kind, true, &answers);
         if (!opened)
             return state.SkipWithError(fmt::format("the set \"{}\" never came up", kind.set).c_str());
-        const Clock::duration moment = scene.ChooseAndStart(kind);
-        answers.Mark("start");
+        const Clock::duration moment = scene.ChooseAndStart(kind, &answers);
+        answers.Mark("answer");
         for (frames = 1;; ++frames) {
             answers.StepAndDraw();
+            const double mainThread = answers.Frames().back().mainThread;
+            if (starts == 0 && frames == 1)
+                firstAnswer = mainThread;
+            else if (starts > 0)
+                laterWorstAnswer = std::max(laterWorstAnswer, mainThread);
             first = ActionStudio::Instance()->GetCamera().LastDrawn();
             if (first.drawCalls > 0 || frames == 30)
                 break;
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - *opened - moment).count();
+        answers.Note(fmt::format("start={:.1f}ms", seconds * 1e3));
         state.SetIterationTime(seconds);
         worst = std::max(worst, seconds * 1e3);
         scene.Close();
-        if (warmFrom == 0)
-            warmFrom = answers.Frames().size();
+        ++starts;
     }
     if (first.drawCalls == 0)
         return state.SkipWithError("the set was never drawn");
     state.SetLabel(kind.label);
     state.counters["frames"] = frames;
     state.counters["worst_ms"] = worst;
+    state.counters["worst_other_set_opening_ms"] = scene.otherSetWorst;
     state.counters["draw_calls"] = first.drawCalls;
     state.counters["triangles"] = first.triangles;
     // The first start of the run makes what the later ones find made.
-    state.counters["first_start_main_thread_ms"] = answers.Frames().front().mainThread;
-    state.counters["later_worst_main_thread_ms"] = answers.WorstMainThread(warmFrom);
+    state.counters["first_start_main_thread_ms"] = firstAnswer.value_or(0);
+    state.counters["later_worst_main_thread_ms"] = laterWorstAnswer;
 }
 
 // Fifty missions, or a hundred, every kind in turn, half cancelled at once and half played a while: what is left
