@@ -104,7 +104,7 @@ void SetBuilder::Particles(Vec3 position, engine::ParticleStyle style)
 }
 
 // Glowing and tinted things are moved to their own meshes only now, when every placement has been applied to them.
-void SetBuilder::Complete()
+void SetBuilder::Complete(Walkers walkers)
 {
     std::vector<uint32_t>& indices = Data().indices;
     engine::MeshBuilder lamps;
@@ -129,7 +129,8 @@ void SetBuilder::Complete()
         Object::Create(run->part, &root)
             .Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.tint = Color::FromHex(run->tint)});
     root.Add<engine::Collider>(engine::ColliderShape::Box({8, 0.2f, 5}, {0, -0.1f, -0.5f}));
-    root.Add<engine::NavSurface>();
+    if (walkers == Walkers::Some)
+        root.Add<engine::NavSurface>();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -88,7 +88,7 @@ struct MissionSet {
             });
     }
 
-    void Finish() { set.Complete(); }
+    void Finish(SetBuilder::Walkers walkers = SetBuilder::Walkers::Some) { set.Complete(walkers); }
 
     Object& root;
     Object &positions, &allies, &enemies, &neutrals, &cameras, &moves, &dressing, &groups, &extras, &vehicle;
@@ -335,7 +335,7 @@ const engine::Prefab SniperSets[] = {
      }},
 };
 
-// ---- The helicopter's route
+// ---- The helicopter's route, on which nobody walks: the guards keep to their posts and the helicopter flies.
 
 void RouteCommon(MissionSet& mission, bool canyon)
 {
@@ -400,13 +400,13 @@ const engine::Prefab RouteSets[] = {
      [](Object& root) {
          MissionSet mission(root);
          RouteCommon(mission, false);
-         mission.Finish();
+         mission.Finish(SetBuilder::Walkers::None);
      }},
     {"Prefabs/ActionStudio/AS_SO_InteractionWarlordContractHelicopterEscape/Canyon",
      [](Object& root) {
          MissionSet mission(root);
          RouteCommon(mission, true);
-         mission.Finish();
+         mission.Finish(SetBuilder::Walkers::None);
      }},
 };
 
