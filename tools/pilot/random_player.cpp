@@ -294,8 +294,9 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
     // work: a life set on one leaves them first, and takes no job while it still tries.
     const bool triesCareer = team || (plans.career == Career::Music && triesIt && !life.isMusician) ||
                              (plans.career == Career::Acting && triesIt && !life.isActor);
+    // Savings of that size often come late, from a long working life or a late hit, so the company is founded up to 80.
     const bool foundsCompany =
-        plans.commands && life.age >= 18 && life.age <= 65 && !life.hasMilitaryCompany && life.money >= CompanyFunds;
+        plans.commands && life.age >= 18 && life.age <= 80 && !life.hasMilitaryCompany && life.money >= CompanyFunds;
     using Daytime = LifeInHand::Daytime;
     if ((triesCareer || foundsCompany) && life.daytime != Daytime::Free && wants("leave for a career", true))
         return Errand{"leave for a career",
@@ -454,7 +455,12 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                           {{.name = "UniqueProfession_Warlord_Personnel_Recruitment"}},
                           Agreement({{.name = "Candidate", .isPrefix = true}, {.name = "Hire"}})};
         if (wants("contract", !life.offersMet.empty())) {
-            const LifeInHand::Offer& offer = life.offersMet[years % life.offersMet.size()];
+            // Until the company has played a mission, a mission that its members can meet comes before the boards'
+            // other work.
+            const auto& met = life.offersMet;
+            const auto mission = std::ranges::find(met, std::string_view("ActiveMissions"), &LifeInHand::Offer::tab);
+            const LifeInHand::Offer& offer =
+                !life.hasPlayedMission && mission != met.end() ? *mission : met[years % met.size()];
             std::vector<Step> answers = Agreement({{.label = "Start Mission"}, {.label = "Done"}, {.name = "Answer0"}});
             answers.insert(answers.end(), UnitsToSend.begin(), UnitsToSend.end());
             return Errand{"contract",
