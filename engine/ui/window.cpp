@@ -376,6 +376,11 @@ void Window::SetDarkMode(bool dark)
     ApplyTheme(look.colors, look.dark);
 }
 
+size_t Window::KeptEmojiBytes()
+{
+    return static_cast<size_t>(EmojiPictureBytes());
+}
+
 void Window::ShowToast(std::string_view text)
 {
     Handle<Canvas>& toast = RunWide<Look>().toast;

@@ -67,6 +67,9 @@ public:
     static void SetTheme(const ThemeColors& colors);
     static void SetDarkMode(bool dark);
 
+    // The bytes of the emoji pictures kept, at the sizes they were drawn, for the pictures that show them again.
+    static size_t KeptEmojiBytes();
+
     // A short note over everything that fades by itself and takes no touches. It replaces the one before.
     static void ShowToast(std::string_view text);
 };

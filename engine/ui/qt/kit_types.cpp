@@ -1,6 +1,7 @@
 #include "engine/ui/qt/kit_types.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/qt/host.h"
 #include "engine/ui/qt/widget_node.h"
@@ -56,7 +57,6 @@ QImage DrawEmoji(const QString& emoji)
     return image;
 }
 
-// The last emoji drawn, for the pictures that show them again; what has not been shown for a while is drawn anew.
 // The emoji in the tint's hue, with its own shading: a blue dress made red. Grey pixels keep their colour.
 QImage InHueOf(QImage image, const QColor& tint)
 {
@@ -78,21 +78,42 @@ QImage InHueOf(QImage image, const QColor& tint)
     return image;
 }
 
-const QImage& EmojiImage(const QString& emoji, const QColor& tint = {})
-{
-    constexpr qsizetype Kept = 64;
-    static QList<std::pair<QString, QImage>> recent;
-    const QString key = tint.isValid() ? emoji + tint.name() : emoji;
-    const auto found = std::ranges::find(recent, key, &std::pair<QString, QImage>::first);
-    if (found != recent.end())
-        std::rotate(recent.begin(), found, found + 1);
-    else {
-        recent.prepend({key, tint.isValid() ? InHueOf(DrawEmoji(emoji), tint) : DrawEmoji(emoji)});
-        if (recent.size() > Kept)
-            recent.removeLast();
+// The last emoji shown, each at the size it was drawn at, for the pictures that show them again: what has not been
+// shown for a while is drawn anew. At the font's own size each would hold 72 kB, where a row draws it in a tenth.
+struct EmojiPictures {
+    static constexpr qsizetype Kept = 64;
+
+    struct Picture {
+        QString key;
+        QSize pixels;
+        qreal ratio = 1;
+        QImage image;
+    };
+
+    // The emoji in the room given, at the painter's pixel ratio, as a smooth scaling of the font's own picture.
+    const QImage& Get(const QString& emoji, const QColor& tint, QSizeF room, const QPainter& painter)
+    {
+        const qreal ratio = painter.deviceTransform().m11();
+        const QSize pixels = (room * ratio).toSize();
+        const QString key = tint.isValid() ? emoji + tint.name() : emoji;
+        const auto found = std::ranges::find_if(recent, [&](const Picture& picture) {
+            return picture.key == key && picture.pixels == pixels && picture.ratio == ratio;
+        });
+        if (found != recent.end())
+            std::rotate(recent.begin(), found, found + 1);
+        else {
+            const QImage drawn = tint.isValid() ? InHueOf(DrawEmoji(emoji), tint) : DrawEmoji(emoji);
+            QImage scaled = drawn.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+            recent.prepend({key, pixels, ratio, std::move(scaled)});
+            if (recent.size() > Kept)
+                recent.removeLast();
+        }
+        return recent.front().image;
     }
-    return recent.front().second;
-}
+
+    QList<Picture> recent;
+};
 
 QImage Scaled(const QImage& image, QSizeF size, Qt::AspectRatioMode mode, const QPainter& painter)
 {
@@ -197,7 +218,7 @@ void PictureItem::paint(QPainter* painter)
         painter->setPen(tint.isValid() ? tint : icon.tint.isValid() ? icon.tint : ink);
         painter->drawText(boundingRect(), Qt::AlignCenter | Qt::TextDontClip, icon.glyph);
     } else if (!icon.glyph.isEmpty()) {
-        const QImage image = Scaled(EmojiImage(icon.glyph, icon.tint), room, Qt::KeepAspectRatio, *painter);
+        const QImage& image = RunWide<EmojiPictures>().Get(icon.glyph, icon.tint, room, *painter);
         painter->drawImage(CenteredIn(boundingRect(), image.deviceIndependentSize()).topLeft(), image);
     }
 }
@@ -213,6 +234,14 @@ void PictureItem::PaintFile(QPainter& painter) const
     painter.setBrush(image);
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(boundingRect(), radius, radius);
+}
+
+qsizetype EmojiPictureBytes()
+{
+    qsizetype bytes = 0;
+    for (const auto& picture : RunWide<EmojiPictures>().recent)
+        bytes += picture.image.sizeInBytes();
+    return bytes;
 }
 
 ArcItem::ArcItem()

@@ -49,6 +49,9 @@ private:
     int count = 0;
 };
 
+// The bytes of the emoji pictures kept for those shown again.
+qsizetype EmojiPictureBytes();
+
 // Draws an icon of the table or a PNG file. Painting it ourselves gives round corners without a shader.
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT

@@ -431,6 +431,9 @@ TEST(Window, EmojiShownOnceAreNotKeptForTheRestOfTheRun)
     showEach(U'\U0001F450', U'\U0001F4FD');
     showEach(U'\U0001F600', U'\U0001F64F');
     EXPECT_LT(HeapBytes() - before, 4 << 20);
+    // Those kept are kept at the size that a row shows them, not at the font's.
+    EXPECT_GT(Window::KeptEmojiBytes(), 0u);
+    EXPECT_LT(Window::KeptEmojiBytes(), 1u << 20);
     EXPECT_EQ(FaultCount(Fault::MissingResource), 0);
 }
 
