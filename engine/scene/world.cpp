@@ -10,12 +10,27 @@
 #include <algorithm>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 struct SceneTable {
     std::map<std::string, Action, std::less<>> builders;
 };
+
+// The allocator keeps what the scene before let go of, in holes between what lives on, and gives back on its own only
+// what lies at the very end of its memory: a run would hold the most that any of its scenes ever held. Once the next
+// scene is built and the views of the last are gone, before its first picture, the free pages go back to the system.
+// That frame lies behind the cover.
+void ReturnFreePages()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 template <class Test>
 void CollectActive(const Object& holder, Test wanted, std::vector<Object*>& found)
@@ -179,6 +194,7 @@ void World::SwitchScene()
         RunWide<SceneTable>().builders.at(name)();
         SceneLoaded.Raise(name);
     });
+    ReturnFreePages();
 }
 
 // A start may wake further components; those start in the same round.

@@ -4,6 +4,11 @@
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -115,6 +120,46 @@ TEST(World, LoadsASceneAtTheNextFrameAndKeepsWhatAsksToBeKept)
     EXPECT_EQ(World::SceneName(), "Beach");
     EXPECT_NE(World::FindByTag("Ground"), nullptr);
     EXPECT_NE(World::FindByName("Music"), nullptr);
+}
+
+// Many small blocks, as a scene's meshes and objects are, written to so that they are resident.
+class Clutter : public Component {
+public:
+    Clutter()
+    {
+        for (auto& block : blocks) {
+            block = std::make_unique<char[]>(16 << 10);
+            std::memset(block.get(), 1, 16 << 10);
+        }
+    }
+
+private:
+    std::array<std::unique_ptr<char[]>, 2048> blocks;
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(World, GivesBackWhatTheSceneBeforeHeldOnceTheNextIsBuilt)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own memory";
+#endif
+    World::RegisterScene("Empty", [] {});
+    Object::Create("Clutter").Add<Clutter>();
+    // Made after the clutter and kept, so the clutter does not lie at the end of the heap, which is given back anyway.
+    const auto kept = std::make_unique<char[]>(64);
+    test::StepFrames();
+    const long before = ResidentKilobytes();
+    World::LoadScene("Empty");
+    test::StepFrames();
+    EXPECT_LT(ResidentKilobytes(), before - (16 << 10));
 }
 
 TEST(World, GoesOnAfterAHandlerThrows)
