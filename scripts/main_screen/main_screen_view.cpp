@@ -156,6 +156,7 @@ void MainScreenView::Start()
         SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
         StartRoutine(CharacterVisualManager::CoroutineDelayAgeUpRelationshipCharactersVisualAvatars());
     }
+    QueuesDispatcher::ReturnHeldMainPopups();
     if (!QueuesDispatcher::GetMainPopupQueue().empty())
         ShowNextPopupSoon();
 

@@ -3,6 +3,7 @@
 #include "engine/core/run_wide.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -11,6 +12,7 @@ namespace {
 
 struct Queues {
     std::deque<Ref<BasePopup>> MainPopupQueue;
+    std::deque<Ref<BasePopup>> HeldForMainScreen;
     std::deque<Ref<CutscenePopup>> CutscenePopupQueue;
     std::deque<Ref<TovrennaCharacter>> CharactersVisualQueue;
 };
@@ -49,12 +51,30 @@ std::deque<Ref<BasePopup>>& QueuesDispatcher::GetMainPopupQueue()
 
 bool QueuesDispatcher::IsPopupWaiting(PopupType type)
 {
-    return std::ranges::any_of(GetMainPopupQueue(), [&](const auto& popup) { return popup->Type() == type; });
+    const auto isOfType = [&](const auto& popup) { return popup->Type() == type; };
+    return std::ranges::any_of(GetMainPopupQueue(), isOfType) ||
+           std::ranges::any_of(engine::RunWide<Queues>().HeldForMainScreen, isOfType);
 }
 
 void QueuesDispatcher::ClearMainPopupQueue()
 {
     GetMainPopupQueue().clear();
+    engine::RunWide<Queues>().HeldForMainScreen.clear();
+}
+
+void QueuesDispatcher::HoldMainPopupsForMainScreen()
+{
+    Queues& queues = engine::RunWide<Queues>();
+    std::ranges::move(queues.MainPopupQueue, std::back_inserter(queues.HeldForMainScreen));
+    queues.MainPopupQueue.clear();
+}
+
+void QueuesDispatcher::ReturnHeldMainPopups()
+{
+    Queues& queues = engine::RunWide<Queues>();
+    queues.MainPopupQueue.insert(queues.MainPopupQueue.begin(), queues.HeldForMainScreen.begin(),
+                                 queues.HeldForMainScreen.end());
+    queues.HeldForMainScreen.clear();
 }
 
 void QueuesDispatcher::EnqueueCutscenePopupQueue(const Ref<CutscenePopup>& popup)

@@ -21,6 +21,11 @@ public:
     // Called when the life in hand changes, so that its popups never reach the next.
     static void ClearMainPopupQueue();
 
+    // A scene entered from a popup, such as a happening taken up, shows its own popups first, and an answer counts
+    // only on the main screen: the popups waiting then are held back until the main screen returns them to the front.
+    static void HoldMainPopupsForMainScreen();
+    static void ReturnHeldMainPopups();
+
     static void EnqueueCutscenePopupQueue(const Ref<CutscenePopup>& popup);
     static Ref<CutscenePopup> DequeueCutscenePopupQueue();
     static std::deque<Ref<CutscenePopup>>& GetCutscenePopupQueue();

@@ -63,6 +63,7 @@ void HappeningPopupController::OfferHappening(HappeningType type)
 void HappeningPopupController::AcceptHappening(const Ref<Happening>& happening)
 {
     happening->SetIsComingFromPopup(true);
+    QueuesDispatcher::HoldMainPopupsForMainScreen();
     CityHappeningManager::HappeningToExecute() = happening;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
     MainBottomPanelController::ShowCityView();

@@ -1,5 +1,6 @@
 #include "scripts/character/records/medical_types.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 #include "scripts/popups/model/question_data_model.h"
@@ -27,14 +28,16 @@ const pilot::Shortcut Question("question", [](pilot::Words words) {
     throw std::runtime_error("no question " + words.Text(1));
 });
 
-// given queued illness TYPE | friend-offer: waits in the queue, as the year's events do, for the main screen to open
-// it.
+// given queued illness TYPE | friend-offer | graduation: waits in the queue, as the year's events do, for the main
+// screen to open it.
 const pilot::Shortcut Queued("queued", [](pilot::Words words) {
     if (words.Text(0) == "illness")
         HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(
             TovrennaUtilities::ParseEnum<CharacterIllnessType>(words.Text(1)), CharacterIllnessSubType::Illness);
     else if (words.Text(0) == "friend-offer")
         NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    else if (words.Text(0) == "graduation")
+        EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
     else
         throw std::runtime_error("no queued event " + words.Text(0));
 });
