@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,6 +9,7 @@
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
 #include "scripts/warlord/missions/projectiles/mission_projectiles.h"
+#include "scripts/warlord/missions/vehicles/equipment_helicopter.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
@@ -268,6 +271,64 @@ TEST_F(MissionTest, AMissileLeavesOneTrailOfSmokeThatOutlivesItByItsLastPuff)
     EXPECT_TRUE(left) << "its puffs fade where they are";
     test::StepSeconds(1);
     EXPECT_FALSE(left);
+}
+
+// No mission drives the wheeled vehicle: set up on the wheel physics, it stands inert until told to drive, and then
+// pushes with its rear wheels, steers with its front ones and carries the wheel models along.
+TEST(WheeledVehicle, StandsInertUntilToldToDriveThenPushesWithTheRearAndSteersWithTheFront)
+{
+    Post("Ground", Vec3(0, -1, 0), Vec3(200, 1, 200));
+    Object& car = Object::Create("Jeep");
+    car.SetActive(false);
+    car.SetPosition({0, 0.6f, 0});
+    car.Add<engine::Collider>(engine::ColliderShape::Box({1.7f, 0.6f, 4}, {0, 0.5f, 0}));
+    engine::RigidBody& body = car.Add<engine::RigidBody>(500.f);
+    PhysicsVehicleController& vehicle = car.Add<PhysicsVehicleController>();
+    std::vector<engine::WheelCollider*> wheels;
+    std::vector<Object*> models;
+    for (const Vec3 place :
+         {Vec3(-0.8f, 0.3f, 1.3f), Vec3(0.8f, 0.3f, 1.3f), Vec3(-0.8f, 0.3f, -1.3f), Vec3(0.8f, 0.3f, -1.3f)}) {
+        Object& mount = Object::Create("Wheel", &car);
+        mount.SetLocalPosition(place);
+        wheels.push_back(&mount.Add<engine::WheelCollider>());
+        models.push_back(&Object::Create("WheelModel"));
+    }
+    vehicle.frontLeftWheel = wheels[0]->Owner();
+    vehicle.frontRightWheel = wheels[1]->Owner();
+    vehicle.rearLeftWheel = wheels[2]->Owner();
+    vehicle.rearRightWheel = wheels[3]->Owner();
+    vehicle.frontLeftVisual = *models[0];
+    vehicle.rearRightVisual = *models[3];
+    car.SetActive(true);
+    EXPECT_EQ(body.Mass(), 1200);
+    for (const engine::WheelCollider* wheel : wheels) {
+        EXPECT_EQ(wheel->radius, 0.35f);
+        EXPECT_EQ(wheel->suspensionDistance, 0.2f);
+        EXPECT_EQ(wheel->forwardFriction, PhysicsVehicleController::ConfigureFriction(1.5f, 1));
+        EXPECT_EQ(wheel->sidewaysFriction.asymptoteValue, 1);
+    }
+
+    vehicle.SetSteeringInput(3);
+    EXPECT_EQ(vehicle.HorizontalInput, 1);
+    vehicle.SetSteeringInput(-0.5f);
+    test::StepSeconds(0.5f);
+    for (const engine::WheelCollider* wheel : wheels)
+        EXPECT_EQ(wheel->motorTorque + wheel->steerAngle, 0) << "inert while it is not driven";
+    EXPECT_EQ(models[0]->Position(), Vec3(0));
+
+    vehicle.drive = true;
+    test::StepSeconds(1);
+    EXPECT_EQ(wheels[2]->motorTorque, 300);
+    EXPECT_EQ(wheels[3]->motorTorque, 300);
+    EXPECT_EQ(wheels[0]->motorTorque, 0);
+    EXPECT_EQ(wheels[0]->steerAngle, -12.5f);
+    EXPECT_EQ(wheels[3]->steerAngle, 0);
+    Vec3 pose;
+    engine::Quat turn;
+    wheels[0]->GetWorldPose(pose, turn);
+    EXPECT_LT(glm::distance(models[0]->Position(), pose), 0.05f);
+    EXPECT_EQ(models[1]->Position(), Vec3(0)) << "a wheel without a model has none moved";
+    EXPECT_GT(body.Velocity().z, 0.1f) << "driven forward on the ground";
 }
 
 } // namespace
