@@ -171,6 +171,46 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
     EXPECT_LT(grownMegabytes, 2) << "twenty pictures left what they drew behind";
 }
 
+// The window keeps what it drew with over the scenes, its shaders among it, so a view that goes between scenes is still
+// drawn empty first, for Qt to let go of its meshes; and what the models were drawn with, which grows with every new
+// model, goes every so many scenes. Scene after scene, each with a set of its own in a picture, leaves the heap flat.
+TEST(CameraOnDisplay, ScenesOneAfterAnotherWithPicturesOfTheirOwnLeaveTheHeapFlat)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    int built = 0;
+    World::RegisterScene("Workshop", [&built] {
+        Object& set = Object::Create("Set");
+        for (int prop = 0; prop < 6; ++prop)
+            Object::Create("Prop", &set).Add<MeshRenderer>().mesh =
+                MeshBuilder().Sphere({prop - 2.5f, 0, 0}, 0.4f, 48).Finish();
+        for (int pebble = 0; pebble < 40; ++pebble)
+            Object::Create("Pebble", &set)
+                .Add<MeshRenderer>(MeshBuilder().Box({pebble * 0.1f - 2, -1, 0}, {0.05f, 0.05f, 0.05f}).Finish(),
+                                   Material{.twoSided = built % 2 == 1});
+        Object& eye = Object::Create("Eye", &set);
+        eye.SetPosition({0, 0, -14});
+        eye.Add<Camera>(set).ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+        ++built;
+    });
+    World::RegisterScene("Hall", [] {});
+    const auto visit = [] {
+        World::LoadScene("Workshop");
+        DrawFrames(3);
+        ASSERT_EQ(World::Find<Camera>()->LastDrawn().drawCalls, 46);
+        World::LoadScene("Hall");
+        DrawFrames(3);
+    };
+    for (int scene = 0; scene < 10; ++scene)
+        visit();
+    const size_t heapAtTen = mallinfo2().uordblks;
+    for (int scene = 10; scene < 55; ++scene)
+        visit();
+    const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtTen) / (1 << 20);
+    EXPECT_LT(grownMegabytes, 2) << "the scenes left what they drew behind";
+}
+
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
 // in ten seconds; a run that follows sooner finds it open, and a picture after it has closed opens it again.
 TEST(CameraOnDisplay, ThePictureWindowClosesWhenNoPictureHasBeenAskedForAWhile)
