@@ -18,6 +18,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/records/relationship_type.h"
@@ -447,8 +448,13 @@ void HousesSpawnsManager::BringInTheFamily(Object& house)
         const auto make = [members](Object& parent, int index) -> Object* {
             if (index >= static_cast<int>(members.size()))
                 return nullptr;
-            NPCCharacter& member = NPCCharacter::Spawn(members[static_cast<size_t>(index)], &parent);
+            const Ref<TovrennaCharacter>& person = members[static_cast<size_t>(index)];
+            NPCCharacter& member = NPCCharacter::Spawn(person, &parent);
             member.Owner().Add<HouseMemberScript>();
+            // Each of the family goes about the house under a plain label with their first name.
+            Object::Create("NameGameObject", &member.Owner())
+                .Add<CharacterNameDisplayer>()
+                .SetupName(person->FirstName());
             return &member.Owner();
         };
         auto& spawner =

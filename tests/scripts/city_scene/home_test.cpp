@@ -5,6 +5,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
@@ -214,6 +215,11 @@ TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
     const size_t expected = Household(true).size() + Household(false).size();
     ASSERT_GT(expected, 0u);
     EXPECT_EQ(World::FindAll<HouseMemberScript>().size(), expected);
+    // Each goes about under a plain label with their first name.
+    for (const bool men : {true, false})
+        for (const Ref<TovrennaCharacter>& person : Household(men))
+            EXPECT_TRUE(test::Shows(person->FirstName())) << person->FirstName();
+    EXPECT_EQ(World::FindAll<CharacterNameDisplayer>().size(), expected);
 }
 
 TEST_F(Home, ComingOutOfTheFrontDoorIsTheTown)
