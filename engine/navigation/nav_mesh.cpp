@@ -316,18 +316,82 @@ std::vector<Vec3> NavMesh::Path(Vec3 from, Vec3 to) const
     int polygonCount = 0;
     const dtStatus status = query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter,
                                            polygons, &polygonCount, MaxPathPolygons);
-    if (IsCutOff(status, polygons, polygonCount, end->polygon))
-        if (const auto closest = NearestReachable(*start, *end, polygons[polygonCount - 1])) {
+    if (IsCutOff(status, polygons, polygonCount, end->polygon)) {
+        auto closest = NearestReachable(*start, *end, polygons[polygonCount - 1]);
+        if (auto nearer = ByShortWay(*start, *end, closest.value_or(Spot{polygons[polygonCount - 1], end->point})))
+            closest = nearer;
+        if (closest) {
             end = closest;
             query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &filter, polygons,
                            &polygonCount, MaxPathPolygons);
         }
+    }
+    return StraightPath(*start, *end, polygons, polygonCount);
+}
+
+std::vector<Vec3> NavMesh::StraightPath(const Spot& start, const Spot& end, const dtPolyRef* polygons, int count) const
+{
     std::vector<Vec3> corners(MaxPathPolygons);
     int cornerCount = 0;
-    query.findStraightPath(&start->point.x, &end->point.x, polygons, polygonCount, &corners[0].x, nullptr, nullptr,
-                           &cornerCount, MaxPathPolygons);
+    query.findStraightPath(&start.point.x, &end.point.x, polygons, count, &corners[0].x, nullptr, nullptr, &cornerCount,
+                           MaxPathPolygons);
     corners.resize(cornerCount);
     return corners;
+}
+
+// A goal that cannot be reached, the floor of a shut vault, lies behind walls, and the floor nearest it may be the
+// far side of the thinnest, reached by a walk out of the building and round it. A finger on the vault means its door:
+// the nearest point that a short walk reaches, when the walk to the point the search found is a long way round.
+std::optional<NavMesh::Spot> NavMesh::ByShortWay(const Spot& start, const Spot& goal, const Spot& reached) const
+{
+    const auto way = WayLength(start, reached);
+    if (!way || *way <= ShortWay(start.point, reached.point))
+        return std::nullopt;
+    constexpr int MaxAround = 256;
+    dtPolyRef around[MaxAround];
+    int aroundCount = 0;
+    const float radius = glm::distance(start.point, goal.point) + PathEndReach;
+    if (dtStatusFailed(query.findPolysAroundCircle(start.polygon, &start.point.x, radius, &filter, around, nullptr,
+                                                   nullptr, &aroundCount, MaxAround)))
+        return std::nullopt;
+    std::vector<std::pair<float, Spot>> candidates;
+    for (int i = 0; i < aroundCount; ++i) {
+        Vec3 point;
+        if (dtStatusSucceed(query.closestPointOnPoly(around[i], &goal.point.x, &point.x, nullptr)))
+            candidates.emplace_back(glm::distance(point, goal.point), Spot{around[i], point});
+    }
+    std::ranges::sort(candidates, {}, &std::pair<float, Spot>::first);
+    // A large polygon entered near the start may still reach its nearest point only by the long way round.
+    constexpr size_t MaxTried = 8;
+    for (size_t i = 0; i < std::min(candidates.size(), MaxTried); ++i) {
+        const Spot& candidate = candidates[i].second;
+        if (const auto length = WayLength(start, candidate);
+            length && *length <= ShortWay(start.point, candidate.point))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// The length of the walk between two spots, or none when the search cannot join them.
+std::optional<float> NavMesh::WayLength(const Spot& start, const Spot& end) const
+{
+    dtPolyRef polygons[MaxPathPolygons];
+    int polygonCount = 0;
+    query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons, &polygonCount,
+                   MaxPathPolygons);
+    if (polygonCount == 0 || polygons[polygonCount - 1] != end.polygon)
+        return std::nullopt;
+    const std::vector<Vec3> corners = StraightPath(start, end, polygons, polygonCount);
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+// At most twice the straight line and a few steps more.
+float NavMesh::ShortWay(Vec3 from, Vec3 to)
+{
+    return 2 * glm::distance(from, to) + 5;
 }
 
 // A way that ends short of its goal only because it is long says nothing of whether the goal can be reached.

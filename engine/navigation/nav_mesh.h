@@ -58,6 +58,10 @@ public:
     dtCrowd& Crowd() { return crowd; }
 
 private:
+    std::vector<Vec3> StraightPath(const Spot& start, const Spot& end, const dtPolyRef* polygons, int count) const;
+    std::optional<Spot> ByShortWay(const Spot& start, const Spot& goal, const Spot& reached) const;
+    std::optional<float> WayLength(const Spot& start, const Spot& end) const;
+    static float ShortWay(Vec3 from, Vec3 to);
     static bool IsCutOff(dtStatus status, const dtPolyRef* polygons, int count, dtPolyRef goal);
     std::optional<Spot> NearestReachable(const Spot& start, const Spot& goal, dtPolyRef stopped) const;
 

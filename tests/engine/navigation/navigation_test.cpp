@@ -123,6 +123,31 @@ TEST_F(Navigation, AShutDoorwayEndsTheWayShortUntilItsObstacleIsSwitchedOff)
     EXPECT_LT(glm::distance(agent.PathEnd(), {0, 0, 6}), 0.2f);
 }
 
+// A shut room against the thin outer wall, the way out of the building far off: a point in the room lies nearer the
+// floor behind the wall than the floor beside the room, and a walker in front stops beside it rather than going out
+// and round the building.
+TEST_F(Navigation, AShutRoomIsWalkedUpToFromTheWalkersSide)
+{
+    const auto wall = [this](Vec3 centre, Vec3 size) {
+        Object& part = Object::Create("Wall", &set);
+        part.SetPosition(centre);
+        part.Add<Collider>(ColliderShape::Box(size));
+    };
+    wall({-1.5f, 1.5f, 4}, {27, 3, 0.4f});
+    for (const float x : {-2.f, 2.f})
+        wall({x, 1.5f, 2}, {0.4f, 3, 4});
+    wall({0, 1.5f, 0}, {4.4f, 3, 0.4f});
+    NavAgent& agent = Walker({0, 0, -6});
+
+    ASSERT_TRUE(agent.SetDestination({0, 0, 3.2f}));
+    EXPECT_LT(agent.PathEnd().z, 3.8f);
+    EXPECT_LT(agent.RemainingDistance(), 11);
+
+    // Behind the wall is still where a point just behind it is reached, however long the way.
+    ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
+    EXPECT_GT(agent.PathEnd().z, 4.2f);
+}
+
 TEST_F(Navigation, OffTheMeshThereIsNoWayUntilAWarp)
 {
     NavAgent& agent = Walker({100, 0, 0});
