@@ -190,5 +190,29 @@ TEST_F(FameExtras, MilestonesUnlockOnceAndTheMagnetSwitchesStalkersOn)
     EXPECT_FALSE(perks.VIPAreaUnlocked);
 }
 
+// A rival's move moves the popularity by a draw of 5 to 15, scaled by the move; a hacked account also raises the
+// security.
+TEST_F(FameExtras, ARivalsMoveShiftsFameByItsShareOfOneDraw)
+{
+    const struct {
+        RivalMove move;
+        float least, most;
+    } moves[] = {{RivalMove::PostShade, 5, 15},
+                 {RivalMove::ExposeFakeFollowers, -11.25f, -3.75f},
+                 {RivalMove::HackAccount, -15, -5},
+                 {RivalMove::DropDissTrack, 10, 30}};
+    const RivalBattle rival("@CloutKing101", 4);
+    for (const auto& [move, least, most] : moves) {
+        SCOPED_TRACE(engine::NameOf(move));
+        const int security = FameSecuritySystem::Instance().SecurityLevel;
+        FameSystem::Instance().SetPopularity(50);
+        rival.Respond(move);
+        EXPECT_GE(Popularity() - 50, least);
+        EXPECT_LE(Popularity() - 50, most);
+        EXPECT_EQ(FameSecuritySystem::Instance().SecurityLevel > security, move == RivalMove::HackAccount);
+        EXPECT_THAT(lines.back(), HasSubstr("Rival '@CloutKing101' triggered"));
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -64,5 +64,32 @@ TEST(GoalPlanner, CountersAddUpAndVanishAtZero)
     EXPECT_FALSE(states.HasState("FreeOffice"));
 }
 
+// No agent carries an inventory yet; what it would hold is found by tag, and a destroyed entry ends the search.
+TEST(GoalPlanner, AnInventoryFindsByTagStopsAtADestroyedItemAndRemovesOneEntry)
+{
+    GInventory bag;
+    engine::Object& cup = engine::Object::Create("Cup");
+    cup.SetTag("Drink");
+    engine::Object& plate = engine::Object::Create("Plate");
+    plate.SetTag("Food");
+    engine::Object& tray = engine::Object::Create("Tray");
+    tray.SetTag("Food");
+    bag.AddItem(cup);
+    bag.AddItem(plate);
+    bag.AddItem(tray);
+    EXPECT_EQ(bag.FindItemWithTag("Food"), &plate);
+    EXPECT_EQ(bag.FindItemWithTag("Toy"), nullptr);
+
+    bag.AddItem(plate);
+    bag.RemoveItem(plate);
+    EXPECT_EQ(bag.items.size(), 3u) << "only the first of two entries goes";
+    EXPECT_EQ(bag.FindItemWithTag("Food"), &tray);
+    bag.RemoveItem(engine::Object::Create("Stray"));
+    EXPECT_EQ(bag.items.size(), 3u);
+
+    cup.DestroyImmediately();
+    EXPECT_EQ(bag.FindItemWithTag("Food"), nullptr);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
