@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -375,6 +376,68 @@ namespace {
 
 // The bird's-eye view pulls the follow camera out to 130 metres and 200 of sight, stops time a tenth of a second on,
 // and Return puts both back; a scene without a follow camera has no such view and keeps its time.
+// Pieces a scene may carry that no scene of the town uses: a balloon bobs about its place, a light blinks now and then,
+// a hand holds out the cash or the present, an obstacle falls loose only to a car, and a wheel model follows its wheel.
+TEST_F(SceneComponents, SmallPiecesNoSceneUsesYetDoWhatTheyAreFor)
+{
+    Object& balloon = Object::Create("Balloon");
+    balloon.SetLocalPosition({1, 2, 3});
+    balloon.Add<BalloonFloating>();
+    test::StepSeconds(2);
+    EXPECT_GT(glm::distance(balloon.LocalPosition(), Vec3(1, 2, 3)), 0.2f);
+    test::StepSeconds(2.05f);
+    EXPECT_LT(glm::distance(balloon.LocalPosition(), Vec3(1, 2, 3)), 0.05f) << "back where it began";
+
+    Object& light = Object::Create("Light");
+    light.SetActive(false);
+    Object::Create("Blinker").Add<ToggleGameObject>(light);
+    int lit = 0;
+    for (int frame = 0; frame < 12 * 30; ++frame) {
+        engine::World::Step(1.f / 30);
+        lit += light.IsActive();
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, 12 * 30 / 2) << "on for a moment at a time";
+
+    Object& cash = Object::Create("Cash");
+    Object& present = Object::Create("Present");
+    const auto& hand = Object::Create("Hand").Add<ToggleItemInHand>(cash, present);
+    hand.ShowItemInHand(ToggleItemInHand::ItemInHandType::Present);
+    EXPECT_TRUE(present.IsActive());
+    EXPECT_FALSE(cash.IsActive());
+    hand.ShowItemInHand(ToggleItemInHand::ItemInHandType::Cash);
+    EXPECT_TRUE(cash.IsActive());
+    EXPECT_FALSE(present.IsActive());
+
+    Object& cone = Object::Create("Cone");
+    auto& body = cone.Add<engine::RigidBody>(5.f);
+    body.SetKinematic(true);
+    cone.Add<CityObstaclesHelper>();
+    test::StepFrames();
+    Object& walker = Object::Create("Passer");
+    walker.SetTag("Player");
+    body.Collided.Raise(walker, Vec3(0));
+    EXPECT_TRUE(body.IsKinematic()) << "a player on foot does not knock it";
+    Object& car = Object::Create("Car");
+    car.SetTag("DriveableCar");
+    body.Collided.Raise(car, Vec3(0));
+    EXPECT_FALSE(body.IsKinematic());
+
+    Object& axle = Object::Create("Axle");
+    axle.SetPosition({4, 1, 0});
+    axle.Add<engine::RigidBody>(100.f);
+    Object& mount = Object::Create("Mount", &axle);
+    auto& wheel = mount.Add<engine::WheelCollider>();
+    Object& tyre = Object::Create("Tyre");
+    tyre.Add<Car::CarWheel>(wheel);
+    test::StepFrames(2);
+    Vec3 pose;
+    engine::Quat turn;
+    wheel.GetWorldPose(pose, turn);
+    EXPECT_LT(glm::distance(tyre.Position(), pose), 1e-3f);
+    EXPECT_GT(glm::distance(tyre.Position(), Vec3(0)), 1);
+}
+
 TEST(BirdView, PullsOutStopsTimeAndReturnPutsTheCameraBack)
 {
     engine::Object& lone = engine::Object::Create("Pause");

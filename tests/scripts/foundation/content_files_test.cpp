@@ -435,6 +435,29 @@ TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
     EXPECT_TRUE(JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters("Unwritten").empty());
 }
 
+// The wrappers that no loader reads still read their lists under their own keys.
+TEST(Content, TheInterviewAndRewardWrappersReadTheirListsByTheirKeys)
+{
+    JsonModel::JobInterviewQuestionModel interview;
+    engine::Json::Parse(R"({"jobInterviewQuestions": [{"Text": "Why us?", "Answers": ["Pay", "Team", "Coffee"],
+                                                      "Correct": [1]}]})")
+        ->Into(interview);
+    ASSERT_EQ(interview.JobInterviewQuestions.size(), 1u);
+    EXPECT_EQ(interview.JobInterviewQuestions[0].Text, "Why us?");
+    EXPECT_THAT(interview.JobInterviewQuestions[0].Answers, ElementsAre("Pay", "Team", "Coffee"));
+    EXPECT_THAT(interview.JobInterviewQuestions[0].Correct, ElementsAre(1));
+
+    JsonModel::RewardsModel rewards;
+    engine::Json::Parse(
+        R"({"rewards": [{"title": "money", "description": "1,000", "imageName": "Icons/QuestionIcons/027-money",
+                                         "type": "item", "isSurprise": true, "day": "3"}]})")
+        ->Into(rewards);
+    ASSERT_EQ(rewards.Rewards.size(), 1u);
+    EXPECT_EQ(rewards.Rewards[0].Description, "1,000");
+    EXPECT_TRUE(rewards.Rewards[0].IsSurprise);
+    EXPECT_EQ(rewards.Rewards[0].Day, "3");
+}
+
 TEST(AvatarFiles, KeepALookInsideTheDataFolder)
 {
     engine::FigureSetup look;
