@@ -19,7 +19,8 @@ Popup {
             property string quality
 
             selectable: true
-            below: RowLayout {
+            // The figures wrap onto a second line rather than run past the card on a narrow phone.
+            below: Flow {
                 Layout.fillWidth: true
                 spacing: 6
 
