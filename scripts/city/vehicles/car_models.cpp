@@ -453,6 +453,16 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     const engine::Mesh wheelMesh =
         SharedCarMesh(fmt::format("wheel/{}", s.wheelRadius), [&] { return WheelMesh(s.wheelRadius); });
     RVVehicleController& controller = root.Add<RVVehicleController>();
+    // The four tyres smoke into one emitter, drawn as one model: the first drawing of a model costs its frame a
+    // millisecond or so of the renderer's making, and a first skid brought four of them at once.
+    engine::ParticleEmitter& smoke =
+        engine::Object::Create("Smoke", &root)
+            .Add<engine::ParticleEmitter>(engine::ParticleStyle{.colors = {{0.92f, 0.92f, 0.95f, 0.7f}},
+                                                                .size = 0.35f,
+                                                                .lifeSeconds = 1.2f,
+                                                                .glow = 0.2f,
+                                                                .velocity = {0, 0.8f, 0},
+                                                                .scatter = 0.6f});
     const char* names[] = {"FL", "FR", "RL", "RR"};
     for (int index = 0; index < 4; ++index) {
         const float x = (index % 2 ? 1 : -1) * (s.width / 2 - 0.14f);
@@ -468,15 +478,8 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
         wheel.forceAppPointDistance = 0.2f;
         wheel.forwardFriction = {0.4f, 1.15f, 0.9f, 0.75f, 1};
         wheel.sidewaysFriction = {0.3f, 1.1f, 0.8f, 0.8f, 1};
-        engine::Object& tyreSmoke = engine::Object::Create("Smoke", &mount);
-        tyreSmoke.Add<engine::ParticleEmitter>(engine::ParticleStyle{.colors = {{0.92f, 0.92f, 0.95f, 0.7f}},
-                                                                     .size = 0.35f,
-                                                                     .lifeSeconds = 1.2f,
-                                                                     .glow = 0.2f,
-                                                                     .velocity = {0, 0.8f, 0},
-                                                                     .scatter = 0.6f});
         mount.Add<RVDrift>();
-        mount.Add<RVEffect>();
+        mount.Add<RVEffect>().SmokeInto(smoke);
         engine::Object& drawn = Part(wheelMeshes, names[index], wheelMesh, {.gloss = 0.3f}, {x, s.wheelRadius, z});
         auto& settings = controller.m_wheelsettings;
         (index < 2 ? settings.frontwheelcols : settings.rearwheelcols).push_back(wheel);

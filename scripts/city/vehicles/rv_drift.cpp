@@ -115,13 +115,19 @@ void SkidMarks::Rebuild()
     renderer->mesh = engine::ShareMesh(std::move(mesh));
 }
 
+void RVEffect::SmokeInto(engine::ParticleEmitter& emitter)
+{
+    burnoutparticle = &emitter;
+}
+
 void RVEffect::Start()
 {
     wheelcollider = Owner().Get<engine::WheelCollider>();
     audiosource = Owner().Get<engine::AudioSource>();
     if (!audiosource)
         audiosource = Owner().Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Skid), true);
-    burnoutparticle = Owner().GetInChildren<engine::ParticleEmitter>();
+    if (!burnoutparticle)
+        burnoutparticle = Owner().GetInChildren<engine::ParticleEmitter>();
     if (burnoutparticle)
         burnoutparticle->style.perSecond = 0;
     SkidMarks::Holder();
@@ -135,10 +141,6 @@ void RVEffect::LateUpdate()
     const bool grounded = wheelcollider->GetGroundHit(hit);
     currentFrictionsidewaysslip = std::abs(hit.sidewaysSlip);
     currentfrictionfowardslip = std::abs(hit.forwardSlip);
-    if (burnoutparticle)
-        burnoutparticle->Owner().SetPosition(wheelcollider->Owner().Position() - wheelcollider->Owner().Rotation() *
-                                                                                     engine::Axis::Up *
-                                                                                     wheelcollider->radius);
 
     const bool skidding =
         grounded && (currentFrictionsidewaysslip >= sidesliplimit || currentfrictionfowardslip >= fowardsliplimit);
@@ -146,8 +148,12 @@ void RVEffect::LateUpdate()
         if (glm::distance(hit.point, generateskid.lastwheelpos) > generateskid.Resolution)
             Doskid();
         DoSkidSound(true);
-        if (burnoutparticle)
-            burnoutparticle->Burst(1);
+        if (burnoutparticle) {
+            const engine::Vec3 contact = wheelcollider->Owner().Position() -
+                                         wheelcollider->Owner().Rotation() * engine::Axis::Up * wheelcollider->radius;
+            const engine::Mat4 toEmitter = glm::inverse(burnoutparticle->Owner().WorldMatrix());
+            burnoutparticle->BurstAt(engine::Vec3(toEmitter * glm::vec4(contact, 1)), 1);
+        }
     } else {
         DoSkidSound(false);
         generateskid.isskidding = false;

@@ -80,6 +80,9 @@ public:
     float sidesliplimit = 3.2f;
 
     bool IsSkidding() const { return generateskid.isskidding; }
+    // The emitter that the wheel's smoke puffs from, at the wheel's contact with the ground; one of the wheel's own
+    // where none is given.
+    void SmokeInto(engine::ParticleEmitter& emitter);
 
 private:
     void Start() override;

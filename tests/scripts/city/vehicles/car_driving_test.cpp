@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
@@ -184,6 +186,36 @@ TEST(CarDriving, HardCorneringLeavesSkidMarksThatFadeAfterFiveSeconds)
     EXPECT_GT(SkidMarks::Holder().StripCount(), 0);
     test::StepSeconds(1);
     EXPECT_EQ(SkidMarks::Holder().StripCount(), 0);
+}
+
+// The four tyres smoke into the car's one emitter, drawn as one model, each puff born where a wheel meets the road.
+TEST(CarDriving, HardCorneringPuffsSmokeIntoTheCarsOneEmitterAtTheWheels)
+{
+    Drive drive("Car3_tovrenna", {40, 0, 25});
+    const std::vector<engine::ParticleEmitter*> emitters = drive.car->GetAllInChildren<engine::ParticleEmitter>();
+    ASSERT_EQ(emitters.size(), 1u);
+    const engine::ParticleEmitter& smoke = *emitters.front();
+    drive.controller->GasButton_Down();
+    test::StepSeconds(7);
+    DrivingInput::SetStick(1, 0);
+    for (int frame = 0; frame < 120 && smoke.ParticleCount() == 0; ++frame)
+        test::StepFrames(1);
+    ASSERT_GT(smoke.ParticleCount(), 0) << "the car never skidded";
+    test::StepFrames(1);
+
+    std::vector<Vec3> contacts;
+    for (const engine::WheelCollider* wheel : drive.car->GetAllInChildren<engine::WheelCollider>())
+        contacts.push_back(wheel->Owner().Position() - wheel->Owner().Rotation() * engine::Axis::Up * wheel->radius);
+    const auto* drawn = smoke.Owner().Get<engine::MeshRenderer>();
+    ASSERT_TRUE(drawn && drawn->instances && !drawn->instances->empty());
+    const engine::Mat4 world = smoke.Owner().WorldMatrix();
+    for (const engine::MeshInstance& puff : *drawn->instances) {
+        const Vec3 at(world * glm::vec4(puff.position, 1));
+        float nearest = 1e9f;
+        for (const Vec3& contact : contacts)
+            nearest = std::min(nearest, glm::distance(at, contact));
+        EXPECT_LT(nearest, 0.5f) << "a puff a frame or two old stands off every wheel";
+    }
 }
 
 TEST(CarDriving, FourToTenHitsWreckTheDrivenCarWhichFreezesAndBlinksItsBar)
