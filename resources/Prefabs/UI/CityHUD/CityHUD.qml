@@ -113,7 +113,20 @@ Item {
         spacing: Theme.gap
 
         Button { objectName: "MenuBtn"; text: "MENU"; compact: true; visible: false }
-        Button { objectName: "DesignBtn"; text: "Design"; icon: "mdi:sofa"; compact: true; quiet: true; visible: false }
+    }
+
+    // Bottom right, above the hand, where the shop's word after a purchase sends the player.
+    Button {
+        objectName: "DesignBtn"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 48 + 72 + Theme.gap
+        text: "Design"
+        icon: "mdi:sofa"
+        compact: true
+        quiet: true
+        visible: false
     }
 
     Card {
