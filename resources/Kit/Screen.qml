@@ -45,14 +45,22 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(60, extras.width + 16)
 
+            // A title too long for one line between the header's buttons steps down a size before it wraps, so that
+            // a narrow phone shows it on one line or two, not as a column of words.
             Label {
                 readonly property bool isTitle: true
                 width: parent.width
                 text: screen.title
                 color: screen.ink
-                size: Theme.title
+                size: oneLine.advanceWidth > width ? Theme.large : Theme.title
                 font.weight: Font.ExtraBold
                 centered: true
+            }
+            TextMetrics {
+                id: oneLine
+                font.pixelSize: Theme.title
+                font.weight: Font.ExtraBold
+                text: screen.title
             }
             Label {
                 width: parent.width
