@@ -138,7 +138,10 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(circle->IsActiveInScene());
 
-    shooter.AttackEvent();
+    // The shot comes as the attack animation's event would bring it, through the figure's listener.
+    auto& listener = Object::Create("Figure", &player.Owner()).Add<PlayerShootEventListener>();
+    listener.shootingAIScript = shooter;
+    listener.CombatAttackEvent();
     StepSeconds(0.6f);
     EXPECT_LT(AgentOf(ahead).currentHealth, 100);
     EXPECT_EQ(AgentOf(behind).currentHealth, 100);

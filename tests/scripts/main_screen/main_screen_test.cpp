@@ -521,6 +521,47 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     EXPECT_FALSE(Shows("Weekend"));
 }
 
+// The other favourite menus are opened by nothing: one marks the actions to add, one lists those an action is done
+// with, one deletes the actions of a list.
+TEST(QuickActions, TheFavouriteMenusMarkListAndDeleteTheirEntries)
+{
+    GivenLife(20);
+    const auto rowOf = [](std::string_view label) {
+        for (const auto& control : engine::Inspector::Controls())
+            if (control.label == label)
+                return control.widget;
+        return engine::Widget();
+    };
+    const Handle<CustomActionAddMenuView> add =
+        UIViewService::SpawnUIView<CustomActionAddMenuView>(FavouritesMenuView::ViewPrefabPath, true);
+    StepFrames();
+    ASSERT_TRUE(Shows("Spend Time with Mother"));
+    ASSERT_TRUE(TapText("Chat with Mother"));
+    StepFrames();
+    EXPECT_TRUE(rowOf("Chat with Mother").GetFlag("selected"));
+    EXPECT_FALSE(rowOf("Actions").GetFlag("selected"));
+    ASSERT_TRUE(TapText("Chat with Mother"));
+    StepFrames();
+    EXPECT_FALSE(rowOf("Chat with Mother").GetFlag("selected"));
+    add->Owner().Destroy();
+    StepFrames();
+
+    UIViewService::SpawnUIView<CustomActionsWithMenuView>(FavouritesMenuView::ViewPrefabPath, true,
+                                                          std::vector<std::string>{"Mother", "Father"});
+    StepFrames();
+    EXPECT_TRUE(Shows("Mother") && Shows("Father"));
+    engine::World::Find<CustomActionsWithMenuView>()->Owner().Destroy();
+    StepFrames();
+
+    UIViewService::SpawnUIView<CustomMainActionsActionsMenuView>(FavouritesMenuView::ViewPrefabPath, true,
+                                                                 std::vector<std::string>{"Hug", "Gift"});
+    StepFrames();
+    ASSERT_TRUE(Tap("Delete"));
+    StepFrames();
+    EXPECT_FALSE(Shows("Hug"));
+    EXPECT_TRUE(Shows("Gift"));
+}
+
 TEST(StatRings, OnlyALowStatIsOfferedABoost)
 {
     const auto stats = GivenLife(10)->CharacterStatsData();

@@ -89,6 +89,38 @@ TEST_F(Hospital, ANurseTakesAWaitingPatientOnlyToAFreeCubicle)
     EXPECT_EQ(State("TreatingPatient"), 1);
 }
 
+// The steps that no agent of the gallery takes: a patient treated, a walk to a free toilet and back, the way to the
+// hospital; and the view of an agent, which finds its agent.
+TEST_F(Hospital, TheStepsNoAgentTakesStillKeepTheWorldsCounts)
+{
+    Object& body = Object::Create("Patient");
+    auto& treated = body.Add<GetTreated>();
+    EXPECT_FALSE(treated.PrePerform()) << "without its cubicle";
+    treated.target = Object::Create("Cubicle");
+    EXPECT_TRUE(treated.PrePerform());
+    treated.PostPerform();
+    EXPECT_EQ(State("Treated"), 1);
+
+    auto& toilet = body.Add<GoToToilet>();
+    EXPECT_FALSE(toilet.PrePerform()) << "none free";
+    Object& stall = Object::Create("Stall");
+    Queue("toilets").AddResource(stall);
+    World().SetState("FreeToilet", 2);
+    ASSERT_TRUE(toilet.PrePerform());
+    EXPECT_EQ(toilet.target.Get(), &stall);
+    EXPECT_EQ(State("FreeToilet"), 1);
+    toilet.PostPerform();
+    EXPECT_EQ(Queue("toilets").que.size(), 1u);
+    EXPECT_EQ(State("FreeToilet"), 2);
+
+    auto& way = body.Add<GoToHospital>();
+    EXPECT_TRUE(way.PrePerform() && way.PostPerform());
+
+    Object& seen = Object::Create("Seen");
+    auto& agent = seen.Add<Nurse>();
+    EXPECT_EQ(seen.Add<GAgentVisual>().thisAgent.Get(), &agent);
+}
+
 TEST_F(Hospital, ABeliefHeldTooLongLeavesAPuddleThatTheJanitorMopsUp)
 {
     Object& body = Object::Create("Patient");

@@ -235,6 +235,24 @@ TEST(RaceController, TheOlderLapDisplayShowsTheLapsAndThePlayersLapAsItChanges)
     EXPECT_EQ(display.MaxLap.Text(), "MaxLap : 5");
 }
 
+// The plain path that no race uses lists its children as its nodes, in order, each time it is rebuilt.
+TEST(RaceController, APlainPathListsItsChildrenAsItsNodes)
+{
+    Object& root = Object::Create("Route");
+    RVPath& path = root.Add<RVPath>();
+    Object& first = Object::Create("A", &root);
+    Object& second = Object::Create("B", &root);
+    path.Rebuild();
+    ASSERT_EQ(path.nodes.size(), 2u);
+    EXPECT_EQ(path.nodes[0].Get(), &first);
+    EXPECT_EQ(path.nodes[1].Get(), &second);
+    second.DestroyImmediately();
+    Object::Create("C", &root);
+    path.Rebuild();
+    ASSERT_EQ(path.nodes.size(), 2u);
+    EXPECT_EQ(path.nodes[1]->Name(), "C");
+}
+
 TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
 {
     Object& spawner = Object::Create("NitroSpawner");
