@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 
@@ -19,11 +20,17 @@ struct UncoverHold {
     double until = 0;
 };
 
+// The tip given on the cover of the scene that is left, which the cover of the next one keeps until it lifts.
+struct CoverTip {
+    std::string text;
+};
+
 engine::Canvas& SpawnCover()
 {
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
     cover.SetSortOrder(engine::Canvas::OverlayOrder);
     cover.SetCover(true);
+    cover.Owner().Add<LevelLoaderScript>();
     return cover;
 }
 
@@ -102,6 +109,8 @@ void MainSceneTransitionManager::PlaySceneTransition()
         return;
     engine::Canvas& cover = SpawnCover();
     cover.SetAlpha(1);
+    if (std::string tip = std::exchange(engine::RunWide<CoverTip>().text, {}); !tip.empty())
+        cover.Find("Tips").SetText(tip);
     const auto hold =
         static_cast<float>(std::exchange(engine::RunWide<UncoverHold>().until, 0) - engine::Clock::RealTime());
     if (hold <= 0)
@@ -124,6 +133,16 @@ void MainSceneTransitionManager::LoadCity()
         CoverAndBuild(1, [] { engine::World::LoadScene(CityGeneralPrototypeScene); });
     else
         engine::Log("MainSceneTransitionManager: there is no 3D scene to load");
+}
+
+void MainSceneTransitionManager::ShowBusinessTip()
+{
+    LevelLoaderScript* loader = engine::World::Find<LevelLoaderScript>();
+    if (!loader)
+        return;
+    loader->SetBusinessText();
+    if (loader->Root().Has("Tips"))
+        engine::RunWide<CoverTip>().text = loader->Find("Tips").Text();
 }
 
 // The prisoner goes to the prison of the 3D scene; its close button comes back to the main screen's prison look.

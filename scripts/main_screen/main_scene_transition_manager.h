@@ -21,6 +21,8 @@ public:
     // Set the 3D scene's mode first. The town is built as soon as the cover is whole, and shown when its second is
     // over, so that the first frame the player sees of it is an ordinary one.
     static void LoadCity();
+    // The cover on its way, when there is one, gives a business tip while the office loads.
+    static void ShowBusinessTip();
     static void LoadPrisonSceneWithDelay();
 
     static void LoadCharacterScene();

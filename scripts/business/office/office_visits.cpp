@@ -35,6 +35,7 @@ void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOf
     CitySceneManager::isComingToBusiness = true;
     ActiveSceneMode() = SceneMode::Business;
     MainSceneTransitionManager::LoadCity();
+    MainSceneTransitionManager::ShowBusinessTip();
 }
 
 void ChooseEmployeePlaceLocationWorkstationPopupController::SetupControllerAndSpawnView() const

@@ -193,6 +193,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     if (CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business)) {
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
         MainSceneTransitionManager::LoadCity();
+        MainSceneTransitionManager::ShowBusinessTip();
     } else {
         // Without the 3D office the player stays on the main screen, where the new occupation shows, and the
         // company opens there.

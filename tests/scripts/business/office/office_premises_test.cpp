@@ -1,6 +1,9 @@
 #include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/office/office_visits.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tests/scripts/business/office/office_fixture.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -29,6 +32,23 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
     // The premises in play are not visited again.
     BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(branch);
     EXPECT_TRUE(test::Shows("You are already at this office location."));
+}
+
+// The cover on the way into a business gives a business tip; the one on the way into the town gives none.
+TEST_F(OfficePremises, TheWayIntoABusinessIsCoveredWithABusinessTip)
+{
+    MainSceneTransitionManager::LoadCity();
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(test::Shows("Business Tip:"));
+    test::StepSeconds(2);
+
+    OfficeVisits::Enter(business, business->Offices().front());
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Business Tip:"));
+    test::Shot("business_tip");
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
+    EXPECT_FALSE(test::Shows("Business Tip:")) << "gone with the cover";
 }
 
 } // namespace
