@@ -26,6 +26,20 @@ TEST(ObjectHelpers, SearchDepthFirstAndSkipWhatIsInactive)
     EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Female).y, 0);
 }
 
+// Only the first child with the tag is asked, even when a later one has the component.
+TEST(ObjectHelpers, AComponentIsLookedForOnTheFirstChildWithTheTagAlone)
+{
+    Object& root = Object::Create("Root");
+    Object& bare = Object::Create("Bare", &root);
+    bare.SetTag("Speaker");
+    Object& loud = Object::Create("Loud", &root);
+    loud.SetTag("Speaker");
+    loud.Add<AudioSource>();
+    EXPECT_EQ(HelperFindComponent::FindComponentInChildWithTag<AudioSource>(root, "Speaker"), nullptr);
+    bare.SetTag("Untagged");
+    EXPECT_EQ(HelperFindComponent::FindComponentInChildWithTag<AudioSource>(root, "Speaker"), loud.Get<AudioSource>());
+}
+
 TEST(ObjectHelpers, CopyOnlyBetweenComponentsOfOneType)
 {
     Object& object = Object::Create("Radio");
