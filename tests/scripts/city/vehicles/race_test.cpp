@@ -177,14 +177,24 @@ TEST(RaceFlags, ACarUpsideDownForMoreThanFiveSecondsIsFlaggedAndTurningBackStart
     EXPECT_TRUE(race.Reset);
 }
 
+// The start and finish line of the older race, and one car whose lap it keeps.
+struct LapLine {
+    explicit LapLine(const char* tag)
+        : controller(Object::Create("Line").Add<RVRaceController>()), car(Object::Create("Car")),
+          race(car.Add<RVAIRaceManager>())
+    {
+        car.SetTag(tag);
+        controller.PlayerCar = race;
+    }
+
+    RVRaceController& controller;
+    Object& car;
+    RVAIRaceManager& race;
+};
+
 TEST(RaceController, GrantsALapOnlyToACarThatLeftTheLineAndIsBelowTheLastLap)
 {
-    Object& line = Object::Create("Line");
-    RVRaceController& controller = line.Add<RVRaceController>();
-    Object& car = Object::Create("Car");
-    car.SetTag("AICar");
-    RVAIRaceManager& race = car.Add<RVAIRaceManager>();
-    controller.PlayerCar = race;
+    auto [controller, car, race] = LapLine("AICar");
     controller.OnTriggerEnter(car);
     EXPECT_FALSE(race.add_current_lap) << "still on the grid";
     race.StartCount = true;
@@ -210,12 +220,7 @@ TEST(RaceController, GrantsALapOnlyToACarThatLeftTheLineAndIsBelowTheLastLap)
 // The older race's display is in no scene of the game; it reads the laps and the player's lap from its line.
 TEST(RaceController, TheOlderLapDisplayShowsTheLapsAndThePlayersLapAsItChanges)
 {
-    Object& line = Object::Create("Line");
-    RVRaceController& controller = line.Add<RVRaceController>();
-    Object& car = Object::Create("Car");
-    car.SetTag("Player");
-    RVAIRaceManager& race = car.Add<RVAIRaceManager>();
-    controller.PlayerCar = race;
+    auto [controller, car, race] = LapLine("Player");
     RVRaceUI& display = Object::Create("LapDisplay").Add<RVRaceUI>();
     display.MaxLap = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
     display.Current_Lap = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
