@@ -349,16 +349,16 @@ void BusinessItemSelectionPopupView::OnEnable()
 
 void BusinessItemSelectionPopupView::OnDisable()
 {
-    // Time stands still again once the choice is made, as the editor holds it while pieces are moved.
+    // Time stands still once the choice is made, as the editor holds it while pieces are moved, whatever gave way
+    // in between.
     if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
         editor->PauseGameSoon();
 }
 
 void BusinessItemSelectionPopupView::Awake()
 {
-    // A popup fades in on game time: the editor's pause gives way while it is open.
-    if (GridPlacerManager* editor = GridPlacerManager::Instance(); editor && editor->IsEditMode())
-        editor->PauseGame(false);
+    // The editor's pause holds while a piece is chosen: a popup fades in on real time, and the sales day must not run
+    // out under a sign that says it is paused.
     BaseInitialize(0.1f);
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         for (const auto& item : business->OfficeItems())

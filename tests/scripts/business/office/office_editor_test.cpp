@@ -159,3 +159,33 @@ TEST_F(OfficeEditor, ThePiecesButtonsLeaveItsSignAndThePictureWhole)
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The editor holds the sales day still, as its sign says, also while the list of pieces to put down is open: the day
+// ran out there while the player chose and placed the first pieces.
+TEST_F(OfficeEditor, TheDayStandsStillWhileAPieceIsChosen)
+{
+    Enter();
+    Buy("Table_01");
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    // What the design button does.
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(1.5f);
+    ASSERT_TRUE(test::Shows("Place Furniture"));
+    ASSERT_TRUE(BusinessManager::Instance()->isBusinessDayTimerRunning);
+    const float left = BusinessManager::businessDayTimeRemaining();
+    test::StepSeconds(3);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    EXPECT_EQ(BusinessManager::businessDayTimeRemaining(), left);
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("Place Furniture"));
+    EXPECT_EQ(engine::Clock::TimeScale(), 0) << "the editor itself still holds time";
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
