@@ -345,6 +345,7 @@ void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
 void BusinessItemSelectionPopupView::OnEnable()
 {
     Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+    Events::MainView_OnUpdateUI.Subscribe(WhileEnabled(), [this] { ShowItems(); });
 }
 
 void BusinessItemSelectionPopupView::OnDisable()
@@ -360,10 +361,6 @@ void BusinessItemSelectionPopupView::Awake()
     // The editor's pause holds while a piece is chosen: a popup fades in on real time, and the sales day must not run
     // out under a sign that says it is paused.
     BaseInitialize(0.1f);
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        for (const auto& item : business->OfficeItems())
-            if (!item->IsItemPlaced())
-                items.push_back(item);
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
         Owner().Destroy();
@@ -372,6 +369,17 @@ void BusinessItemSelectionPopupView::Awake()
         VibrationService::VibrateHaptic();
         ActionsListController(ActionsViewType::ShopMenu_BusinessItems).SetupControllerAndSpawnView();
     });
+    ShowItems();
+}
+
+// Again after each purchase made through the list's own way to the shop, so that a piece bought is there to place.
+void BusinessItemSelectionPopupView::ShowItems()
+{
+    items.clear();
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+        for (const auto& item : business->OfficeItems())
+            if (!item->IsItemPlaced())
+                items.push_back(item);
     Find("Empty").SetVisible(items.empty());
     Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget row, int index) {
         const auto item = items.at(index);

@@ -20,6 +20,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void ShowItems();
 
     std::vector<Ref<BusinessItemData>> items;
 };
