@@ -7,6 +7,7 @@
 #include "engine/ui/window.h"
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
 #include <malloc.h>
 
 using namespace engine;
@@ -202,12 +203,20 @@ TEST(CameraOnDisplay, ScenesOneAfterAnotherWithPicturesOfTheirOwnLeaveTheHeapFla
         World::LoadScene("Hall");
         DrawFrames(3);
     };
-    for (int scene = 0; scene < 10; ++scene)
+    // The heap rises between the context's goings and falls at each, and where a run stands in that cycle depends on
+    // the scenes before it; so the highest heap of visits 5-24 is held against that of visits 35-54, each a whole
+    // cycle or more.
+    size_t earlyHighest = 0;
+    size_t lateHighest = 0;
+    for (int scene = 0; scene < 55; ++scene) {
         visit();
-    const size_t heapAtTen = mallinfo2().uordblks;
-    for (int scene = 10; scene < 55; ++scene)
-        visit();
-    const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtTen) / (1 << 20);
+        const size_t heap = mallinfo2().uordblks;
+        if (scene >= 5 && scene < 25)
+            earlyHighest = std::max(earlyHighest, heap);
+        if (scene >= 35)
+            lateHighest = std::max(lateHighest, heap);
+    }
+    const double grownMegabytes = (static_cast<double>(lateHighest) - static_cast<double>(earlyHighest)) / (1 << 20);
     EXPECT_LT(grownMegabytes, 2) << "the scenes left what they drew behind";
 }
 
