@@ -120,11 +120,16 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
         return;
     product->SetPrice(price);
     const std::string currency = BusinessDataService::Currency();
-    const std::string markUp =
-        fmt::format("You have set a new product price {}{} ea with mark up {}{} ({}%).", currency, Short(price),
-                    currency, Short(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
+    // The popup speaks to the player; the story is the player's own.
+    const auto priced = [&](std::string_view who) {
+        return fmt::format("{} set a new product price {}{} ea with mark up {}{} ({}%).", who, currency, Short(price),
+                           currency, Short(price - avgProductIngredientCost),
+                           MarkUpPercent(price, avgProductIngredientCost));
+    };
+    const std::string markUp = priced("You have");
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
+    std::string story = priced("I have");
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
         text =
@@ -133,11 +138,13 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                         product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
                         model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
                         model.ProductIngredientStockNum, markUp);
+        story = fmt::format("I have launched a new product, {} ({}). {}", product->Name(),
+                            TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())), story);
     } else {
         OfficeScene::ShowPriceOnTags(*product);
     }
     BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
-    BusinessSteps::Story(text, product->IconImg());
+    BusinessSteps::Story(story, product->IconImg());
     TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
     Owner().Destroy();
