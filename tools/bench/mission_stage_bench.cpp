@@ -32,6 +32,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <optional>
 #include <unistd.h>
 
@@ -426,6 +427,12 @@ void StageFiftyMissions(benchmark::State& state)
         // The least heap after a mission in each half: what the renderer and the script engine hold for a moment
         // comes and goes by megabytes from one mission to the next, and what is kept raises the least.
         std::array<long, 2> least = {LONG_MAX, LONG_MAX};
+        // With TOVRENNA_BENCH_TIMELINE, what is held after each mission is written there, a line a mission.
+        std::ofstream afterEach;
+        if (const char* folder = std::getenv("TOVRENNA_BENCH_TIMELINE")) {
+            afterEach.open(fs::path(folder) / fmt::format("missions_{}.txt", missions));
+            afterEach << "# mission kind played heap_kb resident_kb objects\n";
+        }
         for (int again = 0; again < missions; ++again) {
             const Kind& kind = Kinds[again % std::size(Kinds)];
             scene.Open(kind, false);
@@ -433,6 +440,9 @@ void StageFiftyMissions(benchmark::State& state)
                 scene.Play(kind, nullptr, drawn);
             scene.Close();
             const long now = HeapKilobytes();
+            if (afterEach.is_open())
+                afterEach << fmt::format("{} \"{}\" {} {} {} {}\n", again, kind.label, again % 2, now,
+                                         ResidentKilobytes(), engine::World::ObjectCount());
             long& half = least[again < missions / 2 ? 0 : 1];
             half = std::min(half, now);
             if (again + 1 == missions / 2)
