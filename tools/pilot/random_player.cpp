@@ -380,7 +380,8 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
     }
 
     // A shop: the money borrowed if need be, the company founded with the most of it, and a sales day in it every
-    // other year. Its first product is made in the shop, as the shop asks.
+    // other year. Its first product is made in the shop, as the shop asks. A life that can afford its military company
+    // founds that first: the shop would take the most of the money, and the loan still founds the shop after.
     const std::vector<Step> productAnswers = {{.name = "Product", .isPrefix = true},
                                               {.name = "ProductName"},
                                               {.name = "Create"},
@@ -391,7 +392,7 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                                               {.name = "Ok"},
                                               {.label = "Yes"}};
     const bool isShopAge = life.age >= 20 && life.age <= 65;
-    if (plans.runsShop && isShopAge && !life.hasBusiness) {
+    if (plans.runsShop && isShopAge && !life.hasBusiness && !foundsCompany) {
         if (wants("loan", life.money < ShopFunds))
             return Errand{"loan",
                           {{.name = "Actions"},
