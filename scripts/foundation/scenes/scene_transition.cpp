@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
 #include "engine/render/camera.h"
@@ -75,11 +76,15 @@ void SceneTransition::OnAnimationOver()
     loading->Activate();
 }
 
+// The tip is the cover's own draw, set aside from every other line of draws: the office behind it draws its staff
+// and customers as it would without a cover.
 void LevelLoaderScript::SetBusinessText()
 {
-    if (Root().Has("Tips"))
-        Find("Tips").SetText("Business Tip:\n" +
-                             std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
+    if (!Root().Has("Tips"))
+        return;
+    const engine::EngineDrawsSetAside coverDraws;
+    Find("Tips").SetText("Business Tip:\n" +
+                         std::string(engine::EngineRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
 void SceneObjectsScript::MakeVisible()
