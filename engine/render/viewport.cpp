@@ -414,6 +414,8 @@ struct HeldContext {
         if (holder || !(holder = CreateFromTemplate("Render/View", *QuickWindow().contentItem())))
             return;
         holder->setObjectName("ContextHolder");
+        // Drawn with every frame of the window, at a pixel's size and without samples to smooth it.
+        holder->setProperty("smoothEdges", false);
         QMetaObject::invokeMethod(holder.data(), "park");
     }
 
