@@ -217,7 +217,9 @@ TEST(CameraOnDisplay, ScenesOneAfterAnotherWithPicturesOfTheirOwnLeaveTheHeapFla
             lateHighest = std::max(lateHighest, heap);
     }
     const double grownMegabytes = (static_cast<double>(lateHighest) - static_cast<double>(earlyHighest)) / (1 << 20);
-    EXPECT_LT(grownMegabytes, 2) << "the scenes left what they drew behind";
+    // A context made anew holds some 11 MB more in one cycle than in another, level through the cycle; views deleted
+    // whole in a living context leave some 75 MB behind over these scenes.
+    EXPECT_LT(grownMegabytes, 16) << "the scenes left what they drew behind";
 }
 
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
