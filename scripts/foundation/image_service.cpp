@@ -64,6 +64,13 @@ void ImageService::SavePNGLater(std::string_view characterIdentity, engine::Pict
         engine::DataFolder::Check::None);
 }
 
+void ImageService::ForgetPortrait(std::string_view characterIdentity)
+{
+    engine::DataFolder::Later([file = engine::DataFolder::PathOf(PortraitName(characterIdentity))] {
+        engine::DataFolder::RemoveOnWriter(file);
+    });
+}
+
 bool ImageService::SavePNG(std::string_view characterIdentity, std::string_view pngBytes)
 {
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = -1;

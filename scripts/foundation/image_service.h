@@ -27,6 +27,8 @@ public:
     static bool SavePNG(std::string_view characterIdentity, std::string_view pngBytes);
     // The same, encoded and written on the writer's thread; reading the portrait waits for it.
     static void SavePNGLater(std::string_view characterIdentity, engine::Picture picture);
+    // Deletes the portrait once what was handed to the writer before is written.
+    static void ForgetPortrait(std::string_view characterIdentity);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

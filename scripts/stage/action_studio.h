@@ -241,6 +241,8 @@ private:
     // A warlord's mission on the stage.
     std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
     std::vector<Ref<TovrennaCharacter>> allyCharacters, enemyCharacters;
+    // The guards and the bystander made for this mission alone, whose looks go with it.
+    std::vector<Ref<TovrennaCharacter>> missionStrangers;
     std::vector<Ref<PMCEquipment>> allyEquipmentUnits, enemyEquipmentUnits;
     void ReadMissionPoints();
     void SpawnMissionPersonnel(bool withNeutral);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/records/tovrenna_character.h"
@@ -24,6 +25,7 @@
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -79,6 +81,7 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
         } else {
             const NPCType kind = SharedRandom().Next(0, 2) == 1 ? NPCType::ManSuit : NPCType::Doctor;
             CreateNPCAtCoords(0, *_npcObj, *_npcNeutralPositions[0], people[0], kind, PersonnelNPCType::Neutral);
+            missionStrangers.push_back(people[0]);
         }
     }
     for (size_t index = 0; index < 5; ++index) {
@@ -88,6 +91,7 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
             continue;
         }
         enemyCharacters.push_back(guard);
+        missionStrangers.push_back(guard);
         CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *_npcEnemiesPositions[index], guard,
                           NPCType::PersonnelSoldier, PersonnelNPCType::Enemy);
     }
@@ -276,6 +280,8 @@ void ActionStudio::CleanMission()
     _npcNeutralPositions.clear();
     allyCharacters.clear();
     enemyCharacters.clear();
+    for (const Ref<TovrennaCharacter>& stranger : std::exchange(missionStrangers, {}))
+        Looks::Forget(stranger);
     allyEquipmentUnits.clear();
     enemyEquipmentUnits.clear();
 }

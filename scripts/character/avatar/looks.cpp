@@ -103,6 +103,12 @@ void Looks::Save(const Ref<TovrennaCharacter>& person, const Look& look)
     OnSaved.Raise(person, look);
 }
 
+void Looks::Forget(const Ref<TovrennaCharacter>& person)
+{
+    SaveLoadCharacterJSON::ForgetSetup(person->IdentityString());
+    ImageService::ForgetPortrait(person->IdentityString());
+}
+
 void Looks::Change(const Ref<TovrennaCharacter>& person, const std::function<void(Look&)>& change)
 {
     Look look = Of(person);

@@ -29,6 +29,8 @@ public:
     // Saving discards the portrait, which is taken again when it is next shown.
     static void Save(const Ref<TovrennaCharacter>& person, const Look& look);
     static void Change(const Ref<TovrennaCharacter>& person, const std::function<void(Look&)>& change);
+    // Someone met once and never again, such as a mission's guard, leaves no look or portrait behind.
+    static void Forget(const Ref<TovrennaCharacter>& person);
     static inline Event<Ref<TovrennaCharacter>, Look> OnSaved;
 };
 

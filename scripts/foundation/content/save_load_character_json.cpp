@@ -48,6 +48,11 @@ std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_
     return setup;
 }
 
+void SaveLoadCharacterJSON::ForgetSetup(std::string_view fileName)
+{
+    DataFolder::Later([file = DataFolder::PathOf(FileOf(fileName))] { DataFolder::RemoveOnWriter(file); });
+}
+
 void SaveLoadCharacterJSON::SaveToFileCharacterVisuals(const engine::Figure& characterToSave, std::string_view fileName)
 {
     SaveSetup(characterToSave.Setup(), fileName);

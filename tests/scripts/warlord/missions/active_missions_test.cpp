@@ -1,7 +1,9 @@
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/stage/action_studio.h"
@@ -114,6 +116,41 @@ TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
     EXPECT_TRUE(cancelled->DeployedUnits.empty());
     EXPECT_EQ(inPlay->DeployedUnits.size(), 2u);
     EXPECT_EQ(inPlay->NpcAlliesObjects().size(), 2u);
+}
+
+// The guards and the bystander are made for one mission: their looks go with its set, while the company's soldiers,
+// who were drawn on it too, keep theirs.
+TEST_F(MissionTest, AMissionsStrangersLeaveNoLookBehind)
+{
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    Assign(Soldiers(2));
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.5f);
+    const auto identities = [](const std::vector<Handle<engine::Object>>& people) {
+        std::vector<std::string> ids;
+        for (const Handle<engine::Object>& person : people)
+            ids.push_back(person->Get<NPCCharacter>()->CharacterData->IdentityString());
+        return ids;
+    };
+    std::vector<std::string> strangers = identities(inPlay->NpcEnemiesObjects());
+    std::ranges::copy(identities(inPlay->NpcNeutralObjects()), std::back_inserter(strangers));
+    const std::vector<std::string> soldiers = identities(inPlay->NpcAlliesObjects());
+    ASSERT_EQ(strangers.size(), 6u);
+    ASSERT_EQ(soldiers.size(), 2u);
+    engine::DataFolder::Flush();
+    for (const std::string& id : strangers)
+        ASSERT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+
+    inPlay->Dispose();
+    inPlay = nullptr;
+    studio->OnCutscenePopupCleanScene();
+    test::StepFrames();
+    engine::DataFolder::Flush();
+    for (const std::string& id : strangers)
+        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+    for (const std::string& id : soldiers)
+        EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
 }
 
 // Two soldiers against the outpost's five guards: the pairs by index take each other on, the three guards left over
