@@ -11,6 +11,10 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -61,11 +65,6 @@ float Draw(Races::Range range)
     return ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(range.lower, range.upper);
 }
 
-void DrawSkin(Look& look, std::initializer_list<engine::Color> tones)
-{
-    look.skinColor = SharedRandom().Pick(tones);
-}
-
 void DrawNoseAndMouth(Look& look)
 {
     look[Nose_Size] = Draw(Races::African::NoseSizeRange);
@@ -73,14 +72,39 @@ void DrawNoseAndMouth(Look& look)
     look[Mouth_Size] = -Draw(Races::African::MouthSizeRangeNegative);
 }
 
+// The skin tones of a people; none for those of no one people, who keep the tone drawn for everyone.
+std::span<const engine::Color> SkinTonesOf(RaceType race)
+{
+    static constexpr engine::Color AfricanTones[] = {Races::African::SkinColor1, Races::African::SkinColor2,
+                                                     Races::African::SkinColor3, Races::African::SkinColor4,
+                                                     Races::African::SkinColor5};
+    static constexpr engine::Color AsianTones[] = {Races::Asian::SkinColor1, Races::Asian::SkinColor2,
+                                                   Races::Asian::SkinColor3};
+    static constexpr engine::Color EuropeanTones[] = {Races::European::SkinColor1, Races::European::SkinColor2,
+                                                      Races::European::SkinColor3, Races::European::SkinColor4,
+                                                      Races::European::SkinColor5, Races::European::SkinColor6,
+                                                      Races::European::SkinColor7};
+    static constexpr engine::Color OceanianTones[] = {Races::Oceanian::SkinColor1, Races::Oceanian::SkinColor2,
+                                                      Races::Oceanian::SkinColor3};
+    switch (race) {
+    case RaceType::African: return AfricanTones;
+    case RaceType::Asian: return AsianTones;
+    case RaceType::European: return EuropeanTones;
+    case RaceType::Oceanian: return OceanianTones;
+    case RaceType::Other: break;
+    }
+    return {};
+}
+
+void DrawSkin(Look& look, RaceType race)
+{
+    look.skinColor = SharedRandom().Pick(SkinTonesOf(race));
+}
+
 void DrawAncestry(Look& look, RaceType race)
 {
     switch (race) {
-    case RaceType::African: {
-        using namespace Races::African;
-        DrawNoseAndMouth(look);
-        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3, SkinColor4, SkinColor5});
-    }
+    case RaceType::African: DrawNoseAndMouth(look); return DrawSkin(look, race);
     case RaceType::Asian: {
         using namespace Races::Asian;
         look[Eye_InnerCorner] = EyeInnerCorner;
@@ -89,17 +113,10 @@ void DrawAncestry(Look& look, RaceType race)
         look[Eye_ScaleY] = EyeScaleY;
         look[Eye_Size] = Draw(EyeSizeRange);
         look[Nose_Length] = -Draw(NoseLengthRangeNegative);
-        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3});
+        return DrawSkin(look, race);
     }
-    case RaceType::European: {
-        using namespace Races::European;
-        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3, SkinColor4, SkinColor5, SkinColor6, SkinColor7});
-    }
-    case RaceType::Oceanian: {
-        using namespace Races::Oceanian;
-        DrawNoseAndMouth(look);
-        return DrawSkin(look, {SkinColor1, SkinColor2, SkinColor3});
-    }
+    case RaceType::European: return DrawSkin(look, race);
+    case RaceType::Oceanian: DrawNoseAndMouth(look); return DrawSkin(look, race);
     case RaceType::Other: return;
     }
 }
@@ -121,6 +138,18 @@ int Look::*SlotOf(ClothesOutfitType type)
 {
     constexpr std::array Slots{&Look::accessory, &Look::hat, &Look::pants, &Look::shirt, &Look::shoes};
     return Slots.at(static_cast<size_t>(type));
+}
+
+std::optional<RaceType> CharacterGeneratorTovrenna::RaceOfSkin(engine::Color skin, std::span<const RaceType> among)
+{
+    const auto isTone = [&](engine::Color tone) {
+        return std::abs(tone.r - skin.r) < 0.002f && std::abs(tone.g - skin.g) < 0.002f &&
+               std::abs(tone.b - skin.b) < 0.002f;
+    };
+    for (const RaceType race : among)
+        if (std::ranges::any_of(SkinTonesOf(race), isTone))
+            return race;
+    return std::nullopt;
 }
 
 void CharacterGeneratorTovrenna::GenerateRandomCharacterBody(Look& look, GenderType gender, RaceType raceType)

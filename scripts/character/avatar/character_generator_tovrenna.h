@@ -4,6 +4,9 @@
 #include "scripts/foundation/records/clothes_outfit_type.h"
 #include "scripts/foundation/records/person_types.h"
 
+#include <optional>
+#include <span>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // What a person looks like. To change one that is on a figure, pass `figure.Edit()`.
@@ -22,6 +25,9 @@ class CharacterGeneratorTovrenna {
 public:
     // Hair, build, colours and face; or one of them. Only the last asks which hair goes with which beard.
     static void GenerateRandomCharacterBody(Look& look, GenderType gender, RaceType raceType);
+    // The first of these peoples whose skin tones hold this one; none for a tone of no people, as one mixed in the
+    // look editor.
+    static std::optional<RaceType> RaceOfSkin(engine::Color skin, std::span<const RaceType> among);
     static void GenerateRandomHair(Look& look, GenderType gender);
     static void GenerateRandomFace(Look& look, GenderType gender);
     static void GenerateWithoutClothes(Look& look, GenderType gender);

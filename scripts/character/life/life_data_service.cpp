@@ -5,7 +5,9 @@
 #include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/family_looks.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/dna_genetics_service.h"
@@ -17,6 +19,7 @@
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -77,7 +80,12 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
                const Ref<TovrennaCharacter>& mother)
 {
     const auto races = NationalityDataService::GetRacesPerCountryCode(user->CharacterCountryData()->CountryCode());
-    const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+    RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+    // A life started from a chosen look is of the people whose skin that look has, where the country has them: the
+    // baby's picture, the family and the children to come then match the face the player chose.
+    if (Globals().IS_CUSTOM_CHARACTER_SELECTED)
+        if (const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife))
+            race = CharacterGeneratorTovrenna::RaceOfSkin(chosen->skinColor, races).value_or(race);
     for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
         person->CharacterCountryData()->SetRace(race);
     CharacterAgingLogic::AssignBabyAvatarToCharacter(user, race);

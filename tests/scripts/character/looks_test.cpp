@@ -397,6 +397,30 @@ TEST(LookEditor, ALookDesignedForANewLifeGoesToThatLife)
     EXPECT_EQ(Stored(life->CharacterParentsData()->FatherCharacter()).skinColor, designed.skinColor);
 }
 
+// A life started from a chosen look is of that look's people, so that the baby's picture matches the face chosen; a
+// tone of no people leaves the country's draw.
+TEST(Looks, ALifeFromAChosenLookIsOfThatLooksPeople)
+{
+    GivenLife(20);
+    for (const auto& [tone, expected] : {std::pair{SharedConstants::Races::African::SkinColor4, RaceType::African},
+                                         std::pair{SharedConstants::Races::European::SkinColor7, RaceType::European},
+                                         std::pair{SharedConstants::Races::Oceanian::SkinColor2, RaceType::Oceanian}})
+        for (int life = 0; life < 6; ++life) {
+            Look chosen = Look::Default(engine::BodyType::Female);
+            chosen.skinColor = tone;
+            SaveLoadCharacterJSON::SaveSetup(chosen, Looks::NextLife);
+            Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
+            ArrangeLife(0, GenderType::Female);
+            const auto baby = CharacterService::GET_MainCharacterData();
+            EXPECT_EQ(baby->CharacterCountryData()->Race(), expected);
+            EXPECT_EQ(baby->CharacterParentsData()->MotherCharacter()->CharacterCountryData()->Race(), expected);
+            EXPECT_EQ(CharacterAgingLogic::BabyIconOf(*baby).find("dark") != std::string::npos,
+                      expected == RaceType::African);
+        }
+    EXPECT_EQ(CharacterGeneratorTovrenna::RaceOfSkin(engine::Color{0.5f, 0.5f, 0.9f}, std::vector{RaceType::African}),
+              std::nullopt);
+}
+
 TEST(LookEditor, OffersBreastAndUnderwearToAdultsOnly)
 {
     GivenLife(30);
