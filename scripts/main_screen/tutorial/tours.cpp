@@ -16,7 +16,7 @@ namespace {
 constexpr float SkipSeconds = 0.2f;
 
 // A tap this soon after a step came on its own was meant for the step before it, which the player was reading.
-constexpr double MisaimedSeconds = 0.6;
+constexpr double MisaimedSeconds = 1.0;
 
 constexpr TourStep MainTour[] = {
     {"Story", "This is your story. Everything that happens to you is written here, year by year."},
