@@ -147,14 +147,15 @@ void RandomPlayer::DrawPlans()
 }
 
 // Some lives take the wheel in town, and go there the more for it; some play the town's happenings; some found a
-// shop, borrowing for it when they must, and some a military company once they can afford one.
+// shop, borrowing for it when they must. Half would found a military company once they can afford one: the plan waits
+// for half a million in the bank, which most lives never hold, and asks nothing of a life until then.
 void RandomPlayer::DrawCompanyPlans()
 {
     plans.drives = random.Next(10) < 3 || wanted.contains("drive");
     plans.walksTown = plans.walksTown || plans.drives;
     plans.playsHappenings = random.Next(10) < 3 || wanted.contains("happenings");
     plans.runsShop = random.Next(10) < 3 || wanted.contains("shop");
-    plans.commands = random.Next(10) < 3 || wanted.contains("military company");
+    plans.commands = random.Next(10) < 5 || wanted.contains("military company");
 }
 
 // The first that applies, of what this life wants and has not given up on this year.
