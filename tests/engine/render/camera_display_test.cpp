@@ -35,6 +35,15 @@ Camera& CameraOnABox()
     return eye.Add<Camera>(set);
 }
 
+// A popup to show a picture in, drawn once without it. A view made before the window has drawn its first screen
+// waits for that frame; in a run of these tests alone this popup is that screen.
+Canvas& PopupDrawnOnce()
+{
+    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    Window::DrawFrame();
+    return popup;
+}
+
 } // namespace
 
 // A picture that closes leaves its 3D view to be deleted once the window has drawn it empty. Frames stepped and
@@ -384,7 +393,7 @@ TEST(CameraOnDisplay, WhatLiesOutsideThePictureIsNotDrawn)
     Object& eye = Object::Create("Eye");
     eye.SetPosition({0, 0, -6});
     Camera& camera = eye.Add<Camera>(set);
-    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    Canvas& popup = PopupDrawnOnce();
     camera.ShowIn(popup.Root());
     DrawFrames(1);
     EXPECT_EQ(camera.LastDrawn().triangles, 5 * ball->TriangleCount()) << "the first frame draws everything";
@@ -454,7 +463,7 @@ TEST(CameraOnDisplay, AModelFarOffIsDrawnFromItsLighterMesh)
     ball.distantFrom = 20;
     Object& eye = Object::Create("Eye");
     Camera& camera = eye.Add<Camera>(set);
-    Canvas& popup = Canvas::Spawn("Kit/Samples/Parts");
+    Canvas& popup = PopupDrawnOnce();
     camera.ShowIn(popup.Root());
     const auto drawnAt = [&](float distance) {
         eye.SetPosition({0, 0, -distance});
