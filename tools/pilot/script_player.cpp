@@ -12,6 +12,7 @@
 #include "tools/pilot/shortcut.h"
 
 #include <fmt/core.h>
+#include <numbers>
 
 namespace pilot {
 namespace {
@@ -368,12 +369,21 @@ void ScriptPlayer::DriveTo(const Line& line)
         cockpit.Wait(0.5f);
     Require(DrivenCar(), "the player drives no car");
     Require(thing(), "there is no such thing in the town");
-    const bool isReached = Drive(
-        [&]() -> std::optional<engine::Vec3> {
-            const engine::Object* goal = thing();
-            return goal ? std::optional(goal->Position()) : std::nullopt;
-        },
-        most - waited, [] { return false; });
+    const auto goalAt = [&]() -> std::optional<engine::Vec3> {
+        const engine::Object* goal = thing();
+        return goal ? std::optional(goal->Position()) : std::nullopt;
+    };
+    constexpr float OnTo = 8;
+    const bool isNear = Drive(goalAt, most - waited, [] { return false; });
+    // Near is not yet on it: a place that answers only to the car inside it is driven onto, right over its middle,
+    // until the game takes it away or the car stands on it.
+    const auto isOn = [&] {
+        const engine::Object* car = DrivenCar();
+        const std::optional<engine::Vec3> goal = goalAt();
+        const engine::Vec3 offset = car && goal ? *goal - car->Position() : engine::Vec3(0);
+        return glm::length(engine::Vec2(offset.x, offset.z)) < 1;
+    };
+    const bool isReached = isNear && (!thing() || Drive(goalAt, OnTo, isOn, false) || !thing());
     Require(isReached, "it was not reached in time");
 }
 
@@ -460,7 +470,7 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
                          const std::function<bool()>& done, bool yields, float cruise, float cornering,
                          const Routing& routing)
 {
-    constexpr float CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10;
+    constexpr float CornerReach = 6, Reached = 3.5f, Step = 0.2f, StickReach = 50, LookAhead = 10, TurnRadius = 5;
     constexpr int PedalThumb = 1, StickThumb = 2;
     float driven = 0;
     std::optional<engine::Vec2> pedal, stick;
@@ -519,6 +529,11 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
             route.size() > 1 && (toCorner < std::max(14.f, braking) || std::abs(angle) > 0.6f) ? cornering : cruise;
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, std::abs(angle) > 0.6f ? cornering : wanted);
+        // A goal inside the circle the car turns at full lock is never reached going forward: the car would only
+        // circle it. A driver backs off, the wheel the other way, until the nose points at it.
+        if (!routing && route.size() == 1 && backing <= 0 && std::abs(angle) > 0.5f &&
+            toCorner < 2 * TurnRadius * std::sin(std::min(std::abs(angle), std::numbers::pi_v<float> / 2)))
+            backing = 1.2f;
         // Wait for what is in the way; what stays there is passed on the left.
         const engine::Object* ahead =
             yields ? ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f) : nullptr;
