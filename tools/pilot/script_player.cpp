@@ -373,7 +373,7 @@ void ScriptPlayer::DriveTo(const Line& line)
         const engine::Object* goal = thing();
         return goal ? std::optional(goal->Position()) : std::nullopt;
     };
-    constexpr float OnTo = 8;
+    constexpr float OnTo = 8, Rolling = 2;
     const bool isNear = Drive(goalAt, most - waited, [] { return false; });
     // Near is not yet on it: a place that answers only to the car inside it is driven onto, right over its middle,
     // until the game takes it away or the car stands on it.
@@ -383,6 +383,9 @@ void ScriptPlayer::DriveTo(const Line& line)
         const engine::Vec3 offset = car && goal ? *goal - car->Position() : engine::Vec3(0);
         return glm::length(engine::Vec2(offset.x, offset.z)) < 1;
     };
+    // The car rolls on a little once the pedals are let go, which may take it in: that is waited for first.
+    for (float rolled = 0; isNear && thing() && rolled < Rolling; rolled += 0.4f)
+        cockpit.Pause();
     const bool isReached = isNear && (!thing() || Drive(goalAt, OnTo, isOn, false) || !thing());
     Require(isReached, "it was not reached in time");
 }

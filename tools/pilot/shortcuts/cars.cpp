@@ -1,3 +1,4 @@
+#include "engine/quest/spawner.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -181,15 +182,25 @@ const pilot::Shortcut ParkedCar("parked-car", [](pilot::Words words) {
     // Across the road, clear of what stands at the player's kerb, a few steps up or down it, or else on the near lane;
     // wherever no other car stands.
     const float across = (alongX ? at.z : at.x) < middle ? 2.4f : -2.4f;
+    // Nor in a bay of the stolen cars' drop-off, where a wanted car would be delivered the moment it is taken.
+    std::vector<engine::Vec3> bays;
+    if (const engine::Object* dropOff = engine::World::FindByName("Stolen Cars Dropoff Spawner"))
+        if (const auto* spawner = dropOff->Get<engine::Spawner>())
+            for (const auto& bay : spawner->spawnPoints)
+                if (bay)
+                    bays.push_back(bay->Position() * engine::Vec3(1, 0, 1));
     std::optional<engine::Vec3> spot;
     for (const float along : {3.f, -3.f, 8.f, -8.f})
         for (const float lane : {middle + across, middle - across}) {
             const engine::Vec3 place =
                 alongX ? engine::Vec3(at.x + along, 0, lane) : engine::Vec3(lane, 0, at.z + along);
             const auto cars = engine::World::FindAllByTag("DriveableCar");
-            if (!spot && std::ranges::none_of(cars, [&](const engine::Object* other) {
-                    return glm::distance(other->Position() * engine::Vec3(1, 0, 1), place) < 5.5f;
-                }))
+            if (!spot &&
+                std::ranges::none_of(cars,
+                                     [&](const engine::Object* other) {
+                                         return glm::distance(other->Position() * engine::Vec3(1, 0, 1), place) < 5.5f;
+                                     }) &&
+                std::ranges::none_of(bays, [&](engine::Vec3 bay) { return glm::distance(bay, place) < 5.5f; }))
                 spot = place;
         }
     if (!spot)
