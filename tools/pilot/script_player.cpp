@@ -12,6 +12,7 @@
 #include "tools/pilot/shortcut.h"
 
 #include <fmt/core.h>
+#include <limits>
 #include <numbers>
 
 namespace pilot {
@@ -491,7 +492,8 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
     std::vector<engine::Vec3> route;
     std::optional<engine::Vec3> legStart;
     engine::Vec3 routedTo(0);
-    float held = 0, backing = 0, waiting = 0, overtaking = 0;
+    float held = 0, backing = 0, waiting = 0, overtaking = 0, circling = 0;
+    float closest = std::numeric_limits<float>::max();
     bool late = false;
     for (;; driven += Step) {
         const std::optional<engine::Vec3> goal = goalAt();
@@ -532,11 +534,15 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
             route.size() > 1 && (toCorner < std::max(14.f, braking) || std::abs(angle) > 0.6f) ? cornering : cruise;
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, std::abs(angle) > 0.6f ? cornering : wanted);
-        // A goal inside the circle the car turns at full lock is never reached going forward: the car would only
-        // circle it. A driver backs off, the wheel the other way, until the nose points at it.
-        if (!routing && route.size() == 1 && backing <= 0 && std::abs(angle) > 0.5f &&
+        // A goal inside the circle the car turns at full lock is never reached going forward: the car only circles
+        // it, coming no nearer. A driver then backs off, the wheel the other way, until the nose points at it.
+        if (!routing && route.size() == 1 && toCorner < closest - 0.5f)
+            closest = toCorner, circling = 0;
+        else if (!routing && route.size() == 1)
+            circling += Step;
+        if (circling > 3 && backing <= 0 && std::abs(angle) > 0.5f &&
             toCorner < 2 * TurnRadius * std::sin(std::min(std::abs(angle), std::numbers::pi_v<float> / 2)))
-            backing = 1.2f;
+            backing = 1.2f, circling = 0, closest = toCorner;
         // Wait for what is in the way; what stays there is passed on the left.
         const engine::Object* ahead =
             yields ? ThingAhead(*car, overtaking > 0 ? 1 : 4 + std::max(speed, 0.f) * 1.2f) : nullptr;
