@@ -376,51 +376,27 @@ void Retire(QQuickItem* view, bool kept)
     view->update();
 }
 
-// That cache and the rest of what Qt keeps for the views of a window live for as long as any view does: the shaders
-// it makes for each look, the programs the driver compiles from them and the pipelines, all bounded by the game's
-// looks, but also a binding of buffers and textures for every model of every view ever drawn, which Qt never trims
-// while the window's 3D context lives. Making the shaders again is most of a scene's first drawing, so an empty view
-// beside the window holds the context over the scenes, and views in between go as any other retired view does, drawn
-// empty first, so that Qt lets go of their meshes. Every so many scenes, when no view is shown, the holder and the
-// parked views go at once, before the window next synchronises, and the bindings go with the context; the next scene
-// makes its shaders afresh.
-struct HeldContext {
-    static constexpr int ScenesHeld = 20;
-
-    HeldContext()
+// That cache and the rest of what Qt keeps for the views of a window (a binding of buffers for every model ever
+// drawn, a pipeline for every size of picture) live for as long as any view does, and a popup's view is mostly
+// made before the last one's is gone, so they would grow for the whole run. Between scenes no view is shown: the
+// parked ones go at once, before the window next synchronises and before the next scene's views are drawn, so the
+// window lets go of all of it and those views start afresh, their shaders made once more for the new scene. Deleted
+// whole is safe then, as the cache of meshes goes with them.
+struct FreshViews {
+    FreshViews()
     {
-        World::SceneLoaded.Subscribe(WholeRun(), [this](const std::string&) {
-            if (++scenes < ScenesHeld)
-                return;
+        World::SceneLoaded.Subscribe(WholeRun(), [](const std::string&) {
             std::vector<QQuickItem*> parked;
             for (QQuickItem* item : QuickWindow().contentItem()->findChildren<QQuickItem*>())
-                if (item->inherits("QQuick3DViewport") && item != holder) {
+                if (item->inherits("QQuick3DViewport")) {
                     if (!item->property("parked").toBool())
                         return;
                     parked.push_back(item);
                 }
             for (QQuickItem* view : parked)
                 delete view;
-            delete holder.data();
-            scenes = 0;
         });
     }
-
-    ~HeldContext() { delete holder.data(); }
-
-    // Made with the window's first view of the scenes.
-    void Hold()
-    {
-        if (holder || !(holder = CreateFromTemplate("Render/View", *QuickWindow().contentItem())))
-            return;
-        holder->setObjectName("ContextHolder");
-        // Drawn with every frame of the window, at a pixel's size and without samples to smooth it.
-        holder->setProperty("smoothEdges", false);
-        QMetaObject::invokeMethod(holder.data(), "park");
-    }
-
-    QPointer<QQuickItem> holder;
-    int scenes = 0;
 };
 
 } // namespace
@@ -503,8 +479,7 @@ std::unordered_map<const QObject*, std::vector<std::unique_ptr<Viewport::ModelMi
 
 QQuickItem* Viewport::TakeView(QQuickItem& holder)
 {
-    if (holder.window() == &QuickWindow())
-        RunWide<HeldContext>().Hold();
+    RunWide<FreshViews>();
     QQuickItem* taken = RunWide<RetiredViews>().TakeSpare(holder);
     if (!taken && (taken = CreateFromTemplate("Render/View", holder)))
         QObject::connect(taken, &QObject::destroyed, [](QObject* gone) {

@@ -301,8 +301,6 @@ void MeasureFrames(benchmark::State& state, std::string_view name)
 
 void LeftBehind::AfterVisit(int visit)
 {
-    if (visit >= 10)
-        highestHeap[visit < 30 ? 0 : 1] = std::max(highestHeap[visit < 30 ? 0 : 1], HeapKilobytes());
     if (visit != 9)
         return;
     memoryAtTen = ResidentKilobytes();
@@ -318,9 +316,6 @@ void LeftBehind::Report(benchmark::State& state) const
     state.counters["memory_at_50_kb"] = static_cast<double>(ResidentKilobytes());
     state.counters["heap_at_10_kb"] = static_cast<double>(heapAtTen);
     state.counters["heap_at_50_kb"] = static_cast<double>(HeapKilobytes());
-    // The renderer keeps what it made to draw for some scenes and then lets it all go, so its heap rises and falls.
-    state.counters["heap_most_11_30_kb"] = static_cast<double>(highestHeap[0]);
-    state.counters["heap_most_31_50_kb"] = static_cast<double>(highestHeap[1]);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -129,8 +129,6 @@ public:
 private:
     long memoryAtTen = 0;
     long heapAtTen = 0;
-    // The highest heap after the visits from the 11th to the 30th, and from the 31st to the 50th.
-    long highestHeap[2] = {0, 0};
     int objectsAtTen = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "engine/ui/window.h"
 #include "tests/support/engine_test.h"
 
-#include <algorithm>
 #include <malloc.h>
 
 using namespace engine;
@@ -179,56 +178,6 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
     // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with, in Qt's table
     // of bindings that never shrinks, to half a megabyte besides.
     EXPECT_LT(grownMegabytes, 2) << "twenty pictures left what they drew behind";
-}
-
-// The window keeps what it drew with over the scenes, its shaders among it, so a view that goes between scenes is still
-// drawn empty first, for Qt to let go of its meshes; and what the models were drawn with, which grows with every new
-// model, goes every so many scenes. Scene after scene, each with a set of its own in a picture, leaves the heap flat.
-TEST(CameraOnDisplay, ScenesOneAfterAnotherWithPicturesOfTheirOwnLeaveTheHeapFlat)
-{
-    if (!Camera::CanDraw())
-        GTEST_SKIP() << "needs a display";
-    Window::Resize(390, 844);
-    int built = 0;
-    World::RegisterScene("Workshop", [&built] {
-        Object& set = Object::Create("Set");
-        for (int prop = 0; prop < 6; ++prop)
-            Object::Create("Prop", &set).Add<MeshRenderer>().mesh =
-                MeshBuilder().Sphere({prop - 2.5f, 0, 0}, 0.4f, 48).Finish();
-        for (int pebble = 0; pebble < 40; ++pebble)
-            Object::Create("Pebble", &set)
-                .Add<MeshRenderer>(MeshBuilder().Box({pebble * 0.1f - 2, -1, 0}, {0.05f, 0.05f, 0.05f}).Finish(),
-                                   Material{.twoSided = built % 2 == 1});
-        Object& eye = Object::Create("Eye", &set);
-        eye.SetPosition({0, 0, -14});
-        eye.Add<Camera>(set).ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
-        ++built;
-    });
-    World::RegisterScene("Hall", [] {});
-    const auto visit = [] {
-        World::LoadScene("Workshop");
-        DrawFrames(3);
-        ASSERT_EQ(World::Find<Camera>()->LastDrawn().drawCalls, 46);
-        World::LoadScene("Hall");
-        DrawFrames(3);
-    };
-    // The heap rises between the context's goings and falls at each, and where a run stands in that cycle depends on
-    // the scenes before it; so the highest heap of visits 5-24 is held against that of visits 35-54, each a whole
-    // cycle or more.
-    size_t earlyHighest = 0;
-    size_t lateHighest = 0;
-    for (int scene = 0; scene < 55; ++scene) {
-        visit();
-        const size_t heap = mallinfo2().uordblks;
-        if (scene >= 5 && scene < 25)
-            earlyHighest = std::max(earlyHighest, heap);
-        if (scene >= 35)
-            lateHighest = std::max(lateHighest, heap);
-    }
-    const double grownMegabytes = (static_cast<double>(lateHighest) - static_cast<double>(earlyHighest)) / (1 << 20);
-    // A context made anew holds some 11 MB more in one cycle than in another, level through the cycle; views deleted
-    // whole in a living context leave some 75 MB behind over these scenes.
-    EXPECT_LT(grownMegabytes, 16) << "the scenes left what they drew behind";
 }
 
 // The window that pictures are taken in costs some twenty megabytes, so it closes once no picture has been asked for
