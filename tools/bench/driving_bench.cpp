@@ -30,31 +30,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void DrivingFrame(benchmark::State& state)
+// A man of 25 in the town, its first visit's hint read (a hint on show holds the town's picture still below it), who
+// takes a traffic car, which sets the police on him, and has sat in it for five seconds, the last of them drawn. None
+// when the town has no traffic.
+engine::Object* TakeATrafficCar(const fs::path& folder)
 {
-    if (!engine::Camera::CanDraw())
-        return state.SkipWithError("no display");
-    const fs::path folder = BenchFolder("driving");
     StartNewLifeAt(folder, 25);
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
-    // The first visit's hint read, as a hint on show holds the town's picture still below it.
     engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
     engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
     for (int frame = 0; frame < 30; ++frame)
         engine::World::Step(1.f / 30);
-
-    // A traffic car is taken, which sets the police on the player, and driven round with the gas held.
     std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
     if (traffic.empty() || !EnterOrExitCar::Instance())
-        return state.SkipWithError("no traffic");
+        return nullptr;
     engine::Object& car = traffic.front()->Owner();
     CityCarDriver::Get()->EnableDriving(car);
     EnterOrExitCar::Instance()->EnterTheCar(car);
     for (int frame = 0; frame < 150; ++frame)
         engine::World::Step(1.f / 30);
     DrawnFrames(30);
+    return &car;
+}
+
+void DrivingFrame(benchmark::State& state)
+{
+    if (!engine::Camera::CanDraw())
+        return state.SkipWithError("no display");
+    const fs::path folder = BenchFolder("driving");
+    engine::Object* taken = TakeATrafficCar(folder);
+    if (!taken)
+        return state.SkipWithError("no traffic");
+    // Driven round with the gas held.
+    engine::Object& car = *taken;
     car.Get<RVVehicleController>()->GasButton_Down();
     DrivingInput::SetStick(0.2f, 0);
 
@@ -77,23 +87,10 @@ void DrivingFirstSmoke(benchmark::State& state)
     if (!engine::Camera::CanDraw())
         return state.SkipWithError("no display");
     const fs::path folder = BenchFolder("driving_smoke");
-    StartNewLifeAt(folder, 25);
-    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
-    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
-    engine::Preferences::SetInt(HUDScript::WalkingHintKey, 1);
-    engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
-    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
-    for (int frame = 0; frame < 30; ++frame)
-        engine::World::Step(1.f / 30);
-    std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
-    if (traffic.empty() || !EnterOrExitCar::Instance())
+    engine::Object* taken = TakeATrafficCar(folder);
+    if (!taken)
         return state.SkipWithError("no traffic");
-    engine::Object& car = traffic.front()->Owner();
-    CityCarDriver::Get()->EnableDriving(car);
-    EnterOrExitCar::Instance()->EnterTheCar(car);
-    for (int frame = 0; frame < 150; ++frame)
-        engine::World::Step(1.f / 30);
-    DrawnFrames(30);
+    engine::Object& car = *taken;
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the picture still").c_str());
 
