@@ -2,6 +2,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/run_wide.h"
+#include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 
 #include <fmt/core.h>
@@ -31,12 +32,17 @@ const engine::OrderedMap<CountryCodeType, const char*> Folders{
     {GB, "UnitedKingdom"}, {US, "UnitedStates"}, {UY, "Uruguay"}, {VE, "Venezuela"}, {VN, "Vietnam"}, {ZW, "Zimbabwe"}};
 // clang-format on
 
+// A list read once in a run is found again under its country's name. A code of no country has no names.
 template <class Names>
 const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending)
 {
-    struct Cache : std::map<std::pair<CountryCodeType, std::string_view>, std::vector<Names>> {};
-    const auto [entry, isNew] = engine::RunWide<Cache>().try_emplace({country, ending});
-    if (isNew && Folders.contains(country))
+    static const std::vector<Names> none;
+    if (!Folders.contains(country))
+        return none;
+    struct Cache : std::map<std::pair<std::string_view, std::string_view>, std::vector<Names>> {};
+    const std::string_view name = CityAndCountriesData::CountryCodeDictionary(country);
+    const auto [entry, isNew] = engine::RunWide<Cache>().try_emplace({name, ending});
+    if (isNew)
         entry->second = ContentList<Names>(fmt::format("NationsData/{0}/{0}_{1}", Folders.at(country), ending));
     return entry->second;
 }

@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
-#include "scripts/content/city_and_countries_data.h"
+#include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/foundation/content/json_file_handler.h"
 #include "scripts/foundation/content/load_json_nationality_service.h"

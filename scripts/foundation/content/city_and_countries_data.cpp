@@ -1,4 +1,4 @@
-#include "scripts/content/city_and_countries_data.h"
+#include "scripts/foundation/content/city_and_countries_data.h"
 
 #include <algorithm>
 
