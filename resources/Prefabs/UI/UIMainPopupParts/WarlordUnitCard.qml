@@ -3,11 +3,11 @@ import QtQuick.Layouts
 import Kit
 
 // A unit in a strip: picture, name and kind over its health or condition and two values. A cover over it says
-// what became of it.
+// what became of it. The values never wrap: a percent sign alone on a line reads as a fault.
 Card {
     id: card
 
-    implicitWidth: 132
+    implicitWidth: 148
     Layout.fillWidth: false
     spacing: 4
 
@@ -21,9 +21,9 @@ Card {
         Layout.alignment: Qt.AlignHCenter
 
         Picture { objectName: "Icon1"; size: 18 }
-        Label { objectName: "Value1"; size: Theme.small; bold: true }
+        Label { objectName: "Value1"; size: Theme.small; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
         Picture { objectName: "Icon2"; size: 18 }
-        Label { objectName: "Value2"; size: Theme.small; bold: true }
+        Label { objectName: "Value2"; size: Theme.small; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
     }
     Item {
         objectName: "Cover"
