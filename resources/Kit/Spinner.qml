@@ -7,6 +7,8 @@ ArcItem {
     implicitHeight: 44
     value: 0.3
     thickness: 5
+    // Both from the theme: the item tells of any change of its own with one signal, so a track read from its own
+    // tint would be worked out again whenever it was set.
     tint: Theme.accent
-    track: Qt.alpha(tint, 0.2)
+    track: Qt.alpha(Theme.accent, 0.2)
 }

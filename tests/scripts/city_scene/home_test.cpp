@@ -6,6 +6,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
@@ -170,6 +171,19 @@ TEST_F(Home, TheWallsNearestTheCameraGoButTheirBottomStays)
     EXPECT_NE(hiding->SecondCurrentWallToHide()->Parent(), nearest->Parent());
     for (Object* wall : World::FindByName("NorthWalls")->Children())
         EXPECT_TRUE(wall->FindDescendant("Wall_Top")->IsActive());
+}
+
+// A wall can name others that go and come back with it, whichever side they stand on.
+TEST_F(Home, AWallTakesTheWallsItNamesWithIt)
+{
+    EnterHome(20);
+    Object* nearest = House().Get<HouseWallHiding>()->CurrentWallToHide();
+    ASSERT_NE(nearest, nullptr);
+    Object& across = *World::FindByName("NorthWalls")->Children().front();
+    nearest->Add<WallHidingHelper>().relatedWallsToHide = {across};
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(across.FindDescendant("Wall_Top")->IsActive());
+    EXPECT_TRUE(across.FindDescendant("Wall_Bottom")->IsActive());
 }
 
 // A tap on the sofa seats the player on it; a radio that carries an errand's talk switches its sphere on instead of

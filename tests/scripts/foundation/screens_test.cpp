@@ -259,6 +259,21 @@ TEST(ScreenWidgets, ADraggedRowSwapsWithThoseItReaches)
     EXPECT_NEAR(rows[0].Rect().Center().y, bottom.y, 0.01);
 }
 
+TEST(ScreenWidgets, ASpinnerTurnsClockwiseAtItsOwnSpeedAndComesRound)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    const Widget fast = page.Find("Body").Spawn("Kit/Spinner");
+    const Widget slow = page.Find("Body").Spawn("Kit/Spinner");
+    page.Owner().Add<LoadingCircle>(fast);
+    page.Owner().Add<LoadingCircle>(slow, 90.f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(fast.GetNumber("rotation"), 200, 8);
+    EXPECT_NEAR(slow.GetNumber("rotation"), 45, 2);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(fast.GetNumber("rotation"), 40, 8);
+    EXPECT_NEAR(slow.GetNumber("rotation"), 90, 2);
+}
+
 TEST(ScreenWidgets, TheTypewriterRevealsLettersAndFinishesOnce)
 {
     const Widget label = Canvas::Spawn("Kit/Samples/Parts").Find("Name");
