@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
@@ -391,6 +392,7 @@ void MusicianSystem::CreateNewMusicBand()
         band->AddToBandCharacters(member);
     career.SetBand(band);
     CharacterService::SaveMainCharacterDataToFile();
+    CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(true);
 }
 
 void MusicianSystem::ChangeStageName(const std::string& newName)

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
@@ -277,6 +278,20 @@ TEST_F(Musician, OnlyAnEqualNameIsTaken)
     EXPECT_FALSE(MusicianInputsPopup::IsLeadTrackNameTaken("Love"));
     EXPECT_TRUE(MusicianInputsPopup::IsLeadTrackNameTaken("Lovers"));
     EXPECT_FALSE(MusicianInputsPopup::IsAlbumNameTaken(""));
+}
+
+// The new band's faces are made at once, as the members are about to be seen.
+TEST_F(Musician, ANewBandIsSentToHaveItsFacesMade)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    System::CreateNewMusicBand();
+    engine::SetLogSink(nullptr);
+    const auto& members = Career().Band()->BandCharacters();
+    ASSERT_GE(members.size(), 2u);
+    for (const auto& member : members)
+        EXPECT_THAT(lines, testing::Contains(fmt::format("Creating visual avatar: {} (MusicianBandMember)",
+                                                         member->CharacterPersonalData()->FirstName())));
 }
 
 TEST_F(Musician, ADjPractisesAndImprovesAtTheDecks)
