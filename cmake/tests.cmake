@@ -1,7 +1,8 @@
 find_sources(sources tests)
 add_executable(tovrenna-tests ${sources})
 target_precompile_headers(tovrenna-tests PRIVATE <engine/precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
-target_link_libraries(tovrenna-tests PRIVATE game engine GTest::gmock)
+# A few tests of the window reach into Qt Quick itself.
+target_link_libraries(tovrenna-tests PRIVATE game engine GTest::gmock Qt6::Quick)
 
 # Optimising the tests' own code would cost more time than it saves.
 target_compile_options(tovrenna-tests PRIVATE -O0)

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQmlComponent>
@@ -424,12 +425,27 @@ namespace {
 // Qt keeps what it made to draw the window's past frames, the buffers of its batches and what its 3D views bound, for
 // as long as the window lives, and over many lives that grows without end. Nothing of a scene is drawn again once the
 // next is loaded, so each new scene lets it all go.
+//
+// Releasing resources clears the caches, but the window's 2D renderer keeps a pool of batches, each with its vertex,
+// index and uniform buffers, as large as the busiest frame it ever drew; only a new renderer starts it empty. Qt
+// makes one when it next synchronises and finds none, with every item marked to be laid anew, as it does when it
+// gets a window back after hiding it; the slot that lets the old one go is the window's own, reached by name as it
+// is not public. The first frame of a scene is drawn behind the cover, so the rebuild is never seen.
+void RenewSceneGraph(QQuickWindow& window)
+{
+    window.releaseResources();
+    static const bool renewable = window.metaObject()->indexOfSlot("cleanupSceneGraph()") >= 0;
+    if (renewable)
+        QMetaObject::invokeMethod(&window, "cleanupSceneGraph", Qt::DirectConnection);
+    window.update();
+}
+
 struct FreshScenes {
     FreshScenes()
     {
         World::SceneLoaded.Subscribe(WholeRun(), [](const std::string&) {
             if (host)
-                host->window->releaseResources();
+                RenewSceneGraph(*host->window);
         });
     }
 };
