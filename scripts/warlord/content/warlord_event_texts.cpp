@@ -379,7 +379,7 @@ const Texts WarlordContentData::HostageRescueFailTexts{"The hostage was moved be
                                                        "The rescue collapsed when the alarm went off.",
                                                        "Our team could not reach the cell. Retreat ordered.",
                                                        "The captors fled with their prisoner, and the trail went cold.",
-                                                       "Failed. The client's scientist is still a prisoner."};
+                                                       "Failed. The captive is still behind bars."};
 
 const Texts WarlordContentData::AssassinationSuccessTexts{
     "Target down. Shooter exfiltrated without being seen.",
@@ -400,7 +400,7 @@ const Texts WarlordContentData::AssassinationFailTexts{"The shot missed. The tar
                                                        "The wind carried the round wide. Mission failed.",
                                                        "Guards found the sniper's nest. Retreat ordered.",
                                                        "The target changed routes at the last minute.",
-                                                       "No clear shot all day. The contract stays open.",
+                                                       "No clear shot all day. The client has called the job off.",
                                                        "The target is alive and now on full alert.",
                                                        "Mission failed. The shooter barely got away."};
 
