@@ -42,22 +42,27 @@ Item {
         anchors.centerIn: arc
         size: ring.size / 2
     }
+    // Inside the arc the percentage keeps clear of it, and "100%" in a small ring is set a little smaller.
+    readonly property bool inside: !beside && !icon
+    readonly property real inset: arc.thickness + 3
     Label {
         id: percentage
-        x: ring.beside ? ring.arcX + ring.size + Theme.gap : 0
+        x: ring.beside ? ring.arcX + ring.size + Theme.gap : ring.inside ? ring.arcX + ring.inset : 0
         y: ring.beside ? Math.max(0, Math.round((ring.size - ring.words) / 2))
                        : ring.icon ? ring.size + 2 : Math.round((ring.size - height) / 2)
-        width: ring.beside ? implicitWidth : ring.width
+        width: ring.beside ? implicitWidth : ring.inside ? ring.size - 2 * ring.inset : ring.width
         text: ring.text
         color: ring.ink
         size: Theme.small
         bold: true
         centered: !ring.beside
         wrapMode: Text.NoWrap
+        fontSizeMode: ring.inside ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 9
     }
     Label {
         id: name
-        x: percentage.x
+        x: ring.beside ? percentage.x : 0
         y: ring.icon || ring.beside ? percentage.y + percentage.height : ring.size + 2
         width: ring.beside ? Math.max(0, ring.width - x) : ring.width
         color: ring.ink
