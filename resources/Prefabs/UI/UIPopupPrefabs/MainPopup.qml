@@ -55,7 +55,8 @@ Popup {
     ColumnLayout { objectName: "SportsBarSpawn"; visible: false; Layout.fillWidth: true }
     ColumnLayout { objectName: "ProgressBarSpawn"; visible: false; Layout.fillWidth: true }
     PopupChoices { objectName: "Choices1" }
-    PopupChoices { objectName: "Choices2" }
+    // A mission names the first list only; the second holds its vehicles and arms.
+    PopupChoices { objectName: "Choices2"; heading: "Assign Equipment:" }
     ColumnLayout { objectName: "UnitsSpawn1"; visible: false; Layout.fillWidth: true }
     ColumnLayout { objectName: "UnitsSpawn2"; visible: false; Layout.fillWidth: true }
     ColumnLayout { objectName: "SliderSpawn"; visible: false; Layout.fillWidth: true }
