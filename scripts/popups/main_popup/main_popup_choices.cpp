@@ -370,7 +370,8 @@ void FillMissionEnd(engine::Widget card, const PMCUnit& unit)
         return ShowCover(card, true, "Icons/IconCovers/icon_cover_exploded");
     if (unit.Equipment()->CapturedData()->Item1())
         return ShowCover(card, true, "Icons/IconCovers/icon_cover_linked");
-    FillValues(card, unit, {}, {});
+    // A piece that came back reads as it stands, so that its icons do not stand alone.
+    FillDeployment(card, unit);
 }
 
 } // namespace
