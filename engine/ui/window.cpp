@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 
 namespace engine {
@@ -70,6 +71,7 @@ struct Host {
     KitBridge* bridge = nullptr;
     std::unordered_map<std::string, QQmlComponent*> templates;
     QMetaObject::Connection drawing;
+    bool toldNotShown = false;
 };
 
 Host* host = nullptr;
@@ -193,6 +195,40 @@ void PolishUntilStill(QQuickItem& screen)
     lastSum = before;
 }
 
+namespace {
+
+// A display shows a window a moment after it is asked to, and says so in an event that only the window's events bring
+// in. Under a busy machine that moment can outlast the first frames of a run that steps its own.
+constexpr int LongestWaitForDisplay = 2000;
+
+// Lets in what the display has said of the window, waiting for it to be shown at most the given time.
+bool AwaitShowing(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QGuiApplication::sync();
+        if (host->window->isExposed() || waited.elapsed() >= milliseconds)
+            return host->window->isExposed();
+        QThread::msleep(2);
+    }
+}
+
+// Qt grabs a window that the display has not shown yet, and that has never been drawn, with a whole scene graph made
+// and torn down for that one picture, and Qt Quick 3D falls in such frames, by the third, on a model bent by its own
+// skin. Such a window is not drawn until the display shows it.
+bool IsReadyToGrab()
+{
+    const QQuickWindow& window = *OpenHost().window;
+    if (host->offscreen || window.isExposed() || window.isSceneGraphInitialized() || AwaitShowing(0))
+        return true;
+    if (!std::exchange(host->toldNotShown, true))
+        Log("The display has not shown the window: nothing is drawn until it does.");
+    return false;
+}
+
+} // namespace
+
 void Window::Open(const WindowOptions& options)
 {
     if (!host) {
@@ -215,7 +251,7 @@ void Window::Open(const WindowOptions& options)
     Resize(options.width, options.height);
     if (!host->offscreen) {
         host->window->show();
-        QGuiApplication::sync();
+        AwaitShowing(LongestWaitForDisplay);
     }
 }
 
@@ -318,6 +354,8 @@ void Window::Settle()
 
 void Window::DrawFrame()
 {
+    if (!IsReadyToGrab())
+        return;
     Settle();
     if (host->offscreen)
         host->offscreen->sync();
@@ -352,6 +390,8 @@ bool Window::DrawIfChanged()
 
 QImage GrabWindow()
 {
+    if (!IsReadyToGrab())
+        return {};
     Window::Settle();
     if (host->offscreen)
         host->offscreen->sync();

@@ -50,7 +50,8 @@ public:
     // Finishes all pending layout, so that rectangles are true.
     static void Settle();
 
-    // Draws what the window shows now, and waits for the picture: for measuring what a frame costs.
+    // Draws what the window shows now, and waits for the picture: for measuring what a frame costs. A window that the
+    // display has not shown yet is not drawn.
     static void DrawFrame();
 
     // Deletes now what closed screens let go of, their items and the rows of their lists, as the event loop of the
@@ -61,7 +62,8 @@ public:
     // it, as it does only when something that it shows has changed. Offscreen it never draws.
     static bool DrawIfChanged();
 
-    // Writes what the window shows now as a PNG file. False when it could not be written.
+    // Writes what the window shows now as a PNG file. False when it could not be written, or the display has not shown
+    // the window yet.
     static bool Capture(const std::filesystem::path& file);
 
     static void SetTheme(const ThemeColors& colors);

@@ -29,7 +29,7 @@ QQuickItem* CreateFromTemplate(std::string_view path, QQuickItem& parent, QQmlCo
 
 QString ResourceFile(std::string_view path);
 
-// What the window shows now, with all pending layout done.
+// What the window shows now, with all pending layout done; empty while the display has not shown the window.
 QImage GrabWindow();
 
 // Whether the window has drawn a frame with a screen in it, for the display or for a picture.
