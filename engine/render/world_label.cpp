@@ -5,6 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -82,27 +86,41 @@ Vec2 WorldLabel::ClearOfOthers(Vec2 corner, Vec2 size, Vec2 room) const
     for (const auto& [over, otherCorner, otherSize] : RunWide<PlacedLabels>().InThisFrame())
         if (over == camera.Get())
             taken.emplace_back(otherCorner, otherSize);
-    const auto overlapping = [&](Vec2 at) {
-        return std::ranges::find_if(taken, [&](const auto& rect) {
+    const auto clear = [&](Vec2 at) {
+        return std::ranges::none_of(taken, [&](const auto& rect) {
             const auto& [otherCorner, otherSize] = rect;
             return at.x < otherCorner.x + otherSize.x + Gap && otherCorner.x < at.x + size.x + Gap &&
                    at.y < otherCorner.y + otherSize.y + Gap && otherCorner.y < at.y + size.y + Gap;
         });
     };
-    // Aside, on the side the label already leans to, if the picture has room there; else above the other.
-    for (int tries = 0; tries < 4; ++tries) {
-        const auto hit = overlapping(corner);
-        if (hit == taken.end())
-            return corner;
-        const auto& [otherCorner, otherSize] = *hit;
-        const bool right = corner.x + size.x / 2 >= otherCorner.x + otherSize.x / 2;
-        const float x = right ? otherCorner.x + otherSize.x + Gap : otherCorner.x - size.x - Gap;
-        if (x >= 0 && x + size.x <= room.x)
-            corner.x = x;
-        else
-            corner.y = std::max(0.f, otherCorner.y - size.y - Gap);
+    if (clear(corner))
+        return corner;
+    // The nearest place within the picture beside, above or below a label already placed that touches none of them.
+    // A step down counts double, since a label below its point covers what it names.
+    const Vec2 highest = glm::max(room - size, Vec2(0));
+    std::optional<Vec2> best;
+    float nearest = std::numeric_limits<float>::max();
+    const auto consider = [&](Vec2 at) {
+        if (at.x < 0 || at.y < 0 || at.x > highest.x || at.y > highest.y || !clear(at))
+            return;
+        const Vec2 step = at - corner;
+        const float cost = std::abs(step.x) + (step.y > 0 ? 2 : 1) * std::abs(step.y);
+        if (cost < nearest)
+            nearest = cost, best = at;
+    };
+    for (const auto& [otherCorner, otherSize] : taken) {
+        const float beside[] = {otherCorner.x + otherSize.x + Gap, otherCorner.x - size.x - Gap};
+        const float across[] = {otherCorner.y - size.y - Gap, otherCorner.y + otherSize.y + Gap};
+        for (const float x : beside) {
+            consider({x, corner.y});
+            consider({x, otherCorner.y});
+        }
+        for (const float y : across) {
+            consider({std::clamp(corner.x, 0.f, highest.x), y});
+            consider({otherCorner.x, y});
+        }
     }
-    return corner;
+    return best.value_or(corner);
 }
 
 bool WorldLabel::IsUnderAControl(Vec2 corner, Vec2 size) const

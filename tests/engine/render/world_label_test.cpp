@@ -128,5 +128,34 @@ TEST(WorldLabel, ASignThatAControlWouldCoverGoesWhileItDoes)
     EXPECT_FALSE(sign.Shown().IsVisible());
 }
 
+// A crowd along the top of a narrow picture, as a battle's two lines stand: more labels than fit side by side, and no
+// room above the top row. Every label still finds a place of its own within the picture.
+TEST(WorldLabel, ACrowdAlongTheTopEdgeCoversNoOne)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    Camera& camera = eye.Add<Camera>(World::Root());
+    camera.ShowIn(page.Root());
+    std::vector<const WorldLabel*> labels;
+    for (int index = 0; index < 10; ++index) {
+        Object& fighter = Object::Create("Fighter");
+        fighter.SetPosition({static_cast<float>(index % 5) * 0.4f - 0.8f, 30.f + static_cast<float>(index / 5), 0});
+        labels.push_back(&fighter.Add<WorldLabel>("Kit/IconButton", [](Widget) {}));
+    }
+    test::StepFrames(2);
+    const ScreenRect picture = camera.PictureRect();
+    std::vector<ScreenRect> placed;
+    for (const WorldLabel* label : labels) {
+        ASSERT_TRUE(label->Shown());
+        placed.push_back(PlacedAt(label->Shown()));
+        EXPECT_GE(placed.back().y, 0);
+        EXPECT_LE(placed.back().x + placed.back().width, picture.width + 0.5f);
+    }
+    for (size_t one = 0; one < placed.size(); ++one)
+        for (size_t other = one + 1; other < placed.size(); ++other)
+            EXPECT_FALSE(Overlap(placed[one], placed[other])) << one << " and " << other;
+}
+
 } // namespace
 } // namespace engine
