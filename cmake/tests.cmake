@@ -1,8 +1,9 @@
 find_sources(sources tests)
 add_executable(tovrenna-tests ${sources})
 target_precompile_headers(tovrenna-tests PRIVATE <engine/precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
-# A few tests of the window reach into Qt Quick itself.
-target_link_libraries(tovrenna-tests PRIVATE game engine GTest::gmock Qt6::Quick)
+# A few tests of the window reach into Qt Quick itself, and one stands in for a window manager on the display.
+find_package(X11 REQUIRED)
+target_link_libraries(tovrenna-tests PRIVATE game engine GTest::gmock Qt6::Quick X11::xcb)
 
 # Optimising the tests' own code would cost more time than it saves.
 target_compile_options(tovrenna-tests PRIVATE -O0)
@@ -14,6 +15,10 @@ gtest_discover_tests(tovrenna-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 add_test(NAME Display.Tests
          COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=*OnDisplay.*")
 set_tests_properties(Display.Tests PROPERTIES TIMEOUT 600)
+# A window that the display shows late, which must open in the test: a process of its own.
+add_test(NAME Display.WindowShownLate
+         COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=WindowShownLate.*")
+set_tests_properties(Display.WindowShownLate PROPERTIES TIMEOUT 120)
 
 # Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)
