@@ -522,10 +522,11 @@ bool RandomPlayer::LiveUntilAge(int age)
 
 bool RandomPlayer::ReachMainScreen()
 {
-    return PlayUntil([] {
+    return PlayUntil([this] {
         const auto life = CurrentLife();
         return life && life->isAlive &&
-               engine::World::SceneName() == TOVRENNA_FILES::Scripts::SharedConstants::SceneNames::ViewMainScene;
+               engine::World::SceneName() == TOVRENNA_FILES::Scripts::SharedConstants::SceneNames::ViewMainScene &&
+               !cockpit.IsPopupInFront();
     });
 }
 

@@ -47,8 +47,9 @@ public:
     // Each is false when the player got stuck for good.
     bool LiveLives(int count);
     bool LiveUntilAge(int age);
-    // Plays on until a living life shows on the main screen, with no 3D scene of the last one still open: the moment
-    // at which what one life leaves behind is measured.
+    // Plays on until a living life shows on the main screen, with no 3D scene of the last one still open and no popup
+    // over it: the same moment in every life, at which what one life leaves behind is measured. A popup may hold a
+    // picture or a set of its own, whose memory is that of what it shows, not of the lives before.
     bool ReachMainScreen();
 
     int Lives() const { return static_cast<int>(livesEnded.size()); }
