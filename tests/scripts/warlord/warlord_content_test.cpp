@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -216,10 +217,20 @@ TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
             }
         }
     }
+    // A briefing stands alone on the offer board and the contract's screen, so it reads as a sentence of its own.
+    const auto readsAlone = [](const std::string& briefing) {
+        return !briefing.empty() && std::isupper(static_cast<unsigned char>(briefing.front())) &&
+               std::string_view(".!?").find(briefing.back()) != std::string_view::npos;
+    };
+    for (const auto& contract : passive)
+        for (const std::string& briefing : contract.DescriptionBriefings)
+            EXPECT_TRUE(readsAlone(briefing)) << briefing;
     for (const auto& lease : LoadJsonService::LoadJSON_WarlordLeaseContracts()) {
         EXPECT_TRUE(ParseIgnoringCase<PMCLeaseContractType>(lease.ContractType)) << lease.ContractType;
         EXPECT_FALSE(lease.DescriptionBriefings.empty());
         EXPECT_FALSE(lease.YearlyProgressUpdates.empty());
+        for (const std::string& briefing : lease.DescriptionBriefings)
+            EXPECT_TRUE(readsAlone(briefing)) << briefing;
     }
 }
 
