@@ -433,6 +433,7 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     const auto stats = player->CharacterStatsData();
     stats->DecreaseHealth(damage);
+    CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
     if (HUDScript* hud = HUDScript::Instance())
         hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
     if (!player->IsAlive() || stats->Health() > 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/scene_character.h"
@@ -11,6 +12,7 @@
 #include "scripts/city_scene/state_machine/gesture_animations.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -112,6 +114,12 @@ void CharacterState::SufferTakenDamage(const TovrennaCharacter& person) const
     base.LogFight(person.FirstName() + " is hit by " + std::to_string(base.TakenDamage));
     person.CharacterStatsData()->DecreaseHealth(base.TakenDamage);
     base.characterWorldUI->UpdateHealthBar(person.CharacterStatsData()->Health());
+}
+
+void CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage()
+{
+    if (SceneHelperService::IfSceneIsNOTMain())
+        CharacterService::SaveMainCharacterDataToFile();
 }
 
 void CharacterState::Flinch() const

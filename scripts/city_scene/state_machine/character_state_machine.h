@@ -87,6 +87,10 @@ public:
     // A line for the hit log of the fight popup, from a machine whose IsTextLogNeeded is set.
     static inline Event<std::string> OnFightLogLine;
 
+    // The player's health is the life's. The main screen reads the life again from its file when the game comes back
+    // to it, so a wound taken in a 3D scene is saved as it lands; on the stage the fight's answer saves it.
+    static void SaveThePlayersWoundAwayFromTheStage();
+
     // A number without a state does nothing. The previous state is the last one that is resumed.
     void SwitchCachedState(uint8_t cachedState);
     void SwitchToPreviousState() { SwitchCachedState(previousStateNumber.value_or(0)); }

@@ -124,6 +124,7 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
     {
         const auto player = CharacterService::GET_MainCharacterData();
         SufferTakenDamage(*player);
+        CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
         if (player->CharacterStatsData()->Health() > 0) {
             duration = ImpactSeconds;
             Flinch();

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -10,6 +12,7 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/spawner_logic_npc.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -310,6 +313,35 @@ TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
     EXPECT_FALSE(AgentOf(victim).isDead);
     EXPECT_LT(AgentOf(victim).currentHealth, 100);
     PlayerVehicle::Set(nullptr);
+}
+
+// The main screen reads the life again from its file when the player comes back from the town: a wound, by a shot
+// or by a fist, is in that file by the end of the frame in which it landed, whatever becomes of the visit.
+TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
+{
+    const auto savedHealth = [] {
+        engine::SaveStore::Flush();
+        Ref<MainCharacter> saved;
+        engine::SaveStore::TryLoad(SharedConstants::SavedKeyString::MainCharacterKey, saved);
+        return saved ? saved->CharacterStatsData()->Health() : -1.0;
+    };
+    PlayerCharacter& player = Player();
+    RagdollOnOff::Equip(player.Owner());
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    test::StepFrames();
+    ASSERT_EQ(savedHealth(), 100);
+
+    player.Owner().Get<RagdollOnOff>()->AddDamageToMainPlayer(30);
+    test::StepFrames();
+    EXPECT_EQ(PlayerStats()->Health(), 70);
+    EXPECT_EQ(savedHealth(), 70);
+
+    player.Machine().Health_OnDamaged();
+    test::StepFrames();
+    ASSERT_GT(player.Machine().TakenDamage, 0);
+    EXPECT_EQ(savedHealth(), 70 - player.Machine().TakenDamage);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    EXPECT_EQ(PlayerStats()->Health(), 70 - player.Machine().TakenDamage);
 }
 
 TEST_F(Combat, AStandingCarRunsNobodyOver)
