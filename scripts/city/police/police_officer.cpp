@@ -19,6 +19,8 @@
 #include "scripts/outlaw/crime_types.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 
 std::string PoliceOfficer::ArrestReason(bool didStealCar)
@@ -79,6 +81,21 @@ void PoliceOfficer::StandDown() const
         agent->SetPassive();
         agent->confidence = CombatConfidence::Coward;
         agent->isCombatStateActive = false;
+        agent->ClearTarget();
+    }
+}
+
+bool PoliceOfficer::IsAnyArrestUnderWay()
+{
+    return std::ranges::any_of(engine::World::FindAll<PoliceOfficer>(),
+                               [](const PoliceOfficer* officer) { return officer->IsArresting(); });
+}
+
+// An officer standing by while another makes the arrest lowers the gun, as "we will shoot" waits for an answer.
+void PoliceOfficer::HoldFire() const
+{
+    if (CombatAgent* agent = Owner().Get<CombatAgent>()) {
+        agent->SetPassive();
         agent->ClearTarget();
     }
 }
@@ -151,7 +168,12 @@ Routine PoliceOfficer::GetPlayerOutOfTheirCar()
     if (cars)
         cars->ExitPlayerFromCar();
     co_await engine::Seconds(0.25f);
+    // Out of the car the player is in reach of every officer's gun, and one set on the player or on the car before
+    // would shoot while the warning waits.
     StandDown();
+    for (const PoliceOfficer* other : engine::World::FindAll<PoliceOfficer>())
+        if (other != this)
+            other->HoldFire();
     co_await engine::Seconds(1.5f);
     if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
         figure->Owner().LookAt(Owner().Position());

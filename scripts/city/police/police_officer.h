@@ -17,6 +17,8 @@ public:
     static constexpr float ArrestReach = 4;
 
     bool IsArresting() const { return _isCurrentlyOpeningPlayersCar; }
+    // From the stop of the car to the player's answer to the warning, no officer of the town is set on anyone.
+    static bool IsAnyArrestUnderWay();
 
     // The charge for the arrest, by whether the player has stolen a car in this scene.
     static std::string ArrestReason(bool didStealCar);
@@ -26,6 +28,7 @@ private:
     void Update() override;
     float Reach() const;
     void StandDown() const;
+    void HoldFire() const;
     Routine Arrest(bool openCarDoor);
     void MakePoliceOpenPlayersCarDoor();
     Routine GetPlayerOutOfTheirCar();

@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/city/police/police_chase.h"
+#include "scripts/city/police/police_officer.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -520,6 +521,8 @@ Routine RagdollOnOff::MakeAIStandUpAfterHit()
 void RagdollOnOff::EnableShooterAIsTarget() const
 {
     if (SceneHelperService::IfScene_BankHeist())
+        return;
+    if (Owner().Get<PoliceOfficer>() && PoliceOfficer::IsAnyArrestUnderWay())
         return;
     const auto* player = engine::World::Find<PlayerCharacter>();
     if (auto* agent = Owner().Get<CombatAgent>(); agent && player)

@@ -510,7 +510,7 @@ void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* officer = Owner().Get<PoliceOfficer>();
-    if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && officer->IsArresting()))
+    if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && PoliceOfficer::IsAnyArrestUnderWay()))
         return;
     agent->OverrideTarget(target);
 }

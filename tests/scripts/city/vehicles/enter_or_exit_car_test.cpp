@@ -294,6 +294,48 @@ TEST(EnterOrExitCar, AThiefWhoRunsFromTheArrestWalksAgainWithTheOfficerAfterThem
     }));
 }
 
+// While the warning waits for the answer no officer shoots: not one set on the car before, nor one that the chase or
+// a fall would set on the player meanwhile. Running, the player has the arresting officer after them.
+TEST(EnterOrExitCar, NoOfficerShootsWhileTheArrestWaitsForTheAnswer)
+{
+    Street street;
+    street.player->Owner().Add<Mover>().EnablePlayersMovement(false);
+    RagdollOnOff::Equip(street.player->Owner());
+    const auto stats = CharacterService::GET_MainCharacterData()->CharacterStatsData();
+    stats->SetHealth(100);
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    Object& police = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, Vec3(-6, 0, 0), 0);
+    police.Get<VehicleCollisionHelper>()->isPoliceCar = true;
+    police.Get<VehicleCollisionHelper>()->SetupPoliceCar();
+    Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+    RHDCar& chaser = police.Add<RHDCar>();
+    chaser.isPoliceCar = true;
+    chaser.chaseOtherCars = false;
+    for (int second = 0; second < 45 && !test::Shows("You're going to be arrested"); ++second)
+        test::StepSeconds(1);
+    ASSERT_TRUE(test::Shows("You're going to be arrested"));
+
+    const auto officers = engine::World::FindAll<PoliceOfficer>();
+    ASSERT_GE(officers.size(), 2u);
+    Object& figure = street.player->Owner();
+    for (const PoliceOfficer* officer : officers) {
+        officer->Owner().Get<ShootingAIScript>()->SetNewPoliceShooterAIsTarget(figure, false);
+        officer->Owner().Get<RagdollOnOff>()->EnableShooterAIsTarget();
+    }
+    test::StepSeconds(12);
+    EXPECT_EQ(stats->Health(), 100);
+    for (const PoliceOfficer* officer : officers)
+        EXPECT_NE(officer->Owner().Get<CombatAgent>()->behaviour, CombatBehaviour::Aggressive);
+
+    ASSERT_TRUE(test::TapText("Run"));
+    EXPECT_TRUE(std::ranges::any_of(officers, [&](const PoliceOfficer* officer) {
+        const auto* agent = officer->Owner().Get<CombatAgent>();
+        return agent->behaviour == CombatBehaviour::Aggressive && agent->combatTarget.Get() == &figure;
+    }));
+}
+
 // Sent without the door, an officer stops the car, stands a few steps off to one side and goes no further.
 TEST(EnterOrExitCar, AnOfficerSentWithoutTheDoorStandsOffToOneSideAndPullsNobodyOut)
 {
