@@ -535,13 +535,17 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
         if (route.size() == 1)
             wanted = std::clamp(toCorner * 0.4f, 3.f, std::abs(angle) > 0.6f ? cornering : wanted);
         // A goal inside the circle the car turns at full lock is never reached going forward: the car only circles
-        // it, coming no nearer. A driver then backs off, the wheel the other way, until the nose points at it.
-        if (!routing && route.size() == 1 && toCorner < closest - 0.5f)
+        // it, coming no nearer. A driver then backs off, the wheel the other way, until the nose points at it: at
+        // once from a standstill, and on the move once circling has shown that what is sought stays inside.
+        const bool isLastLeg = !routing && route.size() == 1;
+        if (isLastLeg && toCorner < closest - 0.5f)
             closest = toCorner, circling = 0;
-        else if (!routing && route.size() == 1)
+        else if (isLastLeg)
             circling += Step;
-        if (circling > 3 && backing <= 0 && std::abs(angle) > 0.5f &&
-            toCorner < 2 * TurnRadius * std::sin(std::min(std::abs(angle), std::numbers::pi_v<float> / 2)))
+        const bool isInsideTheTurn =
+            std::abs(angle) > 0.5f &&
+            toCorner < 2 * TurnRadius * std::sin(std::min(std::abs(angle), std::numbers::pi_v<float> / 2));
+        if (isInsideTheTurn && backing <= 0 && (circling > 3 || (isLastLeg && std::abs(speed) < 1)))
             backing = 1.2f, circling = 0, closest = toCorner;
         // Wait for what is in the way; what stays there is passed on the left.
         const engine::Object* ahead =
