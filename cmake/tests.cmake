@@ -19,6 +19,10 @@ set_tests_properties(Display.Tests PROPERTIES TIMEOUT 600)
 add_test(NAME Display.WindowShownLate
          COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=WindowShownLate.*")
 set_tests_properties(Display.WindowShownLate PROPERTIES TIMEOUT 120)
+# Fingers on a window opened as the pilot opens it, which must open in the test: a process of its own.
+add_test(NAME Display.MovesAtOnce
+         COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=WindowMovesAtOnce.*")
+set_tests_properties(Display.MovesAtOnce PROPERTIES TIMEOUT 120)
 
 # Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)

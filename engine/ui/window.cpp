@@ -93,14 +93,18 @@ void HandleQtMessage(QtMsgType, const QMessageLogContext&, const QString& messag
         Log(message.toStdString());
 }
 
-QGuiApplication* StartQt(bool offscreen)
+QGuiApplication* StartQt(const WindowOptions& options)
 {
-    if (offscreen) {
+    if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     // The game has one thread, and drawing stays on it.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt Quick holds a finger's moves for the window's next frame. Without a display, laying the window out as each
+    // step settles it hands them on; with one, only a frame drawn on Qt's own timer would.
+    if (options.movesAtOnce)
+        qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     qInstallMessageHandler(HandleQtMessage);
 
     static int count = 1;
@@ -233,7 +237,7 @@ void Window::Open(const WindowOptions& options)
 {
     if (!host) {
         host = new Host;
-        host->application = StartQt(options.offscreen);
+        host->application = StartQt(options);
         host->bridge = new KitBridge;
         host->qml = StartQml(*host->bridge);
         host->offscreen = options.offscreen ? new QQuickRenderControl : nullptr;

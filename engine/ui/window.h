@@ -16,6 +16,11 @@ struct WindowOptions {
 
     // Without a display nothing is drawn until a picture is asked for, and 3D is not drawn at all.
     bool offscreen = true;
+
+    // A finger's moves reach the screens as they are made. Otherwise a display's window holds them until it next
+    // draws, which comes in real time: right for the game's own loop, but a program that steps the frames itself would
+    // see a move a step late or not, as the machine happened to be busy.
+    bool movesAtOnce = false;
 };
 
 // The colours from which the UI kit derives its own.

@@ -86,6 +86,8 @@ Options ParseOptions(const std::vector<std::string>& words)
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     options.window.offscreen = !platform || std::string_view(platform).starts_with("offscreen");
+    // The pilot steps the frames: a thumb on the stick steers in the step it moved in, however busy the machine is.
+    options.window.movesAtOnce = true;
     return options;
 }
 
