@@ -10,9 +10,12 @@ using ItemEntries = InteractionsConstantDataItem;
 using PropertyEntries = InteractionsConstantDataProperty;
 using VehicleEntries = InteractionsConstantDataVehicle;
 
+// A car is driven from where it is parked: the garage of its house, or the street when it has no place in one.
 MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar()
 {
+    const auto& drive = VehicleEntries::InteractionDriveCar;
     return {
+        {drive.Title, drive.Type, drive.SubTitle, "Icons/Interactions/icon_interaction_drive", drive.AgeRequired},
         VehicleEntries::InteractionRepairCar,
         PropertyEntries::InteractionChangeOwnershipProperty,
         VehicleEntries::InteractionSellCar,

@@ -122,7 +122,7 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     car->SetLocation("Lyon, France");
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
     car->SetLocation("");
-    EXPECT_EQ(BrightActions(DescribeCar({})).size(), 3u);
+    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Drive Car", "Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
 }
 
