@@ -74,7 +74,7 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
 
 void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount)
 {
-    if (!business || amount <= 0 || amount > business->BusinessFinances()->BankAccountBusiness())
+    if (!business || amount < 0 || amount > business->BusinessFinances()->BankAccountBusiness())
         return;
     business->BusinessFinances()->DecreaseBankAccountBusiness(amount);
     FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), amount, false);
@@ -90,7 +90,7 @@ void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<Busin
 void InteractionBusinessService::ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount)
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    if (!business || amount <= 0 || amount > player->CharacterFinancesData()->BankBalance())
+    if (!business || amount < 0 || amount > player->CharacterFinancesData()->BankBalance())
         return;
     business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
     business->BusinessFinances()->IncreaseInvestmentTotal(amount);

@@ -160,6 +160,30 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
 
 namespace TOVRENNA_FILES::Scripts {
 
+void InteractionBusinessService::ExecuteInteraction_EditProductSettings(const std::string& productName,
+                                                                        const std::string& productType,
+                                                                        int64_t productPrice)
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    business->SetIsBusinessActive(true);
+    ProductInfo& product = *business->ProductData();
+    product.SetProductName(productName);
+    product.SetProductType(productType);
+    product.SetProductPrice(productPrice);
+    CharacterService::SaveMainCharacterDataToFile();
+    BusinessSteps::Result("Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings", "Product Changed",
+                          "You have successfully changed your product settings.");
+}
+
+void InteractionBusinessService::ExecuteInteraction_EditCompanySettings(const std::string& productName,
+                                                                        const std::string& productType,
+                                                                        int64_t productPrice)
+{
+    ExecuteInteraction_EditProductSettings(productName, productType, productPrice);
+}
+
 void InteractionBusinessService::GenerateProductReviews()
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();

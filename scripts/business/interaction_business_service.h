@@ -35,6 +35,13 @@ public:
     static void ExecuteInteraction_MakePartyForEmployees();
     static void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
 
+    // Names, types and prices the software product of the company in play, and marks the company active. The company's
+    // settings are the same change under another name.
+    static void ExecuteInteraction_EditProductSettings(const std::string& productName, const std::string& productType,
+                                                       int64_t productPrice);
+    static void ExecuteInteraction_EditCompanySettings(const std::string& productName, const std::string& productType,
+                                                       int64_t productPrice);
+
     // Ten fresh customer reviews of the software product of the company in play, in place of the old ones.
     static void GenerateProductReviews();
 

@@ -63,8 +63,7 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
             return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
         if (CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance() < *amount)
             return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
-        if (*amount > 0)
-            WarlordSystem::MakeInvestment(company, *amount);
+        WarlordSystem::MakeInvestment(company, *amount);
         return Owner().Destroy();
     }
     if (!businessData || !amount)
@@ -76,12 +75,11 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
                                   : businessData->BusinessFinances()->BankAccountBusiness();
     if (available < *amount)
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "Not enough money to make a transfer.");
-    if (*amount > 0) {
-        if (isInvestment)
-            InteractionBusinessService::ExecuteInteraction_MakeInvestment(businessData, *amount);
-        else
-            InteractionBusinessService::ExecuteInteraction_TakeOutMoney(businessData, *amount);
-    }
+    // An amount of 0 moves nothing, and is reported and written down like any other transfer.
+    if (isInvestment)
+        InteractionBusinessService::ExecuteInteraction_MakeInvestment(businessData, *amount);
+    else
+        InteractionBusinessService::ExecuteInteraction_TakeOutMoney(businessData, *amount);
     Owner().Destroy();
 }
 

@@ -26,10 +26,20 @@ std::string UnitPrice(float price)
     return BusinessDataService::Currency() + BusinessProductService::Exact(price).ToString();
 }
 
-// The batch's price as the supplier bills it: unit price times units.
-double Total(const BusinessProductIngredient& offer)
+// The batch's price as the supplier bills it: unit price times units, in exact decimals, so that the total shown is
+// the one whose whole units are taken.
+engine::Decimal Total(const BusinessProductIngredient& offer)
 {
-    return static_cast<double>(BusinessProductService::Exact(offer.UnitPrice()).ToDouble()) * offer.OrderStockNum();
+    return BusinessProductService::Exact(offer.UnitPrice()) * engine::Decimal(offer.OrderStockNum());
+}
+
+// "12,500.00": whole units grouped, and the cents. Prices are never negative.
+std::string TotalText(engine::Decimal total)
+{
+    const engine::Decimal cents = total.Round(2);
+    const int64_t whole = cents.ToInt64();
+    const int64_t fraction = ((cents - engine::Decimal(whole)) * engine::Decimal(100)).ToInt64();
+    return fmt::format("{}.{:02}", engine::FormatGrouped(whole), fraction);
 }
 
 } // namespace
@@ -84,7 +94,7 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
          .message = fmt::format(
              "Ingredient: {}\nSupplier: {}\nQuality: {}\nUnit Price: {}\nOrder Quantity: {}\nTotal: {}{}",
              offer->NameIngredient(), offer->SupplierName(), offer->Quality(), UnitPrice(offer->UnitPrice()),
-             offer->OrderStockNum(), BusinessDataService::Currency(), engine::FormatGrouped(Total(*offer), 2)),
+             offer->OrderStockNum(), BusinessDataService::Currency(), TotalText(Total(*offer))),
          .icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredients",
          .positive = "Confirm",
          .negative = "Cancel",
@@ -105,7 +115,7 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
             product = own;
     if (!product)
         return;
-    const auto amount = static_cast<int64_t>(Total(*offer));
+    const int64_t amount = Total(*offer).ToInt64();
     if (!FinancesDataService::TakeMoneyFromBusiness(businessData, amount, false))
         return;
     businessData->BusinessFinances()->IncreaseProductCost(amount);

@@ -1,5 +1,7 @@
+#include "engine/scene/world.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/company_finances_popup.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/warlord/records/private_military_company.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -59,6 +61,52 @@ TEST(BusinessFinances, AWarlordInvestsIntoTheCompanyWhoseMenuOpenedThePopup)
     test::StepFrames(10);
     EXPECT_EQ(army->Finances()->BankAccountBusiness(), armyAccount + 1'000);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 29'000);
+}
+
+// The last line of the story, nested ones included.
+std::string LastStoryLine(const MainCharacter& player)
+{
+    std::string last;
+    const auto walk = [&](const auto& self, const std::vector<Ref<StorylineLogsData>>& logs) -> void {
+        for (const auto& line : logs) {
+            last = line->Text();
+            self(self, line->Logs());
+        }
+    };
+    walk(walk, player.CharacterStorylineLogsData());
+    return last;
+}
+
+// Nothing taken out is still a transfer the owner hears of and the story keeps; an empty field only
+// closes the popup.
+TEST(BusinessFinances, TakingOutNothingIsReportedAndWrittenDown)
+{
+    const auto player = GivenLife(40);
+    const auto business = ArrangeBusiness("Open Ledger", BusinessType::CoffeeShop, 25'000);
+    player->CharacterFinancesData()->SetBankBalance(1'000);
+    const auto takeOut = [](const char* amount) {
+        TakeOutMoneyPopupController().SetupControllerAndSpawnView();
+        test::StepFrames(10);
+        EXPECT_TRUE(test::Type("Amount", amount));
+        EXPECT_TRUE(test::Tap("Transfer"));
+        test::StepFrames(10);
+    };
+
+    takeOut("0");
+    EXPECT_TRUE(test::Shows("You have successfully transferred $0 from business to your personal account."));
+    EXPECT_EQ(LastStoryLine(*player), "I have successfully transferred $0 from business to your personal account.");
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000);
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(1);
+
+    const std::string before = LastStoryLine(*player);
+    takeOut("");
+    EXPECT_FALSE(engine::World::Find<BusinessMoneyTransferPopupView>());
+    EXPECT_EQ(LastStoryLine(*player), before);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/product_screens.h"
+#include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/business/screens/shares_and_investors.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
@@ -121,6 +124,71 @@ TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipm
     EXPECT_FALSE(grinder->CurrentLoadedProductIngredient());
     EXPECT_EQ(kettle->CurrentLoadedProductIngredient(), second);
     EXPECT_TRUE(test::Shows("You have discarded remaining ingredients stock."));
+}
+
+// The total the dialog shows is the amount taken, to the cent: the whole units of it leave the company's account.
+TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till", BusinessType::CoffeeShop, 100'000);
+    const auto product = ArrangeSellingProduct(*business);
+    struct Case {
+        float unitPrice;
+        int units;
+        const char* shown;
+        int64_t taken;
+    };
+    for (const Case& batch : {Case{0.29f, 100, "Total: $29.00", 29}, Case{0.57f, 100, "Total: $57.00", 57},
+                              Case{2.49f, 100, "Total: $249.00", 249}, Case{2.49f, 150, "Total: $373.50", 373},
+                              Case{1.15f, 20, "Total: $23.00", 23}, Case{4.75f, 2'999, "Total: $14,245.25", 14'245}}) {
+        SCOPED_TRACE(batch.shown);
+        const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+        BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+        test::StepFrames(20);
+        auto& popup = Shown<BusinessPurchaseProductIngredientsPopupView>();
+        ASSERT_FALSE(popup.Offers().empty());
+        popup.Offers()[0]->SetUnitPrice(batch.unitPrice);
+        popup.Offers()[0]->SetOrderStockNum(batch.units);
+        ASSERT_TRUE(test::Tap("Offer0"));
+        ASSERT_TRUE(test::Tap("Buy"));
+        test::StepFrames(20);
+        EXPECT_TRUE(test::Shows(batch.shown));
+        ASSERT_TRUE(test::TapText("Confirm"));
+        test::StepFrames(20);
+        EXPECT_EQ(before - business->BusinessFinances()->BankAccountBusiness(), batch.taken);
+        Dismiss();
+    }
+}
+
+// The company's settings are the product's settings under another name; without a company in play both change nothing.
+TEST(BusinessProductScreens, ProductSettingsNameTypeAndPriceTheSoftwareAndMarkTheCompanyActive)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    business->SetIsBusinessActive(false);
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    InteractionBusinessService::ExecuteInteraction_EditProductSettings("Ledgerly", "Finance", 12);
+    test::StepFrames(20);
+    EXPECT_FALSE(test::Shows("Product Changed"));
+    EXPECT_EQ(business->ProductData()->ProductName(), "");
+    EXPECT_FALSE(business->IsBusinessActive());
+
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    using Edit = void (*)(const std::string&, const std::string&, int64_t);
+    for (const Edit edit : {Edit(&InteractionBusinessService::ExecuteInteraction_EditProductSettings),
+                            Edit(&InteractionBusinessService::ExecuteInteraction_EditCompanySettings)}) {
+        business->SetIsBusinessActive(false);
+        const int64_t price = edit == &InteractionBusinessService::ExecuteInteraction_EditProductSettings ? 12 : 30;
+        edit("Ledgerly", "Finance", price);
+        test::StepFrames(20);
+        EXPECT_TRUE(business->IsBusinessActive());
+        EXPECT_EQ(business->ProductData()->ProductName(), "Ledgerly");
+        EXPECT_EQ(business->ProductData()->ProductType(), "Finance");
+        EXPECT_EQ(business->ProductData()->ProductPrice(), price);
+        EXPECT_TRUE(test::Shows("Product Changed"));
+        EXPECT_TRUE(test::Shows("You have successfully changed your product settings."));
+        Dismiss();
+    }
 }
 
 TEST(BusinessProductScreens, RenamingKeepsThePriceAndAnEmptyNameIsRefused)

@@ -8,6 +8,8 @@
 #include "scripts/warlord/screens/warlord_company_founding.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -174,7 +176,8 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
     Wait();
     ASSERT_TRUE(Press("Yes"));
     EXPECT_TRUE(Shows("Here are some offers to acquire your private military business:"));
-    EXPECT_TRUE(Shows("$1"));
+    // Each of the three buyers offers exactly one dollar.
+    EXPECT_EQ(std::ranges::count(engine::Inspector::Texts(), std::string("$1"), &engine::ShownText::text), 3);
     ASSERT_TRUE(Press("Don't Sell"));
     test::StepSeconds(2);
     EXPECT_TRUE(player->UniqueProfessionWarlordData());
