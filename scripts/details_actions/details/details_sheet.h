@@ -28,6 +28,8 @@ struct DetailsSheet {
     // A portrait, where there is one, replaces the icon.
     std::string icon;
     Ref<TovrennaCharacter> portraitOf;
+    // A second, smaller icon beside the first, where there is one.
+    std::string subIcon;
 
     std::vector<DetailsLine> lines;
     std::vector<DetailsRing> rings;

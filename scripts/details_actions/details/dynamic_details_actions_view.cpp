@@ -95,6 +95,9 @@ void DynamicDetailsActionsView::SetupDetails()
         SetupAvatar(sheet.portraitOf, Find("Icon").Set("round", true));
     else
         SetupMainScreenIcon(Find("Icon"), sheet.icon);
+    Find("SubIcon").SetVisible(!sheet.subIcon.empty());
+    if (!sheet.subIcon.empty())
+        SetupMainScreenIcon(Find("SubIcon"), sheet.subIcon);
 
     FillDetailsLines(Find("Lines"), sheet.lines);
     const int rings = engine::Count(sheet.rings);

@@ -1,3 +1,4 @@
+#include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
@@ -5,6 +6,10 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sport_players.h"
+#include "scripts/sports/records/sport_team.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -181,6 +186,60 @@ TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)
     ASSERT_EQ(studies->EducationType(), EducationType::SecondarySchool);
     studies->SetYearsActive(1);
     EXPECT_EQ(Line(DescribeSchool({}), "Years Left:"), "4");
+}
+
+TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
+{
+    using System = SportspersonSystem;
+    using League = SportspersonSportLeagueType;
+    const auto life = GivenLife(30);
+    life->CharacterPersonalData()->SetFirstName("Ann");
+    life->CharacterPersonalData()->SetLastName("Lee");
+    const SportTeams league =
+        System::RunSeasonRankingGenerator(SportspersonSportType::Hockey, League::ProAmericanHockeyLeague, false);
+    const Ref<SportTeam> team = league.at(2);
+    System::StartSportspersonProfession(League::ProAmericanHockeyLeague, SportspersonSportType::Hockey,
+                                        team->IconPath(), "Defenseman", 4, 2'500'000, team);
+    test::StepSeconds(0.5f);
+    auto& career = *life->UniqueProfessionSportspersonData();
+    career.SetContractYearsPassed(1);
+    team->SetRank(3);
+    // A healed injury still in the list counts.
+    life->CharacterMedicalData()->AddToIllnessesList(
+        New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
+
+    const auto sheet = DescribeFullTimeJob({});
+    EXPECT_EQ(sheet->mainTitle, "Sportsperson");
+    EXPECT_EQ(sheet->title, "Hockey Player for " + team->TeamName());
+    EXPECT_EQ(sheet->subIcon, career.SubIconPath());
+    EXPECT_FALSE(sheet->subIcon.empty());
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& [label, value] : sheet->lines)
+        lines.emplace_back(label, value);
+    EXPECT_THAT(lines,
+                ElementsAre(std::pair{"Name:", "Ann Lee"}, std::pair{"Sport:", "Hockey"},
+                            std::pair{"Role:", "Defenseman"}, std::pair{"Team:", team->TeamName()},
+                            std::pair{"League:", "Pro American Hockey League"},
+                            std::pair{"Contract:", "$2,500,000 (4 years)"}, std::pair{"Years Remaining:", "3"},
+                            std::pair{"Last Season Results:", System::GetTeamSeasonResults(team, career.SportType())},
+                            std::pair{"Team Standing:", "3 of " + std::to_string(league.size())},
+                            std::pair{"Championships:", "0"}, std::pair{"Injury:", "Yes"}));
+    std::vector<std::string> rings;
+    for (const auto& ring : sheet->rings)
+        rings.push_back(ring.title);
+    EXPECT_THAT(rings, ElementsAre("Overall Skill", "Mastery", "Team Power"));
+    EXPECT_EQ(sheet->rings.at(2).value, team->CurrentSeason()->Power());
+
+    // A league table not made at this age counts no teams.
+    life->CharacterPersonalData()->SetAge(31);
+    EXPECT_EQ(Line(DescribeFullTimeJob({}), "Team Standing:"), "3 of 0");
+
+    // Without a team the screen has its title and nothing else.
+    career.SportHockey()->SetMyTeam(Ref<SportTeam>());
+    const auto bare = DescribeFullTimeJob({});
+    EXPECT_EQ(bare->mainTitle, "Sportsperson");
+    EXPECT_TRUE(bare->title.empty() && bare->icon.empty() && bare->subIcon.empty());
+    EXPECT_TRUE(bare->lines.empty() && bare->rings.empty());
 }
 
 TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)

@@ -25,6 +25,12 @@ Screen {
                 size: 72
                 radius: round ? size / 2 : 20
             }
+            Portrait {
+                objectName: "SubIcon"
+                visible: false
+                size: 44
+                radius: 14
+            }
             Label {
                 objectName: "Title"
                 Layout.fillWidth: true

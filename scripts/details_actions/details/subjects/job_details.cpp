@@ -46,34 +46,42 @@ const char* BackdropOf(SportspersonSportType sport)
     }
 }
 
-// The contract, the team's season so far, and how the player stands in the sport.
+// Who the player is in the team, the contract, and how the team stands. A sport played without a team shows only the
+// screen's title.
 void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
 {
     using System = SportspersonSystem;
+    sheet.mainTitle = "Sportsperson";
+    sheet.title.clear();
+    sheet.icon.clear();
+    sheet.lines.clear();
+    sheet.rings.clear();
     const Ref<SportTeam> team = System::GetMyTeam();
-    const std::string currency = CurrentLife()->Currency();
-    const int years = std::max(1, career.ContractYears());
-    sheet.title = career.Title() + (team ? " for " + team->TeamName() : "");
-    if (!career.IconPath().empty())
-        sheet.icon = career.IconPath();
-    sheet.lines = {{"Sport:", std::string(engine::NameOf(career.SportType()))},
-                   {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(career.LeagueType()))},
-                   {"Team:", team ? team->TeamName() : "None"},
+    if (!team)
+        return;
+
+    const MainCharacter& life = *CurrentLife();
+    const std::string sport(engine::NameOf(career.SportType()));
+    const int years = career.ContractYears();
+    const SportTeams league = System::GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType());
+    sheet.title = fmt::format("{} Player for {}", sport, team->TeamName());
+    sheet.icon = career.IconPath();
+    sheet.subIcon = career.SubIconPath();
+    sheet.lines = {{"Name:", life.FirstName() + " " + life.LastName()},
+                   {"Sport:", sport},
                    {"Role:", System::GetMyRoleString()},
-                   {"Contract:", fmt::format("{} ({}/{} {})", engine::FormatMoney(currency, career.ContractValue()),
-                                             career.ContractYearsPassed(), years, years == 1 ? "year" : "years")},
-                   {"Injured:", System::IsInjured() ? "Yes" : "No"},
-                   {"Championships:", std::to_string(System::GetCareerChampionshipsNum())}};
-    if (team) {
-        const SportTeams league = System::GetAllTeamsFromSameLeague(career.SportType(), career.LeagueType());
-        sheet.lines.push_back({"Season Results:", System::GetTeamSeasonResults(team, career.SportType())});
-        if (!league.empty())
-            sheet.lines.push_back({"Standing:", fmt::format("{} of {}", team->Rank(), league.size())});
-    }
-    sheet.rings = {
-        {"Mastery", static_cast<double>(career.GetMastery())},
-        {"Overall Skill", static_cast<double>(career.GetOverallSkill())},
-        {"Team Power", team && team->CurrentSeason() ? static_cast<double>(team->CurrentSeason()->Power()) : 0}};
+                   {"Team:", team->TeamName()},
+                   {"League:", TovrennaUtilities::SplitCamelCase(engine::NameOf(team->LeagueType()))},
+                   {"Contract:", fmt::format("{} ({} {})", engine::FormatMoney(life.Currency(), career.ContractValue()),
+                                             years, years == 1 ? "year" : "years")},
+                   {"Years Remaining:", std::to_string(years - career.ContractYearsPassed())},
+                   {"Last Season Results:", System::GetTeamSeasonResults(team, career.SportType())},
+                   {"Team Standing:", fmt::format("{} of {}", team->Rank(), league.size())},
+                   {"Championships:", std::to_string(System::GetCareerChampionshipsNum())},
+                   {"Injury:", System::IsInjured() ? "Yes" : "No"}};
+    sheet.rings = {{"Overall Skill", static_cast<double>(career.GetOverallSkill(career.SportType()))},
+                   {"Mastery", static_cast<double>(career.GetMastery())},
+                   {"Team Power", static_cast<double>(team->CurrentSeason()->Power())}};
 }
 
 std::string PersonName(const Ref<TovrennaCharacter>& person)
