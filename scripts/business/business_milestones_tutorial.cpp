@@ -1,7 +1,10 @@
 #include "scripts/business/business_milestones_tutorial.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_manager.h"
+#include "scripts/business/office/office_items.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/character/character_service.h"
 
@@ -27,9 +30,11 @@ bool IsDoneAlready(const BusinessData& business, const BusinessQuest& quest)
         for (const auto& batch : product->ProductIngredientsStock())
             if (Occurs(key, batch->IngredientType()))
                 return true;
-    for (const auto& item : business.OfficeItems())
-        if (item->IsItemPlaced() && !item->UID().empty() && key.find(item->UID()) != std::string::npos)
-            return true;
+    // Equipment standing in the office scene counts even before the record knows it is placed.
+    if (const auto* employees = BusinessEmployeeManager::Instance(); employees && employees->businessObjectsHolder)
+        for (engine::Object* child : employees->businessObjectsHolder->Children())
+            if (const auto* piece = child->Get<BusinessItem>(); piece && Occurs(key, piece->itemType))
+                return true;
     return false;
 }
 

@@ -1,5 +1,5 @@
 // The developers' tools that stand in for an editor's commands:
-//     build/tovrenna-devtools prototypes [FOLDER]                 the tile map's turned prototypes and their
+//     build/tovrenna-devtools generate-prototypes [FOLDER]        the tile map's turned prototypes and their
 //     neighbours;
 //                                                                 with a folder, also stored below it
 //     build/tovrenna-devtools solve [COLUMNS ROWS] [--stepped] [--seed N] [--prototypes FILE]

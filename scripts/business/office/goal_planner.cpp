@@ -56,7 +56,6 @@ std::optional<GPlanner::ActionQueue> GPlanner::Plan(const std::vector<GAction*>&
         root.state.emplace(key, value);
     Nodes arena;
     std::vector<const Node*> leaves;
-    leavesFound.clear();
     if (!BuildGraph(root, arena, leaves, usable, goal))
         return std::nullopt;
     const Node* cheapest = leaves.front();
@@ -82,11 +81,6 @@ bool GPlanner::BuildGraph(const Node& parent, Nodes& arena, std::vector<const No
         for (const auto& [key, value] : action->effects)
             node.state.emplace(key, value);
         if (GoalAchieved(goal, node.state)) {
-            std::vector<GAction*> chain;
-            for (const Node* step = &node; step; step = step->parent)
-                if (step->action)
-                    chain.insert(chain.begin(), step->action);
-            leavesFound.emplace_back(std::move(chain), node.cost);
             leaves.push_back(&node);
             foundPath = true;
         } else if (BuildGraph(node, arena, leaves, ActionSubset(usableActions, action), goal)) {

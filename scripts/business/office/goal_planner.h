@@ -85,9 +85,6 @@ public:
     static bool GoalAchieved(const WorldStates::States& goal, const WorldStates::States& state);
     static std::vector<GAction*> ActionSubset(const std::vector<GAction*>& actions, const GAction* removeMe);
 
-    // The leaves in the order the search found them, with their costs: for the tests.
-    mutable std::vector<std::pair<std::vector<GAction*>, float>> leavesFound;
-
 private:
     struct Node {
         const Node* parent;

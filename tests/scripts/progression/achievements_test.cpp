@@ -10,7 +10,6 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
-#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -201,8 +200,9 @@ TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
     EXPECT_TRUE(engine::SaveStore::Exists("Second Draft"));
 }
 
-// The check follows nearly every tap, so a long life must not make it slower.
-TEST(Achievements, ALongStoryCostsTheCheckNothing)
+// The check reads only the lines written since it last looked, and a deed told after a long story is still found;
+// what a check costs with such a story is measured by AchievementCheck/LongStory.
+TEST(Achievements, ADeedToldAfterALongStoryIsFound)
 {
     const auto life = AnnouncedLife(90);
     auto& entry = *life->CharacterStorylineLogsData().back();
@@ -210,12 +210,11 @@ TEST(Achievements, ALongStoryCostsTheCheckNothing)
         entry.AddToLogs(New<StorylineLogsData>("I went for a walk along the river and thought of nothing.", ""));
     Announced();
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int check = 0; check < 2'000; ++check) {
+    for (int check = 0; check < 20; ++check) {
         entry.AddToLogs(New<StorylineLogsData>("I had a quiet year.", ""));
         AchievementsService::CheckIfCompletedAnyAchievements();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(Announced().empty());
     Tell("I have won an illegal fight against a man called Bruno.");
     EXPECT_EQ(Announced(), Titles{"Last One Standing"});
 }

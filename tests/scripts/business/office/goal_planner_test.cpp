@@ -45,12 +45,16 @@ TEST(GoalPlanner, TheCheapestChainWinsAndEqualCostsKeepTheOrderFound)
     const auto shorter = planner.Plan(actions, {{"isGone", 1}}, beliefs);
     ASSERT_TRUE(shorter);
     EXPECT_EQ(Names({shorter->begin(), shorter->end()}), (std::vector<std::string>{"D"}));
-    std::vector<std::pair<std::vector<std::string>, float>> leaves;
-    for (const auto& [chain, cost] : planner.leavesFound)
-        leaves.emplace_back(Names(chain), cost);
-    const std::vector<std::pair<std::vector<std::string>, float>> expected{
-        {{"A", "B", "C"}, 3}, {{"A", "B", "D"}, 3}, {{"A", "D"}, 2}, {{"D"}, 1}};
-    EXPECT_EQ(leaves, expected);
+
+    // E reaches the goal as cheaply as D but comes later in the list, so the chain found first stays.
+    actions.push_back(&Add(agent, "E", nullptr, "isGone"));
+    const auto tie = planner.Plan(actions, {{"isGone", 1}}, beliefs);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(Names({tie->begin(), tie->end()}), (std::vector<std::string>{"D"}));
+    std::swap(actions[3], actions[4]);
+    const auto swapped = planner.Plan(actions, {{"isGone", 1}}, beliefs);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(Names({swapped->begin(), swapped->end()}), (std::vector<std::string>{"E"}));
     EXPECT_FALSE(planner.Plan(actions, {{"isFlying", 1}}, beliefs)) << "no chain reaches a fact nothing brings";
 }
 

@@ -1,8 +1,12 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_tutorial.h"
+#include "scripts/business/office/office_items.h"
+#include "scripts/business/products/business_product_structs_data.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
@@ -208,6 +212,34 @@ TEST_F(QuestChecklist, ReadsEachOfTheFirstStepsWhole)
         EXPECT_GE(whole, width == 390 ? 5 : 2);
     }
     engine::Inspector::Resize(390, 844);
+}
+
+// The first product's tasks leave out what the office already holds; equipment that stands in the scene counts too.
+TEST_F(QuestChecklist, AProductsTasksSkipWhatTheOfficeAlreadyHas)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    business->ClearBusinessQuestTutorialList();
+    engine::Object& holder = *BusinessEmployeeManager::Instance()->businessObjectsHolder;
+    engine::Object::Create("Grinder", &holder)
+        .Add<BusinessItem>("", BusinessItemType::CoffeeMachine, ItemPlaceYPosType{});
+    const auto quest = [](const char* key) {
+        return New<BusinessQuest>(BusinessType::CoffeeShop, key, "", key, false);
+    };
+    const BusinessProductStruct coffee("Coffee", BusinessProductType::Coffee, BusinessItemType::CoffeeMachine,
+                                       BusinessProductResourceIngredientType::CoffeeBeans,
+                                       BusinessEmployeeType::Barista, "",
+                                       {quest("act_buyitem_CoffeeMachine_01"), quest("act_buyingredient_CoffeeBeans")});
+    BusinessMilestonesTutorial::LoadProductDataIntoQuest(coffee, false);
+    std::vector<std::string> keys;
+    for (const auto& listed : business->BusinessQuestTutorialList())
+        keys.push_back(listed->QuestUID());
+    EXPECT_EQ(keys, std::vector<std::string>{"act_buyingredient_CoffeeBeans"});
+
+    business->ClearBusinessQuestTutorialList();
+    BusinessMilestonesTutorial::LoadProductDataIntoQuest(coffee, true);
+    EXPECT_EQ(business->BusinessQuestTutorialList().size(), 2u) << "the first time shows every task";
 }
 
 } // namespace
