@@ -5,11 +5,12 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -23,12 +24,6 @@ namespace {
 using enum SportspersonSportType;
 using enum SportspersonSportLeagueType;
 using League = SportspersonLeaguesListModel::LeagueStructureData;
-
-void ShareScreen()
-{
-    VibrationService::VibrateHaptic();
-    SharingService::SharePicture();
-}
 
 } // namespace
 
@@ -98,7 +93,7 @@ void SportspersonLeaguesListView::Awake()
 {
     BaseInitialize();
     SportspersonSystem::Career();
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    Find("Close").OnTap([this] { CloseAndForget(*this); });
     Find("Share").OnTap(ShareScreen);
     Root().Set("title", engine::NameOf(controller.Model.Type));
     leagues = controller.Model.LeaguesOf(controller.Model.Type);
@@ -113,7 +108,6 @@ void SportspersonLeaguesListView::Awake()
 
 void SportspersonLeaguesListView::CellClicked(const League& league)
 {
-    VibrationService::VibrateHaptic();
     engine::Log("Clicked: " + league.Title);
     SportspersonLeaguesDetailsListController(league.Title, league.SportType, league.LeagueType)
         .SetupControllerAndSpawnView();
@@ -128,7 +122,7 @@ void SportspersonLeaguesDetailsListView::Awake()
 {
     BaseInitialize();
     SportspersonProfession& career = SportspersonSystem::Career();
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    Find("Close").OnTap([this] { CloseAndForget(*this); });
     Find("Share").OnTap(ShareScreen);
     const auto& model = controller.Model;
     Root().Set("title", model.Title);
@@ -165,7 +159,7 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     if (player->UniqueProfessionSportspersonData() && player->UniqueProfessionSportspersonData()->IsActive())
         return;
-    VibrationService::VibrateHaptic();
+    PlayMenuButtonFeedback();
     engine::Log("Clicked: " + team->TeamName());
     if (SportspersonSystem::IsLeagueOf(team->SportType(), team->LeagueType()) && player->IsFemale()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Notice", "This is a men’s sports team.");

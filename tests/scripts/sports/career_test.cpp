@@ -4,6 +4,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
@@ -12,7 +13,9 @@
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
 #include "scripts/sports/simulation/generic_season_simulator.h"
 #include "scripts/sports/simulation/season_simulator.h"
+#include "scripts/sports/ui/sportsperson_leagues_views.h"
 #include "tests/scripts/popups/popup_test.h"
+#include "tests/support/life.h"
 
 #include <set>
 
@@ -319,6 +322,26 @@ TEST_F(Career, EachSportsLeaguesStartAsTheirOwnAction)
     EXPECT_EQ(seen, (std::set{UniqueProfession_Sportsperson_LeaguesListHockey,
                               UniqueProfession_Sportsperson_LeaguesListBaseball}));
     EXPECT_TRUE(test::Shows("Pro American Baseball League"));
+}
+
+// Closing a league's screen fades it out, and what the Return button would have brought back is forgotten.
+TEST_F(Career, ALeaguesScreenClosedFadesAndLeavesNothingToReturnTo)
+{
+    GivenLife(25);
+    SportspersonLeaguesListController(Soccer).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Pro English Soccer League"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Champions"));
+    ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Champions"));
+    EXPECT_FALSE(GameManager::HasUIViewsToShowFromReturnBtn());
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("Champions"));
+    EXPECT_TRUE(test::Shows("Pro Spanish Soccer League"));
 }
 
 TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
