@@ -2,7 +2,10 @@
 
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/relationships/relationship_service.h"
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -34,6 +37,22 @@ std::vector<BusinessEmployeeType> BusinessEmployeeService::LoadEmployeeTypesPerB
     case BusinessType::Survival: return {Cashier};
     default: return {};
     }
+}
+
+std::vector<BusinessSoftwareComponentType> BusinessEmployeeService::GenerateEmployeeSoftwareComponentCapabilities()
+{
+    using enum BusinessSoftwareComponentType;
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    // Each kind is keyed by a fresh draw and the kinds are sorted by their keys.
+    std::vector<std::pair<int, BusinessSoftwareComponentType>> keyed;
+    for (const auto kind : {UIUXDesign, Backend, Network, Database, Memory, AI, Cloud, Algorithms})
+        keyed.emplace_back(random.Next(), kind);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, BusinessSoftwareComponentType>::first);
+    const int count = random.Next(0, 4) + 1;
+    std::vector<BusinessSoftwareComponentType> kinds;
+    for (int index = 0; index < count; ++index)
+        kinds.push_back(keyed[index].second);
+    return kinds;
 }
 
 void BusinessEmployeeService::GenerateEmployeesCandidates(BusinessData& business, int minimum, int maximum,

@@ -9,6 +9,9 @@ class BusinessEmployeeService {
 public:
     static std::vector<BusinessEmployeeType> LoadEmployeeTypesPerBusinessType(BusinessType businessType);
 
+    // One to four different kinds of software work, in a random order: what a programmer could be able to build.
+    static std::vector<BusinessSoftwareComponentType> GenerateEmployeeSoftwareComponentCapabilities();
+
     // Adds a few adults of that kind of job to the company's candidates and saves the life.
     static void GenerateEmployeesCandidates(BusinessData& business, int minimum, int maximum,
                                             BusinessEmployeeType employeeType);

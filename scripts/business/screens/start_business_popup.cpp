@@ -176,10 +176,13 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
         return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
     if (engine::Trim(Find("Salary").TypedText()).empty())
         return Refuse("Choose Salary", "Please choose your yearly salary.");
-    // A negative deposit or salary would move money the wrong way; no premises can be rented with one either.
+    // A negative salary would be paid backwards, into the company.
+    const int64_t salary = TypedAmount("Salary");
+    if (salary < 0)
+        return Refuse("Choose Salary", "A salary cannot be negative.");
+    // A negative deposit would move money the wrong way; no premises can be rented with one either.
     if (!office || !isOfficeShopChosenAlready || deposit <= 0)
         return Refuse("Choose Location", "You need to choose your new business office or shop location.");
-    const int64_t salary = std::max<int64_t>(TypedAmount("Salary"), 0);
 
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);

@@ -5,11 +5,13 @@
 #include "scripts/business/screens/choose_business_type_popup.h"
 #include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/business/screens/office_shop_list.h"
+#include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -57,6 +59,33 @@ TEST(BusinessFounding, TheBooksStartWithTheDepositAndAYearOfRent)
     Found("Second Cup");
     EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Multiple Business Owner");
     EXPECT_EQ(player->MainCharacterBusinessData()->CurrentBusinesses().size(), 2u);
+}
+
+// Everything else chosen, a salary below nothing is refused with a word and founds nothing; the field takes only
+// digits, so the text is put in as a keyboard that got past it would.
+TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
+{
+    const auto player = GivenLife(30);
+    player->CharacterFinancesData()->SetBankBalance(100'000);
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* founding = StartBusinessPopupView::Open();
+    ASSERT_TRUE(founding);
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
+    founding->RefreshUI();
+    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
+    founding->SetupLogoDesign(true);
+    ASSERT_TRUE(test::Type("BusinessName", "Bean There"));
+    ASSERT_TRUE(test::Type("Deposit", "40000"));
+    OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
+    founding->SetupOfficeField(12'000);
+    founding->Find("Salary").SetText("-30000");
+    ASSERT_TRUE(test::Tap("Start"));
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("A salary cannot be negative."));
+    EXPECT_FALSE(player->MainCharacterBusinessData());
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 100'000);
+    OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 
 // A kind that names nothing founds a company of no kind; a kind that the life's drawn market leaves out founds one

@@ -1,0 +1,112 @@
+#include "scripts/business/business_data_service.h"
+#include "scripts/business/business_employee_service.h"
+#include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/products/business_product_service.h"
+#include "tests/support/life.h"
+#include "tools/pilot/arranged_business.h"
+
+#include <algorithm>
+#include <set>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using Kind = BusinessSoftwareComponentType;
+
+// One to four different kinds, never bugs or none, and over many draws every count and every kind in first place.
+TEST(BusinessRules, SoftwareCapabilitiesAreOneToFourDifferentKindsOfWork)
+{
+    GivenLife(30);
+    std::set<size_t> counts;
+    std::set<Kind> firsts;
+    for (int draw = 0; draw < 400; ++draw) {
+        const auto kinds = BusinessEmployeeService::GenerateEmployeeSoftwareComponentCapabilities();
+        ASSERT_GE(kinds.size(), 1u);
+        ASSERT_LE(kinds.size(), 4u);
+        EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), kinds.size());
+        for (const Kind kind : kinds)
+            EXPECT_TRUE(kind != Kind::Bugs && kind != Kind::None);
+        counts.insert(kinds.size());
+        firsts.insert(kinds.front());
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(firsts.size(), 8u);
+}
+
+// A cashier is matched on the checkout only, everyone else on the product equipment only; the first unit that
+// matches takes the employee, even when a second shares its register.
+TEST(BusinessRules, ACashierIsMatchedOnTheCheckoutAndACookOnTheEquipment)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Grill Line", BusinessType::FastFoodRestaurant);
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    ASSERT_TRUE(office);
+    using Service = BusinessUnitDataService;
+    Service::CreateNewBusinessUnit(BusinessItemType::CashRegister, "till", "", "Till", "", false);
+    Service::CreateNewBusinessUnit(BusinessItemType::Table, "table", "", "Table", "", false);
+    EXPECT_TRUE(office->BusinessUnits().empty());
+    Service::CreateNewBusinessUnit(BusinessItemType::KitchenGrill, "grill", "till", "Grill", "Till", false);
+    Service::CreateNewBusinessUnit(BusinessItemType::DisplayShelves, "shelves", "till", "Shelves", "Till", false);
+    ASSERT_EQ(office->BusinessUnits().size(), 2u);
+    const auto grill = office->BusinessUnits()[0];
+    const auto shelves = office->BusinessUnits()[1];
+    EXPECT_EQ(grill->UnitType(), BusinessUnitType::GoToCheckoutThenEmployeeMakeProductThenPayToEmployee);
+    EXPECT_EQ(shelves->UnitType(), BusinessUnitType::PickProductThenGoToCheckoutThenPayToEmployee);
+    EXPECT_EQ(Service::GetCustomerDestinationObjName(*grill), "Till");
+    EXPECT_EQ(Service::GetCustomerDestinationObjName(*shelves), "Shelves");
+
+    grill->SetIsUnitActive(false);
+    Service::AssignToBusinessUnit_Employee("cashier-1", "grill", BusinessEmployeeType::Cashier, false);
+    Service::AssignToBusinessUnit_Employee("cook-1", "till", BusinessEmployeeType::KitchenCook, false);
+    for (const auto& unit : office->BusinessUnits()) {
+        EXPECT_EQ(unit->CheckoutEquipment()->EquipmentEmployeeID(), "");
+        EXPECT_EQ(unit->ProductEquipment()->EquipmentEmployeeID(), "");
+    }
+    EXPECT_FALSE(grill->IsUnitActive());
+
+    Service::AssignToBusinessUnit_Employee("cashier-1", "till", BusinessEmployeeType::Cashier, false);
+    EXPECT_EQ(grill->CheckoutEquipment()->EquipmentEmployeeID(), "cashier-1");
+    EXPECT_EQ(shelves->CheckoutEquipment()->EquipmentEmployeeID(), "");
+    EXPECT_TRUE(grill->IsUnitActive());
+    Service::AssignToBusinessUnit_Employee("cook-1", "grill", BusinessEmployeeType::KitchenCook, false);
+    EXPECT_EQ(grill->ProductEquipment()->EquipmentEmployeeID(), "cook-1");
+    EXPECT_EQ(grill->CheckoutEquipment()->EquipmentEmployeeID(), "cashier-1");
+
+    shelves->SetIsUnitActive(false);
+    Service::AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "nowhere", false);
+    EXPECT_FALSE(shelves->IsUnitActive());
+    Service::AssignToBusinessUnit_ProductIngredientAndProduct("batch", BusinessProductType::Drinks, "shelves", false);
+    EXPECT_TRUE(shelves->IsUnitActive());
+    EXPECT_EQ(shelves->ProductIngredientTakenID(), "batch");
+    EXPECT_EQ(shelves->ProductProducedType(), BusinessProductType::Drinks);
+}
+
+// What a customer's rating can be at each edge of the quality bands.
+TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
+{
+    GivenLife(30);
+    struct Case {
+        std::vector<int> quality;
+        int least, most;
+    };
+    for (const Case& band :
+         {Case{{100}, 9, 10}, Case{{80}, 9, 10}, Case{{80, 79}, 7, 9}, Case{{50}, 7, 9}, Case{{49}, 5, 9},
+          Case{{30}, 5, 9}, Case{{29}, 1, 4}, Case{{15}, 1, 4}, Case{{14}, 1, 2}, Case{{}, 1, 2}}) {
+        SCOPED_TRACE(band.quality.empty() ? -1 : band.quality.back());
+        const auto product = New<BusinessProduct>();
+        product->SetQuality(band.quality);
+        std::set<int> drawn;
+        for (int customer = 0; customer < 300; ++customer)
+            BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
+        drawn.insert(product->Ratings().begin(), product->Ratings().end());
+        EXPECT_EQ(*drawn.begin(), band.least);
+        EXPECT_EQ(*drawn.rbegin(), band.most);
+        EXPECT_EQ(drawn.size(), static_cast<size_t>(band.most - band.least + 1));
+    }
+    const auto rated = New<BusinessProduct>();
+    rated->SetRatings({10, 9});
+    EXPECT_EQ(BusinessProductService::GetProductRating(*rated), 9.0f);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
