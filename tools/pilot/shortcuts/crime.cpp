@@ -43,6 +43,17 @@ const Shortcut Odds("odds", [](Words words) {
         throw std::runtime_error("no crime popup is open");
 });
 
+// given charge-years YEARS: each charge of the latest arrest carries that many years, as if the court's draw gave them.
+const Shortcut ChargeYears("charge-years", [](Words words) {
+    const auto record = CharacterService::GET_MainCharacterData()->CharacterCrimeData();
+    if (!record || record->ChargesForCourtCrimes().empty())
+        throw std::runtime_error("no charge waits for the court");
+    const CrimeList charged = record->ChargesForCourtCrimes();
+    record->ClearChargesForCourtCrimes();
+    for (const auto& crime : charged)
+        record->AddToChargesForCourtCrimes(New<Crime>(crime->CrimeType(), static_cast<int>(words.Number(0)), false));
+});
+
 // given typed-command: taps the keys of the command that the open hacking game asks for, as a player reads it.
 const Shortcut TypedCommand("typed-command", [](Words) {
     const auto* game = engine::World::Find<HackingPopupView>();
