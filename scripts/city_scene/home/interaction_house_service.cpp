@@ -103,6 +103,9 @@ void Reward(const Outcome& outcome, Object& player, Object& touched, std::string
     if (!storyText.empty()) {
         MainStoryDataService::AddTextToStoryline(storyText, outcome.icon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    } else {
+        // The fridge writes no story line, whose save would have kept the raise: it is saved here, as it happens.
+        CharacterService::SaveMainCharacterDataToFile();
     }
     if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
         if (HUDScript* hud = HUDScript::Instance())
