@@ -122,10 +122,6 @@ void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear()
     ActiveMissionsAvailable_ = jobs.GetGeneratedActiveMissions();
     PassiveContractsAvailable_ = jobs.GetGeneratedPassiveContracts();
     LeaseContractsAvailable_ = jobs.GetGeneratedLeaseContracts();
-    // Offers of earlier years are on no list any more and no screen shows them: a board kept for fifty years would
-    // triple the size of the saved life, so they go when the new ones come.
-    std::erase_if(AllAvailableMissionsAndContracts_,
-                  [](const auto& offer) { return offer->Status() != PMCContractStatus::InProgress; });
     SetAllAvailableContracts(&ActiveMissionsAvailable_, &PassiveContractsAvailable_, &LeaseContractsAvailable_);
 }
 

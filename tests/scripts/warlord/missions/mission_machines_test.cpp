@@ -240,6 +240,33 @@ TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShoot
     EXPECT_FALSE(gone);
 }
 
+// The sights are shown as the camera glides to the sniper's view for three seconds: they leave that glide alone and
+// then sway, and aim, about where it came to rest, not about the angle the camera had when they were shown.
+TEST_F(MissionTest, TheCrosshairAimsAboutTheViewTheCameraGlidedToNotTheOneItLeft)
+{
+    Object& camera = studio->GetFollowCameraCutsceneObj();
+    camera.SetLocalRotation(engine::Euler(0, 0, 0));
+    auto& crosshair = Object::Create("Crosshair").Add<CrosshairDrag>();
+    const engine::Quat sniperView = engine::Euler(10, 40, 0);
+    test::StepSeconds(1.5f);
+    camera.SetLocalRotation(sniperView);
+    test::StepSeconds(1.3f);
+    EXPECT_EQ(camera.LocalRotation(), sniperView) << "nothing turns the camera while it glides";
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(crosshair.AcceptsTouches());
+    const auto turnedBy = [&](engine::Quat from) {
+        return engine::AngleBetween(from * Vec3(0, 0, 1), camera.LocalRotation() * Vec3(0, 0, 1));
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        test::StepSeconds(0.1f);
+        EXPECT_LE(turnedBy(sniperView), 0.75f) << "the breath sways about the view glided to";
+    }
+    crosshair.OnBeginDrag({0, 0});
+    crosshair.OnDrag({400, 0});
+    EXPECT_FLOAT_EQ(crosshair.CurrentOffset().y, 30) << "400 pixels to the right stop at thirty degrees";
+    EXPECT_NEAR(turnedBy(sniperView), 30, 0.01f);
+}
+
 // A missile's smoke stays where it was left as the missile flies on, all of it drawn by one emitter beside the missile
 // that goes once its last puff has.
 TEST_F(MissionTest, AMissileLeavesOneTrailOfSmokeThatOutlivesItByItsLastPuff)

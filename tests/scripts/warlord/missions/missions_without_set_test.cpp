@@ -1,6 +1,8 @@
+#include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/combat/guard_field_of_view.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -42,6 +44,99 @@ TEST_F(MissionTest, EachKindWithoutASetOpensItsOwnStartPopupAndNothingIsStaged)
     Offer(Contract(Sabotage, 45));
     EXPECT_TRUE(test::Shows("$150,000"));
     EXPECT_FALSE(test::Shows("+$150,000"));
+}
+
+// A mission of a kind the stage builds no set for, played on a set all the same. The popup stays the one that the
+// fixture opened, so the mission minds none of its start or finish: the test runs the set-up itself.
+template <class Kind>
+class OnBuiltSet : public Kind {
+public:
+    OnBuiltSet(Ref<PMCMissionOrContract> contract, WarlordMissionStage stage) : Kind(std::move(contract), stage)
+    {
+        this->UnsubscribeFromPopup();
+    }
+};
+
+// The captured doctor's mission under its two names, played on the hostage outpost as a set built for it would be:
+// the cast stands outlined, the first guard walks his round, and three steps lead, each on its own wait, to the cage,
+// where nothing follows until a guard spots the lead soldier. Each name raises only its own events.
+TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherName)
+{
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    const WarlordMissionStage outpost = inPlay->Stage();
+    inPlay->Dispose();
+    int reconDrives = 0, reconFlights = 0, extractionDrives = 0, extractionFlights = 0;
+    ActiveMissionReconnaissance::TurnOnVehicle.Subscribe(whileTesting, [&] { ++reconDrives; });
+    ActiveMissionReconnaissance::TurnOnHelicopter.Subscribe(whileTesting, [&] {
+        EXPECT_EQ(reconDrives, reconFlights + 1) << "the vehicle first, then the helicopter";
+        ++reconFlights;
+    });
+    ActiveMissionHelicopterExtraction::TurnOnVehicle.Subscribe(whileTesting, [&] { ++extractionDrives; });
+    ActiveMissionHelicopterExtraction::TurnOnHelicopter.Subscribe(whileTesting, [&] { ++extractionFlights; });
+
+    for (const bool reconnaissance : {true, false}) {
+        SCOPED_TRACE(reconnaissance ? "Reconnaissance" : "HelicopterExtraction");
+        const auto contract = Contract(reconnaissance ? Reconnaissance : HelicopterExtraction, 20);
+        Ref<CapturedDoctorMission> mission;
+        if (reconnaissance)
+            mission = New<OnBuiltSet<ActiveMissionReconnaissance>>(contract, outpost);
+        else
+            mission = New<OnBuiltSet<ActiveMissionHelicopterExtraction>>(contract, outpost);
+        inPlay = mission;
+        Assign(Soldiers(2));
+        mission->SetupAndStartScenario();
+        ASSERT_GE(mission->NpcAlliesObjects().size(), 2u);
+        EXPECT_EQ(mission->skillOfMissionNPC, 60);
+        for (const auto& ally : mission->NpcAlliesObjects()) {
+            const auto* figure = ally->Get<NPCCharacter>()->Customization.Get();
+            ASSERT_TRUE(figure);
+            EXPECT_TRUE(figure->IsOutlined());
+            EXPECT_EQ(figure->OutlineColor(), engine::Color(0, 1, 0)) << "the company's soldiers are green";
+        }
+        ASSERT_FALSE(mission->NpcEnemiesObjects().empty());
+        engine::Object& guard = *mission->NpcEnemiesObjects().front();
+        EXPECT_TRUE(!reconnaissance || !guard.Get<GuardFieldOfView>()) << "not before the first second";
+        test::StepSeconds(1.1f);
+        EXPECT_TRUE(guard.Get<GuardFieldOfView>()) << "the first guard watches from the first second";
+        test::StepSeconds(2.1f);
+        EXPECT_TRUE(test::Shows("You encounter an enemy outpost."));
+
+        ASSERT_TRUE(test::TapText("Drive"));
+        const engine::FollowCamera& follow = studio->GetFollowCamera();
+        ASSERT_TRUE(follow.target);
+        EXPECT_EQ(follow.target.Get(), outpost.movePositionsHolderObj->Parent()->Children().at(6))
+            << "the vehicle is the root's seventh";
+        EXPECT_FLOAT_EQ(follow.distance, 20);
+        const std::pair<const char*, const char*> steps[] = {
+            {"Drive", "You attempt to sneak in unnoticed..."},
+            {"Crouch", "You successfully crouched in undetected..."},
+        };
+        for (const auto& [choice, next] : steps) {
+            SCOPED_TRACE(choice);
+            if (std::string_view(choice) != "Drive") {
+                ASSERT_TRUE(test::TapText(choice));
+            }
+            test::StepSeconds(4.6f);
+            EXPECT_FALSE(test::Shows(next)) << "the next step waits its 5 s";
+            test::StepSeconds(0.6f);
+            EXPECT_TRUE(test::Shows(next));
+        }
+        const std::string atTheCage = View()->GetMainPopupData()->MainText();
+        ASSERT_TRUE(test::TapText("Try Open Cage"));
+        test::StepSeconds(6);
+        ASSERT_TRUE(mission->CurrentNode());
+        EXPECT_EQ(mission->CurrentNode()->Description, atTheCage) << "no step follows the cage";
+        EXPECT_NE(contract->Status(), PMCContractStatus::Completed);
+        EXPECT_NE(contract->Status(), PMCContractStatus::Failed);
+        mission->Dispose();
+        inPlay = nullptr;
+        test::StepFrames();
+    }
+    EXPECT_EQ(reconDrives, 1);
+    EXPECT_EQ(reconFlights, 1);
+    EXPECT_EQ(extractionDrives, 1);
+    EXPECT_EQ(extractionFlights, 1);
 }
 
 // The sabotage is played on the hostage outpost, the set closest to what it asks for.
