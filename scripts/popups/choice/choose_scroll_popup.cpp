@@ -123,19 +123,6 @@ void KeepRandom(std::vector<std::string>& texts, size_t count)
     texts.resize(std::min(count, texts.size()));
 }
 
-std::vector<std::string> PositionsIn(SportspersonSportType sport)
-{
-    using enum SportspersonSportType;
-    switch (sport) {
-    case Football: return {"Quarterback", "Running Back", "Wide Receiver", "Linebacker", "Kicker"};
-    case Basketball: return {"Point Guard", "Shooting Guard", "Small Forward", "Power Forward", "Center"};
-    case Baseball: return {"Pitcher", "Catcher", "Infielder", "Outfielder", "Designated Hitter"};
-    case Hockey: return {"Goalie", "Defenseman", "Center", "Winger", "Enforcer"};
-    case Volleyball: return {"Setter", "Outside Hitter", "Middle Blocker", "Libero"};
-    default: return {"Goalkeeper", "Defender", "Midfielder", "Forward", "Striker"};
-    }
-}
-
 } // namespace
 
 void ChooseScrollPopupController::ChooseCountry(PlaceReceiver onChosen)
@@ -182,11 +169,6 @@ void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std:
         cells.push_back({text, icon, [=] { onChosen(text); }});
     }
     OpenList(TextsOf(kind), std::move(cells));
-}
-
-void ChooseScrollPopupController::ChooseTeamRole(SportspersonSportType sport, TextReceiver onChosen)
-{
-    ChooseText(ChoosingType::SportspersonSportRoleTypes, PositionsIn(sport), std::move(onChosen));
 }
 
 void ShowChoosePresentPopup()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "scripts/foundation/choose_nation.h"
-#include "scripts/sports/records/sport_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -35,7 +34,6 @@ public:
     // The careers' lists. Of record labels five are drawn from the texts, of video scenarios ten.
     using TextReceiver = std::function<void(const std::string& text)>;
     static void ChooseText(ChoosingType kind, std::vector<std::string> texts, TextReceiver onChosen);
-    static void ChooseTeamRole(SportspersonSportType sport, TextReceiver onChosen);
 };
 
 // A list of presents that hands its choice to nobody. It offers the colour swatches until there are presents.
