@@ -169,12 +169,38 @@ void ItemInteraction::PedestrianMission()
         sphere->SetEnabled(true);
 }
 
+namespace {
+
+// The car that offers the taxi's errand: it has a quest giver and a cabbie's quest. The offer is also taken by walking
+// up to the taxi, and the next fare is called after each one, so the car tapped last need not be the taxi.
+bool OffersTaxiShift(const Object& car)
+{
+    const auto* giver = car.Get<PedestrianScript>();
+    return car.Get<engine::QuestGiver>() && giver && giver->currentQuest &&
+           engine::Contains(giver->currentQuest->Name(), "SimpleMission06");
+}
+
+Object* ShiftTaxi(Object* tapped)
+{
+    if (tapped && OffersTaxiShift(*tapped))
+        return tapped;
+    for (engine::QuestGiver* giver : engine::World::FindAll<engine::QuestGiver>())
+        if (OffersTaxiShift(giver->Owner()))
+            return &giver->Owner();
+    return nullptr;
+}
+
+} // namespace
+
 void ItemInteraction::StartTaxiMission()
 {
     CityCarDriver* driver = CityCarDriver::Get();
-    if (!interactibleObject || !driver)
+    Object* shiftTaxi = ShiftTaxi(interactibleObject.Get());
+    if (!shiftTaxi || !driver)
         return;
-    Object& taxi = *interactibleObject;
+    // Seated in a parked car instead, the cabbie would have stolen it.
+    interactibleObject = *shiftTaxi;
+    Object& taxi = *shiftTaxi;
     driver->EnableDriving(taxi);
     driver->EnterTheCar(taxi, false);
     taxi.SetTag("Player");

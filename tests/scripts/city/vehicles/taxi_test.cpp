@@ -1,10 +1,12 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
@@ -15,6 +17,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
@@ -156,6 +159,33 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     EXPECT_FALSE(arrow->IsShown()) << "nothing is left to point at";
     EXPECT_EQ(town.SpawnerNamed("Taxi Pickup Spawner").Spawned().size(), 3u) << "no fourth fare";
     EXPECT_TRUE(StepUntil([] { return test::Tap("ExitCarBtn"); })) << "out once the shift is over";
+}
+
+// The cabbie's offer taken by walking up to the taxi after a tap on a car of the traffic that was let be: the player
+// sits in the taxi, not in the car tapped, and steals nothing; the next fare's call leaves the player in the taxi.
+TEST(TaxiMission, TheShiftSeatsThePlayerInTheTaxiWhateverWasTappedLast)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    const std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();
+    ASSERT_FALSE(traffic.empty());
+    Object& strangers = traffic.front()->Owner();
+    ItemInteraction::Instance()->interactibleObject = strangers;
+    town.taxi->Get<engine::QuestGiver>()->StartDialogue(World::Find<PlayerCharacter>()->GetPlayerObject());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Accept"));
+    const EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+    ASSERT_TRUE(StepUntil([&] { return cars.IsDriving(); }));
+    EXPECT_EQ(cars.Car(), town.taxi);
+    EXPECT_FALSE(cars.DidPlayerStealCar());
+    EXPECT_FALSE(RHDGameController::Instance() && RHDGameController::Instance()->gameStarted) << "no police come";
+    EXPECT_NE(strangers.Get<TrafficCar>(), nullptr) << "the car let be drives on";
+
+    ItemInteraction::Instance()->interactibleObject = strangers;
+    engine::MessageBus::Send("Start Spawner", "Taxi Pickup Spawner");
+    test::StepSeconds(2);
+    EXPECT_EQ(cars.Car(), town.taxi);
+    EXPECT_FALSE(cars.DidPlayerStealCar());
 }
 
 // Two thumbs at once, as on a phone: one holds the gas while the other pushes the stick to the right, and the taxi
