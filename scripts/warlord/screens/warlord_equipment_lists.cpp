@@ -119,9 +119,9 @@ std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilita
         for (const auto& offer : company.EquipmentsForSaleOnMarket())
             if (offer->SellsOnMarketType() == market)
                 offers.push_back(offer);
-        // Every market keeps its heading, also when it offers nothing this year.
+        // Every market keeps its heading, also when it offers nothing this year: a heading over no cell.
         if (offers.empty()) {
-            rows.push_back({.heading = name, .title = "Nothing on offer this year", .muted = true});
+            rows.push_back({.heading = name});
             continue;
         }
         for (int index = 0; index < engine::Count(offers); ++index) {

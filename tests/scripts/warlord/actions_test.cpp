@@ -232,11 +232,38 @@ TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
     EXPECT_EQ(weights.at(EquipmentType::SUV), 50);
     EXPECT_EQ(weights.at(EquipmentType::TankUSA), 25);
     EXPECT_EQ(weights.at(EquipmentType::NukeBomb), 7);
-    const std::pair<int, int> brackets[] = {{99, 70}, {100, 50}, {200, 50}, {300, 50}};
-    for (const auto& [skill, suv] : brackets)
-        EXPECT_EQ(
-            RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, skill).at(EquipmentType::SUV), suv)
-            << skill;
+    // Each bracket adds to its own kinds only, and its edges belong to the bracket above.
+    using enum EquipmentType;
+    using enum PersonnelType;
+    struct Bracket {
+        int skill;
+        std::map<EquipmentType, int> equipment;
+        std::map<PersonnelType, int> personnel;
+    };
+    const Bracket brackets[] = {
+        {99, {{SUV, 20}, {TruckPickupWithGun, 15}}, {{Soldier, 20}, {HeavyGunner, 15}}},
+        {100, {{LightArmoredHammerSUV, 10}, {APCHeavy, 5}}, {{Scout, 10}, {Engineer, 5}}},
+        {199, {{LightArmoredHammerSUV, 10}, {APCHeavy, 5}}, {{Scout, 10}, {Engineer, 5}}},
+        {200, {{APCHeavy, 10}, {HeavyDrone, 15}, {TankRussian, 10}}, {{Engineer, 10}, {Negotiator, 10}, {Sniper, 5}}},
+        {299, {{APCHeavy, 10}, {HeavyDrone, 15}, {TankRussian, 10}}, {{Engineer, 10}, {Negotiator, 10}, {Sniper, 5}}},
+        {300,
+         {{TankRussian, 15}, {TankUSA, 15}, {HelicopterAttackSmall, 20}, {NukeBomb, 5}},
+         {{Sniper, 15}, {Pilot, 15}, {Hacker, 20}, {Infiltrator, 10}}},
+    };
+    for (const Bracket& bracket : brackets) {
+        SCOPED_TRACE(bracket.skill);
+        const auto equipment = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, bracket.skill);
+        ASSERT_EQ(equipment.size(), RivalSeizure::EquipmentRarityWeights.size());
+        for (const auto& [type, weight] : RivalSeizure::EquipmentRarityWeights)
+            EXPECT_EQ(equipment.at(type), weight + (bracket.equipment.contains(type) ? bracket.equipment.at(type) : 0))
+                << engine::NameOf(type);
+        const auto personnel = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::PersonnelRarityWeights, bracket.skill);
+        ASSERT_EQ(personnel.size(), RivalSeizure::PersonnelRarityWeights.size());
+        for (const auto& [role, weight] : RivalSeizure::PersonnelRarityWeights)
+            EXPECT_EQ(personnel.at(role), weight + (bracket.personnel.contains(role) ? bracket.personnel.at(role) : 0))
+                << engine::NameOf(role);
+    }
+    EXPECT_FALSE(RivalSeizure::PersonnelRarityWeights.contains(Dead));
 
     const auto bomb = New<PMCEquipment>("Sunset", EquipmentType::NukeBomb);
     EXPECT_EQ(RivalSeizure::WeightedEquipmentSelection({bomb}, 0, 1), (std::vector<Ref<PMCEquipment>>{bomb}));

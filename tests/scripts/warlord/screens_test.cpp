@@ -1,7 +1,9 @@
 #include "engine/ui/inspector.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
 #include "tests/scripts/warlord/warlord_test.h"
@@ -144,6 +146,89 @@ TEST_F(Screens, TheWarlordsJobIsTheCompanysSummary)
     EXPECT_EQ(sheet->lines[7].value, "$125,000");
     EXPECT_EQ(sheet->lines[8].value, "$80,000");
     EXPECT_EQ(sheet->lines[10].value, "73%");
+}
+
+// Where each of the texts stands among those on screen, from the top; -1 when it is not shown.
+std::vector<int> PlacesOf(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> shown;
+    for (const auto& text : engine::Inspector::Texts())
+        shown.push_back(text.text);
+    std::vector<int> places;
+    for (const auto& text : texts) {
+        const auto found = std::ranges::find(shown, text);
+        places.push_back(found == shown.end() ? -1 : static_cast<int>(found - shown.begin()));
+    }
+    return places;
+}
+
+Ref<PMCEquipment> Offered(PrivateMilitaryCompany& company, std::string name, MarketType market)
+{
+    const auto offer =
+        New<PMCEquipment>(std::move(name), "Built for rough roads.", "Icons/UniqueProfession/Warlord/Equipment/SUV",
+                          "SUV", EquipmentType::SUV, EquipmentCategoryType::Machinery, MachineryType::Vehicle, market,
+                          85'000, WayObtainedType::Purchased, 100, 100);
+    company.EquipmentsForSaleOnMarket().push_back(offer);
+    return offer;
+}
+
+// The market's three sections stand in their order whatever they offer: an empty one is its heading alone, and a
+// cell opens its own offer.
+TEST_F(Screens, TheMarketShowsItsThreeSectionsAndOnlyTheCorporateOffers)
+{
+    const auto company = ArrangeCompany({}, 0);
+    Offered(*company, "Dune Hopper", MarketType::Corporate);
+    const auto second = Offered(*company, "Ridge Crawler", MarketType::Corporate);
+    WarlordMarketListController(WarlordMarketListModel::MarketViewType::Equipment).SetupControllerAndSpawnView();
+    Wait();
+    EXPECT_TRUE(Shows("Market"));
+    const auto places = PlacesOf({"Government", "Corporate", "Dune Hopper", "Ridge Crawler", "Black Market"});
+    for (const int place : places)
+        ASSERT_GE(place, 0);
+    EXPECT_EQ(places[1], places[0] + 1) << "nothing stands under an empty heading";
+    EXPECT_TRUE(std::ranges::is_sorted(places));
+    EXPECT_TRUE(Shows("Machinery"));
+    EXPECT_TRUE(Shows("$85,000"));
+    EXPECT_TRUE(Shows("Built for rough roads."));
+    // An account of nothing reads grey on the light card, where white would not be seen at all.
+    const auto* market = engine::World::Find<WarlordMarketListView>();
+    ASSERT_TRUE(market);
+    const std::string tint = market->Find("BankBalance").GetText("tint");
+    ASSERT_GE(tint.size(), 7u);
+    EXPECT_NE(tint.substr(tint.size() - 6), "ffffff") << tint;
+    EXPECT_TRUE(Shows("$0"));
+
+    ASSERT_TRUE(Press("Ridge Crawler"));
+    ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
+    EXPECT_TRUE(Shows("Purchase"));
+    EXPECT_TRUE(Shows(second->Name()));
+    EXPECT_FALSE(Shows("Dune Hopper")) << "the details are the tapped offer's, over the list";
+}
+
+// A kind the base has is "BUILT" on a grey cell that does nothing; the others show their price and open.
+TEST_F(Screens, TheBuilderMarksTheKindsThatStandAndOpensTheOthers)
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter});
+    const auto stands = New<PMCFacility>(FacilityType::CommandCenter, "Heart of the base", "Maps and radios", 10,
+                                         "Icons/UniqueProfession/Warlord/Facilities/CommandCenter", "", 391'119);
+    const auto barracks = New<PMCFacility>(FacilityType::Barracks, "Bunks", "Forty beds", 40,
+                                           "Icons/UniqueProfession/Warlord/Facilities/Barracks", "", 300'000);
+    company->Base()->FacilitiesToBuild() = {stands, barracks};
+    WarlordMarketListController(WarlordMarketListModel::MarketViewType::Facility).SetupControllerAndSpawnView();
+    Wait();
+    EXPECT_TRUE(Shows("Build"));
+    EXPECT_TRUE(Shows("Facilities"));
+    EXPECT_TRUE(Shows("BUILT"));
+    EXPECT_FALSE(Shows("$391,119"));
+    EXPECT_TRUE(Shows("$300,000"));
+    EXPECT_TRUE(Shows("Spec: Maps and radios"));
+
+    Press("Heart of the base");
+    EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>()) << "a built kind opens nothing";
+    ASSERT_TRUE(Press("Bunks"));
+    ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
+    EXPECT_TRUE(Shows(barracks->Name()));
+    EXPECT_FALSE(Shows("Heart of the base")) << "the details are the tapped offer's, over the list";
 }
 
 } // namespace

@@ -20,6 +20,8 @@ ColumnLayout {
         id: cell
 
         objectName: "Cell"
+        // A section with nothing in it is its heading alone.
+        visible: text !== ""
         // Beside a ring the sum goes under the name, which would otherwise be squeezed a word to a line.
         detailAtEnd: !ring.visible
         below: [
