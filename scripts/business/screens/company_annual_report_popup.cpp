@@ -115,8 +115,6 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
     Find("Line2").SetText(BusinessDataService::Money(books.BankAccountBusiness()));
     Find("Line3").SetText(BusinessDataService::Money(books.Revenue()));
     Find("Line4").SetText(BusinessDataService::Money(costs));
-    Find("Line5").SetText(BusinessDataService::Money(books.OwnerSalaryCost()) +
-                          (business.ShouldOwnerGetSalaryPaid() ? "" : " (not paid)"));
     Find("Line6").SetText(std::to_string(books.NetProfitMargin()) + "%");
     Find("Line7").SetText(BusinessDataService::Money(profit));
     business.SetIsYearlyReportShown(true);

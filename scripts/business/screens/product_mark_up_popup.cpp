@@ -21,13 +21,11 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A price in whole units or, when it has a fraction, in cents: 3, 3.20, 0.81.
+// A price as a float reads at its seven significant digits: 3, 2.5, 0.29.
 std::string Short(float value)
 {
-    std::string text = BusinessProductService::Exact(value).Round(2).ToString();
-    if (const size_t point = text.find('.'); point != std::string::npos && text.size() - point == 2)
-        text += '0';
-    return text;
+    const std::string general = fmt::format("{:.7g}", value);
+    return general.find('e') == std::string::npos ? general : fmt::format("{}", value);
 }
 
 // A typed price; anything that is no finite number reads as 0.
@@ -120,16 +118,11 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
         return;
     product->SetPrice(price);
     const std::string currency = BusinessDataService::Currency();
-    // The popup speaks to the player; the story is the player's own.
-    const auto priced = [&](std::string_view who) {
-        return fmt::format("{} set a new product price {}{} ea with mark up {}{} ({}%).", who, currency, Short(price),
-                           currency, Short(price - avgProductIngredientCost),
-                           MarkUpPercent(price, avgProductIngredientCost));
-    };
-    const std::string markUp = priced("You have");
+    const std::string markUp =
+        fmt::format("You have set a new product price {}{} ea with mark up {}{} ({}%).", currency, Short(price),
+                    currency, Short(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
-    std::string story = priced("I have");
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
         text =
@@ -138,13 +131,11 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                         product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
                         model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
                         model.ProductIngredientStockNum, markUp);
-        story = fmt::format("I have launched a new product, {} ({}). {}", product->Name(),
-                            TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())), story);
     } else {
         OfficeScene::ShowPriceOnTags(*product);
     }
     BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
-    BusinessSteps::Story(story, product->IconImg());
+    BusinessSteps::Story(text, product->IconImg());
     TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
     Owner().Destroy();

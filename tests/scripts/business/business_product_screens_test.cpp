@@ -2,7 +2,9 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/product_screens.h"
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
@@ -11,6 +13,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -40,6 +43,20 @@ void Dismiss()
     test::StepSeconds(1);
     EXPECT_TRUE(test::Tap("Ok"));
     test::StepSeconds(1);
+}
+
+// The last line of the story, nested ones included.
+std::string LastStoryLine()
+{
+    std::string last;
+    const auto walk = [&](const auto& self, const std::vector<Ref<StorylineLogsData>>& logs) -> void {
+        for (const auto& line : logs) {
+            last = line->Text();
+            self(self, line->Logs());
+        }
+    };
+    walk(walk, CharacterService::GET_MainCharacterData()->CharacterStorylineLogsData());
+    return last;
 }
 
 template <class View>
@@ -158,6 +175,89 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
         EXPECT_EQ(before - business->BusinessFinances()->BankAccountBusiness(), batch.taken);
         Dismiss();
     }
+}
+
+// The product's sheet: its price as short as it goes, its sales in whole money, its stock, and the whole-number
+// averages of its quality and ratings.
+TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 120);
+    product->SetName("Morning Cup");
+    struct Case {
+        float price;
+        std::vector<int> quality, ratings;
+        const char *line1, *line4, *line5;
+    };
+    for (const Case& sheet : {Case{4.5f, {}, {}, "$4.5", "0%", "0/10"}, Case{4, {80, 79}, {7, 8}, "$4", "79%", "7/10"},
+                              Case{2.49f, {100}, {10, 9}, "$2.49", "100%", "9/10"}}) {
+        SCOPED_TRACE(sheet.line1);
+        product->SetPrice(sheet.price);
+        product->SetQuality(sheet.quality);
+        product->SetRatings(sheet.ratings);
+        product->SetTotalSales(engine::Decimal(1'234'567, 1));
+        product->SetCurrentTotalIngredientsStockNum(120);
+        BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
+        test::StepFrames(20);
+        auto& details = Shown<BusinessProductDetailsActionsView>();
+        EXPECT_EQ(details.Find("Name").Text(), "Morning Cup (Coffee)");
+        EXPECT_EQ(details.Find("Line1").Text(), sheet.line1);
+        EXPECT_EQ(details.Find("Line2").Text(), "$123,457");
+        EXPECT_EQ(details.Find("Line3").Text(), "120");
+        EXPECT_EQ(details.Find("Line4").Text(), sheet.line4);
+        EXPECT_EQ(details.Find("Line5").Text(), sheet.line5);
+        EXPECT_EQ(details.Find("Actions").RowCount(), 6);
+        details.Owner().Destroy();
+        test::StepFrames(2);
+    }
+}
+
+// The mark-up is over the plain average of the batches' unit prices, whatever their units; its percentage is cut
+// toward zero, and without stock there is nothing to mark up.
+TEST(BusinessProductScreens, TheMarkUpFollowsTheTypedPriceOverTheAverageBatchPrice)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business);
+    const auto cheap = Batch("Dark Roast", 10, 80);
+    cheap->SetUnitPrice(2);
+    const auto dear = Batch("Light Roast", 30, 60);
+    dear->SetUnitPrice(4);
+    product->SetProductIngredientsStock({cheap, dear});
+    product->SetPrice(7);
+
+    BusinessProductMarkUpPopupController(product, false).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    auto& markUp = Shown<BusinessProductMarkUpPopupView>();
+    EXPECT_EQ(markUp.Find("Line3").Text(), "$3 (unit)");
+    EXPECT_EQ(markUp.Find("Line4").Text(), "40 units");
+    EXPECT_EQ(markUp.Find("Line5").Text(), "$7");
+    EXPECT_EQ(markUp.Find("MarkUp").Text(), "0%");
+    for (const auto& [typed, shown] : {std::pair("4.5", "$1.5 (50%)"), std::pair("3.1", "(3%)"),
+                                       std::pair("2", "$-1 (-33%)"), std::pair("abc", "$-3 (-100%)")}) {
+        ASSERT_TRUE(test::Type("Price", typed));
+        test::StepFrames(2);
+        EXPECT_THAT(markUp.Find("MarkUp").Text(), testing::EndsWith(shown)) << typed;
+    }
+    ASSERT_TRUE(test::Type("Price", "4.5"));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(20);
+    EXPECT_EQ(product->Price(), 4.5f);
+    const std::string told = "You have set a new product price $4.5 ea with mark up $1.5 (50%).";
+    EXPECT_TRUE(test::Shows(told));
+    EXPECT_EQ(LastStoryLine(), told);
+    Dismiss();
+
+    product->SetProductIngredientsStock({});
+    BusinessProductMarkUpPopupController(product, false).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    auto& empty = Shown<BusinessProductMarkUpPopupView>();
+    EXPECT_EQ(empty.Find("Line3").Text(), "$0 (unit)");
+    EXPECT_EQ(empty.Find("Line4").Text(), "0 units");
+    ASSERT_TRUE(test::Type("Price", "5"));
+    test::StepFrames(2);
+    EXPECT_EQ(empty.Find("MarkUp").Text(), "$5 (0%)");
 }
 
 // The company's settings are the product's settings under another name; without a company in play both change nothing.

@@ -135,6 +135,8 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     BusinessDataService::ShowBusinessAnnualPopups();
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Red Ink"));
+    // The fifth line is the report's own, the same for every company.
+    EXPECT_TRUE(test::Shows("19% of profit"));
     EXPECT_TRUE(loss->IsYearlyReportShown());
     EXPECT_FALSE(gain->IsYearlyReportShown());
     ASSERT_TRUE(test::Tap("Continue"));

@@ -15,7 +15,7 @@ Popup {
         DetailLine { objectName: "Line2"; label: "Bank Account" }
         DetailLine { objectName: "Line3"; label: "Revenue" }
         DetailLine { objectName: "Line4"; label: "Total Costs" }
-        DetailLine { objectName: "Line5"; label: "Owner's Salary" }
+        DetailLine { objectName: "Line5"; label: "Tax Rate"; text: "19% of profit" }
         DetailLine { objectName: "Line6"; label: "Net Profit Margin" }
         DetailLine { objectName: "Line7"; label: "Profit" }
     }
