@@ -378,7 +378,7 @@ TEST_F(Company, ASettledJobIsFiledWithItsClientOnceAndNotSettledAgain)
     EXPECT_TRUE(company->PassiveContractsAvailable().empty());
 }
 
-TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsStayOnTheBoardPricedAgain)
+TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCome)
 {
     const auto company = ArrangeCompany();
     company->GenerateMissionsAndContractsForYear();
@@ -387,7 +387,7 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsStayOnTheBoardPrice
         EXPECT_GE(list->size(), 10u);
         EXPECT_LE(list->size(), 15u);
     }
-    const auto firstYear = company->AllAvailableMissionsAndContracts();
+    const size_t first = company->AllAvailableMissionsAndContracts().size();
     for (const auto& offer : company->ActiveMissionsAvailable()) {
         EXPECT_TRUE(engine::IsOneOf(offer->ActiveMissionType(),
                                     {PMCActiveMissionType::HostageRescue, PMCActiveMissionType::TankBattle,
@@ -399,20 +399,11 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsStayOnTheBoardPrice
         EXPECT_GE(lease->YearsDurationTotal(), 1);
         EXPECT_LE(lease->RiskLevel(), 30.f) << "a company of no reputation gets low risks";
     }
-    for (const auto& offer : firstYear)
-        offer->SetRewardValue(-1);
     company->GenerateMissionsAndContractsForYear();
-    const auto& board = company->AllAvailableMissionsAndContracts();
-    EXPECT_EQ(board.size(), firstYear.size() + company->ActiveMissionsAvailable().size() +
-                                company->PassiveContractsAvailable().size() +
-                                company->LeaseContractsAvailable().size());
-    EXPECT_TRUE(std::equal(firstYear.begin(), firstYear.end(), board.begin())) << "last year's come first";
-    EXPECT_EQ(company->ActiveMissionsAvailable().front(), board[firstYear.size()]);
-    // Priced again with the rest: the units' price, drawn anew, and a risk premium of 10,000 and 36,000 to 44,000 a
-    // point of risk.
-    for (const auto& offer : board)
-        EXPECT_GE(offer->RewardValue(), 10'000 + static_cast<int64_t>(offer->RiskLevel() * 36'000) - 1)
-            << offer->Name();
+    EXPECT_EQ(company->AllAvailableMissionsAndContracts().size(), company->ActiveMissionsAvailable().size() +
+                                                                      company->PassiveContractsAvailable().size() +
+                                                                      company->LeaseContractsAvailable().size())
+        << "last year's offers are dropped, having been " << first;
 }
 
 TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndTheRestKept)
