@@ -10,9 +10,13 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
+
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -155,11 +159,63 @@ void KitBridge::dragged(QQuickItem* item, int phase, qreal x, qreal y)
     node.Run(node.onDrag, Drag{static_cast<Drag::Phase>(phase), {point.x(), point.y()}});
 }
 
+namespace {
+
+// The items of a window in the order they are drawn: a child below its parent when its z is negative, above it
+// otherwise, and siblings of one z in their order.
+void InPaintOrder(QQuickItem& item, std::vector<QQuickItem*>& order)
+{
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        if (child->z() < 0)
+            InPaintOrder(*child, order);
+    order.push_back(&item);
+    for (QQuickItem* child : children)
+        if (child->z() >= 0)
+            InPaintOrder(*child, order);
+}
+
+// A control drawn over the picture at that point, lit or dim: a press there is the control's, never a step of the
+// walk, even while the control is off and lets the press fall through to the picture.
+bool ControlAbove(QQuickItem& pad, QPointF scenePoint)
+{
+    QQuickWindow* window = pad.window();
+    if (!window)
+        return false;
+    std::vector<QQuickItem*> order;
+    InPaintOrder(*window->contentItem(), order);
+    const auto from = std::ranges::find(order, &pad);
+    if (from == order.end())
+        return false;
+    return std::any_of(std::next(from), order.end(), [&](QQuickItem* above) {
+        if (!above->isVisible() || above->opacity() <= 0 || !above->property("tappable").toBool() ||
+            pad.isAncestorOf(above))
+            return false;
+        for (const QQuickItem* up = above; up; up = up->parentItem())
+            if (up->opacity() <= 0)
+                return false;
+        return above->contains(above->mapFromScene(scenePoint));
+    });
+}
+
+} // namespace
+
 void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amount)
 {
     NoteTouch();
     WidgetNode& node = WidgetNode::Of(*item);
     const QPointF point = item->mapToScene({x, y});
+    // A finger that went down on a control stays the control's until it is lifted.
+    using Phase = Touch::Phase;
+    const auto kind = static_cast<Phase>(phase);
+    if (kind == Phase::Pressed)
+        node.isPressOnControl = ControlAbove(*item, point);
+    if (node.isPressOnControl && (kind == Phase::Pressed || kind == Phase::Moved || kind == Phase::Released)) {
+        if (kind == Phase::Released)
+            node.isPressOnControl = false;
+        return;
+    }
     const float finite = std::isfinite(amount) ? static_cast<float>(amount) : 0.f;
     node.Run(node.onTouch, Touch{static_cast<Touch::Phase>(phase), {point.x(), point.y()}, finite});
 }

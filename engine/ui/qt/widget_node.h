@@ -37,6 +37,8 @@ public:
     Action onChanged;
     std::function<void(const Drag&)> onDrag;
     std::function<void(const Touch&)> onTouch;
+    // The finger now down on a field of the picture went down on a control drawn over it.
+    bool isPressOnControl = false;
     Widget::RowBinder bindRow;
     Lifetime binding;
 

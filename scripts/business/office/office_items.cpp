@@ -8,6 +8,7 @@
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -129,6 +130,14 @@ void BusinessItemProductStock::Fill(engine::Widget widget) const
     widget.Set("price", shownPrice);
     widget.SetImage(iconPath.empty() ? "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_loadProductIntoItem"
                                      : iconPath);
+    // The sign is tapped as the piece it hangs over, whose name carries its identifier.
+    widget.OnTap([sign = Handle<engine::Object>(Owner())] {
+        for (const engine::Object* up = sign.Get(); up; up = up->Parent())
+            if (engine::Contains(up->Name(), "_ID:")) {
+                VibrationService::VibrateHaptic();
+                return BusinessEquipmentService::ProcessEquipmentData(up->Name());
+            }
+    });
 }
 
 engine::Widget BusinessItemProductStock::Sign() const

@@ -854,5 +854,23 @@ TEST_F(CityShell, TheGangsBossOffersTheTurfWarAndTakingItTurnsHisCrewOnThePlayer
     }
 }
 
+// A tap of a tenth of a second on the HUD's action button, lit or dim, is the button's: the figure stays where it is.
+TEST_F(CityShell, ATapOnTheActionButtonNeverWalksTheFigure)
+{
+    Enter();
+    DismissHint();
+    engine::Object& figure = World::Find<PlayerCharacter>()->GetPlayerObject();
+    const auto button = engine::Inspector::FindByName("InteractBtn");
+    ASSERT_TRUE(button);
+    for (const float seconds : {0.08f, 0.15f}) {
+        const engine::Vec3 before = figure.Position();
+        engine::Inspector::PressAt(button->rect.Center());
+        test::StepSeconds(seconds);
+        engine::Inspector::ReleaseAt(button->rect.Center());
+        test::StepSeconds(1);
+        EXPECT_LT(glm::distance(figure.Position(), before), 0.2f) << seconds << " s";
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

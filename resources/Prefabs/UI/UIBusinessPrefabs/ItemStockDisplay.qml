@@ -1,8 +1,8 @@
 import Kit
 
 // The sign over a piece of equipment: the loaded product's `icon`, its `title`, the `stock` as "n/capacity" and its
-// `price`; while nothing is `loaded`, a grey icon and an alert that asks for stock.
-Rectangle {
+// `price`; while nothing is `loaded`, a grey icon and an alert that asks for stock. A tap on it is a tap on the piece.
+Tappable {
     id: sign
 
     property string icon
@@ -11,32 +11,40 @@ Rectangle {
     property string price
     property bool loaded: false
 
-    width: lines.width + 14
-    height: lines.height + 10
-    radius: 12
-    color: Theme.white
-    border.width: 2
-    border.color: loaded ? Theme.good : Theme.bad
+    width: card.width
+    height: card.height
 
-    Row {
-        id: lines
-        x: 7
-        y: 5
-        spacing: 6
+    Rectangle {
+        id: card
 
-        Picture { icon: sign.icon; size: 26; opacity: sign.loaded ? 1 : 0.45; anchors.verticalCenter: parent.verticalCenter }
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
+        width: lines.width + 14
+        height: lines.height + 10
+        radius: 12
+        color: Theme.white
+        border.width: 2
+        border.color: sign.loaded ? Theme.good : Theme.bad
+        scale: sign.down ? 0.94 : 1
 
-            Label { visible: sign.loaded && sign.title !== ""; text: sign.title; size: Theme.small; bold: true; color: Theme.ink }
-            Row {
-                visible: sign.loaded
-                spacing: 6
+        Row {
+            id: lines
+            x: 7
+            y: 5
+            spacing: 6
 
-                Label { text: sign.stock; size: Theme.small; color: Theme.ink }
-                Label { text: sign.price; size: Theme.small; bold: true; color: Theme.good }
+            Picture { icon: sign.icon; size: 26; opacity: sign.loaded ? 1 : 0.45; anchors.verticalCenter: parent.verticalCenter }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+
+                Label { visible: sign.loaded && sign.title !== ""; text: sign.title; size: Theme.small; bold: true; color: Theme.ink }
+                Row {
+                    visible: sign.loaded
+                    spacing: 6
+
+                    Label { text: sign.stock; size: Theme.small; color: Theme.ink }
+                    Label { text: sign.price; size: Theme.small; bold: true; color: Theme.good }
+                }
+                Label { visible: !sign.loaded; text: "⚠ Load stock"; size: Theme.small; bold: true; color: Theme.bad }
             }
-            Label { visible: !sign.loaded; text: "⚠ Load stock"; size: Theme.small; bold: true; color: Theme.bad }
         }
     }
 }
