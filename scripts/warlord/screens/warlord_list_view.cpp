@@ -47,6 +47,7 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
     Find("Items").SetRows(engine::Count(rows), [this](Widget entry, int index) {
         const WarlordRow& row = rows.at(index);
         entry.Find("Heading").SetText(row.heading);
+        entry.Find("HeadingIcon").SetImage(row.headingIcon);
         entry.Set("facts", row.facts).Set("marker", row.marker);
         if (row.markerTint)
             entry.Set("markerTint", *row.markerTint);

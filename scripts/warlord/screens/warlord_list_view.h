@@ -19,6 +19,8 @@ engine::Color RingColour(double value, RingBands bands = RingBands::HigherIsBett
 // One row of a company list. A row that starts a section carries its heading.
 struct WarlordRow {
     std::string heading;
+    // A picture beside the heading, when its section has one.
+    std::string headingIcon;
     std::string title;
     std::string subtitle;
     std::string detail;

@@ -20,13 +20,17 @@ namespace {
 struct Group {
     FactionType faction;
     const char* title;
+    const char* icon;
 };
 
-constexpr Group Groups[] = {{FactionType::Government, "Government"},
-                            {FactionType::Corporation, "Corporation"},
-                            {FactionType::PrivateIndividual, "Private Individual"},
-                            {FactionType::RebelGroup, "Rebel Groups"},
-                            {FactionType::NGO, "NGOs"}};
+constexpr Group Groups[] = {
+    {FactionType::Government, "Government", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_Government"},
+    {FactionType::Corporation, "Corporation", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_Corporation"},
+    {FactionType::PrivateIndividual, "Private Individual",
+     "Icons/UniqueProfession/Warlord/Clients/Icon_Client_PrivateIndividual"},
+    {FactionType::RebelGroup, "Rebel Groups", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_RebelGroup"},
+    {FactionType::NGO, "NGOs", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_NGO"}};
+constexpr const char* InProgressIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_clock";
 
 bool IsOf(const PMCMissionOrContract& offer, FactionType faction)
 {
@@ -159,16 +163,20 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
     if (isLease)
         for (int index = 0; index < engine::Count(leasesInProgress); ++index) {
             rows.push_back(rowOf(leasesInProgress[index], index, true));
-            if (index == 0)
+            if (index == 0) {
                 rows.back().heading = "In Progress";
+                rows.back().headingIcon = InProgressIcon;
+            }
         }
     for (const Group& group : Groups) {
         int index = 0;
         for (const auto& offer : offers)
             if (IsOf(*offer, group.faction)) {
                 rows.push_back(rowOf(offer, index, false));
-                if (index++ == 0)
+                if (index++ == 0) {
                     rows.back().heading = group.title;
+                    rows.back().headingIcon = group.icon;
+                }
             }
     }
     return rows;

@@ -15,7 +15,13 @@ ColumnLayout {
 
     spacing: Theme.gap
 
-    SectionHeader { objectName: "Heading"; Layout.fillWidth: true; visible: text !== "" }
+    RowLayout {
+        spacing: Theme.gap
+        visible: heading.text !== ""
+
+        Picture { objectName: "HeadingIcon"; size: 20; visible: icon !== ""; Layout.alignment: Qt.AlignBottom }
+        SectionHeader { id: heading; objectName: "Heading"; Layout.fillWidth: true }
+    }
     ListRow {
         id: cell
 
