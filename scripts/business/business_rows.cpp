@@ -4,6 +4,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_office_locations.h"
@@ -17,6 +18,7 @@
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -95,6 +97,15 @@ InteractionRow OnPerson(InteractionType type, void (*action)(const Ref<TovrennaC
             }};
 }
 
+// Only a person seated at a desk can be taken off it.
+void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person)
+{
+    if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
+        return Service::ExecuteInteraction_RemoveFromDeskEmployee(person);
+    ConfirmDialogUI::Ask(
+        {.message = "This employee is not assigned to any workstation.", .positive = "Ok", .negative = ""});
+}
+
 // clang-format off
 const InteractionRows tables[] = {
     {Menu::Business, {
@@ -153,7 +164,11 @@ const InteractionRows tables[] = {
     {Menu::Person, {
         OnPerson(Business_NPC_Appreciate, Service::ExecuteInteraction_AppreciateEmployee),
         OnPerson(Business_NPC_FireEmployee, Service::ExecuteInteraction_FireEmployee),
-        OnPerson(Business_NPC_RemoveFromDesk, Service::ExecuteInteraction_RemoveFromDeskEmployee),
+        OnPerson(Business_NPC_RemoveFromDesk, RemoveFromDeskIfPlaced),
+        OnPerson(Business_NPC_GiveRaise, Service::ExecuteInteraction_GiveRaiseEmployee),
+        OnPerson(Business_NPC_AskFixBugs, Service::ExecuteInteraction_FixBugsEmployee),
+        OnPerson(Business_NPC_AskWorkOnFeature, Service::ExecuteInteraction_WorkOnFeatureEmployee),
+        OnPerson(Business_EmployeeTraining, Service::ExecuteInteraction_TrainingEmployee),
     }},
     {Menu::BusinessProduct, {
         On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),

@@ -1,4 +1,5 @@
 // The owner's actions on the staff: hiring, firing, praise, a party, and freeing a desk.
+#include "engine/core/text.h"
 #include "engine/scene/object.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
@@ -31,6 +32,8 @@ constexpr const char* FireIcon = "Icons/BusinessIcons/BusinessMenuIcons/business
 constexpr const char* AppreciateIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_appreciate";
 constexpr const char* PartyIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_makeParty";
 constexpr const char* DeskIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_removeFromDesk";
+constexpr const char* RaiseIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_giveRaise";
+constexpr const char* TrainingIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_employeeTraining";
 
 std::string Pick(const engine::TextTable& table)
 {
@@ -262,6 +265,82 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
                                    &Events::PlayerState_OnChangeToFreeMove, &Events::BusinessEmployeesListView_OnClose,
                                    &Events::CloseAllOpenViews});
          }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const Person& person)
+{
+    BusinessSteps::Ask(
+        {.title = "Remove From Desk",
+         .message = "Do you want to remove this employee from desk?",
+         .icon = DeskIcon,
+         .onPositive = [person] {
+             if (const auto& job = person->BusinessEmployeeData()) {
+                 job->SetWorkStationNumberAssigned(-1);
+                 job->SetIsActive(false);
+                 job->SetIsPlaced(false);
+             }
+             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+                 const EmployeesByWorkStation seats = business->WorkStationsInUse();
+                 for (const auto& [number, seated] : seats) {
+                     if (!seated || !seated->Character() ||
+                         !engine::Contains(seated->Character()->IdentityString(), person->IdentityString()))
+                         continue;
+                     OfficeScene::StopWorkAtWorkStation(number);
+                     business->RemoveFromWorkStationsEmployeePlaced(number);
+                     business->RemoveFromDictionaryWorkStationsInUse(number);
+                 }
+             }
+             OfficeScene::RemoveEmployeeFigure(*person);
+             BusinessSteps::Result(DeskIcon, "Ready To Use Again", "The employee has been removed from the desk.");
+             CharacterService::SaveMainCharacterDataToFile();
+         }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Person&)
+{
+    BusinessSteps::Ask({.title = "Give Raise",
+                        .message = "Do you want to give raise to this employee?",
+                        .icon = FireIcon,
+                        .onPositive = [] {
+                            const std::string text = Pick(BusinessInteractionTexts::GiveRaiseEmployeeTexts);
+                            BusinessSteps::Result(RaiseIcon, Pick(BusinessInteractionTexts::GiveRaiseEmployeeTitles),
+                                                  text);
+                            BusinessSteps::Story(text, RaiseIcon);
+                        }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person& person)
+{
+    const std::string name = person->CharacterPersonalData()->FirstName();
+    BusinessSteps::Ask({.title = "Assign To Fix Bugs",
+                        .message = "Do you want " + name + " to hunt down the bugs in your product?",
+                        .icon = FireIcon,
+                        .onPositive = [name] {
+                            BusinessSteps::Result(FireIcon, "On The Bugs",
+                                                  name + " is going through the product, bug by bug.");
+                            BusinessSteps::Story("I have asked " + name + " to fix the bugs in our product.", FireIcon);
+                        }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const Person& person)
+{
+    const std::string name = person->CharacterPersonalData()->FirstName();
+    BusinessSteps::Ask({.title = "Assign To Work On Feature",
+                        .message = "Do you want " + name + " to start on a new feature for your product?",
+                        .icon = FireIcon,
+                        .onPositive = [name] {
+                            BusinessSteps::Result(FireIcon, "New Feature Under Way",
+                                                  name + " has sketched the first screens of the new feature.");
+                            BusinessSteps::Story("I have put " + name + " to work on a new feature of our product.",
+                                                 FireIcon);
+                        }});
+}
+
+void InteractionBusinessService::ExecuteInteraction_TrainingEmployee(const Person&)
+{
+    BusinessSteps::Ask({.title = "Employee Training",
+                        .message = "Do you want to send this employee for a training course? \n \n + Efficiency",
+                        .icon = TrainingIcon});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -34,6 +34,14 @@ public:
     static void ExecuteInteraction_AppreciateEmployee(const Ref<TovrennaCharacter>& person);
     static void ExecuteInteraction_MakePartyForEmployees();
     static void ExecuteInteraction_RemoveFromDeskEmployee(const Ref<TovrennaCharacter>& person);
+    // Frees the numbered workstation the person sits at, and the person's record with it.
+    static void ExecuteInteraction_PlaceAndAssignEmployee(const Ref<TovrennaCharacter>& person);
+
+    // A raise and two assignments are told and written down; training is only asked about. None changes a record.
+    static void ExecuteInteraction_GiveRaiseEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_FixBugsEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_WorkOnFeatureEmployee(const Ref<TovrennaCharacter>& person);
+    static void ExecuteInteraction_TrainingEmployee(const Ref<TovrennaCharacter>& person);
 
     // Names, types and prices the software product of the company in play, and marks the company active. The company's
     // settings are the same change under another name.

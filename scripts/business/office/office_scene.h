@@ -17,6 +17,8 @@ void RemoveEmployeeFigure(const TovrennaCharacter& person);
 void DoorChanged(bool isOpen);
 void ShowItemEmpty(const BusinessItemData& item);
 void ShowPriceOnTags(const BusinessProduct& product);
+// The workstation's computer goes dark and the figure seated there stops working.
+void StopWorkAtWorkStation(int number);
 void RefreshChecklist();
 } // namespace OfficeScene
 

@@ -110,6 +110,22 @@ void OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment()
     }
 }
 
+void OfficeScene::StopWorkAtWorkStation(int number)
+{
+    BusinessManager* day = BusinessManager::Instance();
+    if (!day || number < 0 || number >= static_cast<int>(day->workStationObjs.size()))
+        return;
+    if (engine::Object* station = day->workStationObjs[number].Get())
+        if (auto* screen = station->GetInChildren<BusinessComputerManager>())
+            screen->DeactivateComputerScreen();
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<EmployeeAtWorkStation>* seated = business ? business->WorkStationsInUse().Find(number) : nullptr;
+    if (seated && *seated)
+        if (engine::Object* body = (*seated)->CharacterObj().Get())
+            if (auto* animation = body->Get<EmployeeCharacterAnimationManager>())
+                animation->StopEmployeeWorkAnimation();
+}
+
 void OfficeScene::RemoveEmployeeFigure(const TovrennaCharacter& person)
 {
     if (engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(person)) {

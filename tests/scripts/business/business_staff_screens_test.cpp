@@ -1,7 +1,12 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_employees_list.h"
+#include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -45,6 +50,115 @@ TEST(BusinessStaffScreens, ASearchWithoutACompanyInPlayStartsNothing)
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->Find("Search").IsVisible());
     EXPECT_TRUE(business->CandidateEmployees().empty());
+}
+
+// The story's lines, nested ones included, in the order written.
+std::vector<std::string> Story()
+{
+    std::vector<std::string> lines;
+    const auto walk = [&](const auto& self, const std::vector<Ref<StorylineLogsData>>& logs) -> void {
+        for (const auto& line : logs) {
+            lines.push_back(line->Text());
+            self(self, line->Logs());
+        }
+    };
+    walk(walk, CharacterService::GET_MainCharacterData()->CharacterStorylineLogsData());
+    return lines;
+}
+
+void Answer(std::string_view button)
+{
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap(button) || test::TapText(button)) << button;
+    test::StepSeconds(1);
+}
+
+// A person's menu: a desk can be freed only for someone seated at one; a raise and the two assignments are told and
+// written down without changing the record, and training is only asked about.
+TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesNoRecord)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    const auto coder = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    // The menu of a person is for someone in the player's town.
+    const auto& home = *CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    coder->CharacterCountryData()->SetCity(home.City());
+    coder->CharacterCountryData()->SetCountry(home.Country());
+    using Type = InteractionType;
+
+    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("This employee is not assigned to any workstation."));
+    Answer("Ok");
+    coder->BusinessEmployeeData()->SetIsPlaced(true);
+    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Do you want to remove this employee from their workstation?"));
+    Answer("No");
+
+    const size_t written = Story().size();
+    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_GiveRaise, coder);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Do you want to give raise to this employee?"));
+    Answer("Yes");
+    ASSERT_EQ(Story().size(), written + 1);
+    EXPECT_TRUE(std::ranges::count(BusinessInteractionTexts::GiveRaiseEmployeeTexts, Story().back()));
+    EXPECT_TRUE(test::Shows(Story().back()));
+    Answer("Ok");
+    EXPECT_EQ(coder->BusinessEmployeeData()->Salary(), 60'000);
+
+    for (const auto& [type, asked, told] : {std::tuple(Type::Business_NPC_AskFixBugs, "Assign To Fix Bugs",
+                                                       "I have asked Rosa to fix the bugs in our "
+                                                       "product."),
+                                            std::tuple(Type::Business_NPC_AskWorkOnFeature, "Assign To Work On Feature",
+                                                       "I have put Rosa to work on a new feature of our product.")}) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(type, coder);
+        test::StepFrames(10);
+        EXPECT_TRUE(test::Shows(asked));
+        Answer("Yes");
+        EXPECT_EQ(Story().back(), told);
+        Answer("Ok");
+    }
+
+    const size_t before = Story().size();
+    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_EmployeeTraining, coder);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Do you want to send this employee for a training course?"));
+    Answer("Yes");
+    EXPECT_EQ(Story().size(), before);
+    EXPECT_EQ(coder->BusinessEmployeeData()->Efficiency(), 70);
+    EXPECT_FALSE(test::Shows("Employee Training"));
+}
+
+// Taking someone off a numbered workstation frees the number and resets the record; the others keep their seats.
+TEST(BusinessStaffScreens, FreeingAWorkstationTakesItsNumberAndResetsTheRecord)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    const auto ivo = ArrangeEmployee(*business, "Ivo", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    for (const auto& [person, number] : {std::pair(rosa, 3), std::pair(ivo, 5)}) {
+        person->BusinessEmployeeData()->SetIsPlaced(true);
+        person->BusinessEmployeeData()->SetWorkStationNumberAssigned(number);
+        business->AddToWorkStationsEmployeePlaced(number);
+        auto seat = New<EmployeeAtWorkStation>();
+        seat->SetCharacter(person);
+        seat->SetWorkstationNumber(number);
+        business->AddToDictionaryWorkStationsInUse(number, seat);
+    }
+    InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(rosa);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Do you want to remove this employee from desk?"));
+    Answer("Yes");
+    EXPECT_TRUE(test::Shows("The employee has been removed from the desk."));
+    const auto& job = *rosa->BusinessEmployeeData();
+    EXPECT_EQ(job.WorkStationNumberAssigned(), -1);
+    EXPECT_FALSE(job.IsActive());
+    EXPECT_FALSE(job.IsPlaced());
+    EXPECT_EQ(business->WorkStationsEmployeePlaced(), std::vector{5});
+    EXPECT_FALSE(business->WorkStationsInUse().Find(3));
+    EXPECT_TRUE(business->WorkStationsInUse().Find(5));
+    EXPECT_TRUE(ivo->BusinessEmployeeData()->IsPlaced());
 }
 
 } // namespace
