@@ -1,4 +1,5 @@
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/storage/resources.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -163,6 +164,24 @@ bool CarriesAWeapon(const std::string& role)
     return engine::IsOneOf(ParseIgnoringCase<PersonnelType>(role).value_or(PersonnelType::Dead),
                            {PersonnelType::Soldier, PersonnelType::Sniper, PersonnelType::HeavyGunner,
                             PersonnelType::Scout, PersonnelType::Infiltrator});
+}
+
+// A kind in a table is read whatever its case; a row whose kind names nothing known is left out, with a line that
+// names the file, the row and the text, rather than offered as a kind it never said.
+TEST(WarlordContent, KindsReadInAnyCaseAndARowOfAnUnknownKindIsLeftOutByName)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(ParseWarlordEnum<EquipmentCategoryType>("air", "WarlordEquipment", 3), EquipmentCategoryType::Air);
+    EXPECT_EQ(ParseWarlordEnum<FacilityType>("captivejail", "WarlordBaseFacilities", 0), FacilityType::CaptiveJail);
+    EXPECT_FALSE(ParseWarlordEnum<EquipmentCategoryType>("Tank", "WarlordEquipment", 4));
+    EXPECT_TRUE(HasTexts("WarlordEquipment", 5, {"Dune Hopper", "Fast and light."}));
+    EXPECT_FALSE(HasTexts("WarlordEquipment", 6, {"Dune Hopper", "  "}));
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "WarlordEquipment row 4: \"Tank\" names no kind known here; row left out",
+                         "WarlordEquipment row 6: a text is missing; row left out",
+                     }));
 }
 
 TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
