@@ -226,6 +226,42 @@ TEST_F(Actions, FoundingChecksEachEntryInTurnAndAWarlordIsDenied)
     EXPECT_TRUE(Shows("You are the Warlord already."));
 }
 
+// Sabotage wants a living infiltrator, and wrecks every facility of the rival's base at no cost; nothing in the
+// rival's menu offers it, so it is reached here by its type alone.
+TEST_F(Actions, SabotageNeedsALivingInfiltratorAndWrecksEveryFacilityOfTheRival)
+{
+    const auto company = ArrangeCompany({}, 500'000);
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    for (const FacilityType type : {FacilityType::Barracks, FacilityType::Armory}) {
+        const auto facility = New<PMCFacility>(type, "Theirs", "", 10, "", "", 100'000);
+        facility->SetCondition(80);
+        rival->Base()->Facilities().push_back(facility);
+    }
+    const auto sabotage = [&](const Ref<PMCRivalCompany>& target) {
+        InteractionsService::ExecuteInteractionActivity_Warlord_Rival(UniqueProfession_Warlord_Rival_Sabotage,
+                                                                      target->UID());
+        Wait();
+    };
+    const auto fallen = ArrangeMember(*company, PersonnelType::Infiltrator, "Vera");
+    fallen->Character()->CharacterPersonalData()->SetIsAlive(false);
+    sabotage(rival);
+    EXPECT_TRUE(Shows("Infiltrator operative required to execute this mission."));
+    EXPECT_EQ(rival->Base()->Facilities().front()->Condition(), 80);
+    ASSERT_TRUE(Press("Ok"));
+
+    const auto infiltrator = ArrangeMember(*company, PersonnelType::Infiltrator, "Ivo");
+    sabotage(rival);
+    EXPECT_TRUE(Shows("Successfully sabotaged rival's base facilities (2)"));
+    for (const auto& facility : rival->Base()->Facilities())
+        EXPECT_EQ(facility->Condition(), 0);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 500'000);
+    EXPECT_TRUE(infiltrator->Character()->CharacterPersonalData()->IsAlive());
+    ASSERT_TRUE(Press("Ok"));
+
+    sabotage(ArrangeRival(*company, "Empty Field", 10, 10));
+    EXPECT_TRUE(Shows("Successfully sabotaged rival's base facilities (0)"));
+}
+
 TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
 {
     const auto weights = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, 320);
