@@ -7,6 +7,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/item_selection_popup.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -14,6 +15,7 @@
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -22,6 +24,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/popups/model/popups.h"
 
 #include <fmt/core.h>
 
@@ -201,6 +204,40 @@ void BusinessShopListView::Buy(int index, int64_t total)
                           &Events::BusinessOfficeEquipmentView_OnClose});
 }
 
+void BusinessOfficeEquipmentPopupView::Open()
+{
+    UIViewService::SpawnUIView<BusinessOfficeEquipmentPopupView>(ViewPrefabPath, true);
+}
+
+void BusinessOfficeEquipmentPopupView::Awake()
+{
+    BaseInitialize(0.1f);
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (businessData)
+        Find("ActiveWorkstations").SetText(fmt::format("{} Active", businessData->WorkStationsActivatedNumber()));
+    Find("Price").SetText(BusinessDataService::Money(WorkstationPrice));
+    Find("Buy").OnTap([this] { BuyAndAndNewWorkstationBtnClicked(); });
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        Owner().Destroy();
+    });
+    SharingService::SharePictureOnTap(Find("Share"));
+}
+
+void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (!businessData)
+        return;
+    if (businessData->WorkStationsActivatedNumber() >= MaxWorkstations)
+        return SupportPopup::LoadAndShowSupportPopupInfo(
+            "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
+    if (!FinancesDataService::TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
+        return;
+    OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment();
+    Owner().Destroy();
+}
+
 void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<BusinessOfficeEquipmentView>(Model.ViewPrefabPath, true);
@@ -224,6 +261,14 @@ void BusinessOfficeEquipmentView::Awake()
         });
         if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
             BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
+    });
+    // Desks for staff belong to office premises, not to a shop floor.
+    const auto premises = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const bool isOffice =
+        premises && engine::NameOf(premises->BusinessOfficeInteriorType()).starts_with("Interior_Office");
+    Find("Workstations").SetVisible(isOffice).OnTap([] {
+        VibrationService::VibrateHaptic();
+        BusinessOfficeEquipmentPopupView::Open();
     });
     Find("NoItems").SetVisible(items.empty());
     Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {

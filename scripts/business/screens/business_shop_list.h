@@ -5,6 +5,7 @@
 #include "scripts/interactions/model/interaction_type.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
+#include "scripts/popups/view/base_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -60,6 +61,22 @@ public:
     void SetupControllerAndSpawnView() const;
 
     BusinessOfficeEquipmentModel Model;
+};
+
+// How many workstations the company has switched on, and one more bought from the company's account, up to 27.
+class BusinessOfficeEquipmentPopupView : public BasePopupView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/OfficeWorkstationsPopup";
+    static constexpr int MaxWorkstations = 27;
+    static constexpr int64_t WorkstationPrice = 1'500;
+
+    static void Open();
+
+private:
+    void Awake() override;
+    void BuyAndAndNewWorkstationBtnClicked();
+
+    Ref<BusinessData> businessData;
 };
 
 // The company's equipment, with its condition and what it holds, under the way to the shop.

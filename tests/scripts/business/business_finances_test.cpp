@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "scripts/business/screens/business_money_popups.h"
+#include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/company_finances_popup.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -107,6 +108,55 @@ TEST(BusinessFinances, TakingOutNothingIsReportedAndWrittenDown)
     EXPECT_EQ(LastStoryLine(*player), before);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000);
+}
+
+// Offices, not shop floors, buy desks for their staff: 1,500 each from the company's account, 27 at most.
+TEST(BusinessFinances, AnOfficeBuysWorkstationsUpToTwentySeven)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 1'499);
+    BusinessOfficeEquipmentController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentView>()->Find("Workstations").IsVisible());
+    engine::World::Find<BusinessOfficeEquipmentView>()->Owner().Destroy();
+    test::StepFrames(2);
+    business->Offices().front()->SetBusinessOfficeInteriorType(BusinessOfficeInteriorType::Interior_Office_3);
+    business->SetWorkStationsActivatedNumber(26);
+
+    BusinessOfficeEquipmentController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Workstations"));
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("26 Active"));
+    EXPECT_TRUE(test::Shows("$1,500"));
+    ASSERT_TRUE(test::Tap("Buy"));
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("You don't have enough money in your business bank account."));
+    EXPECT_EQ(business->WorkStationsActivatedNumber(), 26);
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(1);
+
+    business->BusinessFinances()->SetBankAccountBusiness(1'500);
+    ASSERT_TRUE(test::Tap("Buy"));
+    test::StepFrames(10);
+    EXPECT_EQ(business->WorkStationsActivatedNumber(), 27);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 0);
+    EXPECT_TRUE(test::Shows("You have successfully purchased and added a new workstation to your office."));
+    EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentPopupView>());
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(1);
+
+    business->BusinessFinances()->SetBankAccountBusiness(10'000);
+    BusinessOfficeEquipmentPopupView::Open();
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("27 Active"));
+    ASSERT_TRUE(test::Tap("Buy"));
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("You have reached the maximum limit of workstations at the office."));
+    EXPECT_EQ(business->WorkStationsActivatedNumber(), 27);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 10'000);
 }
 
 } // namespace
