@@ -184,6 +184,8 @@ public:
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
     void ScenarioConsequence1_0_0();
+    // The slider comes a second of real time after the drive begins, whatever the game's pace.
+    Routine DelayShowMovementSlider();
 
     int skillOfMissionNPC = 0;
 

@@ -1,6 +1,7 @@
 // The kinds of mission that the company's board never offers and the stage builds no set for: their start popups,
 // and what they would do in a set built for them.
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
@@ -115,12 +116,16 @@ void ActiveMissionEscort::ScenarioConsequence1_0_0()
 {
     GlideCameraTo(1, 1);
     engine::Log("ScenarioConsequence1_0_0");
-    Later(1, [] {
-        if (MainPopupView* view = engine::World::Find<MainPopupView>())
-            view->ActivateMovementSlider(true);
-    });
+    Run(DelayShowMovementSlider());
     Follow(engine::World::FindByTag("Target"), 20);
     TurnOnVehicle.Raise();
+}
+
+Routine ActiveMissionEscort::DelayShowMovementSlider()
+{
+    co_await engine::RealSeconds(1);
+    if (MainPopupView* view = engine::World::Find<MainPopupView>())
+        view->ActivateMovementSlider(true);
 }
 
 void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)

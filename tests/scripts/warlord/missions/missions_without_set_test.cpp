@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
@@ -137,6 +138,35 @@ TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherN
     EXPECT_EQ(reconFlights, 1);
     EXPECT_EQ(extractionDrives, 1);
     EXPECT_EQ(extractionFlights, 1);
+}
+
+// The escort drives off as the first step's choice, and its slider comes a second of real time later however slowly
+// the game runs.
+TEST_F(MissionTest, TheEscortsSliderComesASecondOfRealTimeAfterTheDrive)
+{
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    const WarlordMissionStage outpost = inPlay->Stage();
+    inPlay->Dispose();
+    int drives = 0;
+    ActiveMissionEscort::TurnOnVehicle.Subscribe(whileTesting, [&] { ++drives; });
+    const auto escort = New<OnBuiltSet<ActiveMissionEscort>>(Contract(Escort, 20), outpost);
+    inPlay = escort;
+    Assign(Soldiers(2));
+    escort->SetupAndStartScenario();
+    EXPECT_EQ(escort->skillOfMissionNPC, 60);
+    test::StepSeconds(3.2f);
+    ASSERT_TRUE(test::Shows("You encounter an enemy outpost."));
+
+    const engine::Widget slider = View()->Find("SliderSpawn");
+    engine::Clock::SetTimeScale(0.25f);
+    ASSERT_TRUE(test::TapText("Drive"));
+    EXPECT_EQ(drives, 1);
+    test::StepSeconds(0.8f);
+    EXPECT_FALSE(slider.IsVisible());
+    test::StepSeconds(0.4f);
+    EXPECT_TRUE(slider.IsVisible()) << "a second of real time is four of the game's at a quarter pace";
+    engine::Clock::SetTimeScale(1);
 }
 
 // The sabotage is played on the hostage outpost, the set closest to what it asks for.
