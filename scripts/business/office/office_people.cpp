@@ -646,6 +646,7 @@ void ProductWantCustomer::Awake()
         widget.Set("icon", moodIcon.empty() ? icon : moodIcon);
         widget.Set("count", countText);
         widget.Set("alert", static_cast<int>(alert));
+        widget.Set("line", complaint);
     });
     // The bubble comes and goes with each wish, mood and payment; its template is kept while it is hidden.
     sign.hidden = true;
@@ -662,10 +663,20 @@ void ProductWantCustomer::Refresh() const
 
 void ProductWantCustomer::ShowProductWant(BusinessProductType productType, int count, CustomerAlert shownAlert)
 {
-    icon = ProductSprite(productType);
-    if (icon.empty())
+    // A kind without a picture of its own keeps the one the bubble had.
+    if (std::string sprite = ProductSprite(productType); !sprite.empty())
+        icon = std::move(sprite);
+    else if (icon.empty())
         icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings";
-    countText = count > 1 ? fmt::format("x{}", count) : "";
+    // A product that is not there is only an alert; a price too high is said out loud, with the count.
+    countText = shownAlert == CustomerAlert::NotAvailable ? "" : std::to_string(count);
+    complaint.clear();
+    if (shownAlert == CustomerAlert::PriceHigh) {
+        static constexpr const char* Complaints[] = {"Price is too High!", "I can find it cheaper!",
+                                                     "Why so expensive?!", "Your product price is very HIGH!",
+                                                     "I'll buy it cheaper around the corner."};
+        complaint = Complaints[SharedRandom().Next(0, 5)];
+    }
     alert = shownAlert;
     moodIcon.clear();
     isShown = true;
@@ -680,8 +691,9 @@ void ProductWantCustomer::HideProductWant()
 
 void ProductWantCustomer::ShowMood(CustomerMood mood)
 {
-    moodIcon = mood == CustomerMood::Happy ? "emoji:😊" : "emoji:😞";
+    moodIcon = mood == CustomerMood::Happy ? "Icons/StatsIcons/happiness2" : "Icons/StatsIcons/happiness5";
     countText.clear();
+    complaint.clear();
     alert = CustomerAlert::None;
     isShown = true;
     Refresh();

@@ -149,6 +149,8 @@ public:
 
     bool IsShown() const { return isShown; }
     CustomerAlert Alert() const { return alert; }
+    const std::string& Count() const { return countText; }
+    const std::string& Complaint() const { return complaint; }
     const std::string& Money() const { return money; }
 
 private:
@@ -156,7 +158,7 @@ private:
     void Refresh() const;
 
     Handle<engine::WorldLabel> label;
-    std::string icon, countText, money, moodIcon;
+    std::string icon, countText, money, moodIcon, complaint;
     CustomerAlert alert = CustomerAlert::None;
     bool isShown = false;
 };

@@ -1,6 +1,8 @@
+#include "engine/scene/object.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/office_people.h"
 #include "scripts/business/products/business_product_service.h"
 #include "tests/support/life.h"
 #include "tools/pilot/arranged_business.h"
@@ -106,6 +108,35 @@ TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
     const auto rated = New<BusinessProduct>();
     rated->SetRatings({10, 9});
     EXPECT_EQ(BusinessProductService::GetProductRating(*rated), 9.0f);
+}
+
+// A customer's bubble: the count with the wish and with a price too high, where it also complains; nothing but the
+// alert when the product is not there; a kind without a picture keeps the one before.
+TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
+{
+    GivenLife(30);
+    auto& want = engine::Object::Create("Customer").Add<ProductWantCustomer>();
+    want.ShowProductWant(BusinessProductType::Coffee, 1);
+    EXPECT_EQ(want.Count(), "1");
+    EXPECT_EQ(want.Complaint(), "");
+    want.ShowProductWant(BusinessProductType::Taco, 2);
+    EXPECT_EQ(want.Count(), "2");
+    want.ShowProductWant(BusinessProductType::Coffee, 3, CustomerAlert::NotAvailable);
+    EXPECT_EQ(want.Count(), "");
+    EXPECT_EQ(want.Complaint(), "");
+    const std::set<std::string> complaints{"Price is too High!", "I can find it cheaper!", "Why so expensive?!",
+                                           "Your product price is very HIGH!",
+                                           "I'll buy it cheaper around the corner."};
+    std::set<std::string> heard;
+    for (int customer = 0; customer < 100; ++customer) {
+        want.ShowProductWant(BusinessProductType::Coffee, 2, CustomerAlert::PriceHigh);
+        EXPECT_EQ(want.Count(), "2");
+        heard.insert(want.Complaint());
+    }
+    EXPECT_EQ(heard, complaints);
+    want.ShowMood(CustomerMood::Happy);
+    EXPECT_EQ(want.Count(), "");
+    EXPECT_EQ(want.Complaint(), "");
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 import Kit
 
-// A customer's wish: the product's `icon` and `count`; `alert` 1 says it is not on offer, 2 that it costs too much.
+// A customer's wish: the product's `icon` and `count`; `alert` 1 says it is not on offer, 2 that it costs too much,
+// with the customer's complaint `line`.
 Item {
     id: bubble
 
     property string icon
     property string count
     property int alert: 0
+    property string line
 
     width: card.width
     height: card.height + 8
@@ -22,8 +24,8 @@ Item {
     Rectangle {
         id: card
 
-        width: row.width + 14
-        height: row.height + 10
+        width: Math.max(row.width, complaint.visible ? complaint.width : 0) + 14
+        height: row.height + (complaint.visible ? complaint.height + 2 : 0) + 10
         radius: 14
         color: Theme.white
         border.width: bubble.alert > 0 ? 2 : 0
@@ -39,6 +41,16 @@ Item {
             Picture { icon: bubble.icon; size: 28; anchors.verticalCenter: parent.verticalCenter }
             Label { visible: bubble.count !== ""; text: bubble.count; bold: true; color: Theme.ink; anchors.verticalCenter: parent.verticalCenter }
             Label { visible: bubble.alert > 0; text: bubble.alert === 2 ? "💲⬆" : "✖"; bold: true; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
+        }
+        Label {
+            id: complaint
+
+            x: 7
+            y: row.y + row.height + 2
+            visible: bubble.line !== ""
+            text: bubble.line
+            size: Theme.small
+            color: Theme.bad
         }
     }
 }
