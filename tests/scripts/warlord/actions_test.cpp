@@ -1,7 +1,10 @@
+#include "engine/core/lists.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/warlord/interactions/warlord_rival_seizure.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
@@ -260,6 +263,44 @@ TEST_F(Actions, SabotageNeedsALivingInfiltratorAndWrecksEveryFacilityOfTheRival)
 
     sabotage(ArrangeRival(*company, "Empty Field", 10, 10));
     EXPECT_TRUE(Shows("Successfully sabotaged rival's base facilities (0)"));
+}
+
+// One execution in twenty lets a rival try to take the job first. A rival well ahead in reputation takes it seven
+// times in ten: the offer goes from the board, everyone's morale falls by the loss shown on the bar, and the
+// screens close. The shared source is set to a line whose first draw is the one in twenty.
+TEST_F(Actions, ARivalAheadSnatchesAnOfferAtTheOneInTwentyAndEveryoneLosesMorale)
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter});
+    const auto rival = ArrangeRival(*company, "Granite Lance", 60, 10);
+    const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Rune", 50);
+    const auto client = ArrangeClient(*company, "Ministry", FactionType::Government);
+    bool snatched = false;
+    for (uint64_t seed = 1; seed < 5000 && !snatched; ++seed) {
+        if (engine::Random(seed).Next(0, 20) != 1)
+            continue;
+        const auto offer = ArrangeOffer(*company, PMCContractViewType::PassiveContract, "Night Convoy", client, 20,
+                                        {{PersonnelType::Hacker, 1}});
+        const int morale = member->Morale();
+        SharedRandom() = engine::Random(seed);
+        InteractionsService::ExecuteInteractionActivity_Warlord_Contract(UniqueProfession_Warlord_Contract_Execute,
+                                                                         offer->UID());
+        Wait();
+        snatched = !engine::Has(company->PassiveContractsAvailable(), offer);
+        if (!snatched) {
+            EXPECT_TRUE(Shows("Units Required")) << "no snatch: the contract is started, and wants its hacker";
+            Press("Ok");
+            continue;
+        }
+        EXPECT_FALSE(engine::Has(company->AllAvailableMissionsAndContracts(), offer));
+        EXPECT_TRUE(Shows("This mission was snatched by your rival."));
+        EXPECT_TRUE(Shows("Granite Lance"));
+        EXPECT_TRUE(Shows("60%"));
+        EXPECT_TRUE(Shows("Personnel Morale"));
+        EXPECT_GE(morale - member->Morale(), 1);
+        EXPECT_LE(morale - member->Morale(), 4);
+    }
+    EXPECT_TRUE(snatched);
+    EXPECT_FALSE(rival->Status() == RivalStatus::Eliminated);
 }
 
 TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
