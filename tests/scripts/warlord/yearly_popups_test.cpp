@@ -1,5 +1,7 @@
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/company/warlord_yearly_popups_data_service.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
@@ -103,6 +105,59 @@ TEST_F(ClientPopups, ACorporateClientAndTheLocalCommunityEachSayTheirPieceAndTru
     EXPECT_EQ(popup.PriorityLevelType(), PopupPriorityLevelType::Medium);
     popup.ExecuteActionHappened();
     EXPECT_FLOAT_EQ(village->TrustLevel(), 40);
+}
+
+// The year's finances are told after every payment; a member who turns exactly 65 retires when the popup is shown;
+// an owner's salary the account cannot pay is told, in words put right.
+TEST_F(ClientPopups, TheYearTellsTheBooksARetirementAndAnUnpaidSalary)
+{
+    const auto company = ArrangeCompany({}, 300'000, "Iron Wolves");
+    company->Finances()->SetPlayerYearlySalary(400'000);
+    const auto veteran = ArrangeMember(*company, PersonnelType::Sniper, "Ada");
+    ArrangeMember(*company, PersonnelType::Soldier, "Oskar");
+    veteran->Character()->CharacterPersonalData()->SetAge(65);
+    QueuesDispatcher::ClearMainPopupQueue();
+
+    company->ProcessPaymentOfSalaryForPlayer();
+    {
+        const auto& unpaid = *QueuesDispatcher::GetMainPopupQueue().front();
+        EXPECT_EQ(unpaid.MainTitle(), "Your Salary");
+        EXPECT_EQ(unpaid.MainText(),
+                  "Your salary has not been paid as there was not enough money in the PMC bank account.");
+        EXPECT_EQ(unpaid.IconImageName(), "Icons/QuestionIcons/082-angry");
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+
+    WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate();
+    {
+        const MainPopup& books = OnlyQueued();
+        EXPECT_EQ(books.MainTitle(), "Iron Wolves");
+        EXPECT_EQ(books.MainText().rfind("Yearly Update: \n\n", 0), 0u);
+        ASSERT_EQ(books.TextLines().size(), 5u);
+        EXPECT_EQ(books.TextLines()[0].title, "Income:");
+        EXPECT_EQ(books.TextLines()[0].value, "$0") << "no lease in progress";
+        EXPECT_EQ(books.TextLines()[1].value, "$80,000") << "two salaries of 40,000";
+        EXPECT_EQ(books.TextLines()[2].value, "$400,000");
+        EXPECT_EQ(books.TextLines()[3].value, "$300,000");
+        EXPECT_EQ(books.TextLines()[4].title, "");
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+
+    company->Reputation()->IncreaseStrengthValue(10);
+    const PMCPersonnelSystem staff(company);
+    staff.CheckIfNeedToRetire(company->Personnel()[1]);
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty()) << "only 65 retires";
+    staff.CheckIfNeedToRetire(veteran);
+    const MainPopup& retired = OnlyQueued();
+    EXPECT_EQ(retired.MainTitle(), "Retired Personnel");
+    EXPECT_EQ(
+        retired.MainText(),
+        "Your Sniper, Ada Brandt, hit the age of 65 and now retired. \nThey appreciate everything you have done.");
+    EXPECT_EQ(company->Personnel().size(), 2u) << "the member leaves when the popup is shown";
+    retired.ExecuteActionHappened();
+    EXPECT_EQ(company->Personnel().size(), 1u);
+    EXPECT_EQ(company->Reputation()->StrengthValue(),
+              10 - PMCReputation::GetStrengthChangeValue(PersonnelType::Sniper));
 }
 
 } // namespace
