@@ -50,6 +50,7 @@ StaffYear AgeAndRestTheStaff(BusinessData& business)
         year.salaries += job->Salary();
         job->IncrementYearsInCompany();
         efficiencySum += job->Efficiency();
+        engine::Log(fmt::format("== hiredEmployee.businessEmployeeData.efficiency: {}", job->Efficiency()));
     }
     const int efficiency = efficiencySum / engine::Count(staff);
     int qualitySum = 0;
@@ -57,6 +58,10 @@ StaffYear AgeAndRestTheStaff(BusinessData& business)
         qualitySum += BusinessProductService::GetProductQuality(*product);
     const auto& products = business.BusinessProductsList();
     const int quality = products.empty() ? 0 : qualitySum / engine::Count(products);
+    engine::Log(fmt::format("== totalEmployeesEfficiency: {}", efficiencySum));
+    engine::Log(fmt::format("== totalEmployeesEfficiencyPercentage: {}", efficiency));
+    engine::Log(fmt::format("== totalProductQuality: {}", qualitySum));
+    engine::Log(fmt::format("== totalProductQualityPercentage: {}", quality));
     const int draw = SharedRandom().Next(0, 10);
     if (efficiency >= 51 && quality >= 51)
         year.viralBoost = draw < 7;
@@ -66,6 +71,7 @@ StaffYear AgeAndRestTheStaff(BusinessData& business)
         year.viralBoost = engine::IsOneOf(draw, {0, 1, 3});
     else
         year.viralBoost = draw <= 1;
+    engine::Log(fmt::format("== shouldViralBoost: {}", year.viralBoost ? "True" : "False"));
     return year;
 }
 

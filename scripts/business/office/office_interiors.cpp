@@ -10,8 +10,10 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/office_brush.h"
 #include "scripts/business/office/office_people.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/foundation/globals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -398,6 +400,28 @@ void BusinessDisplaySign::ChangeBusinessDisplaySignLogoExterior(const Ref<Busine
         return;
     currentBusinessLogoDesign = design;
     Paint();
+}
+
+void BusinessDisplaySign::ShowLogo_Exterior()
+{
+    const CityBuilding* building = Owner().Parent() ? Owner().Parent()->Get<CityBuilding>() : nullptr;
+    if (!building || !building->cityBuildingOfficeData || !building->cityBuildingOfficeData->BusinessLogoDesign())
+        return;
+    const auto& logo = *building->cityBuildingOfficeData->BusinessLogoDesign();
+    currentBusinessLogoDesign = New<BusinessLogoDesign>(logo.TitleText(), logo.IconImgPath(), logo.BackgroundColor(),
+                                                        logo.TitleColor(), logo.IconColor());
+    Paint();
+}
+
+bool BusinessDisplaySign::CheckIfItIsPlayerBusiness() const
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const CityBuilding* building = Owner().Parent() ? Owner().Parent()->Get<CityBuilding>() : nullptr;
+    if (!business || !building)
+        return false;
+    return std::ranges::any_of(business->Offices(), [building](const auto& office) {
+        return office->BuildingNumber() == building->buildingNumber;
+    });
 }
 
 void BusinessDisplaySign::Paint()

@@ -57,6 +57,10 @@ public:
     void ShowLogo();
     void ShowLogo_Interior();
     void ChangeBusinessDisplaySignLogoExterior(const Ref<BusinessLogoDesign>& design);
+    // The sign over a city building shows the logo of the office that building holds, if any.
+    void ShowLogo_Exterior();
+    // Whether the building the sign hangs on holds an office of the company in play.
+    bool CheckIfItIsPlayerBusiness() const;
     std::string GetBusinessOfficeUID() const;
 
 private:

@@ -2,8 +2,10 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "tests/support/life.h"
 #include "tools/pilot/arranged_business.h"
 
@@ -137,6 +139,29 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     want.ShowMood(CustomerMood::Happy);
     EXPECT_EQ(want.Count(), "");
     EXPECT_EQ(want.Complaint(), "");
+}
+
+// A sign over a city building: the logo of the office it holds, and whether that office is the company's in play.
+TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size");
+    const auto office = business->Offices().front();
+    auto& building = engine::Object::Create("Building");
+    auto& city = building.Add<CityBuilding>(office->BuildingNumber() + 1, BusinessOfficeExteriorType::Exterior_Office_1,
+                                            BusinessOfficeInteriorType::Interior_RetailShop_2);
+    city.cityBuildingOfficeData = office;
+    auto& sign = engine::Object::Create("Sign", &building).Add<BusinessDisplaySign>(BusinessDisplaySignType::Outside);
+    test::StepFrames(2);
+    EXPECT_FALSE(sign.CheckIfItIsPlayerBusiness());
+    city.buildingNumber = office->BuildingNumber();
+    EXPECT_TRUE(sign.CheckIfItIsPlayerBusiness());
+    sign.ShowLogo_Exterior();
+    EXPECT_EQ(sign.currentBusinessLogoDesign->TitleText(), "Byte Size");
+    EXPECT_NE(sign.currentBusinessLogoDesign, office->BusinessLogoDesign());
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    EXPECT_FALSE(sign.CheckIfItIsPlayerBusiness());
+    EXPECT_EQ(sign.GetBusinessOfficeUID(), "nil");
 }
 
 } // namespace
