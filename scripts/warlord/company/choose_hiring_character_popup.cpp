@@ -240,9 +240,10 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int index)
     company->Reputation()->IncreaseStrengthValue(strength);
 
     const auto& personal = *person->CharacterPersonalData();
-    const std::string who =
-        fmt::format("a {} named {} {} ", engine::NameOf(role), personal.FirstName(), personal.LastName()) +
-        "with yearly salary of " + Cash(member->Salary());
+    const std::string_view name = engine::NameOf(role);
+    const std::string who = fmt::format("{} {} named {} {} ", TovrennaUtilities::StartsWithVowel(name) ? "an" : "a",
+                                        name, personal.FirstName(), personal.LastName()) +
+                            "with yearly salary of " + Cash(member->Salary());
     auto popup = SupportPopup::Create(PopupType::SimplePopup, Icon, "Hiring Success",
                                       "You have hired " + who + " \n\n" + fmt::format("PMC Strength +{}", strength));
     if (!WarlordGuidedStart::IsTutorialFinished())

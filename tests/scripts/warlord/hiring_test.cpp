@@ -38,6 +38,15 @@ TEST_F(Hiring, TheChosenCandidateJoinsForAYearsSalaryAndRaisesStrengthAndMorale)
     EXPECT_EQ(Story().back().rfind("I have hired a HeavyGunner named ", 0), 0u);
 }
 
+TEST_F(Hiring, ARoleThatBeginsWithAVowelIsHiredAsAnInfiltrator)
+{
+    ArrangeCompany({}, 1'000'000);
+    ChooseHiringCharacterPopupController("infiltrator").SetupControllerAndSpawnView();
+    Wait(6.f);
+    ASSERT_TRUE(Press("Hire"));
+    EXPECT_EQ(Story().back().rfind("I have hired an Infiltrator named ", 0), 0u) << Story().back();
+}
+
 TEST_F(Hiring, ACompanyThatCanPayNeitherCandidateCanCloseThePopupEvenInTheTutorial)
 {
     const auto company = ArrangeCompany({}, 10'000);
