@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -205,6 +206,23 @@ std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, 
     return offers;
 }
 
+// A text of the key's table that no offer of this board has taken yet, while the table has one left: two missions of
+// one board never share a name or a briefing.
+template <class Key>
+std::string DrawUnused(const engine::OrderedMap<Key, WarlordContentData::Texts>& table, Key key,
+                       std::set<std::string>& taken)
+{
+    const WarlordContentData::Texts* texts = table.Find(key);
+    if (!texts)
+        return {};
+    WarlordContentData::Texts left;
+    std::ranges::copy_if(*texts, std::back_inserter(left),
+                         [&](const std::string& text) { return !taken.contains(text); });
+    std::string text = WarlordContentData::Draw(left.empty() ? *texts : left);
+    taken.insert(text);
+    return text;
+}
+
 // A briefing that ends its own sentence gets no second full stop.
 std::string Sentence(const std::string& text)
 {
@@ -279,11 +297,12 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
         return PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
                                                   WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
     });
+    std::set<std::string> taken;
     return DrawOffers(rows, [&](const auto& row) {
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
-        const std::string name = WarlordContentData::Draw(WarlordContentData::ActiveMissionNames, type);
-        const std::string description = WarlordContentData::Draw(WarlordContentData::ActiveMissionDescriptions, type);
+        const std::string name = DrawUnused(WarlordContentData::ActiveMissionNames, type, taken);
+        const std::string description = DrawUnused(WarlordContentData::ActiveMissionDescriptions, type, taken);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] =
             GenerateRequiredPersonnelOrEquipmentForActiveMission(row.RequiredPersonnel, row.RequiredEquipments, type);

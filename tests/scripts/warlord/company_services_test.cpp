@@ -406,6 +406,19 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCom
         << "last year's offers are dropped, having been " << first;
 }
 
+TEST_F(Company, NoTwoMissionsOfABoardShareANameOrABriefing)
+{
+    const auto company = ArrangeCompany();
+    for (int year = 0; year < 20; ++year) {
+        company->GenerateMissionsAndContractsForYear();
+        std::set<std::string> names, briefings;
+        for (const auto& offer : company->ActiveMissionsAvailable()) {
+            EXPECT_TRUE(names.insert(offer->Name()).second) << offer->Name();
+            EXPECT_TRUE(briefings.insert(offer->Description()).second) << offer->Description();
+        }
+    }
+}
+
 TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndTheRestKept)
 {
     GivenLife(30);
