@@ -220,29 +220,31 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTi
     "Back Up, Please", "No, Thank You", "Was That Garlic?", "Let's Not",     "Awkward",
 };
 
+// "my relationship" reads "my classmate, Emily", or "Emily" alone for a stranger: each entry follows it with a full
+// stop or a comma that either reading takes.
 const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts = {
-    "relationship and I kissed.",
-    "I kissed my relationship and forgot what I had been saying.",
-    "relationship and I bumped noses, laughed, and got it right the second time.",
-    "I gave my relationship a quick kiss and smiled all the way home.",
-    "relationship kissed me on the cheek, and I walked into a door.",
-    "I kissed my relationship just as it started to rain. Neither of us had an umbrella.",
-    "relationship and I shared a kiss and then both said 'thanks'.",
-    "I counted to three and kissed my relationship on two.",
-    "relationship and I kissed, and I have been humming ever since.",
+    "I kissed my relationship.",
+    "I kissed my relationship, and forgot what I had been saying.",
+    "I bumped noses on the way to kissing my relationship, and we got it right the second time.",
+    "I gave a quick kiss to my relationship, and smiled all the way home.",
+    "I walked straight into a door after a kiss on the cheek from my relationship.",
+    "I kissed my relationship, just as it started to rain. Neither of us had an umbrella.",
+    "I shared a kiss with my relationship, and then we both said 'thanks'.",
+    "I counted to three and kissed my relationship. I got there on two.",
+    "I kissed my relationship, and I have been humming ever since.",
 };
 
 const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTexts = {
-    "I tried to kiss my relationship and received a firm handshake.",
-    "relationship saw my kiss coming and bent down to tie a shoelace.",
-    "I leaned in for a kiss, and my relationship offered me a mint and left.",
-    "I closed my eyes for a kiss. When I opened them, my relationship had caught a bus.",
-    "relationship said no to a kiss, so I studied the ceiling for a while.",
-    "I went to kiss my relationship and got a mouthful of scarf.",
-    "I asked my relationship for a kiss and was given a high five.",
-    "relationship thought I was leaning in to whisper and said 'What?' three times.",
-    "I picked the perfect moment for a kiss, and my relationship picked it for a sneeze.",
-    "relationship turned down my kiss so kindly that I said thank you.",
+    "I tried to kiss my relationship, and received a firm handshake.",
+    "A shoelace came undone at the very moment I leaned in to kiss my relationship.",
+    "I leaned in for a kiss and was offered a mint by my relationship.",
+    "I closed my eyes for a kiss. When I opened them, the bus had left with my relationship.",
+    "A kiss was a no from my relationship, so I studied the ceiling for a while.",
+    "I went to kiss my relationship, and got a mouthful of scarf.",
+    "I asked for a kiss and was given a high five by my relationship.",
+    "I leaned in, and 'What?' came three times from my relationship, who thought I meant to whisper.",
+    "I chose the perfect moment for a kiss. So did a sneeze, which reached my relationship first.",
+    "I was turned down for a kiss so kindly that I thanked my relationship.",
 };
 
 // Each reason follows "he said that he" or "she said that she" in the popup and in the story alike, so it names the

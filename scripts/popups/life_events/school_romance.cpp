@@ -83,8 +83,11 @@ std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(Relations
 {
     using enum RelationshipType;
     constexpr std::string_view Placeholder = "relationship";
-    std::string naming =
-        About(character, engine::IsOneOf(type, {Stranger, Teacher, Professor}) ? "{name}" : "{relation}");
+    // Someone named by the first name alone is "Emily", not "my Emily, Emily".
+    if (engine::IsOneOf(type, {Stranger, Teacher, Professor}))
+        return engine::Replace(engine::Replace(text, "my relationship", character->FirstName()), Placeholder,
+                               character->FirstName());
+    std::string naming = About(character, "{relation}");
     if (text.starts_with(Placeholder))
         naming = TovrennaUtilities::CapitalizeFirstLetter(naming);
     return engine::Replace(text, Placeholder, naming + ", " + character->FirstName());

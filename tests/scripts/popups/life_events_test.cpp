@@ -144,7 +144,8 @@ TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
     Answer(0);
     test::StepFrames(2);
     EXPECT_TRUE(player->CharacterPersonalData()->HadFirstKissOffer());
-    EXPECT_TRUE(test::Shows("lassmate, Ada"));
+    EXPECT_TRUE(test::Shows("my classmate, Ada"))
+        << "the kiss names the classmate as my classmate, not as a third person";
 }
 
 TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
