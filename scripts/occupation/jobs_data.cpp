@@ -1137,6 +1137,14 @@ Ref<TovrennaJob> JobsData::FindCareer(std::string_view title)
     return {};
 }
 
+bool JobsData::IsForAdultsOnly(std::string_view title)
+{
+    if (const auto career = FindCareer(title))
+        return career->IsAdultsOnly();
+    return std::ranges::any_of(PartTimeJobsData::PartTimeJobs(),
+                               [&](const auto& job) { return job->IsAdultsOnly() && job->Title() == title; });
+}
+
 const JobTable& PartTimeJobsData::PartTimeJobs()
 {
     return engine::RunWide<JobTables>().partTime;

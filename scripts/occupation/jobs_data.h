@@ -16,6 +16,9 @@ struct JobsData {
 
     // The first career that bears the title or has a rung that does; empty when there is none.
     static Ref<TovrennaJob> FindCareer(std::string_view title);
+
+    // Whether the title is a post of a career or a part-time job for adults only, which a minor's story never names.
+    static bool IsForAdultsOnly(std::string_view title);
 };
 
 // Jobs of a single rung. The part-time ones pay by the hour.

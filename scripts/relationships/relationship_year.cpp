@@ -1,5 +1,6 @@
 // The part of RelationshipService that takes everyone through a year.
 #include "scripts/acting/records/actor_profession.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
@@ -9,6 +10,7 @@
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
+#include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
@@ -185,8 +187,11 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
         Life::MakeCharacterPensioner(character, log);
     } else if (Life::CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
         const CurrentOccupationData& job = *character->CharacterOccupationData();
-        const std::string line = fmt::format("My {} was fired from {} as {}", Kin::Mention(character),
-                                             job.OccupationPlaceName(), job.OccupationTitle());
+        const bool namesThePost = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()) ||
+                                  !JobsData::IsForAdultsOnly(job.OccupationTitle());
+        const std::string line =
+            fmt::format("My {} was fired from {}", Kin::Mention(character), job.OccupationPlaceName()) +
+            (namesThePost ? " as " + job.OccupationTitle() : "");
         log.push_back(line.ends_with('.') ? line : line + '.');
         Life::MakeCharacter_Jobless(character);
     } else if (Life::CheckIfCharacter_IsJobless(character)) {

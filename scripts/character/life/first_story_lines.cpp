@@ -1,5 +1,6 @@
 // The part of LifeDataService that writes the opening of a life's story.
 #include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
@@ -8,6 +9,7 @@
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/jobs_data.h"
 
 #include <fmt/core.h>
 
@@ -41,27 +43,31 @@ std::string Introduction(const MainCharacter& user)
         LifeDataService::AssignRandomHowWasBornText(), me.HomeAddress());
 }
 
-std::string JobSentence(const TovrennaCharacter& parent)
+// The story opens in a child's words, which never name a post for adults only: that parent only works somewhere.
+std::string JobSentence(const TovrennaCharacter& parent, bool isToldByAMinor)
 {
     const std::string& title = parent.CharacterOccupationData()->OccupationTitle();
     const std::string& place = parent.CharacterOccupationData()->OccupationPlaceName();
+    const char* pronoun = parent.IsMale() ? "He" : "She";
+    if (isToldByAMinor && JobsData::IsForAdultsOnly(title))
+        return place.empty() ? fmt::format("{} has a job.", pronoun) : fmt::format("{} works at {}.", pronoun, place);
     const bool namesNoPlace = place.empty() || engine::Contains(title, "College Student") ||
                               engine::Contains(title, "Pensioner") || engine::Contains(title, "High School Student");
-    const std::string sentence = fmt::format("{} is {}{}", parent.IsMale() ? "He" : "She", WithArticle(title),
-                                             namesNoPlace ? "" : " at " + place);
+    const std::string sentence =
+        fmt::format("{} is {}{}", pronoun, WithArticle(title), namesNoPlace ? "" : " at " + place);
     return sentence.ends_with('.') ? sentence : sentence + '.';
 }
 
-std::string ParentLine(std::string_view role, const TovrennaCharacter& parent)
+std::string ParentLine(std::string_view role, const TovrennaCharacter& parent, bool isToldByAMinor)
 {
     const bool isKnown = !parent.FirstName().empty();
     return fmt::format("My {} is {} {}, {}. {}", role, isKnown ? parent.FirstName() : "not known",
                        parent.LastName().empty() ? ".." : parent.LastName(),
-                       isKnown ? fmt::format("aged {}", parent.Age()) : "", JobSentence(parent));
+                       isKnown ? fmt::format("aged {}", parent.Age()) : "", JobSentence(parent, isToldByAMinor));
 }
 
 // The present parent first, then why the other is gone.
-std::vector<std::string> TellOfParents(const CharacterParentsData& parents)
+std::vector<std::string> TellOfParents(const CharacterParentsData& parents, bool isToldByAMinor)
 {
     const TovrennaCharacter& father = *parents.FatherCharacter();
     const TovrennaCharacter& mother = *parents.MotherCharacter();
@@ -70,9 +76,9 @@ std::vector<std::string> TellOfParents(const CharacterParentsData& parents)
 
     std::vector<std::string> lines;
     if (hasFather)
-        lines.push_back(ParentLine("father", father));
+        lines.push_back(ParentLine("father", father, isToldByAMinor));
     if (hasMother)
-        lines.push_back(ParentLine("mother", mother));
+        lines.push_back(ParentLine("mother", mother, isToldByAMinor));
     if (hasFather != hasMother) {
         using enum MaritalStatusType;
         lines.push_back(hasFather ? "My mother " + SharedRandom().Pick(TextsDataFile::Data::ReasonsNoMother)
@@ -141,7 +147,7 @@ void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& u
         opening->AddToLogs(line);
     };
     tell(Introduction(*user));
-    for (const std::string& line : TellOfParents(*user->CharacterParentsData()))
+    for (const std::string& line : TellOfParents(*user->CharacterParentsData(), !AgeRules::IsAdult(user->Age())))
         tell(line);
     tell(HouseholdLine(*user));
     // The gift is told in the money the balance shows, which is the country's.

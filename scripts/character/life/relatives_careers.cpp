@@ -1,11 +1,13 @@
 // The part of LifeEventService that takes people through school and work.
 #include "engine/core/text.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 
@@ -47,11 +49,14 @@ bool ShowsPromise(const Person& person)
            HighRoll(stats.Discipline());
 }
 
-// "as Baker in Crumbs Ltd".
+// "as Baker in Crumbs Ltd"; to a minor, a post for adults only is only "at Crumbs Ltd".
 std::string Post(const Person& person)
 {
-    return fmt::format("as {} in {}", OccupationOf(person).OccupationTitle(),
-                       OccupationOf(person).OccupationPlaceName());
+    const std::string& title = OccupationOf(person).OccupationTitle();
+    const std::string& place = OccupationOf(person).OccupationPlaceName();
+    if (JobsData::IsForAdultsOnly(title) && !AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()))
+        return "at " + place;
+    return fmt::format("as {} in {}", title, place);
 }
 
 void Tell(Life::Log& log, const Person& person, std::string_view deed)

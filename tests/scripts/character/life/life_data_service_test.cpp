@@ -137,7 +137,10 @@ TEST(NewLife, AParentsJobTakesTheArticleOfItsSound)
                                       {"Universe Watcher", "She is a Universe Watcher at Bolt Inc."},
                                       {"University Lecturer", "She is a University Lecturer at Bolt Inc."},
                                       {"Usher", "She is an Usher at Bolt Inc."},
-                                      {"Baker", "She is a Baker at Bolt Inc."}}) {
+                                      {"Baker", "She is a Baker at Bolt Inc."},
+                                      // A child's story never names a post for adults only.
+                                      {"Porn Actor", "She works at Bolt Inc."},
+                                      {"Go-Go Dancer", "She works at Bolt Inc."}}) {
         const auto life = PlayerAged(0);
         const auto father = RelationAged(40, RelationshipType::Father, GenderType::Male);
         const auto mother = RelationAged(31, RelationshipType::Mother);
