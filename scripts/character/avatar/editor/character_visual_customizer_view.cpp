@@ -18,6 +18,8 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/model/popups.h"
 
+#include <array>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -297,9 +299,12 @@ void View::ShowPalette()
 void View::Lod_Event(int step)
 {
     constexpr int Levels = engine::Figure::DetailLevels;
+    // How finely the figure is modelled, from the one seen close up to the one seen far off, in a player's words.
+    static constexpr std::array<const char*, Levels> DetailNames = {"Full detail", "High detail", "Medium detail",
+                                                                    "Low detail"};
     lodIndex += step;
     lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
-    Find("Detail").SetText(fmt::format("LOD {}", lodIndex));
+    Find("Detail").SetText(DetailNames[lodIndex]);
     booth->Sitter()->ForceDetailLevel(lodIndex);
 }
 
