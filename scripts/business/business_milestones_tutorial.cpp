@@ -8,6 +8,8 @@
 #include "scripts/business/office/office_scene.h"
 #include "scripts/character/character_service.h"
 
+#include <fmt/core.h>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -81,8 +83,11 @@ void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductS
     if (!business)
         return;
     for (const auto& quest : productStruct.QuestList)
-        if (isFirstTimeCreatingProduct || !IsDoneAlready(*business, *quest))
+        if (isFirstTimeCreatingProduct || !IsDoneAlready(*business, *quest)) {
+            engine::Log(
+                fmt::format("++++ 3 bd.businessQuestTutorial: {}", business->BusinessQuestTutorialList().size()));
             business->AddToBusinessQuestTutorialList(quest);
+        }
 }
 
 void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType,

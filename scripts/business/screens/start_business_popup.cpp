@@ -45,6 +45,25 @@ StartBusinessPopupView* StartBusinessPopupView::Open()
     return engine::World::Find<StartBusinessPopupView>();
 }
 
+bool& StartBusinessPopupView::isCompanySettings()
+{
+    static bool isSettings = false;
+    return isSettings;
+}
+
+void StartBusinessPopupView::ShowCompanySettings()
+{
+    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+        Find("BusinessName").SetText(business->CompanyName());
+        for (const char* row :
+             {"BusinessTypeHeader", "BusinessType", "LocationHeader", "RentOffice", "OfficeRentAmount", "DepositHeader",
+              "DepositRow", "OwnershipHeader", "OwnershipRow", "FindPartners"})
+            Find(row).SetVisible(false);
+    }
+    Root().Set("title", "Company Settings").Set("caption", "Edit your company");
+    Find("Start").SetText("Edit Company");
+}
+
 void StartBusinessPopupView::Awake()
 {
     BaseInitialize(0.1f);
@@ -69,7 +88,12 @@ void StartBusinessPopupView::Awake()
     });
     Find("RentOffice").OnTap([this] { ChooseOfficeBtnClicked(); });
     Find("DepositLock").OnTap([this] { DepositMoneyBtnClicked(); });
-    Find("Start").OnTap([this] { StartBusinessBtnClicked(); });
+    Find("Start").OnTap([this] {
+        if (!isCompanySettings())
+            StartBusinessBtnClicked();
+    });
+    if (isCompanySettings())
+        ShowCompanySettings();
 }
 
 void StartBusinessPopupView::RefreshUI()

@@ -27,7 +27,12 @@ public:
 
     static StartBusinessPopupView* Open();
 
+    // Opens the screen over the open company's settings instead of a founding. Nothing in the game sets it; in that
+    // mode the main button does nothing.
+    static bool& isCompanySettings();
+
 private:
+    void ShowCompanySettings();
     void Awake() override;
     void ChooseOfficeBtnClicked();
     void DepositMoneyBtnClicked();

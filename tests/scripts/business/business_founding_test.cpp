@@ -12,6 +12,7 @@
 #include "scripts/foundation/globals.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include "tools/pilot/arranged_business.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -86,6 +87,30 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
     EXPECT_FALSE(player->MainCharacterBusinessData());
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 100'000);
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
+}
+
+// The screen's settings mode shows the open company's name and only what can be edited, and its button does nothing.
+TEST(BusinessFounding, TheSettingsModeShowsTheCompanyAndItsButtonDoesNothing)
+{
+    const auto player = GivenLife(30);
+    ArrangeBusiness("Bean There");
+    StartBusinessPopupView::isCompanySettings() = true;
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* settings = StartBusinessPopupView::Open();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(test::Shows("Company Settings"));
+    EXPECT_TRUE(test::Shows("Edit your company"));
+    EXPECT_EQ(settings->Find("BusinessName").TypedText(), "Bean There");
+    for (const char* hidden : {"BusinessType", "RentOffice", "Deposit", "Shares", "FindPartners"})
+        EXPECT_FALSE(settings->Find(hidden).IsVisible()) << hidden;
+    EXPECT_TRUE(settings->Find("Salary").IsVisible());
+    ASSERT_TRUE(test::TapText("Edit Company"));
+    test::StepFrames(10);
+    EXPECT_FALSE(test::Shows("You need to choose your new business type."));
+    EXPECT_EQ(player->MainCharacterBusinessData()->CurrentBusinesses().size(), 1u);
+    EXPECT_TRUE(StartBusinessPopupView::Open());
+    StartBusinessPopupView::isCompanySettings() = false;
 }
 
 // A kind that names nothing founds a company of no kind; a kind that the life's drawn market leaves out founds one

@@ -14,7 +14,7 @@ Popup {
     SectionHeader { text: "Company Name" }
     TextField { objectName: "BusinessName"; placeholder: "Enter a company name"; maxLength: 28 }
 
-    SectionHeader { text: "Business Type" }
+    SectionHeader { objectName: "BusinessTypeHeader"; text: "Business Type" }
     ListRow {
         objectName: "BusinessType"
         text: "Choose a type"
@@ -32,8 +32,9 @@ Popup {
         LogoBadge { objectName: "Logo"; visible: false; size: 52 }
     }
 
-    SectionHeader { text: "Deposit" }
+    SectionHeader { objectName: "DepositHeader"; text: "Deposit" }
     Item {
+        objectName: "DepositRow"
         Layout.fillWidth: true
         implicitHeight: deposit.implicitHeight
 
@@ -48,7 +49,7 @@ Popup {
         Tappable { objectName: "DepositLock"; anchors.fill: parent; visible: false }
     }
 
-    SectionHeader { text: "Location" }
+    SectionHeader { objectName: "LocationHeader"; text: "Location" }
     ListRow {
         objectName: "RentOffice"
         text: "Rent Office or Shop"
@@ -57,8 +58,9 @@ Popup {
     }
     Label { objectName: "OfficeRentAmount"; visible: text !== ""; Layout.fillWidth: true; size: Theme.small; bold: true }
 
-    SectionHeader { text: "Ownership" }
+    SectionHeader { objectName: "OwnershipHeader"; text: "Ownership" }
     RowLayout {
+        objectName: "OwnershipRow"
         Layout.fillWidth: true
         spacing: Theme.gap
 
