@@ -2,6 +2,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/warlord/company/choose_hiring_character_popup.h"
+#include "scripts/warlord/company/warlord_guided_start.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
@@ -79,6 +80,11 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
     ASSERT_TRUE(Press("Ok"));
     Wait(1.f);
     EXPECT_FALSE(test::Shows("Let's search for your first contract."));
+
+    // The chain's own way to the board, which none of its steps takes.
+    WarlordGuidedStart::ShowContractsView();
+    Wait();
+    EXPECT_TRUE(test::Shows("Quiet Escort"));
 }
 
 } // namespace
