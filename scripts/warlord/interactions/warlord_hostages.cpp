@@ -160,11 +160,12 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                 const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRecruitSuccessTitles,
                                                         Texts::CapturedHostageInteractionRecruitSuccessTexts);
                 const auto& personal = *hostage->Character()->CharacterPersonalData();
+                const std::string_view role = engine::NameOf(hostage->RoleType());
                 Steps::Result(icon, title,
                               text +
-                                  engine::FillIn("\n\nYou have recruited a {0} named {1} {2} ",
-                                                 {engine::NameOf(hostage->RoleType()), personal.FirstName(),
-                                                  personal.LastName()}) +
+                                  engine::FillIn("\n\nYou have recruited {0} {1} named {2} {3} ",
+                                                 {TovrennaUtilities::StartsWithVowel(role) ? "an" : "a", role,
+                                                  personal.FirstName(), personal.LastName()}) +
                                   "with yearly salary of " + Steps::Money(hostage->Salary()) + " \n\n" +
                                   "PMC Strength +" + std::to_string(strength),
                               "I have recruited a captured hostage " + FullName(*hostage) + ". " + text);

@@ -78,20 +78,23 @@ TEST_F(Actions, ARansomGoesToTheCompanyAndARecruitJoinsIt)
     EXPECT_TRUE(Shows("Ransom: +" + engine::FormatMoney("$", ransom)));
     ASSERT_TRUE(Press("Ok"));
 
-    const auto pilot = Hold(*company, PersonnelType::Pilot, "Uma");
-    pilot->Character()->CharacterStatsData()->SetLoyalty(0);
+    const auto recruit = Hold(*company, PersonnelType::Infiltrator, "Uma");
+    recruit->Character()->CharacterStatsData()->SetLoyalty(0);
     ArrangeMember(*company, PersonnelType::Soldier, "Ana", 50);
     company->Reputation()->IncreaseStrengthValue(98);
     // Loyalty 0 joins unless the draw is 0; try until it does.
-    for (int tries = 0; tries < 5 && pilot->JoinedType() != WayJoinedType::Joined; ++tries) {
+    for (int tries = 0; tries < 5 && recruit->JoinedType() != WayJoinedType::Joined; ++tries) {
         InteractionsService::ExecuteInteractionActivity_WithNPC(UniqueProfession_Warlord_CapturedHostageNPC_Recruit,
-                                                                pilot->Character());
+                                                                recruit->Character());
         Wait();
         ASSERT_TRUE(Press("Yes"));
+        if (recruit->JoinedType() == WayJoinedType::Joined) {
+            EXPECT_TRUE(Shows("You have recruited an Infiltrator named Uma Brandt")) << "an, before a vowel";
+        }
         ASSERT_TRUE(Press("Ok"));
     }
-    ASSERT_EQ(pilot->JoinedType(), WayJoinedType::Joined);
-    EXPECT_EQ(company->Personnel().back(), pilot);
+    ASSERT_EQ(recruit->JoinedType(), WayJoinedType::Joined);
+    EXPECT_EQ(company->Personnel().back(), recruit);
     EXPECT_EQ(company->Reputation()->StrengthValue(), 100);
     EXPECT_EQ(company->Personnel().front()->Morale(), 53);
 }
