@@ -159,8 +159,8 @@ void BusinessEndSalesDayReportPopupView::SetScrollView()
         const CellView& cell = _cellViews.at(index);
         row.SetText(fmt::format("{} ({})", cell.businessName, cell.businessType))
             .SetImage(cell.iconImgPath)
-            .Set("sales", fmt::format("Sales: {}{} (+{}{})", currency, engine::FormatGrouped(cell.sales.ToInt64()),
-                                      currency, engine::FormatGrouped(cell.extraSales.ToInt64())))
+            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales),
+                                      BusinessDataService::Money(cell.extraSales)))
             .Set("units", fmt::format("Units Sold: {} (+{})", cell.unitsSold, cell.extraUnitsSold))
             .Set("balance", fmt::format("Bank: {}{}", currency, engine::FormatGrouped(cell.bankAccount)))
             .Set("products", cell.products)

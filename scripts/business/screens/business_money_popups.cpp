@@ -115,7 +115,9 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     if (*value < 0)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && business)
+    // Opened for someone else, the popup leaves the owner's salary alone.
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && business &&
+        model.IsMainCharacterSalary)
         business->BusinessFinances()->SetOwnerSalaryCost(*value);
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
