@@ -218,6 +218,13 @@ void OccupationDataService::RemoveCurrentJob(const Person& character, WorkType w
         TellOfLeaving("job as " + post.Named(), reason);
 }
 
+void OccupationDataService::LeaveOtherFullTimeWork(const Person& character, ProfessionType comingCareer)
+{
+    const CurrentOccupationData& occupation = *character->CharacterOccupationData();
+    if (occupation.IsFullTimeJobActive() && occupation.ProfessionType() != comingCareer)
+        RemoveCurrentJob(character, WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
+}
+
 void OccupationDataService::RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle,
                                                ReasonRemoveJobType reason)
 {

@@ -54,6 +54,11 @@ public:
     // Lets a part-time job stand for the whole occupation on screen.
     static void ShowPartTimeJobAsOccupation(CurrentOccupationData& occupation, const PartTimeJobData& job);
 
+    // A career about to begin first ends full-time work of another kind, with its own career and its line in the
+    // story, as a new job does: the player holds one full-time occupation, and what the earlier one held is never
+    // left behind for the end of the later one to sweep away without a word.
+    static void LeaveOtherFullTimeWork(const Person& character, ProfessionType comingCareer);
+
     // For the player these write the story line, which saves; RemoveCurrentJob also ends any unique profession.
     static void RemoveCurrentJob(const Person& character, WorkType workType, ReasonRemoveJobType reason);
     static void RemoveJob_PartTime(const Person& character, std::string partTimeJobTitle, ReasonRemoveJobType reason);

@@ -193,8 +193,8 @@ void ArrangeFurnishedHome()
 }
 
 // A life lived for a few years with the records of every area that make its files rich: family, a partner, a child,
-// a house furnished, a car, a coffee shop with two offices, a military company, accounts and fame, and careers in
-// sports and music behind a film role.
+// a house furnished, a car, a coffee shop with two offices, accounts and fame, careers in sports and music and a film
+// role behind it, and a military company.
 void LiveARichLife(const fs::path& into)
 {
     const auto life = GivenLife(30, GenderType::Female);
@@ -205,9 +205,10 @@ void LiveARichLife(const fs::path& into)
     ArrangeCar("Roadster");
     ArrangeFurnishedHome();
     ArrangeFurnishedCompany();
-    ArrangeMilitaryCompany();
     ArrangeSportsAndMusic();
     ArrangeFameAndCareer();
+    // Last, since a career begun ends the work held, and with it a company.
+    ArrangeMilitaryCompany();
     for (int year = 0; year < 4; ++year) {
         MainScreenView::Instance()->LiveButtonClicked();
         QueuesDispatcher::ClearMainPopupQueue();

@@ -192,6 +192,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     if (!project)
         return;
     const Ref<MainCharacter> player = Player();
+    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Actor);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
              RelationshipType::ActorProductionTeam, project->ProductionPlatformPlatformType(), 5, 8))

@@ -233,6 +233,7 @@ double MusicianSystem::FameOfPlayer()
 void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& passed)
 {
     const Ref<MainCharacter> player = Player();
+    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Musician);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     MusicianProfession& career = Career();
 

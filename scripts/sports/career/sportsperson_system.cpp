@@ -245,6 +245,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     }
     const Ref<MainCharacter> player = Player();
     SportspersonProfession& career = Career();
+    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Sportsperson);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     const std::string title = std::string(engine::NameOf(sport)) + " Player";
     std::string role = teamRole;

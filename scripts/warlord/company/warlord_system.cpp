@@ -130,6 +130,7 @@ void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string
                                                    int64_t deposit, int64_t salary)
 {
     const auto player = Player();
+    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     auto company = New<PrivateMilitaryCompany>(name, motto, std::move(logo), deposit, salary);
     player->SetUniqueProfessionWarlordData(company);
@@ -182,6 +183,7 @@ std::vector<Ref<PrivateMilitaryCompany>> WarlordSystem::GeneratePrivateMilitaryC
 void WarlordSystem::ProcessPurchaseTransactionOfPMC(const Ref<PrivateMilitaryCompany>& company, int64_t price)
 {
     const auto player = Player();
+    OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Warlord);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     player->SetUniqueProfessionWarlordData(company);
     GenerateTheYearOf(company);

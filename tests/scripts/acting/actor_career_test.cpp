@@ -12,7 +12,9 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
@@ -21,6 +23,10 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/records/sportsperson_profession.h"
+#include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/content/warlord_content_data.h"
 #include "tests/scripts/popups/popup_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -341,6 +347,51 @@ TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
         EXPECT_LE(project->Compensation(), 140'000);
         EXPECT_EQ(Income(), project->Compensation() * episodes) << engine::NameOf(platform);
     }
+}
+
+// A career taken up while another is held, as a quick action can start one, ends the one held with its line in the
+// story, as a new job ends the old; the end of the later career then takes nothing of the earlier one with it.
+TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwnEndTakesNothingElse)
+{
+    std::vector<std::string> story;
+    engine::Lifetime listening;
+    MainStoryDataService::OnLineAdded.Subscribe(
+        listening, [&](const Ref<StorylineLogsData>& line) { story.push_back(line->Text()); });
+    const auto Told = [&](std::string_view text) { return std::ranges::find(story, text) != story.end(); };
+    player->CharacterFinancesData()->SetBankBalance(2'000'000);
+    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(player->UniqueProfessionWarlordData());
+    story.clear();
+
+    const auto show = Project(Platform::TV);
+    Sign(show);
+    EXPECT_TRUE(Told("I have resigned from my job as Warlord at Grey Wolf Brigade.")) << story.size();
+    EXPECT_FALSE(player->UniqueProfessionWarlordData());
+    const auto& history = player->CharacterOccupationData()->OccupationsHistory();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back()->OccupationTitle(), "Warlord");
+
+    // A team's contract in the middle of the show ends the role first, which keeps it among the finished ones.
+    const SportTeams league = SportspersonSystem::RunSeasonRankingGenerator(
+        SportspersonSportType::Hockey, SportspersonSportLeagueType::ProAmericanHockeyLeague, false);
+    story.clear();
+    SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType::ProAmericanHockeyLeague,
+                                                    SportspersonSportType::Hockey, league.front()->IconPath(), "Goalie",
+                                                    2, 1'000'000, league.front());
+    test::StepSeconds(0.5f);
+    ASSERT_FALSE(story.empty());
+    EXPECT_EQ(story.front().rfind("I have resigned from my job as Actor", 0), 0u) << story.front();
+    EXPECT_FALSE(player->UniqueProfessionActorData()->IsActive());
+    EXPECT_EQ(player->UniqueProfessionActorData()->CompletedActingProjects().back(), show);
+    EXPECT_EQ(player->CharacterOccupationData()->ProfessionType(), ProfessionType::Sportsperson);
+
+    // The contract's own end touches nothing but itself.
+    const auto awards = player->UniqueProfessionActorData()->CompletedActingProjects().size();
+    OccupationDataService::RemoveCurrentJob(player, WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
+    EXPECT_FALSE(player->UniqueProfessionSportspersonData()->IsActive());
+    EXPECT_EQ(player->UniqueProfessionActorData()->CompletedActingProjects().size(), awards);
 }
 
 TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
