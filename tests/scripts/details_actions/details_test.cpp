@@ -14,6 +14,7 @@
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_assets.h"
+#include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_job.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,34 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
     EXPECT_EQ(bare->mainTitle, "Sportsperson");
     EXPECT_TRUE(bare->title.empty() && bare->icon.empty() && bare->subIcon.empty());
     EXPECT_TRUE(bare->lines.empty() && bare->rings.empty());
+}
+
+// A warlord's grey list says why it is empty and opens nothing.
+TEST(WarlordDetails, AnEmptyClientsOrMissionsListSaysWhyInsteadOfOpening)
+{
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    company->SetClients({});
+    company->SetAllAvailableMissionsAndContracts({});
+    const struct {
+        const char* cell;
+        const char* title;
+        const char* text;
+    } cases[] = {{"UniqueProfession_Warlord_Clients", "No Clients", "Finish some contracts to see a list of clients."},
+                 {"UniqueProfession_Warlord_MissionsAndContracts", "No Missions & Contracts",
+                  "There are no more missions or contracts available. Please age up to see more."}};
+    for (const auto& [cell, title, text] : cases) {
+        DynamicDetailsActionsController(DetailsViewType::FullTimeJob, "Warlord", 0, "").SetupControllerAndSpawnView();
+        Settle();
+        const size_t open = GameManager::GetActiveViewsDisplayed().size();
+        Press(cell);
+        EXPECT_TRUE(test::Shows(title)) << cell;
+        EXPECT_TRUE(test::Shows(text)) << cell;
+        EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), open) << cell;
+        CloseViewsAsAResultDoes();
+        GameManager::CloseAllPopups();
+        Settle();
+    }
 }
 
 TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)

@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -312,6 +313,19 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
         return (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) ||
                (type == UniqueProfession_Warlord_MissionsAndContracts &&
                 system.CheckIfNeedToGrayOutMissionsAndContracts());
+    };
+    // A grey list says why it has nothing to show, and stays shut.
+    sheet.execute = [company, execute = std::move(sheet.execute)](InteractionType type) {
+        const WarlordSystem system(company);
+        if (type == UniqueProfession_Warlord_MissionsAndContracts && system.CheckIfNeedToGrayOutMissionsAndContracts())
+            return SupportPopup::LoadAndShowSupportPopupInfo(
+                "No Missions & Contracts",
+                "There are no more missions or contracts available. Please age up to see more.");
+        if (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients())
+            return SupportPopup::LoadAndShowSupportPopupInfo("No Clients",
+                                                             "Finish some contracts to see a list of clients.");
+        if (execute)
+            execute(type);
     };
     const auto alive = company->AlivePersonnel();
     int64_t yearly = 0;
