@@ -134,6 +134,15 @@ private:
                     corner.y = std::min(corner.y, sign.Rect().y - size.height - Gap);
         corner.x = std::clamp(corner.x, rect.x + Gap, std::max(rect.x + Gap, rect.x + rect.width - size.width - Gap));
         corner.y = std::max(corner.y, rect.y + Gap);
+        // Never on the "Paused" pill that the editor shows at the top of the picture: below it, where they would meet.
+        if (HUDScript* city = HUDScript::Instance())
+            if (const engine::Widget paused = city->Find("PausedLabel"); paused && paused.IsVisible()) {
+                const engine::ScreenRect pill = paused.Rect();
+                const bool meetAcross = corner.x < pill.x + pill.width && corner.x + size.width > pill.x;
+                const bool meetDown = corner.y < pill.y + pill.height + Gap && corner.y + size.height > pill.y - Gap;
+                if (meetAcross && meetDown)
+                    corner.y = pill.y + pill.height + Gap;
+            }
         buttons.SetOffset(corner);
     }
 

@@ -230,6 +230,12 @@ void CH_WalkingTutorial::ShowFinishPopup()
 Routine CH_WalkingTutorial::StartHappening()
 {
     engine::Log("CH_WalkingTutorial StartCityHappening");
+    // The guide walks ahead towards the top of the picture: the minimap, over that corner, goes while he leads, and
+    // the arrow and the rings show the way meanwhile.
+    if (_hudScript) {
+        _hudScript->ToggleShowMinimap(false);
+        _hudScript->ToggleShowMinimapButton(false);
+    }
     if (engine::Component* host = _routineHost.Get())
         host->StartRoutine(MoveRoutine());
     if (_npc)

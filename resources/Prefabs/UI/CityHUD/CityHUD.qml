@@ -96,13 +96,14 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap / 2
         y: Theme.gap
-        spacing: 2
+        spacing: Theme.gap
 
-        IconButton { objectName: "CloseBtn"; icon: "mdi:close"; tint: Theme.surface }
-        IconButton { objectName: "MinimapBtn"; icon: "mdi:map"; tint: Theme.surface }
-        IconButton { objectName: "InventoryBtn"; icon: "mdi:tshirt-crew"; tint: Theme.surface }
-        IconButton { objectName: "ShareBtn"; icon: "mdi:share-variant"; tint: Theme.surface }
-        IconButton { objectName: "JoystickBtn"; icon: "mdi:gamepad-variant"; tint: Theme.surface }
+        // Drawn as large as the finger that taps them, a gap apart.
+        IconButton { objectName: "CloseBtn"; size: Theme.touch; icon: "mdi:close"; tint: Theme.surface }
+        IconButton { objectName: "MinimapBtn"; size: Theme.touch; icon: "mdi:map"; tint: Theme.surface }
+        IconButton { objectName: "InventoryBtn"; size: Theme.touch; icon: "mdi:tshirt-crew"; tint: Theme.surface }
+        IconButton { objectName: "ShareBtn"; size: Theme.touch; icon: "mdi:share-variant"; tint: Theme.surface }
+        IconButton { objectName: "JoystickBtn"; size: Theme.touch; icon: "mdi:gamepad-variant"; tint: Theme.surface }
     }
 
     Column {

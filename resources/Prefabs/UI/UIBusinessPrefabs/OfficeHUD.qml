@@ -276,8 +276,10 @@ Item {
         // The header and its gaps.
         readonly property real headerHeight: steps.y + 44 + steps.spacing
         // The shell's menu and design buttons stand 196 points above the bottom, about a hundred high: on a short
-        // window the list ends above them with its last whole task.
-        readonly property real room: hud.height - 300 - y
+        // window the list ends above them with its last whole task. It never takes more than the next few tasks'
+        // height (five at 390 x 844), so that the floor where the player has just put a piece stays in sight; the rest
+        // follow as the first are done.
+        readonly property real room: Math.min(hud.height - 300 - y, 260)
         // A task wraps onto a second line rather than lose its words, so the tasks that fit are measured as laid out.
         readonly property real wholeTasksBottom: {
             let bottom = headerHeight - steps.spacing
@@ -354,9 +356,9 @@ Item {
         spacing: Theme.gap
         visible: false
 
-        IconButton { objectName: "RotateItem"; icon: "mdi:rotate-right"; tint: Theme.accent; ink: Theme.white }
-        IconButton { objectName: "PlaceItem"; icon: "mdi:check"; tint: Theme.good; ink: Theme.white }
-        IconButton { objectName: "DeleteItem"; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
+        IconButton { objectName: "RotateItem"; size: 48; icon: "mdi:rotate-right"; tint: Theme.accent; ink: Theme.white }
+        IconButton { objectName: "PlaceItem"; size: 48; icon: "mdi:check"; tint: Theme.good; ink: Theme.white }
+        IconButton { objectName: "DeleteItem"; size: 48; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
     }
 
     Row {
