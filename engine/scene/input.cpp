@@ -29,7 +29,42 @@ struct MouseMotion {
     }
 };
 
+struct HeldDirections {
+    bool held[4] = {};
+};
+
+bool& HeldFlag(Direction direction)
+{
+    return RunWide<HeldDirections>().held[static_cast<int>(direction)];
+}
+
+// -1, 0 or 1 from the keys of one axis; 0 also while both of its keys are held.
+float KeyAxis(Direction negative, Direction positive)
+{
+    return static_cast<float>(HeldFlag(positive)) - static_cast<float>(HeldFlag(negative));
+}
+
 } // namespace
+
+void HoldDirection(Direction direction, bool isHeld)
+{
+    HeldFlag(direction) = isHeld;
+}
+
+bool IsHeld(Direction direction)
+{
+    return HeldFlag(direction);
+}
+
+bool IsAnyDirectionHeld()
+{
+    return std::ranges::any_of(RunWide<HeldDirections>().held, [](bool held) { return held; });
+}
+
+void ReleaseAllDirections()
+{
+    RunWide<HeldDirections>() = {};
+}
 
 void SetAxis(std::string_view name, float value)
 {
@@ -65,6 +100,10 @@ float GetAxis(std::string_view name)
         motion.Settle();
         return name == "Mouse X" ? motion.x : motion.y;
     }
+    const bool isHorizontal = name == "Horizontal", isVertical = name == "Vertical";
+    if ((isHorizontal && (IsHeld(Direction::Left) || IsHeld(Direction::Right))) ||
+        (isVertical && (IsHeld(Direction::Up) || IsHeld(Direction::Down))))
+        return isHorizontal ? KeyAxis(Direction::Left, Direction::Right) : KeyAxis(Direction::Down, Direction::Up);
     const Axes& axes = RunWide<Axes>();
     const auto found = axes.find(name);
     return found == axes.end() ? 0.f : found->second;

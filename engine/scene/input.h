@@ -13,6 +13,14 @@ void SetAxis(std::string_view name, float value);
 void RemoveAxis(std::string_view name);
 float GetAxis(std::string_view name);
 
+// The four ways a desktop's keys steer, by the arrow keys or by W, A, S and D. While one is held, "Horizontal" and
+// "Vertical" read the keys instead of what a control publishes: right and up are positive, as on the stick.
+enum class Direction { Left, Right, Up, Down };
+void HoldDirection(Direction direction, bool isHeld);
+bool IsHeld(Direction direction);
+bool IsAnyDirectionHeld();
+void ReleaseAllDirections();
+
 // Motion of a pointer over a picture, in axis units that have no bound, which "Mouse X" and "Mouse Y" give for the
 // whole of the next frame: rightward and upward are positive.
 void MoveMouse(float x, float y);

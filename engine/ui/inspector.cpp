@@ -9,11 +9,13 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QtGui/qtestsupport_gui.h>
+#include <cctype>
 #include <map>
 #include <unordered_set>
 
@@ -501,6 +503,26 @@ void Inspector::RightDrag(Vec2 from, Vec2 to)
 bool Inspector::PressEscape()
 {
     return Canvas::PressEscape();
+}
+
+bool Inspector::PressKey(std::string_view name, bool isDown)
+{
+    static const std::map<std::string_view, int> Arrows = {
+        {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
+    int key = 0;
+    QString text;
+    if (const auto arrow = Arrows.find(name); arrow != Arrows.end()) {
+        key = arrow->second;
+    } else if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        key = Qt::Key_A + (letter - 'A');
+        text = QString(QChar(letter).toLower());
+    } else {
+        return false;
+    }
+    QKeyEvent event(isDown ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&QuickWindow(), &event);
+    return true;
 }
 
 void Inspector::Resize(int width, int height)

@@ -91,6 +91,10 @@ public:
     // False when the top screen has no use for it.
     static bool PressEscape();
 
+    // A key of the desktop put down or let go, as the window hears it: a letter, or "Left", "Right", "Up" or "Down"
+    // for the arrow keys. False for a name that is no such key.
+    static bool PressKey(std::string_view name, bool isDown);
+
     static void Resize(int width, int height);
     static bool Screenshot(const std::filesystem::path& file);
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +28,8 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -57,8 +60,50 @@ protected:
         else if (!event->isAutoRepeat())
             Canvas::PressEscape();
 
+        if (!event->isAutoRepeat() && !IsTyping())
+            if (const std::optional<Input::Direction> direction = DirectionOf(event->key()))
+                Input::HoldDirection(*direction, true);
         if (!event->isAccepted() && !event->isAutoRepeat() && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
             Guarded("a key", [&] { Keyboard::LetterPressed.Raise(static_cast<char>(event->key())); });
+    }
+
+    // A key let go is let go wherever the focus has gone meanwhile.
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        QQuickWindow::keyReleaseEvent(event);
+        if (event->isAutoRepeat())
+            return;
+        if (const std::optional<Input::Direction> direction = DirectionOf(event->key()))
+            Input::HoldDirection(*direction, false);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Input::ReleaseAllDirections();
+        QQuickWindow::focusOutEvent(event);
+    }
+
+    // A text field with the focus takes the arrows and the letters for itself.
+    bool IsTyping() const
+    {
+        const QQuickItem* focus = activeFocusItem();
+        return focus && focus->property("cursorPosition").isValid();
+    }
+
+    static std::optional<Input::Direction> DirectionOf(int key)
+    {
+        using enum Input::Direction;
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_A: return Left;
+        case Qt::Key_Right:
+        case Qt::Key_D: return Right;
+        case Qt::Key_Up:
+        case Qt::Key_W: return Up;
+        case Qt::Key_Down:
+        case Qt::Key_S: return Down;
+        default: return std::nullopt;
+        }
     }
 };
 

@@ -101,6 +101,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"escape", [&] { Require(Inspector::PressEscape(), "Escape does nothing here"), cockpit.Pause(); }},
         {"press", [&] { Press(line); }},
         {"press-escape", [&] { Inspector::PressEscape(), cockpit.Wait(0); }},
+        {"key", [&] { HoldKeys(line); }},
         {"wait", [&] { cockpit.Wait(Fraction(words.Text(0))); }},
         {"frame", [&] { cockpit.StepOneFrame(Fraction(words.Text(0))); }},
         {"expect", [&] { Expect(line); }},
@@ -170,6 +171,20 @@ void ScriptPlayer::Press(const Line& line)
     Require(found != controls.end(), "there is no such control");
     Inspector::TapAt(found->rect.Center());
     cockpit.Wait(0);
+}
+
+// key KEYS SECONDS: keys of the desktop held together for that long, then let go; KEYS joins letters and the
+// arrows "Left", "Right", "Up" and "Down" with "+", such as W+Left.
+void ScriptPlayer::HoldKeys(const Line& line)
+{
+    const Words words(line.words);
+    const std::vector<std::string> keys = engine::Split(words.Text(0), "+");
+    for (const std::string& key : keys)
+        Require(Inspector::PressKey(key, true), "there is no such key");
+    cockpit.Wait(Fraction(words.Text(1)));
+    for (const std::string& key : keys)
+        Inspector::PressKey(key, false);
+    cockpit.Pause();
 }
 
 void ScriptPlayer::Type(const Line& line)
@@ -284,9 +299,20 @@ void ScriptPlayer::WalkTo(const Line& line)
         const engine::Object* thing = engine::World::FindByName(name);
         Require(player && thing, "there is no such thing in the town");
         const engine::Vec3 way = engine::Normalized((thing->Position() - player->Position()) * engine::Vec3(1, 0, 1));
+        // A finger on the ground, never on a button over it, which keeps the press for itself even while dim.
+        const std::vector<engine::Control> controls = Inspector::Controls();
+        const auto isOnAControl = [&](engine::Vec2 at) {
+            return std::ranges::any_of(controls, [&](const engine::Control& control) {
+                const engine::ScreenRect& r = control.rect;
+                return control.name != "Ground" && at.x >= r.x && at.x <= r.x + r.width && at.y >= r.y &&
+                       at.y <= r.y + r.height;
+            });
+        };
         std::optional<engine::Vec2> point;
         for (float metres = 4; metres >= 1 && !point; metres -= 0.5f)
-            point = Cockpit::ScreenPointOf(player->Position() * engine::Vec3(1, 0, 1) + way * metres);
+            if (const auto at = Cockpit::ScreenPointOf(player->Position() * engine::Vec3(1, 0, 1) + way * metres);
+                at && !isOnAControl(*at))
+                point = at;
         Require(point.has_value(), "the way there is out of view");
         Inspector::PressAt(*point);
         cockpit.Wait(0.5f);

@@ -34,6 +34,7 @@ private:
     engine::Control Target(const Line& line);
     void Tap(const Line& line);
     void Press(const Line& line);
+    void HoldKeys(const Line& line);
     void Type(const Line& line);
     void Drag(const Line& line);
     void Hold(const Line& line);

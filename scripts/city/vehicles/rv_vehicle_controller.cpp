@@ -363,9 +363,22 @@ DrivingDirection RVVehicleController::GetDrivingDirection() const
     return DrivingDirection::Stationary;
 }
 
+// Up and down, by the arrow keys or W and S, press and let go of the gas and the reverse pedal, as a thumb on the
+// screen's pedals does; a pedal held on the screen is left as it is while its key is not touched.
+void RVVehicleController::FollowPedalKeys()
+{
+    const bool gasKey = engine::Input::IsHeld(engine::Input::Direction::Up);
+    const bool reverseKey = engine::Input::IsHeld(engine::Input::Direction::Down);
+    if (gasKey != std::exchange(isGasKeyHeld, gasKey))
+        gasKey ? GasButton_Down() : GasButton_Up();
+    if (reverseKey != std::exchange(isReverseKeyHeld, reverseKey))
+        reverseKey ? ReverseButton_Down() : ReverseButton_Up();
+}
+
 void RVVehicleController::Update()
 {
     if (!manualMode) {
+        FollowPedalKeys();
         ConvertJoyStickValues();
         breakDir = breakPressed ? 1 : 0;
         CheckSteeringInput();

@@ -114,6 +114,8 @@ public:
     void GetRpm();
 
 private:
+    bool isGasKeyHeld = false, isReverseKeyHeld = false;
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -121,6 +123,7 @@ private:
     void OnDisable() override;
 
     void Engine();
+    void FollowPedalKeys();
     void ConvertJoyStickValues();
     void CheckSteeringInput();
     void Drifting();

@@ -83,7 +83,10 @@ void Mover::Update()
 {
     if (!isMovementEnabled || engine::Clock::TimeScale() == 0 || !touches)
         return;
-    if (joystick && joystick->isJoystickEnabled) {
+    // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does.
+    const bool isSteeredByKeys = engine::Input::IsAnyDirectionHeld();
+    const bool wasSteeredByKeys = std::exchange(isSteeringByKeys, isSteeredByKeys);
+    if ((joystick && joystick->isJoystickEnabled) || isSteeredByKeys || wasSteeredByKeys) {
         MoveWithJoyStick();
     } else {
         // Two fingers handle the camera, and leave the walk as it is.

@@ -53,6 +53,7 @@ private:
     Handle<CityTouches> touches;
     Handle<engine::Camera> cameraToUse;
     bool isMovementEnabled = true;
+    bool isSteeringByKeys = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,9 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/core/tween.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/window.h"
 #include "tests/support/screens.h"
@@ -48,6 +50,37 @@ TEST(Widget, TypedTextIsCappedAndShownButNeverObeyed)
     field.SetText("");
     page.Find("Name").SetText("Hello " + typed + "!");
     EXPECT_TRUE(Shows("Hello <b>{0} $_NAME an!"));
+}
+
+// The arrow keys and W, A, S and D steer the axes that an on-screen stick publishes, and a text field keeps them.
+TEST(Keys, TheArrowsAndTheLettersSteerTheAxesUnlessATextFieldHasThem)
+{
+    SpawnParts();
+    Input::SetAxis("Horizontal", 0.3f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.3f);
+    ASSERT_TRUE(Inspector::PressKey("Left", true));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -1);
+    Inspector::PressKey("D", true);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "both ways at once";
+    Inspector::PressKey("Left", false);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    Inspector::PressKey("D", false);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.3f) << "the stick again once the keys are up";
+    Inspector::PressKey("W", true);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_TRUE(Input::IsHeld(Input::Direction::Up));
+    Inspector::PressKey("W", false);
+    Inspector::PressKey("Down", true);
+    EXPECT_EQ(Input::GetAxis("Vertical"), -1);
+    Inspector::PressKey("Down", false);
+    EXPECT_FALSE(Input::IsAnyDirectionHeld());
+
+    ASSERT_TRUE(Tap("Nickname"));
+    Inspector::PressKey("A", true);
+    EXPECT_FALSE(Input::IsAnyDirectionHeld()) << "typed, not steered";
+    Inspector::PressKey("A", false);
+    EXPECT_FALSE(Inspector::PressKey("F1", true));
+    Input::RemoveAxis("Horizontal");
 }
 
 TEST(Widget, ControlsReportThePlayersChanges)
