@@ -124,8 +124,15 @@ void WarlordGuidedStart::OpenContractsView()
     const auto company = WarlordSystem::PlayersCompany();
     if (!company || company->ActiveMissionsAvailable().empty())
         return;
+    // The first mission that the new company can field with the people and machines it has, so that the guide does
+    // not end at a mission that asks for a helicopter the company cannot pay for; the first of all when none fits.
+    const auto& offers = company->ActiveMissionsAvailable();
+    const auto fielded = std::ranges::find_if(offers, [](const Ref<PMCMissionOrContract>& offer) {
+        return UniqueProfessionWarlordProcessorManager::CheckIfPlayerHasTypesAndNumbersForMission(offer).first;
+    });
+    const Ref<PMCMissionOrContract>& first = fielded != offers.end() ? *fielded : offers.front();
     if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-        processor->InitiateContract(company->ActiveMissionsAvailable().front()->UID());
+        processor->InitiateContract(first->UID());
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;
     engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedWarlordTutorial, true);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_tutorial_finish");

@@ -25,8 +25,11 @@ TEST_F(GuidedStart, AHireLeadsToTheFirstMissionAndEndsTheTutorialForEveryLaterLi
 {
     const auto company = ArrangeCompany({FacilityType::CommandCenter}, 1'000'000);
     const auto client = ArrangeClient(*company, "Ministry of the Coast", FactionType::Government);
+    // A mission that asks for an attack helicopter the new company lacks is passed over for one it can field.
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20)
+        ->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
     const auto first = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Harbour Hostages", client, 20);
-    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20);
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Desert Road", client, 20);
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
     ASSERT_FALSE(engine::SaveStore::Exists(FinishedKey));
 
