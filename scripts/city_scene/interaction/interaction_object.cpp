@@ -1,5 +1,7 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -190,6 +192,10 @@ void InteractionProgressBar::Fill(engine::Widget widget) const
 
 void IndicatorManager::ActivateIndicator(std::string icon)
 {
+    // In the bank the heist is the one errand: the marker of a town's errand, held at the edge of the picture, would
+    // lead the robber out of the building.
+    if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::BankHeist)
+        return;
     if (questIndicatorUI && icon.empty())
         return questIndicatorUI->SetActive(true);
     if (questIndicatorUI)

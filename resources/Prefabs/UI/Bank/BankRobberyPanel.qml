@@ -5,10 +5,12 @@ import Kit
 // The heist over the HUD: what has been carried off and, once the alarm rings, when the police arrive; and, while
 // the player hides in the toilet, how long until the staff have gone.
 Item {
+    // Low on the left, above where the stick comes up, so that the hall and the vault ahead stay in sight.
     Card {
         objectName: "BankRobberyPanel"
         x: Theme.margin
-        y: 262
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40 + 150 + Theme.gap
         width: 132
         spacing: 2
 
