@@ -82,6 +82,23 @@ TEST_F(Stage, APopupsSceneStandsWhileItIsOpenAndGoesWithIt)
     Press("Answer0");
 }
 
+// The player's figure is kept from popup to popup, yet each shows the life as it is by then.
+TEST_F(Stage, ThePlayersFigureShowsTheHairJustChosenAndTheYearsLivedSinceTheLastPopup)
+{
+    Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
+    ASSERT_TRUE(studio->GetPlayerCharacter());
+    const int chosen = studio->GetPlayerCharacter()->Customization->Setup().hair == 5 ? 6 : 5;
+    Press("Answer0");
+
+    Looks::Change(player, [&](Look& look) { look.hair = chosen; });
+    player->CharacterPersonalData()->SetAge(26);
+    Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, Named(PersonAged(24)));
+    ASSERT_TRUE(studio->GetPlayerCharacter());
+    EXPECT_EQ(studio->GetPlayerCharacter()->Customization->Setup().hair, chosen);
+    EXPECT_EQ(studio->GetPlayerCharacter()->Customization->Age(), 26);
+    Press("Answer0");
+}
+
 // The frame that opens a year's popup lays the popup out; its set is built and shown in the frame after. A popup gone
 // before then leaves no set behind.
 TEST_F(Stage, APopupsSetFollowsInTheFrameAfterItOpensAndNeverAfterItHasGone)
