@@ -130,7 +130,8 @@ void BusinessDetailsActionsView::SetupProductsTableCells()
         const ProductCellView& product = productCellViews.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.title))
             .SetText(product.title)
-            .Set("subtitle", product.type + "\n" + product.sales)
+            // Named, so that the sales so far do not read as the product's price.
+            .Set("subtitle", product.type + "\nSales: " + product.sales)
             .SetImage(product.iconPath)
             .Set("stock", product.stock)
             .OnTap([this, uid = product.uid] { CellClicked(0, true, uid); });
