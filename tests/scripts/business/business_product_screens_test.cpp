@@ -175,6 +175,20 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
         EXPECT_EQ(before - business->BusinessFinances()->BankAccountBusiness(), batch.taken);
         Dismiss();
     }
+
+    // A product cancelled while its purchase is open is paid nothing for.
+    const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+    const size_t batches = product->ProductIngredientsStock().size();
+    BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    business->RemoveFromBusinessProductsList(product);
+    ASSERT_TRUE(test::Tap("Offer0"));
+    ASSERT_TRUE(test::Tap("Buy"));
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Confirm"));
+    test::StepFrames(20);
+    EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), before);
+    EXPECT_EQ(product->ProductIngredientsStock().size(), batches) << "no batch was added";
 }
 
 // The product's sheet: its price as short as it goes, its sales in whole money, its stock, and the whole-number

@@ -159,6 +159,11 @@ TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
     sign.ShowLogo_Exterior();
     EXPECT_EQ(sign.currentBusinessLogoDesign->TitleText(), "Byte Size");
     EXPECT_NE(sign.currentBusinessLogoDesign, office->BusinessLogoDesign());
+    // Inside, a logo without a title shows the company's name.
+    office->BusinessLogoDesign()->SetTitleText("");
+    auto& inside = engine::Object::Create("Inside").Add<BusinessDisplaySign>(BusinessDisplaySignType::Inside);
+    test::StepFrames(2);
+    EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "Byte Size");
     BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
     EXPECT_FALSE(sign.CheckIfItIsPlayerBusiness());
     EXPECT_EQ(sign.GetBusinessOfficeUID(), "nil");

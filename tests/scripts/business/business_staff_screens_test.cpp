@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/office_scene.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_employees_list.h"
@@ -159,6 +160,29 @@ TEST(BusinessStaffScreens, FreeingAWorkstationTakesItsNumberAndResetsTheRecord)
     EXPECT_FALSE(business->WorkStationsInUse().Find(3));
     EXPECT_TRUE(business->WorkStationsInUse().Find(5));
     EXPECT_TRUE(ivo->BusinessEmployeeData()->IsPlaced());
+}
+
+// Picking one of two namesakes for a workstation seats that one alone; the desk then tells who works there, since a
+// company without a software product has no development to show.
+TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Key Street", BusinessType::RealtorAgency, 100'000);
+    const auto first = ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::RealtorAgent);
+    const auto second = ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::RealtorAgent);
+    const std::string label = "Ivo Marsh (" + first->CharacterOccupationData()->OccupationTitle() + ")";
+    OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Choose which employee to place over this work station:"));
+    ASSERT_TRUE(test::TapText(label));
+    Answer("Confirm");
+    const int seated = first->BusinessEmployeeData()->IsPlaced() + second->BusinessEmployeeData()->IsPlaced();
+    EXPECT_EQ(seated, 1);
+    EXPECT_EQ(business->WorkStationsEmployeePlaced(), std::vector{7});
+
+    OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows(label + " works at this desk."));
 }
 
 } // namespace
