@@ -668,17 +668,39 @@ void ProductWantCustomer::ShowProductWant(BusinessProductType productType, int c
         icon = std::move(sprite);
     else if (icon.empty())
         icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings";
-    // A product that is not there is only an alert; a price too high is said out loud, with the count.
-    countText = shownAlert == CustomerAlert::NotAvailable ? "" : std::to_string(count);
+    countText = std::to_string(count);
     complaint.clear();
-    if (shownAlert == CustomerAlert::PriceHigh) {
-        static constexpr const char* Complaints[] = {"Price is too High!", "I can find it cheaper!",
-                                                     "Why so expensive?!", "Your product price is very HIGH!",
-                                                     "I'll buy it cheaper around the corner."};
-        complaint = Complaints[SharedRandom().Next(0, 5)];
-    }
-    alert = shownAlert;
+    alert = CustomerAlert::None;
     moodIcon.clear();
+    isShown = true;
+    if (shownAlert == CustomerAlert::NotAvailable)
+        return ShowNoProductAlert();
+    if (shownAlert == CustomerAlert::PriceHigh)
+        return ShowProductPriceIsHighAlert();
+    Refresh();
+}
+
+void ProductWantCustomer::ShowAndSetIconProductWant(BusinessProductType productType, int countWant)
+{
+    ShowProductWant(productType, countWant);
+}
+
+void ProductWantCustomer::ShowNoProductAlert()
+{
+    countText.clear();
+    complaint.clear();
+    alert = CustomerAlert::NotAvailable;
+    isShown = true;
+    Refresh();
+}
+
+void ProductWantCustomer::ShowProductPriceIsHighAlert()
+{
+    static constexpr const char* Complaints[] = {"Price is too High!", "I can find it cheaper!", "Why so expensive?!",
+                                                 "Your product price is very HIGH!",
+                                                 "I'll buy it cheaper around the corner."};
+    complaint = Complaints[SharedRandom().Next(0, 5)];
+    alert = CustomerAlert::PriceHigh;
     isShown = true;
     Refresh();
 }
@@ -806,19 +828,23 @@ void BusinessCreateCustomerNeedsAI::CreateShopper(BusinessProductType productTyp
 void BusinessCreateCustomerNeedsAI::ShowProductWant(BusinessProductType productType, int count)
 {
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
-        items->productWantCustomer->ShowProductWant(productType, count);
+        items->productWantCustomer->ShowAndSetIconProductWant(productType, count);
 }
 
 void BusinessCreateCustomerNeedsAI::ShowProductWantButDontHaveIt(int count)
 {
-    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
-        items->productWantCustomer->ShowProductWant(productTypeCustomerWants, count, CustomerAlert::NotAvailable);
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer) {
+        items->productWantCustomer->ShowAndSetIconProductWant(productTypeCustomerWants, count);
+        items->productWantCustomer->ShowNoProductAlert();
+    }
 }
 
 void BusinessCreateCustomerNeedsAI::ShowProductWantButPriceHigh(int count)
 {
-    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
-        items->productWantCustomer->ShowProductWant(productTypeCustomerWants, count, CustomerAlert::PriceHigh);
+    if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer) {
+        items->productWantCustomer->ShowAndSetIconProductWant(productTypeCustomerWants, count);
+        items->productWantCustomer->ShowProductPriceIsHighAlert();
+    }
 }
 
 bool CustomerAction::PrePerform()

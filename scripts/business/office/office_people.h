@@ -142,6 +142,10 @@ class ProductWantCustomer : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UI/UIBusinessPrefabs/CustomerBubble";
 
+    // The wish, then either alert over it: a product that is not there, or a price too high, said out loud.
+    void ShowAndSetIconProductWant(BusinessProductType productType, int countWant);
+    void ShowNoProductAlert();
+    void ShowProductPriceIsHighAlert();
     void ShowProductWant(BusinessProductType productType, int count, CustomerAlert alert = CustomerAlert::None);
     void HideProductWant();
     void ShowMood(CustomerMood mood);

@@ -118,12 +118,13 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
 {
     GivenLife(30);
     auto& want = engine::Object::Create("Customer").Add<ProductWantCustomer>();
-    want.ShowProductWant(BusinessProductType::Coffee, 1);
+    want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 1);
     EXPECT_EQ(want.Count(), "1");
     EXPECT_EQ(want.Complaint(), "");
-    want.ShowProductWant(BusinessProductType::Taco, 2);
+    want.ShowAndSetIconProductWant(BusinessProductType::Taco, 2);
     EXPECT_EQ(want.Count(), "2");
-    want.ShowProductWant(BusinessProductType::Coffee, 3, CustomerAlert::NotAvailable);
+    want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 3);
+    want.ShowNoProductAlert();
     EXPECT_EQ(want.Count(), "");
     EXPECT_EQ(want.Complaint(), "");
     const std::set<std::string> complaints{"Price is too High!", "I can find it cheaper!", "Why so expensive?!",
@@ -131,7 +132,8 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
                                            "I'll buy it cheaper around the corner."};
     std::set<std::string> heard;
     for (int customer = 0; customer < 100; ++customer) {
-        want.ShowProductWant(BusinessProductType::Coffee, 2, CustomerAlert::PriceHigh);
+        want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 2);
+        want.ShowProductPriceIsHighAlert();
         EXPECT_EQ(want.Count(), "2");
         heard.insert(want.Complaint());
     }
