@@ -1,4 +1,5 @@
 #include "scripts/business/office/office_people.h"
+#include "scripts/business/office/stats_panel.h"
 
 #include "engine/animation/animator.h"
 #include "engine/animation/human_animation.h"
@@ -750,12 +751,20 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
     switch (item) {
     case CustomerHandItem::Bag: show(bag, true), show(basket, false), show(goods, false); break;
     case CustomerHandItem::CoffeeCup: show(cup, true), show(bag, false), show(basket, false), show(goods, false); break;
-    case CustomerHandItem::ShoppingBasketFull: show(basket, true), show(goods, true); break;
-    case CustomerHandItem::ShoppingBasketEmpty: show(basket, true), show(goods, false); break;
-    case CustomerHandItem::MoneyPlus:
-        if (productWantCustomer)
-            productWantCustomer->ShowMoney(fmt::format("+{}{}", BusinessDataService::Currency(), text));
+    case CustomerHandItem::ShoppingBasketFull:
+        show(basket, true), show(goods, true), show(bag, false), show(cup, false);
         break;
+    case CustomerHandItem::ShoppingBasketEmpty:
+        show(basket, true), show(goods, false), show(bag, false), show(cup, false);
+        break;
+    case CustomerHandItem::MoneyPlus: {
+        const std::string paid = fmt::format("+{}{}", BusinessDataService::Currency(), text);
+        if (productWantCustomer)
+            productWantCustomer->ShowMoney(paid);
+        if (BusinessStatsPanel* hud = BusinessStatsPanel::Instance())
+            hud->AnimateMoneyIconWithValue(paid);
+        break;
+    }
     case CustomerHandItem::Cash:
     case CustomerHandItem::Present: break;
     }

@@ -18,6 +18,8 @@ public:
     void GiveViralBoost();
     void StopViralityIfNeeded();
     void AnimateMoneyIconWithValue(const std::string& value);
+    // The takings the money pop of the HUD shows last.
+    const std::string& MoneyText() const { return moneyText; }
     void ActivateSimulateBusinessMakingIncomeWhileAway();
     void StopSimulateBusinessMakingIncomeWhileAway() { shouldShowMoneyIncomeAnimation = false; }
     void ProcessBusinessTransaction();

@@ -141,6 +141,9 @@ TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
     }
     ASSERT_GE(payments, 3u) << "customers came and paid";
     EXPECT_LT(made.size(), payments) << "a risen pop serves a later payment";
+    // The office's HUD shows the takings too.
+    const std::string hud = BusinessStatsPanel::Instance()->MoneyText();
+    EXPECT_TRUE(hud.starts_with("+$") && hud.ends_with(")")) << hud;
 }
 
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
