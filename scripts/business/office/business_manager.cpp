@@ -35,6 +35,7 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/views/ui_view.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -293,9 +294,13 @@ void BusinessManager::DisplayTime(float timeToDisplay)
         panel->Find("Clock").SetText(clockText);
 }
 
+// The report waits for the screen or popup that the player is busy in, such as a hire, to close: coming up over it,
+// it took the tap meant for that screen's button.
 Routine BusinessManager::SalesDayFinish()
 {
     co_await engine::Seconds(1);
+    while (engine::World::Find<UIView>())
+        co_await engine::RealSeconds(0.25f);
     BusinessEndSalesDayReportPopupController().SetupControllerAndSpawnView();
 }
 

@@ -4,6 +4,7 @@
 #include "scripts/business/office/sales_day_report.h"
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
@@ -40,6 +41,16 @@ protected:
         OfficeScene::DoorChanged(true);
     }
 
+    // The tip and the notes of what was set up, as a player taps them away before the day ends.
+    static void DismissPopups()
+    {
+        for (int round = 0; round < 10 && engine::World::Find<UIView>(); ++round) {
+            if (!test::TapText("OK"))
+                test::TapText("Ok");
+            test::StepFrames(20);
+        }
+    }
+
     static int CustomersInside()
     {
         int count = 0;
@@ -66,6 +77,7 @@ TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
     EXPECT_LT(machine->CurrentLoadedProductIngredient()->CurrentStockNum(), 200);
 
     // The day ends: customers go, the report opens a second later and credits nothing more for this office.
+    DismissPopups();
     BusinessManager::businessDayTimeRemaining() = 0.01f;
     test::StepFrames(3);
     EXPECT_EQ(CustomersInside(), 0);
@@ -235,6 +247,7 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
 TEST_F(SalesDay, TheClockRunsFromFiveMinutesToNoughtAndTheNextFrameEndsTheDay)
 {
     Enter();
+    ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
     BusinessManager& day = *BusinessManager::Instance();
     day.isBusinessDayTimerRunning = false;
     day.ActivateBusinessTimer();
@@ -253,6 +266,25 @@ TEST_F(SalesDay, TheClockRunsFromFiveMinutesToNoughtAndTheNextFrameEndsTheDay)
     EXPECT_EQ(BusinessManager::businessDayTimeRemaining(), 0);
     EXPECT_FALSE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
     test::StepSeconds(1.2f);
+    EXPECT_TRUE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
+}
+
+// A day that ends while the player is in the business menu, hiring, leaves the menu theirs: the report comes once it
+// is closed, not over it under the finger.
+TEST_F(SalesDay, TheReportWaitsForTheScreenThePlayerIsIn)
+{
+    Enter();
+    ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
+    BusinessDetailsActionsController().SetupControllerAndSpawnView();
+    test::StepFrames(5);
+    ASSERT_TRUE(engine::World::Find<BusinessDetailsActionsView>());
+    BusinessManager::businessDayTimeRemaining() = 0.01f;
+    test::StepSeconds(3);
+    EXPECT_FALSE(BusinessManager::Instance()->isBusinessDayTimerRunning);
+    EXPECT_FALSE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
+    EXPECT_TRUE(engine::World::Find<BusinessDetailsActionsView>()) << "the menu is still the player's";
+    engine::World::Find<BusinessDetailsActionsView>()->CloseAtOnce();
+    test::StepSeconds(1);
     EXPECT_TRUE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
 }
 
