@@ -9,6 +9,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/health_data_service.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -217,16 +218,20 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
     const std::vector<Ref<CharacterIllness>> injuries = Injuries();
     if (injuries.empty())
         return Refuse("No Injuries", "You don't have any injuries.");
-    Confirm(isOperation ? "Med Operation" : "Recovery",
-            isOperation ? "Do you want to undergo medical operation to recover from your injury?"
-                        : "Do you want to recover from your injury?",
-            "", [injuries] {
-                HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
-                HealthDataService::CureAllInjuries();
-                MainPopupController().SetupControllerAndSpawnView();
-                RefreshScreen();
-                CloseOpenViews();
-            });
+    ConfirmDialogUI::AskWithHaptic({.title = isOperation ? "Med Operation" : "Recovery",
+                                    .message = isOperation
+                                                   ? "Do you want to undergo medical operation to recover from your "
+                                                     "injury?"
+                                                   : "Do you want to recover from your injury?",
+                                    .onPositive =
+                                        [injuries] {
+                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
+                                            HealthDataService::CureAllInjuries();
+                                            MainPopupController().SetupControllerAndSpawnView();
+                                            RefreshScreen();
+                                            CloseOpenViews();
+                                        },
+                                    .onNegative = Close});
 }
 
 InteractionSportspersonRetire::InteractionSportspersonRetire()
@@ -237,7 +242,7 @@ InteractionSportspersonRetire::InteractionSportspersonRetire()
 void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     const std::string sport(engine::NameOf(System::Career().SportType()));
-    Confirm("Resign", "Do you really want to resign from your " + sport + " career?", "", [] {
+    const auto retire = [] {
         ChangeStats(
             Player(),
             {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
@@ -246,7 +251,13 @@ void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCha
         RefreshScreen();
         CloseOpenViews();
         Close();
-    });
+    };
+    ConfirmDialogUI::AskWithHaptic({.title = "Resign",
+                                    .message = "Do you really want to resign from your " + sport + " career?",
+                                    .positive = "Retire",
+                                    .negative = "Cancel",
+                                    .onPositive = retire,
+                                    .onNegative = Close});
 }
 
 InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport) : sport(sport)
