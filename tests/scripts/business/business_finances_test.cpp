@@ -125,10 +125,12 @@ TEST(BusinessFinances, AnOfficeBuysWorkstationsUpToTwentySeven)
 
     BusinessOfficeEquipmentController().SetupControllerAndSpawnView();
     test::StepSeconds(1);
+    test::Shot("business_equipment_office");
     ASSERT_TRUE(test::Tap("Workstations"));
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("26 Active"));
     EXPECT_TRUE(test::Shows("$1,500"));
+    test::Shot("business_workstations");
     ASSERT_TRUE(test::Tap("Buy"));
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("You don't have enough money in your business bank account."));

@@ -99,6 +99,7 @@ TEST(BusinessFounding, TheSettingsModeShowsTheCompanyAndItsButtonDoesNothing)
     test::StepFrames(10);
     auto* settings = StartBusinessPopupView::Open();
     ASSERT_TRUE(settings);
+    test::Shot("business_company_settings");
     EXPECT_TRUE(test::Shows("Company Settings"));
     EXPECT_TRUE(test::Shows("Edit your company"));
     EXPECT_EQ(settings->Find("BusinessName").TypedText(), "Bean There");
