@@ -352,6 +352,23 @@ void MusicRoom(SetBuilder& set)
         for (int key = 0; key < 14; ++key)
             set.Slab(Ink, {key * 0.09f - 0.585f, 0.745f, 0.17f}, {key % 7 == 2 ? 0.004f : 0.04f, 0.03f, 0.16f});
     });
+    // A drum kit beside the piano, for the drummers among the musicians who record here: the kick on its side, the
+    // snare and the toms, the floor tom, the hi-hat and a crash.
+    set.Place({0.2f, 1.75f, 180}, 1, [&] {
+        set.Rod(Red, {0, 0.24f, -0.16f}, {0, 0.24f, 0.16f}, 0.24f)
+            .Rod(White, {0, 0.24f, 0.16f}, {0, 0.24f, 0.17f}, 0.21f);
+        for (const float side : Sides)
+            set.Drum(Red, {side * 0.14f, 0.5f, 0}, 0.1f, 0.12f).Drum(White, {side * 0.14f, 0.62f, 0}, 0.095f, 0.01f);
+        set.Rod(Steel, {0.34f, 0, 0.28f}, {0.34f, 0.52f, 0.28f}, 0.012f)
+            .Drum(White, {0.34f, 0.52f, 0.28f}, 0.13f, 0.09f)
+            .Drum(Red, {-0.46f, 0, 0.16f}, 0.16f, 0.42f)
+            .Drum(White, {-0.46f, 0.42f, 0.16f}, 0.15f, 0.01f);
+        set.Rod(Steel, {0.62f, 0, 0.12f}, {0.62f, 0.82f, 0.12f}, 0.01f)
+            .Drum(Gold, {0.62f, 0.8f, 0.12f}, 0.15f, 0.012f)
+            .Drum(Gold, {0.62f, 0.83f, 0.12f}, 0.15f, 0.012f);
+        set.Rod(Steel, {-0.62f, 0, -0.12f}, {-0.62f, 1.08f, -0.12f}, 0.01f)
+            .Drum(Gold, {-0.62f, 1.08f, -0.12f}, 0.2f, 0.012f);
+    });
     set.Put({-2.35f, 1.0f, 155}, Speaker);
     set.Put({-1.35f, 1.45f}, MixingDesk);
     set.Put(OnWall(-0.3f, 1.2f), FoamPanels, 4, 4);
