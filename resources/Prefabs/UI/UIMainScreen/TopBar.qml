@@ -9,7 +9,9 @@ RowLayout {
 
     spacing: 0
 
-    HeaderButton { objectName: "Menu"; icon: "mdi:menu"; labels: bar.tint }
+    // The profile, which only shows, stands where the other screens have their close button, so that a close tapped
+    // once too often opens nothing that changes a setting; the menu is at the other end.
+    HeaderButton { objectName: "Profile"; icon: "mdi:account"; labels: bar.tint }
     Column {
         Layout.fillWidth: true
         Layout.leftMargin: 6
@@ -42,5 +44,5 @@ RowLayout {
     Item { Layout.fillWidth: true }
     HeaderButton { objectName: "Community"; icon: "emoji:💬"; labels: bar.tint }
     HeaderButton { objectName: "Achievements"; icon: "emoji:🏆"; labels: bar.tint }
-    HeaderButton { objectName: "Profile"; icon: "mdi:account"; labels: bar.tint }
+    HeaderButton { objectName: "Menu"; icon: "mdi:menu"; labels: bar.tint }
 }
