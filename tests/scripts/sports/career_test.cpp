@@ -9,6 +9,7 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
 #include "scripts/sports/simulation/generic_season_simulator.h"
@@ -342,6 +343,46 @@ TEST_F(Career, ALeaguesScreenClosedFadesAndLeavesNothingToReturnTo)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Champions"));
     EXPECT_TRUE(test::Shows("Pro Spanish Soccer League"));
+}
+
+// The live score of a match: two powerless teams still share its scores, and only soccer and hockey may end level.
+TEST_F(Career, ALiveScoreSharesScoresBetweenPowerlessTeamsAndLeavesOnlySoccerAndHockeyLevel)
+{
+    const auto team = [](std::string name, int power) {
+        auto row =
+            New<SportSeasonRow>(name, power, 0.1f, "Boston", "United States of America", "", "#1f6fb2", "#ffffff");
+        return New<SportTeam>(name, Basketball, League::ProAmericanBasketballAssociation, "Boston",
+                              "United States of America", "", 1, row);
+    };
+    const struct {
+        SportspersonSportType sport;
+        bool mayEndLevel;
+    } cases[] = {{Basketball, false}, {Football, false}, {Baseball, false}, {Soccer, true}, {Hockey, true}};
+    for (const auto& [sport, mayEndLevel] : cases) {
+        int scoresA = 0, scoresB = 0, levels = 0;
+        for (int match = 0; match < 12; ++match) {
+            auto& manager = engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
+            manager.LoadSportTeams(team("Harbor Gulls", 0), team("Mill Town Rovers", 0), false);
+            std::optional<std::pair<int, int>> final;
+            engine::Lifetime listening;
+            UniqueProfessionSportspersonProcessorManager::OnMatchEnd.Subscribe(listening, [&](int a, int b) {
+                final = std::pair{a, b};
+            });
+            manager.StartRoutine(manager.SimulateMatch(sport));
+            test::StepSeconds(16);
+            ASSERT_TRUE(final) << engine::NameOf(sport);
+            scoresA += final->first;
+            scoresB += final->second;
+            levels += final->first == final->second;
+            manager.Owner().Destroy();
+            test::StepFrames();
+        }
+        EXPECT_GT(scoresA, 0) << engine::NameOf(sport);
+        EXPECT_GT(scoresB, 0) << engine::NameOf(sport);
+        if (!mayEndLevel) {
+            EXPECT_EQ(levels, 0) << engine::NameOf(sport);
+        }
+    }
 }
 
 TEST_F(Career, TheSeasonsParagraphFitsTheSkillAndTheSport)
