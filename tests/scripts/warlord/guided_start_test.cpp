@@ -52,6 +52,27 @@ TEST_F(GuidedStart, AHireLeadsToTheFirstMissionAndEndsTheTutorialForEveryLaterLi
     EXPECT_TRUE(GlobalState().HAS_FINISHED_WARLORD_TUTORIAL);
 }
 
+// With no mission the company can field, the guide picks one that asks only for people, whom a hire brings, over
+// one that asks for a helicopter.
+TEST_F(GuidedStart, WithNothingToFieldTheGuidePrefersAMissionForPeopleToOneForMachines)
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter}, 1'000'000);
+    const auto client = ArrangeClient(*company, "Ministry of the Coast", FactionType::Government);
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20)
+        ->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
+    const auto snipers = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Ridge Watch", client, 20,
+                                      PersonnelCounts{{PersonnelType::Sniper, 1}});
+    Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
+    HireASoldier();
+    ASSERT_TRUE(Press("Hire"));
+    ASSERT_TRUE(Press("Ok"));
+    Wait(1.f);
+    ASSERT_TRUE(Press("Ok"));
+    EXPECT_TRUE(test::Shows("Units Required"));
+    EXPECT_TRUE(test::Shows("Sniper")) << "the people it lacks, not the machines";
+    EXPECT_FALSE(test::Shows("Helicopter"));
+}
+
 TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHireLeadsNowhere)
 {
     const auto company = ArrangeCompany({FacilityType::CommandCenter}, 1'000'000);
