@@ -74,7 +74,7 @@ const engine::TextTable T::InteractionActorRehearse::Texts = {
     "$_You_I went over $_ROLE_NAME’s entrance again and again until it felt effortless.",
     "$_You_I rehearsed with the director, who changed the scene three times in an hour.",
     "$_You_I hummed the rhythm of the dialogue to find where the beats fall.",
-    "$_You_I marked up the script in colours, one for every change of mood.",
+    "$_You_I marked up the script in colours, one for every change of $_ROLE_NAME’s mood.",
     "$_You_I practised the quiet moments, where $_ROLE_NAME says nothing at all.",
     "$_You_I repeated one tricky line forty times until it sounded natural.",
     "$_You_I rehearsed in the park, and an old couple applauded at the end.",

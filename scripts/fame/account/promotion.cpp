@@ -68,9 +68,10 @@ public:
         deal.impact =
             SocialMediaPlatform::CalculateFollowersImpactFromPromo(category, platform, account->FollowersCount());
         deal.title = PickOf(&Texts::PromotionTitles);
+        const std::string pitch = PickOf(lists.texts);
         const std::string product = PickOf(lists.products);
-        const std::string offerText = engine::Replace(
-            TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, PickOf(lists.texts)), "$_PRODUCT", product);
+        const std::string offerText =
+            engine::Replace(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, pitch), "$_PRODUCT", product);
         // The frame is turned first, so that nothing in the product's or platform's name is read as a placeholder.
         constexpr std::string_view Frame = "$_You_I did a promotion of a '{0}' on $_your_my {1} account.";
         const auto fill = [&](bool isStory) {

@@ -141,10 +141,10 @@ void InteractionFameDramaAndScandals::ProcessActionStudioAnimationMainPlayerChar
 
 void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
 {
-    // The scandal is told on the player's first account; without one there is nobody to tell it to.
+    // The scandal is told on the player's first account; without one nothing is told, and nothing closes.
     const auto media = Player()->CharacterSocialMediaData();
     if (!media || media->SocialMediaPlatforms().empty())
-        return Close();
+        return;
     const Ref<SocialMediaPlatform>& account = media->SocialMediaPlatforms().front();
 
     using Posts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
@@ -161,21 +161,10 @@ void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
     const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
     const std::string title = titles ? SharedRandom().Pick(*titles) : std::string();
 
-    // The scandal chosen, in its own words; the three kinds without words of their own are named outright.
-    const SocialMediaChosenTarget& target = SocialMediaManager::Target();
-    const auto& scandals = InteractionFameDataTextsPart2::FameDramaAndScandals::Scandals();
-    const auto position = PositionOf(Fame_DramaAndScandals, target.InteractionTargetName);
-    const std::string raw =
-        position && *position < scandals.size()
-            ? SharedRandom().Pick(*scandals[*position])
-            : "Everyone online is talking about $_your_my " +
-                  engine::ToLower(target.InteractionTargetName.empty() ? std::string("latest scandal")
-                                                                       : target.InteractionTargetName) +
-                  ".";
-
-    const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, title, NamedAfterTarget(PopupText(raw)));
-    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(NamedAfterTarget(StoryText(raw)), icon, true);
+    // Whatever the scandal, the world shrugs: the cutscene opens the queued result when it closes.
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, icon, title, std::string("\n\n ") + "No response."));
+    MainStoryDataService::AddTextToStoryline(std::string(" ") + "No response.", icon, true);
     RefreshScreen();
     CheckAchievements();
     Close();

@@ -143,6 +143,14 @@ TEST_F(ActorCareer, TheTextTablesHoldTheirCountsAndTheCityOpensTheFirstTenProduc
         EXPECT_NE(text.find("$_ROLE_NAME"), std::string::npos) << text;
     for (const std::string& text : Actor::InteractionActorNetworkingEvent::TextsSuccess)
         EXPECT_NE(text.find("$_FULLNAME"), std::string::npos) << text;
+    const auto naming = [](const engine::TextTable& table, std::string_view token) {
+        return std::ranges::count_if(table,
+                                     [&](const std::string& text) { return text.find(token) != std::string::npos; });
+    };
+    EXPECT_EQ(naming(Actor::InteractionActorRehearse::Texts, "$_ROLE_NAME"), 4);
+    EXPECT_EQ(naming(Actor::InteractionActorBuzzMove::TextsSuccess, "$_SHOW_NAME"), 19);
+    EXPECT_EQ(naming(Actor::InteractionActorBuzzMove::TextsFail, "$_SHOW_NAME"), 9);
+    EXPECT_EQ(naming(Actor::InteractionActorNetworkingEvent::TextsFail, "$_FULLNAME"), 19);
 }
 
 TEST_F(ActorCareer, CastingsComeFromThePackagedProductionsAndAPlayHasNone)

@@ -68,7 +68,8 @@ TEST(SocialMediaTexts, EveryPostKindHasATableThatConvertsWhole)
     EXPECT_EQ(openingOtherwise, 1);
 }
 
-// How-To alone has forty entries, its first and twenty-first the same.
+// How-To alone has forty entries, its first and twenty-first the same; every entry is one sentence of 58 to 114
+// characters as written.
 TEST(SocialMediaTexts, EveryYouTubeVideoKindHasATableThatConvertsWhole)
 {
     PlayerAged(20);
@@ -87,7 +88,8 @@ TEST(SocialMediaTexts, EveryYouTubeVideoKindHasATableThatConvertsWhole)
         }
         for (const std::string& entry : table) {
             EXPECT_TRUE(entry.starts_with("$_You_I ")) << entry;
-            EXPECT_GE(entry.size(), 50u) << entry;
+            EXPECT_GE(engine::Utf8Length(entry), 58) << entry;
+            EXPECT_LE(engine::Utf8Length(entry), 114) << entry;
             for (const bool isStory : {false, true})
                 EXPECT_THAT(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, entry), Not(HasSubstr("$_")))
                     << entry;

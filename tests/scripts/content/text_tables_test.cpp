@@ -344,6 +344,8 @@ TEST(TextTables, BankruptcyWarningFollowsTheCurrency)
 {
     EXPECT_THAT(General::BusinessWarnings("$").at(1), HasSubstr("below $50,000,"));
     EXPECT_THAT(General::BusinessWarnings("¥").at(1), HasSubstr("below ¥50,000,"));
+    EXPECT_THAT(General::BusinessWarnings("$").at(1),
+                testing::EndsWith("(Try to find a better supplier for your product)"));
 }
 
 TEST(TextTables, NoCountryFallsBackToTheUnitedStates)

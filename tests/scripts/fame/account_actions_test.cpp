@@ -2,11 +2,14 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/content/social_media_texts.h"
 #include "scripts/content/social_media_texts_2.h"
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/account/people_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/scripts/fame/fame_test.h"
 
@@ -59,6 +62,33 @@ TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNot
     // A charity campaign always brings followers.
     EXPECT_GT(account->FollowersCount(), 300'000);
     EXPECT_EQ(Promotions(), 1);
+}
+
+// After the offer and its follower change, a promotion draws its title, then its pitch, then the product: the pitch
+// shown is the draw just before the product's.
+TEST_F(AccountActions, APromotionDrawsItsPitchJustBeforeItsProduct)
+{
+    using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
+    Open(SocialMediaType::YouTube, 300'000);
+    for (const int index : {0, 6, 11}) {
+        const engine::TextTable& pitches = *Promotion::At(index).texts;
+        const engine::TextTable& products = *Promotion::At(index).products;
+        engine::Random replay = SharedRandom();
+        Choose(SocialMedia_Promotion, "youtube", index);
+        ASSERT_TRUE(test::Shows("Offer:"));
+
+        bool isPitchThenProduct = false;
+        for (int draw = 0; draw < 40 && !isPitchThenProduct; ++draw) {
+            engine::Random next = replay;
+            const std::string pitch = next.Pick(pitches);
+            const std::string product = next.Pick(products);
+            isPitchThenProduct = test::Shows(engine::Replace(
+                TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, pitch), "$_PRODUCT", product));
+            replay.Next();
+        }
+        EXPECT_TRUE(isPitchThenProduct) << index;
+        EXPECT_TRUE(Press("Answer1"));
+    }
 }
 
 TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)

@@ -4,6 +4,7 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -82,27 +83,29 @@ TEST_F(CelebrityEncounters, AWeakNameIsSometimesSnubbedByTheCelebrityItChose)
     EXPECT_LT(snubbed, 20);
 }
 
-TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountInItsWordsOrNotAtAll)
+// Whatever the scandal and whoever was picked, it is told on the first account with that platform's look and draws
+// no response; without an account nothing at all happens, not even the close of the menu.
+TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountOrNotAtAll)
 {
     Begin(50);
+    int closes = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
     New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
     EXPECT_TRUE(NewLines().empty());
+    EXPECT_EQ(closes, 0);
 
     AddAccount(SocialMediaType::TikTok);
     AddAccount(SocialMediaType::Instagram);
-    SocialMediaManager::Target().InteractionTargetName = "Feud with Another Celebrity";
-    New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
-    ASSERT_EQ(NewLines().size(), 1u);
-    EXPECT_EQ(NewLines()[0]->IconImgPath(), "Icons/SocialMediaIcons/iconSocialMedia_tiktok");
-    EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("Nova Vale"));
-
-    // The three kinds without words of their own are named outright.
-    before = Lines().size();
-    SocialMediaManager::Target().InteractionTargetName = "Plagiarism Scandal";
-    New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
-    ASSERT_EQ(NewLines().size(), 1u);
-    EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("plagiarism scandal"));
-    EXPECT_THAT(NewLines()[0]->Text(), Not(HasSubstr("$_")));
+    for (const char* scandal : {"Feud with Another Celebrity", "Plagiarism Scandal"}) {
+        before = Lines().size();
+        SocialMediaManager::Target().InteractionTargetName = scandal;
+        New<InteractionFameDramaAndScandals>()->CompleteAndResultInteraction();
+        ASSERT_EQ(NewLines().size(), 1u);
+        EXPECT_EQ(NewLines()[0]->IconImgPath(), "Icons/SocialMediaIcons/iconSocialMedia_tiktok");
+        EXPECT_EQ(NewLines()[0]->Text(), " No response.");
+    }
+    EXPECT_EQ(closes, 2);
     EXPECT_EQ(life->CharacterFameData()->Popularity(), 50);
 }
 

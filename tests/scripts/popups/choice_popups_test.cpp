@@ -351,10 +351,11 @@ TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
     int64_t given = 0;
     ChooseCashAmountPopupController::GiveCash(PersonAged(30), [&](int64_t amount) { given += amount; });
     Pause();
-    const std::pair<std::string, const char*> refusals[] = {{"", "Choose an amount"},
-                                                            {"0", "Choose an amount"},
-                                                            {std::string(10'000, '9'), "Choose an amount"},
-                                                            {"501", "Not Enough Money"}};
+    const std::pair<std::string, const char*> refusals[] = {
+        {"", "Choose an amount"},
+        {"0", "Choose an amount"},
+        {std::string(10'000, '9'), "Choose an amount"},
+        {"501", "You don't have enough money in your bank account."}};
     for (const auto& [typed, notice] : refusals)
         EXPECT_TRUE(test::Type("Input", typed) && ConfirmIsRefusedWith(notice)) << notice;
     ASSERT_TRUE(test::Type("Input", "500"));
