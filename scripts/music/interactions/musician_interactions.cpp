@@ -730,25 +730,25 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
 void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     const std::string role(engine::NameOf(Career().CareerType()));
-    ConfirmDialogUI::Ask({.title = "Resign",
-                          .message = "Do you really want to resign from your music job as " + role + "?",
-                          .positive = "Resign",
-                          .negative = "Cancel",
-                          .onPositive =
-                              [self = Ref(this)] {
-                                  self->ChangeStats(Player(), {{Happiness, 1, 2},
-                                                               {Courage, 1, 2},
-                                                               {Professionalism, 0, -1},
-                                                               {Ambition, 0, -1},
-                                                               {Responsibility, 0, -1}});
-                                  OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
-                                                                          ReasonRemoveJobType::Quit);
-                                  ClearReturnHistory();
-                                  RefreshScreen();
-                                  CloseOpenViews();
-                                  Close();
-                              },
-                          .onNegative = [] { Close(); }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Resign",
+                                    .message = "Do you really want to resign from your music job as " + role + "?",
+                                    .positive = "Resign",
+                                    .negative = "Cancel",
+                                    .onPositive =
+                                        [self = Ref(this)] {
+                                            self->ChangeStats(Player(), {{Happiness, 1, 2},
+                                                                         {Courage, 1, 2},
+                                                                         {Professionalism, 0, -1},
+                                                                         {Ambition, 0, -1},
+                                                                         {Responsibility, 0, -1}});
+                                            OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob,
+                                                                                    ReasonRemoveJobType::Quit);
+                                            ClearReturnHistory();
+                                            RefreshScreen();
+                                            CloseOpenViews();
+                                            Close();
+                                        },
+                                    .onNegative = [] { Close(); }});
 }
 
 void InteractionMusicianStageName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
