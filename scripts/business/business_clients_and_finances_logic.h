@@ -28,6 +28,10 @@ public:
     // A software product's clients at a level, and what they pay.
     static int64_t GenerateClientsPerProductLevel(int64_t level, int64_t price);
     static int64_t GenerateRevenuePerClientsAndProductPrice(int64_t clients, int64_t price) { return clients * price; }
+
+    // Left from an earlier way of simulating a product's level and year: neither is used, and neither does anything.
+    static void GenerateProductLevelClients(int64_t, bool) {}
+    static int64_t SimulateCalculateBusinessYearlyFinanceAlgorithm(const BusinessData&) { return 0; }
 };
 
 // The draws of one customer.

@@ -34,6 +34,8 @@ public:
     // Both ends included.
     static int GenerateBusinessDemandPercentage();
     static int GenerateBusinessCompetitorsNumber();
+    // The market is drawn by the type chooser; this does nothing.
+    static void GenerateBusinessData() {}
 
     static Ref<BusinessItemData> ParseJsonToBusinessItemData(const JsonModel::BusinessItemJson& record);
 

@@ -50,6 +50,15 @@ public:
     static void ExecuteInteraction_EditCompanySettings(const std::string& productName, const std::string& productType,
                                                        int64_t productPrice);
 
+    // The menus reach these features through their own screens; the owner's actions themselves do nothing.
+    static void ExecuteInteraction_CreateProduct() {}
+    static void ExecuteInteraction_ProductDevelopment() {}
+    static void ExecuteInteraction_ProductReviews() {}
+    static void ExecuteInteraction_PromoteProduct() {}
+    static void ExecuteInteraction_EmployeesList() {}
+    static void ExecuteInteraction_CompanyProgress() {}
+    static void ExecuteInteraction_ChangeSalaries() {}
+
     // Ten fresh customer reviews of the software product of the company in play, in place of the old ones.
     static void GenerateProductReviews();
 

@@ -28,6 +28,9 @@ public:
     static bool CheckIfBusinessUnitExists(const std::string& uidCheck);
     static void DeleteBusinessUnit(const std::string& unitUID, bool isSaved);
     static void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }
+    // No unit is ever reckoned complete this way, and the list is walked without a word.
+    static bool CheckIfBusinessUnitCompleteAndActive(const BusinessUnit&) { return false; }
+    static void PrintBusinessUnits() {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,6 +17,9 @@ namespace TOVRENNA_FILES::Scripts {
 // The first child of that name among an office object's children, one level down; null when there is none.
 engine::Object* ChildNamed(const engine::Object& parent, std::string_view name);
 
+// Holds nothing.
+class BusinessInteractionsConstantData {};
+
 // What a piece of furniture or equipment is, on its object: the catalogue's identity, its kind and where it stands.
 class BusinessItem : public engine::Component {
 public:

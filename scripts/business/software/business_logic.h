@@ -10,6 +10,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class PartnerInvestor;
+
 // The software company's product grows level by level. Each level needs so many components of the first kinds of
 // the product's own order of the eight kinds, and so many bugs fixed.
 class BusinessLogic : public engine::Component {
@@ -24,7 +26,16 @@ public:
     // level's work, renews the reviews and shows the level-up card. A kind that the level does not need counts for
     // nothing.
     static void TrackProductComponents(const SoftwareComponent& softwareComponent);
+
+    // Levels, features and bugs move only through the tracking above; these do nothing.
+    void IncreaseProductLevel() {}
+    void AddFeatureToProduct(BusinessSoftwareComponentType) {}
+    void RemoveBugFromProduct() {}
+    void AddSoftwareComponent(const SoftwareComponent&) {}
 };
+
+// Holds nothing.
+class BusinessSoftwareStructs {};
 
 // The work of each level, drawn from a table of ranges.
 class BusinessSoftwareComponentGenerator {
@@ -44,6 +55,8 @@ class BusinessLogicService {
 public:
     // The owner's share left beside a partner's.
     int RecalculateShareInBusiness(int share1, int share2) const { return share1 - share2; }
+    // A partner joins only through the founding screen's share field; this does nothing.
+    void ProcessNewPartnerInvestor(const Ref<PartnerInvestor>&) const {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts
