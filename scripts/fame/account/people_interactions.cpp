@@ -137,11 +137,14 @@ public:
         if (!account || !IsChoiceAllowed())
             return;
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
-        std::string title = PostTitleOf(account->PlatformType());
+        // Title, text and reply, in that order; a platform's title stands in only for an action without words.
+        std::string title;
         std::string raw;
         if (const Famous::Action* action = Famous::Find(Target().InteractionTargetName)) {
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
+        } else {
+            title = PostTitleOf(account->PlatformType());
         }
         TextForms text(raw);
         text.Fill("$_celebrity", Target().NPCTargetName);
@@ -175,14 +178,11 @@ public:
             return;
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
         const Ref<TovrennaCharacter> person = RelationOf(Target().NPCTargetUID);
-        std::string title = PostTitleOf(account->PlatformType());
-        std::string raw;
-        if (const DirectMessages::Kind* kind = DirectMessages::Find(Target().InteractionTargetName)) {
-            title = PickOf(kind->titles);
-            raw = PickOf(kind->texts);
-        }
+        // Title, reply and text, in that order; a platform's title stands in only for a kind without words.
+        const DirectMessages::Kind* kind = DirectMessages::Find(Target().InteractionTargetName);
+        const std::string title = kind ? PickOf(kind->titles) : PostTitleOf(account->PlatformType());
         TextForms reply(PickOf(&DirectMessages::DirectMessagesReplies), person);
-        TextForms text(raw, person);
+        TextForms text(kind ? PickOf(kind->texts) : std::string(), person);
         // A user name has no record to name it, so it stands as it is.
         if (!person) {
             reply.Fill("$_NAME", Target().NPCTargetName);
@@ -209,12 +209,14 @@ public:
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
         const std::string platform = PlatformName();
         const std::string& approach = Target().InteractionTargetName;
-        std::string title = PostTitleOf(account->PlatformType());
+        std::string title;
         std::string raw;
         // Every approach of this list has its words among those to the famous.
         if (const Famous::Action* action = Famous::Find(approach)) {
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
+        } else {
+            title = PostTitleOf(account->PlatformType());
         }
         TextForms text(raw);
         text.Fill("$_celebrity", Target().NPCTargetName);

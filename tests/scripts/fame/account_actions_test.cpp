@@ -91,6 +91,39 @@ TEST_F(AccountActions, APromotionDrawsItsPitchJustBeforeItsProduct)
     }
 }
 
+// A message to a stranger draws its title, then the reply, then its line; a word to the famous draws its title, its
+// line, then the reply. No platform title is drawn for a kind that has titles of its own.
+TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
+{
+    using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
+    using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
+    Open(SocialMediaType::Instagram, 1'000);
+    const auto lastStory = [&] { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SocialMediaManager::Target() = {.NPCTargetName = "@mira_k", .InteractionTargetName = "Start Beef"};
+        engine::Random replay = SharedRandom();
+        NewAccountInteraction(SocialMedia_DirectMessage, "instagram")->CompleteAndResultInteraction();
+        const Messages::Kind& kind = *Messages::Find("Start Beef");
+        replay.Pick(*kind.titles);
+        TextForms reply(replay.Pick(Messages::DirectMessagesReplies));
+        TextForms text(replay.Pick(*kind.texts));
+        reply.Fill("$_NAME", "@mira_k");
+        text.Fill("$_NAME", "@mira_k").Fill("$_celebrity", "@mira_k");
+        EXPECT_EQ(lastStory(), engine::Replace(text.story, "$_REPLY_DM", reply.story));
+
+        SocialMediaManager::Target() = {.NPCTargetName = "Nova Vale", .InteractionTargetName = "Like"};
+        replay = SharedRandom();
+        NewAccountInteraction(SocialMedia_Famous, "instagram")->CompleteAndResultInteraction();
+        const Famous::Action& like = *Famous::Find("Like");
+        replay.Pick(*like.titles);
+        TextForms line(replay.Pick(*like.texts));
+        line.Fill("$_celebrity", "Nova Vale");
+        replay.Pick(Famous::SocialMediaCelebrityReplies);
+        const std::string silence = replay.Pick(Famous::SocialMediaCelebrityNoResponseShort);
+        EXPECT_EQ(lastStory(), line.story + " Response: " + silence);
+    }
+}
+
 TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)
 {
     player->CharacterPersonalData()->SetAge(15);
