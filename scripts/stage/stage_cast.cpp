@@ -38,19 +38,30 @@ void DressAsCompanySoldier(NPCCharacter& npc)
     look.pants = gender == GenderType::Female ? 8 : 6;
 }
 
+const engine::TextTable* NewbornGreetingsFor(double feeling)
+{
+    using Texts = GeneralModelData::Data;
+    if (feeling < 33)
+        return &Texts::PlayerBornGreetings_Bad;
+    if (feeling < 66)
+        return &Texts::PlayerBornGreetings_Normal;
+    if (feeling <= 100)
+        return &Texts::PlayerBornGreetings_Good;
+    return nullptr;
+}
+
 void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
                              const std::vector<Ref<TovrennaCharacter>>& familyCharacters)
 {
     using enum BodyGestureType;
     using Texts = GeneralModelData::Data;
-    struct Mood {
-        const engine::TextTable& greetings;
-        std::vector<BodyGestureType> gestures;
+    const auto gesturesOf = [](const engine::TextTable& greetings) -> std::vector<BodyGestureType> {
+        if (&greetings == &Texts::PlayerBornGreetings_Bad)
+            return {PointAwayHand, AggressiveGesture, Crying, Counting};
+        if (&greetings == &Texts::PlayerBornGreetings_Normal)
+            return {ThumbsUp, Surprised};
+        return {CheeringJump, DanceStandingDrunk, DanceSnakeHipHop, Thankful, Clapping};
     };
-    const Mood bad{Texts::PlayerBornGreetings_Bad, {PointAwayHand, AggressiveGesture, Crying, Counting}};
-    const Mood normal{Texts::PlayerBornGreetings_Normal, {ThumbsUp, Surprised}};
-    const Mood good{Texts::PlayerBornGreetings_Good,
-                    {CheeringJump, DanceStandingDrunk, DanceSnakeHipHop, Thankful, Clapping}};
 
     int delay = 3;
     for (size_t index = 0; index < npcCharacters.size() && index < familyCharacters.size(); ++index, delay += 3) {
@@ -59,15 +70,13 @@ void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharact
             continue;
         const double feeling =
             familyCharacters[index]->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-        const Mood* mood = feeling < 0 || feeling > 100 ? nullptr
-                           : feeling < 33               ? &bad
-                           : feeling < 66               ? &normal
-                                                        : &good;
-        if (!mood)
-            continue;
-        const std::string greeting(SharedRandom().Pick(mood->greetings));
-        const BodyGestureType gesture = SharedRandom().Pick(mood->gestures);
-        npc->MakeBodyGesture(gesture, true);
+        // A feeling past every band opens an empty bubble, with nothing drawn.
+        const engine::TextTable* greetings = NewbornGreetingsFor(feeling);
+        std::string greeting;
+        if (greetings) {
+            greeting = SharedRandom().Pick(*greetings);
+            npc->MakeBodyGesture(SharedRandom().Pick(gesturesOf(*greetings)), true);
+        }
         npc->WorldUI().ShowSpeechBubbleText(greeting, delay);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/text_table.h"
 #include "scripts/city_scene/characters/npc_character.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -12,6 +13,10 @@ void DressForRole(NPCCharacter& npc, NPCType npcType);
 // The company's own soldiers: the tactical top with olive cargo trousers and a helmet, so that they are known at a
 // glance from the guards they face.
 void DressAsCompanySoldier(NPCCharacter& npc);
+
+// What a relative who feels this way about the player says to the newborn: grudging below 33, plain below 66, warm up
+// to 100, and nothing outside.
+const engine::TextTable* NewbornGreetingsFor(double feeling);
 
 // The family round a newborn: each greets the baby in their own way, one after another, as they feel about it.
 void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,

@@ -13,8 +13,10 @@
 #include "scripts/occupation/texts/company_names_data.h"
 #include "scripts/occupation/texts/occupation_interaction_texts.h"
 #include "scripts/occupation/texts/outlaw_targets_data.h"
+#include "scripts/stage/stage_cast.h"
 #include "tests/support/engine_test.h"
 
+#include <limits>
 #include <ranges>
 #include <set>
 
@@ -338,6 +340,23 @@ TEST(TextTables, WorldNewsKeepsItsCountriesThroughARun)
 {
     const auto first = News::MainStoryEveryYearWorldHappenings();
     EXPECT_EQ(News::MainStoryEveryYearWorldHappenings(), first);
+}
+
+// A relative greets the newborn by how they feel about the player: the bands meet at 33 and 66, 100 is still warm,
+// and a feeling past 100 has nothing to say.
+TEST(TextTables, NewbornGreetingsFollowTheRelativesFeeling)
+{
+    const std::pair<double, const engine::TextTable*> bands[] = {{-5, &Model::PlayerBornGreetings_Bad},
+                                                                 {0, &Model::PlayerBornGreetings_Bad},
+                                                                 {32.9, &Model::PlayerBornGreetings_Bad},
+                                                                 {33, &Model::PlayerBornGreetings_Normal},
+                                                                 {65.9, &Model::PlayerBornGreetings_Normal},
+                                                                 {66, &Model::PlayerBornGreetings_Good},
+                                                                 {100, &Model::PlayerBornGreetings_Good},
+                                                                 {100.1, nullptr},
+                                                                 {std::numeric_limits<double>::quiet_NaN(), nullptr}};
+    for (const auto& [feeling, greetings] : bands)
+        EXPECT_EQ(NewbornGreetingsFor(feeling), greetings) << feeling;
 }
 
 TEST(TextTables, BankruptcyWarningFollowsTheCurrency)
