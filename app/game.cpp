@@ -1,6 +1,9 @@
 #include "app/game.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
+#include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/window.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
@@ -14,6 +17,9 @@
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/sports/animations/match_animation_scene.h"
 #include "scripts/warlord/base/warlord_base_scene.h"
+
+#include <algorithm>
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES {
 
@@ -32,16 +38,100 @@ void RegisterScenes()
     engine::World::RegisterScene(Scripts::WarlordBaseScene::SceneName, Scripts::WarlordBaseScene::BuildScene);
 }
 
-static void TellThePlayerOfSaveTrouble()
+namespace {
+
+using namespace Scripts::SharedConstants::SavedKeyString;
+
+// What the player is told while saves fail; the notice stays until one succeeds.
+std::string_view TroubleWords(engine::SaveStore::Trouble trouble)
 {
-    engine::SaveStore::OnSaveFailed.Subscribe(
-        engine::WholeRun(), [] { engine::Window::ShowToast("Saving failed. Check that your device has free space."); });
+    switch (trouble) {
+    case engine::SaveStore::Trouble::None: return "";
+    case engine::SaveStore::Trouble::NoSpace:
+        return "Your device is full, so your life is not being saved. Free some space and saving starts again.";
+    case engine::SaveStore::Trouble::ReadOnly:
+        return "The game is not allowed to write to its folder, so your life is not being saved.";
+    case engine::SaveStore::Trouble::NoFolder:
+        return "The game's folder is missing or a file stands in its place, so your life is not being saved.";
+    case engine::SaveStore::Trouble::Other: return "Your life could not be saved. The game keeps trying.";
+    }
+    return "";
+}
+
+// Whose look a file of looks holds: the player's, or someone's of the player's life.
+std::string LookWords(std::string_view identity)
+{
+    const auto& life = Scripts::CharacterService::GET_MainCharacterData();
+    if (life->IdentityString() == identity)
+        return "Your look could not be read and was made anew.";
+    for (engine::Record* record : engine::RecordsReachedFrom(*life))
+        if (record->DynamicRecordType().IsA(Scripts::TovrennaCharacter::StaticRecordType()))
+            if (const auto& person = static_cast<Scripts::TovrennaCharacter&>(*record);
+                person.IdentityString() == identity && !person.FirstName().empty())
+                return fmt::format("{}'s look could not be read and was made anew.", person.FirstName());
+    return "Someone's look could not be read and was made anew.";
+}
+
+// What the player is told of a saved file that could not be read; nothing for a life, which is told on its own.
+std::string DamageWords(std::string_view name)
+{
+    if (name == MainCharacterKey || name == MainCharacterPreviousYearKey || name == FetchAllMainCharacters)
+        return "";
+    if (name.starts_with("characterData_") && name.ends_with(".json"))
+        return LookWords(name.substr(14, name.size() - 19));
+    if (name == "preferences")
+        return "Your settings could not be read and are back to their defaults.";
+    if (name == LastSavedDate)
+        return "The day of your last daily reward could not be read, so today's reward is offered again.";
+    if (name.starts_with("GetCurrentHouseData_"))
+        return "The furniture of your home could not be read, and the home is as it was when you moved in.";
+    if (name == "IsPushNotificationsEnable")
+        return "Your reminders could not be read and were set up anew.";
+    return "A saved note of your progress could not be read and was started afresh.";
+}
+
+// Notes of damage come one at a time, each long enough to be read; each is told once in a run.
+struct DamageNotes {
+    std::vector<std::string> waiting;
+    double nextAt = 0;
+};
+
+void ShowNextDamageNote()
+{
+    DamageNotes& notes = engine::RunWide<DamageNotes>();
+    if (notes.waiting.empty() || engine::Clock::RealTime() < notes.nextAt)
+        return;
+    engine::Window::ShowToast(notes.waiting.front());
+    notes.waiting.erase(notes.waiting.begin());
+    notes.nextAt = engine::Clock::RealTime() + 3;
+}
+
+void TellOfDamage(std::string text)
+{
+    DamageNotes& notes = engine::RunWide<DamageNotes>();
+    if (!text.empty() && std::ranges::find(notes.waiting, text) == notes.waiting.end())
+        notes.waiting.push_back(std::move(text));
+    ShowNextDamageNote();
+}
+
+void TellThePlayerOfSaveTrouble()
+{
+    engine::SaveStore::OnSaveTroubleChanged.Subscribe(engine::WholeRun(), [] {
+        const auto trouble = engine::SaveStore::CurrentTrouble();
+        engine::Window::ShowNotice(TroubleWords(trouble));
+        if (trouble == engine::SaveStore::Trouble::None)
+            engine::Window::ShowToast("Your life is being saved again.");
+    });
+    engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(),
+                                           [](std::string_view name) { TellOfDamage(DamageWords(name)); });
+    engine::World::FrameEnded.Subscribe(engine::WholeRun(), ShowNextDamageNote);
     Scripts::CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [](bool wentBackAYear) {
-        engine::Window::ShowToast(
-            wentBackAYear ? "Your saved life was damaged and has been set aside. It goes on from a year ago."
-                          : "A saved life was damaged and has been set aside.");
+        TellOfDamage(wentBackAYear ? "Your saved life was damaged and has been set aside. It goes on from a year ago."
+                                   : "A saved life was damaged and has been set aside.");
     });
 }
+
+} // namespace
 
 void StartGame()
 {

@@ -201,10 +201,12 @@ enum class CheckState { Missing, Damaged, Read };
 
 CheckState ReadCheck(const fs::path& path, std::vector<uint64_t>& prints);
 
-// Safe on any thread: it reads no settings and logs nothing. On failure, the reason. The check is renamed into place
+// Safe on any thread: it reads no settings and logs nothing. On failure, the reason, and the system's error number in
+// `error`. The check is renamed into place
 // before the file, and holds the print of the file that it replaces as well, so a kill between the two renames leaves
 // a file that matches its check.
-std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view bytes, bool syncing, bool isChecked)
+std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view bytes, bool syncing, bool isChecked,
+                                       int& error)
 {
     const fs::path temporary = path.parent_path() / (TemporaryName + path.filename().string());
     const fs::path check = CheckPathOf(path);
@@ -244,7 +246,7 @@ std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view by
             Known().Forget(path);
         return std::nullopt;
     }
-    const int error = errno;
+    error = errno;
     unlink(temporary.c_str());
     unlink(temporaryCheck.c_str());
     return fmt::format("could not write {}: {}", path.string(), std::generic_category().message(error));
@@ -277,9 +279,10 @@ CheckState ReadCheck(const fs::path& path, std::vector<uint64_t>& prints)
 }
 
 // The file as it is on disk, when it matches its check. Safe on any thread, as ReplaceFile is. What is wrong with the
-// file or its check goes to `problem`: a damaged check costs only the check, and a file that cannot be read leaves
-// `problem` empty.
-std::optional<std::string> ReadChecked(const fs::path& path, std::string& problem)
+// file or its check goes to `problem`, and a file that cannot be read leaves `problem` empty. The game writes a file
+// and its check together, so a damaged check means damage to the pair: the file may be damaged as well, in a way that
+// still reads. A file without a check is read all the same, and `isUnchecked` tells so.
+std::optional<std::string> ReadChecked(const fs::path& path, std::string& problem, bool* isUnchecked = nullptr)
 {
     auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
     if (!bytes)
@@ -287,8 +290,11 @@ std::optional<std::string> ReadChecked(const fs::path& path, std::string& proble
     const uint64_t print = ContentPrint(*bytes);
     std::vector<uint64_t> prints;
     switch (ReadCheck(path, prints)) {
-    case CheckState::Damaged: problem = fmt::format("the check of {} is damaged", path.string()); break;
-    case CheckState::Missing: break;
+    case CheckState::Damaged: problem = fmt::format("the check of {} is damaged", path.string()); return std::nullopt;
+    case CheckState::Missing:
+        if (isUnchecked)
+            *isUnchecked = true;
+        break;
     case CheckState::Read:
         if (std::ranges::find(prints, print) == prints.end()) {
             problem = fmt::format("{} is damaged: it does not match its check", path.string());
@@ -390,6 +396,40 @@ public:
         return std::exchange(failures, {});
     }
 
+    std::optional<int> TakeLastOutcome()
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(lastOutcome, std::nullopt);
+    }
+
+    // A write done on the caller's thread, told here so that what failed is kept for another try.
+    void Note(const fs::path& path, std::string_view bytes, bool syncing, bool isChecked, int error)
+    {
+        const std::scoped_lock lock(mutex);
+        lastOutcome = error;
+        if (error == 0)
+            failed.erase(path);
+        else
+            failed[path] = {.path = path,
+                            .bytes = std::make_shared<const std::string>(bytes),
+                            .syncing = syncing,
+                            .isChecked = isChecked};
+    }
+
+    // Hands over again each write that failed, unless a newer one for its file was handed over since.
+    bool Retry()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            if (failed.empty())
+                return false;
+            for (auto& [path, job] : std::exchange(failed, {}))
+                Push(std::move(job));
+        }
+        changed.notify_all();
+        return true;
+    }
+
 private:
     struct Job {
         fs::path path;
@@ -402,6 +442,7 @@ private:
 
     void Push(Job job)
     {
+        failed.erase(job.path);
         std::erase_if(waiting, [&job](const Job& other) { return other.path == job.path; });
         waiting.push_back(std::move(job));
         if (!thread.joinable())
@@ -425,18 +466,27 @@ private:
             writing = job.path;
             lock.unlock();
             std::optional<std::string> failure;
+            int error = 0;
             if (job.task) {
                 job.task();
             } else if (!job.make) {
-                failure = ReplaceFile(job.path, *job.bytes, job.syncing, job.isChecked);
+                failure = ReplaceFile(job.path, *job.bytes, job.syncing, job.isChecked, error);
             } else if (std::string problem; auto made = job.make(problem)) {
-                failure = ReplaceFile(job.path, *made, job.syncing, job.isChecked);
+                failure = ReplaceFile(job.path, *made, job.syncing, job.isChecked, error);
                 KeepTextBuffer(std::move(*made));
             } else {
                 failure = std::move(problem);
+                error = EIO;
             }
             lock.lock();
             writing.reset();
+            if (!job.task)
+                lastOutcome = failure ? error : 0;
+            // A newer write of the file, handed over meanwhile, takes the place of the one that failed.
+            if (failure && !job.task && !IsPendingLocked(job.path))
+                failed[job.path] = std::move(job);
+            else if (!job.task)
+                failed.erase(job.path);
             if (failure)
                 failures.push_back(std::move(*failure));
             changed.notify_all();
@@ -448,6 +498,9 @@ private:
     std::deque<Job> waiting;
     std::optional<fs::path> writing;
     std::vector<std::string> failures;
+    // The writes that failed, by file, and how the last write ended: 0 when it was written, else the error number.
+    std::map<fs::path, Job> failed;
+    std::optional<int> lastOutcome;
     bool isStopping = false;
     std::thread thread;
 };
@@ -494,27 +547,50 @@ void DataFolder::WaitFor(std::string_view name)
     Writer().WaitFor(PathOf(name));
 }
 
-// A file without a check, written before checks were kept or by hand, is taken as it is.
-std::optional<std::string> DataFolder::Read(std::string_view name)
+std::optional<std::string> DataFolder::Read(std::string_view name, bool* isUnchecked)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
+    if (isUnchecked)
+        *isUnchecked = false;
     std::string problem;
-    auto bytes = ReadChecked(path, problem);
-    if (bytes && !problem.empty())
-        Log(fmt::format("the check of {} is damaged, and the file is read unchecked", name));
-    else if (!problem.empty())
+    auto bytes = ReadChecked(path, problem, isUnchecked);
+    if (!problem.empty())
         Log(problem);
     return bytes;
+}
+
+bool DataFolder::AddCheck(std::string_view name)
+{
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    const auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+    if (!bytes)
+        return false;
+    const uint64_t print = ContentPrint(*bytes);
+    const fs::path check = CheckPathOf(path);
+    const fs::path temporary = CheckPathOf(path.parent_path() / (TemporaryName + path.filename().string()));
+    const bool isWritten =
+        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(CheckText({&print, 1}), TheSettings().syncing) &&
+        rename(temporary.c_str(), check.c_str()) == 0;
+    if (!isWritten) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    Known().Set(path, print);
+    return true;
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes, Check check)
 {
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
-    const std::optional<std::string> failure = ReplaceFile(path, bytes, TheSettings().syncing, check == Check::Kept);
+    int error = 0;
+    const std::optional<std::string> failure =
+        ReplaceFile(path, bytes, TheSettings().syncing, check == Check::Kept, error);
     if (failure)
         Log(*failure);
+    Writer().Note(path, bytes, TheSettings().syncing, check == Check::Kept, failure ? error : 0);
     return !failure;
 }
 
@@ -542,6 +618,16 @@ void DataFolder::Flush()
 std::vector<std::string> DataFolder::TakeFailedWrites()
 {
     return Writer().TakeFailures();
+}
+
+std::optional<int> DataFolder::TakeLastOutcome()
+{
+    return Writer().TakeLastOutcome();
+}
+
+bool DataFolder::RetryFailedWrites()
+{
+    return Writer().Retry();
 }
 
 bool DataFolder::SetAside(std::string_view name)

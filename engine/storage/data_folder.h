@@ -24,8 +24,12 @@ public:
     // Waits until what is pending for the file is written.
     static void WaitFor(std::string_view name);
 
-    // Nothing when the file is missing, cannot be read, or does not match its check.
-    static std::optional<std::string> Read(std::string_view name);
+    // Nothing when the file is missing, cannot be read, does not match its check, or its check is damaged. A file
+    // without any check, from before checks were kept or copied in by hand, is read, and `isUnchecked` tells so: what
+    // reads it decides whether to take it, and then has it checked with AddCheck.
+    static std::optional<std::string> Read(std::string_view name, bool* isUnchecked = nullptr);
+    // Writes the check of the file as it is now. False when it could not.
+    static bool AddCheck(std::string_view name);
 
     // Replaces the file in one step, through a synced temporary one. On failure the old file is whole. A file is kept
     // with a check beside it, by which Read finds damage that leaves it well formed; a picture, which shows its own
@@ -50,6 +54,13 @@ public:
 
     // Why the files handed over since the last call could not be written, oldest first.
     static std::vector<std::string> TakeFailedWrites();
+    // How the last write, of either kind, ended since the last call: 0 when the file was written, else the system's
+    // error number (ENOSPC for a full disk, EROFS or EACCES for a folder that cannot be written). Nothing when no write
+    // ended since.
+    static std::optional<int> TakeLastOutcome();
+    // Each write that failed, and for whose file nothing newer was handed over, is handed over again on the writer's
+    // thread. False when there is none.
+    static bool RetryFailedWrites();
 
     // Renames a damaged file to "<name>.corrupt".
     static bool SetAside(std::string_view name);

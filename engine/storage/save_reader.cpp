@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fmt/core.h>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -39,6 +41,8 @@ std::optional<double> ToDouble(std::string_view number)
     return read ? std::optional(value) : std::nullopt;
 }
 
+// A number that the integer cannot hold is damage, not its nearest value: a saved age of 2^31 would otherwise read
+// as the largest age there is.
 template <class Integer>
 std::optional<Integer> ToInteger(std::string_view number)
 {
@@ -47,7 +51,9 @@ std::optional<Integer> ToInteger(std::string_view number)
     if (error == std::errc() && end == number.data() + number.size())
         return value;
     const auto wide = ToDouble(number);
-    return wide ? std::optional(SaturatingCast<Integer>(*wide)) : std::nullopt;
+    const double above = std::ldexp(1.0, std::numeric_limits<Integer>::digits);
+    const bool fits = wide && *wide >= static_cast<double>(std::numeric_limits<Integer>::min()) && *wide < above;
+    return fits ? std::optional(SaturatingCast<Integer>(*wide)) : std::nullopt;
 }
 
 template <class Signed>
@@ -97,19 +103,30 @@ bool ReadNumber(const ValueType& type, void* value, std::string_view number)
 bool ReadText(const ValueType& type, void* value, std::string_view text)
 {
     switch (type.kind) {
-    case ValueKind::String: As<std::string>(value) = text; return true;
-    case ValueKind::Enum: return Store(value, type.names().ValueOf(text));
+    case ValueKind::String:
+        if (text.size() > LongestSavedText)
+            return false;
+        As<std::string>(value) = text;
+        return true;
+    // A value that had no name when it was saved was written as "?", and costs only itself.
+    case ValueKind::Enum: return text == "?" || Store(value, type.names().ValueOf(text));
     case ValueKind::Flags: return Store(value, ToFlags(type.names(), text));
     case ValueKind::Date: return Store(value, DateTime::Parse(text));
     default: return false;
     }
 }
 
-// Fills a graph from a document, depth first. A value of the wrong kind is passed over and leaves what was there;
-// a broken reference or class makes the whole file unreadable.
+[[noreturn]] void Damaged(std::string_view what)
+{
+    throw std::runtime_error(fmt::format("the file is damaged: {}", what));
+}
+
+// Fills a graph from a document, depth first. Whatever the writer would not have written makes the whole file
+// unreadable: a value of the wrong kind, a record that holds none of its members, a broken reference or class. A file
+// that no check vouches for is read more strictly still: every member of a record must be there, and nothing else.
 class Reader {
 public:
-    explicit Reader(std::string text) : document(std::move(text)) {}
+    Reader(std::string text, SaveRules rules) : document(std::move(text)), isStrict(rules == SaveRules::Unchecked) {}
 
     void Read(const ValueType& type, void* value)
     {
@@ -133,6 +150,8 @@ private:
 
         // The items filled so far, or the property that is likely to come next.
         size_t index = 0;
+        // The members of a record found in the file.
+        size_t found = 0;
     };
     using enum Open::Shape;
 
@@ -174,10 +193,13 @@ private:
 
     bool ReadFields(const Node& node, std::string_view letters, std::initializer_list<float*> fields)
     {
+        if (node.kind != Kind::Object)
+            return false;
         for (size_t index = 0; float* field : fields)
-            if (const Node* member = document.Member(node, letters.substr(index++, 1)))
-                ReadPlain(TypeOfValue<float>, field, *member);
-        return node.kind == Kind::Object;
+            if (const Node* member = document.Member(node, letters.substr(index++, 1));
+                member ? !ReadPlain(TypeOfValue<float>, field, *member) : isStrict)
+                return false;
+        return true;
     }
 
     bool ReadOptional(const ValueType& type, void* optional, const Node& node)
@@ -211,7 +233,7 @@ private:
     {
         const bool isMap = type.kind == ValueKind::Map;
         const Node& node = isMap ? written : Unwrapped(written);
-        if (node.kind != Kind::Array && node.kind != Kind::Null && !(isMap && node.kind == Kind::Object))
+        if (node.kind != Kind::Array && !(isMap && node.kind == Kind::Object))
             return false;
 
         type.container->resize(value, 0);
@@ -280,9 +302,14 @@ private:
                 ReadMember(open[level], node);
             else if (ReadPart(open[level], node))
                 ++open[level].index;
+            else
+                Damaged(fmt::format("an item of {:.20} is of the wrong kind", document.KeyOf(node)));
             if (open.size() > level + 1)
                 return;
         }
+        if (const Open& top = open.back();
+            top.shape == Members && top.found < (isStrict ? top.record->saved.size() : 1) && !top.record->saved.empty())
+            Damaged(fmt::format("a {} lacks members", top.record->name));
         if (const Open& top = open.back(); top.shape != Members && top.shape != Pair)
             top.container->container->resize(top.value, top.index);
         else if (top.shape == Members && top.record->isSteady)
@@ -297,10 +324,15 @@ private:
         auto property = properties.begin() + top.index;
         if (property == properties.end() || property->name != key)
             property = std::ranges::find(properties, key, &RecordType::Property::name);
-        if (property == properties.end())
+        if (property == properties.end()) {
+            if (isStrict && !key.starts_with('$'))
+                Damaged(fmt::format("a {} holds {:.20}, which is none of its members", top.record->name, key));
             return;
+        }
         top.index = property - properties.begin() + 1;
-        ReadValue(*property->type, property->In(As<Record>(top.value)), node);
+        ++top.found;
+        if (!ReadValue(*property->type, property->In(As<Record>(top.value)), node))
+            Damaged(fmt::format("{}.{} is of the wrong kind", top.record->name, property->name));
     }
 
     bool ReadPart(Open top, const Node& node)
@@ -324,15 +356,16 @@ private:
     }
 
     SaveDocument document;
+    bool isStrict;
     std::vector<Open> open;
     std::unordered_map<std::string_view, Ref<Record>> numbered;
 };
 
 } // namespace
 
-void ReadSaveForm(std::string text, const ValueType& type, void* value)
+void ReadSaveForm(std::string text, const ValueType& type, void* value, SaveRules rules)
 {
-    Reader(std::move(text)).Read(type, value);
+    Reader(std::move(text), rules).Read(type, value);
 }
 
 } // namespace engine

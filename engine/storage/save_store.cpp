@@ -1,13 +1,16 @@
 #include "engine/storage/save_store.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
 #include "engine/storage/save_text.h"
 
+#include <cerrno>
 #include <fmt/core.h>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -19,8 +22,14 @@ struct KeyHistory {
 
 struct StoreState {
     std::map<std::string, KeyHistory, std::less<>> keys;
-    bool hasFailed = false;
+    SaveStore::Trouble trouble = SaveStore::Trouble::None;
+    double lastTry = 0;
+    // Each file whose damage was told in this run.
+    std::set<std::string, std::less<>> toldDamaged;
 };
+
+// In seconds of real time.
+constexpr double TimeBetweenTries = 3;
 
 KeyHistory& HistoryOf(std::string_view key)
 {
@@ -61,10 +70,38 @@ bool Replace(std::string_view key, ComposedFile file, bool isLater)
     return true;
 }
 
-void TellOfFailure()
+SaveStore::Trouble TroubleOf(int error)
 {
-    if (!std::exchange(RunWide<StoreState>().hasFailed, true))
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveStore::Trouble::NoSpace;
+    case EROFS:
+    case EACCES:
+    case EPERM: return SaveStore::Trouble::ReadOnly;
+    case ENOTDIR:
+    case EEXIST:
+    case EISDIR:
+    case ENOENT: return SaveStore::Trouble::NoFolder;
+    default: return SaveStore::Trouble::Other;
+    }
+}
+
+void SetTrouble(SaveStore::Trouble trouble)
+{
+    StoreState& state = RunWide<StoreState>();
+    const SaveStore::Trouble was = std::exchange(state.trouble, trouble);
+    if (trouble != SaveStore::Trouble::None && was == SaveStore::Trouble::None) {
+        state.lastTry = Clock::RealTime();
         SaveStore::OnSaveFailed.Raise();
+    }
+    if (trouble != was)
+        SaveStore::OnSaveTroubleChanged.Raise();
+}
+
+void TellOfFailure(int error)
+{
+    SetTrouble(TroubleOf(error));
 }
 
 } // namespace
@@ -87,6 +124,7 @@ void SaveStore::WaitFor(std::string_view key)
 void SaveStore::SetAside(std::string_view key)
 {
     HistoryOf(key).wasUnreadable = !DataFolder::SetAside(key);
+    TellDamaged(key);
 }
 
 bool SaveStore::Write(std::string_view key, const ValueType& type, const void* value, bool isLater)
@@ -101,10 +139,19 @@ bool SaveStore::Write(std::string_view key, const ValueType& type, const void* v
     }
     ComposedFile file;
     const auto compose = [&] { file = ComposeSaveForm(type, value, lastSize + lastSize / 16 + 256); };
-    if (Guarded("saving", compose) && Replace(key, std::move(file), isLater))
-        return true;
-    TellOfFailure();
-    return false;
+    if (!Guarded("saving", compose)) {
+        TellOfFailure(0);
+        return false;
+    }
+    if (!Replace(key, std::move(file), isLater)) {
+        TellOfFailure(DataFolder::TakeLastOutcome().value_or(EIO));
+        return false;
+    }
+    if (!isLater) {
+        DataFolder::TakeLastOutcome();
+        SetTrouble(Trouble::None);
+    }
+    return true;
 }
 
 void SaveStore::CopyLater(std::string_view from, std::string_view to)
@@ -112,7 +159,7 @@ void SaveStore::CopyLater(std::string_view from, std::string_view to)
     const size_t size = HistoryOf(from).lastSize;
     KeyHistory& history = HistoryOf(to);
     if (history.wasUnreadable && !DataFolder::SetAside(to)) {
-        TellOfFailure();
+        TellOfFailure(errno);
         return;
     }
     history = {.lastSize = size};
@@ -130,8 +177,28 @@ void SaveStore::CheckWrites()
     const std::vector<std::string> failures = DataFolder::TakeFailedWrites();
     for (const std::string& failure : failures)
         Log(failure);
-    if (!failures.empty())
-        TellOfFailure();
+    if (const std::optional<int> outcome = DataFolder::TakeLastOutcome())
+        *outcome == 0 ? SetTrouble(Trouble::None) : TellOfFailure(*outcome);
+    StoreState& state = RunWide<StoreState>();
+    if (state.trouble != Trouble::None && Clock::RealTime() - state.lastTry >= TimeBetweenTries)
+        TryAgain();
+}
+
+void SaveStore::TryAgain()
+{
+    RunWide<StoreState>().lastTry = Clock::RealTime();
+    DataFolder::RetryFailedWrites();
+}
+
+SaveStore::Trouble SaveStore::CurrentTrouble()
+{
+    return RunWide<StoreState>().trouble;
+}
+
+void SaveStore::TellDamaged(std::string_view name)
+{
+    if (RunWide<StoreState>().toldDamaged.emplace(name).second)
+        OnDamaged.Raise(name);
 }
 
 SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, void* value)
@@ -141,16 +208,21 @@ SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, 
         return Outcome::Missing;
     }
     try {
-        auto file = DataFolder::Read(key);
+        bool isUnchecked = false;
+        auto file = DataFolder::Read(key, &isUnchecked);
         if (!file)
-            throw std::runtime_error("the file cannot be opened");
+            throw std::runtime_error("the file cannot be opened, or does not match its check");
         const size_t size = file->size();
-        ReadSaveForm(std::move(*file), type, value);
+        ReadSaveForm(std::move(*file), type, value, isUnchecked ? SaveRules::Unchecked : SaveRules::Checked);
+        // Taken once as it stands, the file is checked from now on.
+        if (isUnchecked && DataFolder::AddCheck(key))
+            Log(fmt::format("what is saved under \"{}\" had no check, read whole and is checked now", key));
         HistoryOf(key) = {.lastSize = size};
         return Outcome::Loaded;
     } catch (const std::exception& error) {
         Log(fmt::format("what is saved under \"{}\" is unreadable: {}", key, error.what()));
         HistoryOf(key).wasUnreadable = true;
+        TellDamaged(key);
         return Outcome::Unreadable;
     }
 }

@@ -73,8 +73,21 @@ public:
     // Renames the key's file to "<key>.corrupt" at once, for a value that its reader cannot use.
     static void SetAside(std::string_view key);
 
-    // Raised once in a run, by the first save that fails, so that the game can tell the player.
+    // Why saves fail now: None once a save has succeeded since the last that failed.
+    enum class Trouble { None, NoSpace, ReadOnly, NoFolder, Other };
+    static Trouble CurrentTrouble();
+    // Raised by the first save that fails after saves worked, so that the game can tell the player.
     static inline Event<> OnSaveFailed;
+    // Raised whenever CurrentTrouble changes, to None as well. While saves fail, CheckWrites hands over again every few
+    // seconds each write that failed, unless a newer one of its key took its place.
+    static inline Event<> OnSaveTroubleChanged;
+    // Tries each failed write again now.
+    static void TryAgain();
+
+    // Raised once in a run for each file found damaged: read as unreadable, or set aside. The name is the key, or the
+    // data folder's name of a file that another reader found damaged and told of through TellDamaged.
+    static inline Event<std::string_view> OnDamaged;
+    static void TellDamaged(std::string_view name);
 
 private:
     static bool Write(std::string_view key, const ValueType& type, const void* value, bool isLater = false);

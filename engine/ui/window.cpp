@@ -197,6 +197,7 @@ struct Look {
     ThemeColors colors;
     bool dark = false;
     Handle<Canvas> toast;
+    Handle<Canvas> notice;
 
     ~Look() { ApplyTheme({}, false); }
 };
@@ -482,6 +483,24 @@ void Window::ShowToast(std::string_view text)
     toast->SetBlocksTouches(false);
     toast->Root().SetText(text);
     toast->StartRoutine(FadeToast(toast));
+}
+
+void Window::ShowNotice(std::string_view text)
+{
+    Handle<Canvas>& notice = RunWide<Look>().notice;
+    if (text.empty()) {
+        if (notice)
+            notice->Owner().Destroy();
+        notice = {};
+        return;
+    }
+    if (!notice) {
+        notice = Canvas::Spawn("Kit/Notice");
+        notice->Owner().KeepAcrossScenes();
+        notice->SetSortOrder(2 * Canvas::OverlayOrder);
+        notice->SetBlocksTouches(false);
+    }
+    notice->Root().SetText(text);
 }
 
 QQuickWindow& QuickWindow()

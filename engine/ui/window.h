@@ -79,6 +79,9 @@ public:
 
     // A short note over everything that fades by itself and takes no touches. It replaces the one before.
     static void ShowToast(std::string_view text);
+    // A note along the top over everything, that takes no touches and stays until another replaces it; an empty text
+    // takes it away.
+    static void ShowNotice(std::string_view text);
 };
 
 } // namespace engine

@@ -34,15 +34,31 @@ struct CurrentLife {
     // year is copied over it: the folder is swept once more then.
     bool isSweepDueAfterYearCopy = false;
     bool isWatchingFrames = false;
+    // The folder is swept only on the strength of a list of lives read whole. Once the list was set aside or mended in
+    // a run, or was missing while a life was saved, no sweep of that run trusts it.
+    enum class List { Unread, Whole, Doubtful } list = List::Unread;
+    bool isSweepHeld = false;
 };
+
+// No age that a life reaches, and no name longer than the form lets a player type or the game gives.
+constexpr int OldestAge = 150;
+constexpr int LongestName = 40;
 
 Ref<MainCharacter>& Life()
 {
     return engine::RunWide<CurrentLife>().MainCharacterData;
 }
 
+bool IsWithinBounds(const CharacterPersonalData& person)
+{
+    return person.Age() >= 0 && person.Age() <= OldestAge && engine::Utf8Length(person.FirstName()) <= LongestName &&
+           engine::Utf8Length(person.LastName()) <= LongestName;
+}
+
 bool HasEveryPart(const TovrennaCharacter& person)
 {
+    if (person.CharacterPersonalData() && !IsWithinBounds(*person.CharacterPersonalData()))
+        return false;
     return person.CharacterCountryData() && person.CharacterParentsData() && person.CharacterPersonalData() &&
            person.CharacterVisualAvatarData() && person.CharacterStatsData() && person.CharacterFinancesData() &&
            person.CharacterRelationshipsData() && person.CharacterOccupationData() && person.CharacterLoveData() &&
@@ -132,8 +148,15 @@ void SaveIfDue()
 void SaveAndSweep()
 {
     SaveIfDue();
-    if (std::exchange(engine::RunWide<CurrentLife>().isSweepDue, false))
+    CurrentLife& current = engine::RunWide<CurrentLife>();
+    if (!std::exchange(current.isSweepDue, false))
+        return;
+    if (current.list == CurrentLife::List::Unread)
+        CharacterService::FetchUsers();
+    if (current.list == CurrentLife::List::Whole && !current.isSweepHeld)
         engine::UnreferencedFiles::Remove();
+    else
+        engine::Log("the folder is not swept, as the list of lives was not read whole");
 }
 
 void WatchFrames()
@@ -237,11 +260,12 @@ bool CharacterService::LoadMainCharacterDataFromPreviousYear()
     return life != nullptr;
 }
 
-// One damaged life does not cost the player the others.
+// One damaged life does not cost the player the others, and two lives of one identity are both kept.
 Ref<AllMainCharacters> CharacterService::FetchUsers()
 {
     auto lives = New<AllMainCharacters>();
-    const bool isUnreadable = SaveStore::TryLoad(FetchAllMainCharacters, lives) == SaveStore::Outcome::Unreadable;
+    const auto outcome = SaveStore::TryLoad(FetchAllMainCharacters, lives);
+    const bool isUnreadable = outcome == SaveStore::Outcome::Unreadable;
     auto& listed = lives->MainCharacters();
     const bool isDamaged = std::erase_if(listed, std::not_fn(IsPlayable)) > 0;
     bool isChanged = false;
@@ -255,10 +279,19 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
             life = listed.erase(life);
             continue;
         }
+        // The life in play keeps its identity, so that its own entry is found by it and no stale copy is listed.
+        if (earlier != life && IsSameLife(**life, *Life()) && !IsSameLife(**earlier, *Life()))
+            std::iter_swap(earlier, life);
         if (earlier != life)
             TakeNewIdentity(**life);
         ++life;
     }
+    CurrentLife& current = engine::RunWide<CurrentLife>();
+    const bool isLost = outcome == SaveStore::Outcome::Missing &&
+                        (SaveStore::Exists(MainCharacterKey) || SaveStore::Exists(MainCharacterPreviousYearKey));
+    current.isSweepHeld |= isDamaged || isUnreadable || isChanged || isLost;
+    current.list = outcome == SaveStore::Outcome::Loaded && !listed.empty() ? CurrentLife::List::Whole
+                                                                            : CurrentLife::List::Doubtful;
     if (isDamaged || isUnreadable)
         SetAsideDamaged(FetchAllMainCharacters);
     if (isDamaged || isUnreadable || isChanged)
@@ -277,9 +310,11 @@ void CharacterService::TakeIdentityOfItsOwn(const Ref<MainCharacter>& life)
     TakeNewIdentity(*life);
 }
 
+// A list that the game wrote itself can be trusted, unless it was mended from one that could not.
 void CharacterService::SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives)
 {
-    SaveStore::Save(FetchAllMainCharacters, lives);
+    if (SaveStore::Save(FetchAllMainCharacters, lives) && !lives->MainCharacters().empty())
+        engine::RunWide<CurrentLife>().list = CurrentLife::List::Whole;
     SweepWhenFrameEnds();
 }
 

@@ -3,23 +3,80 @@
 #include "engine/storage/save_store.h"
 #include "tests/support/screens.h"
 
+#include <csignal>
+#include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 namespace TOVRENNA_FILES {
 namespace {
 
-TEST(SaveTrouble, ThePlayerIsToldOnceThatSavingFailed)
-{
-    constexpr const char* Message = "Saving failed. Check that your device has free space.";
-    StartGame();
-    engine::DataFolder::SetPath("/dev/null/nowhere");
-    EXPECT_FALSE(engine::SaveStore::Save("key", true));
-    test::StepSeconds(0.5f);
-    EXPECT_TRUE(test::Shows(Message));
-    test::Shot("save_failed");
+using engine::SaveStore;
 
-    test::StepSeconds(6);
-    EXPECT_FALSE(engine::SaveStore::Save("key", true));
+constexpr const char* Full =
+    "Your device is full, so your life is not being saved. Free some space and saving starts again.";
+constexpr const char* ReadOnly = "The game is not allowed to write to its folder, so your life is not being saved.";
+constexpr const char* NoFolder =
+    "The game's folder is missing or a file stands in its place, so your life is not being saved.";
+
+// While saves fail the player is told, and stays told until a save succeeds; what failed is tried again by itself, and
+// the file keeps what it had meanwhile.
+TEST(SaveTrouble, ANoticeStaysWhileSavesFailAndGoesOnceOneSucceeds)
+{
+    StartGame();
+    ASSERT_TRUE(SaveStore::Save("key", std::string("before")));
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_FALSE(SaveStore::Save("key", std::string(100, 'x')));
     test::StepSeconds(0.5f);
-    EXPECT_FALSE(test::Shows(Message));
+    EXPECT_TRUE(test::Shows(Full));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    test::Shot("save_failed");
+    setrlimit(RLIMIT_FSIZE, &full);
+    ASSERT_TRUE(SaveStore::SaveLater("other", std::string(100, 'y')));
+    test::StepSeconds(10);
+    EXPECT_TRUE(test::Shows(Full)) << "the notice stays while saves fail";
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), "before");
+    EXPECT_FALSE(SaveStore::Exists("other"));
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    test::StepSeconds(4);
+    SaveStore::Flush();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows(Full));
+    EXPECT_TRUE(test::Shows("Your life is being saved again."));
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), std::string(100, 'x'));
+    EXPECT_EQ(SaveStore::Load<std::string>("other"), std::string(100, 'y'));
+}
+
+// A data folder that is a file, and one that cannot be written, each have words of their own: neither is "free space".
+TEST(SaveTrouble, AFolderThatIsAFileOrCannotBeWrittenIsToldSo)
+{
+    StartGame();
+    const auto file = test::DataFolder() / "in-the-way";
+    std::ofstream(file) << "not a folder";
+    engine::DataFolder::SetPath(file);
+    EXPECT_FALSE(SaveStore::Save("key", true));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(NoFolder));
+    EXPECT_FALSE(test::Shows(Full));
+
+    // A folder mounted read-only, in a mount table of this process alone.
+    const auto folder = test::DataFolder() / "read-only";
+    std::filesystem::create_directories(folder);
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "this process may not mount a folder";
+    engine::DataFolder::SetPath(folder);
+    EXPECT_FALSE(SaveStore::Save("key", true));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(ReadOnly));
+    test::Shot("save_read_only");
+    umount(folder.c_str());
 }
 
 } // namespace

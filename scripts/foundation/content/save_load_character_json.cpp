@@ -4,6 +4,7 @@
 #include "engine/figure/figure.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
+#include "engine/storage/save_store.h"
 
 #include <fmt/core.h>
 
@@ -37,13 +38,17 @@ std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_
     const std::string file = FileOf(fileName);
     if (!DataFolder::Exists(file))
         return std::nullopt;
-    std::string text = DataFolder::Read(file).value_or("");
+    bool isUnchecked = false;
+    std::string text = DataFolder::Read(file, &isUnchecked).value_or("");
     if (text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());
     auto setup = text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
     if (!setup) {
         engine::Log(fmt::format("the look in {} is damaged and has been set aside", file));
         DataFolder::SetAside(file);
+        engine::SaveStore::TellDamaged(file);
+    } else if (isUnchecked) {
+        DataFolder::AddCheck(file);
     }
     return setup;
 }

@@ -233,10 +233,12 @@ TEST(SaveStore, AKeptTextOutlivesItsRecordUntilItsFileIsWritten)
     EXPECT_TRUE(DataFolder::Read("other") == composed);
 }
 
-TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)
+// A checked file from before a record gained members reads, and its members that are missing keep the constructor's
+// values; whatever the writer would never have written is damage, and the file is unreadable.
+TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingButAWrongOneIsDamage)
 {
-    const auto all = Loaded<Ref<Everything>>(R"({ "Gone": {"a": [1]}, "Mood": "Smug", "Large": 2.0E+1, "Small": "x",
-        "Double": 3, "Queue": 4, "ByMood": {"Smug": 1, "Calm": 2}, "Mascot": {"Name": "Tib"} })");
+    const auto all = Loaded<Ref<Everything>>(R"({ "Gone": {"a": [1]}, "Large": 2.0E+1, "Double": 3,
+        "ByMood": {"Calm": 2}, "Mascot": {"Name": "Tib"}, "Tint": {"r": 1} })");
     EXPECT_EQ(all->Mood(), Mood::Cross);
     EXPECT_EQ(all->Large(), 20);
     EXPECT_EQ(all->Small(), 7);
@@ -244,6 +246,65 @@ TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingOrWrong)
     EXPECT_THAT(all->Queue(), testing::ElementsAre(9));
     EXPECT_THAT(all->ByMood().Entries(), testing::ElementsAre(std::pair(Mood::Calm, 2)));
     EXPECT_EQ(all->Mascot()->Name(), "Tib");
+    EXPECT_EQ(all->Tint().r, 1);
+
+    const std::string damaged[] = {
+        R"({"Mood":"Smug"})",               // no such value
+        R"({"Small":"x"})",                 // a text for a number
+        R"({"Queue":4})",                   // a number for a list
+        R"({"Queue":null})",                // a list is never absent
+        R"({"Queue":[1,"x"]})",             // an item of the wrong kind
+        R"({"ByMood":{"Smug":1}})",         // a key of no such value
+        R"({"Flag":1})",                    // a number for a truth
+        R"({"Tint":{"r":"red"}})",          // a colour of texts
+        R"({"Small":2147483648})",          // past what the number holds
+        R"({"Small":1e308})",               //
+        R"({"Large":9223372036854775808})", //
+        R"({"Mascot":{}})",                 // a record that holds none of its members
+        R"({"Mascot":{"a":"b"}})",          //
+        "{}",                               //
+        R"({"Mascot":{"Name":")" + std::string(LongestSavedText + 1, 'x') + R"("}})", // longer than any saved text
+    };
+    for (const std::string& file : damaged) {
+        SCOPED_TRACE(file.substr(0, 60));
+        DataFolder::Write("key", file);
+        Ref<Everything> read;
+        EXPECT_EQ(SaveStore::TryLoad("key", read), Outcome::Unreadable);
+        EXPECT_FALSE(read);
+    }
+    const auto edge = Loaded<Ref<Everything>>(R"({"Small":-2147483648,"Large":-9.2233720368547758E+18,"Mood":"?"})");
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->Small(), INT32_MIN);
+    EXPECT_EQ(edge->Large(), INT64_MIN);
+    EXPECT_EQ(edge->Mood(), Mood::Cross);
+}
+
+// A file that no check vouches for, from before checks or copied in by hand, is taken only when it reads as the game
+// writes it now, and it is checked from then on.
+TEST(SaveStore, TakesAFileWithoutACheckOnlyWhenItReadsWholeAndThenChecksIt)
+{
+    const auto path = DataFolder::PathOf("key");
+    const auto check = std::filesystem::path(path.string() + "%check");
+    const std::string whole = Saved(Household());
+    const std::string lacking = R"({"Pets":[],"Numbers":null})";
+    const std::string stranger = R"({"Pets":[],"Numbers":null,"Friend":null,"Enemy":null})";
+    for (const std::string& file : {lacking, stranger}) {
+        SCOPED_TRACE(file);
+        WriteBehindTheFoldersBack(path, file);
+        std::filesystem::remove(check);
+        Ref<Owner> owner;
+        EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
+        EXPECT_FALSE(std::filesystem::exists(check));
+    }
+    WriteBehindTheFoldersBack(path, "\xEF\xBB\xBF" + whole);
+    std::filesystem::remove(check);
+    EXPECT_EQ(SaveStore::Load<Ref<Owner>>("key")->Pets().at(0)->Name(), "Rex");
+    EXPECT_TRUE(std::filesystem::exists(check));
+    std::string flipped = "\xEF\xBB\xBF" + whole;
+    flipped[flipped.find("Rex")] = 'P';
+    WriteBehindTheFoldersBack(path, flipped);
+    Ref<Owner> owner;
+    EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
 }
 
 TEST(SaveStore, KeepsAnUnreadableFileAsideBeforeWritingItsKeyAgain)
@@ -328,17 +389,24 @@ TEST(SaveStore, FindsEveryFlippedByteByTheCheckAndNeverTakesAKillForDamage)
         ASSERT_TRUE(DataFolder::Read("key") == after);
     }
 
-    // A damaged check costs only the check, and a file that has none, from before checks were kept, reads as it is.
+    // A damaged check is damage to the pair, as the file may be damaged too; a file that has none reads as it is.
     const auto check = std::filesystem::path(path.string() + "%check");
     std::ifstream checkFile(check, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(checkFile), {}};
     ASSERT_FALSE(text.empty());
-    text[3] ^= 4;
-    WriteBehindTheFoldersBack(check, text);
-    EXPECT_TRUE(DataFolder::Read("key") == after);
+    for (const size_t at : {size_t{3}, text.size() - 2, text.size() - 1}) {
+        std::string damaged = text;
+        damaged[at] ^= 4;
+        WriteBehindTheFoldersBack(check, damaged);
+        EXPECT_FALSE(DataFolder::Read("key")) << at;
+    }
+    WriteBehindTheFoldersBack(check, text.substr(0, 17));
+    EXPECT_FALSE(DataFolder::Read("key"));
     std::filesystem::remove(check);
     WriteBehindTheFoldersBack(path, before);
-    EXPECT_TRUE(DataFolder::Read("key") == before);
+    bool isUnchecked = false;
+    EXPECT_TRUE(DataFolder::Read("key", &isUnchecked) == before);
+    EXPECT_TRUE(isUnchecked);
 }
 
 // The files of someone whom nothing names any longer go; whatever is named by a file, a record or a file that stays,

@@ -170,7 +170,13 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
 // person whom only that copy named goes then, not with the life after.
 TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNamesThem)
 {
-    PlayerAged(50);
+    // The list of lives in progress, as the game keeps it: the life that ended is no longer in it.
+    const auto listOnly = [](const Ref<MainCharacter>& life) {
+        const auto lives = New<AllMainCharacters>();
+        lives->AddToMainCharacters(life);
+        CharacterService::SaveAllMainCharactersInProgress(lives);
+    };
+    listOnly(PlayerAged(50));
     std::string look;
     {
         const auto wife = RelationAged(48, RelationshipType::Wife);
@@ -183,7 +189,7 @@ TEST(CharacterService, ThePeopleOfALifeLetGoGoOnceTheCopyOfLastYearNoLongerNames
     DataFolder::Flush();
     ASSERT_TRUE(DataFolder::Exists(look));
 
-    PlayerAged(0);
+    listOnly(PlayerAged(0));
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     test::StepFrames();
     DataFolder::Flush();
@@ -310,6 +316,90 @@ TEST(CharacterService, ReadsNoLifeThatWouldBreakTheGame)
     EXPECT_EQ(shown.at(0)->Age(), 30);
     EXPECT_EQ(shown.at(2)->Age(), 50);
     EXPECT_NE(shown.at(2)->IdentityString(), listed->IdentityString());
+}
+
+// A number or text past what the game ever saves is damage: the life goes on from the year before.
+TEST(CharacterService, AnAgeOrNameBeyondWhatTheGameSavesIsDamage)
+{
+    const std::string longName(41, 'a');
+    const std::pair<std::string, std::string> damages[] = {
+        {R"("Age":30)", R"("Age":2147483647)"},
+        {R"("Age":30)", R"("Age":2147483648)"},
+        {R"("Age":30)", R"("Age":9223372036854775807)"},
+        {R"("Age":30)", R"("Age":1e308)"},
+        {R"("Age":30)", R"("Age":-1)"},
+        {R"("Age":30)", R"("Age":151)"},
+        {R"("FirstName":"Tom")", R"("FirstName":")" + longName + "\""}};
+    for (const auto& [whole, damaged] : damages) {
+        SCOPED_TRACE(damaged.substr(0, 30));
+        PlayerAged(30);
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        CharacterService::SaveMainCharacterDataPreviousYear();
+        DataFolder::Flush();
+        Damage("maincharacterkey", whole, damaged);
+        EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 30);
+        EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "Tom");
+        EXPECT_TRUE(DataFolder::Exists("maincharacterkey.corrupt"));
+    }
+    PlayerAged(150)->CharacterPersonalData()->SetFirstName(std::string(40, 'a'));
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 150);
+}
+
+// When another life took the identity of the life in play, the life in play keeps it, and the list shows it once.
+TEST(CharacterService, TheLifeInPlayIsListedOnceWhenAnotherTookItsIdentity)
+{
+    const auto other = PlayerAged(60, GenderType::Female);
+    other->CharacterPersonalData()->SetBirthDate("1966-03-02");
+    const auto player = PlayerAged(30);
+    player->CharacterPersonalData()->SetBirthDate("1996-07-11");
+    const std::string identity = player->IdentityString();
+    const auto lives = New<AllMainCharacters>();
+    lives->AddToMainCharacters(other);
+    lives->AddToMainCharacters(player);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    Damage("fetchAllmainCharacters", other->IdentityString(), identity);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.at(0), CharacterService::GET_MainCharacterData());
+    EXPECT_EQ(shown.at(0)->IdentityString(), identity);
+    EXPECT_EQ(shown.at(1)->Age(), 60);
+    EXPECT_NE(shown.at(1)->IdentityString(), identity);
+}
+
+// A list of lives that reads wrong, even where its check vouches for it, is set aside, and the folder is not swept on
+// its strength: the files of the lives that it held stay.
+TEST(CharacterService, AListOfLivesThatReadsWrongSweepsNoFileOfTheLivesItHeld)
+{
+    for (const char* list : {"{}", R"({"a":"b"})", R"({"MainCharacters":null})", R"({"MainCharacters":{}})"}) {
+        SCOPED_TRACE(list);
+        std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters.corrupt"));
+        const auto other = PlayerAged(60, GenderType::Female);
+        Looks::Of(other);
+        const std::string look = "characterData_" + other->IdentityString() + ".json";
+        const auto player = PlayerAged(30);
+        const auto lives = New<AllMainCharacters>();
+        lives->AddToMainCharacters(other);
+        lives->AddToMainCharacters(player);
+        CharacterService::SaveAllMainCharactersInProgress(lives);
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        test::StepFrames();
+        DataFolder::Flush();
+        ASSERT_TRUE(DataFolder::Exists(look));
+
+        DataFolder::Write("fetchAllmainCharacters", std::string("\xEF\xBB\xBF") + list);
+        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        EXPECT_TRUE(CharacterService::FetchUsers()->MainCharacters().empty());
+        test::StepFrames();
+        DataFolder::Flush();
+        EXPECT_TRUE(DataFolder::Exists(look));
+        EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
+        test::Restart();
+    }
 }
 
 TEST(CharacterService, OnlyAWomanOver35LosesFertility)
