@@ -2,6 +2,8 @@
 
 #include "engine/storage/json.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -56,23 +58,36 @@ std::string Written(const Color& color)
                        Written(color.a));
 }
 
-void Read(const Json& json, int& value)
+// Each reader leaves a value that the file lacks as it is, and is false for one that the writer never wrote.
+bool Read(const Json& json, int& value)
 {
-    value = json.AsInt(value);
+    if (json.IsNull())
+        return true;
+    const double read = json.AsDouble(NAN);
+    if (!json.IsNumber() || read != std::trunc(read) || read < INT_MIN || read > INT_MAX)
+        return false;
+    value = static_cast<int>(read);
+    return true;
 }
 
-void Read(const Json& json, float& value)
+bool Read(const Json& json, float& value)
 {
-    if (const float read = json.AsFloat(value); std::isfinite(read))
-        value = read;
+    if (json.IsNull())
+        return true;
+    const double read = json.AsDouble(NAN);
+    if (!json.IsNumber() || !std::isfinite(read) || std::abs(read) > FLT_MAX)
+        return false;
+    value = static_cast<float>(read);
+    return true;
 }
 
-void Read(const Json& json, Color& color)
+bool Read(const Json& json, Color& color)
 {
-    Read(json["r"], color.r);
-    Read(json["g"], color.g);
-    Read(json["b"], color.b);
-    Read(json["a"], color.a);
+    if (json.IsNull())
+        return true;
+    return json.IsObject() && !json["r"].IsNull() && !json["g"].IsNull() && !json["b"].IsNull() &&
+           !json["a"].IsNull() && Read(json["r"], color.r) && Read(json["g"], color.g) && Read(json["b"], color.b) &&
+           Read(json["a"], color.a);
 }
 
 } // namespace
@@ -92,8 +107,9 @@ std::optional<FigureSetup> FigureSetup::FromJson(std::string_view text)
     if (!json || !(*json)["Hair"].IsNumber())
         return std::nullopt;
     FigureSetup setup;
-    VisitValues(setup, [&](std::string_view key, auto& value) { Read((*json)[key], value); });
-    return setup;
+    bool isWhole = json->IsObject();
+    VisitValues(setup, [&](std::string_view key, auto& value) { isWhole = isWhole && Read((*json)[key], value); });
+    return isWhole ? std::optional(setup) : std::nullopt;
 }
 
 FigureSetup FigureSetup::Default(BodyType body)

@@ -661,6 +661,11 @@ bool DataFolder::RemoveOnWriter(const fs::path& file)
     return isGone;
 }
 
+fs::path DataFolder::CheckPathOf(const fs::path& file)
+{
+    return engine::CheckPathOf(file);
+}
+
 bool DataFolder::IsCheckFile(const fs::path& file)
 {
     return file.filename().string().ends_with(CheckSuffix);

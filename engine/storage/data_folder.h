@@ -73,8 +73,9 @@ public:
     static void Later(std::function<void()> task);
     static bool RemoveOnWriter(const std::filesystem::path& file);
 
-    // Whether a file of the folder is the check of another, and no name's own.
+    // Whether a file of the folder is the check of another, and no name's own; and the check of a file.
     static bool IsCheckFile(const std::filesystem::path& file);
+    static std::filesystem::path CheckPathOf(const std::filesystem::path& file);
 
     // Tests and the pilot need not wait for the disk.
     static void SetSyncing(bool waitForDisk);

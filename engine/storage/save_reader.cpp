@@ -197,7 +197,7 @@ private:
             return false;
         for (size_t index = 0; float* field : fields)
             if (const Node* member = document.Member(node, letters.substr(index++, 1));
-                member ? !ReadPlain(TypeOfValue<float>, field, *member) : isStrict)
+                !member || !ReadPlain(TypeOfValue<float>, field, *member))
                 return false;
         return true;
     }

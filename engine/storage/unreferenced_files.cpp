@@ -5,12 +5,15 @@
 #include "engine/storage/record_graph.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -82,6 +85,40 @@ bool IsPicture(const fs::path& file)
     return file.extension() == ".png";
 }
 
+// A file of the game that has no check, from before checks were kept or set aside as damaged, is never larger than
+// this: a larger one is no file of the game, and what it seems to name keeps nothing.
+constexpr uintmax_t LargestUncheckedFile = 64 << 20;
+
+// Collects the identities that a file names, a piece at a time, so that a large file costs no more memory than a
+// small one. False when it cannot be read.
+template <class Found>
+bool ForEachIdentityIn(const fs::path& file, Found&& found)
+{
+    constexpr size_t Piece = 1 << 20;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    std::string buffer(Piece + IdentityLength, '\0');
+    size_t kept = 0;
+    bool isRead = true;
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer.data() + kept, Piece);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            isRead = count == 0;
+            break;
+        }
+        const std::string_view text(buffer.data(), kept + count);
+        ForEachIdentity(text, found);
+        // An identity may begin in this piece and end in the next.
+        kept = std::min(text.size(), IdentityLength - 1);
+        std::memmove(buffer.data(), text.data() + text.size() - kept, kept);
+    }
+    close(descriptor);
+    return isRead;
+}
+
 // On the writer's thread, after the writes handed over before it. A file that names a new identity is written later
 // than the records that hold it are made, and those are in memory now.
 void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inMemory)
@@ -97,6 +134,7 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
         else
             files.push_back(entry.path());
     std::ranges::sort(files);
+    std::ranges::sort(checks);
     // A check whose file was deleted, by a kill in the middle of a deletion say.
     for (const fs::path& check : checks) {
         const std::string name = check.filename().string();
@@ -117,13 +155,13 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
             owned[file] = owners;
         if (IsPicture(file))
             continue;
+        const bool isChecked = std::ranges::binary_search(checks, DataFolder::CheckPathOf(file));
+        if (!isChecked && fs::file_size(file, missing) > LargestUncheckedFile)
+            continue;
         // Damaged or not, what a file names is kept; one that cannot be read keeps itself.
-        std::ifstream stream(file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-        if (!stream.good() && !stream.eof())
-            owned.erase(file);
         auto& named = namedBy[file];
-        ForEachIdentity(bytes, [&](std::string_view id) { named.emplace(id); });
+        if (!ForEachIdentityIn(file, [&](std::string_view id) { named.emplace(id); }))
+            owned.erase(file);
         for (const std::string& owner : owners)
             named.erase(owner);
     }

@@ -41,7 +41,7 @@ TEST(SaveTrouble, ANoticeStaysWhileSavesFailAndGoesOnceOneSucceeds)
     test::StepSeconds(10);
     EXPECT_TRUE(test::Shows(Full)) << "the notice stays while saves fail";
     EXPECT_EQ(SaveStore::Load<std::string>("key"), "before");
-    EXPECT_FALSE(SaveStore::Exists("other"));
+    EXPECT_FALSE(SaveStore::IsWritten("other"));
 
     setrlimit(RLIMIT_FSIZE, &limit);
     test::StepSeconds(4);

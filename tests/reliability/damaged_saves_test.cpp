@@ -6,13 +6,17 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/services/local_notifications.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_form.h"
+#include "engine/storage/save_store.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -32,6 +36,7 @@
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_job.h"
 
+#include <array>
 #include <chrono>
 #include <fmt/core.h>
 #include <fstream>
@@ -40,6 +45,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -574,9 +580,10 @@ TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
     int setAside = 0;
     for (const std::string& name : names) {
         const std::string bytes = ReadFile(pristine / name);
-        const bool isLife =
-            IsLifeKey(name) || (engine::DataFolder::IsCheckFile(name) && IsLifeKey(name.substr(0, name.size() - 6)));
-        for (int flip = 0; flip < (isLife ? lifeFlips : otherFlips) && !bytes.empty(); ++flip) {
+        const bool isCheck = engine::DataFolder::IsCheckFile(name);
+        // A damaged check is damage to its file.
+        const std::string file = isCheck ? name.substr(0, name.size() - 6) : name;
+        for (int flip = 0; flip < (IsLifeKey(file) ? lifeFlips : otherFlips) && !bytes.empty(); ++flip) {
             restore();
             std::string damaged = bytes;
             const int at = random.Next(static_cast<int>(damaged.size()));
@@ -585,7 +592,7 @@ TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
             const std::string told = fmt::format("{}: byte {} of {}", name, at, damaged.size());
 
             const WhatLoads loaded = LoadEverything(names);
-            const bool isAside = fs::exists(test::DataFolder() / (name + ".corrupt"));
+            const bool isAside = fs::exists(test::DataFolder() / (file + ".corrupt"));
             const bool isSame = loaded.life == whole.life && loaded.yearBefore == whole.yearBefore &&
                                 loaded.lives == whole.lives && loaded.files == whole.files;
             if (isSame) {
@@ -594,10 +601,10 @@ TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
             }
             ++setAside;
             // A small file of flags or settings reads as unreadable, and its key is kept aside when next saved.
-            const auto other = loaded.files.find(name);
+            const auto other = loaded.files.find(file);
             const bool isUnreadable = other != loaded.files.end() && !other->second;
             ASSERT_TRUE(isAside || isUnreadable) << told << ": another life loaded, and nothing was set aside";
-            if (IsLifeKey(name))
+            if (IsLifeKey(file))
                 ASSERT_TRUE(loaded.told) << told << ": a life was set aside without a word";
             else
                 ASSERT_EQ(loaded.life, whole.life) << told;
@@ -607,6 +614,347 @@ TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
     engine::ClearFaults();
     fs::remove_all(pristine);
     fmt::print("{} files, each flipped: {} loaded the same life, {} set aside\n", names.size(), same, setAside);
+}
+
+// The suite of damage, kind by kind of saved file: random flips, truncations and hostile values, each with the check
+// as the game wrote it, with that check damaged as well, with a check that matches the damaged file (damage that no
+// check can see), and with no check at all. Whatever is damaged loads as before, or is set aside with the player told;
+// nothing crashes, hangs or resets without a word; and a file taken without a check never empties the list of lives
+// nor sweeps a file. A share runs with the tests; by hand, the full count:
+//   TOVRENNA_FLIPS=1000 TOVRENNA_CUTS=100 tovrenna-tests --gtest_filter='DamagedSaves.EveryKind*'
+enum class CheckMode { AsWritten, Damaged, Matching, Missing };
+
+std::string_view NameOf(CheckMode mode)
+{
+    switch (mode) {
+    case CheckMode::AsWritten: return "check as written";
+    case CheckMode::Damaged: return "check damaged";
+    case CheckMode::Matching: return "check matching";
+    case CheckMode::Missing: return "no check";
+    }
+    return "";
+}
+
+// What the game makes of one kind of file, as a text to compare with what it made of the whole file.
+struct SavedKind {
+    std::string name;
+    std::function<std::string()> load;
+};
+
+std::string IdentityIn(std::string_view name)
+{
+    const size_t at = name.find('_');
+    return std::string(name.substr(at + 1, name.rfind('.') - at - 1));
+}
+
+// The preferences as the game reads them, for the keys that the whole file holds.
+std::string ReadPreferences(const std::vector<std::string>& keys)
+{
+    std::string read;
+    for (const std::string& key : keys)
+        read +=
+            fmt::format("{}={}/{};", key, engine::Preferences::GetInt(key, -7), engine::Preferences::GetString(key));
+    return read;
+}
+
+std::vector<std::string> PreferenceKeysOf(const fs::path& file)
+{
+    const std::string text = ReadFile(file);
+    rapidjson::Document tree;
+    std::vector<std::string> keys;
+    if (tree.Parse(text.c_str() + engine::ByteOrderMark.size()).HasParseError() || !tree.IsObject())
+        return keys;
+    for (const char* kind : {"Integers", "Texts"})
+        if (tree.HasMember(kind) && tree[kind].IsObject())
+            for (const auto& member : tree[kind].GetObject())
+                keys.emplace_back(member.name.GetString());
+    return keys;
+}
+
+// One file of each kind that the folder holds, with the reader that the game uses for it.
+std::vector<SavedKind> KindsIn(const fs::path& folder, std::vector<std::string>& skipped)
+{
+    std::vector<SavedKind> kinds;
+    std::set<std::string> seen;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        if (engine::DataFolder::IsCheckFile(name) || name.ends_with(".png"))
+            continue;
+        const std::string text = ReadFile(folder / name).substr(engine::ByteOrderMark.size());
+        std::string kind = name;
+        std::function<std::string()> load;
+        if (name == MainCharacterKey)
+            load = [] {
+                return CharacterService::LoadMainCharacterDataFromFile(true)
+                           ? Composed(CharacterService::GET_MainCharacterData())
+                           : "";
+            };
+        else if (name == MainCharacterPreviousYearKey)
+            load = [] {
+                return CharacterService::LoadMainCharacterDataFromPreviousYear()
+                           ? Composed(CharacterService::GET_MainCharacterData())
+                           : "";
+            };
+        else if (name == FetchAllMainCharacters)
+            load = [] {
+                const auto lives = CharacterService::FetchUsers();
+                return engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
+            };
+        else if (name.starts_with("characterData_"))
+            kind = "a look", load = [identity = IdentityIn(name)] {
+                const auto look = SaveLoadCharacterJSON::LoadSetup(identity);
+                return look ? look->ToJson() : "";
+            };
+        else if (name == "preferences")
+            load = [keys = PreferenceKeysOf(folder / name)] { return ReadPreferences(keys); };
+        else if (name.starts_with("GetCurrentHouseData_"))
+            kind = "a house", load = [name] {
+                const auto house = engine::SaveStore::Load<Ref<HouseInfoData>>(name);
+                return house ? engine::WriteSaveForm(engine::TypeOfValue<Ref<HouseInfoData>>, &house) : "";
+            };
+        else if (name == "notificationSchedule")
+            load = [] {
+                const auto scheduled = engine::LocalNotifications::Scheduled();
+                return engine::WriteSaveForm(engine::TypeOfValue<std::vector<Ref<engine::Notification>>>, &scheduled);
+            };
+        else if (name == "notificationChannels")
+            load = [] { return engine::LocalNotifications::HasChannels() ? "channels" : "none"; };
+        else if (name == LastSavedDate)
+            load = [name] { return engine::SaveStore::Load<engine::DateTime>(name).ToString(); };
+        else if (text == "true" || text == "false")
+            kind = "a flag", load = [name] { return engine::SaveStore::Load<bool>(name, false) ? "true" : "false"; };
+        else if (text.starts_with('"'))
+            kind = "a text", load = [name] { return engine::SaveStore::Load<std::string>(name); };
+        if (!load) {
+            skipped.push_back(name);
+            continue;
+        }
+        if (seen.insert(kind).second)
+            kinds.push_back({name, std::move(load)});
+    }
+    return kinds;
+}
+
+// Values that the game never writes, each in place of one value of the file.
+std::string Hostile(std::string file, engine::Random& random, std::string& done)
+{
+    const bool hasMark = file.starts_with(engine::ByteOrderMark);
+    rapidjson::Document tree;
+    if (tree.Parse(file.c_str() + (hasMark ? engine::ByteOrderMark.size() : 0)).HasParseError()) {
+        done = "not a tree";
+        return file;
+    }
+    std::vector<rapidjson::Value*> values;
+    std::vector<rapidjson::Value*> waiting{&tree};
+    while (!waiting.empty()) {
+        rapidjson::Value* value = waiting.back();
+        waiting.pop_back();
+        values.push_back(value);
+        if (value->IsArray())
+            for (auto& item : value->GetArray())
+                waiting.push_back(&item);
+        if (value->IsObject())
+            for (auto& member : value->GetObject())
+                if (!std::string_view(member.name.GetString()).starts_with('$'))
+                    waiting.push_back(&member.value);
+    }
+    rapidjson::Value& value = *values[random.Next(static_cast<int>(values.size()))];
+    auto& memory = tree.GetAllocator();
+    const auto describe = [](const rapidjson::Value& described) {
+        rapidjson::StringBuffer text;
+        rapidjson::Writer writer(text);
+        described.Accept(writer);
+        return engine::Utf8Left(text.GetString(), 40);
+    };
+    const std::string was = describe(value);
+    const std::string longText(engine::LongestSavedText + 1, 'w');
+    // Each kind of value is given one that its reader never takes as it.
+    switch (value.GetType()) {
+    // Any number may be a float or a double, but one written without a point is an integer's, which holds no more.
+    case rapidjson::kNumberType:
+        switch (random.Next(value.IsDouble() ? 4 : 6)) {
+        case 0: value.SetString("12", memory); break;
+        case 1: value.SetObject(); break;
+        case 2: value.SetArray(); break;
+        case 3: value.SetBool(true); break;
+        case 4: value.SetDouble(1e30); break;
+        default: value.SetDouble(1e308); break;
+        }
+        break;
+    case rapidjson::kStringType:
+        if (random.Next(2))
+            value.SetString(longText.c_str(), static_cast<rapidjson::SizeType>(longText.size()), memory);
+        else
+            value.SetInt(3);
+        break;
+    case rapidjson::kArrayType:
+        random.Next(2) ? value.SetNull().SetObject() : value.SetString("[]", memory);
+        if (value.IsObject())
+            value.AddMember("a", "b", memory);
+        break;
+    // An empty object may stand for an empty map, which is no damage.
+    case rapidjson::kObjectType:
+        if (random.Next(2))
+            value.SetString("x", memory);
+        else
+            value.SetArray().PushBack(7, memory);
+        break;
+    case rapidjson::kTrueType:
+    case rapidjson::kFalseType: value.SetString("yes", memory); break;
+    default: value.SetArray(); break;
+    }
+    done = fmt::format("{} in place of {}", describe(value), was);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer writer(text);
+    tree.Accept(writer);
+    return (hasMark ? std::string(engine::ByteOrderMark) : "") + text.GetString();
+}
+
+// The files named by an identity, which a sweep could delete.
+std::vector<std::string> FilesOfPeople(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (const std::string name = entry.path().filename().string(); !engine::DataFolder::IsCheckFile(name) &&
+                                                                       !name.ends_with(".corrupt") &&
+                                                                       name.find('-') != std::string::npos)
+            files.push_back(name);
+    return files;
+}
+
+TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
+{
+    const fs::path pristine = test::DataFolder().string() + "-kinds";
+    LiveARichLife(pristine);
+    const auto restore = [&] {
+        engine::World::Shutdown();
+        fs::remove_all(test::DataFolder());
+        fs::copy(pristine, test::DataFolder(), fs::copy_options::recursive);
+    };
+    // The folder as a start leaves it, once whatever no one names any longer is swept.
+    restore();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    test::StepFrames(2);
+    engine::World::Shutdown();
+    fs::remove_all(pristine);
+    fs::copy(test::DataFolder(), pristine, fs::copy_options::recursive);
+    std::vector<std::string> skipped;
+    const std::vector<SavedKind> kinds = KindsIn(pristine, skipped);
+    const std::vector<std::string> people = FilesOfPeople(pristine);
+    // What the game tells of damage, and what it loads of one kind.
+    struct Read {
+        std::string what;
+        bool told = false;
+    };
+    const auto read = [](const SavedKind& kind) {
+        Read result;
+        engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(), [&](std::string_view) { result.told = true; });
+        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { result.told = true; });
+        result.what = kind.load();
+        return result;
+    };
+
+    const int flips = static_cast<int>(Setting("TOVRENNA_FLIPS", 24));
+    const int cuts = static_cast<int>(Setting("TOVRENNA_CUTS", 4));
+    const int hostiles = static_cast<int>(Setting("TOVRENNA_HOSTILES", 8));
+    engine::Random random(Setting("TOVRENNA_DAMAGE_SEED", 20261230));
+    std::map<std::string, std::array<int, 3>> tally;
+    for (const SavedKind& kind : kinds) {
+        restore();
+        const Read whole = read(kind);
+        ASSERT_FALSE(whole.told) << kind.name;
+        ASSERT_FALSE(whole.what.empty()) << kind.name;
+        const std::string bytes = ReadFile(pristine / kind.name);
+        const std::string check = ReadFile(pristine / (kind.name + "%check"));
+        for (int index = 0; index < flips + cuts + hostiles; ++index) {
+            std::string damaged = bytes;
+            std::string done;
+            if (index < flips) {
+                const int at = random.Next(static_cast<int>(damaged.size()));
+                const int bit = random.Next(8);
+                damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+                done = fmt::format("bit {} of byte {}", bit, at);
+            } else if (index < flips + cuts) {
+                damaged.resize(random.Next(static_cast<int>(damaged.size())));
+                done = fmt::format("cut at {}", damaged.size());
+            } else {
+                damaged = Hostile(damaged, random, done);
+            }
+            if (damaged == bytes)
+                continue;
+            const bool isHostile = index >= flips + cuts;
+            for (const CheckMode mode :
+                 {CheckMode::AsWritten, CheckMode::Damaged, CheckMode::Matching, CheckMode::Missing}) {
+                const std::string told = fmt::format("{}, {}, {}", kind.name, done, NameOf(mode));
+                restore();
+                const fs::path path = test::DataFolder() / kind.name;
+                const fs::path checkPath = test::DataFolder() / (kind.name + "%check");
+                if (mode == CheckMode::Matching) {
+                    engine::DataFolder::Write(kind.name, damaged);
+                } else {
+                    WriteFile(path, damaged);
+                    if (mode == CheckMode::Damaged && !check.empty()) {
+                        std::string broken = check;
+                        broken[random.Next(static_cast<int>(broken.size()))] ^= 1 << random.Next(8);
+                        WriteFile(checkPath, broken);
+                    } else if (mode == CheckMode::Missing) {
+                        fs::remove(checkPath);
+                    }
+                }
+                engine::ClearFaults();
+                const auto began = Clock::now();
+                Read loaded;
+                try {
+                    loaded = read(kind);
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << told << ": thrown to the top: " << error.what();
+                }
+                // A sweep at the frame's end keeps every file that someone of the lives is known by.
+                test::StepFrames(2);
+                engine::DataFolder::Flush();
+                EXPECT_LT(Clock::now() - began, LongestCase) << told;
+                EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0) << told;
+                engine::ClearFaults();
+                for (const std::string& person : people)
+                    EXPECT_TRUE(fs::exists(test::DataFolder() / person) ||
+                                fs::exists(test::DataFolder() / (person + ".corrupt")))
+                        << told << ": swept " << person;
+
+                auto& [kept, aside, changed] = tally[kind.name];
+                if (loaded.what == whole.what) {
+                    ++kept;
+                } else if (loaded.told) {
+                    ++aside;
+                } else {
+                    // Only damage that a check matches and that reads as the game writes can pass unseen, and then only
+                    // as values that the game could have saved.
+                    ++changed;
+                    EXPECT_TRUE(!isHostile && (mode == CheckMode::Matching || mode == CheckMode::Missing))
+                        << told << ": changed without a word";
+                }
+                if (kind.name == FetchAllMainCharacters && !loaded.told && mode == CheckMode::Missing) {
+                    EXPECT_EQ(std::ranges::count(loaded.what, '$'), std::ranges::count(whole.what, '$'))
+                        << told << ": the list of lives changed without a word";
+                }
+                if (HasFailure())
+                    break;
+            }
+            if (HasFailure())
+                break;
+        }
+        if (HasFailure())
+            break;
+    }
+    engine::World::Shutdown();
+    engine::ClearFaults();
+    fs::remove_all(pristine);
+    for (const auto& [name, counts] : tally)
+        fmt::print("{}: {} read as before, {} set aside and told, {} changed where no check could see\n", name,
+                   counts[0], counts[1], counts[2]);
+    fmt::print("not damaged, as no reader of their kind is known here: {}\n", engine::Join(skipped, ", "));
 }
 
 } // namespace

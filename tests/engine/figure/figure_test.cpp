@@ -70,8 +70,18 @@ TEST(FigureSetup, IsWrittenAsOneLineInTheOrderOfTheLookFileAndReadBack)
                                          R"("Surprise":0,"Thoughtful":0,"Angry":0,"HeadSize":-0.1,"SkinColor":{"r":)"));
     EXPECT_EQ(FigureSetup::FromJson(text), setup);
 
-    for (const std::string& damaged : {std::string(), text.substr(0, 200), std::string("{}"), std::string("[1]")})
+    // A value of the wrong kind, or past what its member holds, is damage; a member that the file lacks is not.
+    const auto with = [&](std::string_view whole, std::string_view damaged) {
+        std::string changed = text;
+        return changed.replace(changed.find(whole), whole.size(), damaged);
+    };
+    for (const std::string& damaged :
+         {std::string(), text.substr(0, 200), std::string("{}"), std::string("[1]"), with("\"Fat\":12.5", "\"Fat\":{}"),
+          with("\"TShirt\":7", "\"TShirt\":\"7\""), with("\"TShirt\":7", "\"TShirt\":7.5"),
+          with("\"TShirt\":7", "\"TShirt\":1e30"), with("\"Fat\":12.5", "\"Fat\":1e300"),
+          with("\"SkinColor\":{", "\"SkinColor\":[{"), with("\"Hat\":-1,", "\"Hat\":[],")})
         EXPECT_FALSE(FigureSetup::FromJson(damaged)) << damaged;
+    EXPECT_EQ(FigureSetup::FromJson(with("\"Fat\":12.5,", "")).value().fat, 0);
 }
 
 TEST(FigureBake, EveryItemHasALookOfItsOwnAndAnUnknownOneIsNone)

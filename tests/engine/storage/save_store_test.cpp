@@ -238,7 +238,7 @@ TEST(SaveStore, AKeptTextOutlivesItsRecordUntilItsFileIsWritten)
 TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingButAWrongOneIsDamage)
 {
     const auto all = Loaded<Ref<Everything>>(R"({ "Gone": {"a": [1]}, "Large": 2.0E+1, "Double": 3,
-        "ByMood": {"Calm": 2}, "Mascot": {"Name": "Tib"}, "Tint": {"r": 1} })");
+        "ByMood": {"Calm": 2}, "Mascot": {"Name": "Tib"} })");
     EXPECT_EQ(all->Mood(), Mood::Cross);
     EXPECT_EQ(all->Large(), 20);
     EXPECT_EQ(all->Small(), 7);
@@ -246,7 +246,6 @@ TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingButAWrongOneIsDama
     EXPECT_THAT(all->Queue(), testing::ElementsAre(9));
     EXPECT_THAT(all->ByMood().Entries(), testing::ElementsAre(std::pair(Mood::Calm, 2)));
     EXPECT_EQ(all->Mascot()->Name(), "Tib");
-    EXPECT_EQ(all->Tint().r, 1);
 
     const std::string damaged[] = {
         R"({"Mood":"Smug"})",               // no such value

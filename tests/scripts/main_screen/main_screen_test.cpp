@@ -36,6 +36,8 @@
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
+#include <chrono>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -79,6 +81,18 @@ TEST(MainScene, ADamagedSaveIsKeptAsideAndThePlayerIsToldAndWelcomed)
     EXPECT_EQ(World::SceneName(), "View_CreateNewLife");
     EXPECT_TRUE(engine::DataFolder::Exists(std::string(MainCharacterKey) + ".corrupt"));
     EXPECT_TRUE(Shows("damaged"));
+}
+
+// However long a name in play, the main screen lays it out in time that grows no faster than the name: a name of
+// 100,000 letters shows as quickly as ten of them would, give or take the letters themselves.
+TEST(MainScene, ANameOfAnyLengthIsLaidOutAtOnce)
+{
+    GivenLife(20);
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetFirstName(std::string(100'000, 'm'));
+    const auto began = std::chrono::steady_clock::now();
+    MainScreenView::Instance()->UpdateUI();
+    StepFrames(2);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
 }
 
 TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)

@@ -30,6 +30,9 @@ Item {
             color: panel.tint
             size: text.length > 34 ? Theme.small : panel.roomy && text.length <= 16 ? Theme.title : Theme.large
             font.weight: Font.ExtraBold
+            // Two lines at most, so that the layout stops there however long the name.
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
         RowLayout {
             spacing: 5
