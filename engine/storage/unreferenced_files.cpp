@@ -89,16 +89,16 @@ bool IsPicture(const fs::path& file)
 // this: a larger one is no file of the game, and what it seems to name keeps nothing.
 constexpr uintmax_t LargestUncheckedFile = 64 << 20;
 
-// Collects the identities that a file names, a piece at a time, so that a large file costs no more memory than a
-// small one. False when it cannot be read.
+// Collects the identities that a file names, a piece at a time into one buffer for every file, so that a large file
+// costs no more memory than a small one. False when it cannot be read.
 template <class Found>
-bool ForEachIdentityIn(const fs::path& file, Found&& found)
+bool ForEachIdentityIn(const fs::path& file, std::string& buffer, Found&& found)
 {
     constexpr size_t Piece = 1 << 20;
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return false;
-    std::string buffer(Piece + IdentityLength, '\0');
+    buffer.resize(Piece + IdentityLength);
     size_t kept = 0;
     bool isRead = true;
     for (;;) {
@@ -145,6 +145,7 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
     // A file that only names the identities in its own name keeps nothing, since it goes with them.
     std::map<fs::path, std::vector<std::string>> owned;
     std::map<fs::path, std::set<std::string, std::less<>>> namedBy;
+    std::string buffer;
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         const bool isKept = name.ends_with(".corrupt");
@@ -160,7 +161,7 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
             continue;
         // Damaged or not, what a file names is kept; one that cannot be read keeps itself.
         auto& named = namedBy[file];
-        if (!ForEachIdentityIn(file, [&](std::string_view id) { named.emplace(id); }))
+        if (!ForEachIdentityIn(file, buffer, [&](std::string_view id) { named.emplace(id); }))
             owned.erase(file);
         for (const std::string& owner : owners)
             named.erase(owner);

@@ -40,8 +40,10 @@ struct CurrentLife {
     bool isSweepHeld = false;
 };
 
-// No age that a life reaches, and no name longer than the form lets a player type or the game gives.
+// No age that a life reaches, and no name longer than the form lets a player type or the game gives. The parents of
+// the oldest player are older still.
 constexpr int OldestAge = 150;
+constexpr int OldestRelative = 2 * OldestAge;
 constexpr int LongestName = 40;
 
 Ref<MainCharacter>& Life()
@@ -49,15 +51,15 @@ Ref<MainCharacter>& Life()
     return engine::RunWide<CurrentLife>().MainCharacterData;
 }
 
-bool IsWithinBounds(const CharacterPersonalData& person)
+bool IsWithinBounds(const CharacterPersonalData& person, int oldest)
 {
-    return person.Age() >= 0 && person.Age() <= OldestAge && engine::Utf8Length(person.FirstName()) <= LongestName &&
+    return person.Age() >= 0 && person.Age() <= oldest && engine::Utf8Length(person.FirstName()) <= LongestName &&
            engine::Utf8Length(person.LastName()) <= LongestName;
 }
 
-bool HasEveryPart(const TovrennaCharacter& person)
+bool HasEveryPart(const TovrennaCharacter& person, int oldest = OldestRelative)
 {
-    if (person.CharacterPersonalData() && !IsWithinBounds(*person.CharacterPersonalData()))
+    if (person.CharacterPersonalData() && !IsWithinBounds(*person.CharacterPersonalData(), oldest))
         return false;
     return person.CharacterCountryData() && person.CharacterParentsData() && person.CharacterPersonalData() &&
            person.CharacterVisualAvatarData() && person.CharacterStatsData() && person.CharacterFinancesData() &&
@@ -69,7 +71,7 @@ bool HasEveryPart(const TovrennaCharacter& person)
 
 bool HasEveryPart(const MainCharacter& life)
 {
-    return HasEveryPart(static_cast<const TovrennaCharacter&>(life)) && life.HousesReservedData() &&
+    return HasEveryPart(static_cast<const TovrennaCharacter&>(life), OldestAge) && life.HousesReservedData() &&
            life.MainScreenAlerts();
 }
 
