@@ -3,11 +3,13 @@
 #include "engine/storage/save_store.h"
 #include "tests/support/screens.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace TOVRENNA_FILES {
 namespace {
@@ -39,16 +41,24 @@ TEST(SaveTrouble, ANoticeStaysWhileSavesFailAndGoesOnceOneSucceeds)
     setrlimit(RLIMIT_FSIZE, &full);
     ASSERT_TRUE(SaveStore::SaveLater("other", std::string(100, 'y')));
     test::StepSeconds(10);
+    SaveStore::Flush();
     EXPECT_TRUE(test::Shows(Full)) << "the notice stays while saves fail";
     EXPECT_EQ(SaveStore::Load<std::string>("key"), "before");
     EXPECT_FALSE(SaveStore::IsWritten("other"));
 
+    // Tried again every few seconds, the saves go through once there is room.
     setrlimit(RLIMIT_FSIZE, &limit);
-    test::StepSeconds(4);
-    SaveStore::Flush();
-    test::StepSeconds(0.5f);
-    EXPECT_FALSE(test::Shows(Full));
+    bool isGone = false;
+    for (int step = 0; step < 50 && !isGone; ++step) {
+        test::StepSeconds(0.1f);
+        // The writer's thread takes real time, which the frames stepped here do not.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        isGone = !test::Shows(Full);
+    }
+    EXPECT_TRUE(isGone);
+    test::StepSeconds(0.2f);
     EXPECT_TRUE(test::Shows("Your life is being saved again."));
+    SaveStore::Flush();
     EXPECT_EQ(SaveStore::Load<std::string>("key"), std::string(100, 'x'));
     EXPECT_EQ(SaveStore::Load<std::string>("other"), std::string(100, 'y'));
 }
