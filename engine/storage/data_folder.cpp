@@ -473,17 +473,24 @@ private:
                 failure = ReplaceFile(job.path, *job.bytes, job.syncing, job.isChecked, error);
             } else if (std::string problem; auto made = job.make(problem)) {
                 failure = ReplaceFile(job.path, *made, job.syncing, job.isChecked, error);
-                KeepTextBuffer(std::move(*made));
+                // What failed is tried again as the bytes made, so that nothing that the making holds outlives this.
+                if (failure)
+                    job.bytes = std::make_shared<const std::string>(std::move(*made));
+                else
+                    KeepTextBuffer(std::move(*made));
+                job.make = {};
             } else {
                 failure = std::move(problem);
                 error = EIO;
+                job.make = {};
             }
             lock.lock();
             writing.reset();
             if (!job.task)
                 lastOutcome = failure ? error : 0;
-            // A newer write of the file, handed over meanwhile, takes the place of the one that failed.
-            if (failure && !job.task && !IsPendingLocked(job.path))
+            // A newer write of the file, handed over meanwhile, takes the place of the one that failed; a copy whose
+            // source could not be read is not tried again.
+            if (failure && !job.task && job.bytes && !IsPendingLocked(job.path))
                 failed[job.path] = std::move(job);
             else if (!job.task)
                 failed.erase(job.path);
