@@ -32,6 +32,7 @@
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
 #include "scripts/sports/simulation/season_simulator.h"
+#include "scripts/sports/texts/profession_sportsperson_data_texts.h"
 
 #include <fmt/format.h>
 
@@ -567,21 +568,16 @@ void SportspersonSystem::PayForContractYear()
 
 std::vector<std::string> SportspersonSystem::Positions(SportspersonSportType sport)
 {
-    std::vector<std::string> positions;
-    const auto add = [&]<class E>(E) {
-        for (const E value : engine::EnumValues<E>())
-            positions.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(value)));
-    };
+    using Texts = ProfessionSportspersonDataTexts;
     switch (sport) {
-    case Soccer: add(SportspersonSoccerPlayerType{}); break;
-    case Football: add(SportspersonFootballPlayerType{}); break;
-    case Basketball: add(SportspersonBasketballPlayerType{}); break;
-    case Baseball: add(SportspersonBaseballPlayerType{}); break;
-    case Hockey: add(SportspersonHockeyPlayerType{}); break;
-    case Volleyball: add(SportspersonVolleyballPlayerType{}); break;
-    default: break;
+    case Soccer: return Texts::SoccerPositions;
+    case Football: return Texts::FootballPositions;
+    case Basketball: return Texts::BasketballPositions;
+    case Baseball: return Texts::BaseballPositions;
+    case Hockey: return Texts::HockeyPositions;
+    case Volleyball: return Texts::VolleyballPositions;
+    default: return {};
     }
-    return positions;
 }
 
 std::optional<int> SportspersonSystem::ParseRole(SportspersonSportType sport, std::string_view role)

@@ -74,7 +74,7 @@ const std::vector<Lines>& Soccer()
          "$_You_I learned to stay on $_your_my feet and wait for the attacker to make the mistake.",
          "$_You_I practiced recovery runs and caught the striker before he could shoot.",
          "$_You_I blocked shots with $_your_my body shape just right and never turned $_your_my back.",
-         "$_You_I organised the defensive wall and the free kicks all bounced back off it."},
+         "$_You_I $_are_am becoming the wall the team needs."},
         // Leadership
         {"$_You_I led the warm-up and the whole squad matched $_your_my energy.",
          "$_You_I organised the team's shape during the practice match and the mistakes dried up.",

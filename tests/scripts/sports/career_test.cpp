@@ -3,6 +3,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
@@ -277,6 +278,22 @@ TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
     EXPECT_LE(static_cast<double>(value), 1.15 * expected);
     EXPECT_EQ(System::ParseRole(Football, "Running Back"), 1);
     EXPECT_FALSE(System::ParseRole(Football, "Goalkeeper"));
+    // Each sport's positions are its position names in words, in their order; tennis and golf have none.
+    const auto words = []<class E>(E) {
+        std::vector<std::string> names;
+        for (const E value : engine::EnumValues<E>())
+            names.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(value)));
+        return names;
+    };
+    EXPECT_EQ(System::Positions(Soccer), words(SportspersonSoccerPlayerType{}));
+    EXPECT_EQ(System::Positions(Football), words(SportspersonFootballPlayerType{}));
+    EXPECT_EQ(System::Positions(Basketball), words(SportspersonBasketballPlayerType{}));
+    EXPECT_EQ(System::Positions(Baseball), words(SportspersonBaseballPlayerType{}));
+    EXPECT_EQ(System::Positions(Hockey), words(SportspersonHockeyPlayerType{}));
+    EXPECT_EQ(System::Positions(Volleyball), words(SportspersonVolleyballPlayerType{}));
+    EXPECT_EQ(System::Positions(Basketball).at(4), "Center");
+    EXPECT_TRUE(System::Positions(Tennis).empty());
+    EXPECT_TRUE(System::Positions(Golf).empty());
     for (int tryout = 0; tryout < 50; ++tryout)
         EXPECT_FALSE(System::CheckIfNeedToMakeContractOfferAfterTryout(9, 10));
 }
