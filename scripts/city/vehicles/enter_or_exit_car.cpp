@@ -5,6 +5,7 @@
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/render/follow_camera.h"
+#include "engine/scene/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -171,6 +172,13 @@ void EnterOrExitCar::Update()
         return;
     if (const RVGearShift* gears = car->Get<RVGearShift>())
         controls->Find("GearText").SetText(gears->GearLabel());
+    // The keys of a desktop press the pedals in the car's controller; the pedals on the screen show it.
+    const bool gasKey = engine::Input::IsHeld(engine::Input::Direction::Up);
+    const bool reverseKey = engine::Input::IsHeld(engine::Input::Direction::Down);
+    if (gasKey != std::exchange(isGasKeyShown, gasKey))
+        controls->Find("GasLook").Set("held", gasKey);
+    if (reverseKey != std::exchange(isReverseKeyShown, reverseKey))
+        controls->Find("ReverseLook").Set("held", reverseKey);
 }
 
 bool EnterOrExitCar::IsDriving() const

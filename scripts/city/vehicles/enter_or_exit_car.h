@@ -93,6 +93,7 @@ private:
     Handle<engine::Object> car;
     Handle<PlayerCharacter> player;
     Handle<engine::Canvas> controls;
+    bool isGasKeyShown = false, isReverseKeyShown = false;
     Handle<TargetIndicator> _missionTargetIndicator;
     bool _didPlayerStealCar = false;
     std::vector<JsonModel::NewCar> _carsToSteal;
