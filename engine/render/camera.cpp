@@ -272,14 +272,21 @@ void Camera::Draw()
         // A view that nobody could see yet is made once it comes into sight.
         if (!viewport && (Canvas::IsHidden(shownIn) || IsWaitingForFrame(*holder)))
             return;
-        if (viewport && viewport->IsRehearsing())
+        if (viewport && viewport->IsRehearsing()) {
             viewport->Enter(*holder);
+            inSightSince = Clock::RealTime();
+        }
         // Under a modal screen the last picture stays, so that a moving figure there draws no frames; it moves again
-        // as that screen fades out.
+        // as that screen fades out. Its first seconds in sight are drawn all the same: a popup that comes over a scene
+        // at once would otherwise hold still a picture taken before the scene was built, a bare floor or an empty set.
         const bool fresh = !viewport;
-        if (fresh)
+        if (fresh) {
             viewport = std::make_unique<Viewport>(*holder);
-        if (fresh || !Canvas::IsHeldStill(shownIn))
+            inSightSince = Clock::RealTime();
+        }
+        constexpr double FirstSeconds = 3;
+        const bool settling = Clock::RealTime() - inSightSince < FirstSeconds;
+        if (fresh || settling || !Canvas::IsHeldStill(shownIn))
             drawn = Timed([this] { return viewport->Mirror(*this); });
     } else if (rehearsal && !viewport && holder->window() && Canvas::TakesTaps(shownIn) &&
                !IsWaitingForFrame(*holder)) {

@@ -139,6 +139,8 @@ private:
     std::vector<Widget> labelsClearOf;
     mutable std::vector<ScreenRect> controlsMeasured;
     std::unique_ptr<Viewport> viewport;
+    // When the view came into sight, in real seconds.
+    double inSightSince = 0;
     std::optional<Vec2> rehearsal;
     DrawCounts drawn;
     // After a view has gone, a new one waits until its window has drawn a frame.

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mirror_time.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -427,4 +428,35 @@ TEST(CameraOnDisplay, AModelFarOffIsDrawnFromItsLighterMesh)
     EXPECT_EQ(camera.LastDrawn().uploads, 0);
     EXPECT_EQ(drawnAt(30).uploads, 0) << "both meshes stay handed over";
     popup.Owner().Destroy();
+}
+
+// Under a modal screen a picture stands still and draws no frames, but not in its first seconds in sight: a popup that
+// comes over a scene at once would otherwise hold a picture taken before the scene was built.
+TEST(CameraOnDisplay, APictureCoveredAsItComesIntoSightIsDrawnForItsFirstSecondsThenHeldStill)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Camera& camera = CameraOnABox();
+    Canvas& scene = PopupDrawnOnce();
+    camera.ShowIn(scene.Root());
+    DrawFrames(1);
+    Canvas& over = Canvas::Spawn("Kit/Samples/Sections");
+    DrawFrames(2);
+    ASSERT_TRUE(Canvas::IsHeldStill(scene.Root()));
+
+    const double before = MirroredMilliseconds();
+    DrawFrames(30);
+    EXPECT_GT(MirroredMilliseconds(), before) << "drawn while the scene may still be coming";
+
+    test::StepSeconds(3);
+    DrawFrames(1);
+    const double settled = MirroredMilliseconds();
+    DrawFrames(30);
+    EXPECT_EQ(MirroredMilliseconds(), settled) << "held still once its first seconds are over";
+
+    over.Owner().Destroy();
+    scene.Owner().Destroy();
+    camera.ShowIn({});
+    DrawFrames(3);
 }
