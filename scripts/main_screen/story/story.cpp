@@ -24,6 +24,12 @@ bool IsCutsceneOnShow()
                                [](const CutscenePopupView* cutscene) { return !cutscene->Owner().IsDoomed(); });
 }
 
+// A year's heading reads the same whether the line was just written or the story was read back: "16 Years".
+std::string YearHeading(int age)
+{
+    return fmt::format("{} Year{}", age, age == 1 ? "" : "s");
+}
+
 } // namespace
 
 void Story::OnEnable()
@@ -50,8 +56,7 @@ void Story::SetupScrollView()
         for (const auto& entry : top->Logs()) {
             const int age = entry->Age();
             const bool opensYear = !lines.empty() && age != 0 && headedAges.insert(age).second;
-            lines.push_back(
-                {opensYear ? TovrennaUtilities::GetAgeString(age) : "", entry->Text(), entry->IconImgPath(), age});
+            lines.push_back({opensYear ? YearHeading(age) : "", entry->Text(), entry->IconImgPath(), age});
         }
     ShowLines();
     engine::Window::Settle();
@@ -72,7 +77,7 @@ Routine Story::StayAtEnd()
 void Story::AddTextToStory(const std::string& text, const std::string& iconPath)
 {
     const int age = CharacterService::GET_MainCharacterData()->Age();
-    const std::string heading = headedAges.insert(age).second ? fmt::format("{} Year{}", age, age == 1 ? "" : "s") : "";
+    const std::string heading = headedAges.insert(age).second ? YearHeading(age) : "";
     lines.push_back({heading, text, iconPath, age, engine::Clock::Time()});
     scroll.Stop();
     scroll = StartRoutine(ScrollToBottom());
