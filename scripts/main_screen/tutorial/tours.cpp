@@ -13,10 +13,11 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-constexpr float SkipSeconds = 0.2f;
-
 // A tap this soon after a step came on its own was meant for the step before it, which the player was reading.
 constexpr double MisaimedSeconds = 1.0;
+
+// A tap this soon after a step that a tap brought is that tap given twice: nobody has read the step yet.
+constexpr double TwiceTappedSeconds = 0.4;
 
 constexpr TourStep MainTour[] = {
     {"Story", "This is your story. Everything that happens to you is written here, year by year."},
@@ -61,14 +62,15 @@ void TourOverlay::LateUpdate()
     Root().Set("litX", lit.x).Set("litY", lit.y).Set("litWidth", lit.width).Set("litHeight", lit.height);
 }
 
+// The next step shows in the frame of the tap, as every control answers at once.
 void TourOverlay::SkipToNextView()
 {
-    if (cameOnItsOwn && engine::Clock::Time() - stepShownAt < MisaimedSeconds)
-        return;
-    if (std::exchange(userSkipped, true))
+    const double shownFor = engine::Clock::Time() - stepShownAt;
+    if ((cameOnItsOwn && shownFor < MisaimedSeconds) || (broughtByTap && shownFor < TwiceTappedSeconds))
         return;
     StopAllRoutines();
-    After(SkipSeconds, [this] { ShowNextView(); });
+    userSkipped = true;
+    ShowNextView();
 }
 
 void TourOverlay::ShowNextView()
@@ -79,6 +81,7 @@ void TourOverlay::ShowNextView()
         return;
     }
     cameOnItsOwn = !userSkipped && stepsShown > 0;
+    broughtByTap = userSkipped;
     stepShownAt = engine::Clock::Time();
     userSkipped = false;
     Find("Explanation").SetText(tour.steps[stepsShown++].text);

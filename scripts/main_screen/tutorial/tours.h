@@ -36,6 +36,7 @@ private:
     size_t stepsShown = 0;
     bool userSkipped = false;
     bool cameOnItsOwn = false;
+    bool broughtByTap = false;
     double stepShownAt = 0;
 };
 
