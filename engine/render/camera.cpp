@@ -158,12 +158,13 @@ bool Camera::IsWaitingForFrame(QQuickItem& holder)
         return *wait == Wait::InFrame && window;
     *wait = Wait::InFrame;
     QObject::connect(
-        window, &QQuickWindow::afterRendering, window,
+        window, &QQuickWindow::afterSynchronizing, window,
         [weak = std::weak_ptr<Wait>(wait)] {
             if (const auto flag = weak.lock())
                 *flag = Wait::None;
         },
-        Qt::SingleShotConnection);
+        // Where Qt's render thread syncs, the main thread waits for it meanwhile.
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     window->update();
     return true;
 }

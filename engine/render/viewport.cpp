@@ -15,8 +15,10 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
+#include <memory>
 #include <unordered_set>
 
 namespace engine {
@@ -292,14 +294,17 @@ struct RetiredViews {
     RetiredViews()
     {
         World::FrameEnded.Subscribe(WholeRun(), [this] {
-            std::erase_if(views, [this](const QPointer<QQuickItem>& view) {
-                if (view && !view->property("synchronised").toBool())
+            std::erase_if(views, [this](const Retired& retired) {
+                const QPointer<QQuickItem>& view = retired.view;
+                if (view && !*retired.synchronised)
                     return false;
                 if (view && view->property("kept").toBool()) {
                     HeldViews().erase(view.data());
                     spares.push_back(view);
-                } else
+                } else {
+                    AwaitDrawing();
                     delete view.data();
+                }
                 return true;
             });
         });
@@ -310,7 +315,7 @@ struct RetiredViews {
     {
         std::erase_if(spares, [](const QPointer<QQuickItem>& spare) { return !spare; });
         const auto kept = std::ranges::count_if(
-            views, [](const QPointer<QQuickItem>& view) { return view && view->property("kept").toBool(); });
+            views, [](const Retired& retired) { return retired.view && retired.view->property("kept").toBool(); });
         return spares.size() + static_cast<size_t>(kept) < SparesKept;
     }
 
@@ -327,7 +332,7 @@ struct RetiredViews {
         spares.erase(std::next(fits).base());
         view->setParent(&holder);
         view->setParentItem(&holder);
-        for (const char* name : {"parked", "synchronised", "kept"})
+        for (const char* name : {"parked", "kept"})
             view->setProperty(name, false);
         return view;
     }
@@ -336,12 +341,20 @@ struct RetiredViews {
     // the window with what the run has already let go of.
     ~RetiredViews()
     {
-        for (const auto* list : {&views, &spares})
-            for (const QPointer<QQuickItem>& view : *list)
-                delete view.data();
+        AwaitDrawing();
+        for (const Retired& retired : views)
+            delete retired.view.data();
+        for (const QPointer<QQuickItem>& view : spares)
+            delete view.data();
     }
 
-    std::vector<QPointer<QQuickItem>> views;
+    // A view on its way out, and whether the window has synchronised since it was emptied: set by the render thread,
+    // where there is one, while the main thread waits for the sync.
+    struct Retired {
+        QPointer<QQuickItem> view;
+        std::shared_ptr<std::atomic<bool>> synchronised = std::make_shared<std::atomic<bool>>(false);
+    };
+    std::vector<Retired> views;
     std::vector<QPointer<QQuickItem>> spares;
 };
 
@@ -369,10 +382,11 @@ void Retire(QQuickItem* view, bool kept)
     }
     Park(*view);
     view->setProperty("kept", kept);
+    RetiredViews::Retired& retired = RunWide<RetiredViews>().views.emplace_back(RetiredViews::Retired{view});
     QObject::connect(
-        view->window(), &QQuickWindow::afterSynchronizing, view, [view] { view->setProperty("synchronised", true); },
-        Qt::SingleShotConnection);
-    RunWide<RetiredViews>().views.emplace_back(view);
+        view->window(), &QQuickWindow::afterSynchronizing, view,
+        [synchronised = retired.synchronised] { *synchronised = true; },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     view->update();
 }
 
@@ -393,6 +407,8 @@ struct FreshViews {
                         return;
                     parked.push_back(item);
                 }
+            if (!parked.empty())
+                AwaitDrawing();
             for (QQuickItem* view : parked)
                 delete view;
         });

@@ -26,8 +26,12 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 
 #include <optional>
 
@@ -117,6 +121,13 @@ struct Host {
     std::unordered_map<std::string, QQmlComponent*> templates;
     QMetaObject::Connection drawing;
     bool toldNotShown = false;
+    // Qt's render thread draws the window, handed what the main thread's sync gave it.
+    bool threaded = false;
+    // Written by the render thread while it holds the main thread in a sync.
+    std::chrono::steady_clock::time_point syncBegan;
+    std::atomic<double> syncMilliseconds = 0;
+    // Whatever the window does for as long as it is open, across restarts of the game.
+    Lifetime open;
 };
 
 Host* host = nullptr;
@@ -144,8 +155,10 @@ QGuiApplication* StartQt(const WindowOptions& options)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    // The game has one thread, and drawing stays on it.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // The game's logic runs on the main thread, and Qt's render thread draws what each sync hands it: the main thread
+    // is then free for the next frame while the last one is drawn. QSG_RENDER_LOOP=basic draws on the main thread.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "threaded");
     // Qt Quick holds a finger's moves for the window's next frame. Without a display, laying the window out as each
     // step settles it hands them on; with one, only a frame drawn on Qt's own timer would.
     if (options.movesAtOnce)
@@ -279,6 +292,23 @@ bool IsReadyToGrab()
 
 } // namespace
 
+void AwaitDrawing()
+{
+    if (!host || !host->threaded || !host->window->isSceneGraphInitialized())
+        return;
+    // Told when the render thread runs it, or when Qt drops it for a window that draws no more.
+    struct Told : QRunnable {
+        std::shared_ptr<QSemaphore> done = std::make_shared<QSemaphore>();
+        ~Told() override { done->release(); }
+        void run() override {}
+    };
+    auto* told = new Told;
+    const std::shared_ptr<QSemaphore> done = told->done;
+    host->window->scheduleRenderJob(told, QQuickWindow::NoStage);
+    constexpr int LongestWait = 1000;
+    done->tryAcquire(1, LongestWait);
+}
+
 void Window::Open(const WindowOptions& options)
 {
     if (!host) {
@@ -287,10 +317,26 @@ void Window::Open(const WindowOptions& options)
         host->bridge = new KitBridge;
         host->qml = StartQml(*host->bridge);
         host->offscreen = options.offscreen ? new QQuickRenderControl : nullptr;
+        host->threaded = !host->offscreen && qgetenv("QSG_RENDER_LOOP") == "threaded";
         host->window = host->offscreen ? new GameWindow(host->offscreen) : new GameWindow;
         host->window->setColor(QColor(0x14, 0x18, 0x2b));
         host->window->setMinimumSize({360, 640});
+        if (host->threaded) {
+            QObject::connect(
+                host->window, &QQuickWindow::beforeSynchronizing, host->window,
+                [] { host->syncBegan = std::chrono::steady_clock::now(); }, Qt::DirectConnection);
+            QObject::connect(
+                host->window, &QQuickWindow::afterSynchronizing, host->window,
+                [] {
+                    const std::chrono::duration<double, std::milli> held =
+                        std::chrono::steady_clock::now() - host->syncBegan;
+                    host->syncMilliseconds = host->syncMilliseconds + held.count();
+                },
+                Qt::DirectConnection);
+        }
         // A window on a display draws its first frame as it opens, before there is anything to show in it.
+        // Nothing of a scene goes while the render thread may still be drawing it.
+        World::ShuttingDown.Subscribe(host->open, [] { AwaitDrawing(); });
         host->drawing = QObject::connect(host->window, &QQuickWindow::afterRendering, host->window, [] {
             if (!Canvas::Shown().empty())
                 QObject::disconnect(std::exchange(host->drawing, {}));
@@ -341,6 +387,7 @@ void Window::Close()
     if (!host)
         return;
     World::Shutdown();
+    AwaitDrawing();
     // Items go before the engine that made them, and the application last.
     delete std::exchange(host->window, nullptr);
     delete std::exchange(host->offscreen, nullptr);
@@ -407,6 +454,16 @@ void Window::DrawFrame()
     if (!IsReadyToGrab())
         return;
     Settle();
+    if (host->threaded) {
+        // As the window's own frame: the main thread waits only for the sync, and the render thread draws after it.
+        // What the render thread said of the frames before, and of this one's sync, is let in as the game's event loop
+        // would let it in.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(host->window, &frame);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return;
+    }
     if (host->offscreen)
         host->offscreen->sync();
     host->window->grabWindow();
@@ -414,6 +471,11 @@ void Window::DrawFrame()
     // back what the models, meshes and textures that left its views were drawn with.
     if (!host->offscreen)
         Q_EMIT host->window->afterFrameEnd();
+}
+
+double Window::SyncMilliseconds()
+{
+    return host ? host->syncMilliseconds.load() : 0;
 }
 
 void Window::DeleteWhatScreensLetGo()
@@ -427,14 +489,27 @@ bool Window::DrawIfChanged()
     constexpr int LongestWait = 50;
     if (OpenHost().offscreen)
         return false;
+    // A frame that the render thread has begun is waited for to its end, however long it draws.
+    constexpr int LongestDrawing = 1000;
     bool drawn = false;
+    const auto began = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection beginning = QObject::connect(
+        host->window, &QQuickWindow::beforeSynchronizing, host->window, [began] { *began = true; },
+        Qt::DirectConnection);
     QEventLoop waiting;
+    // The end of a frame begun before, which the render thread may still have been drawing, is not this one.
     QObject::connect(host->window, &QQuickWindow::frameSwapped, &waiting, [&] {
-        drawn = true;
-        waiting.quit();
+        drawn = *began;
+        if (drawn)
+            waiting.quit();
     });
     QTimer::singleShot(LongestWait, &waiting, &QEventLoop::quit);
     waiting.exec();
+    if (!drawn && *began) {
+        QTimer::singleShot(LongestDrawing, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+    QObject::disconnect(beginning);
     return drawn;
 }
 
@@ -543,8 +618,16 @@ void RenewSceneGraph(QQuickWindow& window)
 {
     window.releaseResources();
     static const bool renewable = window.metaObject()->indexOfSlot("cleanupSceneGraph()") >= 0;
-    if (renewable)
+    if (!renewable)
+        return;
+    if (!host->threaded)
         QMetaObject::invokeMethod(&window, "cleanupSceneGraph", Qt::DirectConnection);
+    else
+        // The renderer belongs to the render thread, which lets it go as the next sync begins, the main thread held.
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [&window] { QMetaObject::invokeMethod(&window, "cleanupSceneGraph", Qt::DirectConnection); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     window.update();
 }
 

@@ -59,6 +59,10 @@ public:
     // display has not shown yet is not drawn.
     static void DrawFrame();
 
+    // Milliseconds, over the whole run, that the render thread's syncs held the main thread while it handed frames
+    // over: 0 where the window draws on the main thread, whose processor time then holds all of the drawing.
+    static double SyncMilliseconds();
+
     // Deletes now what closed screens let go of, their items and the rows of their lists, as the event loop of the
     // game does once the event that closed them is over: for a benchmark that steps frames without that loop.
     static void DeleteWhatScreensLetGo();

@@ -255,6 +255,7 @@ void MeasureFrames(benchmark::State& state, std::string_view name)
     FrameTimeline timeline{std::string(name)};
     double stepping = 0, worst = 0, steppingMainThread = 0, worstMainThread = 0, mirroring = 0;
     const double cpuBefore = ProcessCpuMilliseconds();
+    const double syncBefore = engine::Window::SyncMilliseconds();
     for (auto _ : state) {
         const auto start = Clock::now();
         const double began = std::chrono::duration<double>(start.time_since_epoch()).count();
@@ -291,6 +292,7 @@ void MeasureFrames(benchmark::State& state, std::string_view name)
     state.counters["worst_main_thread_after_first_second_ms"] = timeline.WorstMainThread(FirstSecond);
     state.counters["over_50ms"] = static_cast<double>(hitches);
     state.counters["all_threads_ms"] = (ProcessCpuMilliseconds() - cpuBefore) / frames;
+    state.counters["sync_ms"] = (engine::Window::SyncMilliseconds() - syncBefore) / frames;
     const engine::DrawCounts drawn = engine::Camera::AllDrawn();
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;

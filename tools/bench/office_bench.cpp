@@ -259,6 +259,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     std::vector<double> wholes, threads;
     const double processorBefore = ProcessCpuMilliseconds();
     const double threadBefore = MainThreadMilliseconds();
+    const double syncBefore = engine::Window::SyncMilliseconds();
     // With TOVRENNA_BENCH_TIMELINE set, each frame is written with what it did: a customer come in, a payment.
     FrameTimeline timeline("office_sales_day");
     for (auto _ : state) {
@@ -294,6 +295,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     // of all threads' time is the renderer's own threads filling pixels.
     state.counters["main_thread_ms"] = (MainThreadMilliseconds() - threadBefore) / frames;
     state.counters["main_thread_drawing_ms"] = drawingThread / frames;
+    state.counters["sync_ms"] = (engine::Window::SyncMilliseconds() - syncBefore) / frames;
     state.counters["frame_ms"] = stepping / frames;
     state.counters["worst_frame_ms"] = worst;
     state.counters["first_drawn_frame_ms"] = firstDrawn;

@@ -99,8 +99,12 @@ void Cockpit::StepOneFrame(float seconds)
 
 int Cockpit::CountFrames(float seconds)
 {
-    // What changed while time passed undrawn is drawn first, and not counted.
-    engine::Window::DrawIfChanged();
+    // What changed while time passed undrawn is drawn first, and not counted: where a render thread draws while the
+    // next frame is made, that can take a second frame.
+    constexpr int FramesToCatchUp = 2;
+    for (int frame = 0; frame < FramesToCatchUp; ++frame)
+        if (!engine::Window::DrawIfChanged())
+            break;
     int frames = 0;
     for (; seconds > 1e-4f; seconds -= frameTime) {
         engine::World::Step(frameTime);

@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/qt/host.h"
 #include "engine/ui/window.h"
 #include "tests/support/engine_test.h"
 
@@ -157,8 +158,11 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
 
     size_t heapAtFive = 0;
     for (int picture = 0; picture < 25; ++picture) {
-        if (picture == 5)
+        // The render thread's frame in flight holds buffers of its own until it ends.
+        if (picture == 5) {
+            AwaitDrawing();
             heapAtFive = mallinfo2().uordblks;
+        }
         Object& set = Object::Create("Set");
         for (int prop = 0; prop < 6; ++prop)
             Object::Create("Prop", &set).Add<MeshRenderer>().mesh =
@@ -175,6 +179,7 @@ TEST(CameraOnDisplay, PicturesOfNewSetsUnderAPictureThatStaysLeaveTheHeapFlat)
         set.Destroy();
         DrawFrames(3);
     }
+    AwaitDrawing();
     const double grownMegabytes = (static_cast<double>(mallinfo2().uordblks) - heapAtFive) / (1 << 20);
     // Each set's meshes come to nearly a megabyte in the renderer, and what its models were drawn with, in Qt's table
     // of bindings that never shrinks, to half a megabyte besides.
