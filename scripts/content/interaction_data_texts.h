@@ -12,6 +12,9 @@ namespace TOVRENNA_FILES::Scripts {
 // Voice placeholders ($_You_I, $_your_my...) turn into "you" in a popup and "I" in the story log; person placeholders
 // ($_NAME, $_he_she...) stand for the other person. A table whose comment names none is shown as it stands.
 struct InteractionDataTexts {
+    // A sportsperson's drills: declared with the sports, which read them.
+    struct InteractionSportspersonDrillAndImprove;
+
     // The moment before a fight. Placeholders: voice, person.
     static const engine::TextTable FightChallengeTexts;
 

@@ -1,15 +1,56 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/sports/records/sport_players.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
+#include "scripts/sports/texts/sportsperson_drill_texts.h"
 #include "tests/scripts/popups/popup_test.h"
+
+#include <regex>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Drills = PopupTest;
+
+// Thirty headings, and ten sentences for every skill of the five sports with drills, each with its own words, that
+// speak of the player only through the voice placeholders and read whole in both voices.
+TEST_F(Drills, EverySkillHasTenSentencesOfItsOwnInBothVoices)
+{
+    using Drill = InteractionDataTexts::InteractionSportspersonDrillAndImprove;
+    EXPECT_EQ(Drill::Titles.size(), 30u);
+    const std::pair<SportspersonSportType, int> sports[] = {{SportspersonSportType::Soccer, 9},
+                                                            {SportspersonSportType::Football, 7},
+                                                            {SportspersonSportType::Basketball, 7},
+                                                            {SportspersonSportType::Baseball, 7},
+                                                            {SportspersonSportType::Hockey, 7}};
+    const std::regex token(R"(\$_[A-Za-z_]+)");
+    const std::set<std::string> voice{"$_You_I",  "$_you_I",  "$_Your_My", "$_your_my",
+                                      "$_you_me", "$_are_am", "$_were_was"};
+    std::set<std::string> seen;
+    for (const auto& [sport, skills] : sports)
+        for (int skill = 0; skill < skills; ++skill) {
+            const engine::TextTable& lines = SportspersonDrillTexts::LinesOf(sport, skill);
+            EXPECT_EQ(lines.size(), 10u) << engine::NameOf(sport) << " " << skill;
+            for (const std::string& line : lines) {
+                EXPECT_TRUE(seen.insert(line).second) << line;
+                for (std::sregex_iterator it(line.begin(), line.end(), token), end; it != end; ++it)
+                    EXPECT_TRUE(voice.contains(it->str())) << line;
+                for (const bool isStory : {false, true})
+                    EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(isStory, line).find("$_"),
+                              std::string::npos)
+                        << line;
+            }
+        }
+    EXPECT_EQ(seen.size(), 370u);
+    EXPECT_EQ(&SportspersonDrillTexts::LinesOf(SportspersonSportType::Hockey, 6),
+              &Drill::Hockey::HockeySkillStaminaTexts);
+    EXPECT_EQ(SportspersonDrillTexts::LinesOf(SportspersonSportType::Soccer, 5).back(),
+              "$_You_I $_are_am becoming the wall the team needs.");
+}
 
 TEST_F(Drills, SkillLevelsTakeTheColourOfTheirBand)
 {
