@@ -93,7 +93,13 @@ bool ReadNumber(const ValueType& type, void* value, std::string_view number)
                : type.bytes == 8 ? ReadInteger<int64_t>(number, type.isSigned, value)
                : type.bytes == 2 ? ReadInteger<int16_t>(number, type.isSigned, value)
                                  : ReadInteger<int8_t>(number, type.isSigned, value);
-    case ValueKind::Float: return Store(value, std::optional<float>(ToDouble(number)));
+    case ValueKind::Float: {
+        // A finite number past what a float holds is damage; an infinity is written as such.
+        const auto wide = ToDouble(number);
+        if (wide && std::isfinite(*wide) && std::abs(*wide) > std::numeric_limits<float>::max())
+            return false;
+        return Store(value, wide ? std::optional(static_cast<float>(*wide)) : std::nullopt);
+    }
     case ValueKind::Double: return Store(value, ToDouble(number));
     case ValueKind::Decimal: return Store(value, ToDecimal(number));
     default: return false;

@@ -780,7 +780,7 @@ std::string Hostile(std::string file, engine::Random& random, std::string& done)
         case 1: value.SetObject(); break;
         case 2: value.SetArray(); break;
         case 3: value.SetBool(true); break;
-        case 4: value.SetDouble(1e30); break;
+        case 4: value.SetDouble(-1e308); break;
         default: value.SetDouble(1e308); break;
         }
         break;

@@ -256,9 +256,11 @@ TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingButAWrongOneIsDama
         R"({"ByMood":{"Smug":1}})",         // a key of no such value
         R"({"Flag":1})",                    // a number for a truth
         R"({"Tint":{"r":"red"}})",          // a colour of texts
+        R"({"Tint":{"r":1}})",              // a colour that lacks a part
         R"({"Small":2147483648})",          // past what the number holds
         R"({"Small":1e308})",               //
         R"({"Large":9223372036854775808})", //
+        R"({"Single":1e300})",              //
         R"({"Mascot":{}})",                 // a record that holds none of its members
         R"({"Mascot":{"a":"b"}})",          //
         "{}",                               //
