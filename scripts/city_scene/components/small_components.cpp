@@ -40,6 +40,7 @@ void PickupItem::ShowAnimationAndDestroyItem(std::string itemSuccessText, std::s
         return;
     if (parts.pointerHolderObj)
         parts.pointerHolderObj->SetActive(false);
+    shownText = itemSuccessText;
     // What it gave rises over where it lay, as a badge of its icon over its text.
     engine::Object& holder = engine::Object::Create("RewardHolder", &Owner());
     holder.SetLocalPosition({0, 1.2f, 0});

@@ -25,6 +25,7 @@ public:
 
     void ShowAnimationAndDestroyItem(std::string itemSuccessText, std::string iconPath);
     bool IsPickedUp() const { return isPickedUp; }
+    const std::string& ShownText() const { return shownText; }
 
 private:
     void Awake() override;
@@ -34,6 +35,7 @@ private:
     Handle<engine::Object> holderObj;
     Handle<engine::AudioSource> itemPickupSound;
     bool isPickedUp = false;
+    std::string shownText;
 };
 
 // Flashes an object on for a moment at random times, for good.

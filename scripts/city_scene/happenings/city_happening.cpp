@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/prefab.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -336,6 +337,16 @@ void CityHappening::RefreshSubEvents(NPCCharacter& npc)
         player->RefreshSubEvents(*npc.OpponentsAnimationEventReceiver);
     if (other && PlayerChar->OpponentsAnimationEventReceiver)
         other->RefreshSubEvents(*PlayerChar->OpponentsAnimationEventReceiver);
+}
+
+CharacterList CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum,
+                                                                                    BusinessEmployeeType employeeType)
+{
+    CharacterList candidates = RelationshipService::CreateBusinessEmployeeCharacters(minimum, maximum, employeeType);
+    for (const auto& person : candidates)
+        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
+    CharacterService::SaveMainCharacterDataToFile();
+    return candidates;
 }
 
 Object* CityHappening::FindNextInInteractableItems() const

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"
+#include "scripts/business/records/business_enums.h"
 #include "scripts/city/happenings/happening.h"
 #include "scripts/foundation/common.h"
 
@@ -19,6 +20,7 @@ class HUDScript;
 class NPCCharacter;
 class PlayerCharacter;
 class SceneCharacter;
+class TovrennaCharacter;
 
 // The data of one happening: the location that its scenario is played in, packaged under
 // "ScriptableObjects/CityHappenings/". The location is a template whose children are, in order, the spawn layouts
@@ -68,6 +70,11 @@ public:
     // still to be won.
     static bool CheckIfHasFinishedHappeningBefore(HappeningType type);
     static bool CheckIfThereAreAnyAvailableHappeningsToShow();
+
+    // Finds from the minimum up to, but without, the maximum candidates of that kind, has each photographed while
+    // a display can draw, and saves the life. They are handed back for the caller to keep.
+    static std::vector<Ref<TovrennaCharacter>>
+    GenerateCharactersVisualsAvatarsForEmployeesCandidates(int minimum, int maximum, BusinessEmployeeType employeeType);
 
     // The toolkit. A dialogue popup's close runs the next queued action; an empty queue does nothing.
     void PrepareLocationSceneAndSpawns();

@@ -1,10 +1,13 @@
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
@@ -27,6 +30,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -206,6 +210,28 @@ TEST_F(Happenings, AStreetPerformanceWonPaysOnceAndEndsBackOnTheMainScreen)
     test::StepSeconds(2);
     EXPECT_EQ(Bank(), before + 700);
     EXPECT_EQ(Player()->EventHappenings().size(), 1u);
+}
+
+TEST_F(Happenings, EmployeeCandidatesAreMadeOfTheirKindAndTheLifeIsSavedWithThem)
+{
+    for (int round = 0; round < 12; ++round) {
+        Player()->CharacterFinancesData()->SetBankBalance(1000 + round);
+        const auto candidates =
+            CityHappening::GenerateCharactersVisualsAvatarsForEmployeesCandidates(2, 5, BusinessEmployeeType::Cashier);
+        ASSERT_GE(candidates.size(), 2u);
+        ASSERT_LT(candidates.size(), 5u);
+        for (const auto& person : candidates) {
+            EXPECT_EQ(person->CharacterOccupationData()->OccupationTitle(), "Cashier");
+            EXPECT_EQ(person->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Cashier);
+        }
+        // What the life held at the call is what its file holds by the end of the frame.
+        test::StepFrames();
+        engine::SaveStore::Flush();
+        Ref<MainCharacter> saved;
+        engine::SaveStore::TryLoad(SharedConstants::SavedKeyString::MainCharacterKey, saved);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->CharacterFinancesData()->BankBalance(), 1000 + round);
+    }
 }
 
 // Counts the story lines written while it lives.

@@ -19,6 +19,7 @@
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -167,6 +168,12 @@ void BuildHall(Builder& b)
             .Sphere(at + Vec3(0, 0.95f, 0), 0.5f, 10);
 }
 
+// A stack's display is its first child: taken, it hides the notes, rises with the sum and chimes.
+void PickupDisplay(Object& money, engine::MeshRenderer& notes)
+{
+    Object::Create("Pickup", &money).Add<PickupItem>(PickupItem::Parts{.meshRendererOfItem = notes});
+}
+
 void BuildVault(Builder& b, BankRobberyLogic& logic)
 {
     // The strong room behind the back wall, its shelves and 51 stacks of notes.
@@ -186,8 +193,9 @@ void BuildVault(Builder& b, BankRobberyLogic& logic)
                 MeshBuilder mesh;
                 mesh.Paint(Note).RoundedBox({0, 0.09f, 0}, {0.42f, 0.18f, 0.3f}, 0.02f);
                 mesh.Paint(Band).Box({0, 0.09f, 0}, {0.08f, 0.185f, 0.305f});
-                money.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.25f});
+                auto& notes = money.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.25f});
                 money.Add<engine::Collider>(engine::ColliderShape::Box({0.5f, 0.3f, 0.45f}, {0, 0.12f, 0}));
+                PickupDisplay(money, notes);
             }
         }
     for (; stack < BankRobberyManager::MoneyStacks; ++stack) {
@@ -199,8 +207,9 @@ void BuildVault(Builder& b, BankRobberyLogic& logic)
             .RoundedBox({0, 0.2f, 0}, {0.5f, 0.4f, 0.6f}, 0.04f)
             .Paint(Band)
             .Box({0, 0.2f, 0}, {0.1f, 0.41f, 0.61f});
-        money.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.25f});
+        auto& notes = money.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.25f});
         money.Add<engine::Collider>(engine::ColliderShape::Box({0.55f, 0.5f, 0.7f}, {0, 0.2f, 0}));
+        PickupDisplay(money, notes);
     }
 
     // The round door on its hinge, shut across the doorway, its wheel and bolts.
@@ -288,7 +297,8 @@ void BuildBank(Object& spawnPoint)
         .Paint(0x2F5D8C)
         .Box({0, 0.786f, 0}, {0.1f, 0.004f, 0.02f});
     b.Solid("SideTable", {4.2f, 0.37f, -2.6f}, {0.9f, 0.74f, 0.6f}, 0x6E4A33, 0.04f);
-    b.Usable("VaultAccessCard", {4.2f, 0, -2.6f}, card.Finish(), ObjectInteractionType::ItemBankIDCard, 1.6f);
+    b.Usable("VaultAccessCard", {4.2f, 0, -2.6f}, card.Finish(), ObjectInteractionType::ItemBankIDCard, 1.6f)
+        .Add<PickupItem>();
 
     // The toilet in the east corner: its stall, seat and the trigger where the player may hide.
     b.Solid("ToiletWall", {5, 1.3f, 7}, {0.2f, 2.6f, 4}, 0xE2EEF2);

@@ -23,6 +23,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -420,8 +421,13 @@ void BankRobberyLogic::TakeMoney(Object& obj)
         return;
     obj.SetTag("Untagged");
     const engine::Decimal share = manager->currentBankHeistInUse->MoneyInTheVault / engine::Decimal(51);
-    engine::Window::ShowToast("+" + Cash(share.Round().ToInt64()));
-    obj.DestroyAfter(0.3f);
+    // The stack's display rises with what it held and chimes; the notes go as soon as they are taken.
+    const std::vector<Object*> children = obj.Children();
+    if (auto* pickup = children.empty() ? nullptr : children.front()->Get<PickupItem>())
+        pickup->ShowAnimationAndDestroyItem("+" + Cash(share.Round().ToInt64()), "");
+    if (auto* collider = obj.Get<engine::Collider>())
+        collider->SetEnabled(false);
+    obj.DestroyAfter(1.1f);
     manager->AddMoneyToMoneyStolen(share.ToInt64());
 }
 
@@ -430,12 +436,12 @@ void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
     const Object* player = PlayerObject();
     if (ended || !player || glm::distance(obj.Position(), player->Position()) >= 2)
         return;
-    engine::Window::ShowToast("+1 Access Card");
+    if (auto* pickup = obj.Get<PickupItem>())
+        pickup->ShowAnimationAndDestroyItem("+1 Access Card", "");
     if (bankManagerCharacterAI && bankManagerCharacterAI->doesSeePlayerStealingNow)
         return ShowKickOutBankPopup();
     if (BankRobberyManager* manager = BankRobberyManager::Instance(); manager && manager->currentBankHeistInUse) {
         manager->currentBankHeistInUse->SetHasVaultAccessCard(true);
-        obj.SetActive(false);
     }
 }
 

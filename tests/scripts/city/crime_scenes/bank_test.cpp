@@ -10,6 +10,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "tests/support/engine_test.h"
@@ -63,6 +64,11 @@ TEST(BankHeist, AStackIsAFiftyFirstOfTheVaultTakenOnceAndOnlyWithinReach)
     bank.logic->TakeMoney(first);
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 196078);
     EXPECT_EQ(bank.manager->moneyStolenTxt.Text(), "$196,078");
+    // The sum rises from the stack itself, not as a toast, and the stack is gone once its display has played.
+    auto* display = first.Children().front()->Get<PickupItem>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->IsPickedUp());
+    EXPECT_EQ(display->ShownText(), "+$196,078");
     bank.StandBy(second, 1);
     bank.logic->TakeMoney(second);
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 392156);
@@ -71,6 +77,8 @@ TEST(BankHeist, AStackIsAFiftyFirstOfTheVaultTakenOnceAndOnlyWithinReach)
     for (int index = 1; engine::World::FindByName("MoneyStack_" + std::to_string(index)); ++index)
         ++stacks;
     EXPECT_EQ(stacks, BankRobberyManager::MoneyStacks);
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(engine::World::FindByName("MoneyStack_1"), nullptr);
 }
 
 TEST(BankHeist, WalkingOutWithLootPaysOnceAndClearsTheTotal)
@@ -201,6 +209,7 @@ TEST(BankHeist, TakingTheCardUnderTheManagersEyesIsAKickOut)
     watch->doesSeePlayerStealingNow = true;
     bank.StandBy(card, 1);
     bank.logic->TakeVaultAccessCard(card);
+    EXPECT_EQ(card.Get<PickupItem>()->ShownText(), "+1 Access Card");
     EXPECT_FALSE(bank.manager->currentBankHeistInUse->HasVaultAccessCard);
     EXPECT_TRUE(bank.logic->HasEnded());
     test::StepSeconds(0.5f);
