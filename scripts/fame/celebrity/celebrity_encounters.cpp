@@ -125,13 +125,27 @@ void InteractionFameCelebs::CompleteAndResultInteraction()
 
 void InteractionFameDramaAndScandals::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    OfferEncounter("Drama and Scandal", DramaIcon, [self = Ref(this)] {
-        self->PlayCutscene({.type = Fame_DramaAndScandals,
-                            .title = "Drama & Scandals",
-                            .icon = DramaIcon,
-                            .scenario = std::string(StageScenarios::InteractionMeditate),
-                            .playerGesture = {BodyGestureType::UsePhoneTyping, true}});
-    });
+    OfferEncounter("Drama and Scandal", DramaIcon, [self = Ref(this)] { self->ShowScandal(); });
+}
+
+void InteractionFameDramaAndScandals::ContinueInteraction(const ChosenOption& option)
+{
+    indexOfContent = option.index;
+    const OptionTable& options = OptionsOf(Fame_DramaAndScandals);
+    const int price = indexOfContent >= 0 && indexOfContent < static_cast<int>(options.size())
+                          ? options[static_cast<size_t>(indexOfContent)].price
+                          : 0;
+    if (Pay(price))
+        ShowScandal();
+}
+
+void InteractionFameDramaAndScandals::ShowScandal()
+{
+    PlayCutscene({.type = Fame_DramaAndScandals,
+                  .title = "Drama & Scandals",
+                  .icon = DramaIcon,
+                  .scenario = std::string(StageScenarios::InteractionMeditate),
+                  .playerGesture = {BodyGestureType::UsePhoneTyping, true}});
 }
 
 void InteractionFameDramaAndScandals::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)

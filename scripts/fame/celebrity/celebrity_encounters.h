@@ -4,26 +4,34 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A celebrity picked from five, and an approach: a weak name may be snubbed, and otherwise the meeting always does
-// a little good. No option list leads here, so ContinueInteraction has nothing to do.
+// A celebrity picked from the famous, and an approach: a weak name may be snubbed, and otherwise the meeting always
+// does a little good. No option list leads here; a chosen row would only be kept.
 class InteractionFameCelebs : public BaseInteractionWithCharacter, public IActionContinuable {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
-    void ContinueInteraction(const ChosenOption&) override {}
+    void ContinueInteraction(const ChosenOption& option) override { indexOfContent = option.index; }
 
     void CheckIfNeedToDeclineBeforeProceed();
+
+private:
+    int indexOfContent = 0;
 };
 
 // A scandal over the player, told on the first account after a moment on the phone; without an account nobody hears
-// of it.
+// of it. A kind chosen from an option list is paid for and plays the same moment.
 class InteractionFameDramaAndScandals : public BaseInteractionWithCharacter, public IActionContinuable {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
-    void ContinueInteraction(const ChosenOption&) override {}
+    void ContinueInteraction(const ChosenOption& option) override;
+
+private:
+    void ShowScandal();
+
+    int indexOfContent = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -109,5 +109,19 @@ TEST_F(CelebrityEncounters, AScandalIsToldOnTheFirstAccountOrNotAtAll)
     EXPECT_EQ(life->CharacterFameData()->Popularity(), 50);
 }
 
+// A kind picked from an option list costs its price, nothing here, and plays the same moment on the phone.
+TEST_F(CelebrityEncounters, AScandalPickedFromAListPlaysTheSameMoment)
+{
+    Begin(50);
+    AddAccount(SocialMediaType::YouTube);
+    New<InteractionFameDramaAndScandals>()->ContinueInteraction({.index = 3});
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Drama & Scandals"));
+    test::StepSeconds(4);
+    ASSERT_EQ(NewLines().size(), 1u);
+    EXPECT_EQ(NewLines()[0]->Text(), " No response.");
+    EXPECT_EQ(NewLines()[0]->IconImgPath(), "Icons/SocialMediaIcons/iconSocialMedia_youtube");
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
