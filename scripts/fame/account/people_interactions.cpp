@@ -78,6 +78,17 @@ void PeopleInteraction::StartCutscene()
                   .playerGesture = Timed(BodyGestureType::UsePhoneTyping)});
 }
 
+void PeopleInteraction::ContinueWithRow(const ChosenOption& option)
+{
+    indexOfContent = option.index;
+    const OptionTable& options = OptionsOf(way.type);
+    const int price = indexOfContent >= 0 && indexOfContent < static_cast<int>(options.size())
+                          ? options[static_cast<size_t>(indexOfContent)].price
+                          : 0;
+    if (Pay(price))
+        StartCutscene();
+}
+
 bool PeopleInteraction::IsChoiceAllowed() const
 {
     const std::string& name = Target().InteractionTargetName;
@@ -131,6 +142,8 @@ class InteractionSocialMediaFamous : public PeopleInteraction {
 public:
     explicit InteractionSocialMediaFamous(std::string id) : PeopleInteraction(std::move(id), FamousWay) {}
 
+    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+
     void CompleteAndResultInteraction() override
     {
         const auto account = Account();
@@ -171,6 +184,8 @@ public:
     explicit InteractionSocialMediaDirectMessages(std::string id) : PeopleInteraction(std::move(id), DirectMessageWay)
     {}
 
+    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+
     void CompleteAndResultInteraction() override
     {
         const auto account = Account();
@@ -201,6 +216,8 @@ class InteractionSocialMediaInteractWithOthers : public PeopleInteraction {
 public:
     explicit InteractionSocialMediaInteractWithOthers(std::string id) : PeopleInteraction(std::move(id), OthersWay) {}
 
+    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+
     void CompleteAndResultInteraction() override
     {
         const auto account = Account();
@@ -225,8 +242,11 @@ public:
 
         std::vector<PopupLine> lines;
         if (approach == "Repost" || approach == "Callout") {
+            // The post's kind is the row chosen from the option list, the first when the pick lists led here.
             const OptionTable& options = OptionsOf(SocialMedia_InteractWithOthers);
-            const std::string kind = options.empty() ? std::string() : options.front().name;
+            const size_t row = std::clamp<size_t>(static_cast<size_t>(std::max(indexOfContent, 0)), 0,
+                                                  options.empty() ? 0 : options.size() - 1);
+            const std::string kind = options.empty() ? std::string() : options[row].name;
             const auto result =
                 account->GeneratePostResultText(account->FollowersCount(), platform, kind,
                                                 SocialMediaManager::PopularityLevel(), account->IsVerified());

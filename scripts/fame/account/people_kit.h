@@ -44,6 +44,10 @@ protected:
     // The approach chosen last, unless it is one for adults and the player is not: then the action ends unchanged.
     bool IsChoiceAllowed() const;
 
+    // A row chosen from the approach's option list, should one lead here: its price is taken and the moment on the
+    // phone plays as after the pick lists.
+    void ContinueWithRow(const ChosenOption& option);
+
     // The famous answer with their reply; the silent are shown with "Response:" and a short line.
     void FinishWithAnswer(const SocialMediaPlatform& account, const std::string& title, const std::string& icon,
                           const TextForms& text, const TextForms& answer) const;

@@ -124,6 +124,35 @@ TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
     }
 }
 
+// Should an option list lead to the people actions, the chosen row plays the same moment on the phone, and a word in
+// public becomes a post of the chosen kind.
+TEST_F(AccountActions, APeopleActionReachedByARowPlaysItsMoment)
+{
+    const auto account = Open(SocialMediaType::Instagram, 1'000);
+    SocialMediaManager::Target() = {.NPCTargetName = "Nova Vale", .InteractionTargetName = "Repost"};
+    const std::pair<InteractionType, const char*> ways[] = {{SocialMedia_Famous, "Interact With Famous"},
+                                                            {SocialMedia_DirectMessage, "Direct Message"},
+                                                            {SocialMedia_InteractWithOthers, "Interact With Others"}};
+    const auto told = [&] {
+        size_t count = 0;
+        for (const auto& year : player->CharacterStorylineLogsData())
+            count += year->Logs().size();
+        return count;
+    };
+    for (const auto& [type, cutscene] : ways) {
+        const size_t lines = told();
+        NewAccountInteraction(type, "instagram")->ContinueInteraction({.index = 2});
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows(cutscene)) << cutscene;
+        test::StepSeconds(4);
+        EXPECT_EQ(told(), lines + 1) << cutscene;
+        while (Press("Ok") || Press("Close")) {
+        }
+    }
+    ASSERT_FALSE(account->Posts().empty());
+    EXPECT_EQ(account->Posts().back()->Category(), OptionsOf(SocialMedia_InteractWithOthers)[2].name);
+}
+
 TEST_F(AccountActions, AMinorForcingAnAdultOptionChangesNothing)
 {
     player->CharacterPersonalData()->SetAge(15);
