@@ -90,14 +90,12 @@ std::vector<std::string> TellOfParents(const CharacterParentsData& parents, bool
     return lines;
 }
 
-// "one brother", "two brothers", or nothing. A family never counts past the words.
+// "one brother", "2 brothers", or nothing.
 std::string Counted(std::ptrdiff_t count, std::string_view one, std::string_view many)
 {
-    static constexpr const char* Words[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     if (count <= 0)
         return "";
-    const std::string number = count < std::ssize(Words) ? Words[count] : std::to_string(count);
-    return fmt::format("{} {}", number, count == 1 ? one : many);
+    return count == 1 ? fmt::format("one {}", one) : fmt::format("{} {}", count, many);
 }
 
 std::string HouseholdLine(const MainCharacter& user)

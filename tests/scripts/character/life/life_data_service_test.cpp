@@ -125,7 +125,7 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     EXPECT_THAT(Story(life),
                 ElementsAre(AllOf(HasSubstr("I am an Aquarius."), HasSubstr(", in an upper middle class family. ")),
                             "My mother is Ines Hale, aged 31. She is an Engineer at Bolt Inc.",
-                            StartsWith("My father "), "I have one brother, two sisters and one twin brother.",
+                            StartsWith("My father "), "I have one brother, 2 sisters and one twin brother.",
                             "My rich grandparents gave me $1,000,000 as a birthday gift."));
     EXPECT_NE(mother->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Married);
 }
