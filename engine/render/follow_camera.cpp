@@ -6,11 +6,19 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+constexpr float PaceSmoothing = 0.1f;
+}
 
 void FollowCamera::SnapToTarget()
 {
-    if (target)
-        Owner().SetPosition(RestingPlace() + tremor);
+    if (!target)
+        return;
+    // A jump of the target is no pace to lead by.
+    lastTargetPlace = target->Position();
+    targetVelocity = Vec3(0);
+    paceOf = target.Get();
+    Owner().SetPosition(RestingPlace() + tremor);
 }
 
 void FollowCamera::Shake(float strength, float seconds)
@@ -27,8 +35,10 @@ void FollowCamera::LateUpdate()
         return;
     const float seconds = Clock::DeltaTime();
     Vec3 position = Owner().Position() - tremor;
-    if (target)
+    if (target) {
+        TrackPace(seconds);
         position = glm::mix(RestingPlace(), position, damping > 0 ? std::exp(-seconds / damping) : 0.f);
+    }
 
     shakeStrength = std::max(shakeStrength - shakeDecay * seconds, 0.f);
     const double time = Clock::Time();
@@ -36,9 +46,24 @@ void FollowCamera::LateUpdate()
     Owner().SetPosition(position + tremor);
 }
 
+// The pace is smoothed over about a tenth of a second, so that one uneven frame does not jolt the view. A new target
+// starts from rest.
+void FollowCamera::TrackPace(float seconds)
+{
+    const Vec3 place = target->Position();
+    if (paceOf != target.Get())
+        targetVelocity = Vec3(0);
+    else if (seconds > 0)
+        targetVelocity =
+            glm::mix((place - lastTargetPlace) / seconds, targetVelocity, std::exp(-seconds / PaceSmoothing));
+    lastTargetPlace = place;
+    paceOf = target.Get();
+}
+
 Vec3 FollowCamera::RestingPlace() const
 {
-    return target->Position() + offset - Owner().Forward() * distance;
+    const Vec3 lead = lookAhead > 0 ? Vec3(targetVelocity.x, 0, targetVelocity.z) * lookAhead : Vec3(0);
+    return target->Position() + lead + offset - Owner().Forward() * distance;
 }
 
 } // namespace engine

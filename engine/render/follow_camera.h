@@ -17,6 +17,9 @@ public:
     // About how many seconds it lags behind.
     float damping = 0.25f;
 
+    // It frames where the target will be that many seconds on, at the pace it moves; 0 frames where it is.
+    float lookAhead = 0;
+
     void SnapToTarget();
 
     // A stronger shake takes over from a weaker one. The strength is in metres.
@@ -25,8 +28,12 @@ public:
 private:
     void LateUpdate() override;
     Vec3 RestingPlace() const;
+    void TrackPace(float seconds);
 
     Vec3 tremor{0};
+    Vec3 lastTargetPlace{0};
+    Vec3 targetVelocity{0};
+    const Object* paceOf = nullptr;
     float shakeStrength = 0;
     float shakeDecay = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/city/police/police_chase.h"
@@ -243,9 +244,26 @@ void ScriptPlayer::HoldObject(const Line& line)
     cockpit.Pause();
 }
 
+// Whether anything solid, a person, a car or a wall, stands between the shown camera and that point of the ground,
+// where a finger would touch it instead of the ground.
+static bool IsGroundCovered(engine::Vec3 ground)
+{
+    for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {
+        if (!camera->IsEnabled() || !camera->ShownIn() || !camera->ShownIn().IsVisible())
+            continue;
+        const engine::Vec3 eye = camera->Owner().Position();
+        const float reach = glm::distance(eye, ground);
+        for (const engine::RayHit& hit : engine::Physics::RaycastAll(eye, ground - eye, reach))
+            if (hit.collider && !hit.collider->IsTrigger() && glm::distance(eye, hit.point) < reach - 0.3f)
+                return true;
+        return false;
+    }
+    return false;
+}
+
 // hold-toward NAME SECONDS [UNTIL]: a finger rests on the ground a little ahead of a thing of the picture, along the
-// way it points, as a player follows the errand's arrow; it is set down anew each half second as the thing turns,
-// and lifted early once the object UNTIL can be reached.
+// way it points, as a player follows the errand's arrow; it stays on that spot as the view moves, is set down anew
+// each half second as the thing turns, and lifted early once the object UNTIL can be reached.
 void ScriptPlayer::HoldToward(const Line& line)
 {
     const Words words(line.words);
@@ -258,23 +276,35 @@ void ScriptPlayer::HoldToward(const Line& line)
         return target && target->reach == WorldTarget::Reach::Reachable;
     };
     std::optional<engine::Vec2> point;
+    std::optional<engine::Vec3> spot;
     for (float held = 0; held < Fraction(words.Text(1)) && !isReached(); held += 0.5f) {
         const engine::Object* pointer = engine::World::FindByName(words.Text(0));
         // The arrow goes once its target is close, or reached.
         if (held > 0 && (!pointer || !pointer->IsActiveInScene()))
             break;
         Require(pointer && pointer->IsActiveInScene(), "there is no such object in the picture");
-        // As far ahead as the picture shows, for a portrait picture is narrow; else where the finger was.
+        // As far ahead as the picture shows, for a portrait picture is narrow, and on open ground, as a player puts a
+        // finger beside someone passing, not on them; else where the finger was.
         for (float metres = 4; metres >= 1; metres -= 0.5f) {
             const engine::Vec3 ahead = pointer->Position() + pointer->Forward() * metres;
+            if (IsGroundCovered({ahead.x, 0, ahead.z}))
+                continue;
             if (const auto shown = Cockpit::ScreenPointOf({ahead.x, 0, ahead.z})) {
                 point = shown;
+                spot = engine::Vec3(ahead.x, 0, ahead.z);
                 break;
             }
         }
         Require(point.has_value(), "the way it points is out of view");
+        // The finger stays on its spot of the ground as the view glides after the walk.
         Inspector::PressAt(*point);
-        cockpit.Wait(0.5f);
+        for (int step = 0; step < 10; ++step) {
+            cockpit.Wait(0.05f);
+            if (const auto shown = spot ? Cockpit::ScreenPointOf(*spot) : std::nullopt) {
+                point = shown;
+                Inspector::MoveTo(*point);
+            }
+        }
         Inspector::ReleaseAt(*point);
     }
     Require(until.empty() || isReached(), "what it leads to never came in reach");

@@ -521,8 +521,8 @@ Routine RHDCar::StopPoliceChaseIfNeeded()
             StopPoliceChase();
             co_return;
         }
-        // Stopped beside the player, the car lets its officers out.
-        ShowPoliceShooterAI(!IsEnabled());
+        // Once the player has been seen, the car lets its officers out wherever it is.
+        ShowPoliceShooterAI(true);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
@@ -38,13 +40,16 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using engine::Object;
 using engine::Vec3;
 
-constexpr float WalkingCameraDistance = 13, CarCameraDistance = 19;
+// Out of the car the view stands a little farther back than the closest zoom.
+constexpr float WalkingCameraDistance = 15, CarCameraDistance = 19;
 constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
 
 void SetMoverEnabled(Object& figure, bool enabled)
@@ -525,13 +530,16 @@ void EnterOrExitCar::PlaceFigureBesideCar()
     figure.SetLocalScale(Vec3(1));
     const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
     figure.SetActive(true);
-    if (helper && helper->carEntryExitPos) {
+    // The car holds still while the player climbs out of the driver's seat, and rolls again once the player is out.
+    if (helper && helper->carEntryExitPos && helper->carSittingPos) {
         if (VehicleCollisionHelper* stopping = car->Get<VehicleCollisionHelper>())
             stopping->StopTheCar(true);
-        figure.SetPosition(helper->carEntryExitPos->Position());
+        figure.SetPosition(helper->carSittingPos->Position());
         figure.SetRotation(car->Rotation());
         SetMoverEnabled(figure, false);
-        StartRoutine(ExitCarAnimation(figure));
+        if (auto* body = figure.Get<engine::Collider>())
+            body->SetEnabled(false);
+        StartRoutine(ExitCarAnimation(figure, car));
     } else {
         figure.SetPosition(car->Position() + Vec3(4, 0, 0));
     }
@@ -540,14 +548,33 @@ void EnterOrExitCar::PlaceFigureBesideCar()
     StartRoutine(CheckIfMainPlayerHasFallen(figure));
 }
 
-Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure)
+Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> fromCar)
 {
     if (figure)
         if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
             animation->StartAnimationSeq(*figure, CharacterAnimationType::ExitCar);
-    co_await engine::Seconds(5.5f);
-    if (figure)
+    // The clip keeps the figure where it is, so the step from the seat out to the door is walked here.
+    for (float stepped = 0; stepped < ExitStepSeconds; stepped += engine::Clock::DeltaTime()) {
+        const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
+        if (!figure || !helper || !helper->carSittingPos || !helper->carEntryExitPos)
+            break;
+        const float share = std::clamp(stepped / ExitStepSeconds, 0.f, 1.f);
+        figure->SetPosition(glm::mix(helper->carSittingPos->Position(), helper->carEntryExitPos->Position(), share));
+        co_await engine::NextFrame();
+    }
+    if (const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
+        figure && helper && helper->carEntryExitPos)
+        figure->SetPosition(helper->carEntryExitPos->Position());
+    co_await engine::Seconds(5.5f - ExitStepSeconds);
+    if (figure) {
+        if (auto* body = figure->Get<engine::Collider>())
+            body->SetEnabled(true);
         SetMoverEnabled(*figure, true);
+    }
+    // Nobody is at the wheel, but the car is a body again that a push moves, unless the player has got back in.
+    if (VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
+        helper && PlayerVehicle::Current() != fromCar.Get())
+        helper->StopTheCar(false);
 }
 
 Routine EnterOrExitCar::CheckIfMainPlayerHasFallen(Handle<Object> figure)

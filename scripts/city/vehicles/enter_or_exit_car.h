@@ -64,6 +64,9 @@ public:
     // Raised when a traffic car's driver has been thrown out, for the police to hear of it.
     static inline Event<engine::Object&> OnCarStolen;
 
+    // How long the climb from the seat out to the door takes, of the 5.5 s that getting out lasts.
+    static constexpr float ExitStepSeconds = 1.2f;
+
 private:
     void Awake() override;
     void Update() override;
@@ -86,7 +89,7 @@ private:
     void ShowCarArrow(engine::Object& figure, bool isTaxiShift);
     void HideCarArrow();
     Routine EnterCarAnimation(Handle<engine::Object> figure);
-    Routine ExitCarAnimation(Handle<engine::Object> figure);
+    Routine ExitCarAnimation(Handle<engine::Object> figure, Handle<engine::Object> fromCar);
     Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
     Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
 

@@ -62,7 +62,7 @@ class RVEffect : public engine::Component {
 public:
     struct GenerateSkid {
         float width = 0.13f;
-        float groundoffset = 0.02f;
+        float groundoffset = 0.01f;
         float destroyskidmarkstime = 5;
         bool isskidding = false;
         float Resolution = 0.25f;

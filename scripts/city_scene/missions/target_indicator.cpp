@@ -61,7 +61,6 @@ void TargetIndicator::OnEnable()
 void TargetIndicator::OnDisable()
 {
     StopAllRoutines();
-    isSearching = false;
 }
 
 // The player is the car at the wheel while it is driven, and the figure otherwise.
@@ -76,8 +75,8 @@ void TargetIndicator::ActivateIndicator()
     isQuestActive = true;
     _missionSpawnerHelper = MissionSpawnerHelper::Instance();
     FindMissionTarget();
-    if (!std::exchange(isSearching, true))
-        StartRoutine(SearchEvery(2));
+    // Each activation adds a search of its own: an arrow activated twice looks twice as often.
+    StartRoutine(SearchEvery(2));
 }
 
 void TargetIndicator::ActivateIndicator(Object& tutorialTarget)
@@ -258,8 +257,6 @@ void TextAnimator::Start()
         engine::MessageBus::Listen(
             *this, message, message,
             [this, line = std::string(shown)](const std::string&, const std::string&) { AddFadingText(line, 1.75f); });
-    MissionSpawnerHelper::OnMissionPaid.Subscribe(
-        *this, [this](const std::string&, int) { AddFadingText("Mission Complete", 1.75f); });
 }
 
 void TextAnimator::AddFadingText(std::string message, float waitTime)

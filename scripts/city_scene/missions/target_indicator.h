@@ -60,7 +60,6 @@ private:
     engine::Widget _indicatorText;
     Handle<engine::Object> _playerObject;
     bool _isCityTutorialActive = false;
-    bool isSearching = false;
     bool isShown = true;
 };
 

@@ -14,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 
 void ScrollZoom::Awake()
@@ -24,8 +26,12 @@ void ScrollZoom::Awake()
 
 void ScrollZoom::Start()
 {
-    if (follow)
+    if (follow) {
         follow->distance = startingCameraDistance;
+        maxLookAheadTime = follow->lookAhead;
+        adjustedLookAhead = follow->lookAhead;
+        follow->distance = 13;
+    }
     Owner().SetRotation(engine::Euler(Pitch, xAngle, 0));
     if (CityTouches* touches = CityTouches::Instance()) {
         touches->Pinched.Subscribe(WhileEnabled(), [this](float factor) {
@@ -63,6 +69,11 @@ void ScrollZoom::NewCameraDistance(float adjustedScroll)
     follow->distance = std::clamp(wanted, minCameraDistance, maxCameraDistance);
     engine::Preferences::SetString(SharedConstants::ZoomCameraSave::SavedCameraPosition,
                                    fmt::format("{}", follow->distance));
+    // Farther out the view leads the player by more, up to the rig's own lead.
+    if (maxLookAheadTime != 0) {
+        adjustedLookAhead = std::max(std::min(follow->distance / maxCameraDistance, maxLookAheadTime), 0.1f);
+        follow->lookAhead = adjustedLookAhead;
+    }
 }
 
 void ScrollZoom::RotateCamera(float degrees)

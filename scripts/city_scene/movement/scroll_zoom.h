@@ -33,6 +33,7 @@ public:
     float CurrentScrollZoom() const;
     void ZoomInTemp(float distance);
     float Yaw() const { return xAngle; }
+    float LookAhead() const { return adjustedLookAhead; }
     // The rig that trails the player on foot trails the car when driving: it is the car's camera too.
     engine::Object* GetCarCameraObj() const;
 
@@ -48,6 +49,9 @@ private:
     Handle<engine::FollowCamera> follow;
     Handle<engine::Camera> lens;
     float xAngle = 0;
+    // The rig's lead when the scene began: the farthest the zoom may set it.
+    float maxLookAheadTime = 0;
+    float adjustedLookAhead = 0;
     bool isPlayerMovementEnabled = true;
     std::optional<engine::Quat> unsavedRotation;
 };

@@ -119,6 +119,7 @@ void BuildCityScene()
     rig.offset = {0, 0.9f, 0};
     rig.distance = 13;
     rig.damping = 0.2f;
+    rig.lookAhead = 0.6f;
     follow.SetRotation(engine::Euler(ScrollZoom::Pitch, 0, 0));
     Object& lens = Object::Create("Main Camera", &follow);
     lens.SetTag("MainCamera");

@@ -73,12 +73,6 @@ void CoverTheScreen()
         engine::RealTween(0, 1, Seconds, engine::Ease::InOutSine, [&cover](float alpha) { cover.SetAlpha(alpha); }));
 }
 
-// Darker shades of the three health colours, which read on the white card.
-Color OnCard(Color color)
-{
-    return engine::Mix(color, {0.1f, 0.45f, 0.2f, 1}, 0.35f);
-}
-
 } // namespace
 
 HUDScript& HUDScript::Spawn(engine::Object* parent)
@@ -216,7 +210,7 @@ void HUDScript::SetHealthBarValue(float value)
 
 void HUDScript::SetHealthBarColor(Color color)
 {
-    Find("Health").Set("tint", OnCard(color));
+    Find("Health").Set("tint", color);
 }
 
 void HUDScript::ProcessDamagedHealthPlayer()

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/storage/preferences.h"
@@ -141,6 +142,13 @@ TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
         Hud().SetHealthBarValue(0.5f);
         EXPECT_TRUE(test::Shows(fmt::format("{}%", health))) << health;
         EXPECT_FLOAT_EQ(Hud().GetHealthBarValue(), 0.5f);
+    }
+    // The bar is red below a fifth, yellow below two fifths and green from there, in those very colours.
+    for (const auto& [health, colour] :
+         {std::pair{19, "#ff0000"}, std::pair{20, "#ffeb04"}, std::pair{39, "#ffeb04"}, std::pair{40, "#00ff00"}}) {
+        CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(health);
+        Hud().SetHealthBarValue(health / 100.f);
+        EXPECT_EQ(Hud().Find("Health").GetText("tint"), colour) << health;
     }
 }
 
@@ -588,10 +596,14 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
     engine::Inspector::Wheel(ahead, -2400);
     test::StepFrames(2);
     EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 30);
+    auto* rig = zoom->Owner().Get<engine::FollowCamera>();
+    const float fullLead = 0.6f;
+    EXPECT_FLOAT_EQ(rig->lookAhead, fullLead) << "at the far limit the view leads by the rig's whole lead";
     engine::Inspector::Wheel(ahead, 4800);
     test::StepFrames(2);
     EXPECT_FLOAT_EQ(zoom->CurrentScrollZoom(), 13);
     EXPECT_EQ(engine::Preferences::GetString("SAVED_CAMERA_POSITION"), "13");
+    EXPECT_FLOAT_EQ(rig->lookAhead, 13.f / 30) << "close in, the lead shrinks with the distance";
 
     // A twist turns the view, and the turn is kept once the fingers part.
     engine::Inspector::RightDrag(ahead, ahead + engine::Vec2(80, 0));

@@ -186,7 +186,6 @@ TEST_F(Missions, AGiverHandsOverTheChosenErrandAndReachingTheMarkerPaysOnce)
     WalkTo(marker);
     test::StepSeconds(1.5f);
     EXPECT_EQ(Money(), before + 100);
-    EXPECT_TRUE(test::Shows("Mission Complete"));
     EXPECT_TRUE(Player().Get<engine::QuestJournal>()->First()->IsSuccessful());
     // Walking through again, or the message arriving again, pays nothing more.
     engine::MessageBus::Send("Start Spawner", "MissionSpawner");

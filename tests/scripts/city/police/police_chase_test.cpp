@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -8,6 +9,7 @@
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -16,6 +18,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/screens.h"
 
 #include <array>
 #include <map>
@@ -256,6 +259,71 @@ TEST(PoliceChase, WhileAPoliceCarChasesTheMapShowsItAloneAndAfterwardsEverything
     helper.StopPoliceChase();
     EXPECT_FALSE(map.HasItem(car));
     EXPECT_FALSE(car.IsActive());
+}
+
+// A ram pauses every chasing car: for 1.75 s while the player stands or walks, for 0.5 s while the player's car is
+// on the move. The 300th ram is the arrest, which lets the player go, and nothing counts after it.
+TEST(PoliceChase, ARamPausesTheChaseAndTheThreeHundredthIsTheArrest)
+{
+    for (const bool isDriving : {false, true}) {
+        ChaseRoad road;
+        Object& player = PlayerCharacter::Spawn(nullptr).Owner();
+        player.SetPosition({0, 0, 8});
+        RHDCar& chaser = road.PoliceCar({0, 0, 0});
+        road.chase->gameStarted = true;
+        test::StepFrames(1);
+        Object* target = &player;
+        if (isDriving) {
+            Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, Vec3(6, 0, 8), 0);
+            SetCarDriven(car, true);
+            EnterOrExitCar& cars = Object::Create("Cars").Add<EnterOrExitCar>();
+            cars.isComingFromHouse = true;
+            cars.EnterTheCar(car);
+            car.Get<engine::RigidBody>()->SetVelocity({0, 0, 8});
+            ASSERT_NE(car.Get<VehicleCollisionHelper>()->ReturnCarSpeed(), 0);
+            chaser.chaseTarget = car;
+            target = &car;
+        }
+        engine::RigidBody& body = *chaser.Owner().Get<engine::RigidBody>();
+        const auto ram = [&] { body.Contacted.Raise(engine::Contact{.other = *target}); };
+        ram();
+        EXPECT_EQ(chaser.policeBustedCount, 1);
+        EXPECT_FALSE(road.chase->gameStarted);
+        const float pause = isDriving ? 0.5f : 1.75f;
+        test::StepSeconds(pause - 0.1f);
+        EXPECT_FALSE(road.chase->gameStarted) << isDriving;
+        test::StepSeconds(0.2f);
+        EXPECT_TRUE(road.chase->gameStarted) << isDriving;
+        EXPECT_FALSE(body.IsKinematic());
+
+        // Only a chase under way counts a ram.
+        road.chase->gameStarted = false;
+        ram();
+        EXPECT_EQ(chaser.policeBustedCount, 1);
+        road.chase->gameStarted = true;
+
+        engine::Lifetime listener;
+        int busted = 0;
+        engine::MessageBus::Listen(listener, RHDCar::PoliceChaseBusted, RHDCar::PoliceChaseBusted,
+                                   [&](const std::string&, const std::string&) { ++busted; });
+        chaser.policeBustedCount = 298;
+        ram();
+        EXPECT_EQ(busted, 0) << "the 299th ram only pauses";
+        test::StepSeconds(2);
+        ram();
+        EXPECT_EQ(chaser.policeBustedCount, 300);
+        EXPECT_EQ(busted, 1);
+        EXPECT_TRUE(body.IsKinematic());
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows("However, jail is closed for reconstruction. So we will let you go this time."));
+        test::StepSeconds(3);
+        EXPECT_FALSE(road.chase->gameStarted) << "the chase stays paused";
+        road.chase->gameStarted = true;
+        ram();
+        EXPECT_EQ(chaser.policeBustedCount, 300);
+        EXPECT_EQ(busted, 1);
+        test::Restart();
+    }
 }
 
 // While a chase runs a sliding car keeps to the road under it, and looks a metre ahead; a flat ground object spares

@@ -164,6 +164,36 @@ TEST(CarDriving, TheStickSteersAndOnceLetGoTheWheelsStraightenAtOneUnitASecond)
     EXPECT_EQ(drive.controller->driveDir, 0);
 }
 
+// A wheel keeps its own grip, takes the loose drift curves while drifting, an even grip sideways for a burnout, and
+// gets its own back once neither is asked for.
+TEST(CarDriving, ADriftOrABurnoutSwapsAWheelsGripAndLettingGoGivesItsOwnBack)
+{
+    Object& wheelObject = Object::Create("Wheel");
+    auto& wheel = wheelObject.Add<engine::WheelCollider>();
+    const engine::WheelFrictionCurve ownForward{0.3f, 1.2f, 0.7f, 0.6f, 1.5f},
+        ownSideways{0.25f, 1.1f, 0.6f, 0.8f, 1.3f};
+    wheel.forwardFriction = ownForward;
+    wheel.sidewaysFriction = ownSideways;
+    auto& drift = wheelObject.Add<RVDrift>();
+    test::StepFrames(1);
+    const engine::WheelFrictionCurve loose{5.75f, 3.83f, 2.95f, 2.99f, 1}, driftForward{0.4f, 1, 0.8f, 0.5f, 1},
+        even{1, 1, 1, 1, 1};
+    struct Case {
+        bool dodrift, donut;
+        engine::WheelFrictionCurve forward, sideways;
+    };
+    for (const auto& [dodrift, donut, forward, sideways] :
+         {Case{false, false, ownForward, ownSideways}, Case{true, false, driftForward, loose},
+          Case{false, false, ownForward, ownSideways}, Case{false, true, ownForward, even},
+          Case{true, true, driftForward, even}, Case{false, false, ownForward, ownSideways}}) {
+        drift.m_dodrift = dodrift;
+        drift.m_donut = donut;
+        test::StepFrames(1);
+        EXPECT_EQ(wheel.forwardFriction, forward) << dodrift << donut;
+        EXPECT_EQ(wheel.sidewaysFriction, sideways) << dodrift << donut;
+    }
+}
+
 TEST(CarDriving, HardCorneringLeavesSkidMarksThatFadeAfterFiveSeconds)
 {
     Drive drive;

@@ -223,6 +223,32 @@ TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
 }
 
 // A figure that lies limp two seconds after getting out stands up while the life has health left, and not after.
+// Getting out starts in the driver's seat with the car held still, steps out to the door, and once the player is out
+// the car is a body again that a push moves.
+TEST(EnterOrExitCar, ACarLeftBehindHoldsStillWhileThePlayerClimbsOutAndThenCanBePushed)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    street.cars->ExitTheCar();
+    Object& figure = street.player->Owner();
+    EXPECT_LT(glm::distance(figure.Position(), helper.carSittingPos->Position()), 0.01f);
+    EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic());
+    test::StepSeconds(EnterOrExitCar::ExitStepSeconds + 0.1f);
+    EXPECT_LT(glm::distance(figure.Position(), helper.carEntryExitPos->Position()), 0.01f);
+    EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic()) << "still held while the figure stands at the door";
+
+    test::StepSeconds(5.5f - EnterOrExitCar::ExitStepSeconds);
+    auto& body = *car.Get<engine::RigidBody>();
+    ASSERT_FALSE(body.IsKinematic());
+    const Vec3 before = car.Position();
+    body.AddImpulse(car.Forward() * body.Mass() * 3.f);
+    test::StepSeconds(1);
+    EXPECT_GT(glm::distance(before, car.Position()), 0.3f) << "a car nobody drives still gives way to a push";
+}
+
 TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
 {
     for (const double health : {40.0, 0.0}) {
