@@ -6,6 +6,7 @@
 #include "scripts/foundation/common.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 class AudioClip;
@@ -70,6 +71,12 @@ private:
     Routine GameOverAfter(float delay);
     void MakeChase(engine::Object& car, bool hasSeenPlayer, bool leavesTraffic);
     std::vector<engine::Object*> Candidates() const;
+};
+
+// The crossings of a police route, as the town lays them out; the chase steers without them.
+class PoliceRouteHelper : public engine::Component {
+public:
+    std::vector<Handle<engine::Object>> interSections;
 };
 
 // Plays one of the chase's tunes, drawn at random, a second after a police car is set up to chase.

@@ -201,7 +201,7 @@ void IndicatorManager::ActivateIndicator(std::string icon)
     if (questIndicatorUI)
         questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
-    indicator.SetLocalPosition({0, 2.3f, 0});
+    indicator.SetLocalPosition({0, 2, 1});
     indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget label) {
         if (!icon.empty())
             label.SetImage(icon);

@@ -455,6 +455,18 @@ Routine HUDScript::PlayAmbient(bool start)
         _ambientSoundObj->Play();
 }
 
+void HUDScript::BlockMinimapBtnTouches()
+{
+    StartRoutine(BlockMinimapFor(2));
+}
+
+Routine HUDScript::BlockMinimapFor(float seconds)
+{
+    isMinimapBtnActive = true;
+    co_await engine::Seconds(seconds);
+    isMinimapBtnActive = false;
+}
+
 void HUDScript::ShowBusinessMenu()
 {
     engine::Log("show business menu");

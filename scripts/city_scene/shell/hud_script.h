@@ -95,6 +95,10 @@ public:
     // The stick's setting, kept for the next visits.
     void EnableJoystickMode(bool isEnabled);
 
+    // Holds the map button blocked for two seconds.
+    void BlockMinimapBtnTouches();
+    bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
+
 private:
     void Awake() override;
     void OnEnable() override;
@@ -115,6 +119,7 @@ private:
     Routine LoadMainScene(float waitForSec);
     Routine LoadScene(std::string scene);
     Routine PlayAmbient(bool start);
+    Routine BlockMinimapFor(float seconds);
 
     Handle<engine::Canvas> canvas;
     Handle<PlayerCharacter> _playerCharacter;
@@ -127,6 +132,7 @@ private:
     float healthFill = 1;
     bool hasStarted = false;
     bool isLeaving = false;
+    bool isMinimapBtnActive = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

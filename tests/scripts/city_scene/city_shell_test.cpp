@@ -152,6 +152,17 @@ TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
     }
 }
 
+TEST_F(CityShell, TheMapButtonsBlockLastsTwoSeconds)
+{
+    Enter();
+    Hud().BlockMinimapBtnTouches();
+    EXPECT_TRUE(Hud().IsMinimapBtnBlocked());
+    test::StepSeconds(1.9f);
+    EXPECT_TRUE(Hud().IsMinimapBtnBlocked());
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(Hud().IsMinimapBtnBlocked());
+}
+
 TEST_F(CityShell, LeavingAsksFirstAndYesIsBackOnTheMainScreenInAboutASecond)
 {
     Enter();
