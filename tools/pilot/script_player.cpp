@@ -261,6 +261,22 @@ static bool IsGroundCovered(engine::Vec3 ground)
     return false;
 }
 
+// Half a second of a finger on that spot of the ground, kept on it as the view glides after the walk; where it was
+// lifted.
+engine::Vec2 ScriptPlayer::RestFingerOn(engine::Vec2 point, engine::Vec3 spot)
+{
+    Inspector::PressAt(point);
+    for (int step = 0; step < 10; ++step) {
+        cockpit.Wait(0.05f);
+        if (const auto shown = Cockpit::ScreenPointOf(spot)) {
+            point = *shown;
+            Inspector::MoveTo(point);
+        }
+    }
+    Inspector::ReleaseAt(point);
+    return point;
+}
+
 // hold-toward NAME SECONDS [UNTIL]: a finger rests on the ground a little ahead of a thing of the picture, along the
 // way it points, as a player follows the errand's arrow; it stays on that spot as the view moves, is set down anew
 // each half second as the thing turns, and lifted early once the object UNTIL can be reached.
@@ -296,16 +312,7 @@ void ScriptPlayer::HoldToward(const Line& line)
             }
         }
         Require(point.has_value(), "the way it points is out of view");
-        // The finger stays on its spot of the ground as the view glides after the walk.
-        Inspector::PressAt(*point);
-        for (int step = 0; step < 10; ++step) {
-            cockpit.Wait(0.05f);
-            if (const auto shown = spot ? Cockpit::ScreenPointOf(*spot) : std::nullopt) {
-                point = shown;
-                Inspector::MoveTo(*point);
-            }
-        }
-        Inspector::ReleaseAt(*point);
+        point = RestFingerOn(*point, *spot);
     }
     Require(until.empty() || isReached(), "what it leads to never came in reach");
     cockpit.Pause();
@@ -339,14 +346,20 @@ void ScriptPlayer::WalkTo(const Line& line)
             });
         };
         std::optional<engine::Vec2> point;
-        for (float metres = 4; metres >= 1 && !point; metres -= 0.5f)
-            if (const auto at = Cockpit::ScreenPointOf(player->Position() * engine::Vec3(1, 0, 1) + way * metres);
-                at && !isOnAControl(*at))
-                point = at;
+        engine::Vec3 spot{0};
+        // Open ground first, then any ground that is not under a button.
+        for (const bool mustBeOpen : {true, false})
+            for (float metres = 4; metres >= 1 && !point; metres -= 0.5f) {
+                const engine::Vec3 at = player->Position() * engine::Vec3(1, 0, 1) + way * metres;
+                if (mustBeOpen && IsGroundCovered(at))
+                    continue;
+                if (const auto shown = Cockpit::ScreenPointOf(at); shown && !isOnAControl(*shown)) {
+                    point = shown;
+                    spot = at;
+                }
+            }
         Require(point.has_value(), "the way there is out of view");
-        Inspector::PressAt(*point);
-        cockpit.Wait(0.5f);
-        Inspector::ReleaseAt(*point);
+        RestFingerOn(*point, spot);
     }
     Require(isReached(), "it never came in reach");
     cockpit.Pause();

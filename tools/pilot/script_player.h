@@ -40,6 +40,7 @@ private:
     void Hold(const Line& line);
     void HoldObject(const Line& line);
     void HoldToward(const Line& line);
+    engine::Vec2 RestFingerOn(engine::Vec2 point, engine::Vec3 spot);
     void Stick(const Line& line);
     void DriveTo(const Line& line);
     void DriveAway(const Line& line);

@@ -246,6 +246,11 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
         hud->Find("PlayerCard").SetVisible(isShown);
         hud->ShowJoystickHolder(isShown);
         hud->Find("PausedLabel").SetVisible(!isShown);
+        // The way out of the editor comes a second after it opens.
+        if (isShown)
+            hud->HideReturnButton();
+        else
+            hud->DelayShowingReturnBtn();
     }
     if (engine::Canvas* hud = OfficeHud()) {
         hud->Find("StatsPanel").SetVisible(isShown);

@@ -146,7 +146,6 @@ void DrivingTestManager::ShowSuccessPopup()
     ConfirmDialogUI::Ask({.title = "Well Done",
                           .message = "You have passed you driving exam. Now you have a driving license to legally "
                                      "operate a vehicle.",
-                          .icon = "Icons/Interactions/icon_interaction_driving_school",
                           .positive = "Ok",
                           .negative = "",
                           .onPositive = [] {

@@ -455,6 +455,24 @@ Routine HUDScript::PlayAmbient(bool start)
         _ambientSoundObj->Play();
 }
 
+void HUDScript::HideReturnButton()
+{
+    returnButtonShowing.Stop();
+    Find("ReturnBtn").SetVisible(false);
+}
+
+void HUDScript::DelayShowingReturnBtn()
+{
+    returnButtonShowing.Stop();
+    returnButtonShowing = StartRoutine(ShowReturnButtonAfter(1));
+}
+
+Routine HUDScript::ShowReturnButtonAfter(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    Find("ReturnBtn").SetVisible(true);
+}
+
 void HUDScript::BlockMinimapBtnTouches()
 {
     StartRoutine(BlockMinimapFor(2));

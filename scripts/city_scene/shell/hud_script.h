@@ -95,6 +95,10 @@ public:
     // The stick's setting, kept for the next visits.
     void EnableJoystickMode(bool isEnabled);
 
+    // The Return button at once, or shown a second later (as the office's furniture editor opens).
+    void HideReturnButton();
+    void DelayShowingReturnBtn();
+
     // Holds the map button blocked for two seconds.
     void BlockMinimapBtnTouches();
     bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
@@ -120,6 +124,7 @@ private:
     Routine LoadScene(std::string scene);
     Routine PlayAmbient(bool start);
     Routine BlockMinimapFor(float seconds);
+    Routine ShowReturnButtonAfter(float seconds);
 
     Handle<engine::Canvas> canvas;
     Handle<PlayerCharacter> _playerCharacter;
@@ -133,6 +138,7 @@ private:
     bool hasStarted = false;
     bool isLeaving = false;
     bool isMinimapBtnActive = false;
+    engine::Task returnButtonShowing;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
