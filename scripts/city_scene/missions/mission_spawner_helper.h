@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -103,16 +105,30 @@ public:
     Handle<engine::Object> holderObj;
 };
 
-// Walks beside the player until its errand is over.
+// A quest giver who walks along with the player: it starts beside the player, goes wherever the player's finger or
+// stick sends the player, a little to one side, runs when it has fallen more than five metres behind, and is done once
+// the player's errand has succeeded.
 class MissionFollower : public engine::Component {
 public:
-    explicit MissionFollower(Ref<engine::Quest> quest) : quest(std::move(quest)) {}
+    explicit MissionFollower(Ref<engine::Quest> quest) : currentQuest(std::move(quest)) {}
+
+    void SetupFollower();
+    void SetPositionNextToPlayer();
+    bool IsMissionComplete();
+    void SetFollowersWalkAnimation();
+    void GetCurrentQuestFromPlayer(const engine::Object& player);
+    bool IsRunning() const { return isRunning; }
 
 private:
     void Start() override;
-    Routine Follow();
+    void Update() override;
+    Routine CheckEvery(float seconds);
+    void GoTo(engine::Vec3 point);
 
-    Ref<engine::Quest> quest;
+    Ref<engine::Quest> currentQuest;
+    std::optional<engine::Vec3> goingTo;
+    engine::Vec2 aside{0};
+    bool isRunning = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

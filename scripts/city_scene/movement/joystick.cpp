@@ -1,12 +1,17 @@
 #include "scripts/city_scene/movement/joystick.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -110,6 +115,45 @@ void JoystickHelper::EnableJoystick(bool enable)
         joystick.SetVisible(false);
     isJoystickEnabled = joystick.IsVisible();
     CitySceneManager::isJoystickShown = isJoystickEnabled;
+}
+
+void JoystickAppearance::_UpdateTouches(const std::vector<FingerTouch>& touches)
+{
+    const auto find = [this](int id) {
+        return std::ranges::find_if(tracked, [id](const auto& entry) { return entry.first == id; });
+    };
+    for (const FingerTouch& touch : touches) {
+        const std::string at = fmt::format("({:.1f}, {:.1f})", touch.position.x, touch.position.y);
+        switch (touch.phase) {
+        case Phase::Began:
+            engine::Log(fmt::format("Touch {}Started at : {}", touch.fingerId, at));
+            if (const auto known = find(touch.fingerId); known != tracked.end())
+                tracked.erase(known);
+            tracked.push_back({touch.fingerId, {touch.position, touch.position}});
+            break;
+        case Phase::Ended:
+        case Phase::Canceled:
+            engine::Log(fmt::format("Touch {}Ended at : {}", touch.fingerId, at));
+            if (const auto known = find(touch.fingerId); known != tracked.end())
+                tracked.erase(known);
+            break;
+        default:
+            if (const auto known = find(touch.fingerId); known != tracked.end())
+                known->second.currentPosition = touch.position;
+        }
+    }
+}
+
+engine::Vec2 JoystickAppearance::GetScreenJoystick(bool left, engine::Vec2 screenSize) const
+{
+    const float middle = screenSize.x / 2;
+    for (const auto& [id, touch] : tracked) {
+        if (left ? touch.startPosition.x >= middle : touch.startPosition.x <= middle)
+            continue;
+        const engine::Vec2 way = touch.currentPosition - touch.startPosition;
+        return {std::clamp(way.x / (screenSize.x / 4), -1.f, 1.f), std::clamp(way.y / (screenSize.y / 2), -1.f, 1.f)};
+    }
+    return engine::Vec2(0);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,9 @@
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
+#include <utility>
+#include <vector>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // The knob of the on-screen stick. Dragged, it publishes the axes "Horizontal" and "Vertical" from -1 to 1, each
@@ -52,6 +55,30 @@ private:
     Routine ShowWhenSettled();
 
     engine::Widget joystick;
+};
+
+// Follows raw fingers by their ids and can turn the first one set down on one half of the screen into a stick: its way
+// from where it was set down, a quarter of the screen's width across and half its height up or down reading as full.
+class JoystickAppearance {
+public:
+    enum class Phase { Began, Moved, Stationary, Ended, Canceled };
+    struct FingerTouch {
+        int fingerId = 0;
+        Phase phase = Phase::Began;
+        engine::Vec2 position{0};
+    };
+    struct TrackedTouch {
+        engine::Vec2 startPosition{0};
+        engine::Vec2 currentPosition{0};
+    };
+
+    void _UpdateTouches(const std::vector<FingerTouch>& touches);
+    engine::Vec2 GetScreenJoystick(bool left, engine::Vec2 screenSize) const;
+    size_t TrackedCount() const { return tracked.size(); }
+
+private:
+    // In the order the fingers came down.
+    std::vector<std::pair<int, TrackedTouch>> tracked;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -237,10 +237,20 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     EXPECT_TRUE(target.HasTalkTrigger());
     EXPECT_TRUE(CityMinimap::Instance()->HasItem(target.Owner()));
 
-    // Walking away, the giver follows.
-    WalkTo(Player().Position() + engine::Vec3(8, 0, 0));
-    test::StepSeconds(4);
+    // It starts beside the player, and walks where the player's finger sends the player.
+    EXPECT_LT(
+        glm::distance(giver->Owner().Position() * engine::Vec3(1, 0, 1), Player().Position() * engine::Vec3(1, 0, 1)),
+        1.5f);
+    const engine::Vec3 start = Player().Position();
+    const engine::ScreenRect ground = HUDScript::Instance()->Find("Ground").Rect();
+    const engine::Vec2 ahead(ground.x + ground.width / 2, ground.y + ground.height * 0.3f);
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(2);
+    engine::Inspector::ReleaseAt(ahead);
+    test::StepSeconds(3);
+    ASSERT_GT(glm::distance(start, Player().Position()), 3);
     EXPECT_LT(glm::distance(giver->Owner().Position(), Player().Position()), 4.5f);
+    EXPECT_GT(glm::distance(giver->Owner().Position(), start), 3) << "the giver went along";
 
     // A tap on the target switches its sphere on; standing in it is the find, and the giver speaks.
     engine::RayHit hit;
@@ -255,6 +265,9 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     EXPECT_GE(Money() - before, 5000);
     EXPECT_LE(Money() - before, 5999);
     EXPECT_FALSE(CityMinimap::Instance()->HasItem(target.Owner()));
+    // The errand done, the giver stops going along.
+    test::StepSeconds(3.5f);
+    EXPECT_FALSE(giver->Owner().Get<MissionFollower>()->IsEnabled());
 }
 
 // The friend rides along in the friend's car; at the shops the friend speaks and the car stops, and the drive back to

@@ -17,6 +17,7 @@
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/city_scene/components/street_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/outlaw/area_scene_transition.h"
 #include "scripts/popups/model/popups.h"
@@ -467,6 +468,34 @@ TEST(BirdView, PullsOutStopsTimeAndReturnPutsTheCameraBack)
     EXPECT_EQ(engine::Clock::TimeScale(), 1);
     EXPECT_FLOAT_EQ(rig.distance, 13);
     EXPECT_FLOAT_EQ(lens.farClip, 220);
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// Fingers followed by their ids: the first set down on the asked half of a 400 x 800 screen is the stick, its way
+// read against a quarter of the width and half the height and held within -1 and 1 on each axis.
+TEST(JoystickAppearance, TheFirstFingerOnTheAskedHalfIsTheStick)
+{
+    using Phase = JoystickAppearance::Phase;
+    const engine::Vec2 screen(400, 800);
+    JoystickAppearance fingers;
+    EXPECT_EQ(fingers.GetScreenJoystick(true, screen), engine::Vec2(0));
+    fingers._UpdateTouches({{1, Phase::Began, {100, 500}}, {2, Phase::Began, {300, 500}}});
+    fingers._UpdateTouches({{1, Phase::Moved, {150, 300}}, {2, Phase::Moved, {500, 600}}});
+    EXPECT_EQ(fingers.GetScreenJoystick(true, screen), engine::Vec2(0.5f, -0.5f));
+    EXPECT_EQ(fingers.GetScreenJoystick(false, screen), engine::Vec2(1, 0.25f)) << "each axis saturates on its own";
+    fingers._UpdateTouches({{1, Phase::Ended, {150, 300}}});
+    EXPECT_EQ(fingers.TrackedCount(), 1u);
+    EXPECT_EQ(fingers.GetScreenJoystick(true, screen), engine::Vec2(0));
+    // A finger set down exactly in the middle belongs to neither half.
+    fingers._UpdateTouches(
+        {{3, Phase::Began, {200, 400}}, {3, Phase::Moved, {260, 400}}, {2, Phase::Canceled, {0, 0}}});
+    EXPECT_EQ(fingers.GetScreenJoystick(true, screen), engine::Vec2(0));
+    EXPECT_EQ(fingers.GetScreenJoystick(false, screen), engine::Vec2(0));
 }
 
 } // namespace
