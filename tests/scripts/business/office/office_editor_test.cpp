@@ -3,7 +3,9 @@
 #include "scripts/business/office/office_items.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -155,6 +157,18 @@ TEST_F(OfficeEditor, ThePiecesButtonsLeaveItsSignAndThePictureWhole)
         }
     }
     EXPECT_GE(signsSeen, 2);
+
+    // Nor do they sit on the "Paused" pill at the top of the picture, however far back the piece stands. The design
+    // button shows the pill as it opens the editor.
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    const engine::Widget paused = HUDScript::Instance()->Find("PausedLabel");
+    ASSERT_TRUE(paused.IsVisible());
+    for (const float back : {4.f, 6.f, 8.f, 10.f}) {
+        SCOPED_TRACE(back);
+        piece.SetPosition(Interior().ToWorld({0, 0, back}));
+        test::StepFrames(3);
+        EXPECT_FALSE(overlaps(buttons.Rect(), paused.Rect()));
+    }
 }
 
 } // namespace
