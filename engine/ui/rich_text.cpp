@@ -64,6 +64,11 @@ std::string WithoutJoiners(std::string_view text)
     return Replace(text, "\u2060", "");
 }
 
+int TypedLength(std::string_view text)
+{
+    return Utf8Length(WithoutJoiners(text));
+}
+
 std::string ToLabelMarkup(std::string_view text)
 {
     // Labels take a text for markup only when it looks like markup, and plain text is quicker to lay out.

@@ -10,6 +10,8 @@ namespace engine {
 // same, but no search for a tag, "{0}" or "$_" finds it: whatever such a search finds on screen is a real one.
 std::string Neutralized(std::string_view typed, int maxLength);
 std::string WithoutJoiners(std::string_view text);
+// The letters of such a text as the player typed them: a limit on what was typed counts these, never the joiners.
+int TypedLength(std::string_view text);
 
 // The game's tags in the form that a label draws, and the bare words of such a text. Unknown tags are shown.
 std::string ToLabelMarkup(std::string_view text);

@@ -7,6 +7,7 @@
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
 #include "engine/storage/unreferenced_files.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/content/save_load_character_json.h"
@@ -53,8 +54,8 @@ Ref<MainCharacter>& Life()
 
 bool IsWithinBounds(const CharacterPersonalData& person, int oldest)
 {
-    return person.Age() >= 0 && person.Age() <= oldest && engine::Utf8Length(person.FirstName()) <= LongestName &&
-           engine::Utf8Length(person.LastName()) <= LongestName;
+    return person.Age() >= 0 && person.Age() <= oldest && engine::TypedLength(person.FirstName()) <= LongestName &&
+           engine::TypedLength(person.LastName()) <= LongestName;
 }
 
 bool HasEveryPart(const TovrennaCharacter& person, int oldest = OldestRelative)

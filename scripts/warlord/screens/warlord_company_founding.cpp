@@ -3,6 +3,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_finances.h"
@@ -107,11 +108,11 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
     // Lengths are counted in letters as typed, so that an accent or an emoji is one.
     if (name.empty())
         return Refuse("Choose Name", "Choose your new PMC name.");
-    if (engine::Utf8Length(name) > LongestName)
+    if (engine::TypedLength(name) > LongestName)
         return Refuse("Choose Name", "Choose your new PMC name less than 35 characters long.");
     if (motto.empty())
         return Refuse("Choose Motto", "Choose your new PMC motto.");
-    if (engine::Utf8Length(motto) > LongestName)
+    if (engine::TypedLength(motto) > LongestName)
         return Refuse("Choose Motto", "Choose your new PMC motto less than 35 characters long.");
     if (deposit > 0 && deposit > balance)
         return FinancesDataService::ShowNoMoneyPopupMain();

@@ -215,6 +215,8 @@ TEST_F(Actions, FoundingChecksEachEntryInTurnAndAWarlordIsDenied)
         ASSERT_TRUE(Press("Ok"));
     };
     attempt(std::string(36, 'a'), "600000", "1000", "Choose your new PMC name less than 35 characters long.");
+    // The marks the field makes harmless are not the player's letters: 35 typed letters with a "<" and a "$_" pass.
+    attempt("Wolves <of> the $_North and {South}", "499999", "1000", "Deposit More Money");
     attempt("Ünïcödé Wolves 🐺 \"$_NAME\" {0}", "499999", "1000", "Deposit More Money");
     attempt("Iron Wolves", "abc", "1000", "Deposit More Money");
     attempt("Iron Wolves", "600000", "0", "Please choose your yearly salary.");
