@@ -481,6 +481,14 @@ void EnterOrExitCar::SirenBtnClicked()
         helper->TogglePoliceSiren();
 }
 
+void EnterOrExitCar::ShowMinimapScreenshot()
+{
+    if (HUDScript* hud = HUDScript::Instance()) {
+        const engine::Widget map = hud->Find("Minimap");
+        map.SetVisible(!map.IsVisible());
+    }
+}
+
 void EnterOrExitCar::DisableDriving()
 {
     if (!car)

@@ -36,6 +36,8 @@ public:
     void DriveBtnClicked(bool pressed);
     void ReverseBtnClicked(bool pressed);
     void SirenBtnClicked();
+    // The town's map on the HUD, shown when hidden and hidden when shown.
+    void ShowMinimapScreenshot();
 
     // The way out of the car goes, for as long as the player must stay at the wheel.
     void HideExitCarBtn();

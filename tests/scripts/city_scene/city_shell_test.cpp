@@ -20,6 +20,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -150,6 +151,18 @@ TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
         Hud().SetHealthBarValue(health / 100.f);
         EXPECT_EQ(Hud().Find("Health").GetText("tint"), colour) << health;
     }
+}
+
+TEST_F(CityShell, TheMapPictureTogglesOnAndOff)
+{
+    Enter();
+    EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    ASSERT_NE(cars, nullptr);
+    const bool shown = Hud().Find("Minimap").IsVisible();
+    cars->ShowMinimapScreenshot();
+    EXPECT_EQ(Hud().Find("Minimap").IsVisible(), !shown);
+    cars->ShowMinimapScreenshot();
+    EXPECT_EQ(Hud().Find("Minimap").IsVisible(), shown);
 }
 
 TEST_F(CityShell, TheMapButtonsBlockLastsTwoSeconds)
