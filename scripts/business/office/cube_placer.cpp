@@ -26,6 +26,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -853,8 +854,22 @@ void CubePlacer::AddObjects(GridItem& item)
         item.ItemUnderCube = plate;
 }
 
+// A message fades in, stays three seconds of real time and fades out; hiding fades out what is shown.
+void CubePlacer::AddDisappearingText(std::string text)
+{
+    if (_editButtonsParent)
+        _editButtonsParent->AddFadingText(std::move(text), 3);
+}
+
+void CubePlacer::RemoveDisappearingText()
+{
+    if (_editButtonsParent && !_editButtonsParent->Text().empty())
+        _editButtonsParent->AddFadingText("", 0);
+}
+
 void CubePlacer::RemoveObjects(GridItem& item)
 {
+    RemoveDisappearingText();
     if (!item.ItemObj)
         return;
     item.ItemObj->SetTag("Item");
@@ -980,6 +995,8 @@ void CubePlacer::SpawnItemInOffice()
     }
     if (!first)
         object.SetPosition(grid->Owner().ToWorld({(grid->low.x + grid->high.x) / 2, lift, grid->low.y + 1}));
+    if (IsItemToBePlacedOnTableTop())
+        AddDisappearingText("Needs to be placed on counter table.");
     UpdateCubeColor();
 }
 

@@ -14,6 +14,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 class BusinessItem;
 class Grid;
+class TextAnimator;
 
 // The editor's link between a placed object and its record while it is being edited.
 class GridItem {
@@ -130,6 +131,11 @@ public:
     void HandleTouchStateChanged(bool touching);
     bool IsItemToBePlacedOnTableTop() const;
     bool IsItemPlacedOnTableTop() const;
+
+    // The short messages over the editor's bar, when the office's HUD has given it one.
+    Handle<TextAnimator> _editButtonsParent;
+    void AddDisappearingText(std::string text);
+    void RemoveDisappearingText();
 
     // The finger on the picture in edit mode, in window points: a press picks or grabs, a move drags.
     void PointerPressed(engine::Vec2 windowPoint);

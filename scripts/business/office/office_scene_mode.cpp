@@ -17,6 +17,7 @@
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/software/business_logic.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -52,6 +53,8 @@ private:
         engine::Canvas* hud = OfficeHud();
         if (!hud)
             return;
+        if (CubePlacer* placer = CubePlacer::Instance())
+            placer->_editButtonsParent = Owner().Add<TextAnimator>(hud->Find("InfoBanner"), hud->Find("InfoText"));
         // A finger on the piece in hand drags it; one that takes up no piece slides the view.
         hud->Find("EditPad").OnDrag([](const engine::Drag& drag) {
             CubePlacer* placer = CubePlacer::Instance();

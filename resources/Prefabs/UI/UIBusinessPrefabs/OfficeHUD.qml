@@ -361,6 +361,18 @@ Item {
         IconButton { objectName: "DeleteItem"; size: 48; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
     }
 
+    // The editor's short messages, over its bar: they fade in, stay a while and fade out.
+    Card {
+        objectName: "InfoBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 100
+        width: Math.min(parent.width - 2 * Theme.margin, 300)
+        visible: false
+
+        Label { objectName: "InfoText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
+    }
+
     Row {
         objectName: "EditBar"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -56,6 +57,36 @@ namespace {
 
 using engine::Object;
 using engine::Vec3;
+
+// A piece for a counter's top that comes out on the floor says where it belongs, over the editor's bar, and the
+// words go once it has been put down.
+TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
+{
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    ASSERT_NE(placer._editButtonsParent.Get(), nullptr);
+    const auto sign = Buy("SignOutdoor_01");
+    placer.AddItem(sign->PrefabName(), sign->Title(), sign->SavedItemUID());
+    test::StepFrames(2);
+    EXPECT_EQ(placer._editButtonsParent->Text(), "") << "a piece for the floor needs no word";
+    placer.PlaceItemDown(true);
+    CloseDialogs();
+
+    const auto till = Buy("CashRegister_01");
+    placer.AddItem(till->PrefabName(), till->Title(), till->SavedItemUID());
+    test::StepFrames(2);
+    EXPECT_EQ(placer._editButtonsParent->Text(), "Needs to be placed on counter table.");
+    CloseDialogs();
+    if (test::Shows("Player Movement"))
+        test::TapText("OK");
+    test::StepSeconds(1.2f);
+    EXPECT_TRUE(test::Shows("Needs to be placed on counter table."));
+    // Taking up another piece puts the words away.
+    const auto board = Buy("SignOutdoor_01");
+    placer.AddItem(board->PrefabName(), board->Title(), board->SavedItemUID());
+    test::StepFrames(2);
+    EXPECT_EQ(placer._editButtonsParent->Text(), "");
+}
 
 // The editor's way out shows a second after the editor opens, and goes with it.
 TEST_F(OfficeEditor, TheWayOutOfTheEditorShowsASecondAfterTheWayIn)
