@@ -701,7 +701,8 @@ std::vector<SavedKind> KindsIn(const fs::path& folder, std::vector<std::string>&
         else if (name == FetchAllMainCharacters)
             load = [] {
                 const auto lives = CharacterService::FetchUsers();
-                return engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
+                return fmt::format("{} lives\n", lives->MainCharacters().size()) +
+                       engine::WriteSaveForm(engine::TypeOfValue<Ref<AllMainCharacters>>, &lives);
             };
         else if (name.starts_with("characterData_"))
             kind = "a look", load = [identity = IdentityIn(name)] {
@@ -936,8 +937,9 @@ TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
                         << told << ": changed without a word";
                 }
                 if (kind.name == FetchAllMainCharacters && !loaded.told && mode == CheckMode::Missing) {
-                    EXPECT_EQ(std::ranges::count(loaded.what, '$'), std::ranges::count(whole.what, '$'))
-                        << told << ": the list of lives changed without a word";
+                    EXPECT_EQ(loaded.what.substr(0, loaded.what.find('\n')),
+                              whole.what.substr(0, whole.what.find('\n')))
+                        << told << ": the list of lives lost a life without a word";
                 }
                 if (HasFailure())
                     break;
