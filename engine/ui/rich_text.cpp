@@ -2,6 +2,11 @@
 
 #include "engine/core/text.h"
 
+#include <QChar>
+#include <QFont>
+#include <QGuiApplication>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -67,6 +72,41 @@ std::string WithoutJoiners(std::string_view text)
 int TypedLength(std::string_view text)
 {
     return Utf8Length(WithoutJoiners(text));
+}
+
+bool ShowsALetter(std::string_view text)
+{
+    std::optional<QRawFont> faces[2];
+    for (const char32_t letter : DecodeUtf8(text)) {
+        switch (QChar::category(letter)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing: continue;
+        default: break;
+        }
+        if (IsBlank(EncodeUtf8(std::u32string(1, letter))))
+            continue;
+        // Without the window there is no type to ask; the letter's kind alone then decides.
+        if (!QGuiApplication::instance())
+            return true;
+        // The faces are looked up only for a letter that might show, which most names have at once.
+        if (!faces[0]) {
+            faces[0] = QRawFont::fromFont(QFont("Inter"));
+            faces[1] = QRawFont::fromFont(QFont("Noto Color Emoji"));
+        }
+        if (faces[0]->supportsCharacter(static_cast<uint>(letter)) ||
+            faces[1]->supportsCharacter(static_cast<uint>(letter)))
+            return true;
+    }
+    return false;
 }
 
 std::string ToLabelMarkup(std::string_view text)

@@ -12,6 +12,9 @@ std::string Neutralized(std::string_view typed, int maxLength);
 std::string WithoutJoiners(std::string_view text);
 // The letters of such a text as the player typed them: a limit on what was typed counts these, never the joiners.
 int TypedLength(std::string_view text);
+// Whether a typed name holds at least one letter that the game's own type draws: format and control characters,
+// spaces, marks with nothing to sit on, and letters that neither the text face nor the emoji face has never count.
+bool ShowsALetter(std::string_view text);
 
 // The game's tags in the form that a label draws, and the bare words of such a text. Unknown tags are shown.
 std::string ToLabelMarkup(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/office/office_scene.h"
@@ -106,7 +107,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
     if (scrollViewText.empty())
         return Refuse("Choose Product Type", "Choose a new product type.");
     const std::string name = Find("ProductName").TypedText();
-    if (name.empty())
+    if (!engine::ShowsALetter(name))
         return Refuse("Choose Product Name", "Choose a new product name.");
     if (!businessData)
         return;

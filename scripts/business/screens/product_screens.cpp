@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
@@ -272,7 +273,7 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
     const std::string name = Find("ProductName").TypedText();
-    if (name.empty())
+    if (!engine::ShowsALetter(name))
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
     if (!businessData)
         return;

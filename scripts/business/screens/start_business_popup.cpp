@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/screens/choose_business_type_popup.h"
@@ -185,7 +186,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     const int64_t balance = player->CharacterFinancesData()->BankBalance();
     const auto& office = OfficeShopListView::TempBuildingOfficeData();
 
-    if (name.empty() || name == "....")
+    if (!engine::ShowsALetter(name) || name == "....")
         return Refuse("Choose Business Name", "Choose your new business name.");
     if (shownTypeName.empty() || !Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY)
         return Refuse("Choose Business Type", "You need to choose your new business type.");

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -153,7 +154,7 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
         return;
     // A life without a first name counts as no life, and would never be saved.
     const std::string firstName = engine::Trim(Find("FirstName").TypedText());
-    if (engine::IsBlank(firstName))
+    if (!engine::ShowsALetter(firstName))
         return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
     LifeDataService::ShowAndCreateNewLifeView(firstName, engine::Trim(Find("LastName").TypedText()), model.Gender,
                                               birthplace, true, isRichStartTicked);

@@ -1,6 +1,7 @@
 #include "scripts/popups/input/main_inputs_popup.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -69,9 +70,9 @@ private:
 
     void MainBtnClicked() override
     {
-        if (Typed(FirstNameRow).empty())
+        if (!engine::ShowsALetter(Typed(FirstNameRow)))
             return Refuse("Choose a first name", "Please choose a first name.");
-        if (Typed(LastNameRow).empty())
+        if (!engine::ShowsALetter(Typed(LastNameRow)))
             return Refuse("Choose a last name", "Please choose a last name.");
         Owner().Destroy();
         onNamed(Typed(FirstNameRow), Typed(LastNameRow));

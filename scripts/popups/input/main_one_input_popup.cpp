@@ -1,6 +1,7 @@
 #include "scripts/popups/input/main_one_input_popup.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/fame/records/social_media_data.h"
@@ -78,7 +79,7 @@ private:
     void MainBtnClicked() override
     {
         const std::string name = engine::Trim(Find("Input").TypedText());
-        if (name.empty())
+        if (!engine::ShowsALetter(name))
             return Refuse("Choose a name", "Please choose a name.");
         Owner().Destroy();
         onNamed(name);

@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -30,7 +31,7 @@ std::string NameEntryPanel::Name() const
 
 bool NameEntryPanel::ConfirmName() const
 {
-    if (!person || !engine::IsBlank(Name()))
+    if (!person || engine::ShowsALetter(Name()))
         return true;
     engine::Window::ShowToast("Please enter a name.");
     GenerateRandomBtnClicked();

@@ -106,11 +106,11 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
     const std::string minimum = "Minimum " + Cash(MinimumDeposit) +
                                 " to start new Private Military Company. \n\nYour bank balance: " + Cash(balance);
     // Lengths are counted in letters as typed, so that an accent or an emoji is one.
-    if (name.empty())
+    if (!engine::ShowsALetter(name))
         return Refuse("Choose Name", "Choose your new PMC name.");
     if (engine::TypedLength(name) > LongestName)
         return Refuse("Choose Name", "Choose your new PMC name less than 35 characters long.");
-    if (motto.empty())
+    if (!engine::ShowsALetter(motto))
         return Refuse("Choose Motto", "Choose your new PMC motto.");
     if (engine::TypedLength(motto) > LongestName)
         return Refuse("Choose Motto", "Choose your new PMC motto less than 35 characters long.");

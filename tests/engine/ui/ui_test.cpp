@@ -36,6 +36,36 @@ TEST(RichText, TagsAreDrawnAndEverythingElseIsShown)
     EXPECT_EQ(WordsOfLabelMarkup(markup), "R&D\n1 < 2 <img src=x>");
 }
 
+// A name must show something in the game's own type; what draws as nothing, a box or a stray mark does not count, and
+// a limit on a typed text counts the letters typed, not the joiners that keep its marks harmless.
+TEST(Widget, ANameNeedsALetterThatShowsAndIsCountedAsTyped)
+{
+    SpawnParts();
+    const struct {
+        const char* name;
+        bool shows;
+    } names[] = {
+        {"Ada", true},
+        {"Zoë", true},
+        {"Αθηνά", true},
+        {"Олег", true},
+        {"🐺", true},
+        {"  \u0301b", true},
+        {"", false},
+        {"   ", false},
+        {"\uFFF9\uFFFA\uFFFB", false},
+        {"\u0600", false},
+        {"\U00013430", false},
+        {"\U0001D159", false},
+        {"\u0301\u0302", false},
+        {"\u200B\u2060", false},
+        {"\uE000", false},
+    };
+    for (const auto& [name, shows] : names)
+        EXPECT_EQ(ShowsALetter(name), shows) << name;
+    EXPECT_EQ(TypedLength(Neutralized("<b>{0} $_NAME", 40)), 13);
+}
+
 TEST(Widget, TypedTextIsCappedAndShownButNeverObeyed)
 {
     Canvas& page = SpawnParts();
