@@ -306,6 +306,7 @@ void OfficeSalesDayFrame(benchmark::State& state)
     state.counters["worst_paying_main_thread_ms"] = worstPayingThread;
     state.counters["median_frame_ms"] = Median(wholes);
     state.counters["median_main_thread_ms"] = Median(threads);
+    state.counters["worst_main_thread_ms"] = threads.empty() ? 0 : *std::ranges::max_element(threads);
     state.counters["frames_over_33ms"] =
         static_cast<double>(std::ranges::count_if(wholes, [](double ms) { return ms > 33.4; }));
     state.counters["units_paid"] = static_cast<double>(run.business->CustomersTotalNumber() - paidBefore);
