@@ -13,6 +13,7 @@
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -197,6 +198,18 @@ TEST(BankHeist, AnOfficerWhoReachesThePlayerEndsTheHeistInAnArrest)
     EXPECT_TRUE(ConfirmDialogUI::IsAsking());
     EXPECT_TRUE(test::Shows("You Got Noticed!"));
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 392156) << "nothing carried out is paid";
+}
+
+// Stacks carried out of a heist that ended without the success dialog are not paid again by the next heist.
+TEST(BankHeist, ANewHeistStartsWithNothingStolen)
+{
+    GivenLife(25);
+    BankRobberyManager::moneyStolen() = 392156;
+    InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(
+        BankHeist("Credit Suessee", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Low,
+                  BankHeistPlanType::None));
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);
+    test::StepSeconds(2);
 }
 
 TEST(BankHeist, TakingTheCardUnderTheManagersEyesIsAKickOut)
