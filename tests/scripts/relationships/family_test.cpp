@@ -11,6 +11,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -20,6 +21,8 @@
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
+
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -164,6 +167,30 @@ TEST(Family, AMothersMoneyIsSharedOutAndHerHusbandWidowed)
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
     DeathService::ProcessInheritance(mother, false);
     EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 33);
+}
+
+// Two parents trampled by the same angry chickens read as a slip: an absurd end comes round again in a family only once
+// its table is used up.
+TEST(Family, NoTwoRelativesDieOfTheSameAbsurdEndWhileOthersRemain)
+{
+    using Cause = LifeEventService::DeathCause;
+    for (const auto& [cause, table] :
+         {std::pair{Cause::BadKarma, &TextsDataFile::Data::DeathReasonsBadKarma},
+          std::pair{Cause::HighCraziness, &TextsDataFile::Data::DeathReasonsHighCraziness}}) {
+        GivenLife(30)->RelationshipsList().clear();
+        std::set<std::string> ends;
+        for (size_t death = 0; death < table->size(); ++death) {
+            const Person cousin = RelationAged(40, Cousin);
+            LifeEventService::MakeCharacterDead(cousin, cause);
+            EXPECT_TRUE(ends.insert(cousin->CharacterPersonalData()->DeathReason()).second)
+                << cousin->CharacterPersonalData()->DeathReason();
+        }
+        EXPECT_EQ(ends, std::set<std::string>(table->begin(), table->end()));
+        const Person last = RelationAged(40, Cousin);
+        LifeEventService::MakeCharacterDead(last, cause);
+        EXPECT_TRUE(ends.contains(last->CharacterPersonalData()->DeathReason()));
+        QueuesDispatcher::ClearMainPopupQueue();
+    }
 }
 
 TEST(Family, AFianceesDeathLeavesThePlayerSingle)
