@@ -76,10 +76,10 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
                      {"Home", house < 1 ? "Homeless" : fmt::format("House {}", house)},
                      {"Licenses", person.HasDrivingLicense() ? "Car Driving License" : "None"},
                      {"Illnesses", medical ? KindsText(medical->IllnessesList()) : "None"},
-                     {"Addictions", medical ? KindsText(medical->AddictionsList()) : "None"},
                      {"Criminal Record", hasRecord ? "Criminal Record Mark" : "None"},
                      {"Children", std::to_string(std::ranges::count_if(life.RelationshipsList(), IsKnownChild))},
                      {"Generation", std::to_string(life.Generations())},
+                     {"Addictions", medical ? KindsText(medical->AddictionsList()) : "None"},
                  });
     return lines;
 }

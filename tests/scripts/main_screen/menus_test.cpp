@@ -13,6 +13,8 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -105,6 +107,18 @@ TEST(Menus, AMinorIsNotDescribedInAdultTerms)
     EXPECT_EQ(std::ranges::count(ProfileController::LinesOf(*life), "Sexuality", &ProfileLine::label), 0);
     life->CharacterPersonalData()->SetAge(18);
     EXPECT_EQ(std::ranges::count(ProfileController::LinesOf(*life), "Sexuality", &ProfileLine::label), 1);
+}
+
+// The card's last lines: the record, the children, the generation, and the addictions after them.
+TEST(Menus, TheProfileEndsWithRecordChildrenGenerationAndAddictions)
+{
+    std::vector<std::string> labels;
+    for (const ProfileLine& line : ProfileController::LinesOf(*GivenLife(30)))
+        labels.push_back(line.label);
+    ASSERT_GE(labels.size(), 6u);
+    EXPECT_THAT(
+        std::vector(labels.end() - 6, labels.end()),
+        testing::ElementsAre("Licenses", "Illnesses", "Criminal Record", "Children", "Generation", "Addictions"));
 }
 
 TEST(Menus, TheDailyRewardFollowsTheBalance)
