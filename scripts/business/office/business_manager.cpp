@@ -36,6 +36,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/views/ui_view.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -436,6 +437,29 @@ Routine BusinessManager::SpawnEmployees()
 void BusinessManager::PlaceEmployeeAtWorkStation(const Ref<TovrennaCharacter>& character, int workStationNumber)
 {
     StartRoutine(SeatAtWorkStation(character, workStationNumber));
+}
+
+void BusinessManager::PlaceAllEmployeesAtWorkStationsAndResetTheirWorkQueues()
+{
+    StartRoutine(ReseatEveryoneWithEmptyQueues());
+}
+
+Routine BusinessManager::ReseatEveryoneWithEmptyQueues()
+{
+    if (!businessData)
+        co_return;
+    // The list is taken first: seating someone again touches the record of the workstations.
+    std::vector<std::pair<int, Ref<TovrennaCharacter>>> seated;
+    for (const auto& [number, record] : businessData->WorkStationsInUse())
+        if (record && record->Character())
+            seated.emplace_back(number, record->Character());
+    for (const auto& [number, character] : seated) {
+        co_await SeatAtWorkStation(character, number);
+        if (const auto& work = character->BusinessEmployeeData())
+            work->ClearWorkInProgressSoftwareComponentQueue();
+    }
+    CharacterService::SaveMainCharacterDataToFile();
+    MainSceneTransitionManager::PlaySceneTransition();
 }
 
 Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber)

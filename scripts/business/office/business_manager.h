@@ -68,6 +68,9 @@ public:
 
     void LoadAndSpawnEmployees();
     void PlaceEmployeeAtWorkStation(const Ref<TovrennaCharacter>& character, int workStationNumber);
+    // Seats everyone recorded at a workstation there again, one after another, with nothing left in their queues of
+    // work; then the life is saved and the scene's transition plays.
+    void PlaceAllEmployeesAtWorkStationsAndResetTheirWorkQueues();
     void MakeEmployeeSitting(engine::Object& charObj, int workStationNumber);
     static void MakeEmployeeSittingPos(engine::Object& charObj, engine::Object& sittingObj);
 
@@ -85,6 +88,7 @@ private:
     Routine FindSpawnerAndStart();
     Routine SpawnEmployees();
     Routine SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber);
+    Routine ReseatEveryoneWithEmptyQueues();
 
     Handle<engine::Canvas> panel;
     std::string clockText;

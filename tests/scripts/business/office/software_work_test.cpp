@@ -196,6 +196,37 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_FALSE(screen->IsActivated()) << "the desk's screen goes off with the last component";
 }
 
+// Everyone seated comes back to their desk with an empty queue; the first figure is replaced, not doubled.
+TEST_F(SoftwareOffice, EveryoneSeatedSitsDownAgainWithNothingQueued)
+{
+    business->IncrementWorkStationsActivatedNumber();
+    business->IncrementWorkStationsActivatedNumber();
+    business->IncrementWorkStationsActivatedNumber();
+    const auto second = ArrangeEmployee(*business, "Omar", 55'000, BusinessEmployeeType::ComputerScientist);
+    BusinessManager& manager = *BusinessManager::Instance();
+    manager.PlaceEmployeeAtWorkStation(second, 3);
+    test::StepSeconds(1);
+    ASSERT_EQ(business->WorkStationsInUse().size(), 2u);
+    for (const auto& person : {coder, second}) {
+        person->BusinessEmployeeData()->EnqueueToWorkInProgressSoftwareComponentQueue(Component(Kind::Backend));
+        person->BusinessEmployeeData()->EnqueueToWorkInProgressSoftwareComponentQueue(Component(Kind::Bugs));
+    }
+    engine::Object* before = BusinessEmployeeManager::FindEmployeeFigure(*coder);
+    ASSERT_NE(before, nullptr);
+
+    manager.PlaceAllEmployeesAtWorkStationsAndResetTheirWorkQueues();
+    test::StepSeconds(2);
+    for (const auto& [person, station] : {std::pair{coder, 0}, std::pair{second, 3}}) {
+        SCOPED_TRACE(person->FirstName());
+        EXPECT_TRUE(person->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue().empty());
+        engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(*person);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ((*business->WorkStationsInUse().Find(station))->CharacterObj().Get(), figure);
+    }
+    EXPECT_NE(BusinessEmployeeManager::FindEmployeeFigure(*coder), before);
+    EXPECT_EQ(business->WorkStationsInUse().size(), 2u);
+}
+
 TEST_F(SoftwareOffice, ATiredEmployeeRefusesNewWork)
 {
     coder->BusinessEmployeeData()->SetTiredness(100);
