@@ -152,10 +152,10 @@ void MainBottomPanelUI::ReturnBtnClicked()
             entry.Reopen();
 }
 
+// Each freeze runs its own course: the first to end gives the buttons back, even while a later one still waits.
 void MainBottomPanelUI::FreezeQuickButtons()
 {
-    freeze.Stop();
-    freeze = StartRoutine(CoroutineFreezeForQuickSomeButtons());
+    StartRoutine(CoroutineFreezeForQuickSomeButtons());
 }
 
 Routine MainBottomPanelUI::CoroutineFreezeForQuickSomeButtons()

@@ -26,8 +26,6 @@ private:
     void BindTab(std::string_view name, Action open);
     void ReturnBtnClicked();
     Routine CoroutineFreezeForQuickSomeButtons();
-
-    engine::Task freeze;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

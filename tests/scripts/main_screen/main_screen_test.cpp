@@ -18,6 +18,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 #include "scripts/main_screen/quick_actions/favourites.h"
@@ -348,6 +349,19 @@ TEST(YearLoop, SportClubsEndAfterTwentyOne)
     EXPECT_TRUE(Life()->HasSignedUpToSportClubHockey());
     LiveQuietly();
     EXPECT_FALSE(Life()->HasSignedUpToSportClubHockey());
+}
+
+// A second freeze started while one runs does not hold the buttons past the end of the first.
+TEST(YearLoop, TheFirstFreezeToEndGivesTheButtonsBack)
+{
+    GivenLife(18);
+    ASSERT_TRUE(Tap("Live"));
+    StepSeconds(0.3f);
+    MainBottomPanelUI::Instance()->FreezeQuickButtons();
+    EXPECT_FALSE(OnMainScreen("Live").IsEnabled());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(OnMainScreen("Live").IsEnabled());
+    EXPECT_TRUE(OnMainScreen("Relationships").IsEnabled());
 }
 
 TEST(YearLoop, APrisonerServesTheTermOnTheMainScreen)
