@@ -58,6 +58,8 @@ public:
     void ActivateBusinessTimer();
     void DisplayTime(float timeToDisplay);
     void DeleteAllCustomersInShop();
+    // The same as the day's end does to the customers; nothing calls it.
+    void BusinessDayFinish() { DeleteAllCustomersInShop(); }
     void SetShopDoorOpenClosedText(bool isOpen);
     void SetupStatsPanelUI();
     void ToggleBusinessUI(bool isShown);

@@ -180,6 +180,19 @@ TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
     EXPECT_EQ(spawner->Spawned(), atClose) << "no one comes in through a closed door";
 }
 
+// Removing the customers takes whoever is named a customer and leaves the staff at work.
+TEST_F(SalesDay, FinishingTheDayTakesTheCustomersAndLeavesTheStaff)
+{
+    OpenCoffeeBar();
+    for (float waited = 0; waited < 30 && CustomersInside() == 0; waited += 0.5f)
+        test::StepSeconds(0.5f);
+    ASSERT_GT(CustomersInside(), 0);
+    BusinessManager::Instance()->BusinessDayFinish();
+    test::StepFrames(2);
+    EXPECT_EQ(CustomersInside(), 0);
+    EXPECT_NE(BusinessEmployeeManager::FindEmployeeFigure(*barista), nullptr);
+}
+
 TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
 {
     OpenCoffeeBar(1);
