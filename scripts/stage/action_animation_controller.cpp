@@ -8,6 +8,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -22,6 +23,7 @@ void ActionAnimationController::OnEnable()
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(WhileEnabled(), [this] { Shoot(); });
     CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] {
         isAiming = false;
+        PutPistolAway();
         _interactionType = None;
         StopAllRoutines();
     });
@@ -35,7 +37,31 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     _rightCharacterData = cutscenePopup->CharacterForPopup();
     _isMainPopupAnimation = false;
     ShowCorrectMainCharacter_ActiveCutscene();
+    // Robbed or killed, the victim faces the player's pistol from the start.
+    HoldPistol();
+    EnablePlayerShooting();
     StartRoutine(RaiseHands(0.2f));
+}
+
+void ActionAnimationController::HoldPistol()
+{
+    SceneCharacter* player = Figure(CharacterType::Main);
+    if (heldPistol || !player || !player->CharacterObject)
+        return;
+    const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol);
+    if (!pistol)
+        return;
+    pistol->EquipOn(*player->CharacterObject);
+    heldPistol = pistol->GetEquippedWeaponObject();
+    if (heldPistol)
+        heldPistol->SetName("Pistol");
+}
+
+void ActionAnimationController::PutPistolAway()
+{
+    if (heldPistol)
+        heldPistol->Destroy();
+    heldPistol = nullptr;
 }
 
 Routine ActionAnimationController::RaiseHands(float seconds)

@@ -40,8 +40,12 @@ private:
     Routine RaiseHands(float seconds);
     SceneCharacter* Figure(CharacterType characterType) const;
     void Shoot();
+    // The hold-up's and the murder's pistol, in the player's right hand while the cutscene lasts.
+    void HoldPistol();
+    void PutPistolAway();
 
     InteractionType _interactionType = InteractionType::None;
+    Handle<engine::Object> heldPistol;
     Ref<TovrennaCharacter> _rightCharacterData;
     bool _isMainPopupAnimation = false;
     bool isAiming = false;

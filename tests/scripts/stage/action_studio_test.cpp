@@ -468,6 +468,10 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         test::StepSeconds(1);
         ASSERT_TRUE(studio->GetNPCCharacter());
         EXPECT_EQ(clip(studio->GetNPCCharacter()) == "Scared Hands Up Idle", kind != InteractionType::NPC_Chat);
+        ASSERT_TRUE(studio->GetPlayerCharacter());
+        EXPECT_EQ(studio->GetPlayerCharacter()->Owner().FindDescendant("Pistol") != nullptr,
+                  kind != InteractionType::NPC_Chat)
+            << "the player holds the pistol in a hold-up and a murder only";
         if (kind == InteractionType::Outlaw_Murder) {
             EXPECT_TRUE(test::Tap("Answer0"));
             test::StepSeconds(1);
@@ -477,6 +481,8 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
             view->Owner().Destroy();
         test::StepSeconds(0.5f);
         ASSERT_FALSE(studio->IsShowingScene());
+        test::StepFrames(1);
+        EXPECT_EQ(engine::World::FindByName("Pistol"), nullptr) << "put away at the end";
     }
 }
 
