@@ -55,6 +55,13 @@ void ActionAnimationController::HoldPistol()
     heldPistol = pistol->GetEquippedWeaponObject();
     if (heldPistol)
         heldPistol->SetName("Pistol");
+    // The victim is the aim: the player turns to face them, upright.
+    if (SceneCharacter* victim = Figure(CharacterType::Other)) {
+        engine::Vec3 toward = victim->Owner().Position() - player->Owner().Position();
+        toward.y = 0;
+        if (glm::length(toward) > 1e-4f)
+            player->Owner().SetRotation(engine::LookRotation(toward));
+    }
 }
 
 void ActionAnimationController::PutPistolAway()

@@ -472,6 +472,13 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         EXPECT_EQ(studio->GetPlayerCharacter()->Owner().FindDescendant("Pistol") != nullptr,
                   kind != InteractionType::NPC_Chat)
             << "the player holds the pistol in a hold-up and a murder only";
+        if (kind != InteractionType::NPC_Chat) {
+            engine::Vec3 toward =
+                studio->GetNPCCharacter()->Owner().Position() - studio->GetPlayerCharacter()->Owner().Position();
+            toward.y = 0;
+            EXPECT_GT(glm::dot(glm::normalize(toward), studio->GetPlayerCharacter()->Owner().Forward()), 0.999f)
+                << "aimed at the victim";
+        }
         if (kind == InteractionType::Outlaw_Murder) {
             EXPECT_TRUE(test::Tap("Answer0"));
             test::StepSeconds(1);
