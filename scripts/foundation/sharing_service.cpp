@@ -1,6 +1,7 @@
 #include "scripts/foundation/sharing_service.h"
 
 #include "engine/core/random.h"
+#include "engine/core/run_wide.h"
 #include "engine/services/links.h"
 #include "engine/services/share_sheet.h"
 #include "engine/storage/data_folder.h"
@@ -12,6 +13,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
+
+struct MainPictureHolder {
+    engine::Widget holder;
+};
 
 Routine CaptureAtEndOfFrame(ScreenshotManager::Receiver captured)
 {
@@ -50,20 +55,37 @@ void ShareManager::SharePicture(const std::filesystem::path& path)
 
 void SharingService::SharePicture()
 {
-    ScreenshotManager::CaptureScreenshot([](const std::string& picture) {
-        if (picture.empty())
+    SharePictureShownIn(engine::RunWide<MainPictureHolder>().holder);
+}
+
+void SharingService::SharePictureShownIn(engine::Widget holder)
+{
+    ScreenshotManager::CaptureScreenshot([holder](const std::string& picture) {
+        if (picture.empty()) {
             engine::Window::ShowToast("The picture could not be saved.");
-        else
-            ShareManager::SharePicture(picture);
+            return;
+        }
+        // A holder whose screen has gone ignores the picture.
+        if (holder)
+            holder.SetImage(picture);
+        ShareManager::SharePicture(picture);
     });
 }
 
-void SharingService::SharePictureOnTap(engine::Widget button)
+void SharingService::SharePictureOnTap(engine::Widget button, engine::Widget holder)
 {
-    button.OnTap([] {
+    button.OnTap([holder] {
         VibrationService::VibrateHaptic();
-        SharePicture();
+        if (holder)
+            SharePictureShownIn(holder);
+        else
+            SharePicture();
     });
+}
+
+void SharingService::SetMainPictureHolder(engine::Widget holder)
+{
+    engine::RunWide<MainPictureHolder>().holder = holder;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -35,11 +35,16 @@ public:
         ShareManager::ShareText(std::move(text), std::move(url));
     }
 
-    // Captures the screen and shares that picture once it exists.
+    // Captures the screen and shares that picture once it exists, showing it first in the main screen's holder.
     static void SharePicture();
+    // The same, showing the picture in a screen's own holder. A failed capture leaves the holder as it was.
+    static void SharePictureShownIn(engine::Widget holder);
 
     // Makes a screen's share button do so, after the haptic tap.
-    static void SharePictureOnTap(engine::Widget button);
+    static void SharePictureOnTap(engine::Widget button, engine::Widget holder = {});
+
+    // The main screen's holder, which every share button without one of its own fills.
+    static void SetMainPictureHolder(engine::Widget holder);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

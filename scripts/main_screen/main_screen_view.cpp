@@ -1,4 +1,5 @@
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/main_screenshot_manager.h"
 
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
@@ -117,6 +118,7 @@ void MainScreenView::AddPanels()
     Owner().Add<MainBottomPanelUI>();
     Owner().Add<MainCustomActionsPanelUI>();
     Owner().Add<MainScreenAlertsView>();
+    Owner().Add<MainScreenshotManager>();
     Owner().Add<PlayerBorn>();
     Owner().Add<ColorThemeSwitchView>(ThemedMainScreen{
         .avatarWall = Find("AvatarWall"),

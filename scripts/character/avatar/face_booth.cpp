@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/tovrenna_character.h"
+#include "scripts/foundation/globals.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -64,12 +65,33 @@ engine::Figure& CenterCameraAtCharFace::Show(const TovrennaCharacter& person, co
     return figure;
 }
 
-void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
+const Drop* DropAt(int age)
 {
     const auto drop = std::ranges::find_if(Drops, [age](const Drop& band) { return age >= band.fromAge; });
+    return drop == std::end(Drops) ? nullptr : &*drop;
+}
+
+void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
+{
+    const Drop* drop = DropAt(age);
     const float aside = Sitter()->Body() == engine::BodyType::Male ? 0 : -0.03f;
-    if (drop != std::end(Drops))
+    if (drop)
         Sitter()->Owner().SetLocalPosition({aside, -drop->metres, -0.21f});
+    CenterCameraAtFace();
+}
+
+void CenterCameraAtCharFaceNEW::FollowHandOver()
+{
+    const int number = Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM;
+    const Drop* drop = DropAt(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE);
+    if (!drop)
+        return;
+    const bool isMan = number == 1 || number == 3;
+    const bool isWoman = number == 2 || number == 4;
+    // Another number selects no model, and the booth seats one figure at a time.
+    if (!Sitter() || (!isMan && !isWoman) || isMan != (Sitter()->Body() == engine::BodyType::Male))
+        return;
+    Sitter()->Owner().SetLocalPosition({isMan ? 0 : -0.03f, -drop->metres, -0.21f});
     CenterCameraAtFace();
 }
 

@@ -44,6 +44,14 @@ public:
     float headsPerPicture = PortraitHeads;
 };
 
+// The portrait booth's framing, which follows what the booth hands over in Globals before each picture: the model's
+// number (1 and 3 a man's, 2 and 4 a woman's) and the sitter's age. Once the portrait is written both read -1, and
+// until the next sitter nothing moves; so does an age under four.
+class CenterCameraAtCharFaceNEW : public CenterCameraAtCharFace {
+public:
+    void FollowHandOver();
+};
+
 // The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget first,
 // as the figure is made only for a picture that is seen; a happening's dialogue shows the face of whoever it holds.
 class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {

@@ -36,14 +36,15 @@ struct Studio {
     std::deque<Person> sitters;
     std::vector<Vacancy> vacancies;
     engine::Task session;
-    Handle<CenterCameraAtCharFace> booth;
+    Handle<CenterCameraAtCharFaceNEW> booth;
     Handle<CenterCameraAtCharFace> display;
 };
 
-CenterCameraAtCharFace& Open(Handle<CenterCameraAtCharFace>& booth)
+template <class Kind>
+Kind& Open(Handle<Kind>& booth)
 {
     if (!booth)
-        booth = engine::Object::Create("PhotoBooth").Add<CenterCameraAtCharFace>();
+        booth = engine::Object::Create("PhotoBooth").Add<Kind>();
     return *booth;
 }
 
@@ -79,8 +80,14 @@ std::optional<engine::Picture> Photograph(const Person& person)
     Look look = Looks::Of(person);
     look.smile = std::max(look.smile, FriendlySmile);
 
-    CenterCameraAtCharFace& booth = Open(Studio::Get().booth);
-    engine::Figure& figure = booth.Show(*person, look);
+    CenterCameraAtCharFaceNEW& booth = Open(Studio::Get().booth);
+    engine::Figure& figure = booth.Seat(person->Gender());
+    figure.Apply(look);
+    figure.SetAge(person->Age());
+    // The booth hands the model and the age over to its framing, which writing the portrait sets back.
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = figure.Body() == engine::BodyType::Male ? 1 : 2;
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = person->Age();
+    booth.FollowHandOver();
     figure.SetBlinking(false);
     figure.Bake();
     return booth.GetCamera().Snap(PortraitPixels, PortraitPixels);

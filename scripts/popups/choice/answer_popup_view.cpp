@@ -20,7 +20,8 @@ void AnswerPopupView::Present(const Heading& heading)
 
 void AnswerPopupView::AllowSharing()
 {
-    SharingService::SharePictureOnTap(Find("Share"));
+    // A template with a picture of its own shows the screenshot there, the others on the main screen.
+    SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
 }
 
 void AnswerPopupView::ShowDetail(std::string_view title, std::string_view value)

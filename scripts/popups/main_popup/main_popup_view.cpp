@@ -256,10 +256,12 @@ void MainPopupView::RefreshScrollView()
     scrolling = StartRoutine(ScrollToBottom());
 }
 
-// Waits for the frame's end, so that lines written in one frame cost one layout; then the newest glides into sight,
-// and one that comes meanwhile carries on from where the log stands.
+// Waits for the end of the next frame, so that lines written in one frame cost one layout; then the newest glides
+// into sight a ninth of a hundredth of the log a frame, and one that comes meanwhile carries on from where it stands.
 Routine MainPopupView::ScrollToBottom()
 {
+    constexpr float StepEachFrame = 0.009f;
+    co_await engine::NextFrame();
     co_await engine::EndOfFrame();
     const engine::Widget scroll = Find("StoryLogScroll");
     Find("StoryLogLines").SetRows(engine::Count(storyLog), [lines = storyLog](engine::Widget line, int index) {
@@ -269,7 +271,7 @@ Routine MainPopupView::ScrollToBottom()
     for (float reached = scroll.ScrollFraction(); reached < 1;) {
         scroll.ScrollTo(reached);
         co_await engine::NextFrame();
-        reached += 2.5f * engine::Clock::DeltaTime();
+        reached += StepEachFrame;
     }
     scroll.ScrollTo(1);
 }

@@ -13,6 +13,7 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -358,6 +359,35 @@ TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceI
     display.HideOtherCharacter();
     EXPECT_FALSE(display.Sitter());
     EXPECT_FALSE(display.GetCamera().IsEnabled());
+}
+
+TEST(PortraitBooth, FramesTheModelAndAgeHandedOverAndNothingOnceThePortraitIsWritten)
+{
+    auto& booth = engine::Object::Create("Booth").Add<CenterCameraAtCharFaceNEW>();
+    const auto framed = [&](GenderType sitter, int number, int age) {
+        booth.Seat(sitter).Owner().SetLocalPosition(engine::Vec3(5));
+        Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = number;
+        Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE = age;
+        booth.FollowHandOver();
+        return booth.Sitter()->Owner().LocalPosition();
+    };
+    EXPECT_EQ(framed(GenderType::Female, 2, 30), engine::Vec3(-0.03f, -1.439f, -0.21f));
+    EXPECT_EQ(framed(GenderType::Male, 1, 30), engine::Vec3(0, -1.439f, -0.21f));
+    EXPECT_EQ(framed(GenderType::Male, 3, 60), engine::Vec3(0, -0.993f, -0.21f));
+    EXPECT_EQ(framed(GenderType::Female, 4, 17), engine::Vec3(-0.03f, -1.346f, -0.21f));
+    // An age under four, no age, a number of no model or of the other body: the figure stays where it is.
+    for (const auto& [sitter, number, age] : {std::tuple{GenderType::Male, 1, 3},
+                                              {GenderType::Male, 1, -1},
+                                              {GenderType::Female, 5, 30},
+                                              {GenderType::Female, 1, 30}})
+        EXPECT_EQ(framed(sitter, number, age), engine::Vec3(5)) << number << " " << age;
+
+    // A portrait hands its sitter over, and writing it sets both values back.
+    Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = 3;
+    EXPECT_TRUE(ImageService::SavePNG("someone", "\x89PNG"));
+    EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, -1);
+    EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_AGE, -1);
+    EXPECT_EQ(framed(GenderType::Female, -1, -1), engine::Vec3(5));
 }
 
 TEST(MainAvatar, ExerciseShowsAtOnceAndStopsAtTheLimits)

@@ -185,6 +185,36 @@ TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)
     EXPECT_THAT(shared, testing::ElementsAre("PNG"));
 }
 
+TEST(Sharing, ShowsTheCaptureInTheMainScreensPictureUnlessAScreenHasItsOwn)
+{
+    const engine::Widget root = engine::Canvas::Spawn("Kit/Samples/SharedPictures").Root();
+    const engine::Widget main = root.Find("Main"), own = root.Find("Own");
+    const std::string file = ScreenshotManager::GetFullPath().string();
+    SharingService::SharePicture();
+    test::StepFrames();
+    EXPECT_EQ(main.GetText("icon"), "");
+
+    SharingService::SetMainPictureHolder(main);
+    SharingService::SharePicture();
+    test::StepFrames();
+    EXPECT_EQ(main.GetText("icon"), file);
+    EXPECT_EQ(own.GetText("icon"), "");
+    EXPECT_TRUE(main.IsVisible());
+    EXPECT_FALSE(own.IsVisible());
+
+    SharingService::SharePictureShownIn(own);
+    test::StepFrames();
+    EXPECT_EQ(own.GetText("icon"), file);
+
+    // A failed capture leaves the picture as it was.
+    main.SetImage("");
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    std::filesystem::create_directory(ScreenshotManager::GetFullPath());
+    SharingService::SharePicture();
+    test::StepFrames();
+    EXPECT_EQ(main.GetText("icon"), "");
+}
+
 TEST(Portraits, StayInTheDataFolderAndADamagedOneIsNotShown)
 {
     Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM = 2;

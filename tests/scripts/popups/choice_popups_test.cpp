@@ -4,6 +4,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/music/records/musician_profession.h"
@@ -234,6 +235,12 @@ TEST(IconChooser, StartsOnTheFirstIcon)
                                     {"emoji:🦅", "emoji:🐺", "emoji:🦂", "emoji:🐍", "emoji:🦁"},
                                     [&](const std::string& path) { logo = path; });
     Shot("icons");
+    // The chooser shows a shared screenshot in a picture of its own.
+    const engine::Widget picture = engine::Canvas::Shown().back()->Root().Find("SharePicture");
+    EXPECT_EQ(picture.GetText("icon"), "");
+    ASSERT_TRUE(Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(picture.GetText("icon").c_str(), ScreenshotManager::GetFullPath().string());
     ASSERT_TRUE(Tap("Confirm"));
     EXPECT_EQ(logo, "emoji:🦅");
 }

@@ -22,7 +22,13 @@ TEST_F(PopupLogAndTimer, AFightsLogOpensWithItsFirstLineAndShowsEveryBlow)
     for (int blow = 1; blow <= 8; ++blow)
         view.AddTextToStoryLog("Ada is hit by " + std::to_string(blow * 3));
     view.AddTextToStoryLog("Ada is unconscious");
-    test::StepSeconds(1);
+    // The log walks down by 0.009 a frame, whatever the frame's length: from the top it takes some 112 frames.
+    const engine::Widget scroll = view.Find("StoryLogScroll");
+    test::StepFrames(12);
+    EXPECT_NEAR(scroll.ScrollFraction(), 0.09, 0.03);
+    test::StepFrames(90);
+    EXPECT_LT(scroll.ScrollFraction(), 1);
+    test::StepFrames(20);
     test::Shot("popup_fight_log");
 
     EXPECT_EQ(view.StoryLogLines().front(), "- Starting fight -");

@@ -53,4 +53,9 @@ Item {
         roomy: main.roomy
         prison: hero.prison
     }
+    SharedPicture {
+        objectName: "SharePicture"
+        x: main.side + main.column - width - 2 * Theme.gap
+        y: bottomBar.y - height - Theme.gap
+    }
 }

@@ -9,4 +9,5 @@ Popup {
 
         Tile { objectName: "Option"; tint: selected ? Theme.wash : Theme.well }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

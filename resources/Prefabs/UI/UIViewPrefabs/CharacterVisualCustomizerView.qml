@@ -15,6 +15,7 @@ Screen {
 
         DragArea { objectName: "Turntable"; anchors.fill: parent }
         EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 108; text: "Full detail" }
+        SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: Theme.gap }
     }
     Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }
     Label { objectName: "PanelName"; size: Theme.small; bold: true; muted: true }

@@ -114,7 +114,7 @@ void View::SetupControls()
         if (letter == 'H')
             ToggleInterface();
     });
-    Find("Share").OnTap(SharingService::SharePicture);
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Randomize").OnTap([this] { Randomize(); });
     Find("Save").OnTap([this] { SaveToFile(); });
     Find("Detail").SetVisible(request.type == Full).OnTap([this] { Lod_Event(1); });

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+Column {
+    SharedPicture { objectName: "Main" }
+    SharedPicture { objectName: "Own" }
+}
