@@ -24,6 +24,7 @@ std::string Links::Address(std::string_view name)
 
 void Links::Open(std::string_view name)
 {
+    Log("Opening the page " + std::string(name));
     const std::string address = Address(name);
     if (address.empty())
         Window::ShowToast("No address has been set for this link.");

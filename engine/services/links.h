@@ -11,7 +11,8 @@ public:
     // A name that the file does not have is reported.
     static std::string Address(std::string_view name);
 
-    // Hands the address to the browser; a toast says so when there is none, or nothing to open it with.
+    // Hands the address to the browser, logging the name; a toast says so when there is none, or nothing to open it
+    // with.
     static void Open(std::string_view name);
 };
 

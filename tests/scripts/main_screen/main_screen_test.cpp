@@ -635,6 +635,21 @@ TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)
     EXPECT_LT(inSight.size(), 60u);
 }
 
+// "1 Year", as the story is written and as it is read back, where every other age reads "N Years".
+TEST(StoryPanel, AYearsHeadingCountsInTheSingularForOne)
+{
+    GivenLife(1);
+    MainStoryDataService::AddTextToStoryline("A first step.", "", false);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shows("1 Year"));
+    EXPECT_FALSE(Shows("1 Years"));
+    CharacterService::SaveMainCharacterDataToFile();
+    Relaunch();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shows("1 Year"));
+    EXPECT_FALSE(Shows("1 Years"));
+}
+
 // The frame that answers a tap lays out its popup; the year's lines join the story in the one after, all at once.
 TEST(StoryPanel, TheYearsLinesJoinInTheFrameAfterTheOneThatAnswersTheTap)
 {

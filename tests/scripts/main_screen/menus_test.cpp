@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/items/items_list.h"
+#include "scripts/main_screen/menu/about_us.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
@@ -13,9 +15,11 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
-#include <gmock/gmock.h>
-
+#include <QClipboard>
+#include <QGuiApplication>
 #include <algorithm>
+#include <gmock/gmock.h>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -181,6 +185,41 @@ TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(lines, (std::vector<std::string>{"Assets clicked", "Items clicked", "Skills clicked",
                                                "Attributes clicked", "Wants clicked", "Finances clicked"}));
+}
+
+// Each button leads to its page; the support button shares a text drawn afresh each time, and the community panel's
+// share button opens the community page, not the share sheet.
+TEST(AboutAndCommunity, EachButtonLeadsToItsPage)
+{
+    GivenLife(20);
+    std::vector<std::string> opened;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("Opening the page "))
+            opened.emplace_back(line.substr(17));
+    });
+    AboutUsController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    std::set<std::string> shared;
+    for (int tap = 0; tap < 12; ++tap) {
+        ASSERT_TRUE(test::Tap("Support")) << tap;
+        test::StepFrames();
+        shared.insert(QGuiApplication::clipboard()->text().toStdString());
+    }
+    EXPECT_GT(shared.size(), 1u);
+    for (const std::string& text : shared)
+        EXPECT_TRUE(std::ranges::count(TextsDataFile::Data::ShareTexts, text) == 1) << text;
+    ASSERT_TRUE(test::Tap("Terms") && test::Tap("Policy") && test::Tap("Close"));
+    test::StepFrames();
+    EXPECT_FALSE(test::Shows("Share the Game"));
+
+    engine::Canvas::Spawn(CommunityView::ViewPrefabPath).Owner().Add<CommunityView>();
+    test::StepSeconds(0.5f);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(test::Tap("Instagram") && test::Tap("Twitter") && test::Tap("Reddit") && test::Tap("Share"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+    ASSERT_TRUE(test::Tap("Close"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(opened, testing::ElementsAre("Terms", "Privacy", "Instagram", "Twitter", "Reddit", "Reddit"));
 }
 
 TEST(AirplaneTakeOff, ClimbsForThreeSecondsAndIsParkedOutOfSight)

@@ -2,13 +2,18 @@
 
 #include "engine/storage/data_folder.h"
 #include "scripts/character/life/dna_genetics_service.h"
+#include "scripts/character/pets/pet_data_service.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/load_json_nationality_service.h"
+#include "scripts/foundation/content/load_json_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
+
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -67,6 +72,43 @@ TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
                     ElementsAre(HasSubstr("I was born in " + life->CharacterCountryData()->CityAndCountry()),
                                 StartsWith("My "), StartsWith("My "), HasSubstr(" have ")));
     }
+}
+
+// A random pet is a dog or a cat of either sex, from a newborn to fourteen, alive, and costs at least its breed's
+// lowest expense and less than its highest; the first pet makes the owner's pet part.
+TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
+{
+    const auto owner = PersonAged(30, GenderType::Female);
+    owner->SetCharacterPetData(nullptr);
+    for (int pet = 0; pet < 400; ++pet)
+        PetDataService::CreateAndAddRandomPetToCharacter(owner);
+    ASSERT_TRUE(owner->CharacterPetData());
+    const auto& pets = owner->CharacterPetData()->PetCharacters();
+    ASSERT_EQ(pets.size(), 400u);
+
+    std::set<int> ages;
+    std::set<PetType> kinds;
+    std::set<GenderType> sexes;
+    const auto dogs = LoadJsonService::LoadJSON_NewDogs();
+    const auto cats = LoadJsonService::LoadJSON_NewCats();
+    for (const auto& pet : pets) {
+        EXPECT_TRUE(pet->IsAlive());
+        ages.insert(pet->Age());
+        kinds.insert(pet->PetType());
+        sexes.insert(pet->GenderType());
+        const auto breedOf = [&](const auto& table) {
+            return std::ranges::find(table, pet->Breed(), &JsonModel::AnimalBreed::Breed);
+        };
+        const JsonModel::AnimalBreed& breed = pet->PetType() == PetType::Dog ? *breedOf(dogs) : *breedOf(cats);
+        EXPECT_GE(pet->MonthlyExpense(), breed.MonthlyExpenseRange.at(0)) << pet->Breed();
+        EXPECT_LT(pet->MonthlyExpense(), breed.MonthlyExpenseRange.at(1)) << pet->Breed();
+        EXPECT_EQ(pet->Location(), "");
+    }
+    EXPECT_EQ(*ages.begin(), 0);
+    EXPECT_EQ(*ages.rbegin(), 14);
+    EXPECT_EQ(ages.size(), 15u);
+    EXPECT_THAT(kinds, testing::ElementsAre(PetType::Dog, PetType::Cat));
+    EXPECT_EQ(sexes.size(), 2u);
 }
 
 TEST(NewLife, LoadsToTheSameBytesWithOneFatherAndFlatMemory)

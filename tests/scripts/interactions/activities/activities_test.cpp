@@ -10,6 +10,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
@@ -17,6 +18,8 @@
 #include "tools/pilot/arranged_job.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -352,6 +355,34 @@ TEST_F(Activities, AVisaNeedsTenThousandInTheBank)
     };
     EXPECT_NEAR(approvals(10'000), 1800, 70);
     EXPECT_NEAR(approvals(9'999), 90, 45);
+}
+
+// Each flaw is named in a refusal, whether or not its own draw let it pass; a sound application refused by the last
+// draw gives no reason but "No explanation.".
+TEST_F(Activities, AVisaRefusalNamesEveryFlawOrNone)
+{
+    Begin(30, 0);
+    const auto refusals = [&](bool hasRecord, int64_t savings) {
+        life->CharacterCrimeData()->SetWasInPrison(hasRecord);
+        life->CharacterFinancesData()->SetBankBalance(savings);
+        std::map<std::string, int> reasons;
+        for (int application = 0; application < 4000; ++application)
+            ++reasons[InteractionTravelEmigrate::DrawRefusal(*life).value_or("approved")];
+        return reasons;
+    };
+    const auto sound = refusals(false, 50'000);
+    EXPECT_EQ(sound.size(), 2u);
+    EXPECT_NEAR(sound.at("No explanation."), 400, 90);
+
+    const auto convicted = refusals(true, 50'000);
+    EXPECT_NEAR(convicted.at("Criminal record. "), 3800, 60);
+    EXPECT_NEAR(convicted.at("No explanation."), 20, 18);
+    EXPECT_NEAR(convicted.at("approved"), 180, 50);
+
+    const auto both = refusals(true, 0);
+    EXPECT_NEAR(both.at("Criminal record. Not enough money. "), 3990, 15);
+    EXPECT_LE(both.size(), 3u);
+    EXPECT_LT(both.count("approved") ? both.at("approved") : 0, 25);
 }
 
 } // namespace
