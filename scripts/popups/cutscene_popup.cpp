@@ -2,7 +2,6 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
-#include "engine/core/tween.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -89,12 +88,8 @@ void CutscenePopupView::MainButtonClicked(int index)
 
 Routine CutscenePopupView::ShowResultPopup(float seconds)
 {
-    if (seconds > 0) {
-        const engine::Widget progress = Find("Progress").SetVisible(true);
-        StartRoutine(
-            engine::Tween(0, 1, seconds, engine::Ease::Linear, [progress](float done) { progress.SetValue(done); }));
+    if (seconds > 0)
         co_await engine::Seconds(seconds);
-    }
     engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
 
     // A recording and a tour open their own reports.

@@ -9,8 +9,4 @@ Popup {
         lineHeight: 1.15
         centered: true
     }
-    Bar {
-        objectName: "Progress"
-        visible: false
-    }
 }
