@@ -1,5 +1,6 @@
 #include "scripts/property/shop/shop_purchase.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -89,6 +90,7 @@ void DeliverClothes(const ShopOffer& offer)
 {
     const auto item =
         New<InventoryItemData>(offer.title, offer.categoryItem, offer.iconLeft, offer.prefabName, offer.wardrobeIndex);
+    engine::Log("_cellViews[index].iconLeft: " + offer.iconLeft);
     InventoryDataService::AddItemToInventory(Steps::Player(), item, false);
 }
 

@@ -1,5 +1,6 @@
 #include "scripts/property/vehicles/vehicle_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -48,10 +49,14 @@ void Announce(const VehicleCar& car)
 void VehicleService::Park(VehicleCar& car, const PropertyData& property)
 {
     for (const auto& house : property.HousesDataList()) {
-        if (const int place = engine::IndexOf(house->GarageCarsUIDs(), ""); place >= 0) {
-            house->GarageCarsUIDs()[place] = car.UID();
-            car.SetParkedAtHouseNumber(house->HouseNumber());
-            return;
+        engine::Log("houses loop");
+        for (std::string& place : house->GarageCarsUIDs()) {
+            engine::Log("parkings loop");
+            if (place.empty()) {
+                place = car.UID();
+                car.SetParkedAtHouseNumber(house->HouseNumber());
+                return;
+            }
         }
     }
 }
@@ -62,7 +67,7 @@ void VehicleService::AssignNewVehicleAsGift()
     const auto entry =
         std::ranges::find_if(catalogue, [](const auto& car) { return engine::Contains(car.Title, GiftModel); });
     if (entry == catalogue.end())
-        return;
+        return engine::Log("NO CAR TO OFFER");
 
     const auto car = BuildGift(*entry);
     const auto player = CharacterService::GET_MainCharacterData();

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -90,7 +91,11 @@ TEST(Housing, AGiftCarIsParkedAtAGiftHouse)
 {
     const auto player = PlayerAged(30);
     HouseService::AssignNewHouseAsGift();
+    std::vector<std::string> log;
+    engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
     VehicleService::AssignNewVehicleAsGift();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(log, testing::ElementsAre("houses loop", "parkings loop"));
     const auto house = player->CharacterPropertyData()->HousesDataList().at(0);
     const auto car = player->CharacterPropertyData()->CarsDataList().at(0);
     EXPECT_TRUE(house->DoesCharacterLiveInThisProperty());
