@@ -1,6 +1,10 @@
 #include "app/game.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/avatar/looks.h"
+#include "scripts/foundation/content/save_load_character_json.h"
+#include "tests/support/life.h"
+#include "tests/support/people.h"
 #include "tests/support/screens.h"
 
 #include <chrono>
@@ -87,6 +91,31 @@ TEST(SaveTrouble, AFolderThatIsAFileOrCannotBeWrittenIsToldSo)
     EXPECT_TRUE(test::Shows(ReadOnly));
     test::Shot("save_read_only");
     umount(folder.c_str());
+}
+
+// A look that cannot be read is made anew, and the player is told whose it was, once, one note after the other.
+TEST(SaveTrouble, ALookThatCannotBeReadIsToldAsWhoseItWas)
+{
+    using namespace Scripts;
+    const auto player = GivenLife(30);
+    const auto wife = RelationAged(29, RelationshipType::Wife);
+    wife->CharacterPersonalData()->SetFirstName("Mira");
+    for (const auto& person : {Ref<TovrennaCharacter>(player), wife}) {
+        Looks::Of(person);
+        engine::DataFolder::Flush();
+        engine::DataFolder::Write("characterData_" + person->IdentityString() + ".json",
+                                  "\xEF\xBB\xBF{\"Hair\":\"red\"}");
+    }
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(player->IdentityString()));
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(wife->IdentityString()));
+    }
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Your look could not be read and was made anew."));
+    test::StepSeconds(3);
+    EXPECT_TRUE(test::Shows("Mira's look could not be read and was made anew."));
+    test::StepSeconds(3);
+    EXPECT_FALSE(test::Shows("look could not be read"));
 }
 
 } // namespace
