@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/widgets/text_writer.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
@@ -81,7 +80,6 @@ void HackingMiniGameView::PlayTextAnimation()
 
 void HackingMiniGameView::KeyboardBtnClicked(Widget key)
 {
-    SoundService::PlaySound(Sounds::Typing);
     const std::string label = key.GetText("label");
     const std::string upper = engine::ToUpper(label);
     if (upper == "SHIFT" || upper == "CTRL")
@@ -107,11 +105,9 @@ void HackingMiniGameView::EnterBtnClicked()
     if (!isCommandShown)
         return;
     if (typedLine == _commands.front()) {
-        SoundService::PlaySound(Sounds::Success);
         StartRoutine(ResetCountdown());
         return;
     }
-    SoundService::PlaySound(Sounds::Failure);
     GameView().SetColor(Red);
     // The main popup has nothing to show unless one waits in the queue.
     if (!QueuesDispatcher::GetMainPopupQueue().empty())
