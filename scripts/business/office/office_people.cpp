@@ -215,6 +215,39 @@ Object& OfficeFigures::SpawnEmployee(const Ref<TovrennaCharacter>& person, Objec
     return root;
 }
 
+void BusinessCustomerInteractionManager::OnEnable()
+{
+    if (!std::exchange(hasStarted, true))
+        StartRoutine(SpawnAndGo());
+}
+
+Routine BusinessCustomerInteractionManager::SpawnAndGo()
+{
+    co_await engine::Seconds(5);
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (life && interactionObject)
+        SpawnCharacterAndSendToObjectForInteraction(life, *interactionObject);
+}
+
+void BusinessCustomerInteractionManager::SpawnCharacterAndSendToObjectForInteraction(
+    const Ref<TovrennaCharacter>& character, Object& itemObj)
+{
+    Object* chair = nullptr;
+    for (Object* child : itemObj.Children())
+        if (child->Name() == "ChairPos_1") {
+            chair = child;
+            break;
+        }
+    if (!chair || !character)
+        return;
+    Object& parent = businessObjectsHolder ? *businessObjectsHolder : Owner();
+    Object& figure = Body(character, parent, character->FirstName());
+    figure.SetPosition(chair->Position());
+    figure.SetRotation(chair->Rotation() * engine::Euler(0, 180, 0));
+    figure.Add<EmployeeCharacterAnimationManager>();
+    BusinessManager::MakeEmployeeSittingPos(figure, itemObj);
+}
+
 Object& OfficeFigures::SpawnCustomer(const Ref<TovrennaCharacter>& person, Object& parent, std::string name)
 {
     Object& root = Body(person, parent, std::move(name));

@@ -34,6 +34,22 @@ engine::Object& SpawnCustomer(const Ref<TovrennaCharacter>& person, engine::Obje
 engine::Animator* AnimatorOf(engine::Object& character);
 } // namespace OfficeFigures
 
+// Seats the player's own figure at one piece of the scene, five seconds after it is first enabled: on the piece's
+// "ChairPos_1", facing away from it, in the sitting pose of the piece's first child.
+class BusinessCustomerInteractionManager : public engine::Component {
+public:
+    Handle<engine::Object> businessObjectsHolder;
+    Handle<engine::Object> interactionObject;
+
+    void SpawnCharacterAndSendToObjectForInteraction(const Ref<TovrennaCharacter>& character, engine::Object& itemObj);
+
+private:
+    void OnEnable() override;
+    Routine SpawnAndGo();
+
+    bool hasStarted = false;
+};
+
 // Walks an office character over the room, feeds its walking pose, seats a customer for a drink and sends a
 // disappointed one wandering and out of the shop.
 class MoverNPC : public engine::Component {

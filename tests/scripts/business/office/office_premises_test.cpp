@@ -1,5 +1,7 @@
 #include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_visits.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -35,6 +37,46 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
 }
 
 // The cover on the way into a business gives a business tip; the one on the way into the town gives none.
+// The player's own figure comes at the chosen piece's chair mark five seconds after the seating component starts and
+// sits down on the piece's seat; a piece without the mark seats nobody.
+TEST_F(OfficePremises, ThePlayersFigureSitsAtThePieceAfterFiveSeconds)
+{
+    Enter();
+    engine::Object& room = engine::Object::Create("SeatingRoom");
+    room.SetPosition({40, 0, 40});
+    engine::Object& sofa = engine::Object::Create("Sofa", &room);
+    engine::Object& seat = engine::Object::Create("Seat", &sofa);
+    seat.SetLocalPosition({0, 0.45f, 0});
+    seat.SetLocalRotation(engine::Euler(0, 90, 0));
+    engine::Object& mark = engine::Object::Create("ChairPos_1", &sofa);
+    mark.SetLocalPosition({0, 0, 0.6f});
+    engine::Object& bare = engine::Object::Create("Bare", &room);
+    auto& seating = room.Add<BusinessCustomerInteractionManager>();
+    seating.businessObjectsHolder = room;
+    seating.interactionObject = sofa;
+    const auto me = CharacterService::GET_MainCharacterData();
+    const auto seated = [&] {
+        for (engine::Object* child : room.Children())
+            if (auto* person = child->Get<GetTovrennaCharacterScript>(); person && person->characterData == me)
+                return child;
+        return static_cast<engine::Object*>(nullptr);
+    };
+    test::StepSeconds(4.5f);
+    EXPECT_EQ(seated(), nullptr) << "not before five seconds";
+    test::StepSeconds(1.5f);
+    engine::Object* figure = seated();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_LT(glm::distance(figure->Position() * engine::Vec3(1, 0, 1), seat.Position() * engine::Vec3(1, 0, 1)),
+              0.05f);
+    EXPECT_GT(glm::dot(figure->Forward(), seat.Forward()), 0.99f) << "seated as the seat faces";
+
+    seating.SpawnCharacterAndSendToObjectForInteraction(me, bare);
+    int figures = 0;
+    for (engine::Object* child : room.Children())
+        figures += child->Get<GetTovrennaCharacterScript>() != nullptr;
+    EXPECT_EQ(figures, 1);
+}
+
 TEST_F(OfficePremises, TheWayIntoABusinessIsCoveredWithABusinessTip)
 {
     MainSceneTransitionManager::LoadCity();
