@@ -1,5 +1,7 @@
 #include "scripts/popups/choice/choose_icon_popup.h"
 
+#include "engine/core/log.h"
+
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/choice/answer_popup_view.h"
 
@@ -24,9 +26,13 @@ private:
 
     void MainBtnClicked() override
     {
+        if (!Ticked() && !icons.empty())
+            CellClicked(0);
         Owner().Destroy();
-        if (Ticked())
-            onChosen(icons.at(*Ticked()));
+        if (!Ticked())
+            return;
+        engine::Log("_logoIconPath: " + icons.at(*Ticked()));
+        onChosen(icons.at(*Ticked()));
     }
 
     std::string title;

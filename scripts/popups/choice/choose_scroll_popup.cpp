@@ -1,5 +1,6 @@
 #include "scripts/popups/choice/choose_scroll_popup.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -174,8 +175,10 @@ void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std:
 void ShowChoosePresentPopup()
 {
     std::vector<Cell> cells;
-    for (const auto& swatch : LoadJsonService::LoadJSON_ColorModeThemesData())
+    for (const auto& swatch : LoadJsonService::LoadJSON_ColorModeThemesData()) {
+        engine::Log("colorName: " + swatch.colorName);
         cells.push_back({swatch.colorName, swatch.colorIcon, [] {}});
+    }
     OpenList({"Choose Present", "Choose Present", "Please choose a present."}, std::move(cells));
 }
 

@@ -241,8 +241,12 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     ASSERT_TRUE(Tap("Share"));
     test::StepFrames(2);
     EXPECT_EQ(picture.GetText("icon").c_str(), ScreenshotManager::GetFullPath().string());
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Tap("Confirm"));
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(logo, "emoji:🦅");
+    EXPECT_THAT(lines, testing::Contains("_logoIconPath: emoji:🦅"));
 }
 
 TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
