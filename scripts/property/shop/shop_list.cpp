@@ -47,8 +47,8 @@ CellView HouseCell(const ShopOffer& offer)
 {
     return {{"Description:", offer.description},
             {{"Age:", fmt::format("{} years", offer.age)},
-             {"Condition:", fmt::format("{}%", offer.condition)},
              {"House Number:", std::to_string(offer.houseNumber)},
+             {"Condition:", fmt::format("{}%", offer.condition)},
              Maintenance(offer)},
             true};
 }

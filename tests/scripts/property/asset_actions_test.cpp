@@ -2,6 +2,7 @@
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
+#include "scripts/property/shop/shop_list.h"
 #include "scripts/property/shop/shop_purchase.h"
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
@@ -230,6 +231,26 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
     ShopPurchase::ProcessPropertyTransaction({.prefabName = "House_2", .price = 40'000, .houseNumber = 8},
                                              Way::Purchase);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
+}
+
+TEST(Shop, AHomesCardReadsAgeAndNumberThenConditionAndUpkeep)
+{
+    GivenLife(30);
+    ShopListController(ShopType::Houses, InteractionType::None).SetupControllerAndSpawnView();
+    Settle();
+    const auto texts = engine::Inspector::Texts();
+    const auto first = [&](std::string_view label) {
+        const auto shown = std::ranges::find(texts, label, &engine::ShownText::text);
+        EXPECT_NE(shown, texts.end()) << label;
+        return shown == texts.end() ? engine::ScreenRect{} : shown->rect;
+    };
+    const engine::ScreenRect age = first("Age:"), number = first("House Number:");
+    const engine::ScreenRect condition = first("Condition:"), upkeep = first("Maintenance:");
+    EXPECT_FLOAT_EQ(age.y, number.y);
+    EXPECT_LT(age.x, number.x);
+    EXPECT_LT(number.y, condition.y);
+    EXPECT_FLOAT_EQ(condition.y, upkeep.y);
+    EXPECT_LT(condition.x, upkeep.x);
 }
 
 TEST(Shop, OneUnitShortTakesNothing)
