@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/looks.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/scene/world.h"
@@ -411,6 +412,23 @@ TEST(LookEditor, SavesUnderThePersonWhoWasEditedAndClosingDiscards)
     }
     EXPECT_FALSE(Globals().IS_CUSTOM_CHARACTER_SELECTED);
     EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(Looks::NextLife));
+}
+
+// The editor names its mode in the log as it opens.
+TEST(LookEditor, LogsItsModeAsItOpens)
+{
+    GivenLife(30);
+    for (const auto& [mode, name] : {std::pair{CharacterVisualCustomizerType::HairDresser, "HairDresser"},
+                                     {CharacterVisualCustomizerType::PlasticSurgery, "PlasticSurgery"}}) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        Editor::Open(CharacterService::GET_MainCharacterData(), mode);
+        Pass(1);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_THAT(lines, testing::Contains(std::string("CharacterVisualCustomizerType: ") + name));
+        EXPECT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+        Pass(2);
+    }
 }
 
 TEST(LookEditor, ALookDesignedForANewLifeGoesToThatLife)

@@ -1,5 +1,6 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -96,6 +97,8 @@ void View::Awake()
 
     isForNewLife = Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE;
     gender = isForNewLife ? Globals().CUSTOMLIFE_GENDERTYPE : person->Gender();
+    constexpr std::array<const char*, 3> ModeNames = {"Full", "HairDresser", "PlasticSurgery"};
+    engine::Log(std::string("CharacterVisualCustomizerType: ") + ModeNames.at(static_cast<size_t>(request.type)));
     age = isForNewLife ? DesignAge : person->Age();
     draft = isForNewLife ? Look::Default(BodyOf(gender)) : Looks::Of(person);
 
