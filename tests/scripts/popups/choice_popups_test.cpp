@@ -249,6 +249,22 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     EXPECT_THAT(lines, testing::Contains("_logoIconPath: emoji:🦅"));
 }
 
+// The present chooser offers the colour-theme entries, logging each, refuses to close with nothing ticked, and closes
+// once one is.
+TEST(PresentChooser, NeedsATickToClose)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ShowChoosePresentPopup();
+    Pause();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"colorName: Blue", "colorName: Yellow", "colorName: Green"}));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a present."));
+    ASSERT_TRUE(Tick("Yellow") && Tap("Confirm"));
+    Pause();
+    EXPECT_FALSE(Shows("Choose Present"));
+}
+
 TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
 {
     AmericanAged(17);
