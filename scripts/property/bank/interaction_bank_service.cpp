@@ -1,9 +1,12 @@
 #include "scripts/property/bank/interaction_bank_service.h"
 
+#include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interaction_steps.h"
 #include "scripts/popups/input/choose_cash_amount_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -40,6 +43,23 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
          .story = "My" + verdict + (isGranted ? "I received the money." : "The bank didn't give me any money."),
          .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
          .bars = {mood.Bar(Happiness)}});
+}
+
+void InteractionBankService::ExecuteInteraction_ApplyForLoan()
+{
+    ConfirmDialogUI::AskWithHaptic(
+        {.title = "Bank Loan",
+         .message = "Please enter an amount of money that you need. The bank will process your request. Max. " +
+                    engine::FormatMoney(InteractionSteps::Player()->Currency(), LargestLoan),
+         .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
+         .onPositive =
+             [] {
+                 InteractionSteps::CloseOpenViews();
+                 InteractionSteps::Close();
+             },
+         .onNegative = InteractionSteps::Close,
+         .onTyped = [](const std::string&) {},
+         .typesNumber = true});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,6 +11,10 @@ public:
     static constexpr int LoansInALife = 3;
 
     static void ProcessBankLoanApplication(int64_t amount);
+
+    // The older way in, a dialog with a field for the amount. Its answer reaches no banker: both buttons only
+    // close it, and the typed amount is dropped.
+    static void ExecuteInteraction_ApplyForLoan();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

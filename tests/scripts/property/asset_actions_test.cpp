@@ -1,3 +1,4 @@
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -146,6 +147,31 @@ TEST(BankLoan, ThreeModestOnesAreGranted)
     for (const int64_t amount : {50'001, 50'000, 10, 1, 100})
         InteractionBankService::ProcessBankLoanApplication(amount);
     EXPECT_EQ(Finances().BankBalance(), 50'011);
+}
+
+TEST(BankLoan, TheOlderDialogAsksForAnAmountAndLendsNothing)
+{
+    for (const std::string_view button : {"Yes", "No"}) {
+        SCOPED_TRACE(button);
+        GivenLife(30);
+        Finances().SetBankBalance(0);
+        int closed = 0;
+        const engine::Lifetime hearing;
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
+
+        InteractionBankService::ExecuteInteraction_ApplyForLoan();
+        Settle();
+        EXPECT_TRUE(test::Shows("Bank Loan"));
+        EXPECT_TRUE(test::Shows(
+            "Please enter an amount of money that you need. The bank will process your request. Max. $50,000"));
+        ASSERT_TRUE(test::Type("Input", "20000"));
+        Answer(button);
+
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Finances().BankBalance(), 0);
+        EXPECT_EQ(Finances().TimesBankLoanTakeCount(), 0);
+        EXPECT_FALSE(test::Shows("Bank Loan"));
+    }
 }
 
 TEST(Shop, OnlyFreeHomesAreListed)
