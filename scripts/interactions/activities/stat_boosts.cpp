@@ -99,13 +99,20 @@ const StatBoost InteractionTravelHoliday{
 
 void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
 {
+    // The gains are drawn before the price, and kept for the answer.
+    std::vector<StatDraw> gains;
+    for (const StatDraw& gain : boost.gains) {
+        const int drawn = Draw(gain.from, gain.to);
+        gains.push_back({gain.stat, drawn, drawn});
+    }
     const int price = Draw(boost.leastPrice, boost.mostPrice);
     Confirm(boost.offer.title,
             engine::Replace(boost.offer.message, "{}", FinancesDataService::GetLocalisedFormatFor(price)),
-            boost.offer.icon, [self = Ref(this), character, price] { self->Accept(character, price); });
+            boost.offer.icon, [self = Ref(this), character, price, gains] { self->Accept(character, price, gains); });
 }
 
-void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int price)
+void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int price,
+                                  const std::vector<StatDraw>& gains)
 {
     if (!FinancesDataService::TakeMoneyFromCharacter(character, price, false))
         return Close();
@@ -114,9 +121,9 @@ void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int p
     CloseOpenViews();
     Close();
 
-    const StatChanges changes = ChangeStats(character, boost.gains);
+    const StatChanges changes = ChangeStats(character, gains);
     std::vector<PopupBar> bars;
-    for (const StatDraw& gain : boost.gains | std::views::take(2))
+    for (const StatDraw& gain : gains | std::views::take(2))
         bars.push_back(changes.Bar(gain.stat));
 
     const auto iconOr = [&](const char* own) { return own ? own : boost.offer.icon; };

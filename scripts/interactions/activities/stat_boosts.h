@@ -45,7 +45,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
 private:
-    void Accept(const Ref<TovrennaCharacter>& character, int price);
+    void Accept(const Ref<TovrennaCharacter>& character, int price, const std::vector<StatDraw>& gains);
 
     const StatBoost& boost;
 };

@@ -239,6 +239,21 @@ TEST_F(Activities, ABoostTakesThePriceThatItNamed)
     EXPECT_TRUE(Shows("Health Increased"));
 }
 
+TEST_F(Activities, ABoostDrawsItsGainBeforeItsPrice)
+{
+    Begin(30, 1000);
+    Stats().SetHealth(50);
+    SharedRandom() = engine::Random(2024);
+    const int gain = InteractionSteps::Draw(10, 14);
+    const int price = InteractionSteps::Draw(100, 299);
+    SharedRandom() = engine::Random(2024);
+    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    Wait();
+    Press("Yes");
+    EXPECT_EQ(Balance(), 1000 - price);
+    EXPECT_EQ(Stats().Health(), 50 + gain);
+}
+
 TEST_F(Activities, EitherShotEndsTheHunt)
 {
     for (const char* shot : {"Shoot Left", "Shoot Right"}) {
