@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -6,6 +7,8 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/occupation/texts/company_names_data.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -111,8 +114,12 @@ void OccupationDataService::AssignOccupationPerAge(const Person& character, Coun
         MakeCharacterOccupation_Child(character, false);
     else if (age >= 66 && age <= 98)
         MakeCharacterOccupation_Pensioner(character, false);
-    else
+    else {
+        const CharacterPersonalData& personal = *character->CharacterPersonalData();
+        engine::Log(fmt::format("Assigning Full time work to character: {} {}, age: {}", personal.FirstName(),
+                                personal.LastName(), age));
         MakeCharacterOccupation_GetRandomFullTimeWork(character, countryCodeType, false);
+    }
 }
 
 void OccupationDataService::MakeCharacterOccupation_Child(const Person& character, bool isSaved)

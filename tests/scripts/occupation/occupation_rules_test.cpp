@@ -146,7 +146,14 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
                  {99, nullptr, 0}};
     for (const auto& [age, title, years] : cases) {
         const auto person = PersonAged(age);
+        std::vector<std::string> log;
+        engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
         Service::AssignOccupationPerAge(person, CountryCodeType::US);
+        engine::SetLogSink([](std::string_view) {});
+        const std::string told =
+            fmt::format("Assigning Full time work to character: {} {}, age: {}",
+                        person->CharacterPersonalData()->FirstName(), person->CharacterPersonalData()->LastName(), age);
+        EXPECT_EQ(engine::Has(log, told), !title) << age;
         const CurrentOccupationData& given = *person->CharacterOccupationData();
         EXPECT_EQ(given.IsFullTimeJobActive(), !title) << age;
         EXPECT_EQ(given.YearsActive(), years) << age;
