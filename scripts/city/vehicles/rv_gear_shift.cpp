@@ -254,9 +254,9 @@ void RVGearShift::Gear()
     CalcEngineRpm();
     if (isclutching)
         Rev(60);
-    if (isclutching && DrivingInput::KeyPressedThisFrame('E'))
+    if (isclutching && DrivingInput::KeyPressedThisFrame(DrivingInput::LeftShift))
         GearTransmissionUp();
-    if (isclutching && DrivingInput::KeyPressedThisFrame('Q') && CurrentGear >= 2) {
+    if (isclutching && DrivingInput::KeyPressedThisFrame(DrivingInput::RightShift) && CurrentGear >= 2) {
         EngineRpm = controller.CurrentSpeed * RatioOfGear();
         GearTransmissionDown();
     }
@@ -304,11 +304,11 @@ void RVGearShift::GearTransmissionDown()
         OldGearRatio = static_cast<float>(oldgear) / MaxGear;
         tempforce = controller.forceAppliedToWheels = MaxEngineTorque * inverseGearRatio;
         TopSpeed = MaxSpeed * GearRatio;
-        oldTopSpeed = CurrentGear > 1 ? MaxSpeed * OldGearRatio : 0;
+        oldTopSpeed = MaxSpeed * OldGearRatio;
     } else {
         tempforce = CurrentEngineTorque = controller.forceAppliedToWheels = enginetorquearray[CurrentGear - 1];
         TopSpeed = topspeedarray[CurrentGear - 1];
-        oldTopSpeed = CurrentGear > 1 ? topspeedarray[oldgear - 1] : 0;
+        oldTopSpeed = topspeedarray[oldgear - 1];
     }
     Shifted.Raise(CurrentGear);
 }

@@ -49,6 +49,20 @@ Keys& TheKeys()
     return engine::RunWide<Keys>();
 }
 
+// The pitch, yaw and roll that engine::Euler turns back into the rotation, each from 0 to 360.
+Vec3 EulerDegrees(const engine::Quat& rotation)
+{
+    const Vec3 forward = rotation * engine::Axis::Forward;
+    const Vec3 right = rotation * engine::Axis::Right;
+    const Vec3 up = rotation * engine::Axis::Up;
+    const auto turn = [](float radians) {
+        const float degrees = std::fmod(glm::degrees(radians), 360.f);
+        return degrees < 0 ? degrees + 360 : degrees;
+    };
+    return {turn(std::asin(std::clamp(-forward.y, -1.f, 1.f))), turn(std::atan2(forward.x, forward.z)),
+            turn(std::atan2(right.y, up.y))};
+}
+
 } // namespace
 
 float DrivingInput::Horizontal()
@@ -167,6 +181,8 @@ void RVVehicleController::Engine()
     WheelAlignment();
     CarSpeed();
     GetRpm();
+    angvel = carRb->AngularVelocity();
+    eularvec = EulerDegrees(Owner().Rotation());
 }
 
 std::vector<std::pair<engine::WheelCollider*, float>> RVVehicleController::DrivenWheels() const
@@ -281,19 +297,21 @@ void RVVehicleController::SteerBalance()
 
 void RVVehicleController::WheelAlignment()
 {
+    // A front wheel without its mesh leaves the rear ones unaligned too.
     const auto align = [](const auto& colliders, const auto& meshes) {
         for (size_t index = 0; index < colliders.size(); ++index) {
             if (index >= meshes.size() || !meshes[index] || !colliders[index])
-                return;
+                return false;
             Vec3 position;
             engine::Quat rotation;
             colliders[index]->GetWorldPose(position, rotation);
             meshes[index]->SetPosition(position);
             meshes[index]->SetRotation(rotation);
         }
+        return true;
     };
-    align(m_wheelsettings.frontwheelcols, m_wheelsettings.frontwheelmeshes);
-    align(m_wheelsettings.rearwheelcols, m_wheelsettings.rearwheelmeshes);
+    if (align(m_wheelsettings.frontwheelcols, m_wheelsettings.frontwheelmeshes))
+        align(m_wheelsettings.rearwheelcols, m_wheelsettings.rearwheelmeshes);
 }
 
 void RVVehicleController::CarSpeed()
@@ -380,7 +398,7 @@ void RVVehicleController::Update()
     if (!manualMode) {
         FollowPedalKeys();
         ConvertJoyStickValues();
-        breakDir = breakPressed ? 1 : 0;
+        CheckBreakInput();
         CheckSteeringInput();
         Drifting();
     }

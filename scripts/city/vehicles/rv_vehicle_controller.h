@@ -77,6 +77,9 @@ public:
     float M = 0;
     float Accel = 0;
     float RotationDifference = 0;
+    // The body's spin and the car's pitch, yaw and roll at the end of the last step, for a readout.
+    engine::Vec3 angvel{0};
+    engine::Vec3 eularvec{0};
     float forceAppliedToWheels = 0;
     bool usefuel = false;
     bool uselight = false;
@@ -98,6 +101,7 @@ public:
     void LeftButton_Up() { leftPressed = false; }
     void BreakButton_Down();
     void BreakButton_Up() { breakPressed = false; }
+    void CheckBreakInput() { breakDir = breakPressed ? 1.f : 0.f; }
 
     DrivingDirection GetDrivingDirection() const;
     engine::RigidBody* CarRb() const { return carRb.Get(); }
@@ -154,7 +158,9 @@ float Horizontal();
 float Vertical();
 void SetStick(float horizontal, float vertical);
 
-// Keys by their capital letter, or ' ' for the space bar.
+// Keys by their capital letter, or ' ' for the space bar, or one of the two shift keys below.
+inline constexpr char LeftShift = '\x0E';
+inline constexpr char RightShift = '\x0F';
 bool KeyHeld(char key);
 bool KeyPressedThisFrame(char key);
 bool KeyReleasedThisFrame(char key);

@@ -34,17 +34,22 @@ const pilot::Shortcut Track("track", [](pilot::Words words) {
     RaceTrack::Open(words.Count() > 0 ? words.Text(0) : "Car3_tovrenna", *parsed);
 });
 
-// given key K [held|released]: a key of a desktop's keyboard, by its capital or digit, pressed and let go at once
-// unless held or released is named.
+// given key K [held|released]: a key of a desktop's keyboard, by its capital or digit, or LeftShift or RightShift,
+// pressed and let go at once unless held or released is named.
 const pilot::Shortcut Key("key", [](pilot::Words words) {
     const std::string key = words.Text(0);
     const std::string how = words.Count() > 1 ? words.Text(1) : "";
-    if (key.size() != 1)
-        throw std::runtime_error("a key is one letter or digit");
+    char code = key.size() == 1 ? key[0] : 0;
+    if (key == "LeftShift")
+        code = DrivingInput::LeftShift;
+    else if (key == "RightShift")
+        code = DrivingInput::RightShift;
+    if (!code)
+        throw std::runtime_error("a key is one letter or digit, LeftShift or RightShift");
     if (how != "released")
-        DrivingInput::SetKey(key[0], true);
+        DrivingInput::SetKey(code, true);
     if (how != "held")
-        DrivingInput::SetKey(key[0], false);
+        DrivingInput::SetKey(code, false);
 });
 
 // The player's cars parked in the garage of the first house, as many as it has room for.

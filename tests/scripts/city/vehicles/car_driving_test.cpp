@@ -31,13 +31,13 @@ struct Drive {
     RVGearShift* gears;
     DrivenCarSounds* sounds;
 
-    explicit Drive(std::string_view prefab = "Car3_tovrenna", Vec3 at = Vec3(0))
+    explicit Drive(std::string_view prefab = "Car3_tovrenna", Vec3 at = Vec3(0), float yaw = 0)
     {
         Object& ground = Object::Create("road_Test");
         ground.SetPosition({0, -0.5f, 0});
         ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
         sounds = &Object::Create("Sounds").Add<DrivenCarSounds>();
-        car = CarPrefabs::Spawn(prefab, nullptr, at, 0);
+        car = CarPrefabs::Spawn(prefab, nullptr, at, yaw);
         SetCarDriven(*car, true);
         PlayerVehicle::Set(car);
         controller = car->Get<RVVehicleController>();
@@ -419,6 +419,57 @@ TEST(CarDriving, APoliceCarsLightBarFlashesRedAndBlueWhileItsSirenIsOn)
     EXPECT_TRUE(car->FindDescendant("SirenSound")->Get<engine::AudioSource>()->IsPlaying());
     helper.PoliceSirenSwitch(false);
     EXPECT_FALSE(siren.IsActive());
+}
+
+// A wheel mesh follows its collider each step; a front wheel without its mesh stops the rear ones following too. The
+// readout takes the body's spin and the car's angles at the end of the step.
+TEST(CarDriving, WheelMeshesFollowTheirCollidersUntilAFrontOneIsMissing)
+{
+    Drive drive("Car3_tovrenna", Vec3(0), 30);
+    auto& wheels = drive.controller->m_wheelsettings;
+    Object& rearMesh = *wheels.rearwheelmeshes.at(0);
+    const auto pose = [](const engine::WheelCollider& wheel) {
+        Vec3 position;
+        engine::Quat rotation;
+        wheel.GetWorldPose(position, rotation);
+        return position;
+    };
+    rearMesh.SetPosition({0, 50, 0});
+    test::StepFrames(2);
+    EXPECT_LT(glm::distance(rearMesh.Position(), pose(*wheels.rearwheelcols.at(0))), 0.01f);
+    EXPECT_NEAR(drive.controller->eularvec.y, 30, 0.5f);
+    const float pitch = drive.controller->eularvec.x;
+    EXPECT_LT(std::min(pitch, 360 - pitch), 5);
+    EXPECT_LT(glm::distance(drive.controller->angvel, drive.car->Get<engine::RigidBody>()->AngularVelocity()), 0.01f);
+
+    wheels.frontwheelmeshes.at(1) = {};
+    rearMesh.SetPosition({0, 50, 0});
+    test::StepFrames(2);
+    EXPECT_LT(glm::distance(rearMesh.Position(), Vec3(0, 50, 0)), 0.01f);
+}
+
+// With the manual box the clutch and the left shift key take a gear up, the clutch and the right shift key one down.
+TEST(CarDriving, TheManualBoxShiftsWithTheClutchAndTheShiftKeys)
+{
+    Drive drive;
+    drive.gears->shifttype = ShiftTpye::Manual;
+    const auto press = [](char key) {
+        DrivingInput::SetKey(key, true);
+        test::StepFrames(2);
+        DrivingInput::SetKey(key, false);
+        test::StepFrames(2);
+    };
+    press(DrivingInput::LeftShift);
+    EXPECT_EQ(drive.gears->CurrentGear, 1);
+
+    DrivingInput::SetKey('C', true);
+    press(DrivingInput::LeftShift);
+    EXPECT_EQ(drive.gears->CurrentGear, 2);
+    test::StepSeconds(0.6f); // an up-shift passes through half a second of neutral
+    press(DrivingInput::RightShift);
+    DrivingInput::SetKey('C', false);
+    test::StepFrames(2);
+    EXPECT_EQ(drive.gears->CurrentGear, 1);
 }
 
 } // namespace
