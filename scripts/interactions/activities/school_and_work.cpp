@@ -26,21 +26,24 @@ using enum InteractionType;
 using Texts = OccupationInteractionTexts;
 
 // What more or less effort does to the player's stats, and to their grades or performance.
+// The grades or performance are drawn after the first `drawnAfter` stats.
 struct Effort {
     std::vector<StatDraw> draws;
     const char* measure;
     int from;
     int to;
+    size_t drawnAfter;
 };
 
-const Effort Studying{{{Intellect, 3, 7}, {Discipline, 1, 2}, {Happiness, 1, 2}, {Ambition, 1, 2}}, "Grades", 8, 14};
+const Effort Studying{{{Intellect, 3, 7}, {Discipline, 1, 2}, {Happiness, 1, 2}, {Ambition, 1, 2}}, "Grades", 8, 14, 1};
 const Effort Skipping{
     {{Happiness, -2, -4}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}, {Craziness, 0, 1}},
     "Grades",
     -8,
-    -14};
+    -14,
+    5};
 const Effort Working{
-    {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14};
+    {{Intellect, 3, 7}, {Professionalism, 3, 7}, {Discipline, 3, 7}, {Ambition, 2, 4}}, "Performance", 8, 14, 1};
 
 class OccupationAction : public BaseInteractionWithCharacter {
 protected:
@@ -50,22 +53,35 @@ protected:
     // Gives the bars of the result, in whole numbers.
     static std::vector<PopupBar> Make(const Effort& effort)
     {
-        PopupBar intellect = ChangeStats(Player(), effort.draws).Bar(Intellect);
+        std::vector<StatDraw> drawn;
+        double change = 0;
+        for (size_t at = 0; at <= effort.draws.size(); ++at) {
+            if (at == effort.drawnAfter)
+                change = Draw(effort.from, effort.to);
+            if (at < effort.draws.size()) {
+                const StatDraw& stat = effort.draws[at];
+                const int amount = Draw(stat.from, stat.to);
+                drawn.push_back({stat.stat, amount, amount});
+            }
+        }
+        PopupBar intellect = ChangeStats(Player(), drawn).Bar(Intellect);
         intellect.value = std::trunc(intellect.value);
-        const double change = Draw(effort.from, effort.to);
         Occupation().IncreasePerformance(change);
         return {intellect, {effort.measure, std::trunc(Occupation().PerformanceTotalValue()), change}};
     }
 
-    static void MakeAndTell(const Effort& effort, InteractionType type, const char* icon, const std::string& title,
-                            const std::string& text)
+    // The words are drawn after the stats.
+    static void MakeAndTell(const Effort& effort, InteractionType type, const char* icon,
+                            const std::function<std::pair<std::string, std::string>()>& words)
     {
+        std::vector<PopupBar> bars = Make(effort);
+        const auto [title, text] = words();
         SupportPopup::Create({.type = PopupType::OccupationPopup,
                               .title = title,
                               .text = PopupText(text),
                               .icon = icon,
                               .interaction = type},
-                             Make(effort))
+                             std::move(bars))
             ->Show();
         MainStoryDataService::AddTextToStoryline(StoryText(text), icon, true);
     }
@@ -89,9 +105,10 @@ class InteractionStudyMore : public OccupationAction {
         if (DoneTooOften(Occupation_StudyMore))
             return;
         RecordAction(Occupation_StudyMore);
-        const std::string title = LinesOfLife::Draw(Texts::StudyMoreTitles);
-        MakeAndTell(Studying, Occupation_StudyMore, "Icons/Interactions/icon_interaction_study_more", title,
-                    LinesOfLife::Draw(Texts::StudyMoreTexts));
+        MakeAndTell(Studying, Occupation_StudyMore, "Icons/Interactions/icon_interaction_study_more", [] {
+            std::string title(LinesOfLife::Draw(Texts::StudyMoreTitles));
+            return std::pair{title, std::string(LinesOfLife::Draw(Texts::StudyMoreTexts))};
+        });
     }
 };
 
@@ -102,8 +119,10 @@ class InteractionSkipClasses : public OccupationAction {
     {
         const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
         RecordAction(Type);
-        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", "Skipped " + place,
-                    fmt::format("I have skipped the {}'s lessons.", engine::ToLower(place)));
+        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", [place] {
+            return std::pair{"Skipped " + place,
+                             fmt::format("I have skipped the {}'s lessons.", engine::ToLower(place))};
+        });
     }
 };
 
@@ -148,9 +167,10 @@ class InteractionWorkMore : public OccupationAction {
             return;
         RecordAction(Occupation_WorkMore, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
         const bool isBoss = IsTitled("CEO") || IsTitled("VP");
-        const std::string text = LinesOfLife::Draw(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts);
-        MakeAndTell(Working, Occupation_WorkMore, "Icons/Interactions/icon_interaction_work_more",
-                    LinesOfLife::Draw(Texts::WorkMoreTitles), text);
+        MakeAndTell(Working, Occupation_WorkMore, "Icons/Interactions/icon_interaction_work_more", [isBoss] {
+            std::string text(LinesOfLife::Draw(isBoss ? Texts::WorkMoreBossTexts : Texts::WorkMoreTexts));
+            return std::pair{std::string(LinesOfLife::Draw(Texts::WorkMoreTitles)), text};
+        });
     }
 };
 

@@ -254,6 +254,25 @@ TEST_F(Activities, ABoostDrawsItsGainBeforeItsPrice)
     EXPECT_EQ(Stats().Health(), 50 + gain);
 }
 
+TEST_F(Activities, StudyAndWorkDrawTheGradeOrPerformanceRightAfterIntellect)
+{
+    for (const auto& [menu, type] :
+         {std::pair{Menu::Education, Occupation_StudyMore}, {Menu::Work, Occupation_WorkMore}}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Begin(30, 0);
+        CurrentOccupationData& occupation = *life->CharacterOccupationData();
+        occupation.SetPerformanceTotalValue(20);
+        SharedRandom() = engine::Random(77);
+        InteractionSteps::DoneTooOften(type);
+        const int intellect = InteractionSteps::Draw(3, 7);
+        const int measure = InteractionSteps::Draw(8, 14);
+        SharedRandom() = engine::Random(77);
+        Do(menu, type);
+        EXPECT_EQ(Stats().Intellect(), 50 + intellect);
+        EXPECT_EQ(occupation.PerformanceTotalValue(), 20 + measure);
+    }
+}
+
 TEST_F(Activities, EitherShotEndsTheHunt)
 {
     for (const char* shot : {"Shoot Left", "Shoot Right"}) {
