@@ -115,16 +115,15 @@ void RVNeutralWheelController::FixedUpdate()
             RetuenAngulardrag = m_ridigbody->AngularDamping();
         }
     }
-    for (size_t index = 0; index < wheelcollider.size(); ++index)
-        if (index >= wheelmeshes.size() || !wheelmeshes[index])
-            return;
-    WheelAlignment();
-    ApplyDrag();
+    if (WheelAlignment())
+        ApplyDrag();
 }
 
-void RVNeutralWheelController::WheelAlignment()
+bool RVNeutralWheelController::WheelAlignment()
 {
     for (size_t index = 0; index < wheelcollider.size(); ++index) {
+        if (index >= wheelmeshes.size() || !wheelmeshes[index])
+            return false;
         const engine::WheelCollider* wheel = wheelcollider[index].Get();
         if (!wheel)
             continue;
@@ -136,11 +135,12 @@ void RVNeutralWheelController::WheelAlignment()
         wheel->GetGroundHit(wheelhit);
     }
     if (!evs)
-        return;
+        return true;
     const bool standing = evs->CurrentSpeed < 0.25f && evs->Accel == 0 && evs->Shoebrake == 0;
     for (const auto& wheel : wheelcollider)
         if (wheel)
             wheel->brakeTorque = standing ? std::numeric_limits<float>::max() : 0;
+    return true;
 }
 
 void RVNeutralWheelController::ApplyDrag()

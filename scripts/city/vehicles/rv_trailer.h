@@ -59,7 +59,8 @@ public:
     // The throttle the trailer answers: the stick's upward axis, or the pedals while the stick rests.
     float Throttle() const;
 
-    void WheelAlignment();
+    // False, with the wheels after it left as they are, at the first wheel without its mesh.
+    bool WheelAlignment();
     void ApplyDrag();
 
 private:

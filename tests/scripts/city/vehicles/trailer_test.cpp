@@ -124,6 +124,24 @@ TEST(Trailer, MLetsTheTrailerGoAndItCouplesAgainOnlyAfterASecondAndAHalf)
     EXPECT_TRUE(towing.Coupled());
 }
 
+// A wheel without its mesh ends the trailer's step there: the wheels before it still follow, the brakes and the drag
+// are left as they were.
+TEST(Trailer, AWheelWithoutItsMeshEndsTheWheelsStep)
+{
+    Towing towing;
+    ASSERT_GE(towing.wheels->wheelmeshes.size(), 2u);
+    Object& first = *towing.wheels->wheelmeshes[0];
+    towing.wheels->wheelmeshes[1] = {};
+    towing.wheels->wheelcollider.at(0)->brakeTorque = 7;
+    first.SetPosition({0, 40, 0});
+    test::StepFrames(2);
+    Vec3 position;
+    engine::Quat rotation;
+    towing.wheels->wheelcollider[0]->GetWorldPose(position, rotation);
+    EXPECT_LT(glm::distance(first.Position(), position), 0.01f);
+    EXPECT_EQ(towing.Brake(0), 7);
+}
+
 TEST(Trailer, AnglesWrapIntoAHalfTurnEitherWay)
 {
     const std::pair<float, float> wrapped[] = {{0, 0},     {180, 180}, {181, -179}, {360, 0},
