@@ -271,7 +271,7 @@ void CharacterAndInventoryHUDView::Awake()
     if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
     engine::Log(fmt::format("AGE: {}", player->Age()));
-    Find("Share").OnTap(SharingService::SharePicture);
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Close").OnTap([] {
         engine::Log("Close btn clicked");
         VibrationService::VibrateHaptic();

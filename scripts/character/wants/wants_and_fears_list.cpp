@@ -15,7 +15,7 @@ class WantsAndFearsListView : public BaseView {
         BaseInitialize();
         Find("Close").OnTap([this] { CloseBtnClicked(); });
         if (MainScreenView::Instance())
-            Find("Share").OnTap(SharingService::SharePicture);
+            SharingService::SharePictureOnTap(Find("Share"));
     }
 
     void CloseBtnClicked()

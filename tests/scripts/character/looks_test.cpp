@@ -17,6 +17,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -360,6 +361,19 @@ TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceI
     display.HideOtherCharacter();
     EXPECT_FALSE(display.Sitter());
     EXPECT_FALSE(display.GetCamera().IsEnabled());
+}
+
+TEST(DressUp, ShowsTheScreenshotItSharesInItsOwnPicture)
+{
+    GivenLife(30, GenderType::Female);
+    CharacterAndInventoryHUDView::BuildScene();
+    test::StepFrames(30);
+    const auto* screen = engine::World::Find<CharacterAndInventoryHUDView>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 TEST(PortraitBooth, FramesTheModelAndAgeHandedOverAndNothingOnceThePortraitIsWritten)

@@ -22,6 +22,7 @@ Screen {
             Layout.maximumHeight: 472
 
             Picture { objectName: "Flag"; x: Theme.gap; y: Theme.gap; size: 24 }
+            SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: parent.height - height - Theme.gap }
         }
         ColumnLayout {
             Layout.fillWidth: false
