@@ -162,6 +162,15 @@ void ActionStudio::Update()
         CleanScene();
 }
 
+void ActionStudio::LateUpdate()
+{
+    if (!std::exchange(isMoodAwaitingPicture, false) || !shownIn.Alive())
+        return;
+    // Measured once a frame for the labels over the picture as well, after the frame's own changes.
+    const engine::ScreenRect rect = GetCamera().PictureRect();
+    ApplyMood(rect.height > 0 ? rect.width / rect.height : 2.f);
+}
+
 void ActionStudio::OnDestroy()
 {
     whileScene.End();
@@ -573,16 +582,21 @@ void ActionStudio::ResetCharacterVisualPositionAndRotation()
 void ActionStudio::ShowIn(engine::Widget picture)
 {
     engine::Camera& camera = GetCamera();
-    const StageMood* mood = RootObjectOfPrefab->Get<StageMood>();
-    if (!mood)
-        mood = RootObjectOfPrefab->GetInChildren<StageMood>();
-    if (mood) {
-        const engine::ScreenRect rect = picture ? picture.Rect() : engine::ScreenRect{};
-        mood->ApplyTo(camera, rect.height > 0 ? rect.width / rect.height : 2.f);
-    }
+    // Until the picture is measured, the light and background are the set's, and the angle that of a wide picture.
+    ApplyMood(2.f);
+    isMoodAwaitingPicture = static_cast<bool>(picture);
     camera.ShowIn(picture);
     isShownInPicture = static_cast<bool>(picture);
     shownIn = picture ? picture.WhileBound().Watched() : engine::Lifetime::Watch();
+}
+
+void ActionStudio::ApplyMood(float aspect)
+{
+    const StageMood* mood = RootObjectOfPrefab ? RootObjectOfPrefab->Get<StageMood>() : nullptr;
+    if (!mood && RootObjectOfPrefab)
+        mood = RootObjectOfPrefab->GetInChildren<StageMood>();
+    if (mood)
+        mood->ApplyTo(GetCamera(), aspect);
 }
 
 void ActionStudio::SetFarClip(float distance)

@@ -170,6 +170,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup);
@@ -185,6 +186,8 @@ private:
     void MovePlayerToPos();
     void ResetCharacterVisualPositionAndRotation();
     void ShowIn(engine::Widget picture);
+    // The set's mood on the camera, its angle widened for a narrow picture.
+    void ApplyMood(float aspect);
     void CleanScene();
 
     // Spawns strangers of these kinds on the first points.
@@ -231,6 +234,9 @@ private:
     // The picture the scene is shown in; the scene goes with it, however its popup closes.
     engine::Lifetime::Watch shownIn;
     bool isShownInPicture = false;
+    // The picture's shape is read at the end of the frame, once the popup around it is whole, so that a tap lays the
+    // window out once rather than also while its popup is half made.
+    bool isMoodAwaitingPicture = false;
     // A popup may open from a cutscene's result and build its scene before the cutscene is gone; the cutscene's exit
     // then leaves that scene to its own popup.
     bool isMainPopupScene = false;
