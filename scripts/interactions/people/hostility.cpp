@@ -17,29 +17,48 @@ namespace {
 using namespace PeopleKit;
 using Body = BodyGestureType;
 
+struct Wording {
+    const engine::TextTable& titles;
+    const engine::TextTable& texts;
+};
+
 void StartFight(const Person& opponent)
 {
     FightScenario::ShowPopupDataFight(opponent);
     MainPopupController().SetupControllerAndSpawnView();
 }
 
-// Meanness costs the same whether it works or not, but the unkind on both sides tend to enjoy it.
-void Offend(const CatalogueEntry& entry, const Person& person, Outcome outcome, const engine::TextTable& titles,
-            const engine::TextTable& texts)
+// Meanness costs the same whether it works or not, but the unkind on both sides tend to enjoy it. Every amount is
+// drawn before the outcome is decided.
+void Offend(const CatalogueEntry& entry, const Person& person, const std::function<bool()>& decide, Wording success,
+            Wording failure)
 {
     const auto stir = [](const Person& whom, int amount) {
         CharacterStatsDataService::ChangeStatAccordingToCharacterOtherStatsAndSeeIfItWasPositive(whom, Happiness,
                                                                                                  amount);
     };
-    Steps::RecordActionWith(person, entry.Type, outcome);
-    stir(Player(), Steps::Draw(1, 3));
-    stir(person, Steps::Draw(5, 9));
-    Steps::ChangeStats(Player(), {{Kindness, -1, -2}, {Craziness, 1, 3}, {Karma, -1, -2}, {Integrity, 0, -1}});
-    Steps::Finish({.title = LinesOfLife::Draw(titles),
-                   .text = LinesOfLife::Draw(texts),
+    const int estrangement = Steps::Draw(10, 14);
+    const int theirMood = Steps::Draw(5, 9);
+    const int unkindness = Steps::Draw(1, 2);
+    const int ownMood = Steps::Draw(1, 3);
+    const int craziness = Steps::Draw(1, 3);
+    const int karma = Steps::Draw(1, 2);
+    const int integrity = Steps::Draw(0, 1);
+    const bool isSuccess = decide();
+    const Wording& wording = isSuccess ? success : failure;
+
+    Steps::RecordActionWith(person, entry.Type, isSuccess ? Outcome::Success : Outcome::Fail);
+    stir(Player(), ownMood);
+    stir(person, theirMood);
+    Steps::ChangeStats(Player(), {{Craziness, craziness, craziness},
+                                  {Karma, -karma, -karma},
+                                  {Integrity, -integrity, -integrity},
+                                  {Kindness, -unkindness, -unkindness}});
+    Steps::Finish({.title = LinesOfLife::Draw(wording.titles),
+                   .text = LinesOfLife::Draw(wording.texts),
                    .icon = entry.IconImg,
                    .about = person,
-                   .bars = {Steps::ChangeRelationship(person, -Steps::Draw(10, 14))}});
+                   .bars = {Steps::ChangeRelationship(person, -estrangement)}});
 }
 
 class InteractionBeAggressive : public BaseInteractionWithCharacter {
@@ -55,10 +74,9 @@ class InteractionBeAggressive : public BaseInteractionWithCharacter {
 
     void CompleteAndResultInteraction() override
     {
-        if (Lacks(person, Courage) || Lacks(person, Craziness))
-            Offend(Entry, person, Outcome::Success, Lines::BeAggressiveSuccessTitles, Lines::BeAggressiveSuccessTexts);
-        else
-            Offend(Entry, person, Outcome::Fail, Lines::BeAggressiveFailTitles, Lines::BeAggressiveFailTexts);
+        Offend(Entry, person, [target = person] { return Lacks(target, Courage) || Lacks(target, Craziness); },
+               {Lines::BeAggressiveSuccessTitles, Lines::BeAggressiveSuccessTexts},
+               {Lines::BeAggressiveFailTitles, Lines::BeAggressiveFailTexts});
     }
 
     Person person;
@@ -78,7 +96,9 @@ class InteractionInsult : public BaseInteractionWithCharacter {
 
     void CompleteAndResultInteraction() override
     {
-        Offend(Entry, person, Outcome::Success, Lines::InsultFeatureTitles, Lines::InsultTexts);
+        const Wording wording{Lines::InsultFeatureTitles, Lines::InsultTexts};
+        Offend(
+            Entry, person, [] { return true; }, wording, wording);
         if (std::min(Player()->Age(), person->Age()) >= AgeOfConsequences)
             Retaliate();
     }

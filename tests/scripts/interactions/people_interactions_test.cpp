@@ -159,6 +159,24 @@ TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
     }
 }
 
+TEST(PeopleInteractions, MeannessDrawsTheRelationLossFirstAndTheOutcomeAfterTheAmounts)
+{
+    for (const InteractionType type : {NPC_BeAggressive, NPC_Insult}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        test::Restart();
+        GivenLife(30);
+        const Person mia = Mia(30, Kind::Friend);
+        Do(type, mia);
+        // The scene is drawn for while it plays; the result comes at its end.
+        Wait(1.5f);
+        SharedRandom() = engine::Random(5);
+        const int loss = InteractionSteps::Draw(10, 14);
+        SharedRandom() = engine::Random(5);
+        Wait(2.0f);
+        EXPECT_EQ(mia->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 100 - loss);
+    }
+}
+
 TEST(PeopleInteractions, ABraveInsultedPersonChallengesThePlayerOnceTheThreatIsRead)
 {
     GivenLife(30);
