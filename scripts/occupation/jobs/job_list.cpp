@@ -4,6 +4,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_steps.h"
@@ -93,7 +94,11 @@ void JobListView::Awake()
     vacancies = controller.DrawVacancies();
     Root().Set("title", TitleOf(controller.Model.Type));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap(SharingService::SharePicture);
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance())
+            SharingService::SharePicture();
+    });
     Find("Vacancies").SetRows(engine::Count(vacancies), [this](Widget cell, int index) { FillCell(cell, index); });
 }
 
@@ -107,11 +112,7 @@ void JobListView::FillCell(Widget cell, int index)
     cell.Find("Icon").SetImage(vacancy.IconImg());
     cell.Find("Title").SetText(vacancy.Title());
     cell.Find("Salary").SetText(salary);
-    // A barred vacancy still answers a tap, with the reason, but no longer looks open.
-    const bool isBarred = JobApplication::IsBarredByRecord(controller.Model.Type);
-    cell.Find("Apply").SetText(isBarred ? "Criminal Record" : "Apply").Set("quiet", isBarred).OnTap([this, index] {
-        ApplyBtnClicked(index);
-    });
+    cell.Find("Apply").OnTap([this, index] { ApplyBtnClicked(index); });
 }
 
 void JobListView::ApplyBtnClicked(int index) const

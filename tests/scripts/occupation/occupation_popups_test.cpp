@@ -81,15 +81,18 @@ TEST_F(WorkPopups, AVacancyIsAppliedForFromItsCell)
     EXPECT_TRUE(Sees("Do you want to apply for this position?"));
 }
 
-TEST_F(WorkPopups, ARecordBarsFullTimeVacanciesOnSightButNotPartTimeOnes)
+TEST_F(WorkPopups, ARecordBarsFullTimeVacanciesAtApplyButNotPartTimeOnes)
 {
     player->CharacterCrimeData()->SetWasInPrison(true);
     for (const auto& [type, barred] :
          {std::pair(WorkType::FullTimeJob, true), std::pair(WorkType::PartTimeJob, false)}) {
         JobListController(type).SetupControllerAndSpawnView();
         test::StepSeconds(1);
-        EXPECT_EQ(test::Shows("Criminal Record"), barred);
-        EXPECT_EQ(test::Shows("Apply"), !barred);
+        EXPECT_FALSE(test::Shows("Criminal Record"));
+        ASSERT_TRUE(test::Tap("Apply"));
+        EXPECT_EQ(Sees("Criminal Record"), barred);
+        EXPECT_EQ(Sees("Do you want to apply for this position?"), !barred);
+        ASSERT_TRUE(Press(barred ? "Ok" : "Answer1"));
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         test::StepSeconds(1);
     }
