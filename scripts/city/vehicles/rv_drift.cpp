@@ -181,12 +181,11 @@ void RVEffect::Addskidmarks(const engine::WheelCollider& wheel)
     engine::Vec3 point, left, right;
     ends(point, left, right);
     if (!skid.isskidding) {
-        // A new chain starts where the wheel is, with nothing behind it.
+        // A new chain starts where the wheel is: its first strip closes on a point there.
         skid.lastposition = point;
         skid.lastposl_r = {left, right};
         skid.isskidding = true;
         ends(point, left, right);
-        skid.lastposl_r = {point, point};
     }
     SkidMarks::Holder().Add(skid.lastposl_r[0], skid.lastposl_r[1], left, right, skid.destroyskidmarkstime);
     skid.lastwheelpos = point;

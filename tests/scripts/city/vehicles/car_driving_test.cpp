@@ -472,5 +472,25 @@ TEST(CarDriving, TheManualBoxShiftsWithTheClutchAndTheShiftKeys)
     EXPECT_EQ(drive.gears->CurrentGear, 1);
 }
 
+// A new chain of marks opens with a strip from the ends worked out against where the last chain stopped, closing on
+// the wheel's point.
+TEST(CarDriving, ANewSkidChainOpensWithAStripClosingOnTheWheel)
+{
+    Drive drive;
+    RVEffect& wheel = *drive.controller->m_wheelsettings.frontwheelcols.at(0)->Owner().Get<RVEffect>();
+    wheel.generateskid.lastposition = drive.car->Position() + drive.car->Right() * 5.f;
+    wheel.sidesliplimit = wheel.fowardsliplimit = 0;
+    test::StepFrames(1);
+    wheel.sidesliplimit = wheel.fowardsliplimit = 100;
+    const engine::MeshRenderer& marks = *SkidMarks::Holder().Owner().Get<engine::MeshRenderer>();
+    test::StepFrames(1);
+    ASSERT_TRUE(marks.mesh);
+    ASSERT_EQ(marks.mesh->vertices.size(), 4u);
+    const auto corner = [&](size_t index) { return marks.mesh->vertices[index].position; };
+    EXPECT_NEAR(glm::distance(corner(0), corner(1)), 2 * wheel.generateskid.width, 0.01f);
+    EXPECT_LT(glm::distance(corner(2), corner(3)), 1e-4f);
+    EXPECT_NEAR(glm::distance(corner(0), corner(2)), wheel.generateskid.width, 0.01f);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
