@@ -36,9 +36,11 @@ class InteractionBreakUp : public BaseInteractionWithCharacter {
     void BreakUp(const Person& person)
     {
         Separate(person, MaritalStatusType::Single, Kind::ExBoyfriend, Kind::ExGirlfriend);
-        Affect(person, {-70, -94}, {-10, -14});
+        // The partner's unhappiness is drawn last.
+        ChangeRelationship(person, -Draw(70, 94));
         ChangeStats(Player(),
                     {{Willpower, 1, 2}, {Courage, 1, 2}, {Karma, -1, -2}, {Kindness, 0, -1}, {Happiness, -10, -14}});
+        ChangeStats(person, {{Happiness, -10, -14}});
         RecordActionWith(person, Entry.Type);
         Write(About(person, "I broke up with {name}. It's all over."), Entry.IconImg);
         QueueOutcome("Broke Up", About(person, "It's over.\n You and {name} broke up."), "");
@@ -66,13 +68,14 @@ class InteractionDivorce : public BaseInteractionWithCharacter {
     static void Divorce(const Person& spouse)
     {
         Separate(spouse, MaritalStatusType::Divorced, Kind::ExHusband, Kind::ExWife);
-        Affect(spouse, {-50, -94}, {-10, -14});
+        ChangeRelationship(spouse, -Draw(50, 94));
         ChangeStats(Player(), {{Courage, 1, 2},
                                {Willpower, 1, 2},
                                {Kindness, -1, -2},
                                {Karma, -1, -2},
                                {Integrity, 0, -1},
                                {Happiness, -10, -14}});
+        ChangeStats(spouse, {{Happiness, -10, -14}});
         Write(About(spouse, "I divorced with {name}."), Entry.IconImg);
         QueueOutcome("Divorced", About(spouse, "It's done.\n You are now divorced with {name}."), RingIcon);
     }

@@ -177,6 +177,25 @@ TEST(PeopleInteractions, MeannessDrawsTheRelationLossFirstAndTheOutcomeAfterTheA
     }
 }
 
+TEST(PeopleInteractions, ABreakUpDrawsThePartnersUnhappinessLast)
+{
+    for (const uint64_t seed : {3, 9, 21, 40, 77}) {
+        SCOPED_TRACE(seed);
+        test::Restart();
+        GivenLife(30);
+        const Person mia = Mia(30, Kind::Girlfriend);
+        mia->CharacterStatsData()->SetHappiness(50);
+        Do(NPC_BreakUp, mia);
+        SharedRandom() = engine::Random(seed);
+        for (const auto& [least, most] : {std::pair{-70, -94}, {1, 2}, {1, 2}, {-1, -2}, {0, -1}, {-10, -14}})
+            InteractionSteps::Draw(least, most);
+        const int unhappiness = -InteractionSteps::Draw(-10, -14);
+        SharedRandom() = engine::Random(seed);
+        Press("Yes");
+        EXPECT_EQ(mia->CharacterStatsData()->Happiness(), 50 - unhappiness);
+    }
+}
+
 TEST(PeopleInteractions, ABraveInsultedPersonChallengesThePlayerOnceTheThreatIsRead)
 {
     GivenLife(30);
