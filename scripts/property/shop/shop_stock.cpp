@@ -35,24 +35,32 @@ int DrawCondition()
     return SharedRandom().Next(30, 100);
 }
 
+// A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
 template <class Entry>
-ShopOffer UsedVehicle(const Entry& entry)
+ShopOffer UsedVehicle(const Entry& entry, bool isCar)
 {
-    return {.title = entry.Title,
-            .categoryItem = entry.CategoryItem,
-            .description = entry.Type,
-            .prefabName = entry.PrefabName,
-            .price = Draw(entry.PriceRange),
-            .upkeep = Draw(entry.MaintenanceRange),
-            .age = SharedRandom().Next(1, 35),
-            .condition = DrawCondition()};
+    ShopOffer offer{.title = entry.Title,
+                    .categoryItem = entry.CategoryItem,
+                    .description = entry.Type,
+                    .prefabName = entry.PrefabName};
+    const auto drawWear = [&] {
+        offer.age = SharedRandom().Next(1, 35);
+        offer.condition = DrawCondition();
+    };
+    if (isCar)
+        drawWear();
+    offer.upkeep = Draw(entry.MaintenanceRange);
+    offer.price = Draw(entry.PriceRange);
+    if (!isCar)
+        drawWear();
+    return offer;
 }
 
 Offers InitCells_Cars()
 {
     Offers offers;
     for (const auto& entry : Catalogues::LoadJSON_Cars()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, true));
         offer.iconLeft = entry.ImageNameFront;
         offer.iconRight = entry.ImageNameRear;
         offer.topSpeed = entry.TopSpeed;
@@ -74,7 +82,7 @@ Offers InitCells_Boats()
 {
     Offers offers;
     for (const auto& entry : Catalogues::LoadJSON_Boats()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, false));
         offer.boat = New<Boat>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
                                entry.PassengerCapacity, entry.MaxSpeedKnots, entry.LengthFeet, offer.upkeep,
                                offer.price, offer.age, offer.condition, entry.IconName, entry.PrefabName);
@@ -87,7 +95,7 @@ Offers InitCells_Aircrafts()
 {
     Offers offers;
     for (const auto& entry : Catalogues::LoadJSON_Aircrafts()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry));
+        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, false));
         offer.aircraft =
             New<Aircraft>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
                           entry.PassengerCapacity, entry.TopSpeed, entry.MaxAltitude, entry.Range, offer.upkeep,
@@ -102,14 +110,16 @@ template <class Entry>
 Offers InitCells_Goods(const std::vector<Entry>& catalogue)
 {
     Offers offers;
-    for (const Entry& entry : catalogue)
+    for (const Entry& entry : catalogue) {
+        const int condition = DrawCondition();
         offers.push_back({.title = entry.Title,
                           .categoryItem = entry.CategoryItem,
                           .iconLeft = entry.ImageName,
                           .description = entry.Description,
                           .prefabName = entry.PrefabName,
                           .price = Draw(entry.PriceRange),
-                          .condition = DrawCondition()});
+                          .condition = condition});
+    }
     return offers;
 }
 
@@ -144,25 +154,31 @@ ShopStock InitCells_Clothes(InteractionType menu)
     return stock;
 }
 
+// Every pet's sex is drawn; a farm breed that names one keeps it.
 bool DrawIsMale(std::string_view breed)
 {
+    const bool isMale = SharedRandom().Next(2) == 1;
     if (engine::IsOneOf<std::string_view>(breed, {"Chicken", "Cow", "Sheep"}))
         return false;
-    return engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"}) || SharedRandom().Next(2) == 1;
+    return isMale || engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"});
 }
 
 Offers InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
 {
     Offers offers;
-    for (const auto& entry : catalogue)
+    for (const auto& entry : catalogue) {
+        const bool isMale = DrawIsMale(entry.Breed);
+        const int age = SharedRandom().Next(15);
+        const int upkeep = Draw(entry.MonthlyExpenseRange);
         offers.push_back({.title = entry.Breed,
                           .categoryItem = species,
                           .iconLeft = entry.ImageIcon,
                           .prefabName = entry.PrefabName,
                           .price = Draw(entry.PriceRange),
-                          .upkeep = Draw(entry.MonthlyExpenseRange),
-                          .age = SharedRandom().Next(15),
-                          .isMale = DrawIsMale(entry.Breed)});
+                          .upkeep = upkeep,
+                          .age = age,
+                          .isMale = isMale});
+    }
     return offers;
 }
 
@@ -265,11 +281,12 @@ Offers InitCells_Houses()
                         .iconRight = entry.ImageName2,
                         .description = entry.Description,
                         .prefabName = entry.SceneName,
-                        .price = Draw(entry.PriceRange),
-                        .age = SharedRandom().Next(100),
-                        .condition = DrawCondition(),
                         .houseNumber = entry.HouseNumber};
-        if (Place(offer))
+        const bool isListed = Place(offer);
+        offer.age = SharedRandom().Next(100);
+        offer.condition = DrawCondition();
+        offer.price = Draw(entry.PriceRange);
+        if (isListed)
             offers.push_back(std::move(offer));
     }
     return offers;

@@ -1,3 +1,5 @@
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
@@ -5,6 +7,7 @@
 #include "scripts/property/records/houses_reserved_data.h"
 #include "scripts/property/shop/shop_list.h"
 #include "scripts/property/shop/shop_purchase.h"
+#include "scripts/property/shop/shop_stock.h"
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -12,6 +15,8 @@
 #include "tools/pilot/arranged_assets.h"
 
 #include <climits>
+#include <set>
+#include <tuple>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -277,6 +282,44 @@ TEST(Shop, AHomesCardReadsAgeAndNumberThenConditionAndUpkeep)
     EXPECT_LT(number.y, condition.y);
     EXPECT_FLOAT_EQ(condition.y, upkeep.y);
     EXPECT_LT(condition.x, upkeep.x);
+}
+
+// What each kind of offer draws, in the order that it draws it.
+TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
+{
+    PlayerAged(30);
+    using Drawn = std::tuple<int, int, int, int64_t>;
+    const auto drawnOf = [](const ShopStock& stock, bool hasCondition) {
+        std::multiset<Drawn> drawn;
+        for (const ShopOffer& offer : stock.offers)
+            drawn.emplace(offer.age, hasCondition ? offer.condition : offer.isMale, offer.upkeep, offer.price);
+        return drawn;
+    };
+
+    SharedRandom() = engine::Random(42);
+    const ShopStock cars = ShopStock::InitCells(ShopType::Cars);
+    engine::Random replay(42);
+    std::multiset<Drawn> expected;
+    for (const auto& car : LoadJsonService::LoadJSON_Cars()) {
+        const int age = replay.Next(1, 35), condition = replay.Next(30, 100);
+        const int upkeep = replay.Next(car.MaintenanceRange.at(0), car.MaintenanceRange.at(1));
+        expected.emplace(age, condition, upkeep, replay.Next(car.PriceRange.at(0), car.PriceRange.at(1)));
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(drawnOf(cars, true), expected);
+
+    SharedRandom() = engine::Random(7);
+    const ShopStock dogs = ShopStock::InitCells(ShopType::Dogs);
+    replay = engine::Random(7);
+    expected.clear();
+    for (const auto& dog : LoadJsonService::LoadJSON_NewDogs()) {
+        const bool isMale = replay.Next(2) == 1;
+        const int age = replay.Next(15);
+        const int upkeep = replay.Next(dog.MonthlyExpenseRange.at(0), dog.MonthlyExpenseRange.at(1));
+        expected.emplace(age, isMale, upkeep, replay.Next(dog.PriceRange.at(0), dog.PriceRange.at(1)));
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(drawnOf(dogs, false), expected);
 }
 
 TEST(Shop, OneUnitShortTakesNothing)
