@@ -114,7 +114,8 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
 {
-    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
+    if (!deal.IsSale())
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
     deal.house = FindHeld(Holdings().HousesDataList(), deal.house);
     if (!deal.house)
         return Close();

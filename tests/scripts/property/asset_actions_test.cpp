@@ -110,10 +110,15 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     home->SetYearsAtProperty(3);
     HouseService::MoveInto(home);
     Finances().SetBankBalance(0);
+    // A sale is no change of ownership: the chooser of a new owner is not told to close.
+    int ownershipClosed = 0;
+    const engine::Lifetime hearing;
+    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(hearing, [&] { ++ownershipClosed; });
 
     Houses::ExecuteInteraction_HouseAsset_SellProperty(home);
     Answer("Yes");
     EXPECT_EQ(Finances().BankBalance(), 100'000);
+    EXPECT_EQ(ownershipClosed, 0);
     EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), other->HouseNumber());
     EXPECT_TRUE(other->DoesCharacterLiveInThisProperty());
 }
