@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -64,9 +65,14 @@ void BurglaryLogic::Start()
     if (!isBurglaryActiveNow())
         return;
     _playerObj = playerMaleObj;
-    for (const Handle<Object>& thing : houseItemsToDisable)
-        if (thing)
-            thing->SetName("NotInUse");
+    // The house's own things lose their glow and their names, so that a tap on one starts nothing.
+    for (const Handle<Object>& thing : houseItemsToDisable) {
+        if (!thing)
+            continue;
+        for (engine::MeshRenderer* model : thing->GetAllInChildren<engine::MeshRenderer>())
+            model->outline.reset();
+        thing->SetName("NotInUse");
+    }
     for (const Handle<Object>& item : houseItemsToSteal)
         if (item)
             item->SetActive(true);

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/burglary/burglary.h"
@@ -27,6 +28,7 @@ struct House {
         BurglaryLogic::isBurglaryActiveNow() = isPrepared;
         auto& house = Object::Create("House").Add<BurglaryLogic>();
         house.playerMaleObj = player;
+        sofa.Add<engine::MeshRenderer>().outline = engine::Outline{.color = {1, 1, 1, 1}, .width = 0.04f};
         house.houseItemsToDisable = {sofa};
         house.houseItemsToSteal = {near, far};
         logic = &house;
@@ -51,6 +53,7 @@ TEST(Burglary, APreparedHouseGivesUpWhatIsWithinTwoMetres)
     House house(true);
     EXPECT_TRUE(house.near.IsActive());
     EXPECT_EQ(house.sofa.Name(), "NotInUse");
+    EXPECT_FALSE(house.sofa.Get<engine::MeshRenderer>()->outline);
     house.logic->TakeItem(house.far);
     EXPECT_FALSE(house.far.Get<PickupItem>()->IsPickedUp());
     house.logic->TakeItem(house.near);
@@ -62,6 +65,7 @@ TEST(Burglary, ATapWithNoBurglaryPreparedDoesNothing)
     House house(false);
     EXPECT_FALSE(house.logic->IsPrepared());
     EXPECT_EQ(house.sofa.Name(), "Sofa");
+    EXPECT_TRUE(house.sofa.Get<engine::MeshRenderer>()->outline);
     house.near.SetActive(true);
     house.logic->TakeItem(house.near);
     EXPECT_FALSE(house.near.Get<PickupItem>()->IsPickedUp());
