@@ -54,10 +54,10 @@ template <class Target>
 std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, int minimumAge, std::string_view promise)
 {
     std::vector<CrimePopupView::Cell> cells;
-    for (const PersonToTarget& listed : PeopleToTarget(minimumAge)) {
+    PeopleToTarget(minimumAge, [&](const PersonToTarget& listed) {
         targets.push_back(Drawn<Target>(listed, std::derived_from<Target, PickpocketTarget>));
         cells.push_back(CellOf(listed, promise));
-    }
+    });
     return cells;
 }
 
@@ -103,16 +103,21 @@ void ActAndPlayCutscene(CrimePopupView& view, const PickpocketTarget& target, Po
 
 } // namespace
 
-std::vector<PersonToTarget> PeopleToTarget(int minimumAge)
+std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<void(const PersonToTarget&)>& listed)
 {
     std::vector<PersonToTarget> people;
+    const auto list = [&](PersonToTarget person) {
+        people.push_back(std::move(person));
+        if (listed)
+            listed(people.back());
+    };
     for (const auto& person : Steps::Player()->RelationshipsList())
         if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
             person->Age() >= minimumAge)
-            people.push_back({person, TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())});
+            list({person, TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())});
     for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7))
-        people.push_back({stranger, TovrennaUtilities::CapitalizeFirstLetter(
-                                        stranger->CharacterOccupationData()->OccupationTitle())});
+        list({stranger,
+              TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle())});
     return people;
 }
 

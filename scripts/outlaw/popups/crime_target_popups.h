@@ -5,6 +5,7 @@
 #include "scripts/outlaw/outlaw_targets.h"
 #include "scripts/outlaw/popups/crime_popup_view.h"
 
+#include <functional>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -17,7 +18,9 @@ struct PersonToTarget {
     Ref<TovrennaCharacter> person;
     std::string word;
 };
-std::vector<PersonToTarget> PeopleToTarget(int minimumAge);
+// Each one is handed to the visitor as it is listed, so that the relations' draws come before the strangers are made.
+std::vector<PersonToTarget> PeopleToTarget(int minimumAge,
+                                           const std::function<void(const PersonToTarget&)>& listed = {});
 
 bool HasPistol(const Ref<InventoryData>& inventory);
 bool HasSmartphone(const Ref<InventoryData>& inventory);

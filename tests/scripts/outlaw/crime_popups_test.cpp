@@ -1,7 +1,9 @@
 // The crime popups as the player works them: whom they list, what they refuse, and on whom they act.
+#include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "scripts/relationships/relationship_service.h"
@@ -68,6 +70,23 @@ TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
         EXPECT_LE(strangers, 6u);
         EXPECT_EQ(people.at(0).word, minimumAge == 10 ? "Brother" : "Aunt");
     }
+}
+
+// The relations are drawn for first, awareness, skill and chance in turn, and only then are the strangers made.
+TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
+{
+    PlayerAged(30);
+    Named(RelationAged(50, RelationshipType::Aunt), "Rosa");
+    engine::SeedAllRandomSources(5);
+    const AwarenessLevelType awareness = InteractionOutlawService::GenerateAwarenessLevelType();
+    PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
+    const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+    engine::SeedAllRandomSources(5);
+    Open<PickpocketPopupController>();
+    ASSERT_TRUE(test::TapText("Rosa Lee"));
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows(std::to_string(chance) + "%")) << chance;
+    EXPECT_TRUE(test::Shows(engine::NameOf(awareness)));
 }
 
 // A stranger picked on is of the player's gender, and is never said to be a nun when he is a man.
