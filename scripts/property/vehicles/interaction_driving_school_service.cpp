@@ -1,5 +1,6 @@
 #include "scripts/property/vehicles/interaction_driving_school_service.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/driving_exam.h"
@@ -23,6 +24,7 @@ const InteractionRows legalRows(InteractionMenu::LegalAndGovernment, {exam});
 
 void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam()
 {
+    engine::Log("Executing Interaction_DrivingExam");
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
         return SupportPopup::LoadAndShowSupportPopupInfo("Driving License",
                                                          "You've already got a car driving license.");
