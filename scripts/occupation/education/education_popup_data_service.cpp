@@ -127,8 +127,8 @@ void ExploreOccupations()
 
 void StartBusiness()
 {
-    SkipStartCollege();
     StartBusinessPopupController().SetupControllerAndSpawnView();
+    SkipStartCollege();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -167,6 +169,21 @@ TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
     ASSERT_TRUE(Press("Positive"));
     EXPECT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Military School Student");
     EXPECT_EQ(LastLine(), "I have enrolled my child Ada into Military school.");
+}
+
+TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
+{
+    EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, player, false);
+    std::optional<bool> isOpenWhenSchoolEnds;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Subscribe(listening, [&] {
+        if (!isOpenWhenSchoolEnds)
+            isOpenWhenSchoolEnds = engine::World::Find<StartBusinessPopupView>() != nullptr;
+    });
+    EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
+    ASSERT_TRUE(Answer("Answer2"));
+    EXPECT_EQ(isOpenWhenSchoolEnds, true);
+    EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
 }
 
 } // namespace
