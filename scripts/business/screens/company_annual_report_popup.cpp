@@ -76,30 +76,55 @@ void BusinessCompanyAnnualReportPopupView::Awake()
     SetupView();
 }
 
+void BusinessCompanyAnnualReportPopupView::Update()
+{
+    if (!areRowsMade && !engine::Canvas::IsHeldStill(Root()))
+        MakeProductRows();
+}
+
 void BusinessCompanyAnnualReportPopupView::SetScrollView()
 {
     const auto& products = model.ReportBusinessData->BusinessProductsList();
     Find("NoProducts").SetVisible(products.empty());
-    Find("Products").SetRows(engine::Count(products), [&products](Widget row, int index) {
-        const BusinessProduct& product = *products.at(index);
-        const int quality = BusinessProductService::GetProductQuality(product);
-        row.SetText(fmt::format("{} ({})", product.Name(),
-                                TovrennaUtilities::SplitCamelCase(engine::NameOf(product.ProductType()))))
-            .SetImage(product.IconImg())
-            .Set("sales", fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product.DaySales()),
-                                      engine::FormatGrouped(product.DayUnitsSold())))
-            .Set("cost", fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product.DayStockExpense()),
-                                     CharacterService::GET_MainCharacterData()->Currency() +
-                                         product.DayStockPurchaseUnitCost().ToString()))
-            .Set("quality", quality / 100.0)
-            .Set("qualityTint", QualityColour(quality));
-    });
+    productLines.clear();
+    for (const auto& product : products)
+        productLines.push_back({
+            .name = fmt::format("{} ({})", product->Name(),
+                                TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType()))),
+            .icon = product->IconImg(),
+            .sales = fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product->DaySales()),
+                                 engine::FormatGrouped(product->DayUnitsSold())),
+            .cost = fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product->DayStockExpense()),
+                                CharacterService::GET_MainCharacterData()->Currency() +
+                                    product->DayStockPurchaseUnitCost().ToString()),
+            .quality = BusinessProductService::GetProductQuality(*product),
+        });
+    if (!productLines.empty())
+        engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {
+            if (self)
+                self->MakeProductRows();
+        });
     // The report has shown the year's sales; the next day of the office starts from nothing.
     for (const auto& product : products) {
         product->SetDaySales(0);
         product->SetDayUnitsSold(0);
     }
     CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessCompanyAnnualReportPopupView::MakeProductRows()
+{
+    if (std::exchange(areRowsMade, true))
+        return;
+    Find("Products").SetRows(engine::Count(productLines), [this](Widget row, int index) {
+        const ProductLine& line = productLines.at(index);
+        row.SetText(line.name)
+            .SetImage(line.icon)
+            .Set("sales", line.sales)
+            .Set("cost", line.cost)
+            .Set("quality", line.quality / 100.0)
+            .Set("qualityTint", QualityColour(line.quality));
+    });
 }
 
 void BusinessCompanyAnnualReportPopupView::SetupView()

@@ -31,12 +31,24 @@ public:
     static int64_t ProfitOf(const BusinessData& business);
 
 private:
+    // One product's row as the year left it, read before the year's sales are cleared.
+    struct ProductLine {
+        std::string name, icon, sales, cost;
+        int quality = 0;
+    };
+
     void Awake() override;
+    void Update() override;
     void SetScrollView();
+    void MakeProductRows();
     void SetupView();
     void MainBtnClicked();
 
     BusinessCompanyAnnualReportPopupModel model;
+    // The rows are made once nothing is over the report, or ahead in a quiet frame, so that the Live tap that opens
+    // the report under the year's popup does not make them.
+    std::vector<ProductLine> productLines;
+    bool areRowsMade = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,5 @@
+#include "engine/core/text.h"
+#include "engine/ui/canvas.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
 #include "scripts/business/screens/company_annual_report_popup.h"
 #include "scripts/character/person.h"
@@ -11,6 +13,7 @@
 
 #include <cctype>
 #include <climits>
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -147,6 +150,30 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     ASSERT_TRUE(test::Tap("Continue"));
     test::StepFrames(60);
     EXPECT_FALSE(test::Shows("Annual Report"));
+}
+
+// The Live tap opens the report under the year's popup; its product rows still show the year's sales, which the
+// report clears as it opens, whether they were made under that popup or once it went.
+TEST(BusinessYear, AReportOpenedUnderAnotherPopupShowsTheYearsSalesInItsRows)
+{
+    for (const int framesUnderCover : {1, 40}) {
+        SCOPED_TRACE(framesUnderCover);
+        GivenLife(40);
+        const auto business = ArrangeBusiness("Black Ink");
+        const auto product = ArrangeSellingProduct(*business);
+        Service::ProcessYearlyAlgorithms_Business();
+        const std::string sold = engine::FormatGrouped(product->DayUnitsSold());
+        ASSERT_NE(sold, "0");
+
+        BusinessDataService::ShowBusinessAnnualPopups();
+        engine::Canvas& cover = engine::Canvas::Spawn(BusinessCompanyAnnualReportPopupModel::ViewPrefabPath);
+        test::StepFrames(framesUnderCover);
+        EXPECT_EQ(product->DayUnitsSold(), 0);
+        cover.Owner().Destroy();
+        test::StepFrames(20);
+        EXPECT_TRUE(test::Shows("Black Ink"));
+        EXPECT_TRUE(test::Shows(fmt::format("(Units Sold: {})", sold)));
+    }
 }
 
 TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
