@@ -51,10 +51,13 @@ public:
         const bool isOutOfReach =
             cashAmount > std::min(MostThatAnyoneGives, person->CharacterFinancesData()->BankBalance());
         const bool isGiven = !(FeelsDistant(person) || Lacks(person, Generosity) || isOutOfReach);
-        const std::string title(
-            LinesOfLife::Draw(isGiven ? Lines::AskForMoney_SuccessTitles : Lines::AskForMoney_FailTitles));
-        std::string story = ProcessReadyTextWithRelationshipTypeAndName(
-            person, LinesOfLife::Draw(isGiven ? Lines::AskForMoney_SuccessTexts : Lines::AskForMoney_FailTexts));
+        // Both answers are worded before either is given.
+        const std::string successTitle(LinesOfLife::Draw(Lines::AskForMoney_SuccessTitles));
+        const std::string successText(LinesOfLife::Draw(Lines::AskForMoney_SuccessTexts));
+        const std::string failTitle(LinesOfLife::Draw(Lines::AskForMoney_FailTitles));
+        const std::string failText(LinesOfLife::Draw(Lines::AskForMoney_FailTexts));
+        const std::string& title = isGiven ? successTitle : failTitle;
+        std::string story = ProcessReadyTextWithRelationshipTypeAndName(person, isGiven ? successText : failText);
 
         const int sign = isGiven ? 1 : -1;
         const PopupBar relation = Affect(person, {5 * sign, 9 * sign}, {sign, 4 * sign});

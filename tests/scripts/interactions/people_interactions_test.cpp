@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
@@ -317,6 +319,35 @@ TEST(PeopleInteractions, NobodyGivesMoreThanTheyHaveOrThan15000)
         CloseResult();
         EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), balance);
         EXPECT_EQ(mia->CharacterFinancesData()->BankBalance(), 20'000 - balance);
+    }
+}
+
+TEST(PeopleInteractions, AskingForCashWordsBothAnswersBeforeTheAmounts)
+{
+    using Lines = GeneralTextsData::Data::ActInteraction_AskForMoney;
+    for (const uint64_t seed : {2, 8, 31, 54, 90}) {
+        SCOPED_TRACE(seed);
+        test::Restart();
+        GivenLife(30);
+        const Person mia = Mia(55, Kind::Mother);
+        mia->CharacterStatsData()->SetGenerosity(100);
+        mia->CharacterStatsData()->SetHappiness(50);
+        mia->CharacterFinancesData()->SetBankBalance(20'000);
+        Do(NPC_AskForCash, mia);
+        ASSERT_TRUE(test::Type("Input", "100"));
+        SharedRandom() = engine::Random(seed);
+        InteractionSteps::DoneTooOften(NPC_AskForCash);
+        InteractionSteps::Draw(0, 99);
+        InteractionSteps::Draw(0, 99);
+        for (const engine::TextTable* table : {&Lines::AskForMoney_SuccessTitles, &Lines::AskForMoney_SuccessTexts,
+                                               &Lines::AskForMoney_FailTitles, &Lines::AskForMoney_FailTexts})
+            LinesOfLife::Draw(*table);
+        InteractionSteps::Draw(5, 9);
+        const int joy = InteractionSteps::Draw(1, 4);
+        SharedRandom() = engine::Random(seed);
+        ASSERT_TRUE(test::Tap("Confirm"));
+        Wait();
+        EXPECT_EQ(mia->CharacterStatsData()->Happiness(), 50 + joy);
     }
 }
 
