@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -56,6 +57,17 @@ int DrawReport(const TovrennaCharacter& opponent)
     if (Chance::GetRandomChanceBoolOutOf100TargetHigh(player->CharacterStatsData()->Karma()))
         report = NoReport;
     return report;
+}
+
+// The class of the state the machine is in, without its namespaces.
+std::string StateName(const CharacterStateMachine& machine)
+{
+    const CharacterState* state = machine.GetCurrentState();
+    if (!state)
+        return "none";
+    const std::string name = engine::TypeName(typeid(*state));
+    const size_t last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
 }
 
 void RaiseToAFloor(CharacterStatsData& stats)
@@ -120,8 +132,11 @@ void FightManager::AttackNPC(bool isTopFighter)
     auto* theirs = reach.interactingObject->Get<NpcCharacterStateMachine>();
     if (theirs)
         theirs->SetDoesHaveToAttack(true);
-    if (theirs && theirs->IsDead())
-        return;
+    if (theirs) {
+        engine::Log("Current opponent's State name: " + StateName(*theirs));
+        if (theirs->IsDead())
+            return;
+    }
     machine.SetInteractionTargetSceneCharacter(reach.interactingObject->Get<NPCCharacter>());
     machine.SwitchStateToAiming();
     isFighting = true;

@@ -27,9 +27,11 @@ void AnimationEventReceiver::ActivateWeapon()
     engine::Log("weapon activated");
     if (Owner().GetInParents<PlayerCharacter>()) {
         fighter.DamageNPC();
+        engine::Log("OnDamagedNPC");
     } else {
         fighter.DamagePlayer();
         OnDamagedHUD.Raise();
+        engine::Log("OnDamagedPlayer");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fight_manager.h"
@@ -135,9 +136,13 @@ TEST_F(Fights, NoAttackWithoutAnOpponentOrOnOneWhoIsDown)
 {
     Stage();
     npc->MakeDead();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     manager->AttackNPC(false);
+    engine::SetLogSink(nullptr);
     test::StepFrames();
     EXPECT_EQ(player->Machine().State(), PlayerStateType::Idle);
+    EXPECT_THAT(lines, testing::Contains("Current opponent's State name: NpcDeadCharacterState"));
 
     npc->Owner().Destroy();
     player->Machine().Interacter->ResetSetup();

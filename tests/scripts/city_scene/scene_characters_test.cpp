@@ -134,6 +134,27 @@ TEST_F(SceneCharacters, FightToAKnockOut)
     }
 }
 
+// The hit frame tells whose blow it is by where the receiver sits, and needs nobody in reach.
+TEST_F(SceneCharacters, AHitFrameLandsTheBlowOfWhoeverStrikes)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    NPCCharacter& npc = Person({30, 0, 0});
+    StepFrames();
+    int onPlayer = 0, onNpc = 0, onHud = 0;
+    player.OpponentsAnimationEventReceiver->GetFighter().OnDamagedNPC.Subscribe(player.Owner(), [&] { ++onNpc; });
+    npc.OpponentsAnimationEventReceiver->GetFighter().OnDamagedPlayer.Subscribe(npc.Owner(), [&] { ++onPlayer; });
+    AnimationEventReceiver::OnDamagedHUD.Subscribe(npc.Owner(), [&] { ++onHud; });
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    player.OpponentsAnimationEventReceiver->ActivateWeapon();
+    npc.OpponentsAnimationEventReceiver->ActivateWeapon();
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(std::tuple(onNpc, onPlayer, onHud), std::tuple(1, 1, 1));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"weapon activated", "OnDamagedNPC", "weapon activated", "OnDamagedPlayer"}));
+}
+
 TEST_F(SceneCharacters, ABlowCountsOnceAndOnlyForItsLivingOpponent)
 {
     OpenScene();
