@@ -416,8 +416,10 @@ Routine CubePlacer::LoadItems()
         }
         Ref<BusinessItemData> owned;
         for (const auto& item : business->OfficeItems())
-            if (item->SavedItemUID() == record->itemID())
+            if (item->SavedItemUID() == record->itemID()) {
                 owned = item;
+                break;
+            }
         if (!owned) {
             if (Object* piece = BusinessOfficeBuilder::RestorePrebuiltPiece(*record, *manager->businessObjectsHolder)) {
                 piece->SetLocalScale(scale);

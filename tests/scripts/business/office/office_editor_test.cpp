@@ -1,6 +1,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
@@ -47,6 +48,26 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(glm::distance(again->Position(), where), 0, 1e-3f);
     EXPECT_EQ(again->Tag(), "Item");
+}
+
+// A placement is shown as the first owned piece of its identifier, even when a later one shares it.
+TEST_F(OfficeEditor, APlacementComesBackAsTheFirstPieceOfItsIdentifier)
+{
+    Enter();
+    const auto counter = Buy("Table_01");
+    Place(counter, {-1.9f, 0, 8.4f});
+    CloseDialogs();
+    test::StepFrames(2);
+    const auto twin = Buy("SignOutdoor_01");
+    twin->SetSavedItemUID(counter->SavedItemUID());
+    twin->SetPrefabName("Item_NoSuchPiece_01");
+    CharacterService::SaveMainCharacterDataToFile();
+
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
+    test::StepSeconds(1);
+    Enter();
+    test::StepSeconds(1);
+    EXPECT_NE(CubePlacer::Instance()->FindItemFromSavedObjects(counter), nullptr);
 }
 
 } // namespace
