@@ -102,8 +102,10 @@ void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person)
 {
     if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
         return Service::ExecuteInteraction_RemoveFromDeskEmployee(person);
-    ConfirmDialogUI::Ask(
-        {.message = "This employee is not assigned to any workstation.", .positive = "Ok", .negative = ""});
+    ConfirmDialogUI::Ask({.title = "Employee Not Assigned",
+                          .message = "This employee is not assigned to any workstation.",
+                          .positive = "Ok",
+                          .negative = ""});
 }
 
 // clang-format off

@@ -217,12 +217,17 @@ const InteractionRows
                     Notice("No employee at this workstation", "There is no employee at this workstation.");
                 }}});
 
-const InteractionRows
-    personRows(InteractionMenu::Person,
-               {{Business_EmployeePlaceAndAssign, [](const InteractionRequest& request) {
-                     if (request.character)
-                         PlaceEmployeePopupController(request.character).SetupControllerAndSpawnView();
-                 }}});
+const InteractionRows personRows(InteractionMenu::Person,
+                                 {{Business_EmployeePlaceAndAssign, [](const InteractionRequest& request) {
+                                       const auto& person = request.character;
+                                       if (!person)
+                                           return;
+                                       if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
+                                           return Notice("Employee Busy",
+                                                         "Please remove this employee from a workstation first, then "
+                                                         "you can place & assign them again.");
+                                       PlaceEmployeePopupController(person).SetupControllerAndSpawnView();
+                                   }}});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -89,6 +89,7 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
 
     InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_RemoveFromDesk, coder);
     test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Employee Not Assigned"));
     EXPECT_TRUE(test::Shows("This employee is not assigned to any workstation."));
     Answer("Ok");
     coder->BusinessEmployeeData()->SetIsPlaced(true);
@@ -96,6 +97,13 @@ TEST(BusinessStaffScreens, APersonsMenuFreesOnlyASeatedEmployeeAndARaiseChangesN
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to remove this employee from their workstation?"));
     Answer("No");
+    // A seated employee must be freed before being placed again.
+    InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_EmployeePlaceAndAssign, coder);
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Employee Busy"));
+    EXPECT_TRUE(
+        test::Shows("Please remove this employee from a workstation first, then you can place & assign them again."));
+    Answer("Ok");
 
     const size_t written = Story().size();
     InteractionsService::ExecuteInteractionActivity_WithNPC(Type::Business_NPC_GiveRaise, coder);
