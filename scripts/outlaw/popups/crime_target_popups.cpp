@@ -30,7 +30,8 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
 // The notoriety in a row is what the act promises; what it really gives is drawn when it succeeds.
 CrimePopupView::Cell CellOf(const PersonToTarget& listed, std::string_view promise)
 {
-    return {NameOf(listed.person), listed.word + ". Notoriety EXP: " + std::string(promise), listed.person};
+    return {NameOf(listed.person) + " (" + listed.word + "). Notoriety EXP: " + std::string(promise), "",
+            listed.person};
 }
 
 template <class Target>

@@ -85,6 +85,7 @@ TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
     Open<PickpocketPopupController>();
     ASSERT_TRUE(test::TapText("Rosa Lee"));
     test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Rosa Lee (Aunt). Notoriety EXP: 10-20"));
     EXPECT_TRUE(test::Shows(std::to_string(chance) + "%")) << chance;
     EXPECT_TRUE(test::Shows(engine::NameOf(awareness)));
 }
