@@ -378,7 +378,8 @@ void RagdollOnOff::DamageAI()
 void RagdollOnOff::PlayAIGetHitAnimation()
 {
     auto* agent = Owner().Get<CombatAgent>();
-    if (!agent)
+    auto* pedestrian = Owner().Get<PedestrianScript>();
+    if (!agent || (pedestrian && pedestrian->isDead))
         return;
     auto* animation = Owner().Get<CharacterAnimationManager>();
     engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
@@ -387,6 +388,8 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         if (animator && !isRagdollModeOn)
             animator->CrossFade("Dead", 0.1f);
         agent->MarkDead();
+        if (pedestrian)
+            pedestrian->isDead = true;
         if (FightClubManager* club = FightClubManager::Instance(); club && SceneHelperService::IfSceneFightClub())
             club->ShowSuccessPopup();
         RemovePlayersTarget();

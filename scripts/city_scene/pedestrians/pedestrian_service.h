@@ -22,6 +22,9 @@ public:
     void ContinuePedestrianWalking();
     bool IsStopped() const { return isStopped; }
 
+    // Set when a blow or a bullet has killed them; nothing hurts them after that.
+    bool isDead = false;
+
     // The errand this passer-by offers, or the one they are the target of; none for most.
     Ref<engine::Quest> currentQuest;
 

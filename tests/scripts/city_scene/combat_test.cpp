@@ -51,6 +51,22 @@ protected:
     }
 };
 
+// A passer-by's death is theirs for good: a later blow or bullet neither replays it nor hurts them as a hit.
+TEST_F(Combat, APasserByKilledOnceIsNeverHitAgain)
+{
+    NPCCharacter& npc = Fighter({0, 0, 3}, 0);
+    auto& pedestrian = npc.Owner().Add<PedestrianScript>(std::vector<Vec3>());
+    auto& ragdoll = *npc.Owner().Get<RagdollOnOff>();
+    ragdoll.DamageAI();
+    EXPECT_TRUE(AgentOf(npc).isDead) << "a blow on someone with no health left is their death";
+    EXPECT_TRUE(pedestrian.isDead);
+
+    NPCCharacter& other = Fighter({2, 0, 3}, 0);
+    other.Owner().Add<PedestrianScript>(std::vector<Vec3>()).isDead = true;
+    other.Owner().Get<RagdollOnOff>()->DamageAI();
+    EXPECT_FALSE(AgentOf(other).isDead) << "a dead passer-by's hit plays nothing";
+}
+
 TEST_F(Combat, AnAggressiveFighterRunsToThePlayerAndItsBlowsHurtOncePerWindow)
 {
     PlayerCharacter& player = Player();
