@@ -179,10 +179,10 @@ private:
     {
         club.setSignedUp(*Player(), false);
         CharacterService::SaveMainCharacterDataToFile();
-        RefreshScreen();
-        CloseOpenViews();
         SupportPopup::LoadAndShowSupportPopupInfo(
             "Stopped Attending", fmt::format("You have stopped attending the {} sport club.", Sport()));
+        RefreshScreen();
+        CloseOpenViews();
     }
 
     const SportClub& club;
