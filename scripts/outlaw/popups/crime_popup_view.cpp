@@ -61,8 +61,15 @@ void CrimePopupView::Refuse(std::string title, std::string text)
 void CrimePopupView::CellClicked(int index)
 {
     ticked = index;
+    isRefreshDetailLinesNeeded = true;
     Find("Options").RefreshRows();
-    CellSelected(index);
+}
+
+void CrimePopupView::LateUpdate()
+{
+    if (!std::exchange(isRefreshDetailLinesNeeded, false) || !ticked)
+        return;
+    CellSelected(*ticked);
 }
 
 void EmptyCrimePopupView::Start()

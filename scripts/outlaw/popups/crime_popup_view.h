@@ -41,9 +41,12 @@ protected:
 
 private:
     void CellClicked(int index);
+    // The lines under the list follow the ticked row at the end of the frame of the tap.
+    void LateUpdate() override;
 
     std::vector<Cell> cells;
     std::optional<int> ticked;
+    bool isRefreshDetailLinesNeeded = false;
 };
 
 // Opens its popup, on top of all that are open.

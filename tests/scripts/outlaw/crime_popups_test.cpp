@@ -72,7 +72,8 @@ TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
     }
 }
 
-// The relations are drawn for first, awareness, skill and chance in turn, and only then are the strangers made.
+// The relations are drawn for first, awareness, skill and chance in turn, and only then are the strangers made. The
+// lines under the list follow a tap at the end of its frame.
 TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
 {
     PlayerAged(30);
@@ -84,7 +85,8 @@ TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
     engine::SeedAllRandomSources(5);
     Open<PickpocketPopupController>();
     ASSERT_TRUE(test::TapText("Rosa Lee"));
-    test::StepFrames(2);
+    EXPECT_FALSE(test::Shows(std::to_string(chance) + "%")) << "the lines follow the tick at the frame's end";
+    test::StepFrames(1);
     EXPECT_TRUE(test::Shows("Rosa Lee (Aunt). Notoriety EXP: 10-20"));
     EXPECT_TRUE(test::Shows(std::to_string(chance) + "%")) << chance;
     EXPECT_TRUE(test::Shows(engine::NameOf(awareness)));
