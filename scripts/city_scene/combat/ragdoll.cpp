@@ -510,8 +510,9 @@ Routine RagdollOnOff::MakeAIStandUpAfterHit()
     const int health = agent->currentHealth;
     if (health < 1)
         co_return;
+    // Only the town's fighters are stood up and calmed; elsewhere a hit shooter keeps fighting.
     const auto* combat = CombatModeManager::Instance();
-    if (!combat || !combat->IsShootingModeOn()) {
+    if (combat && !combat->IsShootingModeOn()) {
         RagdollModeOff();
         agent->Reset();
         agent->currentHealth = health;

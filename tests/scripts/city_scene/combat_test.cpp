@@ -302,8 +302,25 @@ TEST_F(Combat, ASpawnerDrawingAnEmptyPlaceOrAFallenMemberChangesNothing)
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// Away from the town's combat mode a shooter that survives a hit is not calmed down: it gets up still fighting.
+TEST_F(Combat, AShooterHitOutsideTheTownsCombatModeFightsOn)
+{
+    NPCCharacter& npc = Fighter({0, 0, 3});
+    npc.Owner().SetName("ShootingAI_1");
+    npc.Owner().Add<ShootingAIScript>();
+    StepSeconds(0.1f);
+    AgentOf(npc).SetAggressive(&Player().Owner());
+    npc.Owner().Get<RagdollOnOff>()->DamageAI();
+    StepSeconds(2.5f);
+    EXPECT_GT(AgentOf(npc).currentHealth, 0);
+    EXPECT_FALSE(AgentOf(npc).isDead);
+    EXPECT_EQ(AgentOf(npc).behaviour, CombatBehaviour::Aggressive);
+}
+
 TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
 {
+    // The town's combat mode, which the yard lacks, is what stands a knocked-down passer-by up again.
+    yard->Add<CombatModeManager>();
     NPCCharacter& victim = Fighter({0, 0, 6});
     victim.Owner().SetName("Pedestrian_1");
     NPCCharacter& witness = Fighter({3, 0, 9});
