@@ -23,6 +23,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
@@ -355,7 +356,7 @@ void ShootingAIScript::DamageAI()
     if (!currentShootingTarget)
         return;
     Object& target = *currentShootingTarget;
-    if (const auto* agent = target.Get<CombatAgent>(); agent && agent->isDead && !target.Get<ShootingAIScript>())
+    if (const auto* pedestrian = target.Get<PedestrianScript>(); pedestrian && pedestrian->isDead)
         return;
     const Vec3 offset = target.Position() - Owner().Position();
     if (glm::length(Vec3(offset.x, 0, offset.z)) > 1.25f)

@@ -202,6 +202,24 @@ TEST_F(Combat, APunchReachesOnlyOneAndAQuarterMetres)
     }
 }
 
+// Only a passer-by who was killed is spared a punch; one merely down (as when knocked limp) takes it.
+TEST_F(Combat, APunchSparesOnlyAKilledPasserBy)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, false);
+    for (const bool isKilled : {false, true}) {
+        NPCCharacter& npc = Fighter({0, 0, 1});
+        npc.Owner().Add<PedestrianScript>(std::vector<Vec3>()).isDead = isKilled;
+        AgentOf(npc).MarkDead();
+        shooter.SetManualTarget(npc.Owner());
+        shooter.AttackEvent();
+        StepSeconds(0.6f);
+        EXPECT_EQ(AgentOf(npc).currentHealth < 100, !isKilled) << isKilled;
+        npc.Owner().Destroy();
+        StepSeconds(0.1f);
+    }
+}
+
 TEST_F(Combat, ABulletWithoutATargetFliesStraightForASecond)
 {
     Object& shooter = Marker({0, 1, 0});
