@@ -183,9 +183,13 @@ void ShootingAIScript::SwitchAIToFistFight()
     agent->minMeleeAttackSpeed = static_cast<float>(levels.GetMinMeleeAttackSpeed(level));
     agent->maxMeleeAttackSpeed = static_cast<float>(levels.GetMaxMeleeAttackSpeed(level));
     agent->weaponType = CombatWeaponKind::Melee;
+    // One attack per blow the fist-fight set has; the level sets the pace only, the damage stays the attack's own.
     agent->meleeAttacks.clear();
-    for (int index = 0; index < 4; ++index)
-        agent->meleeAttacks.push_back({index, 5 + level, 10 + 2 * level});
+    const AnimationProfile* fists = AnimationProfile::Find(AnimationProfiles::FistFight);
+    const auto attacks = fists ? fists->lists.find(AnimationFamily::Attack) : decltype(fists->lists.end()){};
+    const int blows = fists && attacks != fists->lists.end() ? static_cast<int>(attacks->second.size()) : 1;
+    for (int index = 0; index < blows; ++index)
+        agent->meleeAttacks.push_back({.animationIndex = index});
 }
 
 void ShootingAIScript::EnablePlayerShooting()

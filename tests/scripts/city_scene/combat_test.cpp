@@ -220,6 +220,25 @@ TEST_F(Combat, APunchSparesOnlyAKilledPasserBy)
     }
 }
 
+// A fighter made to use fists gets one attack per blow of the fist-fight set; the drawn level changes only how often
+// it strikes, never what a blow takes.
+TEST_F(Combat, AFistFightersLevelSetsItsPaceButNotItsDamage)
+{
+    for (int fighter = 0; fighter < 6; ++fighter) {
+        NPCCharacter& npc = Fighter({static_cast<float>(fighter), 0, 6});
+        npc.Owner().Add<ShootingAIScript>().hasGun = false;
+        StepSeconds(0.1f);
+        const CombatAgent& agent = AgentOf(npc);
+        ASSERT_EQ(agent.meleeAttacks.size(), 4u);
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_EQ(agent.meleeAttacks[index].animationIndex, index);
+            EXPECT_EQ(agent.meleeAttacks[index].minDamage, MeleeAttack{}.minDamage);
+            EXPECT_EQ(agent.meleeAttacks[index].maxDamage, MeleeAttack{}.maxDamage);
+        }
+        EXPECT_LE(agent.minMeleeAttackSpeed, 8);
+    }
+}
+
 TEST_F(Combat, ABulletWithoutATargetFliesStraightForASecond)
 {
     Object& shooter = Marker({0, 1, 0});
