@@ -18,6 +18,13 @@ namespace TOVRENNA_FILES::Scripts {
 
 using enum InteractionType;
 
+void ActionAnimationController::Start()
+{
+    namespace Hash = AnimationConstants::AnimationParameterHashName;
+    _triggerTalkingGestureArray = {Hash::TriggerTalkingGesture1, Hash::TriggerTalkingGesture2,
+                                   Hash::TriggerTalkingGesture3, Hash::TriggerYellingGesture};
+}
+
 void ActionAnimationController::OnEnable()
 {
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(WhileEnabled(), [this] { Shoot(); });

@@ -5,6 +5,9 @@
 #include "scripts/foundation/records/person_types.h"
 #include "scripts/interactions/model/interaction_type.h"
 
+#include <array>
+#include <string_view>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class CutscenePopup;
@@ -35,7 +38,11 @@ public:
     // The player draws and aims; the shot comes with the answer.
     void EnablePlayerShooting();
 
+    // The animator parameters of the talking gestures 1 to 3 and of the yelling one, in that order, once started.
+    const std::array<std::string_view, 4>& TalkingGestureTriggers() const { return _triggerTalkingGestureArray; }
+
 private:
+    void Start() override;
     void OnEnable() override;
     Routine RaiseHands(float seconds);
     SceneCharacter* Figure(CharacterType characterType) const;
@@ -49,6 +56,7 @@ private:
     Ref<TovrennaCharacter> _rightCharacterData;
     bool _isMainPopupAnimation = false;
     bool isAiming = false;
+    std::array<std::string_view, 4> _triggerTalkingGestureArray{};
 };
 
 } // namespace TOVRENNA_FILES::Scripts

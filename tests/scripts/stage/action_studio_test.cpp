@@ -19,6 +19,7 @@
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/view/base_popup_view.h"
+#include "scripts/stage/action_animation_controller.h"
 #include "scripts/stage/action_studio.h"
 #include "tests/scripts/popups/popup_test.h"
 
@@ -455,6 +456,12 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
     const auto clip = [](SceneCharacter* figure) {
         return std::string(figure->CharacterAnimation->GetCurrentClipName());
     };
+    const auto* holdUp = studio->Owner().Get<ActionAnimationController>();
+    ASSERT_TRUE(holdUp);
+    EXPECT_EQ(holdUp->TalkingGestureTriggers(),
+              (std::array<std::string_view, 4>{"talking gesture 1", "talking gesture 2", "talking gesture 3",
+                                               "yelling gesture"}))
+        << "the talking gestures are ready once the stage has started";
     for (const InteractionType kind :
          {InteractionType::Outlaw_Robbery, InteractionType::Outlaw_Murder, InteractionType::NPC_Chat}) {
         SCOPED_TRACE(engine::NameOf(kind));
