@@ -25,6 +25,8 @@
 #include "tools/pilot/arranged_life.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -47,10 +49,11 @@ void HeistFrame(benchmark::State& state)
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
     engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, BuildCityScene);
     engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
-    for (int frame = 0; frame < 60; ++frame)
-        engine::World::Step(1.f / 30);
+    // The way in, as the game takes it: the bank is built and first drawn behind the cover's second.
+    DrawnFrames(30);
 
-    // The vault stands open and the alarm has brought the police cars and their officers.
+    // The vault opens and the alarm brings the police cars and their officers, all of it in the player's sight: the
+    // frames of their arrival count as much as the ones measured after it.
     BankRobberyLogic* bank = BankRobberyLogic::Instance();
     if (!bank)
         return state.SkipWithError("no bank");
@@ -58,12 +61,17 @@ void HeistFrame(benchmark::State& state)
         vault->OpenVaultDoor();
     bank->isVaultDoorOpened = true;
     bank->ActivatePolice();
+    FrameTimeline arrival("heist_police_arrival");
     for (int frame = 0; frame < 150; ++frame)
-        engine::World::Step(1.f / 30);
+        arrival.StepAndDraw();
+    const auto& arrived = arrival.Frames();
+    state.counters["worst_arrival_ms"] = arrival.Worst();
+    state.counters["arrival_over_50ms"] = static_cast<double>(
+        std::count_if(arrived.begin(), arrived.end(), [](const auto& frame) { return frame.Whole() > 50; }));
 
     if (const auto screen = PictureHeldStillBy())
         return state.SkipWithError((*screen + " holds the picture still").c_str());
-    MeasureFrames(state);
+    MeasureFrames(state, "heist_frame");
     state.counters["fighters"] = static_cast<double>(engine::World::FindAll<CombatAgent>().size());
     engine::World::Shutdown();
     fs::remove_all(folder);
