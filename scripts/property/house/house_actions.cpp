@@ -7,9 +7,12 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/choice/rent_out_asset_popup.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
@@ -178,14 +181,18 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty
     if (wasHome)
         MoveOutTo(FirstFreeHome());
 
+    const std::string text = fmt::format(
+        "$_You_I have rented out $_your_my property ({}, house # {}), to {} for rental payment per month: {}.",
+        house->Title(), house->HouseNumber(), Describe(*tenant), Amount(tenant->RentPerMonth()));
+    QueueNotice("New Tenant", text, RentOutIcon);
     RecordOn(*house, HouseAsset_RentOutProperty);
+    MainStoryDataService::AddTextToStoryline(StoryText(text), RentOutIcon, true);
+    // The tenant chooser closes once the screen behind it shows the new tenant.
+    RefreshScreen();
     TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Raise();
-    Conclude(
-        {.title = "New Tenant",
-         .text = fmt::format("$_You_I have rented out $_your_my property ({}, house # {}), to {} for rental "
-                             "payment per month: {}.",
-                             house->Title(), house->HouseNumber(), Describe(*tenant), Amount(tenant->RentPerMonth())),
-         .icon = RentOutIcon});
+    ShowQueuedPopup();
+    CloseOpenViews();
+    Close();
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract(const House& house)
@@ -198,31 +205,47 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract
     });
 }
 
+// The landlord's notice comes first; a household left without a roof says so after it.
 void InteractionHouseAssetService::StopRenting(const House& house)
 {
     ReleaseGarage(*house);
     Holdings().RemoveFromHousesDataList(house);
+    const std::string text =
+        fmt::format("$_You_I have stopped renting a property ({}, house #{}).", house->Title(), house->HouseNumber());
+    QueueNotice("Tenancy Finished", text, EndContractIcon);
+    ShowQueuedPopup();
+    RecordOn(*house, HouseAsset_EndRentContractProperty);
+    MainStoryDataService::AddTextToStoryline(StoryText(text), EndContractIcon, true);
     if (house->DoesCharacterLiveInThisProperty())
         MoveOutTo(FirstFreeHome());
 
-    RecordOn(*house, HouseAsset_EndRentContractProperty);
-    Conclude({.title = "Tenancy Finished",
-              .text = fmt::format("$_You_I have stopped renting a property ({}, house #{}).", house->Title(),
-                                  house->HouseNumber()),
-              .icon = EndContractIcon});
+    RefreshScreen();
+    TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Raise();
+    CloseOpenViews();
+    Close();
 }
 
 void InteractionHouseAssetService::StopRentingOut(const House& house)
 {
-    const std::string family = house->PropertyTenant()->LastName();
     house->SetIsPropertyBeingRentedOut(false);
+    const std::string text =
+        fmt::format("$_You_I have stopped renting out $_your_my property ({}, house #{}), to {} family.",
+                    house->Title(), house->HouseNumber(), house->PropertyTenant()->LastName());
+    QueueNotice("Tenancy Finished", text, EndContractIcon);
+    ShowQueuedPopup();
     house->SetPropertyTenant({});
 
     RecordOn(*house, HouseAsset_EndRentContractProperty);
-    Conclude({.title = "Tenancy Finished",
-              .text = fmt::format("$_You_I have stopped renting out $_your_my property ({}, house #{}), to {} family.",
-                                  house->Title(), house->HouseNumber(), family),
-              .icon = EndContractIcon});
+    MainStoryDataService::AddTextToStoryline(StoryText(text), EndContractIcon, true);
+    RefreshScreen();
+    CloseOpenViews();
+    Close();
+}
+
+void InteractionHouseAssetService::QueueNotice(const std::string& title, const std::string& text, const char* icon)
+{
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, icon, title, PopupText(text)));
 }
 
 void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house)

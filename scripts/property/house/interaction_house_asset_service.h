@@ -44,6 +44,7 @@ private:
     static void OfferChore(const House& house, const Chore& chore);
     static void StopRenting(const House& house);
     static void StopRentingOut(const House& house);
+    static void QueueNotice(const std::string& title, const std::string& text, const char* icon);
 
     static void ConsultPartner(const Deal& deal);
     static void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);

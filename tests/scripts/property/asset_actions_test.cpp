@@ -1,6 +1,7 @@
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -94,12 +95,61 @@ TEST(HouseActions, GivingUpTheOnlyHomePutsTheHouseholdOnTheStreetInTheSave)
 
     Houses::ExecuteInteraction_HouseAsset_EndRentContract(flat);
     Answer("Yes");
+    // The landlord's notice first, then the family's anger.
+    EXPECT_TRUE(test::Shows("You have stopped renting a property (Flat, house #1)."));
+    EXPECT_FALSE(test::Shows("Your wife Anna is not happy that you live on the street now."));
+    ASSERT_TRUE(test::Tap("Ok"));
+    Settle();
     EXPECT_TRUE(test::Shows("Your wife Anna is not happy that you live on the street now."));
     EXPECT_EQ(wife->CharacterStatsData()->Health(), 40);
     EXPECT_EQ(wife->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
 
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(AssetSteps::Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), HouseService::Homeless);
+}
+
+// What each end of a tenancy tells the screens, in order; "story" marks when the line was written.
+TEST(HouseActions, TenanciesCloseTheTenantChooserOnlyAfterTheScreenIsUpdated)
+{
+    struct Case {
+        const char* what;
+        PropertyOwnerType tenure;
+        bool rentOut;
+        std::vector<std::string> heard;
+    };
+    const std::vector<std::string> rentOut = {"story", "update", "chooser", "views", "close"};
+    const std::vector<std::string> giveUp = {"story", "update", "chooser", "views", "close"};
+    const std::vector<std::string> evict = {"story", "update", "views", "close"};
+    for (const Case& one : {Case{"rent out", PropertyOwnerType::Own, true, rentOut},
+                            Case{"give up", PropertyOwnerType::Rent, false, giveUp},
+                            Case{"evict", PropertyOwnerType::Mortgage, false, evict}}) {
+        SCOPED_TRACE(one.what);
+        GivenLife(30);
+        const auto home = ArrangeHouse("Villa", one.tenure);
+        if (!one.rentOut && one.tenure != PropertyOwnerType::Rent) {
+            home->SetIsPropertyBeingRentedOut(true);
+            home->SetPropertyTenant(New<PropertyTenant>("Smith", "", 1'500, 2, 1));
+        }
+        std::vector<std::string> heard;
+        const engine::Lifetime hearing;
+        const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+        MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+        TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Subscribe(hearing, hear("chooser"));
+        TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+
+        if (one.rentOut) {
+            Houses::ExecuteInteraction_HouseAsset_RentOutProperty(home, New<PropertyTenant>("Smith", "", 1'500, 2, 1));
+            Settle();
+            EXPECT_TRUE(test::Shows("You have rented out your property (Villa, house # 1), to Smith family (2 adults, "
+                                    "1 kid) for rental payment per month: $1,500."));
+        } else {
+            Houses::ExecuteInteraction_HouseAsset_EndRentContract(home);
+            Answer("Yes");
+        }
+        EXPECT_EQ(heard, one.heard);
+    }
 }
 
 TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
