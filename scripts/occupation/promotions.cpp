@@ -56,9 +56,11 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
     const auto rung = std::ranges::find_if(ladder, [&](const auto& post) { return post->Title() == title; });
     if (rung == ladder.end())
         return;
-    if (const auto next = rung + 1; next != ladder.end())
-        offerHere((*next)->Title(), (*next)->Salary());
-    else if (!occupation.HasPromotedAsVicePresident())
+    if (const auto next = rung + 1; next != ladder.end()) {
+        // A ladder that names the same post twice in a row has no step up from the first.
+        if ((*next)->Title() != title)
+            offerHere((*next)->Title(), (*next)->Salary());
+    } else if (!occupation.HasPromotedAsVicePresident())
         PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::VP);
     else if (!occupation.HasPromotedAsCeo())
         PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::CEO);

@@ -17,23 +17,26 @@
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
-constexpr int FactsOnACard = 4;
 
 // What a card says of an offer besides its title and price: one line, and some short facts.
-struct CellView {
+struct ShopCardFacts {
     PopupLine summary;
     std::vector<PopupLine> facts;
     bool showsCondition = false;
 };
+
+namespace {
+
+constexpr int FactsOnACard = 4;
+constexpr const char* OfficeExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
+constexpr const char* OfficeInteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
 PopupLine Maintenance(const ShopOffer& offer)
 {
     return {"Maintenance:", AssetSteps::Amount(offer.upkeep) + " p/mo"};
 }
 
-CellView VehicleCell(const ShopOffer& offer, std::string_view speedUnit)
+ShopCardFacts VehicleCell(const ShopOffer& offer, std::string_view speedUnit)
 {
     return {{"Type:", offer.description},
             {{"Age:", std::to_string(offer.age)},
@@ -43,7 +46,7 @@ CellView VehicleCell(const ShopOffer& offer, std::string_view speedUnit)
             true};
 }
 
-CellView HouseCell(const ShopOffer& offer)
+ShopCardFacts HouseCell(const ShopOffer& offer)
 {
     return {{"Description:", offer.description},
             {{"Age:", fmt::format("{} years", offer.age)},
@@ -53,7 +56,7 @@ CellView HouseCell(const ShopOffer& offer)
             true};
 }
 
-CellView CellOf(ShopType shop, const ShopOffer& offer)
+ShopCardFacts CellOf(ShopType shop, const ShopOffer& offer)
 {
     switch (shop) {
     case ShopType::Cars:
@@ -70,11 +73,20 @@ CellView CellOf(ShopType shop, const ShopOffer& offer)
     }
 }
 
-void ShowFacts(Widget cell, const CellView& view)
+// A business item says what it is and what it costs, and nothing more.
+ShopCardFacts BusinessItemCell(const ShopOffer& offer)
+{
+    return {{"Description:", offer.description}};
+}
+
+// Every fact is written, the unused ones blank, so a card bound again shows nothing of its last offer.
+void ShowFacts(Widget cell, const ShopCardFacts& view)
 {
     cell.Set("summaryLabel", view.summary.title).Set("summary", view.summary.value);
-    for (int index = 0; index < engine::Count(view.facts) && index < FactsOnACard; ++index)
-        cell.Find(fmt::format("Fact{}", index)).Set("label", view.facts[index].title).SetText(view.facts[index].value);
+    for (int index = 0; index < FactsOnACard; ++index) {
+        const PopupLine fact = index < engine::Count(view.facts) ? view.facts[index] : PopupLine{};
+        cell.Find(fmt::format("Fact{}", index)).Set("label", fact.title).SetText(fact.value);
+    }
 }
 
 int64_t Balance()
@@ -143,6 +155,29 @@ void ShopListView::Awake()
     Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
+void ShopListView::SetupShopCells_BusinessItems()
+{
+    Root().Set("showcased", false);
+    Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) {
+        // The picture's path is whole: business items keep theirs in no folder of the shop's.
+        const ShopOffer& offer = stock.offers.at(index);
+        if (index == 0)
+            engine::Log("_cellViews[i].iconLeft: " + offer.iconLeft);
+        FillCell(cell, index, offer.iconLeft, "", BusinessItemCell(offer));
+    });
+}
+
+void ShopListView::SetupOfficesShopCells()
+{
+    Root().Set("showcased", true);
+    Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) {
+        const ShopOffer& offer = stock.offers.at(index);
+        FillCell(cell, index, OfficeExteriorFolder + offer.iconLeft, OfficeInteriorFolder + offer.iconRight,
+                 HouseCell(offer))
+            .SetText("Inquire");
+    });
+}
+
 void ShopListView::SetupBankAccountView() const
 {
     using namespace SharedConstants::Colors;
@@ -157,15 +192,22 @@ void ShopListView::SetupBankAccountView() const
 void ShopListView::SetupCell(Widget cell, int index)
 {
     const ShopOffer& offer = stock.offers.at(index);
-    cell.SetText(offer.title).SetImage(stock.leftFolder + offer.iconLeft).Set("place", index);
-    cell.Set("secondIcon", offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight);
+    FillCell(cell, index, stock.leftFolder + offer.iconLeft,
+             offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight, CellOf(model.ViewType, offer))
+        .SetText(model.ViewType == ShopType::Houses ? "Inquire" : "Buy");
+}
+
+Widget ShopListView::FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,
+                              const ShopCardFacts& view)
+{
+    const ShopOffer& offer = stock.offers.at(index);
+    cell.SetText(offer.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
     cell.Set("price", AssetSteps::Amount(offer.price)).Set("withinReach", IsWithinReach(model.ViewType, offer));
     cell.Set("condition", offer.condition / 100.0).Set("paint", offer.paint);
-    ShowFacts(cell, CellOf(model.ViewType, offer));
-    cell.Find("Buy")
-        .SetName("Buy" + TovrennaUtilities::RemoveSpacesString(offer.title))
-        .SetText(model.ViewType == ShopType::Houses ? "Inquire" : "Buy")
-        .OnTap([this, index] { BuyBtnClicked(index); });
+    ShowFacts(cell, view);
+    return cell.Find("Buy").SetName("Buy" + TovrennaUtilities::RemoveSpacesString(offer.title)).OnTap([this, index] {
+        BuyBtnClicked(index);
+    });
 }
 
 void ShopListView::BuyBtnClicked(int index)

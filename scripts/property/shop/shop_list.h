@@ -5,6 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+struct ShopCardFacts;
+
 struct ShopListModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/ShopListView";
 
@@ -34,9 +36,19 @@ public:
     const ShopStock& Stock() const { return stock; }
 
 private:
+    friend struct ShopListViewProbe;
+
     void Awake() override;
     void SetupBankAccountView() const;
     void SetupCell(Widget cell, int index);
+
+    // Cards for the goods of a business and for offices, which no kind of shop lays out this way.
+    void SetupShopCells_BusinessItems();
+    void SetupOfficesShopCells();
+
+    // Writes all that a card shows of the offer at that place, and returns its button.
+    Widget FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,
+                    const ShopCardFacts& view);
     void BuyBtnClicked(int index);
     void CloseBtnClicked();
 

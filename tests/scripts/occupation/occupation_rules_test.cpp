@@ -278,6 +278,30 @@ TEST_F(Work, TheLadderEndsWithVicePresidentAndCeo)
     EXPECT_FALSE(Promote());
 }
 
+// A ladder that names the same post twice in a row offers no step from the first to the second.
+TEST_F(Work, ASecondRungOfTheSameTitleIsNoPromotion)
+{
+    const auto rung = [](const char* title, int salary) {
+        return New<JobPosition>(title, salary, 2, std::vector{SkillType::None}, EducationType::None, NoExperience);
+    };
+    auto& careers = const_cast<JobTable&>(JobsData::FullTimeJobsData());
+    careers.insert(careers.begin(),
+                   New<TovrennaJob>("Tide Watch", "job_guard", "Harbour Office", "Tide Watch",
+                                    std::vector{rung("Tide Watcher", 21'000), rung("Tide Watcher", 24'000),
+                                                rung("Head Tide Watcher", 30'000)}));
+    Globals().TRANSIT_JOB_DATA =
+        New<JobPosition>("Baker", 1, 0, std::vector{SkillType::None}, EducationType::None, NoExperience);
+    ArrangeJob("Tide Watcher");
+    EXPECT_FALSE(Promote());
+    EXPECT_FALSE(Globals().TRANSIT_JOB_DATA);
+    EXPECT_EQ(occupation.OccupationTitle(), "Tide Watcher");
+    EXPECT_EQ(occupation.IncomeFromOccupation().ToInt64(), 21'000);
+
+    ArrangeJob("Head Tide Watcher");
+    EXPECT_TRUE(Promote());
+    EXPECT_EQ(occupation.OccupationTitle(), "Vice President");
+}
+
 TEST_F(Work, APromotionThatWaitsBehindRetirementLapses)
 {
     ArrangeJob("Baker");

@@ -1,3 +1,5 @@
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -20,6 +22,21 @@
 #include <tuple>
 
 namespace TOVRENNA_FILES::Scripts {
+
+// Lays out an open shop's cards as a business's goods or as offices.
+struct ShopListViewProbe {
+    static void Show(std::vector<ShopOffer> offers, bool asOffices)
+    {
+        auto* shop = engine::World::Find<ShopListView>();
+        ASSERT_TRUE(shop);
+        shop->stock.offers = std::move(offers);
+        if (asOffices)
+            shop->SetupOfficesShopCells();
+        else
+            shop->SetupShopCells_BusinessItems();
+    }
+};
+
 namespace {
 
 using Houses = InteractionHouseAssetService;
@@ -394,6 +411,62 @@ TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
     ShopPurchase::Offer(ShopType::Clothes, {.title = "Cap"}, [] {});
     Answer("Yes");
     EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
+}
+
+// A business's goods show what they are and their price only, and take their picture's path whole; offices read as
+// homes do.
+TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
+{
+    GivenLife(30);
+    ShopListController(ShopType::Items).SetupControllerAndSpawnView();
+    Settle();
+    const auto shows = [](std::string_view text) { return engine::Inspector::Shows(text); };
+
+    std::vector<std::string> log;
+    engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    ShopListViewProbe::Show({{.title = "Espresso Machine",
+                              .iconLeft = "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_coffeeMachine",
+                              .description = "Pulls two cups at once",
+                              .price = 12'500,
+                              .age = 3,
+                              .condition = 80},
+                             {.title = "Cold Counter",
+                              .iconLeft = "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_foodDisplayFridge",
+                              .price = 900}},
+                            false);
+    Settle();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(
+        std::ranges::count(
+            log, "_cellViews[i].iconLeft: Icons/BusinessIcons/BusinessItems/Appliances/businessItem_coffeeMachine"),
+        1);
+    EXPECT_TRUE(shows("Description: Pulls two cups at once"));
+    EXPECT_TRUE(shows(AssetSteps::Amount(12'500)));
+    EXPECT_TRUE(shows("Cold Counter"));
+    for (const char* hidden : {"Age:", "Condition:", "Maintenance:", "Inquire"})
+        EXPECT_FALSE(shows(hidden)) << hidden;
+    ASSERT_TRUE(engine::Inspector::FindByName("BuyEspressoMachine"));
+    EXPECT_EQ(engine::Inspector::FindByName("BuyEspressoMachine")->label, "Buy");
+
+    ShopListViewProbe::Show({{.title = "Harbour Loft",
+                              .iconLeft = "Exterior_Office_1",
+                              .iconRight = "Interior_Office_1",
+                              .description = "Open floor by the docks",
+                              .price = 250'000,
+                              .upkeep = 900,
+                              .age = 8,
+                              .condition = 64,
+                              .houseNumber = 12}},
+                            true);
+    Settle();
+    for (const std::string& text :
+         {std::string("Description: Open floor by the docks"), std::string("Age:"), std::string("8 years"),
+          std::string("House Number:"), std::string("12"), std::string("Condition:"), std::string("64%"),
+          std::string("Maintenance:"), AssetSteps::Amount(900) + " p/mo", AssetSteps::Amount(250'000)})
+        EXPECT_TRUE(shows(text)) << text;
+    EXPECT_FALSE(shows("Espresso Machine"));
+    ASSERT_TRUE(engine::Inspector::FindByName("BuyHarbourLoft"));
+    EXPECT_EQ(engine::Inspector::FindByName("BuyHarbourLoft")->label, "Inquire");
 }
 
 } // namespace

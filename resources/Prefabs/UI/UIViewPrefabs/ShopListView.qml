@@ -132,6 +132,7 @@ Screen {
                 Button {
                     id: buy
                     objectName: "Buy"
+                    text: "Buy"
                     anchors { right: parent.right; bottom: parent.bottom }
                     width: 104
                     compact: true
