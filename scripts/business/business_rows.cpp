@@ -171,6 +171,11 @@ const InteractionRows tables[] = {
         OnPerson(Business_NPC_AskFixBugs, Service::ExecuteInteraction_FixBugsEmployee),
         OnPerson(Business_NPC_AskWorkOnFeature, Service::ExecuteInteraction_WorkOnFeatureEmployee),
         OnPerson(Business_EmployeeTraining, Service::ExecuteInteraction_TrainingEmployee),
+        {Business_ChangeEmployeeSalary, [](const InteractionRequest& request) {
+             BusinessChangeEmployeeSalaryPopupController(request.character, false,
+                                                         BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
+                 .SetupControllerAndSpawnView();
+         }, InteractionRow::Kind::Passage},
     }},
     {Menu::BusinessProduct, {
         On<BusinessProduct>(Business_ProductCancel, Service::ExecuteInteractionBusiness_ProductCancel),

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -13,6 +14,7 @@
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/records/private_military_company.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -92,6 +94,7 @@ void BusinessChangeEmployeeSalaryPopupView::Awake()
 {
     BaseInitialize(0.1f);
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    // An employee's line keeps the template's own text.
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
         Find("CurrentSalary").SetText(BusinessDataService::Money(company->Finances()->PlayerYearlySalary()) + " p/y");
     else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -101,9 +104,41 @@ void BusinessChangeEmployeeSalaryPopupView::Awake()
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
+        UIViewService::DecreaseViewSortOrderIndex();
         Owner().Destroy();
     });
+    SharingService::SharePictureOnTap(Find("Share"));
 }
+
+namespace {
+
+// The player's company that employs the person, if any.
+Ref<BusinessData> EmployerOf(const Ref<TovrennaCharacter>& person)
+{
+    for (const auto& business : BusinessDataService::PlayerBusinesses())
+        if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end())
+            return business;
+    return nullptr;
+}
+
+// The employee's yearly pay, with the company's staff costs following it so that they stay the sum of its people's
+// salaries. Someone no longer employed keeps their record unchanged.
+bool SetEmployeeSalary(const Ref<TovrennaCharacter>& person, int64_t salary)
+{
+    const auto business = person ? EmployerOf(person) : nullptr;
+    const auto& job = person ? person->BusinessEmployeeData() : nullptr;
+    if (!business || !job)
+        return false;
+    const int64_t before = job->Salary();
+    job->SetSalary(salary);
+    if (salary > before)
+        business->BusinessFinances()->IncreaseStaffSalariesCost(salary - before);
+    else
+        business->BusinessFinances()->DecreaseStaffSalariesCost(before - salary);
+    return true;
+}
+
+} // namespace
 
 void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
 {
@@ -114,17 +149,25 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     // A salary below nothing would pay the owner backwards.
     if (*value < 0)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    // Opened for someone else, the popup leaves the owner's salary alone.
-    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && business &&
-        model.IsMainCharacterSalary)
-        business->BusinessFinances()->SetOwnerSalaryCost(*value);
+    const std::string shown = BusinessDataService::Money(*value) + " p/y";
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business &&
+        !model.IsMainCharacterSalary) {
+        if (!SetEmployeeSalary(model.EmployeeCharacter, *value))
+            return Owner().Destroy();
+        CharacterService::SaveMainCharacterDataToFile();
+        SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed",
+                                                  model.EmployeeCharacter->CharacterPersonalData()->FirstName() +
+                                                      "'s new salary is now: \n\n" + shown);
+        return Owner().Destroy();
+    }
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
+        if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+            business->BusinessFinances()->SetOwnerSalaryCost(*value);
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
         company->Finances()->SetPlayerYearlySalary(*value);
     CharacterService::SaveMainCharacterDataToFile();
-    SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" +
-                                                                    BusinessDataService::Money(*value) + " p/y");
+    SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" + shown);
     Owner().Destroy();
 }
 

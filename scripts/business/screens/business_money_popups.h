@@ -67,7 +67,7 @@ public:
     BusinessChangeEmployeeSalaryPopupModel Model;
 };
 
-// The owner's yearly salary from the company in play.
+// A yearly salary: the owner's own from the company in play, the warlord's own from the company, or an employee's.
 class BusinessChangeEmployeeSalaryPopupView : public BasePopupView {
 public:
     explicit BusinessChangeEmployeeSalaryPopupView(BusinessChangeEmployeeSalaryPopupModel model)

@@ -5,6 +5,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_employees_list.h"
+#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
@@ -191,6 +192,79 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
     OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows(label + " works at this desk."));
+}
+
+// An employee's salary is set from their own salary action: the record and the company's staff costs follow, the
+// owner's salary stays, and the change outlives a restart. Text that is no whole number, or past 32 bits, changes
+// nothing and says nothing.
+TEST(BusinessStaffScreens, AnEmployeesSalaryChangesTheirPayAndTheStaffCostsOnly)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 40'000);
+    ArrangeEmployee(*business, "Ivo", 30'000);
+    business->BusinessFinances()->SetOwnerSalaryCost(50'000);
+    const auto& home = *CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    rosa->CharacterCountryData()->SetCity(home.City());
+    rosa->CharacterCountryData()->SetCountry(home.Country());
+    const auto change = [&](std::string_view typed) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(InteractionType::Business_ChangeEmployeeSalary, rosa);
+        test::StepSeconds(1);
+        auto* popup = engine::World::Find<BusinessChangeEmployeeSalaryPopupView>();
+        ASSERT_TRUE(popup);
+        // The current line is the owner's figure only when the popup is about the owner.
+        EXPECT_FALSE(test::Shows("$50,000 p/y"));
+        // The field takes digits only; the text is put in past it.
+        popup->Find("Salary").SetText(typed);
+        ASSERT_TRUE(test::Tap("EditSalary"));
+        test::StepSeconds(1);
+        EXPECT_FALSE(engine::World::Find<BusinessChangeEmployeeSalaryPopupView>());
+    };
+
+    for (const auto typed : {"twelve", "4294967296"}) {
+        change(typed);
+        EXPECT_FALSE(test::Shows("Salary Changed")) << typed;
+        EXPECT_EQ(rosa->BusinessEmployeeData()->Salary(), 40'000) << typed;
+    }
+    change("52000");
+    EXPECT_TRUE(test::Shows("Salary Changed"));
+    EXPECT_TRUE(test::Shows("Rosa's new salary is now: \n\n$52,000 p/y"));
+    Answer("Ok");
+    EXPECT_EQ(rosa->BusinessEmployeeData()->Salary(), 52'000);
+    EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), 82'000);
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), 50'000);
+    change("25000");
+    Answer("Ok");
+    EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), 55'000);
+
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& saved = *BusinessDataService::PlayerBusinesses().front();
+    EXPECT_EQ(saved.BusinessFinances()->StaffSalariesCost(), 55'000);
+    EXPECT_EQ(saved.HiredEmployees().front()->BusinessEmployeeData()->Salary(), 25'000);
+}
+
+// The owner's own salary: the current line shows it, and a typed value replaces it.
+TEST(BusinessStaffScreens, TheOwnersSalaryPopupShowsAndSetsTheOwnersSalary)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 40'000);
+    business->BusinessFinances()->SetOwnerSalaryCost(50'000);
+    BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true,
+                                                BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("$50,000 p/y"));
+    auto* popup = engine::World::Find<BusinessChangeEmployeeSalaryPopupView>();
+    ASSERT_TRUE(popup);
+    popup->Find("Salary").SetText(" 120000 ");
+    ASSERT_TRUE(test::Tap("EditSalary"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$120,000 p/y"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), 120'000);
+    EXPECT_EQ(rosa->BusinessEmployeeData()->Salary(), 40'000);
+    EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), 40'000);
 }
 
 } // namespace
