@@ -151,7 +151,7 @@ void ShopListView::Awake()
     Root().Set("showcased", !stock.offers.empty() && CellOf(model.ViewType, stock.offers.front()).showsCondition);
     SetupBankAccountView();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
@@ -224,8 +224,17 @@ void ShopListView::BuyBtnClicked(int index)
 void ShopListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyViewWithDelay();
+}
+
+void ShopListView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        SharingService::SharePicture();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -35,6 +35,11 @@ public:
 
     const ShopStock& Stock() const { return stock; }
 
+    void CloseBtnClicked();
+
+    // Shares a picture of the screen, only over the main screen.
+    void ShowShare();
+
 private:
     friend struct ShopListViewProbe;
 
@@ -50,7 +55,6 @@ private:
     Widget FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,
                     const ShopCardFacts& view);
     void BuyBtnClicked(int index);
-    void CloseBtnClicked();
 
     ShopListModel model;
     ShopStock stock;

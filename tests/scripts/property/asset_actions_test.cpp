@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -354,6 +355,24 @@ TEST(Shop, AHomesCardReadsAgeAndNumberThenConditionAndUpkeep)
     EXPECT_LT(number.y, condition.y);
     EXPECT_FLOAT_EQ(condition.y, upkeep.y);
     EXPECT_LT(condition.x, upkeep.x);
+}
+
+TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
+{
+    GivenLife(30);
+    for (const int before : {2, 0}) {
+        SCOPED_TRACE(before);
+        Globals().INDEX_SORT_ORDER_CANVAS_VIEW = before;
+        ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+        Settle();
+        EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, before + 1);
+        if (before == 0)
+            Globals().INDEX_SORT_ORDER_CANVAS_VIEW = 0;
+        engine::World::Find<ShopListView>()->CloseBtnClicked();
+        Settle();
+        EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, before);
+        EXPECT_FALSE(engine::World::Find<ShopListView>());
+    }
 }
 
 // What each kind of offer draws, in the order that it draws it.
