@@ -821,10 +821,10 @@ void InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup()
     const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(genreName).value_or(MusicGenreType::Rock);
     const auto& subGenres = System::GetSubGenreBasedOnMusicGenre(genre);
     const std::string subGenre = subGenres.empty() ? "" : SharedRandom().Pick(subGenres);
+    // The invitation is drawn before the musician who sends it, and names them before it is put to the player.
+    const std::string invitation = SharedRandom().Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts);
     const std::string musician = SharedRandom().Pick(InteractionDataTexts::FamousPeopleMusicians);
-    const std::string text =
-        Replaced(PopupText(SharedRandom().Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts)),
-                 "$_MUSICIAN", musician);
+    const std::string text = PopupText(Replaced(invitation, "$_MUSICIAN", musician));
     ShowCollaborationOffer(text, {{"Genre:", TovrennaUtilities::SplitCamelCase(genreName) + " (" +
                                                  TovrennaUtilities::SplitCamelCase(subGenre) + ")"}});
 }

@@ -4,13 +4,17 @@
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/content/interaction_data_texts.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/interactions/musician_interactions.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/music/scenarios/musician_scenarios.h"
+#include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -235,8 +239,19 @@ TEST_F(MusicianActions, ChartsBandsAndCollaborationsAreNotOpenYet)
 
 TEST_F(MusicianActions, AFamousMusiciansOfferNamesThemAndAGenre)
 {
+    // The genre, its sub-genre, then the invitation and last the musician named in it.
+    engine::Random replay = SharedRandom();
+    const std::string genre = replay.Pick(MusicianTexts().MusicGenresTypes);
+    const auto& subGenres =
+        MusicianSystem::GetSubGenreBasedOnMusicGenre(engine::ParseEnum<MusicGenreType>(genre).value());
+    if (!subGenres.empty())
+        replay.Pick(subGenres);
+    const std::string invitation = replay.Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts);
+    const std::string musician = replay.Pick(InteractionDataTexts::FamousPeopleMusicians);
     InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup();
     test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(
+        false, engine::Replace(invitation, "$_MUSICIAN", musician))));
     EXPECT_TRUE(test::Shows("Collaboration Offer"));
     EXPECT_TRUE(test::Shows("Genre:"));
     EXPECT_FALSE(test::Shows("$_"));
