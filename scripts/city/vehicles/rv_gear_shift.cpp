@@ -96,8 +96,15 @@ void RVGearShift::Rev(float perSecond)
     }
 }
 
+void RVGearShift::Update()
+{
+    // A frame without a physics step keeps its presses for the next step.
+    presses.Gather();
+}
+
 void RVGearShift::FixedUpdate()
 {
+    presses.BeginStep();
     if (!vehiclecontroller || !vehiclecontroller->IsLive())
         return;
     GoNeutral_Parking();
@@ -118,9 +125,9 @@ void RVGearShift::FixedUpdate()
 
 void RVGearShift::GoNeutral_Parking()
 {
-    if (DrivingInput::KeyPressedThisFrame('N'))
+    if (presses.Pressed('N'))
         isneutral = !isneutral;
-    if (DrivingInput::KeyPressedThisFrame('P'))
+    if (presses.Pressed('P'))
         isparking = !isparking;
     vehiclecontroller->Neutral = isneutral;
     if (isneutral)
@@ -180,7 +187,7 @@ void RVGearShift::TractionControl()
 bool RVGearShift::Reverse()
 {
     if (!AutoReverse) {
-        if (DrivingInput::KeyPressedThisFrame('R')) {
+        if (presses.Pressed('R')) {
             isreverse = !isreverse;
             resetgear = true;
         }
@@ -254,9 +261,9 @@ void RVGearShift::Gear()
     CalcEngineRpm();
     if (isclutching)
         Rev(60);
-    if (isclutching && DrivingInput::KeyPressedThisFrame(DrivingInput::LeftShift))
+    if (isclutching && presses.Pressed(DrivingInput::LeftShift))
         GearTransmissionUp();
-    if (isclutching && DrivingInput::KeyPressedThisFrame(DrivingInput::RightShift) && CurrentGear >= 2) {
+    if (isclutching && presses.Pressed(DrivingInput::RightShift) && CurrentGear >= 2) {
         EngineRpm = controller.CurrentSpeed * RatioOfGear();
         GearTransmissionDown();
     }

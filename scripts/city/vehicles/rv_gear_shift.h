@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -79,6 +80,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
 
     void GoNeutral_Parking();
@@ -103,6 +105,8 @@ private:
     engine::Routine ShiftDelay(float seconds);
 
     engine::Handle<RVVehicleController> vehiclecontroller;
+    // Neutral, parking, reverse and the two shift keys: a press toggles or shifts once.
+    DrivingInput::StepPresses presses{{'N', 'P', 'R', DrivingInput::LeftShift, DrivingInput::RightShift}};
     float tempforce = 0;
     bool DontShiftDown = false;
     float mytime = 0;

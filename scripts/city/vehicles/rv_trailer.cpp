@@ -69,7 +69,9 @@ void RVConnector::Update()
             body->SetKinematic(!IsCoupled());
         return;
     }
-    if (!DrivingInput::KeyHeld('M') || !ContainerHinge || !ContainerHinge->Connected())
+    // A press let go of before the frame still counts for it.
+    const bool letGo = DrivingInput::KeyHeld('M') || DrivingInput::KeyPressedThisFrame('M');
+    if (!letGo || !ContainerHinge || !ContainerHinge->Connected())
         return;
     returnTriggerEnter = true;
     ContainerHinge->Owner().SetParent(nullptr, true);

@@ -107,6 +107,22 @@ void DrivingInput::SetKey(char key, bool held)
         keys.comingReleases.insert(key);
 }
 
+void DrivingInput::StepPresses::Gather()
+{
+    if (frame == engine::Clock::FrameCount())
+        return;
+    frame = engine::Clock::FrameCount();
+    for (const char key : keys)
+        if (KeyPressedThisFrame(key) && waiting.find(key) == std::string::npos)
+            waiting += key;
+}
+
+void DrivingInput::StepPresses::BeginStep()
+{
+    Gather();
+    thisStep = std::exchange(waiting, {});
+}
+
 void RVVehicleController::Awake()
 {
     if (m_enginesettings.UseMaxBrakeForce)

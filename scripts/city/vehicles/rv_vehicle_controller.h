@@ -3,7 +3,9 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace engine {
 class RigidBody;
@@ -165,6 +167,23 @@ bool KeyHeld(char key);
 bool KeyPressedThisFrame(char key);
 bool KeyReleasedThisFrame(char key);
 void SetKey(char key, bool held);
+
+// The presses of some keys as the physics steps see them: each press is seen by one step, the first after it,
+// whether the frame it came in has two steps or none.
+class StepPresses {
+public:
+    explicit StepPresses(std::string keys) : keys(std::move(keys)) {}
+    // Each frame: a frame's presses are gathered once, and wait for the next step.
+    void Gather();
+    // At the start of each physics step: the presses waiting become this step's.
+    void BeginStep();
+    bool Pressed(char key) const { return thisStep.find(key) != std::string::npos; }
+
+private:
+    std::string keys;
+    std::string waiting, thisStep;
+    int64_t frame = -1;
+};
 } // namespace DrivingInput
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -472,6 +472,48 @@ TEST(CarDriving, TheManualBoxShiftsWithTheClutchAndTheShiftKeys)
     EXPECT_EQ(drive.gears->CurrentGear, 1);
 }
 
+// A key press is one press however many physics steps the frame it comes in has: two steps toggle neutral and
+// parking once, and a frame with none leaves the press to the next step.
+TEST(CarDriving, AKeyPressTogglesTheBoxOnceWhateverTheStepsOfItsFrame)
+{
+    Drive drive;
+    drive.gears->AutoReverse = false;
+    const auto press = [](char key, float frameSeconds) {
+        DrivingInput::SetKey(key, true);
+        DrivingInput::SetKey(key, false);
+        engine::World::Step(frameSeconds);
+        test::StepFrames(3);
+    };
+    press('N', 0.04f); // exactly two steps, whatever the frames before left over
+    EXPECT_TRUE(drive.gears->isneutral);
+    press('N', 0);
+    EXPECT_FALSE(drive.gears->isneutral);
+    press('P', 0.04f);
+    EXPECT_TRUE(drive.gears->isparking);
+    press('P', 0);
+    EXPECT_FALSE(drive.gears->isparking);
+    press('R', 0.04f);
+    EXPECT_TRUE(drive.gears->isreverse);
+    press('R', 0);
+    EXPECT_FALSE(drive.gears->isreverse);
+
+    // The manual box: a shift pressed in a frame without a step is still taken, and only once.
+    drive.gears->shifttype = ShiftTpye::Manual;
+    DrivingInput::SetKey('C', true);
+    press(DrivingInput::LeftShift, 0);
+    EXPECT_EQ(drive.gears->CurrentGear, 2);
+    test::StepSeconds(0.6f);
+    press(DrivingInput::RightShift, 0.04f);
+    EXPECT_EQ(drive.gears->CurrentGear, 1);
+    DrivingInput::SetKey('C', false);
+    // A shift key without the clutch is not kept for later.
+    press(DrivingInput::LeftShift, 0.04f);
+    DrivingInput::SetKey('C', true);
+    test::StepFrames(3);
+    EXPECT_EQ(drive.gears->CurrentGear, 1);
+    DrivingInput::SetKey('C', false);
+}
+
 // A new chain of marks opens with a strip from the ends worked out against where the last chain stopped, closing on
 // the wheel's point.
 TEST(CarDriving, ANewSkidChainOpensWithAStripClosingOnTheWheel)

@@ -124,6 +124,17 @@ TEST(Trailer, MLetsTheTrailerGoAndItCouplesAgainOnlyAfterASecondAndAHalf)
     EXPECT_TRUE(towing.Coupled());
 }
 
+// A tap of M that is let go of before the next frame still lets the trailer go.
+TEST(Trailer, ATapOfMShorterThanAFrameLetsTheTrailerGo)
+{
+    Towing towing;
+    DrivingInput::SetKey('M', true);
+    DrivingInput::SetKey('M', false);
+    test::StepFrames(2);
+    EXPECT_FALSE(towing.Coupled());
+    EXPECT_EQ(towing.trailer->Parent(), nullptr);
+}
+
 // A wheel without its mesh ends the trailer's step there: the wheels before it still follow, the brakes and the drag
 // are left as they were.
 TEST(Trailer, AWheelWithoutItsMeshEndsTheWheelsStep)
