@@ -509,18 +509,28 @@ bool Inspector::PressKey(std::string_view name, bool isDown)
 {
     static const std::map<std::string_view, int> Arrows = {
         {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
+    // The shifts as the system reports them, told apart by their symbols.
+    static const std::map<std::string_view, quint32> Shifts = {{"LeftShift", 0xffe1}, {"RightShift", 0xffe2}};
     int key = 0;
+    quint32 symbol = 0;
     QString text;
     if (const auto arrow = Arrows.find(name); arrow != Arrows.end()) {
         key = arrow->second;
-    } else if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    } else if (const auto shift = Shifts.find(name); shift != Shifts.end()) {
+        key = Qt::Key_Shift;
+        symbol = shift->second;
+    } else if (name == "Space") {
+        key = Qt::Key_Space;
+        text = " ";
+    } else if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        key = Qt::Key_A + (letter - 'A');
+        key =
+            std::isdigit(static_cast<unsigned char>(letter)) ? Qt::Key_0 + (letter - '0') : Qt::Key_A + (letter - 'A');
         text = QString(QChar(letter).toLower());
     } else {
         return false;
     }
-    QKeyEvent event(isDown ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent event(isDown ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 0, symbol, 0, text);
     QCoreApplication::sendEvent(&QuickWindow(), &event);
     return true;
 }

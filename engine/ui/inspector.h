@@ -91,8 +91,8 @@ public:
     // False when the top screen has no use for it.
     static bool PressEscape();
 
-    // A key of the desktop put down or let go, as the window hears it: a letter, or "Left", "Right", "Up" or "Down"
-    // for the arrow keys. False for a name that is no such key.
+    // A key of the desktop put down or let go, as the window hears it: a letter or a digit, "Left", "Right", "Up" or
+    // "Down" for the arrow keys, "Space", "LeftShift" or "RightShift". False for a name that is no such key.
     static bool PressKey(std::string_view name, bool isDown);
 
     static void Resize(int width, int height);

@@ -34,6 +34,8 @@
 #include <chrono>
 
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -64,9 +66,12 @@ protected:
         else if (!event->isAutoRepeat())
             Canvas::PressEscape();
 
-        if (!event->isAutoRepeat() && !IsTyping())
+        if (!event->isAutoRepeat() && !IsTyping()) {
             if (const std::optional<Input::Direction> direction = DirectionOf(event->key()))
                 Input::HoldDirection(*direction, true);
+            if (const std::optional<char> key = HeldKeyOf(*event); key && held.insert(*key).second)
+                Guarded("a key", [&] { Keyboard::KeyHeld.Raise(*key, true); });
+        }
         if (!event->isAccepted() && !event->isAutoRepeat() && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
             Guarded("a key", [&] { Keyboard::LetterPressed.Raise(static_cast<char>(event->key())); });
     }
@@ -79,13 +84,36 @@ protected:
             return;
         if (const std::optional<Input::Direction> direction = DirectionOf(event->key()))
             Input::HoldDirection(*direction, false);
+        if (const std::optional<char> key = HeldKeyOf(*event); key && held.erase(*key))
+            Guarded("a key", [&] { Keyboard::KeyHeld.Raise(*key, false); });
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         Input::ReleaseAllDirections();
+        for (const char key : std::exchange(held, {}))
+            Guarded("a key", [&] { Keyboard::KeyHeld.Raise(key, false); });
         QQuickWindow::focusOutEvent(event);
     }
+
+    // The keys that Keyboard::KeyHeld names; the shifts are told apart by the key the system reports.
+    static std::optional<char> HeldKeyOf(const QKeyEvent& event)
+    {
+        constexpr quint32 LeftShiftSymbol = 0xffe1, RightShiftSymbol = 0xffe2;
+        const int key = event.key();
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+            return static_cast<char>(key);
+        if (key != Qt::Key_Shift)
+            return std::nullopt;
+        if (event.nativeVirtualKey() == RightShiftSymbol)
+            return Keyboard::RightShift;
+        return event.nativeVirtualKey() == LeftShiftSymbol || event.nativeVirtualKey() == 0
+                   ? std::optional<char>(Keyboard::LeftShift)
+                   : std::nullopt;
+    }
+
+    // The keys held down so far, so that each is let go once.
+    std::set<char> held;
 
     // A text field with the focus takes the arrows and the letters for itself.
     bool IsTyping() const

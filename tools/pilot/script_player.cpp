@@ -174,8 +174,8 @@ void ScriptPlayer::Press(const Line& line)
     cockpit.Wait(0);
 }
 
-// key KEYS SECONDS: keys of the desktop held together for that long, then let go; KEYS joins letters and the
-// arrows "Left", "Right", "Up" and "Down" with "+", such as W+Left.
+// key KEYS SECONDS: keys of the desktop held together for that long, then let go; KEYS joins letters, digits, the
+// arrows "Left", "Right", "Up" and "Down", "Space", "LeftShift" and "RightShift" with "+", such as W+Left.
 void ScriptPlayer::HoldKeys(const Line& line)
 {
     const Words words(line.words);

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/keyboard.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_fuel.h"
@@ -32,6 +33,21 @@ struct Keys {
     std::set<char> held, pressed, released;
     std::set<char> comingPresses, comingReleases;
     int64_t frame = -1;
+    // The desktop's keys reach the drive as the pilot's do.
+    engine::Lifetime listening;
+
+    Keys()
+    {
+        engine::Keyboard::KeyHeld.Subscribe(listening, [this](char key, bool down) { Hold(key, down); });
+    }
+
+    void Hold(char key, bool down)
+    {
+        if (down && held.insert(key).second)
+            comingPresses.insert(key);
+        if (!down && held.erase(key))
+            comingReleases.insert(key);
+    }
 
     // Presses and releases come between frames, or late in one, so each counts for the whole of the next frame.
     void Settle()
@@ -100,11 +116,7 @@ bool DrivingInput::KeyReleasedThisFrame(char key)
 
 void DrivingInput::SetKey(char key, bool held)
 {
-    Keys& keys = TheKeys();
-    if (held && keys.held.insert(key).second)
-        keys.comingPresses.insert(key);
-    if (!held && keys.held.erase(key))
-        keys.comingReleases.insert(key);
+    TheKeys().Hold(key, held);
 }
 
 void DrivingInput::StepPresses::Gather()

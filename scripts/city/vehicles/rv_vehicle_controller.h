@@ -2,6 +2,7 @@
 
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
+#include "engine/ui/keyboard.h"
 
 #include <cstdint>
 #include <limits>
@@ -161,8 +162,8 @@ float Vertical();
 void SetStick(float horizontal, float vertical);
 
 // Keys by their capital letter, or ' ' for the space bar, or one of the two shift keys below.
-inline constexpr char LeftShift = '\x0E';
-inline constexpr char RightShift = '\x0F';
+inline constexpr char LeftShift = engine::Keyboard::LeftShift;
+inline constexpr char RightShift = engine::Keyboard::RightShift;
 bool KeyHeld(char key);
 bool KeyPressedThisFrame(char key);
 bool KeyReleasedThisFrame(char key);

@@ -8,10 +8,16 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/keyboard.h"
+#include "engine/ui/qt/host.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/window.h"
 #include "tests/support/screens.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QQuickWindow>
+#include <algorithm>
 #include <malloc.h>
 
 namespace engine {
@@ -111,6 +117,34 @@ TEST(Keys, TheArrowsAndTheLettersSteerTheAxesUnlessATextFieldHasThem)
     Inspector::PressKey("A", false);
     EXPECT_FALSE(Inspector::PressKey("F1", true));
     Input::RemoveAxis("Horizontal");
+}
+
+// The drive's other keys reach the game as held and let go, once for each change, the two shifts told apart; a text
+// field keeps them, and every key held is let go as the window loses the focus.
+TEST(Keys, TheDrivesKeysAreHeldAndLetGoOnceUnlessATextFieldHasThem)
+{
+    SpawnParts();
+    std::vector<std::pair<char, bool>> heard;
+    Lifetime listening;
+    Keyboard::KeyHeld.Subscribe(listening, [&](char key, bool down) { heard.emplace_back(key, down); });
+    for (const char* key : {"N", "7", "Space", "LeftShift", "RightShift"})
+        ASSERT_TRUE(Inspector::PressKey(key, true)) << key;
+    Inspector::PressKey("N", true);
+    Inspector::PressKey("N", false);
+    Inspector::PressKey("N", false);
+    const std::vector<std::pair<char, bool>> expected = {
+        {'N', true}, {'7', true}, {' ', true}, {Keyboard::LeftShift, true}, {Keyboard::RightShift, true}, {'N', false}};
+    EXPECT_EQ(heard, expected);
+
+    heard.clear();
+    ASSERT_TRUE(Tap("Nickname"));
+    Inspector::PressKey("P", true);
+    EXPECT_TRUE(heard.empty()) << "typed, not driven";
+    Inspector::PressKey("P", false);
+    QFocusEvent lost(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&QuickWindow(), &lost);
+    EXPECT_EQ(heard.size(), 4u) << "the keys still held are let go";
+    EXPECT_TRUE(std::all_of(heard.begin(), heard.end(), [](const auto& key) { return !key.second; }));
 }
 
 TEST(Widget, ControlsReportThePlayersChanges)

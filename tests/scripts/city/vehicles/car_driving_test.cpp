@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
@@ -532,6 +533,27 @@ TEST(CarDriving, ANewSkidChainOpensWithAStripClosingOnTheWheel)
     EXPECT_NEAR(glm::distance(corner(0), corner(1)), 2 * wheel.generateskid.width, 0.01f);
     EXPECT_LT(glm::distance(corner(2), corner(3)), 1e-4f);
     EXPECT_NEAR(glm::distance(corner(0), corner(2)), wheel.generateskid.width, 0.01f);
+}
+
+// The desktop's own keys drive as the pilot's do: the clutch and the left shift key, held in the window, take a gear
+// up; N puts the car in neutral.
+TEST(CarDriving, TheWindowsKeysReachTheGearbox)
+{
+    Drive drive;
+    drive.gears->shifttype = ShiftTpye::Manual;
+    const auto press = [](const char* key) {
+        engine::Inspector::PressKey(key, true);
+        test::StepFrames(2);
+        engine::Inspector::PressKey(key, false);
+        test::StepFrames(2);
+    };
+    engine::Inspector::PressKey("C", true);
+    press("LeftShift");
+    engine::Inspector::PressKey("C", false);
+    EXPECT_EQ(drive.gears->CurrentGear, 1);
+    EXPECT_FALSE(drive.gears->isneutral);
+    press("N");
+    EXPECT_TRUE(drive.gears->isneutral);
 }
 
 } // namespace
