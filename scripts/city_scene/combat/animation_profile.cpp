@@ -200,7 +200,7 @@ void ShootingAIScriptExtension::ReloadAnimator(engine::Object& character, const 
             slot.clip = entry.clip;
             if (!isEmote)
                 slot.speed = entry.speed;
-            if (!isEmote || !entry.clip.empty())
+            if (number == 1 || !isEmote || !entry.clip.empty())
                 own.counts[family] = number;
         }
     }

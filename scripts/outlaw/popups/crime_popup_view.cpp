@@ -1,5 +1,6 @@
 #include "scripts/outlaw/popups/crime_popup_view.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/prefab.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
@@ -30,7 +31,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     cells = std::move(choices);
     Root().Set("title", heading.title).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();
         if (!Owner().IsDoomed())
@@ -83,7 +84,7 @@ void IllegalFightsPopupView::Start()
     for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(5, 10)) {
         const std::string title =
             TovrennaUtilities::CapitalizeFirstLetter(person->CharacterOccupationData()->OccupationTitle());
-        labels.push_back({title, "Notoriety EXP: 10-20", person});
+        labels.push_back({title + ". Notoriety EXP: 10-20", "", person});
         fighterOpponents.push_back(person);
     }
     Open({.title = "Illegal Fights", .icon = "emoji:🥊", .button = "Fight"}, std::move(labels));
@@ -94,8 +95,9 @@ void IllegalFightsPopupView::MainBtnClicked()
     if (!Ticked())
         return Refuse("Choose Opponent", "Choose who will you fight with.");
     const auto opponent = fighterOpponents.at(*Ticked());
-    Owner().Destroy();
+    engine::Log(opponent->CharacterOccupationData()->OccupationTitle());
     InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
+    Owner().Destroy();
 }
 
 KidnapChooseTargetPopupView::KidnapChooseTargetPopupView()

@@ -1,5 +1,6 @@
 #include "scripts/outlaw/popups/crime_target_popups.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -262,14 +263,15 @@ void HackingChooseTargetPopupView::Start()
     const auto& skills = Steps::Player()->CharacterSkillsData();
     programming = skills ? skills->Programming() : 0;
     std::vector<Cell> cells;
-    for (const PersonToTarget& listed : PeopleToTarget(16)) {
+    PeopleToTarget(16, [&](const PersonToTarget& listed) {
         const HackingTarget& target = targets.emplace_back(HackingDataService::TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));
-        cells.push_back(
-            {target.Name, listed.word + " - hack " + his + " " + device + ". Notoriety EXP: 10-20", listed.person});
-    }
+        cells.push_back({target.Name + " (" + listed.word + ") - hack " + his + " " + device + ". Notoriety EXP: 10-20",
+                         "", listed.person});
+        words.push_back(listed.word);
+    });
     Open({.title = "Hacking", .icon = "Icons/OutlawIcons/iconOutlaw_Hacking", .button = "Hack"}, std::move(cells));
 }
 
@@ -287,6 +289,7 @@ void HackingChooseTargetPopupView::MainBtnClicked()
     if (!picked)
         return;
     const HackingTarget& target = *picked;
+    engine::Log(fmt::format("Hacking {} ({})", target.Name, words.at(*Ticked())));
     if (target.SkillValueRequired != 0 && programming < target.SkillValueRequired)
         return Refuse("Skill Level Required", "You need to have a programming skill.");
     HackingPopupController(target).SetupControllerAndSpawnView();

@@ -102,6 +102,7 @@ private:
     void MainBtnClicked() override;
 
     double programming = 0;
+    std::vector<std::string> words;
 };
 
 using MurderChooseTargetPopupController = CrimePopupController<MurderChooseTargetPopupView>;

@@ -31,6 +31,9 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     CombatAgent& agent = guard.Add<CombatAgent>();
     AnimationProfile& own = agent.animations;
     own.lists[AnimationFamily::Emote] = Clips("Wave", 2);
+    Object& mute = Object::Create("Mute");
+    AnimationProfile& mutes = mute.Add<CombatAgent>().animations;
+    mutes.lists[AnimationFamily::Emote] = {{"", 1}};
     own.lists[AnimationFamily::RangedDeath] = Clips("Slump", 1);
     own.slots["Ranged Death 2"] = {"Old Fall", 0.7f};
     own.counts[AnimationFamily::Hit] = 3;
@@ -44,6 +47,7 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     profile.lists[AnimationFamily::Emote] = Clips("Dance", 5);
     profile.weaponType = CombatWeaponKind::Both;
     ShootingAIScriptExtension::ReloadAnimator(guard, profile);
+    ShootingAIScriptExtension::ReloadAnimator(mute, profile);
 
     const auto slot = [&](AnimationFamily family, int number) {
         return own.slots.at(AnimationProfile::SlotName(family, number));
@@ -60,7 +64,9 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     EXPECT_EQ(own.counts[AnimationFamily::Idle], 6);
     EXPECT_EQ(own.lists[AnimationFamily::Idle].size(), 8u);
     EXPECT_EQ(own.lists[AnimationFamily::Emote].size(), 2u);
+    // The first emote counts one even without a clip.
     EXPECT_EQ(own.counts[AnimationFamily::Emote], 2);
+    EXPECT_EQ(mutes.counts[AnimationFamily::Emote], 1);
     // A ranged death takes the profile's clip but keeps its speed; an empty list empties the fighter's, not its count.
     EXPECT_EQ(slot(AnimationFamily::RangedDeath, 2), (AnimationClipSlot{"Single Ranged Death 2", 0.7f}));
     EXPECT_TRUE(own.lists[AnimationFamily::Hit].empty());

@@ -1,7 +1,12 @@
 // The crime popups as the player works them: whom they list, what they refuse, and on whom they act.
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
@@ -92,6 +97,33 @@ TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
     EXPECT_TRUE(test::Shows(engine::NameOf(awareness)));
 }
 
+// A relation's device, gains and guard are drawn before the strangers are made, and the row says it in one line.
+TEST(CrimePopups, AHackTargetIsDrawnForAsItIsListed)
+{
+    PlayerAged(30);
+    Named(RelationAged(30, RelationshipType::Sister, GenderType::Female), "Anna");
+    SharedRandom() = engine::Random(7);
+    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(true);
+    const HackingDeviceType device = HackingDataService::GenerateHackingDeviceType(true);
+    const HackingGainsType gains = HackingDataService::GenerateHackingGainsType(true);
+    const int skill = HackingDataService::GenerateHackingSkillValueRequired(true, security);
+    SharedRandom() = engine::Random(7);
+    Open<HackingChooseTargetPopupController>();
+    const std::string label = "Anna Lee (Sister) - hack her " +
+                              engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(device))) +
+                              ". Notoriety EXP: 10-20";
+    ASSERT_TRUE(test::TapText(label)) << label;
+    test::StepFrames(1);
+    EXPECT_TRUE(test::Shows(engine::NameOf(security)));
+    EXPECT_TRUE(test::Shows(engine::NameOf(gains)));
+    EXPECT_TRUE(test::Shows(fmt::format("Programming {}%", skill)));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(test::Tap("Confirm"));
+    engine::SetLogSink(nullptr);
+    EXPECT_THAT(lines, testing::Contains("Hacking Anna Lee (Sister)"));
+}
+
 // A stranger picked on is of the player's gender, and is never said to be a nun when he is a man.
 TEST(CrimePopups, StrangersAreTitledAsWhatTheyAre)
 {
@@ -160,12 +192,37 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
     EXPECT_TRUE(test::Tap("Confirm"));
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Choose who will you fight with."));
+    for (auto* popup : engine::World::FindAll<BasePopupView>())
+        popup->Owner().Destroy();
+    test::StepFrames(2);
+    Open<IllegalFightsPopupController>();
     const auto* fights = engine::World::Find<IllegalFightsPopupView>();
     ASSERT_TRUE(fights);
-    EXPECT_GE(fights->Opponents().size(), 5u);
+    ASSERT_GE(fights->Opponents().size(), 5u);
     EXPECT_LE(fights->Opponents().size(), 9u);
-    fights->Owner().Destroy();
+    // One line a row, the title and the notoriety; the second ticked and then the fourth is the one who fights.
+    const auto label = [&](int index) {
+        return TovrennaUtilities::CapitalizeFirstLetter(
+                   fights->Opponents().at(index)->CharacterOccupationData()->OccupationTitle()) +
+               ". Notoriety EXP: 10-20";
+    };
+    EXPECT_TRUE(test::Shows(label(0)));
+    // A title two opponents share ticks the first of them.
+    int shown = 0;
+    while (label(shown) != label(3))
+        ++shown;
+    const auto fourth = fights->Opponents().at(shown);
+    ASSERT_TRUE(test::TapText(label(1)));
+    ASSERT_TRUE(test::TapText(label(3)));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(test::Tap("Confirm"));
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(FightClubManager::opponentCharacter(), fourth);
+    EXPECT_THAT(lines, testing::Contains(fourth->CharacterOccupationData()->OccupationTitle()));
     test::StepFrames(2);
+    EXPECT_FALSE(engine::World::Find<IllegalFightsPopupView>());
+    FightClubManager::opponentCharacter() = nullptr;
 
     const auto refuses = [](auto open, std::string_view text) {
         open();

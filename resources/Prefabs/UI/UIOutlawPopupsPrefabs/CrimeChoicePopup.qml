@@ -44,4 +44,5 @@ Popup {
 
         ListRow { objectName: "Option"; selectable: true; round: true }
     }
+    SharedPicture { objectName: "SharePicture" }
 }
