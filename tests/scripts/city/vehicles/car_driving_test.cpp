@@ -547,10 +547,12 @@ TEST(CarDriving, TheWindowsKeysReachTheGearbox)
         engine::Inspector::PressKey(key, false);
         test::StepFrames(2);
     };
+    ASSERT_EQ(drive.gears->CurrentGear, 1);
     engine::Inspector::PressKey("C", true);
     press("LeftShift");
     engine::Inspector::PressKey("C", false);
-    EXPECT_EQ(drive.gears->CurrentGear, 1);
+    EXPECT_EQ(drive.gears->CurrentGear, 2);
+    test::StepSeconds(0.6f); // an up-shift passes through half a second of neutral
     EXPECT_FALSE(drive.gears->isneutral);
     press("N");
     EXPECT_TRUE(drive.gears->isneutral);
