@@ -180,7 +180,8 @@ namespace {
 
 using enum InteractionType;
 
-// The hired employee seated at the piece, if any.
+// The hired employee seated at the piece, if any. Its seat is only ever asked about inside a business: without one
+// being run, a tap on either seat action does nothing.
 Ref<TovrennaCharacter> SeatedAt(const BusinessItemData& item)
 {
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -201,7 +202,7 @@ const InteractionRows
               {{Business_EmployeePlaceAndAssign,
                 [](const InteractionRequest& request) {
                     const auto item = request.subject.As<BusinessItemData>();
-                    if (!item)
+                    if (!item || !BusinessDataService::GetCurrentAccessingBusinessData())
                         return;
                     if (SeatedAt(*item))
                         return Notice("There is already an employee",
@@ -210,7 +211,7 @@ const InteractionRows
                 }},
                {Business_NPC_RemoveFromDesk, [](const InteractionRequest& request) {
                     const auto item = request.subject.As<BusinessItemData>();
-                    if (!item)
+                    if (!item || !BusinessDataService::GetCurrentAccessingBusinessData())
                         return;
                     if (const auto person = SeatedAt(*item))
                         return InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(person);

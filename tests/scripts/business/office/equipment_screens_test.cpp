@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
+#include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/person.h"
+#include "scripts/interactions/interactions_service.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -61,6 +63,19 @@ TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
     ASSERT_TRUE(test::Tap("Business_EmployeePlaceAndAssign"));
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("There is already an employee assigned at this workstation."));
+}
+
+TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
+{
+    const auto machine = Buy("CoffeeMachine_01");
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    for (const auto type :
+         {InteractionType::Business_NPC_RemoveFromDesk, InteractionType::Business_EmployeePlaceAndAssign}) {
+        InteractionsService::ExecuteInteractionActivity_BusinessItem(type, machine);
+        test::StepFrames(20);
+        EXPECT_FALSE(ConfirmDialogUI::IsAsking()) << engine::NameOf(type);
+        EXPECT_FALSE(engine::World::Find<ChooseEmployeeToBePlacedPopupView>()) << engine::NameOf(type);
+    }
 }
 
 // Candidates follow the piece's permitted kinds first, whatever the order of the products; the main button loads the
