@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
 #include "scripts/city_scene/characters/scene_character.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
@@ -55,11 +56,12 @@ void CharacterAnimationManager::OnEnable()
         if (isWorkingOutNow) {
             if (auto* gym = Owner().Get<WorkoutManager>())
                 gym->HideGymEquipment();
-            if (auto* bar = Owner().GetInChildren<InteractionProgressBar>())
-                bar->DeactivateProgressBar();
         }
         isWorkingOutNow = false;
         MakeImmediateStandUp();
+        // Whatever the seat was doing for the player stops with them.
+        if (auto* bar = engine::World::Find<InteractionProgressBar>())
+            bar->DeactivateProgressBar();
     });
 }
 

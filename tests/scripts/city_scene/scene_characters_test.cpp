@@ -17,6 +17,7 @@
 #include "scripts/city_scene/combat/projectile.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
@@ -321,9 +322,12 @@ TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
     EXPECT_EQ(player.Owner().Position(), Vec3(2, 0, 0.2f));
     EXPECT_NE(Playing(player), "Locomotion");
     EXPECT_FALSE(sofa.Get<engine::Collider>()->IsEnabled());
+    auto& bar = *player.Owner().GetInChildren<InteractionProgressBar>();
+    bar.ActivateProgressBar(10);
     player.MakeFreeMove();
     StepFrames();
     EXPECT_FALSE(player.CharacterAnimation->IsSittingNow());
+    EXPECT_FALSE(bar.IsActivated());
     EXPECT_EQ(Playing(player), "Locomotion");
     EXPECT_TRUE(sofa.Get<engine::Collider>()->IsEnabled());
 }
