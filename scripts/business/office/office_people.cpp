@@ -522,6 +522,9 @@ void EmployeeTag::Awake()
         widget.Set("icon", carriedIcon);
         widget.Set("value", static_cast<double>(progress));
         widget.Set("working", isBarShown);
+        widget.Set("barIcon", barIcon);
+        widget.Set("doneIcon", doneIcon);
+        widget.Set("dones", doneCount);
     });
     label = sign;
 }
@@ -601,6 +604,10 @@ void BusinessEmployeeProgressBar::ActivateEmployeeProgressBar(const Ref<Software
     activated = true;
     if (BusinessSoftwareComponentProcessing* processing = Worker())
         processing->isCurrentlyBusyWorking = true;
+    if (EmployeeTag* tag = Owner().Parent() ? TagOf(*Owner().Parent()) : nullptr) {
+        tag->barIcon = component ? component->IconPath() : "";
+        tag->Refresh();
+    }
 }
 
 BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker() const
@@ -666,6 +673,12 @@ void BusinessEmployeeProgressBar::LateUpdate()
     if (tag) {
         tag->isBarShown = !isFull;
         tag->progress = fill;
+        // A filled bar marks the work done: a component shows its own icon as the done mark.
+        if (isFull) {
+            ++tag->doneCount;
+            if (softwareComponent)
+                tag->doneIcon = softwareComponent->IconPath();
+        }
         tag->Refresh();
     }
     if (isFull && softwareComponent)

@@ -100,6 +100,9 @@ public:
     std::string name, carriedIcon;
     float progress = 0;
     bool isBarShown = false;
+    // The piece of work in hand beside the bar, and the done mark that pops each time the bar fills.
+    std::string barIcon, doneIcon;
+    int doneCount = 0;
     void Refresh() const;
 
 private:

@@ -178,8 +178,18 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_TRUE(worker->isCurrentlyBusyWorking);
     EXPECT_TRUE(
         BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>()->IsActivated());
+    // The bar carries the bug fix's icon while it fills, and pops it as its done mark when full.
+    const auto* tag = BusinessEmployeeManager::FindEmployeeFigure(*coder)->GetInChildren<EmployeeTag>();
+    ASSERT_NE(tag, nullptr);
+    const std::string bugIcon =
+        worker->Owner().GetInChildren<BusinessEmployeeProgressBar>()->ComponentInHand()->IconPath();
+    EXPECT_FALSE(bugIcon.empty());
+    EXPECT_EQ(tag->barIcon, bugIcon);
+    EXPECT_EQ(tag->doneCount, 0);
     test::StepSeconds(31);
     EXPECT_EQ(coder->BusinessEmployeeData()->TasksDoneCount(), 1);
+    EXPECT_EQ(tag->doneCount, 1);
+    EXPECT_EQ(tag->doneIcon, bugIcon);
     const int bugsAfter =
         Product().CurrentProductLevelSoftwareComponentsRequirements().empty() ? 0 : Requirements().back().second;
     EXPECT_TRUE(bugsAfter == bugsBefore - 1 || Requirements().back().first != Kind::Bugs);
