@@ -134,7 +134,7 @@ const engine::TextTable InteractionDataTexts::InteractionChat::ChatFamilyTextsFo
     "$_NAME told $_you_me who is really in charge at $_his_her house. It is whoever has the remote.",
     "$_You_I asked $_NAME whether brothers and sisters are worth it. The jury is out.",
     "$_NAME helped $_you_me work out the best way to ask $_your_my family for a pony.",
-    "$_You_I told $_NAME about the time a whole birthday cake went on the floor and got eaten anyway.",
+    "$_NAME said $_his_her family once ate a birthday cake off the floor, and $_you_I admitted $_your_my family had too.",
     "$_NAME drew $_you_me a picture of $_his_her family, with everybody sized by importance.",
     "$_You_I compared bedtimes with $_NAME and uncovered a serious injustice.",
     "$_NAME is sure that pets hold meetings when the family is out. $_You_I have had $_your_my suspicions.",

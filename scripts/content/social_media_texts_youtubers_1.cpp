@@ -439,7 +439,7 @@ const engine::TextTable YouTuber::Texts_InteractionWithYouTuber_CringeReply = {
     "After watching $_YOUTUBER’s stream, $_you_I asked the stream for a birthday shout-out when it was nobody’s birthday.",
     "After seeing $_YOUTUBER’s behind-the-scenes post, $_you_I replied with a drawing of the crew, every face slightly wrong.",
     "After checking $_YOUTUBER’s project, $_you_I offered unrequested advice on the project, with bullet points.",
-    "After watching $_YOUTUBER’s throwback post, $_you_I replied ‘I was there!’ although $_you_I had definitely not been there.",
+    "After watching $_YOUTUBER’s throwback post, $_you_I replied ‘I was there!’ without ever having been there.",
     "After seeing $_YOUTUBER’s emotional post, $_you_I replied with a joke that landed like a dropped phone.",
     "After watching $_YOUTUBER’s risky new idea, $_you_I wrote ‘do it, I dare you’ with twelve fire emojis.",
     "After seeing $_YOUTUBER’s announcement, $_you_I asked to be in it and then, seconds later, asked again.",

@@ -643,6 +643,9 @@ TEST(SocialMediaInteractionTexts, CreatorLinesAndReactionsReadWholeInBothVoices)
                         text.starts_with("After checking $_YOUTUBER’s "))
                 << text;
             EXPECT_THAT(text, HasSubstr(", $_you_I ")) << text;
+            if (action.name != "Simp") {
+                EXPECT_EQ(Occurrences(text, "$_you_I"), 1u) << "the player is the subject once: " << text;
+            }
             EXPECT_TRUE(text.ends_with('.') || text.ends_with('?') || text.ends_with("’")) << text;
             for (const std::string& token : PlaceholdersIn(text))
                 EXPECT_TRUE(textTokens.contains(token)) << token << " in " << text;

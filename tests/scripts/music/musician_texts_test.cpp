@@ -146,6 +146,20 @@ TEST(MusicianTexts, StageNamesVenuesAndCities)
     EXPECT_EQ(t.StageNamesFemale.size(), 50u);
     const std::set<std::string> male(t.StageNamesMale.begin(), t.StageNamesMale.end());
     EXPECT_EQ(std::ranges::count_if(t.StageNamesFemale, [&](const auto& name) { return male.contains(name); }), 10);
+    // How many stage names open with a title word, and how many of those are a DJ or an MC.
+    const auto titled = [](const Table& names, std::initializer_list<std::string_view> words) {
+        return std::ranges::count_if(names, [&](const std::string& name) {
+            return std::ranges::any_of(words, [&](std::string_view word) { return name.starts_with(word); });
+        });
+    };
+    EXPECT_EQ(
+        titled(t.StageNamesMale, {"DJ ", "MC ", "Captain ", "Dr. ", "Lil’ ", "Sir ", "King ", "Count ", "Professor "}),
+        29);
+    EXPECT_EQ(titled(t.StageNamesMale, {"DJ "}), 10);
+    EXPECT_EQ(titled(t.StageNamesMale, {"MC "}), 10);
+    EXPECT_EQ(titled(t.StageNamesFemale, {"DJ ", "MC ", "Lady ", "Miss ", "Princess ", "Queen ", "Empress "}), 22);
+    EXPECT_EQ(titled(t.StageNamesFemale, {"DJ "}), 9);
+    EXPECT_EQ(titled(t.StageNamesFemale, {"MC "}), 4);
     ASSERT_EQ(t.ConcertNames.size(), 50u);
     ASSERT_EQ(t.FestivalNames.size(), 50u);
     EXPECT_EQ(std::ranges::count_if(t.FestivalNames, [](const auto& n) { return n.ends_with(" Festival"); }), 26);
