@@ -1,5 +1,6 @@
 #include "scripts/city/police/police_officer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -127,41 +129,60 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     helper->StopTheCar(true);
     const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     const engine::Vec3 spot(door.x + x, door.y, door.z - z);
-    self->WalkGoTo(spot);
-    for (float waited = 0; waited < 12 && glm::distance(Owner().Position(), spot) > 1.2f; waited += 0.25f)
+    co_await WalkThenAct(spot, 12);
+}
+
+// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim.
+Routine PoliceOfficer::WalkThenAct(engine::Vec3 spot, float patience)
+{
+    if (NPCCharacter* self = Owner().Get<NPCCharacter>())
+        self->WalkGoTo(spot);
+    for (float waited = 0; waited < patience && glm::distance(Owner().Position(), spot) > 1.2f; waited += 0.25f)
         co_await engine::Seconds(0.25f);
     MakePoliceOpenPlayersCarDoor();
 }
 
-// At the door the officer opens it and gets the player out; off to one side the officer only takes aim.
+void PoliceOfficer::FacePlayer()
+{
+    if (const PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
+        const engine::Object& player = figure->GetPlayerObject();
+        Owner().LookAt({player.Position().x, Owner().Position().y, player.Position().z});
+    }
+}
+
+void PoliceOfficer::Signal(std::string_view trigger) const
+{
+    if (const auto* animation = Owner().GetInChildren<CharacterAnimationManager>())
+        if (engine::Animator* animator = animation->GetAnimator().Get())
+            animator->SetTrigger(trigger);
+}
+
+// At the door the officer opens it and gets the player out; off to one side, or once the door is open, the officer
+// takes aim and calls for the player's hands.
 void PoliceOfficer::MakePoliceOpenPlayersCarDoor()
 {
     engine::Object* car = PlayerVehicle::Current();
     VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
-    if (car)
-        Owner().LookAt({car->Position().x, Owner().Position().y, car->Position().z});
+    FacePlayer();
     if (_openPlayersCarDoor && helper && !helper->isCarDoorOpen) {
         helper->isCarDoorOpen = true;
+        Signal(OpenCarDoorTrigger);
         helper->OpenDoor();
         StartRoutine(GetPlayerOutOfTheirCar());
+        return;
     }
+    Signal(HandsUpTrigger);
 }
 
 // The officer steps back from the open door, the player gets out, and the two face each other before the warning.
 Routine PoliceOfficer::GetPlayerOutOfTheirCar()
 {
-    const auto facePlayer = [this] {
-        if (const PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
-            const engine::Object& player = figure->GetPlayerObject();
-            Owner().LookAt({player.Position().x, Owner().Position().y, player.Position().z});
-        }
-    };
     co_await engine::Seconds(2.75f);
-    facePlayer();
-    if (NPCCharacter* self = Owner().Get<NPCCharacter>())
-        self->WalkGoTo(Owner().Position() - engine::Vec3(2, 0, 2));
+    FacePlayer();
+    // Stepped back, the officer takes aim, as at the end of every walk of the arrest.
+    StartRoutine(WalkThenAct(Owner().Position() - engine::Vec3(2, 0, 2), 4));
     co_await engine::Seconds(0.5f);
-    facePlayer();
+    FacePlayer();
     co_await engine::Seconds(2);
     EnterOrExitCar* cars = EnterOrExitCar::Instance();
     const std::string reason = ArrestReason(cars && cars->DidPlayerStealCar());

@@ -15,6 +15,9 @@ public:
 
     // How near the player's car an officer must come to begin an arrest.
     static constexpr float ArrestReach = 4;
+    // What the officer's figure plays on opening the car's door, and on taking aim with a call for the hands.
+    static constexpr const char* OpenCarDoorTrigger = "OpenCarDoor";
+    static constexpr const char* HandsUpTrigger = "HandsUp";
 
     bool IsArresting() const { return _isCurrentlyOpeningPlayersCar; }
     // From the stop of the car to the player's answer to the warning, no officer of the town is set on anyone.
@@ -30,6 +33,9 @@ private:
     void StandDown() const;
     void HoldFire() const;
     Routine Arrest(bool openCarDoor);
+    Routine WalkThenAct(engine::Vec3 spot, float patience);
+    void FacePlayer();
+    void Signal(std::string_view trigger) const;
     void MakePoliceOpenPlayersCarDoor();
     Routine GetPlayerOutOfTheirCar();
     void ShowPoliceArrestPopup(std::string reason);

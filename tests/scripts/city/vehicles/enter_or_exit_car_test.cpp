@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
@@ -14,6 +15,7 @@
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -266,6 +268,20 @@ TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
     }
 }
 
+// The states the officers' figures play while the world runs for the given seconds.
+std::set<std::string> OfficersPlay(float seconds)
+{
+    std::set<std::string> played;
+    for (float stepped = 0; stepped < seconds; stepped += 0.1f) {
+        test::StepSeconds(0.1f);
+        for (const PoliceOfficer* officer : engine::World::FindAll<PoliceOfficer>())
+            if (const auto* animation = officer->Owner().GetInChildren<CharacterAnimationManager>())
+                if (const engine::Animator* animator = animation->GetAnimator().Get())
+                    played.emplace(animator->CurrentState().name);
+    }
+    return played;
+}
+
 // The officers called out of a chasing car walk up to the player's car, and only beside it is the car stopped and
 // the player pulled out; a thief who has driven off meanwhile is not stopped from afar.
 void CallOutThePolice(bool drivesOff, bool canWalk = false)
@@ -293,7 +309,10 @@ void CallOutThePolice(bool drivesOff, bool canWalk = false)
     ASSERT_TRUE(isOut()) << "the police car called out its officers";
     if (drivesOff)
         car.SetPosition({0, 0, 120});
-    test::StepSeconds(drivesOff ? 14 : 30);
+    const auto played = OfficersPlay(drivesOff ? 14 : 30);
+    // Beside the car the officer opens its door, and stepped back takes aim.
+    EXPECT_EQ(played.contains("Open Car Door"), !drivesOff);
+    EXPECT_EQ(played.contains("Weapon Pistol Aim"), !drivesOff);
     EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !drivesOff);
     EXPECT_EQ(test::Shows("You're going to be arrested"), !drivesOff);
 }
@@ -375,7 +394,9 @@ TEST(EnterOrExitCar, AnOfficerSentWithoutTheDoorStandsOffToOneSideAndPullsNobody
     officer.SetActive(true);
     officer.SetPosition({-3, 0, 3});
     officer.Get<ShootingAIScript>()->RandomlyArrestPlayer(false);
-    test::StepSeconds(30);
+    const auto played = OfficersPlay(30);
+    EXPECT_TRUE(played.contains("Weapon Pistol Aim")) << "the officer aims at the driver";
+    EXPECT_FALSE(played.contains("Open Car Door"));
     const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
     EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic());
     EXPECT_FALSE(helper.isCarDoorOpen);
