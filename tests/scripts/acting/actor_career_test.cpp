@@ -124,6 +124,17 @@ TEST_F(ActorCareer, TheTextTablesHoldTheirCountsAndTheCityOpensTheFirstTenProduc
     for (const auto* table : {&Texts::MovieProducerCompanyNames, &Texts::TVProducerCompanyNames})
         for (size_t index = 0; index < table->size(); ++index)
             EXPECT_EQ(table->at(index).starts_with("$_CITY "), index < 10) << table->at(index);
+    // The extra's day is told in the player's voice: how often each word of it stands across the table.
+    const std::pair<std::string_view, size_t> voices[] = {{"$_You_I", 58},  {"$_were_was", 12}, {"$_your_my", 4},
+                                                          {"$_Your_My", 2}, {"$_you_I", 1},     {"$_you_me", 1},
+                                                          {"$_You_We", 1}};
+    for (const auto& [token, times] : voices) {
+        size_t found = 0;
+        for (const std::string& text : Texts::GeneralExtraRoleWorkOutcomesTexts)
+            for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 1))
+                found += text.compare(at, token.size() + 1, std::string(token) + "_") != 0;
+        EXPECT_EQ(found, times) << token;
+    }
     using Actor = InteractionDataTexts;
     const std::pair<const engine::TextTable*, size_t> counts[] = {
         {&Actor::InteractionActorBuildCharacter::Titles, 19},
