@@ -375,11 +375,13 @@ void BusinessItemSelectionPopupView::Awake()
 // Again after each purchase made through the list's own way to the shop, so that a piece bought is there to place.
 void BusinessItemSelectionPopupView::ShowItems()
 {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
     items.clear();
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        for (const auto& item : business->OfficeItems())
-            if (!item->IsItemPlaced())
-                items.push_back(item);
+    for (const auto& item : business->OfficeItems())
+        if (!item->IsItemPlaced())
+            items.push_back(item);
     Find("Empty").SetVisible(items.empty());
     Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget row, int index) {
         const auto item = items.at(index);
@@ -477,7 +479,7 @@ void BusinessItemEquipmentDetailsActionsView::SetupTableCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
         const auto& entry = _interactionsStructureData.at(index);
-        DressActionCell(cell, entry, index).OnTap([this, index] { CellClicked(index); });
+        GreyActionCellForTheVeryYoung(DressActionCell(cell, entry, index)).OnTap([this, index] { CellClicked(index); });
     });
 }
 

@@ -30,11 +30,14 @@ void Tap()
     SoundService::PlaySound(Sounds::Button);
 }
 
-void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int)> clicked)
+void FillActions(Widget grid, const MenuEntries& entries, std::function<void(int)> clicked,
+                 bool greyForTheYoung = false)
 {
-    grid.SetRows(engine::Count(entries), [&entries, clicked](Widget cell, int index) {
+    grid.SetRows(engine::Count(entries), [&entries, clicked, greyForTheYoung](Widget cell, int index) {
         const auto& entry = entries.at(index);
         DressActionCell(cell, entry, index).OnTap([clicked, index] { clicked(index); });
+        if (greyForTheYoung)
+            GreyActionCellForTheVeryYoung(cell);
     });
 }
 
@@ -188,7 +191,8 @@ void BusinessProductDetailsActionsView::Awake()
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
     Find("Line4").SetText(fmt::format("{}%", BusinessProductService::GetProductQuality(product)));
     Find("Line5").SetText(fmt::format("{}/10", BusinessProductService::GetProductRating(product)));
-    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index); });
+    FillActions(
+        Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index); }, true);
 }
 
 void BusinessProductDetailsActionsView::OnEnable()

@@ -2,6 +2,8 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/scene/object.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -17,6 +19,13 @@ engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureD
         .SetText(entry.Title())
         .SetImage(entry.IconImg())
         .Set("place", place);
+}
+
+engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell)
+{
+    if (CharacterService::GET_MainCharacterData()->Age() <= 4)
+        cell.Set("muted", true);
+    return cell;
 }
 
 void CloseBusinessScreen(engine::Object& screen)

@@ -15,6 +15,9 @@ namespace TOVRENNA_FILES::Scripts {
 // its place in the grid. The caller adds the tap.
 engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureData& entry, int place);
 
+// A piece's or a product's actions look locked while the player is 4 or younger; they still answer.
+engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell);
+
 // What a close button does: a buzz and the close sound, and the screen leaves the stack at once.
 void CloseBusinessScreen(engine::Object& screen);
 

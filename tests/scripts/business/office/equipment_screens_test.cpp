@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/person.h"
 #include "scripts/interactions/interactions_service.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -63,6 +65,57 @@ TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
     ASSERT_TRUE(test::Tap("Business_EmployeePlaceAndAssign"));
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("There is already an employee assigned at this workstation."));
+}
+
+// A player of 4 or younger sees a piece's and a product's actions greyed, though a tap still goes through; from 5
+// they are plain.
+TEST_F(EquipmentScreens, ThePiecesAndProductsActionsAreGreyForTheVeryYoung)
+{
+    const auto IsMuted = [](std::string_view name) {
+        const auto cell = engine::Inspector::FindByName(name);
+        EXPECT_TRUE(cell) << name;
+        return cell && cell->widget.GetFlag("muted");
+    };
+    const auto machine = Buy("CoffeeMachine_01");
+    const auto product = ArrangeSellingProduct(*business, 50);
+    for (const auto& [age, grey] : {std::pair(4, true), std::pair(5, false)}) {
+        SCOPED_TRACE(age);
+        CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetAge(age);
+        BusinessItemEquipmentDetailsActionsController(machine).SetupControllerAndSpawnView();
+        test::StepFrames(10);
+        auto* sheet = engine::World::Find<BusinessItemEquipmentDetailsActionsView>();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(IsMuted("Business_ItemEquipmentSell"), grey);
+        EXPECT_EQ(IsMuted("Business_ItemEquipmentRepair"), grey);
+        sheet->Owner().Destroy();
+        BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
+        test::StepFrames(10);
+        auto* details = engine::World::Find<BusinessProductDetailsActionsView>();
+        ASSERT_TRUE(details);
+        EXPECT_EQ(IsMuted("Business_ProductMarkUp"), grey);
+        details->Owner().Destroy();
+        test::StepFrames(2);
+    }
+    CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetAge(4);
+    BusinessItemEquipmentDetailsActionsController(machine).SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    // The tap still reaches the dispatcher, whose age check answers it.
+    ASSERT_TRUE(test::Tap("Business_ItemEquipmentSell"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Please age older to unlock and see a full list of interactions."));
+}
+
+// Without a company in play the list of pieces to place builds nothing, not even its word that all are placed.
+TEST_F(EquipmentScreens, TheListOfPiecesToPlaceNeedsACompanyInPlay)
+{
+    Buy("Sofa_01");
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* popup = engine::World::Find<BusinessItemSelectionPopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->Find("Empty").IsVisible());
+    EXPECT_EQ(popup->Find("Items").RowCount(), 0);
 }
 
 TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
