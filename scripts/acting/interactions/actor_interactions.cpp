@@ -449,7 +449,10 @@ InteractionActorPreparation::InteractionActorPreparation(InteractionType type) :
 void InteractionActorPreparation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     const PreparationRow& row = RowOf(type);
-    engine::Log(std::string("InteractionActor") + row.title);
+    // The log names the action's class: the title without its spaces.
+    std::string className = std::string("InteractionActor") + row.title;
+    std::erase(className, ' ');
+    engine::Log(className);
     if (RefusedWithoutProject())
         return;
     const bool isPreparation = type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse;

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/interactions/actor_interactions.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
@@ -428,6 +429,59 @@ TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
         while (Press("Ok") || Press("Close") || test::TapText("Deny")) {
         }
     }
+}
+
+// Preparing for a role always helps it, six times a year; publicity may help or hurt, and its failures leave the
+// limit alone. The role's two figures stay within 0 and 100 while their bars show the change drawn.
+TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinItsBounds)
+{
+    using enum InteractionType;
+    const auto project = Project(Platform::Movie);
+    Sign(project);
+    project->SetProjectRolePerformance(99);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto logged = [&](std::string_view line) { return std::ranges::find(lines, line) != lines.end(); };
+
+    const int acting = player->CharacterSkillsData()->Acting();
+    for (int time = 0; time < 6; ++time)
+        New<InteractionActorPreparation>(UniqueProfession_Actor_BuildCharacter)->CompleteAndResultInteraction();
+    EXPECT_EQ(project->ProjectRolePerformance(), 100);
+    EXPECT_GE(player->CharacterSkillsData()->Acting(), acting + 12);
+    ASSERT_FALSE(Queue().empty());
+    const auto& bars = Queue().back()->ProgressBars();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[1].title, "Performance");
+    EXPECT_GE(bars[1].change, 3);
+    Queue().clear();
+
+    New<InteractionActorPreparation>(UniqueProfession_Actor_BuildCharacter)->ExecuteInteractionWith(player);
+    EXPECT_TRUE(logged("InteractionActorBuildCharacter"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Not Yet!"));
+    while (Press("Ok") || Press("Close")) {
+    }
+
+    // Many buzz moves: neither figure leaves its bounds, and courage never falls.
+    project->SetProjectPopularity(1);
+    for (int time = 0; time < 30; ++time) {
+        const double courage = player->CharacterStatsData()->Courage();
+        New<InteractionActorPreparation>(UniqueProfession_Actor_BuzzMove)->CompleteAndResultInteraction();
+        EXPECT_GE(player->CharacterStatsData()->Courage(), courage);
+        EXPECT_GE(project->ProjectPopularity(), 0);
+        EXPECT_LE(project->ProjectPopularity(), 100);
+        EXPECT_GE(project->ProjectRolePerformance(), 0);
+        EXPECT_LE(project->ProjectRolePerformance(), 100);
+    }
+    Queue().clear();
+
+    // Without a project the actions say so and change nothing.
+    player->UniqueProfessionActorData()->SetCurrentActingProject(Ref<ActingProject>());
+    New<InteractionActorPreparation>(UniqueProfession_Actor_NetworkingEvent)->ExecuteInteractionWith(player);
+    EXPECT_TRUE(logged("InteractionActorNetworkingEvent"));
+    engine::SetLogSink(nullptr);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You are not working on any project at the moment."));
 }
 
 TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
