@@ -80,6 +80,20 @@ std::string Replaced(std::string text, std::string_view placeholder, std::string
     return text;
 }
 
+// The list ordered by a fresh random key for each entry, drawn in the list's order; equal keys keep their order.
+template <class Item>
+std::vector<Item> OrderedByRandomKeys(std::vector<Item> items)
+{
+    std::vector<std::pair<int, Item>> keyed;
+    for (Item& item : items)
+        keyed.emplace_back(SharedRandom().Next(0, 2147483647), std::move(item));
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Item>::first);
+    std::vector<Item> ordered;
+    for (auto& [key, item] : keyed)
+        ordered.push_back(std::move(item));
+    return ordered;
+}
+
 // The released recordings in a fresh random order.
 std::vector<Ref<MusicRecording>> Shuffled()
 {
@@ -87,8 +101,7 @@ std::vector<Ref<MusicRecording>> Shuffled()
     for (const auto& recording : Career().ReleasedMusicRecordings())
         if (recording)
             recordings.push_back(recording);
-    SharedRandom().Shuffle(recordings);
-    return recordings;
+    return OrderedByRandomKeys(std::move(recordings));
 }
 
 Ref<MusicRecording> RecordingTitled(const std::string& trackName)
@@ -301,10 +314,10 @@ void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
     SupportingMainPopupController(
         SupportPopup::Create(PopupType::SimplePopup, "", "They Said No", "Record label didn't like your music."))
         .SetupControllerAndSpawnView();
+    // The label's no ends the visit to the studio there: nothing is recorded and the action is not closed.
     MainStoryDataService::AddTextToStoryline(
         "Record label didn't want to release my new recording. They didn't like my music.", "", true);
     RefreshScreen();
-    Close();
 }
 
 // ---- Marketing
@@ -516,9 +529,8 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     }
     std::string toured = Player()->CharacterCountryData()->Country();
     if (worldwide) {
-        std::vector<std::string> countries(TextsDataFile::Data::GlobalCountries.begin(),
-                                           TextsDataFile::Data::GlobalCountries.end());
-        SharedRandom().Shuffle(countries);
+        std::vector<std::string> countries = OrderedByRandomKeys(std::vector<std::string>(
+            TextsDataFile::Data::GlobalCountries.begin(), TextsDataFile::Data::GlobalCountries.end()));
         countries.resize(std::min<size_t>(10, countries.size()));
         toured = JoinedTrimmed(countries);
     }

@@ -1,11 +1,14 @@
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/music/career/musician_details.h"
 #include "scripts/music/career/musician_system.h"
@@ -278,6 +281,71 @@ TEST_F(Musician, OnlyAnEqualNameIsTaken)
     EXPECT_FALSE(MusicianInputsPopup::IsLeadTrackNameTaken("Love"));
     EXPECT_TRUE(MusicianInputsPopup::IsLeadTrackNameTaken("Lovers"));
     EXPECT_FALSE(MusicianInputsPopup::IsAlbumNameTaken(""));
+}
+
+// A label artist's recording goes out only when the label likes it; a no costs nothing, counts for nothing and
+// leaves the action open, and its story line says so.
+TEST_F(Musician, TheLabelReleasesOnlyWhatItLikesAndItsNoEndsThereQuietly)
+{
+    SignWith("Harbor Lights Records", 3);
+    const auto& label = Career().RecordLabel();
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
+    const auto studio = [] {
+        auto visit = New<InteractionMusicianRecordingStudio>();
+        visit->ProcessResult(MusicRecordingType::Single, "", "Quiet Harbor",
+                             "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_07",
+                             "Disco", "");
+        visit->CompleteAndResultInteraction();
+    };
+
+    label->SetRelationshipValue(0);
+    const auto done = player->CharacterActionsDoneData()->ActionsDone().size();
+    studio();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Record label didn't like your music."));
+    EXPECT_TRUE(StoryHas("Record label didn't want to release my new recording. They didn't like my music."));
+    EXPECT_TRUE(Career().ReleasedMusicRecordings().empty());
+    EXPECT_EQ(player->CharacterActionsDoneData()->ActionsDone().size(), done);
+    EXPECT_EQ(closes, 0);
+    while (Press("Ok") || Press("Close")) {
+    }
+
+    label->SetRelationshipValue(100);
+    studio();
+    ASSERT_EQ(Career().ReleasedMusicRecordings().size(), 1u);
+    EXPECT_EQ(Career().ReleasedMusicRecordings().front()->LeadTrackTitle(), "Quiet Harbor");
+}
+
+// A tour's most loved tracks are the released recordings ordered by a fresh random key each; a label artist tours
+// for nothing and is paid the royalty share into the bank and the career's earnings.
+TEST_F(Musician, ATourOrdersTheTracksByRandomKeysAndPaysItsProceeds)
+{
+    SignWith("Harbor Lights Records", 3);
+    const std::vector<std::string> titles = {"First Light", "Second Wind", "Third Rail", "Fourth Wall", "Fifth Gear"};
+    for (const std::string& title : titles)
+        Release(title, 10'000, 80);
+    Career().SetMusicBuzzOfMusician(90);
+    const int64_t balance = player->CharacterFinancesData()->BankBalance();
+
+    constexpr uint64_t Seed = 41;
+    SharedRandom() = engine::Random(Seed);
+    engine::Random twin(Seed);
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& title : titles)
+        keyed.emplace_back(twin.Next(0, 2147483647), title);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    const std::string loved = keyed[0].second + ", " + keyed[1].second + ", " + keyed[2].second;
+
+    New<InteractionMusicianTour>()->ShowTourCountryOfferPopup();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(loved)) << loved;
+    EXPECT_TRUE(test::Shows("Country Tour"));
+    const int64_t earned = player->CharacterFinancesData()->BankBalance() - balance;
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(Career().TotalEarnings(), earned);
+    EXPECT_TRUE(test::Shows(engine::FormatMoney(player->Currency(), earned)));
 }
 
 // The new band's faces are made at once, as the members are about to be seen.
