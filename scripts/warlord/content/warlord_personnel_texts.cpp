@@ -175,7 +175,7 @@ const engine::OrderedMap<EquipmentType, Texts> WarlordContentData::EquipmentSale
     {SUV,
      {"A country doctor needs it for house calls on muddy roads.", "A tour guide will take visitors across the dunes.",
       "A family of five finally has room for all their luggage.",
-      "A journalist plans to drive it through the border regions.", "A surf instructor wants to reach remote beaches.",
+      "A journalist plans to drive it through the border regions.", "The new owner teaches surfing and wants to reach remote beaches.",
       "A vet will use it to visit farms in the hills.", "A ranch manager will haul feed and fence posts.",
       "The buyer wants to drive it cross-country to visit his mother.",
       "A rally hobbyist plans to enter it in a desert race.", "Some guy just liked the colour and paid on the spot."}},

@@ -98,6 +98,13 @@ TEST(WarlordContent, TheNameTablesHaveAKeyForEveryKindOffered)
     ExpectEachKey(Data::PassiveContractNames, 14, 20, "passive names");
     ExpectEachKey(Data::LeaseContractNames, 9, 20, "lease names");
     EXPECT_FALSE(Data::PassiveContractNames.contains(PMCPassiveContractType::RivalAssetAcquisition));
+    // One killing contract goes by a company's motto.
+    const Texts& killings = Data::PassiveContractNames.at(PMCPassiveContractType::Assassination);
+    EXPECT_EQ(std::ranges::count_if(killings,
+                                    [](const std::string& name) {
+                                        return std::ranges::find(Data::MottosOfPMC, name) != Data::MottosOfPMC.end();
+                                    }),
+              1);
 }
 
 TEST(WarlordContent, TheEventTablesHoldTheirCountsAndRivalTextsGoOnFromTheRivalsName)
