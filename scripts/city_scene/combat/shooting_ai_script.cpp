@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/quest/message_bus.h"
 #include "engine/render/mesh_renderer.h"
@@ -516,6 +517,9 @@ void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
     auto* agent = Owner().Get<CombatAgent>();
     const auto* officer = Owner().Get<PoliceOfficer>();
     if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && PoliceOfficer::IsAnyArrestUnderWay()))
+        return;
+    // An officer who cannot find the walkable ground would stand and shoot from wherever the car left them.
+    if (auto* walker = Owner().GetInChildren<engine::NavAgent>(); walker && !walker->IsOnNavMesh())
         return;
     agent->OverrideTarget(target);
 }

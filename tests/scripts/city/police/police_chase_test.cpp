@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
@@ -13,6 +14,7 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -129,7 +131,10 @@ struct ChaseRoad {
     ChaseRoad()
     {
         GivenLife(25);
-        Object& ground = Object::Create("road_Test");
+        // Walkable, as the town's ground is: an officer set on the player must stand on it.
+        Object& walkable = Object::Create("Walkable");
+        walkable.Add<engine::NavSurface>();
+        Object& ground = Object::Create("road_Test", &walkable);
         ground.SetTag("Ground");
         ground.SetPosition({0, -0.5f, 0});
         ground.Add<engine::Collider>(engine::ColliderShape::Box({600, 1, 600}));
@@ -145,6 +150,34 @@ struct ChaseRoad {
         return chaser;
     }
 };
+
+// An officer set on the player must stand where people can walk; one who does not stays as it was.
+TEST(PoliceChase, AnOfficerOffTheWalkableGroundIsNotSetOnThePlayer)
+{
+    for (const bool isWalkable : {true, false}) {
+        GivenLife(25);
+        Object& land = Object::Create("Land");
+        if (isWalkable)
+            land.Add<engine::NavSurface>();
+        Object& ground = Object::Create("road_Test", &land);
+        ground.SetTag("Ground");
+        ground.SetPosition({0, -0.5f, 0});
+        ground.Add<engine::Collider>(engine::ColliderShape::Box({60, 1, 60}));
+        Object& player = PlayerCharacter::Spawn(nullptr).Owner();
+        player.SetPosition({0, 0, 8});
+        PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+        pool.SpawnPoliceShooters();
+        Object& officer = *pool.policeShooterAI;
+        officer.SetActive(true);
+        officer.SetPosition({0, 0, 0});
+        test::StepFrames(2);
+        officer.Get<ShootingAIScript>()->SetNewPoliceShooterAIsTarget(player);
+        const CombatAgent& agent = *officer.Get<CombatAgent>();
+        EXPECT_EQ(agent.behaviour == CombatBehaviour::Aggressive && agent.combatTarget.Get() == &player, isWalkable)
+            << isWalkable;
+        test::Restart();
+    }
+}
 
 // Each car takes the first two of the pooled officers that can still fight, the third only in place of the first;
 // stopped beside the player it lets them out a whole 4 to 7 steps to its right, and a moment later sets them on the
