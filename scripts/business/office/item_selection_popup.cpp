@@ -385,19 +385,12 @@ void BusinessItemSelectionPopupView::ShowItems()
     Find("Empty").SetVisible(items.empty());
     Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget row, int index) {
         const auto item = items.at(index);
-        row.SetText(item->Title())
-            .SetImage(item->IconPath())
-            .Set("subtitle",
-                 TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemPlaceYPosCategory())) == "Table Top"
-                     ? "Stands on a table counter"
-                     : "Stands on the floor")
-            .SetName("Place_" + item->UID())
-            .OnTap([this, item] {
-                VibrationService::VibrateHaptic();
-                if (CubePlacer* placer = CubePlacer::Instance())
-                    placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
-                Owner().Destroy();
-            });
+        row.SetText(item->Title()).SetImage(item->IconPath()).SetName("Place_" + item->UID()).OnTap([this, item] {
+            VibrationService::VibrateHaptic();
+            if (CubePlacer* placer = CubePlacer::Instance())
+                placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+            Owner().Destroy();
+        });
     });
 }
 

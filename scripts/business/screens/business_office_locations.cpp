@@ -3,6 +3,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -37,6 +38,16 @@ void Closes(UIView& view)
     view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
 }
 
+// The building's sheet closes without the main screen's close sound.
+void ClosesQuietly(UIView& view)
+{
+    view.Find("Close").OnTap([&view] {
+        VibrationService::VibrateHaptic();
+        UIViewService::DecreaseViewSortOrderIndex();
+        view.Owner().Destroy();
+    });
+}
+
 } // namespace
 
 void BusinessOfficeLocationsController::SetupControllerAndSpawnView() const
@@ -48,7 +59,7 @@ void BusinessOfficeLocationsView::Awake()
 {
     BaseInitialize();
     Closes(*this);
-    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    SharingService::SharePictureOnTap(Find("Share"));
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         offices = business->Offices();
     actions = InteractionsStructureDataService::GetInteractions_BusinessOffices();
@@ -60,6 +71,7 @@ void BusinessOfficeLocationsView::Awake()
         row.SetName(fmt::format("Office{}", index))
             .SetText(office->Title())
             .SetImage(ExteriorFolder + office->ExteriorIcon())
+            .Set("interior", InteriorFolder + office->InteriorIcon())
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(office->Type()) + " · " +
                                  BusinessDataService::Money(office->RentPerMonthValue()) + " p/m")
             .Set("facts",
@@ -89,10 +101,10 @@ void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
 void BusinessOfficeDetailsActionsView::Awake()
 {
     BaseInitialize();
-    Closes(*this);
-    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    ClosesQuietly(*this);
+    SharingService::SharePictureOnTap(Find("Share"));
     const BuildingOfficeData& office = *model.BuildingOfficeInUse;
-    Root().Set("title", office.Title());
+    Find("Name").SetText(office.Title());
     Find("Exterior").SetImage(ExteriorFolder + office.ExteriorIcon());
     Find("Interior").SetImage(InteriorFolder + office.InteriorIcon());
     Find("Line1").SetText(office.Type());
@@ -102,8 +114,11 @@ void BusinessOfficeDetailsActionsView::Awake()
     Find("Line5").SetText(std::to_string(office.CustomerCapacity()));
     Find("Line6").SetText(std::to_string(office.CustomerTrafficIndex()));
     Find("Line7").SetText(fmt::format("{}%", office.Condition()));
-    Find("Line8").SetText(BusinessDataService::Money(office.RentPerMonthValue()) + " p/m");
-    Find("Line9").SetText(BusinessDataService::Money(office.ValuePrice()));
+    Find("Line8").SetText(BusinessDataService::Money(office.RentBusinessRates()));
+    Find("Line9").SetText(BusinessDataService::Money(office.RentElectricalAppliances()));
+    Find("Line10").SetText(BusinessDataService::Money(office.RentDepositValue()));
+    Find("Line11").SetText(BusinessDataService::Money(office.RentPerMonthValue()));
+    Find("Line12").SetText(BusinessDataService::Money(office.ValuePrice()));
     actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
     FillActions(Find("Actions"), actions, [office = model.BuildingOfficeInUse](InteractionType type) {
         InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);

@@ -20,11 +20,18 @@ Screen {
             id: office
 
             property string facts
+            property string interior
             property real condition: 0
             property color conditionTint: Theme.good
 
             below: [
-                Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true; wrapMode: Text.Wrap },
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+
+                    Portrait { icon: office.interior; size: 40; radius: 10; visible: office.interior !== "" }
+                    Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+                },
                 Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: office.condition; tint: office.conditionTint }
             ]
         }
