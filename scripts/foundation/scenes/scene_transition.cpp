@@ -76,15 +76,13 @@ void SceneTransition::OnAnimationOver()
     loading->Activate();
 }
 
-// The tip is the cover's own draw, set aside from every other line of draws: the office behind it draws its staff
-// and customers as it would without a cover.
+// The tip is one of the game's shared draws; the office behind the cover draws its staff and customers from the
+// engine's own source, which the tip leaves alone.
 void LevelLoaderScript::SetBusinessText()
 {
     if (!Root().Has("Tips"))
         return;
-    const engine::EngineDrawsSetAside coverDraws;
-    Find("Tips").SetText("Business Tip:\n" +
-                         std::string(engine::EngineRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
+    Find("Tips").SetText("Business Tip:\n" + std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
 void SceneObjectsScript::MakeVisible()

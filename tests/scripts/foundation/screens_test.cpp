@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
@@ -285,6 +287,19 @@ TEST(ScreenWidgets, TheTypewriterRevealsLettersAndFinishesOnce)
     StepSeconds(1);
     EXPECT_EQ(label.Text(), "äbc");
     EXPECT_EQ(finished, 1);
+}
+
+// The tip is one of the game's shared draws, so the draws after it follow on from it.
+TEST(LevelLoader, TheBusinessTipIsDrawnFromTheSharedSource)
+{
+    engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
+    auto& loader = cover.Owner().Add<LevelLoaderScript>();
+    engine::Random expected = SharedRandom();
+    const std::string tip(expected.Pick(GeneralTextsData::Data::BusinessAdvices));
+
+    loader.SetBusinessText();
+    EXPECT_EQ(loader.Find("Tips").Text(), "Business Tip:\n" + tip);
+    EXPECT_EQ(SharedRandom().Next(1000), expected.Next(1000));
 }
 
 TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
