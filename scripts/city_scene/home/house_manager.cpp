@@ -1,4 +1,5 @@
 #include "scripts/city_scene/home/house_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
@@ -71,11 +72,26 @@ void Activate(Object& object, bool isShown)
 void HouseManager::Start()
 {
     CheckIfSeenHouseFirstTime();
+    if (const auto& house = Globals().CURRENT_VIEWED_HOUSE_DATA)
+        ShowVisitedHouse(house.Get());
+}
+
+// The house is handed over only until its type is chosen, which entering from the town does before this view starts.
+void HouseManager::ShowVisitedHouse(const HouseData* house)
+{
     InitHouseNumberTxt();
-    const auto& house = Globals().CURRENT_VIEWED_HOUSE_DATA;
-    if (house && houseNumberTxt)
-        if (auto* label = houseNumberTxt.Get())
-            label->SetName(fmt::format("House #{}", house->HouseNumber()));
+    if (!houseNumberTxt)
+        return;
+    houseNumberTxt.SetVisible(house != nullptr);
+    if (house)
+        houseNumberTxt.SetText(fmt::format("House #{}", house->HouseNumber()));
+}
+
+// The number belongs to the visit, and goes with it.
+void HouseManager::OnDisable()
+{
+    if (houseNumberTxt)
+        houseNumberTxt.SetVisible(false);
 }
 
 void HouseManager::CheckIfSeenHouseFirstTime()
@@ -88,8 +104,8 @@ void HouseManager::CheckIfSeenHouseFirstTime()
 
 void HouseManager::InitHouseNumberTxt()
 {
-    if (!houseNumberTxt)
-        houseNumberTxt = engine::World::FindByName("LevelTxt");
+    if (const HUDScript* hud = HUDScript::Instance(); !houseNumberTxt && hud)
+        houseNumberTxt = hud->Find("LevelTxt");
 }
 
 void HouseWallHiding::Start()
@@ -379,6 +395,8 @@ void HousesSpawnsManager::ChooseType()
 {
     hasChosen = true;
     Ref<HouseData>& viewed = Globals().CURRENT_VIEWED_HOUSE_DATA;
+    if (HouseManager* manager = engine::World::Find<HouseManager>())
+        manager->ShowVisitedHouse(viewed.Get());
     const auto life = CharacterService::GET_MainCharacterData();
     HouseDataService::ShownHouseNumber() =
         viewed ? viewed->HouseNumber() : life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/widget.h"
 #include "scripts/city_scene/home/house_interiors.h"
 #include "scripts/foundation/common.h"
 
@@ -9,15 +10,20 @@ namespace TOVRENNA_FILES::Scripts {
 class NPCCharacter;
 class TovrennaCharacter;
 
-// The house view: remembers that the player has seen a home, and shows the number of the one visited where the scene
-// has a label for it.
+// The house view: remembers that the player has seen a home, and shows on the HUD the number of a house visited that
+// is not the home.
 class HouseManager : public engine::Component {
+public:
+    // Shows the number of the house handed over for a visit; none hides it.
+    void ShowVisitedHouse(const class HouseData* house);
+
 private:
     void Start() override;
+    void OnDisable() override;
     static void CheckIfSeenHouseFirstTime();
     void InitHouseNumberTxt();
 
-    Handle<engine::Object> houseNumberTxt;
+    engine::Widget houseNumberTxt;
 };
 
 // Keeps the view into the rooms open: four times a second the wall nearest the camera and the nearest wall of

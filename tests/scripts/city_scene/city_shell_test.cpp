@@ -333,6 +333,7 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_5");
     EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(3));
     EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
+    EXPECT_TRUE(test::Shows("House #3"));
 
     // Another house of another type, entered in the same running scene, is that house and not the first again.
     auto second = New<HouseData>();
@@ -351,6 +352,7 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     ASSERT_NE(World::Find<HousesSpawnsManager>()->House(), nullptr);
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_7");
     EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(4));
+    EXPECT_TRUE(test::Shows("House #4"));
 }
 
 // A car of the street asks to be driven and glows for a moment while it asks; a chasing police car does neither.

@@ -234,6 +234,20 @@ TEST_F(Work, ALostSalaryIsNotPaidOnBesidePartTimeWork)
     EXPECT_EQ(LastLine(), "I was fired from my job as Dishwasher at Acme.");
 }
 
+// Work on the side neither pays over the salary of a full-time job nor renames it when one side job ends.
+TEST_F(Work, AJobOnTheSideLeavesTheFullTimeSalaryAndTitleAlone)
+{
+    ArrangeJob("Baker");
+    const engine::Decimal salary = occupation.IncomeFromOccupation();
+    ArrangeJob("Barista");
+    ArrangeJob("DJ");
+    EXPECT_TRUE(occupation.IncomeFromOccupation() == salary);
+    Service::RemoveJob_PartTime(player, "DJ", Quit);
+    EXPECT_EQ(occupation.OccupationTitle(), "Baker");
+    EXPECT_TRUE(occupation.IsPartTimeJobActive());
+    EXPECT_TRUE(occupation.IsFullTimeJobActive());
+}
+
 TEST_F(Work, AFirmsAbbreviationClosesTheSentence)
 {
     Service::AddJobToOccupationData(player, PostAtAcme("Baker")->OfferedBy("Crumbs Ltd.", ""), WorkType::FullTimeJob);

@@ -147,6 +147,7 @@ Item {
         width: Math.min(hud.width - 2 * Theme.margin - 120, 240)
         spacing: 6
 
+        Badge { objectName: "LevelTxt"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.surface; visible: false }
         Badge { objectName: "IndicatorDistanceText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.accent; visible: false }
         Badge { objectName: "QuestText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.gold; visible: false }
     }
