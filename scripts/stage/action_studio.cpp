@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/pet_data.h"
@@ -780,8 +781,10 @@ void ActionStudio::SpawnStrangers(std::initializer_list<std::pair<GenderType, NP
         const Object* point = SpawnPoint(index, engine::NameOf(kind));
         if (!point)
             break;
-        CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, RelationshipService::CreateStranger(gender), kind,
-                          PersonnelNPCType::None);
+        // A stranger lives only in this scene: the look made for them is not kept.
+        const Ref<TovrennaCharacter> stranger = RelationshipService::CreateStranger(gender);
+        if (CreateNPCAtCoords(static_cast<int>(index), *_npcObj, *point, stranger, kind, PersonnelNPCType::None))
+            Looks::Forget(stranger);
         ++index;
     }
     for (const Handle<NPCCharacter>& npc : _npcsToInteractWith)

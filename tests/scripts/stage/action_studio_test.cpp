@@ -2,6 +2,7 @@
 #include "engine/figure/figure.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/data_folder.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/character/records/pet_data.h"
@@ -11,6 +12,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/base_interaction.h"
@@ -178,7 +180,14 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     Scene(JusticeCourt, StageScenarios::InteractionJusticeCourt);
     ASSERT_EQ(People(), 3u);
     EXPECT_EQ(studio->GetNPCCharacters()[2]->NpcType, NPCType::ManSuit);
+    std::vector<std::string> strangers;
+    for (const auto& person : studio->GetNPCCharacters())
+        strangers.push_back(person->CharacterData->IdentityString());
     Press("Answer0");
+    // Strangers made for a scene are dressed for it and forgotten with it: no look of theirs is kept on disk.
+    engine::DataFolder::Flush();
+    for (const std::string& identity : strangers)
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity)) << identity;
 }
 
 TEST_F(Stage, ClosingEveryPopupClearsTheStageToo)
