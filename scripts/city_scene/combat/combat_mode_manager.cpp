@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -63,7 +64,7 @@ void CombatModeManager::SetupOpponentsLevel()
     auto* agent = opponent ? opponent->Get<CombatAgent>() : nullptr;
     if (!agent)
         return;
-    opponentLevel = SharedRandom().Next(1, 11);
+    opponentLevel = engine::EngineRandom().Next(1, 11);
     _opponentLevelTxt.SetText("Opponents Level = " + std::to_string(opponentLevel)).SetVisible(true);
     const FightClubOpponentsLevelHelper levels;
     agent->minMeleeAttackSpeed = static_cast<float>(levels.GetMinMeleeAttackSpeed(opponentLevel));
@@ -125,26 +126,35 @@ void CombatModeManager::PlayerAttackEvent(bool isPressed)
         isPressed ? shooter->MakePlayerAttack() : shooter->StopPlayerAttack();
         return;
     }
-    if (shooter && _mainPlayerObj && _mainPlayerObj->Get<CharacterAnimationManager>()) {
+    if (CharacterAnimationManager* animation =
+            _mainPlayerObj ? _mainPlayerObj->Get<CharacterAnimationManager>() : nullptr) {
         if (isPressed && !_isPunching) {
-            shooter->MakePlayerAttack();
+            Punch();
             punchRepeat = StartRoutine(RepeatPunch());
         } else if (!isPressed && _isPunching) {
             punchRepeat.Stop();
-            shooter->StopPlayerAttack();
+            animation->StartAnimationSeq(*_mainPlayerObj, CharacterAnimationType::StopPunch);
         }
     }
     _isPunching = isPressed;
+}
+
+// The punch plays on the player's figure; the shooting script lands it, as the clip's blow would.
+void CombatModeManager::Punch() const
+{
+    if (ShootingAIScript* shooter = PlayersShootingScript())
+        shooter->ThrowPunch();
+    else if (auto* animation = _mainPlayerObj ? _mainPlayerObj->Get<CharacterAnimationManager>() : nullptr)
+        animation->StartAnimationSeq(*_mainPlayerObj, CharacterAnimationType::Punch);
 }
 
 Routine CombatModeManager::RepeatPunch()
 {
     for (;;) {
         co_await engine::Seconds(1);
-        ShootingAIScript* shooter = PlayersShootingScript();
-        if (!shooter || !_isPunching)
+        if (!_isPunching || !_mainPlayerObj || !_mainPlayerObj->Get<CharacterAnimationManager>())
             co_return;
-        shooter->MakePlayerAttack();
+        Punch();
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void Start() override;
+    void Punch() const;
     Routine RepeatPunch();
     Routine ArmTheFight();
 

@@ -280,9 +280,17 @@ void ShootingAIScript::MakePlayerAttack()
         }
         return;
     }
-    animation->StartAnimationSeq(Owner(), Punch);
-    After(0.35f, [this] { AttackEvent(); });
+    ThrowPunch();
     StartRoutine(StopPlayerAttacking());
+}
+
+// The fist lands as the blow's clip reaches its reach.
+void ShootingAIScript::ThrowPunch()
+{
+    if (!animation)
+        return;
+    animation->StartAnimationSeq(Owner(), Punch);
+    After(PunchLandsAfter, [this] { AttackEvent(); });
 }
 
 void ShootingAIScript::StopPlayerAttack()

@@ -71,6 +71,9 @@ public:
 
     // The attack button: held, the gun fires or the fists punch; the blow lands or the shot leaves at AttackEvent.
     void MakePlayerAttack();
+    // One punch of the fists, without the stop that a single tap ends in; the blow lands PunchLandsAfter later.
+    void ThrowPunch();
+    static constexpr float PunchLandsAfter = 0.35f;
     void StopPlayerAttack();
     void AttackEvent();
     void SetManualTarget(engine::Object& target);

@@ -11,6 +11,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/spawner_logic_npc.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
@@ -276,11 +277,21 @@ TEST_F(Combat, TheAttackButtonShowsFistsOrTheGunAndPunchesOnceASecondWhileHeld)
 
     NPCCharacter& npc = Fighter({0, 0, 1});
     shooter.SetManualTarget(npc.Owner());
+    Mover& mover = player.Owner().Get<Mover>() ? *player.Owner().Get<Mover>() : player.Owner().Add<Mover>();
+    mover.EnablePlayersMovement(true);
+    // Held, the fists punch on and the player stays put; the stop comes once, on letting go.
     manager.PlayerAttackEvent(true);
-    StepSeconds(2.5f);
+    bool isHeldStill = true;
+    for (int step = 0; step < 70; ++step) {
+        StepSeconds(0.05f);
+        isHeldStill = isHeldStill && !mover.IsMovementEnabled();
+    }
     manager.PlayerAttackEvent(false);
+    EXPECT_TRUE(isHeldStill);
     EXPECT_FALSE(manager.IsPunching());
     EXPECT_LT(AgentOf(npc).currentHealth, 100);
+    StepSeconds(0.8f);
+    EXPECT_TRUE(mover.IsMovementEnabled());
 
     shooter.EnablePlayerShooting();
     EXPECT_TRUE(manager.IsShootingModeOn());
