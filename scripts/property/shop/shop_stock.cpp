@@ -316,13 +316,29 @@ ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
     }
 }
 
+// Every offer draws a key, in the order they were read, and the offers stand by their keys; equal keys keep that order.
+void ShuffleByKeys(Offers& offers)
+{
+    std::vector<std::pair<int, size_t>> keys;
+    keys.reserve(offers.size());
+    for (size_t index = 0; index < offers.size(); ++index)
+        keys.emplace_back(SharedRandom().Next(), index);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+    Offers shuffled;
+    shuffled.reserve(offers.size());
+    for (const auto& [key, index] : keys)
+        shuffled.push_back(std::move(offers[index]));
+    offers = std::move(shuffled);
+}
+
 } // namespace
 
+// Boats and aircraft keep the order of their catalogues.
 ShopStock ShopStock::InitCells(ShopType shop, InteractionType clothesMenu)
 {
     ShopStock stock = ReadCatalogue(shop, clothesMenu);
     if (shop != ShopType::Boats && shop != ShopType::Aircrafts)
-        SharedRandom().Shuffle(stock.offers);
+        ShuffleByKeys(stock.offers);
     return stock;
 }
 

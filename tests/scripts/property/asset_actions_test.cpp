@@ -413,6 +413,29 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     EXPECT_EQ(drawnOf(dogs, false), expected);
 }
 
+// After its values, each offer draws a key, and the shop lists the offers by their keys.
+TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
+{
+    PlayerAged(30);
+    SharedRandom() = engine::Random(11);
+    const ShopStock dogs = ShopStock::InitCells(ShopType::Dogs);
+    engine::Random replay(11);
+    std::vector<std::pair<int, std::string>> keyed;
+    const auto catalogue = LoadJsonService::LoadJSON_NewDogs();
+    for (const auto& dog : catalogue) {
+        replay.Next(2);
+        replay.Next(15);
+        replay.Next(dog.MonthlyExpenseRange.at(0), dog.MonthlyExpenseRange.at(1));
+        replay.Next(dog.PriceRange.at(0), dog.PriceRange.at(1));
+    }
+    for (const auto& dog : catalogue)
+        keyed.emplace_back(replay.Next(), dog.Breed);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    ASSERT_EQ(dogs.offers.size(), keyed.size());
+    for (size_t index = 0; index < keyed.size(); ++index)
+        EXPECT_EQ(dogs.offers[index].title, keyed[index].second) << index;
+}
+
 TEST(Shop, OneUnitShortTakesNothing)
 {
     GivenLife(30);
