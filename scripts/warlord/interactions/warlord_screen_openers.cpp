@@ -82,9 +82,9 @@ const InteractionRows facility(Menu::WarlordFacility, {
 });
 const InteractionRows client(Menu::WarlordClient, {
     {UniqueProfession_Warlord_Client_Contracts, OpenDeliveredContracts, InteractionRow::Kind::Passage},
-    Idle(UniqueProfession_Warlord_Client_NegotiateTerms),
-    Idle(UniqueProfession_Warlord_Client_BuildTrust),
-    Idle(UniqueProfession_Warlord_Client_Bribe),
+    Idle(UniqueProfession_Warlord_Client_NegotiateTerms, "UniqueProfession_Warlord_Client_NegotiateTerms"),
+    Idle(UniqueProfession_Warlord_Client_BuildTrust, "UniqueProfession_Warlord_Client_BuildTrust"),
+    Idle(UniqueProfession_Warlord_Client_Bribe, "UniqueProfession_Warlord_Client_Bribe"),
 });
 const InteractionRows equipment(Menu::WarlordEquipment, {
     Idle(UniqueProfession_Warlord_Equipment_Use, "UniqueProfession_Warlord_Equipment_Use"),

@@ -1,4 +1,5 @@
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -172,6 +173,32 @@ TEST_F(Actions, ANukeFromTheOperationsMenuNeedsABombAndSpendsNothingElse)
     Wait();
     EXPECT_TRUE(Shows("Do you want to launch a Nuclear Bomb?"));
     EXPECT_EQ(company->Equipments().size(), 2u);
+}
+
+// The placeholders of the base, the equipment and the clients only write their own line to the log.
+TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
+{
+    const auto company = ArrangeCompany();
+    using Dispatch = void (*)(InteractionType, const std::string&);
+    const std::vector<std::pair<Dispatch, InteractionType>> placeholders = {
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_VisitBase},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_UpgradeFacility},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_Maintenance},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Base, UniqueProfession_Warlord_Base_DefenseManagement},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Use},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Equipment, UniqueProfession_Warlord_Equipment_Assign},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Client,
+         UniqueProfession_Warlord_Client_NegotiateTerms},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_BuildTrust},
+        {InteractionsService::ExecuteInteractionActivity_Warlord_Client, UniqueProfession_Warlord_Client_Bribe},
+    };
+    for (const auto& [dispatch, type] : placeholders) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        dispatch(type, "");
+        engine::SetLogSink(nullptr);
+        EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(type))));
+    }
 }
 
 TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
