@@ -28,10 +28,8 @@ void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
 
 void PlaceEmployeePopupView::OnEnable()
 {
-    ChooseEmployeePlaceLocationWorkstationPopupView::OnChosen.Subscribe(WhileEnabled(), [this] {
-        RefreshUI(true);
-        RefreshUI(false);
-    });
+    ChooseEmployeePlaceLocationWorkstationPopupView::OnChosen.Subscribe(
+        WhileEnabled(), [this](bool isLocationToRefresh) { RefreshUI(isLocationToRefresh); });
 }
 
 void PlaceEmployeePopupView::Awake()

@@ -21,7 +21,7 @@ constexpr std::string_view Identity = "_IDENTITY:";
 
 } // namespace
 
-void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office)
+void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office, bool withBusinessTip)
 {
     if (!business || !office)
         return;
@@ -35,7 +35,8 @@ void OfficeVisits::Enter(const Ref<BusinessData>& business, const Ref<BuildingOf
     CitySceneManager::isComingToBusiness = true;
     ActiveSceneMode() = SceneMode::Business;
     MainSceneTransitionManager::LoadCity();
-    MainSceneTransitionManager::ShowBusinessTip();
+    if (withBusinessTip)
+        MainSceneTransitionManager::ShowBusinessTip();
 }
 
 void ChooseEmployeePlaceLocationWorkstationPopupController::SetupControllerAndSpawnView() const
@@ -58,7 +59,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
     if (model.PopupType == ChoosePopupType::ChooseOfficeSpawnLocation && model.BusinessDataInfo)
-        model.BuildingOfficeDatas = model.BusinessDataInfo->Offices();
+        model.BuildingSpawnOfficeDatas = model.BusinessDataInfo->Offices();
     if (isWorkstation) {
         for (const auto& item : model.BusinessItemDatas)
             _chosenDatas.push_back(item->Title() + std::string(Identity) + item->UID() + "/" + item->SavedItemUID());
@@ -72,16 +73,22 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
         });
         return;
     }
-    for (const auto& office : model.BuildingOfficeDatas)
+    for (const auto& office : Offices())
         _chosenDatas.push_back(office->Title() + std::string(Identity) + office->UID());
-    Find("Entries").SetRows(static_cast<int>(model.BuildingOfficeDatas.size()), [this](Widget row, int index) {
-        const auto& office = *model.BuildingOfficeDatas.at(index);
+    Find("Entries").SetRows(static_cast<int>(Offices().size()), [this](Widget row, int index) {
+        const auto& office = *Offices().at(index);
         row.SetText(fmt::format("{} Building #: {}", office.Title(), office.BuildingNumber()))
             .SetImage("Icons/BusinessIcons/Offices/Exterior/" + office.ExteriorIcon())
             .SetName(fmt::format("Entry{}", index))
             .Set("selected", _chosenDatas.at(index) == _scrollViewText)
             .OnTap([this, index] { CellClickedWithString(index); });
     });
+}
+
+const std::vector<Ref<BuildingOfficeData>>& ChooseEmployeePlaceLocationWorkstationPopupView::Offices() const
+{
+    return model.PopupType == ChoosePopupType::ChooseOfficeSpawnLocation ? model.BuildingSpawnOfficeDatas
+                                                                         : model.BuildingOfficeDatas;
 }
 
 void ChooseEmployeePlaceLocationWorkstationPopupView::CellClickedWithString(int index)
@@ -104,7 +111,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
                 Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA = office;
                 break;
             }
-        OnChosen.Raise();
+        OnChosen.Raise(true);
         break;
     case ChoosePopupType::ChooseWorkstation:
         // Pieces of one kind share a UID; the piece's own identity tells them apart.
@@ -113,13 +120,14 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
                 Globals().CHOSEN_BUSINESS_ITEM_DATA = item;
                 break;
             }
-        OnChosen.Raise();
+        OnChosen.Raise(false);
         break;
     case ChoosePopupType::ChooseOfficeSpawnLocation:
-        for (const auto& office : model.BuildingOfficeDatas)
+        // Unlike the other ways into an office, this one puts no business tip on the loading cover.
+        for (const auto& office : model.BuildingSpawnOfficeDatas)
             if (office->UID() == chosen) {
                 Owner().Destroy();
-                return OfficeVisits::Enter(model.BusinessDataInfo, office);
+                return OfficeVisits::Enter(model.BusinessDataInfo, office, false);
             }
         break;
     }

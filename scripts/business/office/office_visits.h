@@ -7,9 +7,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Going into one of the company's offices: it becomes the business and building in play and the 3D scene opens there.
+// Going into one of the company's offices: it becomes the business and building in play and the 3D scene opens there,
+// with a business tip on the loading cover unless the way in leaves it out.
 namespace OfficeVisits {
-void Enter(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office);
+void Enter(const Ref<BusinessData>& business, const Ref<BuildingOfficeData>& office, bool withBusinessTip = true);
 }
 
 NAMED_ENUM(ChoosePopupType, ChooseOffice, ChooseWorkstation, ChooseOfficeSpawnLocation);
@@ -23,6 +24,8 @@ struct ChooseEmployeePlaceLocationWorkstationPopupModel {
     Ref<BusinessData> BusinessDataInfo;
     std::vector<Ref<BusinessItemData>> BusinessItemDatas;
     std::vector<Ref<BuildingOfficeData>> BuildingOfficeDatas;
+    // The offices to enter at, which the chooser takes from the business when it opens to enter one.
+    std::vector<Ref<BuildingOfficeData>> BuildingSpawnOfficeDatas;
 };
 
 class ChooseEmployeePlaceLocationWorkstationPopupController {
@@ -43,13 +46,14 @@ public:
         : model(std::move(model))
     {}
 
-    // The placing screen hears which office or piece was chosen.
-    static inline Event<> OnChosen;
+    // The placing screen hears that an office (true) or a piece (false) was chosen.
+    static inline Event<bool> OnChosen;
 
 private:
     void Awake() override;
     void CellClickedWithString(int index);
     void ChooseBtnClicked();
+    const std::vector<Ref<BuildingOfficeData>>& Offices() const;
 
     ChooseEmployeePlaceLocationWorkstationPopupModel model;
     std::vector<std::string> _chosenDatas;

@@ -1,7 +1,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/employee_placement.h"
+#include "scripts/business/office/office_visits.h"
+#include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_office_locations.h"
+#include "scripts/foundation/globals.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -42,6 +46,61 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowEachBuildingsFigures)
     };
     for (const auto& [line, text] : lines)
         EXPECT_EQ(sheet->Find(line).Text(), text) << line;
+}
+
+// Choosing another office on the placing screen leaves the workstation unchosen, even when a piece chosen on an
+// earlier visit is still held: the employee is placed only at a piece picked for this placing.
+TEST(BusinessOfficeScreens, ChoosingAnOfficeLeavesTheWorkstationToBeChosen)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    const auto branch = ArrangeOffice(*business);
+    const auto milo = ArrangeEmployee(*business, "Milo", 20'000);
+    Globals().CHOSEN_BUSINESS_ITEM_DATA = New<BusinessItemData>();
+    Globals().CHOSEN_BUSINESS_ITEM_DATA->SetTitle("Coffee Machine");
+
+    PlaceEmployeePopupController(milo).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("ChooseOffice"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Choose Location"));
+    ASSERT_TRUE(test::Tap("Entry1"));
+    ASSERT_TRUE(test::Tap("Choose"));
+    test::StepSeconds(1);
+    auto* placing = engine::World::Find<PlaceEmployeePopupView>();
+    ASSERT_TRUE(placing);
+    EXPECT_EQ(placing->Find("Office").Text(), branch->Title());
+    EXPECT_EQ(placing->Find("Workstation").Text(), "");
+    ASSERT_TRUE(test::Tap("Place"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("Choose a workstation for your employee."));
+    EXPECT_FALSE(milo->BusinessEmployeeData()->IsPlaced());
+}
+
+// Entering a company of several offices through the chooser takes the ticked office and puts no business tip on the
+// loading cover, where the way in through a single office does.
+TEST(BusinessOfficeScreens, TheOfficeChooserEntersTheTickedOfficeWithoutABusinessTip)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    ArrangeOffice(*business);
+    OfficeVisits::Enter(business, business->Offices().front());
+    test::StepFrames(5);
+    EXPECT_TRUE(test::Shows("Business Tip:")) << "the single office's way in has its tip";
+    test::StepSeconds(3);
+
+    GivenLife(35);
+    const auto other = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    const auto second = ArrangeOffice(*other);
+    ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(other);
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Entry1"));
+    ASSERT_TRUE(test::Tap("Choose"));
+    test::StepFrames(5);
+    EXPECT_FALSE(test::Shows("Business Tip:"));
+    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), second);
+    EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), other);
+    test::StepSeconds(3);
 }
 
 } // namespace
