@@ -77,8 +77,17 @@ float CharacterState::GetNormalizedTime() const
     return playing.tag == "Attack" ? playing.normalizedTime : 0;
 }
 
+// A figure built after the machine took its parts is found again here.
 std::string_view CharacterState::SwitchGestureAnimation() const
 {
+    if (!base.animator) {
+        if (!base.CharacterAnimation)
+            base.CharacterAnimation = base.Owner().Get<CharacterAnimationManager>();
+        if (base.CharacterAnimation) {
+            base.CharacterAnimation->AssignAnimatorIfNeeded();
+            base.animator = base.CharacterAnimation->GetAnimator();
+        }
+    }
     return base.animator ? PlayGesture(*base.animator, base.BodyGestureInUse) : std::string_view();
 }
 

@@ -72,6 +72,19 @@ TEST_F(SceneCharacters, EveryGestureHasItsAnimationEvenBeforeTheFirstFrame)
     }
 }
 
+// A machine that has lost its figure's animator, or its animation component, finds them again for a gesture.
+TEST_F(SceneCharacters, AGestureFindsTheFigureAgain)
+{
+    OpenScene();
+    NPCCharacter& npc = Person({0, 0, 0});
+    StepFrames(1);
+    npc.Machine().animator = {};
+    npc.Machine().CharacterAnimation = {};
+    npc.MakeBodyGesture(BodyGestureType::Clapping, false);
+    StepFrames(2);
+    EXPECT_EQ(Playing(npc), "Clapping");
+}
+
 TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
 {
     OpenScene("Town");
