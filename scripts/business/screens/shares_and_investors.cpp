@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
@@ -122,6 +123,18 @@ void BusinessSharesAndInvestorsView::CellClickedActions(int index)
     SoundService::PlaySound(Sounds::Button);
     InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
         interactionsStructureData.at(index).InteractionType());
+}
+
+void BusinessSharesAndInvestorsView::CellClicked(const Ref<BusinessItemData>& item, int)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
+}
+
+void BusinessSharesAndInvestorsView::SetupIcon(const BusinessItemData& item, engine::Widget image)
+{
+    image.SetImage(item.IconPath());
 }
 
 void BusinessPurchaseBusinessView::Awake()

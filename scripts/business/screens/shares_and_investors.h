@@ -15,6 +15,11 @@ public:
     // Green from 80, orange from 40, red below; none outside 0 to 100.
     static std::optional<engine::Color> SatisfactionColour(float value);
 
+    // A piece of equipment's cell, which no control of this view shows: a tap opens the piece's own screen, and its
+    // picture is the piece's icon.
+    void CellClicked(const Ref<BusinessItemData>& item, int index);
+    static void SetupIcon(const BusinessItemData& item, engine::Widget image);
+
 private:
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
@@ -391,6 +392,20 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
     EXPECT_EQ(View::SatisfactionColour(79.9f), AppColorOrange);
     EXPECT_EQ(View::SatisfactionColour(39.9f), AppColorRed);
     EXPECT_EQ(View::SatisfactionColour(120), std::nullopt);
+
+    // The view's equipment cell, which nothing shows: its picture is the piece's icon and a tap opens the piece.
+    auto piece = New<BusinessItemData>();
+    piece->SetTitle("Coffee Machine");
+    piece->SetIconPath("Icons/BusinessIcons/BusinessItems/Appliances/businessItem_cashRegister");
+    shares.CellClicked(piece, 0);
+    test::StepFrames(20);
+    auto& sheet = Shown<BusinessItemEquipmentDetailsActionsView>();
+    EXPECT_EQ(sheet.Find("Name").Text(), "Coffee Machine");
+    sheet.Find("Icon").SetImage("");
+    View::SetupIcon(*piece, sheet.Find("Icon"));
+    EXPECT_EQ(sheet.Find("Icon").GetText("icon"), piece->IconPath());
+    sheet.Owner().Destroy();
+    test::StepFrames(2);
 
     ASSERT_TRUE(test::Tap("Business_MakeInvestment"));
     test::StepFrames(20);
