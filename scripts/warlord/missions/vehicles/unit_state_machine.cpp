@@ -1,5 +1,6 @@
 #include "scripts/warlord/missions/vehicles/unit_state_machine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
@@ -10,7 +11,20 @@ namespace TOVRENNA_FILES::Scripts {
 bool UnitState::HasReachedDestination(engine::Vec3 myPos, engine::Vec3 dest, float stoppingDistance)
 {
     const engine::Vec3 gap = dest - myPos;
-    return glm::dot(gap, gap) <= stoppingDistance * stoppingDistance;
+    const float distance = glm::dot(gap, gap);
+    engine::Log(fmt::format("dest: ({}, {}, {})", dest.x, dest.y, dest.z));
+    engine::Log(fmt::format("myPos: ({}, {}, {})", myPos.x, myPos.y, myPos.z));
+    engine::Log(fmt::format("destinationDistanceSqr: {}", distance));
+    engine::Log(fmt::format("stoppingDistance * stoppingDistance: {}", stoppingDistance * stoppingDistance));
+    return distance <= stoppingDistance * stoppingDistance;
+}
+
+// How far an attack has played, 1 once it has played through; anything that is not an attack reads 0.
+float UnitState::GetNormalizedTime(const engine::Animator& animator)
+{
+    const engine::Animator::StateInfo playing =
+        animator.IsInTransition() ? animator.NextState() : animator.CurrentState();
+    return playing.tag == "Attack" ? playing.normalizedTime : 0;
 }
 
 Routine UnitState::DelayAction(Action callback, float seconds)
@@ -36,11 +50,9 @@ void UnitStateMachine::SwitchToPreviousState()
 {
     if (currentState)
         currentState->Exit();
-    if (currentState == previousState) {
-        currentState = nullptr;
-        currentStateNumber = 0;
+    // Back to the state it is in: it stays current, exited, and nothing is entered.
+    if (currentState == previousState)
         return;
-    }
     currentState = previousState;
     currentStateNumber = previousStateNumber;
     if (currentState)

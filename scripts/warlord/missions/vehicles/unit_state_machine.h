@@ -4,6 +4,10 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class CharacterWorldUI;
@@ -20,6 +24,7 @@ public:
 
 protected:
     static bool HasReachedDestination(engine::Vec3 myPos, engine::Vec3 dest, float stoppingDistance);
+    static float GetNormalizedTime(const engine::Animator& animator);
     // Waits that much game time, then runs the callback; only a component that starts it runs it.
     static Routine DelayAction(Action callback, float seconds);
 };

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -19,6 +20,59 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 using TankState = UnitTankStateMachine::UnitTankStateType;
+
+// A unit state that counts its visits and lends out the base's checks.
+struct CountedUnitState : UnitState {
+    int entered = 0, exited = 0;
+    void Enter() override { ++entered; }
+    void Tick(float) override {}
+    void Exit() override { ++exited; }
+    static bool Reached(Vec3 from, Vec3 to, float stop) { return HasReachedDestination(from, to, stop); }
+};
+
+struct CountedUnitMachine : UnitStateMachine {
+    CountedUnitState first, second;
+    void SwitchCachedState(uint8_t number) override
+    {
+        if (number == 1 || number == 2)
+            SwitchState(number == 1 ? &first : &second, number);
+    }
+};
+
+// Going back to the state that is current leaves it current, exited, with nothing entered; right after the first
+// switch there is nothing to go back to. The nearest of two enemies at one distance is the one listed first.
+TEST(UnitStateMachine, GoesBackAsTheCharactersMachineDoes)
+{
+    CountedUnitMachine& machine = Object::Create("Unit").Add<CountedUnitMachine>();
+    EXPECT_EQ(machine.AttackRange, 50);
+    machine.SwitchCachedState(1);
+    machine.SwitchToPreviousState();
+    EXPECT_EQ(machine.GetCurrentState(), nullptr);
+    EXPECT_EQ(machine.CurrentStateEnumRef(), 0);
+    EXPECT_EQ(machine.first.exited, 1);
+
+    machine.SwitchCachedState(2);
+    machine.SwitchCachedState(2);
+    machine.SwitchToPreviousState();
+    EXPECT_EQ(machine.GetCurrentState(), &machine.second);
+    EXPECT_EQ(machine.CurrentStateEnumRef(), 2);
+    EXPECT_EQ(machine.second.entered, 2);
+    EXPECT_EQ(machine.second.exited, 2);
+
+    Object& near = Object::Create("Near");
+    Object& twin = Object::Create("Twin");
+    near.SetPosition({3, 0, 0});
+    twin.SetPosition({-3, 0, 0});
+    machine.RegisterEnemy(near);
+    machine.RegisterEnemy(twin);
+    EXPECT_EQ(machine.GetClosestEnemy({0, 0, 0}, nullptr), &near);
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(CountedUnitState::Reached({0, 0, 0}, {0, 0, 2}, 2));
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines.size(), 4u);
+}
 
 // A post of the given size that rays meet.
 Object& Post(const char* name, Vec3 position, Vec3 size = Vec3(1, 3, 1))
